@@ -13,6 +13,9 @@ constexpr double kShortestRun = 0.00001;
 constexpr double kSingular = 0.000001;
 constexpr double kNewtonMin = 0.0000001;
 constexpr double kErrorSlack = 0.00001;
+// How far outside the box of its run's points (a share of the box's diagonal) a fitted curve's
+// control points may lie.
+constexpr double kStrayShare = 0.5;
 
 // Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
 LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
@@ -296,6 +299,26 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         }
     };
 
+    // A fit whose control points stray far outside the box of the run's points is refused: on
+    // a run that doubles back on itself (the sides of a spike thinner than the tolerance), the
+    // Newton step can gather the parameters of many points into one, and the second system then
+    // fits a curve that passes the points but swings far away between them.
+    LivarotPoint low = q0;
+    LivarotPoint high = q0;
+    for (size_t i = 1; i < size; i++) {
+        low = {std::min(low.x, q[i].x), std::min(low.y, q[i].y)};
+        high = {std::max(high.x, q[i].x), std::max(high.y, q[i].y)};
+    }
+    const double reach = kStrayShare * Length(high - low);
+    auto strays = [&](const LivarotPoint& a, const LivarotPoint& b) {
+        for (const LivarotPoint& c : {a, b}) {
+            if (!(c.x >= low.x - reach && c.x <= high.x + reach && c.y >= low.y - reach &&
+                  c.y <= high.y + reach))
+                return true;
+        }
+        return false;
+    };
+
     System first;
     u[0] = 0.0;
     for (size_t i = 1; i + 1 < size; i++) {
@@ -336,6 +359,8 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     LivarotPoint n1;
     LivarotPoint n2;
     if (!second.Solve(n1, n2)) {
+        if (strays(c1, c2))
+            return false;
         result = firstFit;
         return true;
     }
@@ -348,6 +373,8 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         if (!(newError < bound))
             return false;
     }
+    if (strays(n1, n2))
+        return false;
     SetCurve(result, q0, n1, n2, qn);
     return true;
 }

@@ -500,6 +500,22 @@ double ReferenceError(const std::vector<LivarotPoint>& q, const std::vector<doub
     return error;
 }
 
+// True when a control point lies outside the box of q grown by half its diagonal.
+bool ReferenceStrays(const std::vector<LivarotPoint>& q, const LivarotPoint& a, const LivarotPoint& b)
+{
+    LivarotPoint low = q[0], high = q[0];
+    for (const LivarotPoint& p : q) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const double reach = 0.5 * Length(high - low);
+    for (const LivarotPoint& c : {a, b}) {
+        if (!(c.x >= low.x - reach && c.x <= high.x + reach && c.y >= low.y - reach && c.y <= high.y + reach))
+            return true;
+    }
+    return false;
+}
+
 // The fit of q (four points or more) as a CurveTo record; false when the run fails.
 bool ReferenceFit(const std::vector<LivarotPoint>& q, double tolerance, PathCommand& result)
 {
@@ -548,10 +564,12 @@ bool ReferenceFit(const std::vector<LivarotPoint>& q, double tolerance, PathComm
         u[i] = std::max(u[i], u[i - 1]);
     LivarotPoint n1, n2;
     if (!ReferenceSolve(q, u, n1, n2)) {
+        if (ReferenceStrays(q, c1, c2))
+            return false;
         result = first;
         return true;
     }
-    if (!(ReferenceError(q, u, n1, n2) < error + 0.00001))
+    if (!(ReferenceError(q, u, n1, n2) < error + 0.00001) || ReferenceStrays(q, n1, n2))
         return false;
     set(n1, n2);
     return true;
@@ -678,6 +696,38 @@ TEST(LivarotRefit, GrowingRunsGiveTheFitsOfEveryRunFromScratch)
         }
     }
     EXPECT_GT(curves, 500);
+}
+
+// The sides of spikes thinner than the tolerance (a star of many vertices: neighbours a few
+// thousandths apart) make runs that double back on themselves. Given only the vertices (as when
+// even flattening has reached its limit of points), fits over them passed the points and swung
+// out to twice the star's radius between them; a fit whose control points stray far from its
+// points is refused, and the curves stay close to the star (tips of 130 overshoot by a few).
+TEST(LivarotRefit, CurvesOverSpikesThinnerThanTheToleranceStayNearThem)
+{
+    for (unsigned seed : {3u, 11u, 29u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> angle(0.0, 0.2);
+        std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+        std::vector<double> angles(3200);
+        for (double& a : angles)
+            a = angle(rng);
+        std::sort(angles.begin(), angles.end());
+        LivarotPath path;
+        path.MoveTo(0, 0);
+        for (double a : angles) {
+            const double r = 100.0 * (1.0 + jitter(rng));
+            path.LineTo(r * std::cos(a), r * std::sin(a));
+        }
+        path.CloseSubpath();
+        path.Flatten(0.2);
+        path.RefitCurves(0.2);
+        path.FlattenWithOrigins(0.03);
+        double farthest = 0.0;
+        for (int i = 0; i < path.PointCount(); i++)
+            farthest = std::max(farthest, Length(path.Point(i).Point()));
+        EXPECT_LT(farthest, 140.0) << seed;
+    }
 }
 
 // Straight runs that end where the next point breaks the fit may come back as lines: only the
