@@ -235,7 +235,8 @@ public:
     void RefitCurves(double tolerance);
     void RefitSubpath(double tolerance);
     // Fits one cubic to the points of the current narrowing; `result` (a CurveTo record) is
-    // written only on success.
+    // written only on success. A fit whose control points lie outside the box of the points
+    // grown by half its diagonal fails (it would swing far from the points between them).
     bool FitCubic(double tolerance, PathCommand& result);
     // With false, RefitSubpath tries every run point by point even where the points are straight
     // (the same result, much slower on long straight stretches; for comparisons).
