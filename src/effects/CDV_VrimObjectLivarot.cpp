@@ -291,10 +291,14 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
     }
     m_pKernelPath->FlattenWithOrigins(kLivarotCleanFlatten);
     m_pKernelPath->FlattenEvenly(kLivarotCleanEven);
+    // Only the polyline of the refitted path is used: straight sides may come back as lines.
+    m_pKernelPath->SetRefitStraightLines(true);
     m_pKernelPath->RefitCurves(kLivarotCleanEven);
     // The Shape takes the polyline of the refitted path (the even polyline would split every
     // straight side into pieces of 0.8); the offsets flatten the same path again.
     m_pKernelPath->FlattenWithOrigins(kLivarotCleanFlatten);
+    // The even polyline's room is not needed again while the path is kept for the offsets.
+    m_pKernelPath->TrimPoints();
     Shape* raw = PathToRawShape(*m_pKernelPath);
     Shape* clean = CleanedCopy(raw, kFillParity);
     delete raw;

@@ -408,6 +408,15 @@ bool LivarotPath::GrowPoints(int records)
     return true;
 }
 
+void LivarotPath::TrimPoints()
+{
+    if (m_pointCapacity <= m_pointCount)
+        return;
+    std::vector<PolyPoint> kept(m_points.begin(), m_points.begin() + m_pointCount);
+    m_points.swap(kept);
+    m_pointCapacity = m_pointCount;
+}
+
 void LivarotPath::ResetPoints(int n)
 {
     m_pointCount = 0;

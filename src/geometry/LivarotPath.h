@@ -188,6 +188,9 @@ public:
     // ---- point buffer ----
 
     void ResetPoints(int n);
+    // Gives back the buffer's room beyond its points (after a flattening far finer than the
+    // next one).
+    void TrimPoints();
     void SetWeighted(bool on);
     void SetOrigins(bool on);
     bool IsWeighted() const { return m_weighted; }
@@ -232,7 +235,8 @@ public:
     void RefitCurves(double tolerance);
     void RefitSubpath(double tolerance);
     // Fits one cubic to the points of the current narrowing; `result` (a CurveTo record) is
-    // written only on success.
+    // written only on success. A fit whose control points lie outside the box of the points
+    // grown by half its diagonal fails (it would swing far from the points between them).
     bool FitCubic(double tolerance, PathCommand& result);
     // With false, RefitSubpath tries every run point by point even where the points are straight
     // (the same result, much slower on long straight stretches; for comparisons).
@@ -240,6 +244,10 @@ public:
     // Runs longer than this many points find their end by doubling and halving steps instead of
     // one point at a time.
     void SetRefitLongRun(int points) { m_nRefitLongRun = points; }
+    // With true, RefitSubpath gives a LineTo, not a straight cubic, for a straight run that ends
+    // where the next point certainly breaks the fit: the polyline of any later flattening is the
+    // same, and the run's fit is not computed. Off by default.
+    void SetRefitStraightLines(bool on) { m_bRefitStraightLines = on; }
     void MergeCommands(double tolerance);
 
     // ---- joins and caps ----
@@ -362,7 +370,11 @@ private:
                      int depth);
     void FlattenArc(int piece, const PathCommand& cmd, LivarotPoint start, double w0, double w1);
     void AddLineCuts(double step, LivarotPoint from, LivarotPoint to, double w0, double w1);
+    int EvenCutsOfLines(double step) const;
     int StraightRunReach(int start, int first, int limit);
+    bool NextPointBreaksStraightRun(int start, int last, double tolerance);
+    // FitCubic, reusing the lengths along the run kept from the last call at the same start.
+    bool FitRun(double tolerance, PathCommand& result);
     void EvalAt(int i, double t, bool endSide, int redirects, LivarotPoint& position,
                 LivarotPoint& derivative, LivarotPoint& second, LivarotPoint& third) const;
 
@@ -383,8 +395,13 @@ private:
     // Room for the points and parameters of FitCubic, kept between its many calls.
     std::vector<LivarotPoint> m_fitPoints;
     std::vector<double> m_fitParameters;
+    std::vector<double> m_fitLengths;       // lengths along the run from its first point
+    std::vector<LivarotPoint> m_fitMisses;  // fitted point minus run point
+    int m_fitLengthsStart = -1;             // buffer index of the run those lengths start at
+    int m_fitLengthsCount = 0;
     bool m_bRefitStraightRuns = true;
     int m_nRefitLongRun = 1024;
+    bool m_bRefitStraightLines = false;
     // Lengths along the straight run StraightRunReach measures.
     std::vector<double> m_straightLengths;
 };

@@ -1,4 +1,5 @@
 // Flattening a LivarotPath into its polyline point buffer.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/LivarotPath.h"
@@ -73,6 +74,41 @@ void LivarotPath::AddLineCuts(double step, LivarotPoint from, LivarotPoint to, d
         const LivarotPoint p = from + (to - from) * f;
         AddPoint(p.x, p.y, false, -1, f, w0 + (w1 - w0) * f);
     }
+}
+
+// About the number of cut points AddLineCuts gives the lines and closes of the path at `step`.
+int LivarotPath::EvenCutsOfLines(double step) const
+{
+    if (!(step > 0.0))
+        return 0;
+    double cuts = 0.0;
+    LivarotPoint current;
+    LivarotPoint subpathStart;
+    for (int i = 0; i < m_commandCount && cuts < kMaxEvenPoints; i++) {
+        const PathCommand& cmd = m_commands[static_cast<size_t>(i)];
+        LivarotPoint to = cmd.Point();
+        switch (cmd.Kind()) {
+        case kPathMoveTo:
+            subpathStart = to;
+            break;
+        case kPathCloseSubpath:
+            to = subpathStart;
+            [[fallthrough]];
+        case kPathLineTo: {
+            const double pieces = Length(to - current) / step;
+            if (std::isfinite(pieces))
+                cuts += std::min(std::ceil(pieces), kMaxLineCuts);
+            break;
+        }
+        case kPathCorner:
+        case kPathRunPoint:
+            continue;
+        default:
+            break;
+        }
+        current = to;
+    }
+    return static_cast<int>(std::min(cuts, static_cast<double>(kMaxEvenPoints)));
 }
 
 namespace {
@@ -232,10 +268,12 @@ void LivarotPath::FlattenCommon(int mode, double tolerance, const LivarotPath* s
     const bool origins = (mode == kModeOrigins || mode == kModeAlongSource);
     const bool associate = (mode == kModePlain || mode == kModeEvenly);
     SetOrigins(origins);
-    ResetPoints(m_commandCount);
+    const double step = (mode == kModeEvenly) ? 4.0 * tolerance : 0.0;
+    // Room for the points at once: the lines and closes are cut into about length / step
+    // points each (curves add theirs as they come), rather than doubling the buffer on the way.
+    ResetPoints(m_commandCount + EvenCutsOfLines(step));
     if (m_commandCount <= 0)
         return;
-    const double step = (mode == kModeEvenly) ? 4.0 * tolerance : 0.0;
 
     PathCommand& first = m_commands[0];
     LivarotPoint current = first.Point();

@@ -13,6 +13,9 @@ constexpr double kShortestRun = 0.00001;
 constexpr double kSingular = 0.000001;
 constexpr double kNewtonMin = 0.0000001;
 constexpr double kErrorSlack = 0.00001;
+// How far outside the box of its run's points (a share of the box's diagonal) a fitted curve's
+// control points may lie.
+constexpr double kStrayShare = 0.5;
 
 // Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
 LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
@@ -36,49 +39,6 @@ LivarotPoint BezierD2(double u, const LivarotPoint& p0, const LivarotPoint& c1,
     return 6.0 * v * (c2 - 2.0 * c1 + p0) + 6.0 * u * (p3 - 2.0 * c2 + c1);
 }
 
-// Least squares for the inner control points over the inner points; false when singular.
-bool SolveControls(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
-                   LivarotPoint& c1, LivarotPoint& c2)
-{
-    const size_t m = q.size();
-    const LivarotPoint& q0 = q.front();
-    const LivarotPoint& qn = q.back();
-    double a11 = 0.0;
-    double a12 = 0.0;
-    double a22 = 0.0;
-    LivarotPoint x1;
-    LivarotPoint x2;
-    for (size_t i = 1; i + 1 < m; i++) {
-        const double t = u[i];
-        const double v = 1.0 - t;
-        const double b1 = 3.0 * t * v * v;
-        const double b2 = 3.0 * t * t * v;
-        const LivarotPoint r = q[i] - (v * v * v) * q0 - (t * t * t) * qn;
-        a11 += b1 * b1;
-        a12 += b1 * b2;
-        a22 += b2 * b2;
-        x1 += b1 * r;
-        x2 += b2 * r;
-    }
-    const double det = a11 * a22 - a12 * a12;
-    if (std::fabs(det) < kSingular)
-        return false;
-    c1 = (x1 * a22 - x2 * a12) / det;
-    c2 = (x2 * a11 - x1 * a12) / det;
-    return true;
-}
-
-double FitError(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
-                const LivarotPoint& c1, const LivarotPoint& c2)
-{
-    double error = 0.0;
-    for (size_t i = 1; i + 1 < q.size(); i++) {
-        const LivarotPoint d = Bezier(u[i], q.front(), c1, c2, q.back()) - q[i];
-        error += Dot(d, d);
-    }
-    return error;
-}
-
 void SetCurve(PathCommand& result, const LivarotPoint& q0, const LivarotPoint& c1,
               const LivarotPoint& c2, const LivarotPoint& qn)
 {
@@ -98,7 +58,81 @@ constexpr double kStraightSine = 1e-10;    // largest sine between a step and th
 constexpr double kSpreadTerm = 0.05;       // see StraightRunReach
 constexpr double kShortestStraight = 1e-4; // the first step, and the shortest run
 
+// FitCubic's error against a lower bound of it: the bound must exceed the squared tolerance by
+// this factor, and the rounding allowance by a share of the squared residuals it comes from.
+// Coordinates and tolerances beyond these keep every fit computed.
+constexpr double kBoundMargin = 4.0;
+constexpr double kBoundRounding = 1e-6;
+constexpr double kBoundConditioning = 1e-9;
+constexpr double kBoundCoordinate = 1e6;
+constexpr double kBoundTolerance = 1e-3;
+constexpr int kBoundSamples = 12;  // spread inner points used for the bound
+constexpr int kBoundLastPoints = 6; // and the inner points just before the run's end
+
+bool ModestPoint(const LivarotPoint& p)
+{
+    return std::fabs(p.x) <= kBoundCoordinate && std::fabs(p.y) <= kBoundCoordinate;
+}
+
 } // namespace
+
+// True when FitCubic over the points start ... last + 1 certainly fails, where start ... last
+// is a straight run just measured by StraightRunReach (its lengths along are at hand, the same
+// sums FitCubic makes). With FitCubic's parameters, no pair of inner control points brings the
+// squared distances of a subset of the inner points below the bound computed here (the least
+// squares residual over that subset), and FitCubic's error sums them over all inner points; a
+// bound well above the squared tolerance therefore means the fit fails. Answers false whenever
+// that is not certain (small runs, large coordinates, a badly conditioned subset).
+bool LivarotPath::NextPointBreaksStraightRun(int start, int last, double tolerance)
+{
+    if (last - start < 3 || !(tolerance >= kBoundTolerance))
+        return false;
+    const std::vector<double>& along = m_straightLengths;
+    if (static_cast<size_t>(last - start) >= along.size())
+        return false;
+    const LivarotPoint q0 = Point(start).Point();
+    const LivarotPoint qn = Point(last + 1).Point();
+    if (!ModestPoint(q0) || !ModestPoint(qn) || !ModestPoint(Point(last).Point()))
+        return false;
+    const double total =
+        along[static_cast<size_t>(last - start)] + Length(qn - Point(last).Point());
+    if (!(total >= kShortestRun))
+        return false;
+    const LivarotPoint span = qn - q0;
+    double a11 = 0.0;
+    double a12 = 0.0;
+    double a22 = 0.0;
+    double squares = 0.0;
+    LivarotPoint x1;
+    LivarotPoint x2;
+    auto add = [&](int i) {
+        const double t = along[static_cast<size_t>(i)] / total;
+        const double v = 1.0 - t;
+        const double b1 = 3.0 * t * v * v;
+        const double b2 = 3.0 * t * t * v;
+        const LivarotPoint r = (Point(start + i).Point() - q0) - (t * t * t) * span;
+        a11 += b1 * b1;
+        a12 += b1 * b2;
+        a22 += b2 * b2;
+        squares += Dot(r, r);
+        x1 += b1 * r;
+        x2 += b2 * r;
+    };
+    const int inner = last - start; // the last inner point is the run's own end
+    const int tailFrom = std::max(1, inner - kBoundLastPoints + 1);
+    const int stride = std::max(1, tailFrom / kBoundSamples);
+    for (int i = 1; i < tailFrom; i += stride)
+        add(i);
+    for (int i = tailFrom; i <= inner; i++)
+        add(i);
+    const double det = a11 * a22 - a12 * a12;
+    if (!(det > kBoundConditioning * a11 * a22))
+        return false;
+    const double projected =
+        (a22 * Dot(x1, x1) - 2.0 * a12 * Dot(x1, x2) + a11 * Dot(x2, x2)) / det;
+    const double bound = squares - projected;
+    return bound > kBoundMargin * tolerance * tolerance + kBoundRounding * squares;
+}
 
 // The last index e such that, for every end in first + 1 ... e, FitCubic over the points start
 // ... end certainly succeeds: the runs of two or three points always do; a longer run does when
@@ -169,6 +203,17 @@ int LivarotPath::StraightRunReach(int start, int first, int limit)
 
 bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
 {
+    m_fitLengthsStart = -1;
+    return FitRun(tolerance, result);
+}
+
+// FitCubic in one walk less per stage: the lengths along the run are kept between calls that
+// start at the same point (RefitSubpath grows a run one point at a time), the parameters are
+// normalised while the first system is summed, the refined parameters are summed into the second
+// system as they are made, and an error stops being summed once it can no longer pass. Every
+// value is computed by the same operations in the same order as fitting from scratch.
+bool LivarotPath::FitRun(double tolerance, PathCommand& result)
+{
     const int m = m_pointCount;
     if (m < 2)
         return false;
@@ -189,65 +234,149 @@ bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
     }
 
     std::vector<LivarotPoint>& q = m_fitPoints;
+    std::vector<double>& along = m_fitLengths;
     std::vector<double>& u = m_fitParameters;
+    std::vector<LivarotPoint>& miss = m_fitMisses;
+    const size_t size = static_cast<size_t>(m);
+    if (m_fitLengthsStart != m_windowStart) {
+        m_fitLengthsStart = m_windowStart;
+        m_fitLengthsCount = 0;
+    }
     try {
-        q.resize(static_cast<size_t>(m));
-        u.resize(static_cast<size_t>(m));
+        if (q.size() < size) {
+            q.resize(size);
+            along.resize(size);
+        }
+        if (u.size() < size) {
+            u.resize(size);
+            miss.resize(size);
+        }
     } catch (const std::bad_alloc&) {
+        m_fitLengthsStart = -1;
         return false;
     }
-    for (int i = 0; i < m; i++)
-        q[static_cast<size_t>(i)] = Point(i).Point();
-    u[0] = 0.0;
-    for (int i = 1; i < m; i++)
-        u[static_cast<size_t>(i)] =
-            u[static_cast<size_t>(i - 1)] + Length(q[static_cast<size_t>(i)] - q[static_cast<size_t>(i - 1)]);
-    const double total = u[static_cast<size_t>(m - 1)];
+    for (int i = m_fitLengthsCount; i < m; i++) {
+        const size_t k = static_cast<size_t>(i);
+        q[k] = Point(i).Point();
+        along[k] = i == 0 ? 0.0 : along[k - 1] + Length(q[k] - q[k - 1]);
+    }
+    if (m_fitLengthsCount < m)
+        m_fitLengthsCount = m;
+    const LivarotPoint& q0 = q[0];
+    const LivarotPoint& qn = q[size - 1];
+    const double total = along[size - 1];
     if (total < kShortestRun)
         return false;
-    for (int i = 1; i < m - 1; i++)
-        u[static_cast<size_t>(i)] /= total;
-    u[static_cast<size_t>(m - 1)] = 1.0;
 
+    // The least squares system for the inner control points over the inner points.
+    struct System
+    {
+        double a11 = 0.0;
+        double a12 = 0.0;
+        double a22 = 0.0;
+        LivarotPoint x1;
+        LivarotPoint x2;
+        void Add(double t, const LivarotPoint& p, const LivarotPoint& q0, const LivarotPoint& qn)
+        {
+            const double v = 1.0 - t;
+            const double b1 = 3.0 * t * v * v;
+            const double b2 = 3.0 * t * t * v;
+            const LivarotPoint r = p - (v * v * v) * q0 - (t * t * t) * qn;
+            a11 += b1 * b1;
+            a12 += b1 * b2;
+            a22 += b2 * b2;
+            x1 += b1 * r;
+            x2 += b2 * r;
+        }
+        bool Solve(LivarotPoint& c1, LivarotPoint& c2) const
+        {
+            const double det = a11 * a22 - a12 * a12;
+            if (std::fabs(det) < kSingular)
+                return false;
+            c1 = (x1 * a22 - x2 * a12) / det;
+            c2 = (x2 * a11 - x1 * a12) / det;
+            return true;
+        }
+    };
+
+    // A fit whose control points stray far outside the box of the run's points is refused: on
+    // a run that doubles back on itself (the sides of a spike thinner than the tolerance), the
+    // Newton step can gather the parameters of many points into one, and the second system then
+    // fits a curve that passes the points but swings far away between them.
+    LivarotPoint low = q0;
+    LivarotPoint high = q0;
+    for (size_t i = 1; i < size; i++) {
+        low = {std::min(low.x, q[i].x), std::min(low.y, q[i].y)};
+        high = {std::max(high.x, q[i].x), std::max(high.y, q[i].y)};
+    }
+    const double reach = kStrayShare * Length(high - low);
+    auto strays = [&](const LivarotPoint& a, const LivarotPoint& b) {
+        for (const LivarotPoint& c : {a, b}) {
+            if (!(c.x >= low.x - reach && c.x <= high.x + reach && c.y >= low.y - reach &&
+                  c.y <= high.y + reach))
+                return true;
+        }
+        return false;
+    };
+
+    System first;
+    u[0] = 0.0;
+    for (size_t i = 1; i + 1 < size; i++) {
+        u[i] = along[i] / total;
+        first.Add(u[i], q[i], q0, qn);
+    }
+    u[size - 1] = 1.0;
     LivarotPoint c1;
     LivarotPoint c2;
-    if (!SolveControls(q, u, c1, c2))
+    if (!first.Solve(c1, c2))
         return false;
-    const double error = FitError(q, u, c1, c2);
-    if (!(error < tolerance * tolerance))
-        return false;
-    PathCommand first = result;
-    SetCurve(first, q.front(), c1, c2, q.back());
-
-    // One Newton step towards the nearest points, then keep the parameters non-decreasing.
-    for (int i = 1; i < m - 1; i++) {
-        double& t = u[static_cast<size_t>(i)];
-        const LivarotPoint diff = Bezier(t, q.front(), c1, c2, q.back()) - q[static_cast<size_t>(i)];
-        const LivarotPoint d1 = BezierD1(t, q.front(), c1, c2, q.back());
-        const LivarotPoint d2 = BezierD2(t, q.front(), c1, c2, q.back());
-        const double denominator = Dot(d1, d1) + Dot(diff, d2);
-        if (std::fabs(2.0 * denominator) <= kNewtonMin)
-            continue;
-        t -= Dot(diff, d1) / denominator;
+    const double limit = tolerance * tolerance;
+    double error = 0.0;
+    for (size_t i = 1; i + 1 < size; i++) {
+        miss[i] = Bezier(u[i], q0, c1, c2, qn) - q[i];
+        error += Dot(miss[i], miss[i]);
+        if (!(error < limit))
+            return false;
     }
-    for (int i = 1; i < m; i++) {
-        if (u[static_cast<size_t>(i)] < u[static_cast<size_t>(i - 1)])
-            u[static_cast<size_t>(i)] = u[static_cast<size_t>(i - 1)];
+    PathCommand firstFit = result;
+    SetCurve(firstFit, q0, c1, c2, qn);
+
+    // One Newton step towards the nearest points, the parameters kept non-decreasing, and the
+    // system summed again over them.
+    System second;
+    for (size_t i = 1; i + 1 < size; i++) {
+        double& t = u[i];
+        const LivarotPoint d1 = BezierD1(t, q0, c1, c2, qn);
+        const LivarotPoint d2 = BezierD2(t, q0, c1, c2, qn);
+        const double denominator = Dot(d1, d1) + Dot(miss[i], d2);
+        if (!(std::fabs(2.0 * denominator) <= kNewtonMin))
+            t -= Dot(miss[i], d1) / denominator;
+        if (t < u[i - 1])
+            t = u[i - 1];
+        second.Add(t, q[i], q0, qn);
     }
 
     LivarotPoint n1;
     LivarotPoint n2;
-    if (!SolveControls(q, u, n1, n2)) {
-        result = first;
+    if (!second.Solve(n1, n2)) {
+        if (strays(c1, c2))
+            return false;
+        result = firstFit;
         return true;
     }
-    const double newError = FitError(q, u, n1, n2);
-    if (newError < error + kErrorSlack) {
-        SetCurve(result, q.front(), n1, n2, q.back());
-        return true;
+    const double bound = error + kErrorSlack;
+    double newError = 0.0;
+    for (size_t i = 1; i + 1 < size; i++) {
+        const LivarotPoint d = Bezier(u[i], q0, n1, n2, qn) - q[i];
+        newError += Dot(d, d);
+        // The refined fit is worse: the run fails and the result keeps what it held.
+        if (!(newError < bound))
+            return false;
     }
-    // The refined fit is worse: the run fails and the result keeps what it held.
-    return false;
+    if (strays(n1, n2))
+        return false;
+    SetCurve(result, q0, n1, n2, qn);
+    return true;
 }
 
 void LivarotPath::RefitSubpath(double tolerance)
@@ -256,6 +385,7 @@ void LivarotPath::RefitSubpath(double tolerance)
     if (n < 2)
         return;
     const int windowStart = m_windowStart;
+    m_fitLengthsStart = -1;
     const LivarotPoint p0 = Point(0).Point();
     MoveTo(p0.x, p0.y);
     LivarotPoint lastEnd = p0;
@@ -269,13 +399,14 @@ void LivarotPath::RefitSubpath(double tolerance)
             PathCommand trial = fit;
             m_windowStart = windowStart + s;
             m_pointCount = last + 1 - s;
-            const bool ok = FitCubic(tolerance, trial);
+            const bool ok = FitRun(tolerance, trial);
             m_windowStart = windowStart;
             m_pointCount = n;
             if (ok)
                 fit = trial;
             return ok;
         };
+        bool straightLine = false;
         while (Point(j).kind != kPolyCornerPoint && j + 1 < n) {
             if (m_bRefitStraightRuns && j == s + 1 && s >= straightFailedUntil) {
                 // Straight stretches (a flattened line gives hundreds of points): go straight
@@ -284,8 +415,20 @@ void LivarotPath::RefitSubpath(double tolerance)
                 // from each of its points.
                 const int reach = StraightRunReach(s, j, n - 1);
                 if (reach > j + 1) {
+                    // The run ends there when the next point certainly spoils the fit (a
+                    // corner), without computing that fit.
+                    const bool ends = Point(reach).kind == kPolyCornerPoint || reach + 1 >= n ||
+                                      NextPointBreaksStraightRun(s, reach, tolerance);
+                    if (ends && m_bRefitStraightLines &&
+                        ModestPoint(Point(s).Point()) && ModestPoint(Point(reach).Point())) {
+                        j = reach;
+                        straightLine = true;
+                        break;
+                    }
                     if (fitRun(reach)) {
                         j = reach;
+                        if (ends)
+                            break;
                         continue;
                     }
                     straightFailedUntil = reach;
@@ -323,13 +466,14 @@ void LivarotPath::RefitSubpath(double tolerance)
             j++;
         }
         const LivarotPoint end = Point(j).Point();
-        if (j == s + 1)
+        if (j == s + 1 || straightLine)
             LineTo(end.x, end.y);
         else
             CurveTo(end.x, end.y, fit.startDx, fit.startDy, fit.endDx, fit.endDy);
         lastEnd = end;
         s = j;
     }
+    m_fitLengthsStart = -1;
     if (std::fabs(lastEnd.x - p0.x) < kSamePoint && std::fabs(lastEnd.y - p0.y) < kSamePoint)
         CloseSubpath();
 }

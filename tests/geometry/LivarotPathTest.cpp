@@ -216,6 +216,36 @@ TEST(LivarotPathPoints, LayoutFlags)
     EXPECT_EQ(path.PointCapacity(), 2 * before + 1);
 }
 
+// Even flattening makes room for the cuts of its lines at once; trimming gives the rest back.
+TEST(LivarotPathPoints, EvenFlatteningMakesRoomOnceAndTrimmingGivesItBack)
+{
+    LivarotPath path;
+    path.MoveTo(0, 0);
+    path.LineTo(10, 0);
+    path.LineTo(10, 10);
+    path.LineTo(0, 10);
+    path.CloseSubpath();
+    path.FlattenEvenly(0.2);
+    // Four sides of 10 cut every 0.8: 12 cuts and a corner each, after the start.
+    ASSERT_EQ(path.PointCount(), 53);
+    // Five commands and ceil(10 / 0.8) = 13 cuts a side.
+    EXPECT_EQ(path.PointCapacity(), 57);
+    EXPECT_EQ(path.Point(13).Point(), LivarotPoint(10, 0));
+    EXPECT_EQ(path.Point(52).Point(), LivarotPoint(0, 0));
+
+    path.Flatten(0.2);
+    ASSERT_EQ(path.PointCount(), 5);
+    EXPECT_EQ(path.PointCapacity(), 57);
+    path.TrimPoints();
+    EXPECT_EQ(path.PointCapacity(), 5);
+    ASSERT_EQ(path.PointCount(), 5);
+    EXPECT_EQ(path.Point(2).Point(), LivarotPoint(10, 10));
+    EXPECT_EQ(path.Point(4).Point(), LivarotPoint(0, 0));
+    path.AddPoint(3, 3, false);
+    EXPECT_EQ(path.PointCapacity(), 11);
+    EXPECT_EQ(path.Point(5).Point(), LivarotPoint(3, 3));
+}
+
 TEST(LivarotPathPoints, Orientation)
 {
     LivarotPath path;

@@ -449,4 +449,344 @@ TEST(LivarotRefit, MergeCommands)
     EXPECT_EQ(Kinds(small), "ML");
 }
 
+// Fitting grows a run one point at a time and keeps what it measured along the run between
+// trials; the commands must be exactly those of fitting every run from scratch, as below (least
+// squares with chord-length parameters, one Newton step, least squares again, each error summed
+// over all inner points).
+namespace {
+
+bool ReferenceSolve(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
+                    LivarotPoint& c1, LivarotPoint& c2)
+{
+    const LivarotPoint& q0 = q.front();
+    const LivarotPoint& qn = q.back();
+    double a11 = 0.0, a12 = 0.0, a22 = 0.0;
+    LivarotPoint x1, x2;
+    for (size_t i = 1; i + 1 < q.size(); i++) {
+        const double t = u[i];
+        const double v = 1.0 - t;
+        const double b1 = 3.0 * t * v * v;
+        const double b2 = 3.0 * t * t * v;
+        const LivarotPoint r = q[i] - (v * v * v) * q0 - (t * t * t) * qn;
+        a11 += b1 * b1;
+        a12 += b1 * b2;
+        a22 += b2 * b2;
+        x1 += b1 * r;
+        x2 += b2 * r;
+    }
+    const double det = a11 * a22 - a12 * a12;
+    if (std::fabs(det) < 0.000001)
+        return false;
+    c1 = (x1 * a22 - x2 * a12) / det;
+    c2 = (x2 * a11 - x1 * a12) / det;
+    return true;
+}
+
+LivarotPoint ReferenceBezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
+                             const LivarotPoint& c2, const LivarotPoint& p3)
+{
+    const double v = 1.0 - u;
+    return v * v * v * p0 + 3.0 * u * v * v * c1 + 3.0 * u * u * v * c2 + u * u * u * p3;
+}
+
+double ReferenceError(const std::vector<LivarotPoint>& q, const std::vector<double>& u,
+                      const LivarotPoint& c1, const LivarotPoint& c2)
+{
+    double error = 0.0;
+    for (size_t i = 1; i + 1 < q.size(); i++) {
+        const LivarotPoint d = ReferenceBezier(u[i], q.front(), c1, c2, q.back()) - q[i];
+        error += Dot(d, d);
+    }
+    return error;
+}
+
+// True when a control point lies outside the box of q grown by half its diagonal.
+bool ReferenceStrays(const std::vector<LivarotPoint>& q, const LivarotPoint& a, const LivarotPoint& b)
+{
+    LivarotPoint low = q[0], high = q[0];
+    for (const LivarotPoint& p : q) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const double reach = 0.5 * Length(high - low);
+    for (const LivarotPoint& c : {a, b}) {
+        if (!(c.x >= low.x - reach && c.x <= high.x + reach && c.y >= low.y - reach && c.y <= high.y + reach))
+            return true;
+    }
+    return false;
+}
+
+// The fit of q (four points or more) as a CurveTo record; false when the run fails.
+bool ReferenceFit(const std::vector<LivarotPoint>& q, double tolerance, PathCommand& result)
+{
+    const size_t m = q.size();
+    std::vector<double> u(m, 0.0);
+    for (size_t i = 1; i < m; i++)
+        u[i] = u[i - 1] + Length(q[i] - q[i - 1]);
+    const double total = u[m - 1];
+    if (total < 0.00001)
+        return false;
+    for (size_t i = 1; i + 1 < m; i++)
+        u[i] /= total;
+    u[m - 1] = 1.0;
+    LivarotPoint c1, c2;
+    if (!ReferenceSolve(q, u, c1, c2))
+        return false;
+    const double error = ReferenceError(q, u, c1, c2);
+    if (!(error < tolerance * tolerance))
+        return false;
+    auto set = [&](const LivarotPoint& a, const LivarotPoint& b) {
+        result.head = kPathCurveTo;
+        result.x = q.back().x;
+        result.y = q.back().y;
+        result.startDx = 3.0 * (a.x - q.front().x);
+        result.startDy = 3.0 * (a.y - q.front().y);
+        result.endDx = 3.0 * (q.back().x - b.x);
+        result.endDy = 3.0 * (q.back().y - b.y);
+    };
+    const PathCommand before = result;
+    set(c1, c2);
+    const PathCommand first = result;
+    result = before;
+    for (size_t i = 1; i + 1 < m; i++) {
+        const double t = u[i];
+        const double v = 1.0 - t;
+        const LivarotPoint diff = ReferenceBezier(t, q.front(), c1, c2, q.back()) - q[i];
+        const LivarotPoint d1 = 3.0 * v * v * (c1 - q.front()) + 6.0 * t * v * (c2 - c1) +
+                                3.0 * t * t * (q.back() - c2);
+        const LivarotPoint d2 = 6.0 * v * (c2 - 2.0 * c1 + q.front()) + 6.0 * t * (q.back() - 2.0 * c2 + c1);
+        const double denominator = Dot(d1, d1) + Dot(diff, d2);
+        if (std::fabs(2.0 * denominator) <= 0.0000001)
+            continue;
+        u[i] -= Dot(diff, d1) / denominator;
+    }
+    for (size_t i = 1; i < m; i++)
+        u[i] = std::max(u[i], u[i - 1]);
+    LivarotPoint n1, n2;
+    if (!ReferenceSolve(q, u, n1, n2)) {
+        if (ReferenceStrays(q, c1, c2))
+            return false;
+        result = first;
+        return true;
+    }
+    if (!(ReferenceError(q, u, n1, n2) < error + 0.00001) || ReferenceStrays(q, n1, n2))
+        return false;
+    set(n1, n2);
+    return true;
+}
+
+// Every run grown one point at a time from the last end, each fitted from scratch.
+void ReferenceRefit(const std::vector<std::vector<LivarotPoint>>& subpaths, double tolerance,
+                    LivarotPath& out)
+{
+    for (const std::vector<LivarotPoint>& points : subpaths) {
+        const int n = static_cast<int>(points.size());
+        if (n < 2)
+            continue;
+        out.MoveTo(points[0].x, points[0].y);
+        int s = 0;
+        while (s < n - 1) {
+            int j = s + 1;
+            PathCommand fit;
+            while (j + 1 < n) {
+                PathCommand trial = fit;
+                const std::vector<LivarotPoint> run(points.begin() + s, points.begin() + j + 2);
+                bool ok = true;
+                if (run.size() == 3) {
+                    trial.head = kPathCurveTo;
+                    trial.x = run[2].x;
+                    trial.y = run[2].y;
+                    trial.startDx = run[1].x - run[0].x;
+                    trial.startDy = run[1].y - run[0].y;
+                    trial.endDx = run[2].x - run[1].x;
+                    trial.endDy = run[2].y - run[1].y;
+                } else {
+                    ok = ReferenceFit(run, tolerance, trial);
+                }
+                if (!ok)
+                    break;
+                fit = trial;
+                j++;
+            }
+            const LivarotPoint end = points[static_cast<size_t>(j)];
+            if (j == s + 1)
+                out.LineTo(end.x, end.y);
+            else
+                out.CurveTo(end.x, end.y, fit.startDx, fit.startDy, fit.endDx, fit.endDy);
+            s = j;
+        }
+        const LivarotPoint last = points.back();
+        if (std::fabs(last.x - points[0].x) < 0.00001 && std::fabs(last.y - points[0].y) < 0.00001)
+            out.CloseSubpath();
+    }
+}
+
+std::vector<std::vector<LivarotPoint>> Subpaths(const LivarotPath& path)
+{
+    std::vector<std::vector<LivarotPoint>> out;
+    for (int i = 0; i < path.PointCount(); i++) {
+        if (path.Point(i).kind == kPolyStartPoint || out.empty())
+            out.emplace_back();
+        out.back().push_back(path.Point(i).Point());
+    }
+    return out;
+}
+
+struct SeededCase
+{
+    int kind; // as AddSeededOutline
+    int size;
+    double step; // FlattenEvenly step (0: the points as added)
+    double tolerance;
+};
+
+// Seeded outlines of every kind the refit meets: spiky stars (runs that round their tips),
+// polygons with uneven collinear steps, and curves mixed with lines.
+void AddSeededOutline(LivarotPath& path, int kind, int size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    if (kind == 0) {
+        AddStar(path, rng, size, 40.0, 0.4);
+    } else if (kind == 1) {
+        AddUnevenSides(path, rng, size);
+    } else {
+        std::uniform_real_distribution<double> unit(-20.0, 20.0);
+        path.MoveTo(0, 0);
+        for (int k = 0; k < size; k++) {
+            if (k % 3 == 0)
+                path.LineTo(unit(rng), unit(rng));
+            else
+                path.CurveTo(unit(rng), unit(rng), unit(rng), unit(rng), unit(rng), unit(rng));
+        }
+        path.CloseSubpath();
+        // A second subpath: a polygon.
+        path.MoveTo(60, 0);
+        for (int k = 1; k < size; k++)
+            path.LineTo(60 + unit(rng), unit(rng));
+        path.CloseSubpath();
+    }
+}
+
+} // namespace
+
+TEST(LivarotRefit, GrowingRunsGiveTheFitsOfEveryRunFromScratch)
+{
+    const SeededCase cases[] = {
+        {0, 60, 0.2, 0.2}, {0, 200, 0.05, 0.05}, {0, 40, 1.0, 2.0}, {1, 9, 0.0, 0.2},
+        {1, 6, 0.0, 0.01}, {2, 24, 0.2, 0.2},    {2, 24, 0.1, 0.5},
+    };
+    int curves = 0;
+    for (int seed = 1; seed <= 4; seed++) {
+        for (const SeededCase& c : cases) {
+            LivarotPath path;
+            AddSeededOutline(path, c.kind, c.size, static_cast<unsigned>(seed * 104729 + c.kind * 17 + c.size));
+            if (c.step > 0.0)
+                path.FlattenEvenly(c.step);
+            const std::vector<std::vector<LivarotPoint>> subpaths = Subpaths(path);
+            LivarotPath expected;
+            ReferenceRefit(subpaths, c.tolerance, expected);
+            path.SetRefitStraightRuns(false);
+            path.SetRefitLongRun(1 << 30);
+            path.RefitCurves(c.tolerance);
+            std::string why;
+            EXPECT_TRUE(SameCommands(path, expected, why))
+                << "seed " << seed << " kind " << c.kind << " size " << c.size << ": " << why;
+            const std::string kinds = Kinds(path);
+            curves += static_cast<int>(std::count(kinds.begin(), kinds.end(), 'C'));
+        }
+    }
+    EXPECT_GT(curves, 500);
+}
+
+// The sides of spikes thinner than the tolerance (a star of many vertices: neighbours a few
+// thousandths apart) make runs that double back on themselves. Given only the vertices (as when
+// even flattening has reached its limit of points), fits over them passed the points and swung
+// out to twice the star's radius between them; a fit whose control points stray far from its
+// points is refused, and the curves stay close to the star (tips of 130 overshoot by a few).
+TEST(LivarotRefit, CurvesOverSpikesThinnerThanTheToleranceStayNearThem)
+{
+    for (unsigned seed : {3u, 11u, 29u}) {
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> angle(0.0, 0.2);
+        std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+        std::vector<double> angles(3200);
+        for (double& a : angles)
+            a = angle(rng);
+        std::sort(angles.begin(), angles.end());
+        LivarotPath path;
+        path.MoveTo(0, 0);
+        for (double a : angles) {
+            const double r = 100.0 * (1.0 + jitter(rng));
+            path.LineTo(r * std::cos(a), r * std::sin(a));
+        }
+        path.CloseSubpath();
+        path.Flatten(0.2);
+        path.RefitCurves(0.2);
+        path.FlattenWithOrigins(0.03);
+        double farthest = 0.0;
+        for (int i = 0; i < path.PointCount(); i++)
+            farthest = std::max(farthest, Length(path.Point(i).Point()));
+        EXPECT_LT(farthest, 140.0) << seed;
+    }
+}
+
+// Straight runs that end where the next point breaks the fit may come back as lines: only the
+// kinds of those commands change, and every flattening of the path gives the same points with
+// the same origins, so the polygon kernel builds the same shapes from it.
+TEST(LivarotRefit, StraightRunsAsLinesFlattenToTheSamePoints)
+{
+    const SeededCase cases[] = {
+        {0, 300, 0.2, 0.2}, {0, 1000, 0.2, 0.2}, {0, 80, 0.05, 0.05}, {0, 50, 1.0, 2.0},
+        {1, 9, 0.0, 0.2},   {2, 30, 0.2, 0.2},   {2, 30, 0.1, 0.5},
+    };
+    int becameLines = 0;
+    for (int seed = 1; seed <= 5; seed++) {
+        for (const SeededCase& c : cases) {
+            LivarotPath built[2];
+            for (LivarotPath& path : built) {
+                AddSeededOutline(path, c.kind, c.size, static_cast<unsigned>(seed * 7877 + c.kind * 13 + c.size));
+                if (c.step > 0.0)
+                    path.FlattenEvenly(c.step);
+            }
+            built[1].SetRefitStraightLines(true);
+            built[0].RefitCurves(c.tolerance);
+            built[1].RefitCurves(c.tolerance);
+            const std::string where =
+                "seed " + std::to_string(seed) + " kind " + std::to_string(c.kind) + " size " + std::to_string(c.size);
+            ASSERT_EQ(built[0].CommandCount(), built[1].CommandCount()) << where;
+            for (int i = 0; i < built[0].CommandCount(); i++) {
+                const PathCommand& a = built[0].Command(i);
+                const PathCommand& b = built[1].Command(i);
+                ASSERT_EQ(a.Point(), b.Point()) << where << " command " << i;
+                if (a.Kind() == kPathCurveTo && b.Kind() == kPathLineTo) {
+                    becameLines++;
+                    continue;
+                }
+                ASSERT_EQ(a.head, b.head) << where << " command " << i;
+                ASSERT_EQ(a.StartDerivative(), b.StartDerivative()) << where << " command " << i;
+                ASSERT_EQ(a.EndDerivative(), b.EndDerivative()) << where << " command " << i;
+            }
+            for (int mode = 0; mode < 2; mode++) {
+                for (double t : {0.03, 0.08, 0.5, 0.6}) {
+                    for (LivarotPath& path : built) {
+                        if (mode == 0)
+                            path.FlattenWithOrigins(t);
+                        else
+                            path.Flatten(t);
+                    }
+                    ASSERT_EQ(built[0].PointCount(), built[1].PointCount()) << where << " " << t;
+                    for (int i = 0; i < built[0].PointCount(); i++) {
+                        const PolyPoint& a = built[0].Point(i);
+                        const PolyPoint& b = built[1].Point(i);
+                        const bool same = a.kind == b.kind && a.x == b.x && a.y == b.y &&
+                                          a.piece == b.piece && a.t == b.t;
+                        ASSERT_TRUE(same) << where << " tolerance " << t << " point " << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(becameLines, 1000);
+}
+
 }  // namespace livarot_refit_test
