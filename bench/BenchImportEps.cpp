@@ -2,8 +2,8 @@
 // polygons of 3 to 12 points, half closed loops of 3 to 8 cubics, radius 4 to 15 mm, filled with
 // a 0.25 stroke; 10 of every 100 under a saved transform and 2 % turned on their own; the page
 // 20·sqrt(N) mm a side) written through cairo's PostScript surface in EPS mode (its procset,
-// curves, fill and stroke of each path), piece by piece into one file. The file is imported
-// and every object's bounds read.
+// curves, fill and stroke of each path), piece by piece into one file; also with the whole
+// drawing under one page-wide clip. The file is imported and every object's bounds read.
 #include <benchmark/benchmark.h>
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -92,7 +92,9 @@ std::string CairoEpsPiece(std::mt19937& random, int first, int last, double side
 // pieces of 200 paths one after another, and its trailer; the bounding box is the union of the
 // pieces'. (cairo's PostScript surface takes time growing with the square of the operations
 // on a page, hours for 100,000 paths in one go; each piece's body is balanced on its own.)
-bool WriteEpsThroughCairo(int n, const std::string& path)
+// With `clipped` the bodies are drawn inside one clip of the bounding box, as files whose
+// artwork sits under a page-wide clip have it.
+bool WriteEpsThroughCairo(int n, const std::string& path, bool clipped = false)
 {
     constexpr int kPiece = 200;  // a multiple of the 100 paths of a saved-transform block
     std::mt19937 random(1234);
@@ -132,6 +134,13 @@ bool WriteEpsThroughCairo(int n, const std::string& path)
         from = head.find('\n', at) + 1;
     }
     out.append(head, from, std::string::npos);
+    if (clipped)
+    {
+        char clip[160];
+        std::snprintf(clip, sizeof clip, "%.0f %.0f m %.0f %.0f l %.0f %.0f l %.0f %.0f l h W n\n", box[0], box[1],
+                      box[2], box[1], box[2], box[3], box[0], box[3]);
+        out += clip;
+    }
     out += bodies;
     out += "showpage\n%%Trailer\nend\n%%EOF\n";
     std::ofstream file(path, std::ios::binary);
@@ -139,11 +148,15 @@ bool WriteEpsThroughCairo(int n, const std::string& path)
     return static_cast<bool>(file);
 }
 
+// The import of the drawing of state.range(0) paths, the whole drawing under one clip when
+// state.range(1) is 1.
 void BM_ImportEpsFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + ".eps";
-    if (!WriteEpsThroughCairo(n, path))
+    const bool clipped = state.range(1) != 0;
+    const std::string path =
+        vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + (clipped ? "clipped" : "") + ".eps";
+    if (!WriteEpsThroughCairo(n, path, clipped))
     {
         state.SkipWithError("cairo could not write the EPS file");
         return;
@@ -160,6 +173,9 @@ void BM_ImportEpsFile(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(objects);
     probe.Report(state);
 }
-BENCHMARK(BM_ImportEpsFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportEpsFile)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"paths", "clipped"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

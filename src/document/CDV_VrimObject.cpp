@@ -62,12 +62,6 @@ void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
 CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
 {
     SetIdentityMatrix(m_mtxTransform);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxPost);
-    SetIdentityMatrix(m_mtxSaved);
-    SetIdentityMatrix(m_mtxExtent);
     m_clrFill = g_clrDefaultObject;
     m_clrStroke = g_clrDefaultObject;
     m_clrLayer.SetFromRgbValue(0);
@@ -95,9 +89,11 @@ CDV_VrimObject::~CDV_VrimObject()
     // The dash object belongs to the object although its content is kept by ReleaseContent.
     DeleteAndClear(m_pDash);
     SetToolDataOverride(nullptr);
-    for (auto& entry : m_mapCopies)
-        delete entry.second;
-    m_mapCopies.clear();
+    if (m_mapCopies) {
+        for (auto& entry : *m_mapCopies)
+            delete entry.second;
+        m_mapCopies.reset();
+    }
     // Children that are still listed stay alive (containers delete theirs first) but lose
     // their parent.
     for (CDV_VrimObject* child : m_vecChildren)

@@ -20,8 +20,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "document/CDV_VrimMatrixSlot.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
@@ -785,11 +787,12 @@ public:
     CDV_Point m_ptRotationCenter;  // document units
     int32_t m_nHandleMode = 5;
     double m_mtxTransform[9];  // the transform T
-    double m_mtxBase[9];
-    double m_mtxPre[9];
-    double m_mtxAux[9];
-    double m_mtxPost[9];
-    double m_mtxSaved[9];
+    // The further matrices are the identity for most objects and take no storage then.
+    CDV_VrimMatrixSlot m_mtxBase;
+    CDV_VrimMatrixSlot m_mtxPre;
+    CDV_VrimMatrixSlot m_mtxAux;
+    CDV_VrimMatrixSlot m_mtxPost;
+    CDV_VrimMatrixSlot m_mtxSaved;
     double m_dSavedStrokeWidth = 0.0;
     CDV_Point m_ptSavedCenter;
     double m_dEmWidth = 1.0;
@@ -839,11 +842,12 @@ public:
     std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
     int64_t m_nId = 0;  // unique id
     double m_rcAuxExtent[4] = {0.0, 0.0, 0.0, 0.0};  // smallest x, largest x, smallest y, largest y
-    double m_mtxExtent[9];
+    CDV_VrimMatrixSlot m_mtxExtent;
     CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
     CDV_VrimObject* m_pWeldSelf = nullptr;
     CDV_VrimObject* m_pCroppedCopy = nullptr;
-    std::map<const CDV_VrimOutputContext*, CDV_VrimObject*> m_mapCopies;  // owns the mapped objects
+    // Owns the mapped objects; made with the first mapping.
+    std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
     CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned

@@ -210,32 +210,38 @@ void CDV_VrimObject::SetWeldResult(CDV_VrimObject* object, bool self)
 void CDV_VrimObject::SetCopyFor(CDV_VrimObject* object, const CDV_VrimOutputContext* context)
 {
     if (context && object) {
-        m_mapCopies[context] = object;
+        if (!m_mapCopies)
+            m_mapCopies = std::make_unique<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>>();
+        (*m_mapCopies)[context] = object;
         return;
     }
+    if (!m_mapCopies)
+        return;
     if (context) {
-        auto it = m_mapCopies.find(context);
-        if (it != m_mapCopies.end()) {
+        auto it = m_mapCopies->find(context);
+        if (it != m_mapCopies->end()) {
             delete it->second;
-            m_mapCopies.erase(it);
+            m_mapCopies->erase(it);
         }
+        if (m_mapCopies->empty())
+            m_mapCopies.reset();
         return;
     }
-    for (auto& entry : m_mapCopies)
+    for (auto& entry : *m_mapCopies)
         delete entry.second;
-    m_mapCopies.clear();
+    m_mapCopies.reset();
 }
 
 CDV_VrimObject* CDV_VrimObject::ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context)
 {
     const bool detach = (flags & 0x10) != 0;
-    if (context && !m_mapCopies.empty()) {
-        auto it = m_mapCopies.find(context);
-        if (it != m_mapCopies.end())
+    if (context && m_mapCopies) {
+        auto it = m_mapCopies->find(context);
+        if (it != m_mapCopies->end())
             return CutHandOver(this, it->second);
         if (context->m_pParentContext) {
-            it = m_mapCopies.find(context->m_pParentContext);
-            if (it != m_mapCopies.end())
+            it = m_mapCopies->find(context->m_pParentContext);
+            if (it != m_mapCopies->end())
                 return CutHandOver(this, it->second);
         }
     }

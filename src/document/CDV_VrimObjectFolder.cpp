@@ -146,9 +146,9 @@ void CDV_VrimObjectGroupFolder::ApplyMatrix(const double N[9], int flags)
     for (CDV_VrimObject* child : m_vecChildren)
         child->ApplyMatrix(N, flags);
     SetIdentityMatrix(m_mtxTransform);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
+    m_mtxAux.Reset();
+    m_mtxBase.Reset();
+    m_mtxPre.Reset();
 }
 
 void CDV_VrimObjectGroupFolder::SetMatrix(const double N[9], int /*flags*/)

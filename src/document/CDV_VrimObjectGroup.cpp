@@ -901,9 +901,9 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
         Invalidate();
     ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
     SetIdentityMatrix(m_mtxTransform);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
+    m_mtxAux.Reset();
+    m_mtxBase.Reset();
+    m_mtxPre.Reset();
 }
 
 void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
@@ -967,7 +967,7 @@ void CDV_VrimObjectGroup::OnGroupResize(double sx, double sy)
     S[4] = sy;
     double A[9];
     MultiplyMatrix(m_mtxTransform, ancestors, A);
-    MultiplyMatrix(A, S, m_mtxExtent);
+    MultiplyMatrix(A, S, m_mtxExtent.Edit());
     for (CDV_VrimObject* child : m_vecChildren) {
         child->AccumulateChildBounds(m_mtxExtent);
         GrowAuxExtent(m_rcAuxExtent, child->m_rcAuxExtent);

@@ -612,7 +612,7 @@ void CDV_VrimObjectImage::BakeTransform(const double N[9], int flags)
 
 void CDV_VrimObjectImage::SaveTransformState()
 {
-  CopyMatrix(m_mtxTransform, m_mtxSaved);
+  CopyMatrix(m_mtxTransform, m_mtxSaved.Edit());
   m_ptSavedCenter = m_ptRotationCenter;
 }
 

@@ -72,9 +72,9 @@ void CDV_VrimObjectRoot::ApplyMatrix(const double N[9], int flags)
     for (CDV_VrimObject* child : m_vecChildren)
         child->ApplyMatrix(P, flags);
     SetIdentityMatrix(m_mtxTransform);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
+    m_mtxAux.Reset();
+    m_mtxBase.Reset();
+    m_mtxPre.Reset();
 }
 
 void CDV_VrimObjectRoot::Transform(const double N[9], int flags)

@@ -9,6 +9,8 @@
 // never cut and takes no dash or generated fill.
 #pragma once
 
+#include <memory>
+
 #include "document/CDV_VrimObject.h"
 
 class CDV_VrimObjectShape : public CDV_VrimObject
@@ -28,7 +30,7 @@ public:
     // ---- Added after the base class's operations ----
     virtual bool IsShapeObject();
 
-    CDV_Path m_shapeFile;  // held and destroyed with the shape; no operation reads it
+    std::unique_ptr<CDV_Path> m_shapeFile;  // held and destroyed with the shape; no operation reads it
 };
 
 class CDV_VrimObjectPath : public CDV_VrimObjectShape

@@ -145,9 +145,9 @@ void CDV_VrimObjectGroupPath::ApplyMatrix(const double N[9], int flags)
             text->ApplyMatrix(P, flags);
     }
     SetIdentityMatrix(m_mtxTransform);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
+    m_mtxAux.Reset();
+    m_mtxBase.Reset();
+    m_mtxPre.Reset();
 }
 
 void CDV_VrimObjectGroupPath::RestoreTransformState()

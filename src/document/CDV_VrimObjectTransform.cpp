@@ -36,10 +36,10 @@ void Scaling(double M[9], double sx, double sy)
 void CDV_VrimObject::ResetMatrices(CDV_VrimObject* object)
 {
     SetIdentityMatrix(object->m_mtxTransform);
-    SetIdentityMatrix(object->m_mtxBase);
-    SetIdentityMatrix(object->m_mtxPre);
-    SetIdentityMatrix(object->m_mtxAux);
-    SetIdentityMatrix(object->m_mtxPost);
+    object->m_mtxBase.Reset();
+    object->m_mtxPre.Reset();
+    object->m_mtxAux.Reset();
+    object->m_mtxPost.Reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,7 +289,7 @@ void CDV_VrimObject::GetBaseMatrix(const double src[9], double out[9])
 
 void CDV_VrimObject::SaveTransformState()
 {
-    CopyMatrix(m_mtxTransform, m_mtxSaved);
+    CopyMatrix(m_mtxTransform, m_mtxSaved.Edit());
     m_dSavedStrokeWidth = m_dStrokeWidth;
     m_ptSavedCenter = m_ptRotationCenter;
     for (CDV_VrimObject* child : m_vecChildren)

@@ -22,7 +22,7 @@ void CDV_VrimPathPoint::Init(double x, double y, int64_t type, uint32_t nodeKind
     m_dY = m_dBaseY = y;
     m_dAux = 0.0;
     m_nType = type;
-    m_nNodeType = nodeKind;
+    m_nNodeType = static_cast<uint8_t>(nodeKind);
     m_bActive = 0;
     m_bSelected = 0;
     m_bEditable = 1;
@@ -124,7 +124,7 @@ bool CDV_VrimPathPoint::IsInRect(double left, double top, double width, double h
 
 void CDV_VrimPathPoint::SetNodeKind(uint32_t kind)
 {
-    m_nNodeType = kind;
+    m_nNodeType = static_cast<uint8_t>(kind);
     const uint8_t shown = kind == 1 ? 0 : 1;
     if (m_pPrev && m_pPrev->IsControlPoint())
         m_pPrev->m_bEditable = shown;

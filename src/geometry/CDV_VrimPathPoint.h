@@ -24,6 +24,9 @@ public:
     uint8_t m_bActive = 0;  // the anchor the pen tool is editing
     uint8_t m_bSelected = 0;  // selected in node editing
     uint8_t m_bEditable = 1;  // shown and pickable
+    // On an anchor: 0 plain, 1 corner, 2 smooth, 3 symmetric. One byte beside the flags keeps
+    // the record at 80 bytes.
+    uint8_t m_nNodeType = 0;
 private:
     friend class CDV_VrimPathPointBlocks;
     // 0 for a point of its own on the heap; else its place in a block of points plus one
@@ -34,7 +37,6 @@ public:
     CDV_VrimPathPoint* m_pPrev = nullptr;  // neighbours in the subpath (not owned)
     CDV_VrimPathPoint* m_pNext = nullptr;
     CDV_VrimSubpath* m_pSubpath = nullptr;  // the subpath that holds the point (not owned)
-    uint32_t m_nNodeType = 0;  // on an anchor: 0 plain, 1 corner, 2 smooth, 3 symmetric
 
     CDV_VrimPathPoint() = default;
     CDV_VrimPathPoint(double x, double y, int64_t type = kAnchor, uint32_t nodeKind = 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "document/CDV_VrimObject.h"
@@ -51,10 +52,12 @@ void DetachImportedChild(CDV_VrimObject* child)
   CDV_VrimObject* parent = child->GetParent();
   if (!parent)
     return;
+  // The child is nearly always the last one added: the search starts from the back, so moving
+  // each new child of a large group costs no walk over the group.
   std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
-  auto it = std::find(list.begin(), list.end(), child);
-  if (it != list.end())
-    list.erase(it);
+  auto it = std::find(list.rbegin(), list.rend(), child);
+  if (it != list.rend())
+    list.erase(std::next(it).base());
   child->SetParent(nullptr);
 }
 

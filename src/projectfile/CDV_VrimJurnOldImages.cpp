@@ -139,7 +139,7 @@ void FinishImage(CDV_VrimJurnOld& jurn, CDV_VrimObject* image, const CDV_XmlNode
             jurn.ReadTransform(image, child);
     });
     image->SetMatrix(image->GetMatrix(), 0);
-    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
+    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved.Edit());
     image->SetStyle(image->m_nStyle, true);
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     if (hooks.image.finishRead)

@@ -698,7 +698,7 @@ bool CDV_VrimJurnV6::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
         }
     });
     image->SetMatrix(image->GetMatrix(), 0);
-    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
+    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved.Edit());
     image->SetStyle(image->m_nStyle, true);
     if (hooks.image.finishRead)
         hooks.image.finishRead(*this, image);
@@ -733,7 +733,7 @@ bool CDV_VrimJurnV6::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node
         else if (name == "transform")
             ReadTransform(image, child);
     });
-    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved);
+    CopyMatrix(image->m_mtxTransform, image->m_mtxSaved.Edit());
     image->SetStyle(image->m_nStyle, true);
     if (hooks.image.finishRead)
         hooks.image.finishRead(*this, image);

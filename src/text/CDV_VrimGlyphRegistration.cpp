@@ -109,7 +109,7 @@ void SetGlyphValues(CDV_VrimObject* object, const CDV_VrimJurnGlyphValues& v)
     g->m_nGlyphType = v.glyphType;
     CopyMatrix(v.glyphMatrix, g->m_mtxGlyph);
     if (v.glyphType == kVrimGlyphArched)
-        CopyMatrix(v.arcMatrix, g->m_mtxAux);
+        CopyMatrix(v.arcMatrix, g->m_mtxAux.Edit());
     // The rotation and the pair matrices are not stored: they are made again from the values.
     if (v.glyphType == kVrimGlyphOnPath || v.glyphType == kVrimGlyphArched) {
         double S[9], L[9];
@@ -117,7 +117,7 @@ void SetGlyphValues(CDV_VrimObject* object, const CDV_VrimJurnGlyphValues& v)
         S[0] = g->m_dWidthFactor;
         SetIdentityMatrix(L);
         L[7] = -g->m_dVerticalOffset * g->m_dEmSize / g->m_dFontSize;
-        MultiplyMatrix(S, L, g->m_mtxBase);
+        MultiplyMatrix(S, L, g->m_mtxBase.Edit());
     }
     if (g->m_dRotation != 0.0 || g->m_dSkew != 0.0)
         g->RotateAbout(g->m_dRotation, g->m_dSkew);

@@ -117,10 +117,10 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_dRequestedSize = m_dRequestedSize;
     if (cloneFlags & 1) {
         CopyMatrix(m_mtxTransform, g->m_mtxTransform);
-        CopyMatrix(m_mtxBase, g->m_mtxBase);
-        CopyMatrix(m_mtxPre, g->m_mtxPre);
-        CopyMatrix(m_mtxAux, g->m_mtxAux);
-        CopyMatrix(m_mtxPost, g->m_mtxPost);
+        g->m_mtxBase = m_mtxBase;
+        g->m_mtxPre = m_mtxPre;
+        g->m_mtxAux = m_mtxAux;
+        g->m_mtxPost = m_mtxPost;
         CopyMatrix(m_mtxGlyph, g->m_mtxGlyph);
         g->MirrorMatricesToBox();
     }
@@ -158,10 +158,10 @@ void CDV_VrimObjectGlyph::FullMatrix(const double T[9], double out[9]) const
 void CDV_VrimObjectGlyph::MirrorMatricesToBox()
 {
     CopyMatrix(m_mtxTransform, m_pHiliteBox->m_mtxTransform);
-    CopyMatrix(m_mtxBase, m_pHiliteBox->m_mtxBase);
-    CopyMatrix(m_mtxPre, m_pHiliteBox->m_mtxPre);
-    CopyMatrix(m_mtxAux, m_pHiliteBox->m_mtxAux);
-    CopyMatrix(m_mtxPost, m_pHiliteBox->m_mtxPost);
+    m_pHiliteBox->m_mtxBase = m_mtxBase;
+    m_pHiliteBox->m_mtxPre = m_mtxPre;
+    m_pHiliteBox->m_mtxAux = m_mtxAux;
+    m_pHiliteBox->m_mtxPost = m_mtxPost;
 }
 
 void CDV_VrimObjectGlyph::ApplyFullMatrix(int flags)
@@ -662,16 +662,16 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     CopyMatrix(m_mtxPre, pairs[1]);
     CopyMatrix(m_mtxAux, pairs[2]);
     CopyMatrix(m_mtxPost, pairs[3]);
-    SetIdentityMatrix(m_mtxBase);
-    SetIdentityMatrix(m_mtxPre);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxPost);
+    m_mtxBase.Reset();
+    m_mtxPre.Reset();
+    m_mtxAux.Reset();
+    m_mtxPost.Reset();
     ApplyFullMatrix(0x20);
     m_rcGlyphBounds = m_rcBounds;
-    CopyMatrix(pairs[0], m_mtxBase);
-    CopyMatrix(pairs[1], m_mtxPre);
-    CopyMatrix(pairs[2], m_mtxAux);
-    CopyMatrix(pairs[3], m_mtxPost);
+    CopyMatrix(pairs[0], m_mtxBase.Edit());
+    CopyMatrix(pairs[1], m_mtxPre.Edit());
+    CopyMatrix(pairs[2], m_mtxAux.Edit());
+    CopyMatrix(pairs[3], m_mtxPost.Edit());
     CopyMatrix(saved, m_mtxTransform);
     ApplyFullMatrix(0);
 

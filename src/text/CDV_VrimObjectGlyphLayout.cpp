@@ -197,7 +197,7 @@ void CDV_VrimObjectGlyph::RotateAbout(double rotation, double skew)
     double ax = 0.0, ay = 0.0;
     GetAnchor(false, &ax, &ay);
     ax += m_dAlignX;
-    TurnAbout(m_mtxPre, rotation, skew, ax, ay);
+    TurnAbout(m_mtxPre.Edit(), rotation, skew, ax, ay);
     ApplyFullMatrix(0);
 }
 
@@ -205,7 +205,7 @@ void CDV_VrimObjectGlyph::RotateAboutAnchor(double rotation, double skew)
 {
     double ax = 0.0, ay = 0.0;
     GetAnchor(true, &ax, &ay);
-    TurnAbout(m_mtxAux, rotation, skew, ax, ay);
+    TurnAbout(m_mtxAux.Edit(), rotation, skew, ax, ay);
     ApplyFullMatrix(0);
 }
 
@@ -265,12 +265,12 @@ bool CDV_VrimObjectGlyph::SetPathAngle(double angle)
 bool CDV_VrimObjectGlyph::ResetLayoutTransform()
 {
     CopyMatrix(m_mtxGlyph, m_mtxTransform);
-    SetIdentityMatrix(m_mtxAux);
-    SetIdentityMatrix(m_mtxPost);
+    m_mtxAux.Reset();
+    m_mtxPost.Reset();
     double S[9], L[9];
     SetAffine(S, m_dWidthFactor, 0.0, 0.0, 1.0, 0.0, 0.0);
     SetAffine(L, 1.0, 0.0, 0.0, 1.0, 0.0, m_dFontSize != 0.0 ? -m_dVerticalOffset * m_dEmSize / m_dFontSize : 0.0);
-    MultiplyMatrix(S, L, m_mtxBase);
+    MultiplyMatrix(S, L, m_mtxBase.Edit());
     ApplyFullMatrix(0);
     return true;
 }

@@ -72,7 +72,7 @@ TEST(CutOutput, SubstitutesWeldAndCrop)
     s->SetCopyFor(copy, &parent);
     EXPECT_EQ(s->ResolveLinkedObject(0, &child), copy);
     s->SetCopyFor(nullptr, &parent);  // deletes the copy
-    EXPECT_TRUE(s->m_mapCopies.empty());
+    EXPECT_TRUE(!s->m_mapCopies || s->m_mapCopies->empty());
 
     s->m_bWeld = 1;
     EXPECT_EQ(s->ResolveLinkedObject(0, nullptr), nullptr);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 
 #include "ObjectTestShapes.h"
@@ -307,15 +308,16 @@ TEST(ObjectTransform, BakingResetsEveryMatrix)
     std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 2, 1));
     o->SetRotationCenter(0, 0);
     o->Rotate(4, 90, 90);
-    o->m_mtxBase[6] = 3;
-    o->m_mtxPre[6] = 3;
-    o->m_mtxAux[6] = 3;
-    o->m_mtxPost[6] = 3;
+    o->m_mtxBase.Edit()[6] = 3;
+    o->m_mtxPre.Edit()[6] = 3;
+    o->m_mtxAux.Edit()[6] = 3;
+    o->m_mtxPost.Edit()[6] = 3;
     const double x = PointAt(o.get(), 0, 0)->m_dX, y = PointAt(o.get(), 0, 0)->m_dY;
     o->CommitTransform(2);
     EXPECT_DOUBLE_EQ(PointAt(o.get(), 0, 0)->m_dBaseX, x);
     EXPECT_DOUBLE_EQ(PointAt(o.get(), 0, 0)->m_dBaseY, y);
-    for (const double* m : {o->m_mtxTransform, o->m_mtxBase, o->m_mtxPre, o->m_mtxAux, o->m_mtxPost})
+    for (const double* m : std::initializer_list<const double*>{o->m_mtxTransform, o->m_mtxBase, o->m_mtxPre,
+                                                             o->m_mtxAux, o->m_mtxPost})
         EXPECT_TRUE(IsIdentityMatrix(m));
     o->ReapplyTransform(0);
     EXPECT_DOUBLE_EQ(PointAt(o.get(), 0, 0)->m_dX, x);

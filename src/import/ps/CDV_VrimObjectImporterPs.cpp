@@ -15,6 +15,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
@@ -125,6 +127,9 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_nStopLine = 0;
   SetSourcePath(path);
 
+  // The run's points are made in blocks; they stay with the shapes that hold them.
+  CDV_VrimPathPointBlocks pointBlocks;
+  m_pPointBlocks = &pointBlocks;
   auto vm = std::make_unique<CDV_PostscriptVM>();
   InitInterpreter(vm.get());
   vm->m_Limits = m_Limits;
@@ -153,6 +158,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   AttachPostscriptPaintClient(vm.get(), nullptr);
   DestroyInterpreter(vm.get());
   m_pVM = nullptr;
+  m_pPointBlocks = nullptr;
   m_pCurrentShape = nullptr;
   m_pSharedShape = nullptr;
   m_pResult = nullptr;
@@ -249,24 +255,37 @@ bool CDV_VrimObjectImporterPs::BuildShapeFromPath(CDV_PostscriptVM_Path* path, b
   }
   CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
   const double s = m_dScale;
+  // The points of an import come in blocks; a call outside a run makes them one by one.
+  const auto point = [this, s](const CDV_PostscriptVM_PathPoint& q, int64_t type) {
+    return m_pPointBlocks ? m_pPointBlocks->Make(q.x * s, q.y * s, type)
+                          : new CDV_VrimPathPoint(q.x * s, q.y * s, type, 0);
+  };
+  // A subpath of a lone start point paints nothing; beside subpaths that do (a path that ends
+  // with a move, as many writers put one after each closing), it is left out.
+  bool anySegment = false;
+  for (const auto& sub : path->GetSubPaths())
+    anySegment = anySegment || sub->points.size() > 1;
   for (const auto& sub : path->GetSubPaths())
   {
     const std::vector<CDV_PostscriptVM_PathPoint>& p = sub->points;
-    if (p.empty())
+    if (p.empty() || (anySegment && p.size() < 2))
       continue;
-    list.MoveTo(2, p[0].x * s, p[0].y * s);
+    CDV_VrimSubpath* built = list.BeginSubpathAt(point(p[0], CDV_VrimPathPoint::kAnchor), 2);
+    // Room for every point and the closing one.
+    built->m_vecPoints.reserve(p.size() + 1);
     for (size_t i = 1; i < p.size();)
     {
       if (p[i].control)
       {
         if (i + 2 >= p.size())
           break;
-        list.CurveTo(p[i].x * s, p[i].y * s, p[i + 1].x * s, p[i + 1].y * s, p[i + 2].x * s, p[i + 2].y * s);
+        list.AddCurvePoints(point(p[i], CDV_VrimPathPoint::kControl), point(p[i + 1], CDV_VrimPathPoint::kControl),
+                            point(p[i + 2], CDV_VrimPathPoint::kAnchor));
         i += 3;
       }
       else
       {
-        list.LineTo(p[i].x * s, p[i].y * s);
+        list.AddPoint(point(p[i], CDV_VrimPathPoint::kAnchor));
         ++i;
       }
     }

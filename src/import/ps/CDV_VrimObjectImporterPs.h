@@ -13,6 +13,7 @@
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 
 class CDV_VrimObjectShape;
+class CDV_VrimPathPointBlocks;
 struct CDV_PostscriptVM;
 
 class CDV_VrimObjectImporterPs : public CDV_VrimObjectImporter, public CDV_PostscriptPaintClient
@@ -63,6 +64,7 @@ private:
   CDV_VrimObject* ClipGroup();
 
   CDV_PostscriptVM* m_pVM = nullptr;
+  CDV_VrimPathPointBlocks* m_pPointBlocks = nullptr;  // the run's, while it lasts
   CDV_VrimObject* m_pResult = nullptr;
   CDV_VrimObjectShape* m_pCurrentShape = nullptr;
   CDV_VrimObjectShape* m_pSharedShape = nullptr;

@@ -10,8 +10,10 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/ps/CDV_PsImporterSetup.h"
@@ -282,6 +284,55 @@ TEST(PsImporter, CompoundPathBecomesOneShape)
   ASSERT_EQ(r.group->GetChildCount(), 2);
   EXPECT_EQ(r.group->GetChild(0)->GetOwnPathList().GetSubpathCount(), 2);
   EXPECT_EQ(r.group->GetChild(1)->GetOwnPathList().GetSubpathCount(), 1);
+}
+
+// A move left after the closing of a path (as cairo writes "h x y m f") adds no subpath of one
+// point beside the drawn one; a path of nothing but a move keeps its lone point.
+TEST(PsImporter, LoneMoveBesideDrawnSubpathsIsLeftOut)
+{
+  struct Case
+  {
+    const char* program;
+    int64_t subpaths;
+    int64_t points;  // over all subpaths
+  };
+  const Case cases[] = {
+      {"0 0 moveto 100 0 lineto 100 100 lineto closepath 0 0 moveto fill", 1, 4},
+      {"0 0 moveto 100 0 lineto 100 100 lineto closepath 0 0 moveto stroke", 1, 4},
+      {"5 5 moveto 0 0 moveto 100 0 lineto 50 50 0 100 0 0 curveto closepath 9 9 moveto fill", 1, 6},
+      {"0 0 moveto 100 0 lineto 100 100 lineto closepath 20 20 moveto 30 20 lineto 30 30 lineto fill", 2, 8},
+      {"10 10 moveto fill", 1, 1},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.program);
+    ImportResult r = ImportProgram(c.program);
+    ASSERT_TRUE(r.group);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    const CDV_VrimPathList& list = r.group->GetChild(0)->GetOwnPathList();
+    EXPECT_EQ(list.GetSubpathCount(), c.subpaths);
+    EXPECT_EQ(list.GetTotalPointCount(), c.points);
+  }
+}
+
+// The points of an import are made many at a time; they all go back to the heap with the
+// imported objects.
+TEST(PsImporter, ImportedPointsAreReleasedWithTheObjects)
+{
+  const int64_t before = CDV_VrimPathPointBlocks::LiveBlockCount();
+  std::string program;
+  for (int i = 0; i < 300; ++i)
+    program += std::to_string(i % 150) + " 10 moveto 40 0 rlineto 0 40 rlineto fill\n";
+  ImportResult r = ImportProgram(program);
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 300);
+  const CDV_VrimSubpath* sub = r.group->GetChild(299)->GetOwnPathList().GetSubpath(0);
+  ASSERT_EQ(sub->GetPointCount(), 4);
+  EXPECT_TRUE(sub->m_vecPoints[0]->IsInBlock());
+  EXPECT_FALSE(sub->m_vecPoints[3]->IsInBlock());  // the fill's closing line is the subpath's own
+  EXPECT_GT(CDV_VrimPathPointBlocks::LiveBlockCount(), before);
+  r.group.reset();
+  EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount(), before);
 }
 
 // A picture of one column and two rows, red over blue, in a 100-point square.
