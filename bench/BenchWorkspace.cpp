@@ -1,5 +1,6 @@
 // Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
-// page, after one object moved, and after a change that rasterises every object), a zoom step,
+// page, after one object moved, after one was added or removed, and after a change that
+// rasterises every object), a zoom step,
 // a scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x
 // 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
 // 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
@@ -189,6 +190,28 @@ void BM_FullRedrawEveryObject(benchmark::State& state)
   }
 }
 BENCHMARK(BM_FullRedrawEveryObject)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
+
+// A redraw after an object is added to the page, or removed from it again.
+void BM_FullRedrawAddRemove(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), W(state.range(2)), H(state.range(2)));
+  scene.view->ZoomAt(state.range(1) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  CDV_VrimObject* root = scene.document->GetCurrentPage()->GetRoot();
+  CDV_VrimObject* extra = Rect(6 * 96 + 5.5, 6 * 96 + 3.25, 30, 20);
+  bool added = false;
+  for (auto _ : state) {
+    added = !added;
+    if (added)
+      root->AddChild(extra);
+    else
+      root->RemoveChild(extra, false, nullptr);
+    scene.view->Redraw(0);
+  }
+  if (!added)
+    delete extra;
+}
+BENCHMARK(BM_FullRedrawAddRemove)->Apply(ClientArgs)->Unit(benchmark::kMillisecond);
 
 // A zoom step as the wheel makes it (second argument 0): the zoom and the paint that shows the
 // last scene scaled to it, the render at the new zoom left to the next paint; with the render

@@ -105,7 +105,7 @@ double SceneStampOutlineReach(const CDV_VrimObject& object)
 // The object's own drawing state (not its children) into the hash; false when its class draws
 // through something the stamp does not follow. A leaf's path goes in too, and its covered box
 // into `box`.
-bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& box)
+bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& box, bool withChildCount = true)
 {
   if (!SceneStampKnowsClass(*object))
     return false;
@@ -147,7 +147,8 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   for (double value : object->m_mtxTransform)
     hash.Add(value);
   const int64_t count = object->GetChildCount();
-  hash.Add(count);
+  if (withChildCount)
+    hash.Add(count);
   if (count != 0)
     return true;
   // The outline colour a leaf is drawn with, and its path.
@@ -265,14 +266,14 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
   if (root && root->IsVisible()) {
     hash.Add(true);
     SceneStampBox rootBox;
-    if (!SceneStampOwn(root, hash, rootBox))
+    // The root's children, their number and order, are compared item by item.
+    if (!SceneStampOwn(root, hash, rootBox, false))
       return false;
     auto outside = [this](CDV_VrimObject* object) { return IsOutsideClient(object); };
     const int64_t count = root->GetChildCount();
     items.reserve(static_cast<size_t>(count));
     for (int64_t i = 0; i < count; ++i) {
       CDV_VrimObject* child = root->GetChild(i);
-      hash.Add(static_cast<const void*>(child));
       SceneStampHash own;
       SceneStampBox box;
       SDV_MatSceneItem item;
@@ -299,7 +300,7 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
 bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items)
 {
   // Only whole device pixels are clipped without blending the box's edges.
-  if (items.size() != m_vSceneItems.size() || m_dPixelRatio != std::floor(m_dPixelRatio))
+  if (m_dPixelRatio != std::floor(m_dPixelRatio))
     return false;
   // The boxes of the changed objects, before and now, in view pixels inside the client area.
   std::vector<DV_RECT> boxes;
@@ -312,20 +313,47 @@ bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatScen
     if (box.right > box.left && box.bottom > box.top)
       boxes.push_back(box);
   };
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i].object != m_vSceneItems[i].object)
+  // An object drawn without a box of its own (no points) could cover anything.
+  auto boxless = [](const SDV_MatSceneItem& item) { return item.drawn && item.box.right <= item.box.left; };
+  // The objects before and after the ones added, removed or reordered keep their order: each of
+  // them counts where it changed. Everything between counts in full, the old objects there by
+  // their old boxes and the new ones by their new boxes; every pixel outside these boxes then
+  // shows the same objects in the same order as before.
+  const std::vector<SDV_MatSceneItem>& old = m_vSceneItems;
+  size_t head = 0;
+  while (head < items.size() && head < old.size() && items[head].object == old[head].object)
+    ++head;
+  size_t tail = 0;
+  while (tail < items.size() - head && tail < old.size() - head &&
+         items[items.size() - 1 - tail].object == old[old.size() - 1 - tail].object)
+    ++tail;
+  auto addPair = [&](const SDV_MatSceneItem& before, const SDV_MatSceneItem& now) {
+    if (now.stamp == before.stamp && now.drawn == before.drawn)
+      return true;
+    if (boxless(now) || boxless(before))
       return false;
-    if (items[i].stamp == m_vSceneItems[i].stamp && items[i].drawn == m_vSceneItems[i].drawn)
-      continue;
-    // An object drawn without a box of its own (no points) could cover anything.
-    if ((items[i].drawn && items[i].box.right <= items[i].box.left) ||
-        (m_vSceneItems[i].drawn && m_vSceneItems[i].box.right <= m_vSceneItems[i].box.left))
+    addBox(before);
+    addBox(now);
+    return boxes.size() <= 64;
+  };
+  for (size_t i = 0; i < head; ++i)
+    if (!addPair(old[i], items[i]))
       return false;
-    addBox(m_vSceneItems[i]);
-    addBox(items[i]);
-    if (boxes.size() > 64)
+  for (size_t i = 0; i < tail; ++i)
+    if (!addPair(old[old.size() - 1 - i], items[items.size() - 1 - i]))
       return false;
-  }
+  auto addMiddle = [&](const std::vector<SDV_MatSceneItem>& list) {
+    for (size_t i = head; i + tail < list.size(); ++i) {
+      if (boxless(list[i]))
+        return false;
+      addBox(list[i]);
+      if (boxes.size() > 64)
+        return false;
+    }
+    return true;
+  };
+  if (!addMiddle(old) || !addMiddle(items))
+    return false;
   // Overlapping boxes become one.
   for (bool merged = true; merged;) {
     merged = false;

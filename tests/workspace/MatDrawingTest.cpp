@@ -14,6 +14,8 @@
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
 #include "workspace/CDV_VrimMatHooks.h"
 #include "workspace/CDV_VrimMatText.h"
 
@@ -641,10 +643,32 @@ TEST(MatSceneReuse, EveryChangeOfThePageRendersItAgain)
        }, true},
       {"removed", [](MatFixture& f, CDV_VrimObject* o) {
          f.document->GetCurrentPage()->GetRoot()->RemoveChild(o, true, nullptr);
-       }, false},
+       }, true},
       {"added", [](MatFixture& f, CDV_VrimObject*) {
          f.document->GetCurrentPage()->GetRoot()->AddChild(vrimtest::NewRect(1.1, 1.2, 1.5, 0.75));
-       }, false},
+       }, true},
+      {"brought to the front over another", [](MatFixture& f, CDV_VrimObject* o) {
+         // A second object over the first, rendered; then the first goes on top of it.
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         CDV_VrimObject* over = vrimtest::NewRect(x + 0.5, y + 0.2, 1.0, 0.6);
+         CDV_Color green;
+         green.SetFromRgbValue(0x00C000u);
+         over->SetFillColor(green);
+         CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+         root->AddChild(over);
+         f.view->Redraw(0);
+         root->RemoveChild(o, false, nullptr);
+         root->AddChild(o);
+       }, true},
+      {"added and another removed", [](MatFixture& f, CDV_VrimObject* o) {
+         CDV_VrimObject* root = f.document->GetCurrentPage()->GetRoot();
+         root->RemoveChild(root->GetChild(3), true, nullptr);
+         root->AddChild(vrimtest::NewRect(1.1, 1.2, 1.5, 0.75));
+         double x = 0, y = 0;
+         o->GetPosition(&x, &y);
+         o->SetPosition(x + 0.25, y);
+       }, true},
       {"outlines only", [](MatFixture&, CDV_VrimObject*) { ApplicationSettings().SetBool("outlines_only", true); }, false},
       {"guideline moved", [](MatFixture& f, CDV_VrimObject*) {
          f.document->GetCurrentPage()->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 2.75;
@@ -796,5 +820,6 @@ TEST(MatSceneReuse, AnObjectOfAnotherClassIsDrawnAtEveryRedraw)
   EXPECT_EQ(log.size(), 3u);
   EXPECT_EQ(f.view->GetSceneReuseCount(), reuses);
 }
+
 
 }  // namespace mat_drawing_test
