@@ -647,6 +647,9 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
   uint64_t stamp = 0;
   std::vector<SDV_MatSceneItem> items;
   const bool known = ComputeSceneStamp(stamp, items);
+  // A scene moved by scrolls may have left the mat layer behind.
+  if (m_nSceneScrollX == m_nScrollX && m_nSceneScrollY == m_nScrollY)
+    CatchUpMatLayer();
   // The scene already shows this page at this zoom and scroll over the current mat: only the
   // screen is composed again, or only the areas of the objects that changed are rendered.
   const bool matCurrent = m_bMatLayerCached && m_nMatLayerScrollX == m_nScrollX && m_nMatLayerScrollY == m_nScrollY;
@@ -677,6 +680,8 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
 
 CDV_DrawContext& CDV_VrimControlMatUI::GetBuffer(EDV_MatBuffer which)
 {
+  if (which == kDV_MatBufferMat)
+    CatchUpMatLayer();
   if (which == kDV_MatBufferSelection && m_bSelectionBufferStale) {
     m_bSelectionBufferStale = false;
     m_Buffers[kDV_MatBufferScene]->DrawInto(*m_Buffers[kDV_MatBufferSelection], 0, 0);
@@ -688,8 +693,13 @@ void CDV_VrimControlMatUI::ComposeFromScene(int64_t flags)
 {
   // The scene goes to the screen and the selection buffer keeps a copy.
   CDV_DrawContext& scene = *m_Buffers[kDV_MatBufferScene];
-  m_bZoomFramePending = false;
   scene.DrawInto(*m_Buffers[kDV_MatBufferScreen], 0, 0);
+  ComposeOverScene(flags);
+}
+
+void CDV_VrimControlMatUI::ComposeOverScene(int64_t flags)
+{
+  m_bZoomFramePending = false;
   // The selection buffer takes its copy when a tool asks for it.
   m_bSelectionBufferStale = true;
   if (!(flags & 2))
@@ -795,18 +805,23 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 
 void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t mode)
 {
-  // A mat layer rendered at another scroll position (a scroll whose render is still pending)
-  // is rendered again first; the pending render is then served.
+  // A mat layer left at another scroll position (by scrolls that moved only the scene, or by a
+  // scroll whose render is still pending) is brought to this one first, moved when it can be,
+  // else rendered again; a pending render is then served.
   if (!m_bStripRender && (m_nMatLayerScrollX != m_nScrollX || m_nMatLayerScrollY != m_nScrollY ||
                           (!m_bMatLayerCached && !m_bOutputPreview))) {
     m_bScrollRenderPending = false;
-    DrawMat(*m_Buffers[kDV_MatBufferMat]);
+    if (!CatchUpMatLayer())
+      DrawMat(*m_Buffers[kDV_MatBufferMat]);
   }
   CDV_VrimPage* page = GetCurrentPage();
   // The mat layer is opaque: copied, not blended.
   context.Save();
   context.SetCopyMode(true);
-  m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
+  if (m_pMatPiece)
+    m_pMatPiece->DrawInto(context, static_cast<double>(m_nMatPieceX), static_cast<double>(m_nMatPieceY));
+  else
+    m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
   context.Restore();
   if (page) {
     context.Save();

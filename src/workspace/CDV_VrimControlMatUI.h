@@ -324,10 +324,15 @@ public:
   // were rendered at; a scroll moves their pixels and renders only the strips that came into
   // view (false when a full render is needed instead).
   bool ScrollRenderedBuffers();
+  // Brings a mat layer left behind by scrolls to the current position by moving its pixels and
+  // rendering what came into view; false when that cannot be done (a full render is needed).
+  bool CatchUpMatLayer();
   // The scene's objects over the mat layer, without the copy into the screen buffer.
   void RenderSceneContent(CDV_DrawContext& context, int64_t mode);
   // The scene into the screen and selection buffers, then the frame and the rulers.
   void ComposeFromScene(int64_t flags);
+  // The same for a screen buffer that already holds the scene.
+  void ComposeOverScene(int64_t flags);
   void NoteMatLayerRendered();
   void NoteSceneRendered();
   bool IsSceneCached() const { return m_bSceneCached; }
@@ -676,6 +681,9 @@ private:
   bool m_bMatLayerCached = false, m_bSceneCached = false, m_bStripRender = false;
   int64_t m_nMatLayerScrollX = 0, m_nMatLayerScrollY = 0, m_nSceneScrollX = 0, m_nSceneScrollY = 0;
   DV_RECT m_rcCull;
+  // While a scrolled strip renders: its own piece of the mat and where it goes (device pixels).
+  CDV_DrawContext* m_pMatPiece = nullptr;
+  int64_t m_nMatPieceX = 0, m_nMatPieceY = 0;
   int64_t m_nScrollShifts = 0;  // scrolls served by moving pixels
   int64_t m_nMatGeneration = 0;    // counts the renders of the mat layer
   // What the scene buffer was last rendered from as a whole: the stamp (valid or not) and the

@@ -455,6 +455,89 @@ TEST(MatScrolling, ARedrawBeforeThePaintRendersTheMatAtTheNewPosition)
   EXPECT_EQ(CountDifferences(redrawn, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
 }
 
+class ScrollRatioPeer : public FakePeer
+{
+public:
+  explicit ScrollRatioPeer(double ratio) : m_dRatio(ratio) {}
+  double GetDevicePixelRatio() override { return m_dRatio; }
+  double m_dRatio;
+};
+
+// The screen and mat buffers of a second view of the same page, rendered whole at the given
+// zoom and scroll position.
+void FreshRenderAt(MatFixture& f, double ratio, double zoom, int64_t x, int64_t y, std::vector<uint32_t>& screen,
+                   std::vector<uint32_t>& mat)
+{
+  FakeOwner owner;
+  owner.m_pDocument = f.document.get();
+  ScrollRatioPeer peer(ratio);
+  CDV_VrimControlMat view(&owner);
+  view.SetPeer(&peer);
+  view.SetMatSize(0, 12, 12);
+  view.ZoomAt(zoom, 4, 3);
+  owner.ScrollMatTo(x, y);
+  view.OnScroll();
+  view.Redraw(1);
+  screen = Snapshot(view.GetBuffer(kDV_MatBufferScreen));
+  mat = Snapshot(view.GetBuffer(kDV_MatBufferMat));
+}
+
+// Runs of scrolls in both directions, at zooms whose origin falls between pixels and at two
+// device pixels per pixel, leave every pixel as a fresh whole render at the same place makes
+// it; so does a change of the page redrawn after such a run.
+TEST(MatScrolling, RunsOfScrollsMatchAFreshRenderPixelForPixel)
+{
+  ScopedSettings saved({"show_grid", "show_mat_cake_circles", "user_grid_hdistance", "user_grid_hsubdivisions"});
+  ApplicationSettings().SetBool("show_grid", true);
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  ApplicationSettings().SetDouble("user_grid_hdistance", 1.0);
+  ApplicationSettings().SetDouble("user_grid_hsubdivisions", 4);
+  const struct {
+    double ratio, zoom;
+  } cases[] = {{1.0, 0.73}, {1.0, 1.37}, {2.0, 0.61}};
+  const int64_t steps[][2] = {{13, 0}, {0, -7}, {-29, 11}, {3, -40}, {-1, -1}, {55, 22}, {-300, 0}};
+  for (const auto& c : cases) {
+    MatFixture f;
+    ScrollRatioPeer peer(c.ratio);
+    f.view->SetPeer(&peer);
+    FillPage(f);
+    CDV_VrimPage* page = f.document->GetCurrentPage();
+    page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.push_back(new CDV_VrimGuideline());
+    page->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.back()->m_dY = 2.5;
+    f.view->ZoomAt(c.zoom, 4, 3);
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + 200, f.owner.m_nScrollY + 150);
+    f.view->OnScroll();
+    std::vector<uint32_t> freshScreen, freshMat;
+    for (const auto& step : steps) {
+      const int64_t before = f.view->GetScrollShiftCount();
+      f.owner.ScrollMatTo(f.owner.m_nScrollX + step[0], f.owner.m_nScrollY + step[1]);
+      f.view->OnScroll();
+      ASSERT_EQ(f.view->GetScrollShiftCount(), before + 1) << c.zoom << ": " << step[0] << ", " << step[1];
+      FreshRenderAt(f, c.ratio, c.zoom, f.owner.m_nScrollX, f.owner.m_nScrollY, freshScreen, freshMat);
+      ASSERT_EQ(static_cast<int64_t>(freshScreen.size()), 800 * 600 * static_cast<int64_t>(c.ratio * c.ratio));
+      EXPECT_EQ(CountDifferences(Snapshot(f.view->GetBuffer(kDV_MatBufferScreen)), freshScreen), 0)
+          << c.zoom << ": " << step[0] << ", " << step[1];
+    }
+    EXPECT_EQ(CountDifferences(Snapshot(f.view->GetBuffer(kDV_MatBufferMat)), freshMat), 0) << c.zoom;
+    // A change after more scrolls renders only its areas over the mat at the new place.
+    f.owner.ScrollMatTo(f.owner.m_nScrollX - 17, f.owner.m_nScrollY + 9);
+    f.view->OnScroll();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + 4, f.owner.m_nScrollY - 30);
+    f.view->OnScroll();
+    CDV_VrimObject* first = page->GetRoot()->GetChild(0);
+    double x = 0, y = 0;
+    first->GetPosition(&x, &y);
+    first->SetPosition(x + 0.3, y + 0.2);
+    const int64_t partials = f.view->GetScenePartialCount();
+    f.view->Redraw(0);
+    EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1) << c.zoom;
+    const std::vector<uint32_t> partial = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    FreshRenderAt(f, c.ratio, c.zoom, f.owner.m_nScrollX, f.owner.m_nScrollY, freshScreen, freshMat);
+    EXPECT_EQ(CountDifferences(partial, freshScreen), 0) << c.zoom;
+    f.view->SetPeer(&f.peer);
+  }
+}
+
 
 // ------------------------------------------------------------------ zoom steps
 
