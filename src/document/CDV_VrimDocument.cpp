@@ -62,13 +62,13 @@ void RefreshBindingsIn(CDV_VrimObject* object, bool dropAll, CDV_VrimTemplateDat
 {
     for (CDV_VrimObject* child : object->m_vecChildren)
         RefreshBindingsIn(child, dropAll, sources);
-    if (!object->m_pDataSource)
+    if (!object->Rare().m_pDataSource)
         return;
     CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
     const bool keep =
-        !dropAll && hooks.reapplyDataSource && hooks.reapplyDataSource(sources, object, object->m_pDataSource);
+        !dropAll && hooks.reapplyDataSource && hooks.reapplyDataSource(sources, object, object->Rare().m_pDataSource);
     if (!keep)
-        object->m_pDataSource = nullptr;
+        object->EditRare().m_pDataSource = nullptr;
 }
 
 }  // namespace

@@ -59,12 +59,30 @@ void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
+const CDV_Path& CDV_VrimObject::EmptySourcePath::Value()
+{
+    static const CDV_Path empty;
+    return empty;
+}
+
+const CDV_VrimObjectRareFields& CDV_VrimObject::DefaultRareFields()
+{
+    static const CDV_VrimObjectRareFields defaults;
+    return defaults;
+}
+
+CDV_VrimObjectRareFields& CDV_VrimObject::EditRare()
+{
+    if (!m_pRare)
+        m_pRare = std::make_unique<CDV_VrimObjectRareFields>();
+    return *m_pRare;
+}
+
 CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
 {
     SetIdentityMatrix(m_mtxTransform);
     m_clrFill = g_clrDefaultObject;
     m_clrStroke = g_clrDefaultObject;
-    m_clrLayer.SetFromRgbValue(0);
     m_bKeepAspectRatio = g_bDefaultKeepAspect;
     m_dShadowSize = g_dDefaultShadowSize;
     m_nId = g_nNextObjectId++;
@@ -273,53 +291,53 @@ int64_t CDV_VrimObject::CountNodes(bool recursive)
 CDV_VrimTemplateDataSource* CDV_VrimObject::GetDataSourceAndUse(uint8_t* pUse)
 {
     if (pUse)
-        *pUse = m_bDataSourceUse;
-    return m_pDataSource;
+        *pUse = Rare().m_bDataSourceUse;
+    return Rare().m_pDataSource;
 }
 
 int CDV_VrimObject::GetDataSource(CDV_VrimTemplateDataSource*& out)
 {
-    out = m_pDataSource;
+    out = Rare().m_pDataSource;
     return 0;
 }
 
 bool CDV_VrimObject::SetDataSource(CDV_VrimTemplateDataSource* source)
 {
-    m_pDataSource = source;
+    EditRare().m_pDataSource = source;
     return true;
 }
 
 int CDV_VrimObject::GetDataSourceUse(uint8_t& out)
 {
-    out = m_bDataSourceUse;
+    out = Rare().m_bDataSourceUse;
     return 0;
 }
 
 void CDV_VrimObject::SetDataSourceUse(uint8_t use)
 {
-    m_bDataSourceUse = use;
+    EditRare().m_bDataSourceUse = use;
 }
 
 int CDV_VrimObject::GetDataSourceUseSize(uint8_t& out)
 {
-    out = m_bDataSourceUseSize;
+    out = Rare().m_bDataSourceUseSize;
     return 0;
 }
 
 void CDV_VrimObject::SetDataSourceUseSize(uint8_t use)
 {
-    m_bDataSourceUseSize = use;
+    EditRare().m_bDataSourceUseSize = use;
 }
 
 int CDV_VrimObject::GetDataSourceWidthType(int& out)
 {
-    out = m_nDataSourceWidthType;
+    out = Rare().m_nDataSourceWidthType;
     return 0;
 }
 
 bool CDV_VrimObject::SetDataSourceWidthType(int rule)
 {
-    m_nDataSourceWidthType = rule;
+    EditRare().m_nDataSourceWidthType = rule;
     if (rule == 1) {
         double w = 0.0, h = 0.0;
         GetSize(&w, &h);
@@ -330,7 +348,7 @@ bool CDV_VrimObject::SetDataSourceWidthType(int rule)
 
 int CDV_VrimObject::GetDataSourceWidth(double& out)
 {
-    out = m_dDataSourceWidth;
+    out = Rare().m_dDataSourceWidth;
     return 0;
 }
 
@@ -338,19 +356,19 @@ bool CDV_VrimObject::SetDataSourceWidth(double width)
 {
     if (!(width > 0.0))
         return false;
-    m_dDataSourceWidth = width;
+    EditRare().m_dDataSourceWidth = width;
     return true;
 }
 
 int CDV_VrimObject::GetDataSourceHeightType(int& out)
 {
-    out = m_nDataSourceHeightType;
+    out = Rare().m_nDataSourceHeightType;
     return 0;
 }
 
 bool CDV_VrimObject::SetDataSourceHeightType(int rule)
 {
-    m_nDataSourceHeightType = rule;
+    EditRare().m_nDataSourceHeightType = rule;
     if (rule == 1) {
         double w = 0.0, h = 0.0;
         GetSize(&w, &h);
@@ -361,7 +379,7 @@ bool CDV_VrimObject::SetDataSourceHeightType(int rule)
 
 int CDV_VrimObject::GetDataSourceHeight(double& out)
 {
-    out = m_dDataSourceHeight;
+    out = Rare().m_dDataSourceHeight;
     return 0;
 }
 
@@ -369,7 +387,7 @@ bool CDV_VrimObject::SetDataSourceHeight(double height)
 {
     if (!(height > 0.0))
         return false;
-    m_dDataSourceHeight = height;
+    EditRare().m_dDataSourceHeight = height;
     return true;
 }
 

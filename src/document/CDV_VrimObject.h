@@ -29,6 +29,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
+#include "geometry/CDV_VrimColorSlot.h"
 
 class CDV_BitReader;
 class CDV_BitStream;
@@ -87,6 +88,31 @@ enum : int32_t
     kVrimKindPierce = 20,
     kVrimKindDash = 21,
     kVrimKindCanvas = 22,
+};
+
+// Values nearly every object leaves at their defaults: the template data source binding, the
+// state kept during a live transform, the extents the cut output and groups record, and the
+// objects that stand for the object in the current cut output. An object makes its record on
+// the first change (CDV_VrimObject::EditRare).
+class CDV_VrimObject;
+
+struct CDV_VrimObjectRareFields
+{
+    CDV_VrimTemplateDataSource* m_pDataSource = nullptr;  // not owned
+    uint8_t m_bDataSourceUse = 0;
+    uint8_t m_bDataSourceUseSize = 0;
+    int32_t m_nDataSourceWidthType = 0;
+    double m_dDataSourceWidth = 3.0;  // document units
+    int32_t m_nDataSourceHeightType = 0;
+    double m_dDataSourceHeight = 3.0;  // document units
+    uint8_t m_bDataSourceWrapText = 0;
+    double m_dSavedStrokeWidth = 0.0;
+    CDV_Point m_ptSavedCenter;
+    CDV_Box2d m_rcPointExtent;
+    double m_rcAuxExtent[4] = {0.0, 0.0, 0.0, 0.0};  // smallest x, largest x, smallest y, largest y
+    CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
+    CDV_VrimObject* m_pWeldSelf = nullptr;
+    CDV_VrimObject* m_pCroppedCopy = nullptr;
 };
 
 class CDV_VrimObject
@@ -700,10 +726,10 @@ public:
     static void SetPendingFillUpdate(CDV_VrimObject* object, int state);
 
     // ---- Cut output ----
-    CDV_VrimObject* GetWeldStandIn() const { return m_pWeldResult ? m_pWeldResult : m_pWeldSelf; }
+    CDV_VrimObject* GetWeldStandIn() const { return Rare().m_pWeldResult ? Rare().m_pWeldResult : Rare().m_pWeldSelf; }
     void SetWeldResult(CDV_VrimObject* object, bool self);
-    CDV_VrimObject* GetCroppedCopy() const { return m_pCroppedCopy; }
-    void SetCroppedCopy(CDV_VrimObject* copy) { m_pCroppedCopy = copy; }
+    CDV_VrimObject* GetCroppedCopy() const { return Rare().m_pCroppedCopy; }
+    void SetCroppedCopy(CDV_VrimObject* copy) { EditRare().m_pCroppedCopy = copy; }
     // Maps (context and object), deletes one mapping (object null) or all (context null).
     void SetCopyFor(CDV_VrimObject* object, const CDV_VrimOutputContext* context);
     // The object that stands for this one in an output (a substitute, cropped copy, weld result,
@@ -744,12 +770,17 @@ public:
     // Plain (unscrambled) library points; false for a bad unit divisor or counts beyond the data.
     static bool ReadLibraryShapePaths(CDV_VrimObject* object, CDV_BitReader& reader);
 
+    // ---- Rarely set values ----
+    // The defaults until the first change.
+    const CDV_VrimObjectRareFields& Rare() const { return m_pRare ? *m_pRare : DefaultRareFields(); }
+    // The record to change, made on first use.
+    CDV_VrimObjectRareFields& EditRare();
+    static const CDV_VrimObjectRareFields& DefaultRareFields();
+
     // ================= Fields =================
 
     int32_t m_nPendingFillUpdate = 0;
     int64_t m_nUserTag = 0;
-    int64_t m_nUserTag2 = 0;
-    std::vector<int64_t> m_vecPlainValues;
     int32_t m_nKind = 0;  // kind number
     int32_t m_nKindExtra = 0;
     int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
@@ -772,14 +803,6 @@ public:
     double m_dStrokeMiter = 10.0;
     CDV_String m_strName;  // display name
     CDV_String m_strSourceName;  // the file or library item the object came from
-    CDV_VrimTemplateDataSource* m_pDataSource = nullptr;  // not owned
-    uint8_t m_bDataSourceUse = 0;
-    uint8_t m_bDataSourceUseSize = 0;
-    int32_t m_nDataSourceWidthType = 0;
-    double m_dDataSourceWidth = 3.0;  // document units
-    int32_t m_nDataSourceHeightType = 0;
-    double m_dDataSourceHeight = 3.0;  // document units
-    uint8_t m_bDataSourceWrapText = 0;
     CDV_VrimPathList m_pathList;  // the own geometry; its owner is this object
     CDV_Box2d m_rcBoundsWithStroke;
     CDV_Box2d m_rcBounds;  // exact bounds of the curves
@@ -793,8 +816,6 @@ public:
     CDV_VrimMatrixSlot m_mtxAux;
     CDV_VrimMatrixSlot m_mtxPost;
     CDV_VrimMatrixSlot m_mtxSaved;
-    double m_dSavedStrokeWidth = 0.0;
-    CDV_Point m_ptSavedCenter;
     double m_dEmWidth = 1.0;
     double m_dEmHeight = 1.0;
     double m_dEmFactorX = 1.0;
@@ -811,7 +832,7 @@ public:
     uint8_t m_bWeld = 0;
     uint8_t m_bOutsideArea = 0;
     uint8_t m_bExpanded = 0;
-    CDV_Color m_clrLayer;
+    CDV_VrimColorSlot<0> m_clrLayer;  // opaque black unless set; storage only for other colours
     CDV_DrawContext* m_pPreviewBitmap = nullptr;  // owned cached preview
     CDV_VrimPage* m_pPage = nullptr;  // not owned
     int64_t m_nOrder = 0;  // tree-order number
@@ -838,20 +859,22 @@ public:
     CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
     CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
     double m_dShadowSize = 0.05;  // document units
-    CDV_Box2d m_rcPointExtent;
     std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
     int64_t m_nId = 0;  // unique id
-    double m_rcAuxExtent[4] = {0.0, 0.0, 0.0, 0.0};  // smallest x, largest x, smallest y, largest y
     CDV_VrimMatrixSlot m_mtxExtent;
-    CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
-    CDV_VrimObject* m_pWeldSelf = nullptr;
-    CDV_VrimObject* m_pCroppedCopy = nullptr;
     // Owns the mapped objects; made with the first mapping.
     std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
     CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
-    CDV_Path m_pathSource;  // the file the object was loaded from
+    std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
+    // The file the object was loaded from; only the top object of an import has one.
+    struct EmptySourcePath
+    {
+        static const CDV_Path& Value();
+        static bool IsDefault(const CDV_Path&) { return false; }
+    };
+    CDV_VrimValueSlot<CDV_Path, EmptySourcePath> m_pathSource;
 
 protected:
     // Moves the child at index from to index to (both valid); counts a change when it moved.

@@ -266,14 +266,14 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
                 target->SetPatternFill(pattern);
     }
     if (flags & kVrimCopyDataSource) {
-        target->SetDataSourceUse(m_bDataSourceUse);
-        target->SetDataSource(m_pDataSource);
-        target->SetDataSourceUseSize(m_bDataSourceUseSize);
-        target->SetDataSourceWidthType(m_nDataSourceWidthType);
-        target->SetDataSourceWidth(m_dDataSourceWidth);
-        target->SetDataSourceHeightType(m_nDataSourceHeightType);
-        target->SetDataSourceHeight(m_dDataSourceHeight);
-        target->SetDataSourceWrapText(m_bDataSourceWrapText);
+        target->SetDataSourceUse(Rare().m_bDataSourceUse);
+        target->SetDataSource(Rare().m_pDataSource);
+        target->SetDataSourceUseSize(Rare().m_bDataSourceUseSize);
+        target->SetDataSourceWidthType(Rare().m_nDataSourceWidthType);
+        target->SetDataSourceWidth(Rare().m_dDataSourceWidth);
+        target->SetDataSourceHeightType(Rare().m_nDataSourceHeightType);
+        target->SetDataSourceHeight(Rare().m_dDataSourceHeight);
+        target->SetDataSourceWrapText(Rare().m_bDataSourceWrapText);
     }
     target->m_nUserTag = m_nUserTag;
 }

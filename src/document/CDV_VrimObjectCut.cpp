@@ -123,10 +123,10 @@ bool CDV_VrimObject::FlagIfOutsideArea(std::vector<CDV_VrimObject*>& outside, do
     m_bOutsideArea = 0;
     if (count <= 1)
         return false;
-    m_rcPointExtent.minX = minX;
-    m_rcPointExtent.maxX = maxX;
-    m_rcPointExtent.minY = minY;
-    m_rcPointExtent.maxY = maxY;
+    EditRare().m_rcPointExtent.minX = minX;
+    EditRare().m_rcPointExtent.maxX = maxX;
+    EditRare().m_rcPointExtent.minY = minY;
+    EditRare().m_rcPointExtent.maxY = maxY;
     const double u = g_dUnitsPerInch;
     if (minY < top * u || maxY > bottom * u || minX < left * u || maxX > right * u) {
         m_bOutsideArea = 1;
@@ -199,11 +199,11 @@ void CDV_VrimObject::BuildCutPaths(CDV_VrimPathList& out)
 void CDV_VrimObject::SetWeldResult(CDV_VrimObject* object, bool self)
 {
     if (self) {
-        m_pWeldSelf = object;
-        m_pWeldResult = nullptr;
+        EditRare().m_pWeldSelf = object;
+        EditRare().m_pWeldResult = nullptr;
     } else {
-        m_pWeldResult = object;
-        m_pWeldSelf = nullptr;
+        EditRare().m_pWeldResult = object;
+        EditRare().m_pWeldSelf = nullptr;
     }
 }
 
@@ -245,22 +245,22 @@ CDV_VrimObject* CDV_VrimObject::ResolveLinkedObject(int flags, const CDV_VrimOut
                 return CutHandOver(this, it->second);
         }
     }
-    if (m_bOutsideArea == 1 && m_pCroppedCopy) {
-        CDV_VrimObject* dash = m_pCroppedCopy->GetDash(detach);
-        return CutHandOver(this, dash ? dash : m_pCroppedCopy);
+    if (m_bOutsideArea == 1 && Rare().m_pCroppedCopy) {
+        CDV_VrimObject* dash = Rare().m_pCroppedCopy->GetDash(detach);
+        return CutHandOver(this, dash ? dash : Rare().m_pCroppedCopy);
     }
     if (m_bWeld == 1) {
-        if (m_pWeldResult) {
-            if (CDV_VrimObject* cropped = m_pWeldResult->m_pCroppedCopy) {
+        if (Rare().m_pWeldResult) {
+            if (CDV_VrimObject* cropped = Rare().m_pWeldResult->Rare().m_pCroppedCopy) {
                 CDV_VrimObject* dash = cropped->GetDash(detach);
                 return CutHandOver(this, dash ? dash : cropped);
             }
-            CDV_VrimObject* dash = m_pWeldResult->GetDash(detach);
-            return CutHandOver(this, dash ? dash : m_pWeldResult);
+            CDV_VrimObject* dash = Rare().m_pWeldResult->GetDash(detach);
+            return CutHandOver(this, dash ? dash : Rare().m_pWeldResult);
         }
-        if (m_pWeldSelf) {
-            m_pWeldSelf->m_nOrder = m_nOrder;
-            return m_pWeldSelf;
+        if (Rare().m_pWeldSelf) {
+            Rare().m_pWeldSelf->m_nOrder = m_nOrder;
+            return Rare().m_pWeldSelf;
         }
     }
     if (CDV_VrimObject* dash = GetDash(detach))

@@ -182,7 +182,7 @@ int CDV_VrimObjectGroup_Base::GetDataSourceUse(uint8_t& out)
 
 void CDV_VrimObjectGroup_Base::SetDataSourceUse(uint8_t use)
 {
-    m_bDataSourceUse = use;
+    EditRare().m_bDataSourceUse = use;
     ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUse, use);
 }
 
@@ -193,7 +193,7 @@ int CDV_VrimObjectGroup_Base::GetDataSourceUseSize(uint8_t& out)
 
 void CDV_VrimObjectGroup_Base::SetDataSourceUseSize(uint8_t use)
 {
-    m_bDataSourceUseSize = use;
+    EditRare().m_bDataSourceUseSize = use;
     ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUseSize, use);
 }
 
@@ -956,7 +956,7 @@ CDV_VrimObject* CDV_VrimObjectGroup::MakeGroupCopy()
 
 void CDV_VrimObjectGroup::OnGroupResize(double sx, double sy)
 {
-    ResetAuxExtent(m_rcAuxExtent);
+    ResetAuxExtent(EditRare().m_rcAuxExtent);
     double ancestors[9];
     SetIdentityMatrix(ancestors);
     if (m_pParent)
@@ -970,7 +970,7 @@ void CDV_VrimObjectGroup::OnGroupResize(double sx, double sy)
     MultiplyMatrix(A, S, m_mtxExtent.Edit());
     for (CDV_VrimObject* child : m_vecChildren) {
         child->AccumulateChildBounds(m_mtxExtent);
-        GrowAuxExtent(m_rcAuxExtent, child->m_rcAuxExtent);
+        GrowAuxExtent(EditRare().m_rcAuxExtent, child->Rare().m_rcAuxExtent);
     }
 }
 
@@ -987,12 +987,12 @@ void CDV_VrimObjectGroup::ResizeChildren(double dx, double dy)
 
 void CDV_VrimObjectGroup::AccumulateChildBounds(const double M[9])
 {
-    ResetAuxExtent(m_rcAuxExtent);
+    ResetAuxExtent(EditRare().m_rcAuxExtent);
     double P[9];
     MultiplyMatrix(m_mtxTransform, M, P);
     for (CDV_VrimObject* child : m_vecChildren) {
         child->AccumulateChildBounds(P);
-        GrowAuxExtent(m_rcAuxExtent, child->m_rcAuxExtent);
+        GrowAuxExtent(EditRare().m_rcAuxExtent, child->Rare().m_rcAuxExtent);
     }
 }
 

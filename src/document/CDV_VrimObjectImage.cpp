@@ -613,12 +613,12 @@ void CDV_VrimObjectImage::BakeTransform(const double N[9], int flags)
 void CDV_VrimObjectImage::SaveTransformState()
 {
   CopyMatrix(m_mtxTransform, m_mtxSaved.Edit());
-  m_ptSavedCenter = m_ptRotationCenter;
+  EditRare().m_ptSavedCenter = m_ptRotationCenter;
 }
 
 void CDV_VrimObjectImage::RestoreTransformState()
 {
-  m_ptRotationCenter = m_ptSavedCenter;
+  m_ptRotationCenter = Rare().m_ptSavedCenter;
   SetImageMatrix(m_mtxSaved);
   m_pathList.ApplyMatrix(m_mtxTransform);
   if (m_pStyleOutline)

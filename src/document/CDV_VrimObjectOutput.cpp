@@ -273,13 +273,13 @@ void CDV_VrimObject::DrawDecoration(CDV_DrawContext* /*ctx*/) {}
 void CDV_VrimObject::GetAuxExtent(double* minX, double* maxX, double* minY, double* maxY)
 {
     if (minX)
-        *minX = m_rcAuxExtent[0];
+        *minX = Rare().m_rcAuxExtent[0];
     if (maxX)
-        *maxX = m_rcAuxExtent[1];
+        *maxX = Rare().m_rcAuxExtent[1];
     if (minY)
-        *minY = m_rcAuxExtent[2];
+        *minY = Rare().m_rcAuxExtent[2];
     if (maxY)
-        *maxY = m_rcAuxExtent[3];
+        *maxY = Rare().m_rcAuxExtent[3];
 }
 
 // ---------------------------------------------------------------------------------------------

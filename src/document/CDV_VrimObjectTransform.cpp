@@ -290,8 +290,8 @@ void CDV_VrimObject::GetBaseMatrix(const double src[9], double out[9])
 void CDV_VrimObject::SaveTransformState()
 {
     CopyMatrix(m_mtxTransform, m_mtxSaved.Edit());
-    m_dSavedStrokeWidth = m_dStrokeWidth;
-    m_ptSavedCenter = m_ptRotationCenter;
+    EditRare().m_dSavedStrokeWidth = m_dStrokeWidth;
+    EditRare().m_ptSavedCenter = m_ptRotationCenter;
     for (CDV_VrimObject* child : m_vecChildren)
         child->SaveTransformState();
     if (m_pGradient)
@@ -303,7 +303,7 @@ void CDV_VrimObject::SaveTransformState()
 void CDV_VrimObject::RestoreTransformState()
 {
     RestoreStrokeWidth();
-    m_ptRotationCenter = m_ptSavedCenter;
+    m_ptRotationCenter = Rare().m_ptSavedCenter;
     double saved[9];
     CopyMatrix(m_mtxSaved, saved);
     SetMatrix(saved, 4 | 0x20);
@@ -316,7 +316,7 @@ void CDV_VrimObject::RestoreTransformState()
 
 void CDV_VrimObject::RestoreStrokeWidth()
 {
-    m_dStrokeWidth = m_dSavedStrokeWidth;
+    m_dStrokeWidth = Rare().m_dSavedStrokeWidth;
     for (CDV_VrimObject* child : m_vecChildren)
         child->RestoreStrokeWidth();
 }

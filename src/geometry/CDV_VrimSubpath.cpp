@@ -48,10 +48,7 @@ void TightBoundsOf(const std::vector<CDV_VrimPathPoint*>& points, bool base, CDV
 
 }  // namespace
 
-CDV_VrimSubpath::CDV_VrimSubpath(int64_t kind) : m_nContainment(kind)
-{
-    m_clrColor.SetFromRgbValue(0xFFFFFF);
-}
+CDV_VrimSubpath::CDV_VrimSubpath(int64_t kind) : m_nContainment(kind) {}
 
 CDV_VrimSubpath::~CDV_VrimSubpath()
 {

@@ -12,6 +12,7 @@
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimColorSlot.h"
 
 class CDV_VrimSubpath;
 
@@ -50,7 +51,8 @@ public:
     static constexpr int64_t kOuter = 1;
     static constexpr int64_t kInner = 2;
 
-    CDV_Color m_clrColor;  // white at construction; carried only
+    // The colour the subpath carries (white unless set); copies take it, nothing else reads it.
+    CDV_VrimColorSlot<0xFFFFFF> m_clrColor;
     std::vector<CDV_VrimPathPoint*> m_vecPoints;  // owned, in path order
     int64_t m_nContainment = 0;  // kind: 0 unclassified, 1 outer, 2 inner (a hole)
     int64_t m_nEditMark = 0;  // link value the path list sets and reads

@@ -498,8 +498,11 @@ bool CDV_VrimJurnOld::ReadGroupAttributesCommon(CDV_VrimObject* o, const CDV_Xml
     if (GetText(list, "library", text) && (!v4 || text.size() < 128))
         o->SetSourceName(text.c_str());
     CDV_XmlNode node;
-    if (GetFileVersion() >= 3 && list.GetAttribute("layer_color", node))
-        o->m_clrLayer.SetFromRgbValue(static_cast<uint32_t>(node.GetUIntValue(0)));
+    if (GetFileVersion() >= 3 && list.GetAttribute("layer_color", node)) {
+        CDV_Color layer;
+        layer.SetFromRgbValue(static_cast<uint32_t>(node.GetUIntValue(0)));
+        o->m_clrLayer = layer;
+    }
     bool flag = false;
     if (GetBool(list, "visible", flag))
         o->m_bVisible = flag ? 1 : 0;

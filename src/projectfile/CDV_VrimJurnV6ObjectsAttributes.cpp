@@ -141,8 +141,11 @@ bool CDV_VrimJurnV6::ReadLayerAttributes(CDV_VrimObject* object, const CDV_XmlNo
     if (GetText(list, "library", text) && text.size() < 128)
         object->SetSourceName(text.c_str());
     CDV_XmlNode node;
-    if (list.GetAttribute("layer_color", node))
-        object->m_clrLayer.SetFromRgbValue(static_cast<uint32_t>(node.GetUIntValue(0)));
+    if (list.GetAttribute("layer_color", node)) {
+        CDV_Color layer;
+        layer.SetFromRgbValue(static_cast<uint32_t>(node.GetUIntValue(0)));
+        object->m_clrLayer = layer;
+    }
     bool flag = false;
     if (GetBool(list, "visible", flag))
         object->m_bVisible = flag ? 1 : 0;

@@ -125,7 +125,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   hash.Add(object->m_nFillRule);
   hash.Add(object->m_clrFill);
   hash.Add(object->m_clrStroke);
-  hash.Add(object->m_clrLayer);
+  hash.Add(object->m_clrLayer.Get());
   hash.Add(object->m_dFillAlpha);
   hash.Add(object->m_dStrokeAlpha);
   hash.Add(object->m_dStrokeWidth);

@@ -99,7 +99,7 @@ TEST(CutOutput, FlagIfOutsideAreaAtTheRightEdge)
     std::vector<CDV_VrimObject*> list;
     EXPECT_FALSE(inside->FlagIfOutsideArea(list, 0, 2, 0, 10));
     EXPECT_EQ(inside->m_bOutsideArea, 0);
-    EXPECT_DOUBLE_EQ(inside->m_rcPointExtent.maxX, 192);
+    EXPECT_DOUBLE_EQ(inside->Rare().m_rcPointExtent.maxX, 192);
     EXPECT_TRUE(outside->FlagIfOutsideArea(list, 0, 2, 0, 10));
     EXPECT_EQ(outside->m_bOutsideArea, 1);
     EXPECT_EQ(list, (std::vector<CDV_VrimObject*>{outside.get()}));

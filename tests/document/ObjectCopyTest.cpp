@@ -38,7 +38,7 @@ TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
     EXPECT_EQ(target->m_nFillRule, 1);
     EXPECT_EQ(target->m_nCompositeMode, 1);
     EXPECT_EQ(target->m_nUserTag, 77);
-    EXPECT_STREQ(target->m_pathSource.GetPathString().c_str(), "/tmp/source.svg");
+    EXPECT_STREQ(target->m_pathSource->GetPathString().c_str(), "/tmp/source.svg");
     EXPECT_EQ(target->m_clrFill, before);
     EXPECT_TRUE(target->m_strName.GetLength() == 0);
     source->CopyAttributesTo(target.get(), kVrimCopyFill | kVrimCopyNames);

@@ -67,7 +67,7 @@ TEST(ObjectBase, DefaultsOfANewObject)
     EXPECT_EQ(o.m_dShadowSize, 0.05);
     EXPECT_EQ(o.m_dStrokeWidth, 1.0);
     EXPECT_EQ(o.m_nHandleMode, 5);
-    EXPECT_EQ(o.m_dDataSourceWidth, 3.0);
+    EXPECT_EQ(o.Rare().m_dDataSourceWidth, 3.0);
     EXPECT_EQ(o.GetOwnPathList().GetOwner(), &o);
     EXPECT_TRUE(IsEmptyRect(o.GetBounds()));
     EXPECT_EQ(g_dUnitsPerInch, 96.0);

@@ -263,8 +263,8 @@ TEST(PathList, ReferenceListSharesWithTheOwnersStrokeColour)
         owner.GetOwnPathList().ShareInto(&ref, 0);
         ASSERT_EQ(ref.GetSubpathCount(), 2);
         EXPECT_EQ(ref.GetSubpath(0), owner.GetOwnPathList().GetSubpath(0));
-        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor.fRed, 1.0);
-        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor.fGreen, 0.0);
+        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fRed, 1.0);
+        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fGreen, 0.0);
         EXPECT_EQ(ref.m_rcBounds.maxX, 30.0);
         EXPECT_TRUE(ref.RemoveSubpath(ref.GetSubpath(1)));
         EXPECT_EQ(ref.m_rcBounds.maxX, 10.0);

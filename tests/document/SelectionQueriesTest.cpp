@@ -501,7 +501,7 @@ TEST_F(SelectionQueriesTest, TemplateBinding)
     };
     EXPECT_FALSE(s.SetTemplateDataSource(source));
     for (CDV_VrimObject* o : {a, b, c})
-        EXPECT_EQ(o->m_pDataSource, nullptr);
+        EXPECT_EQ(o->Rare().m_pDataSource, nullptr);
     GetSelectionServices().sourceAcceptsObject = nullptr;
     EXPECT_TRUE(s.SetTemplateDataSource(source));
     CDV_VrimTemplateDataSource* common = nullptr;
@@ -509,7 +509,7 @@ TEST_F(SelectionQueriesTest, TemplateBinding)
     EXPECT_EQ(common, source);
     EXPECT_TRUE(s.SetTemplateDataSource(nullptr));
     for (CDV_VrimObject* o : {a, b, c})
-        EXPECT_EQ(o->m_pDataSource, nullptr);
+        EXPECT_EQ(o->Rare().m_pDataSource, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -100,8 +100,8 @@ TEST(PathPoint, NeighboursAndHandles)
 TEST(Subpath, Construction)
 {
     CDV_VrimSubpath s(0);
-    EXPECT_TRUE(s.m_clrColor.IsWhite());
-    EXPECT_EQ(s.m_clrColor.fAlpha, 1.0);
+    EXPECT_TRUE(s.m_clrColor->IsWhite());
+    EXPECT_EQ(s.m_clrColor->fAlpha, 1.0);
     EXPECT_EQ(s.m_dFactor, 1.0);
     EXPECT_EQ(s.m_nPathListMark, 0xFF);
     EXPECT_FALSE(s.m_bClosed);
@@ -267,14 +267,14 @@ TEST(Subpath, CloneAndCopies)
     s->m_nEditMark = 7;
     s->m_bPierce = true;
     s->m_dFactor = 3;
-    s->m_clrColor.SetFromRgbValue(0x0000FF);
+    s->m_clrColor.Edit().SetFromRgbValue(0x0000FF);
 
     std::unique_ptr<CDV_VrimSubpath> a(s->Clone(0));
     EXPECT_EQ(a->GetPoint(1)->m_dBaseX, 99);
     EXPECT_EQ(a->m_nEditMark, 7);
     EXPECT_TRUE(a->m_bPierce);
     EXPECT_EQ(a->m_dFactor, 1);
-    EXPECT_TRUE(a->m_clrColor.IsWhite());
+    EXPECT_TRUE(a->m_clrColor->IsWhite());
     ExpectLinked(*a);
     std::unique_ptr<CDV_VrimSubpath> b(s->Clone(2));
     EXPECT_EQ(b->GetPoint(1)->m_dBaseX, 10);
@@ -284,7 +284,7 @@ TEST(Subpath, CloneAndCopies)
     std::unique_ptr<CDV_VrimSubpath> c(s->CloneAtBase());
     EXPECT_EQ(c->GetPoint(1)->m_dX, 99);
     EXPECT_EQ(c->m_nContainment, 0);
-    EXPECT_FALSE(c->m_clrColor.IsWhite());
+    EXPECT_FALSE(c->m_clrColor->IsWhite());
 
     CDV_VrimSubpath target(0);
     target.MoveTo(5, 5);

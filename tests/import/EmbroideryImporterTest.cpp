@@ -67,7 +67,7 @@ TEST_F(ImporterTest, OneRecordGivesAnEmptyFolder)
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->m_nKind, kVrimKindFolder);
     EXPECT_STREQ(folder->m_strName.GetBuffer(), "one.dst");
-    EXPECT_EQ(folder->m_pathSource.GetPathString(), dir.File("one.dst"));
+    EXPECT_EQ(folder->m_pathSource->GetPathString(), dir.File("one.dst"));
     EXPECT_EQ(folder->GetChildCount(), 0);
     EXPECT_DOUBLE_EQ(importer.m_dScale, GetUnitsPerInch() / 25.4);
 }

@@ -46,7 +46,7 @@ TEST_F(PltImporterTest, SquareCornerIsOneShapeOfTwo96UnitSegments)
   EXPECT_EQ(shape->m_nKind, kVrimKindShape);
   EXPECT_STREQ(shape->m_strName.GetBuffer(), "cut.plt");
   EXPECT_STREQ(shape->m_strSourceName.GetBuffer(), "cut.plt");
-  EXPECT_EQ(shape->m_pathSource.GetPathString(), m_dir.File("cut.plt"));
+  EXPECT_EQ(shape->m_pathSource->GetPathString(), m_dir.File("cut.plt"));
   ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
   const CDV_VrimSubpath* subpath = shape->GetOwnPathList().GetSubpath(0);
   ASSERT_EQ(subpath->GetPointCount(), 3);

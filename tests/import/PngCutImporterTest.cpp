@@ -92,7 +92,7 @@ TEST_F(PngCutImporterTest, StampIsOneBlackOutlineNamedAfterThePicture)
   std::unique_ptr<CDV_VrimObject> result = Import(m_dir.File("pic.png"), 8);
   ASSERT_NE(result, nullptr);
   EXPECT_STREQ(result->m_strName.GetBuffer(), "pic.png");
-  EXPECT_EQ(result->m_pathSource.GetPathString(), m_dir.File("pic.png"));
+  EXPECT_EQ(result->m_pathSource->GetPathString(), m_dir.File("pic.png"));
   EXPECT_EQ(CountShapes(result.get()), 1);
   int fill = -1, stroke = -1;
   result->GetFillType(fill);
@@ -116,7 +116,7 @@ TEST_F(PngCutImporterTest, PrintAndCutIsThePictureThenTheOutline)
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->m_nKind, kVrimKindGroup);
   EXPECT_STREQ(result->m_strName.GetBuffer(), "pic.png");
-  EXPECT_EQ(result->m_pathSource.GetPathString(), m_dir.File("pic.png"));
+  EXPECT_EQ(result->m_pathSource->GetPathString(), m_dir.File("pic.png"));
   ASSERT_EQ(result->GetChildCount(), 2);
   CDV_VrimObject* print = result->GetChild(0);
   CDV_VrimObject* cut = result->GetChild(1);

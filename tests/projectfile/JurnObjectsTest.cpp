@@ -291,7 +291,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     CDV_VrimCutMaterialPreset preset("Vinyl", 5, 60, 0);
     shape->SetCutMaterialPreset(&preset);
     root.AddChild(shape);
-    shape->m_clrLayer.SetFromRgbValue(0x0000FF);  // (a new child takes its group's layer colour)
+    shape->m_clrLayer.Edit().SetFromRgbValue(0x0000FF);  // (a new child takes its group's layer colour)
 
     // A pattern of ten lengths: every length comes back.
     auto* dashed = MakeShape("dashed");
@@ -516,7 +516,7 @@ TEST_F(JurnObjects, WrittenValuesKeepTheirForms)
 {
     CDV_VrimObjectShape shape;
     shape.m_dStrokeWidth = 0.1234567;
-    shape.m_clrLayer.SetFromRgbValue(0x888888);
+    shape.m_clrLayer.Edit().SetFromRgbValue(0x888888);
     shape.m_bSelected = 1;
     shape.SetName(std::string(128, 'x').c_str());
     const std::string bytes = m_h.Write(&shape);
@@ -899,23 +899,23 @@ TEST_F(JurnObjects, TemplateBindingsFindTheirSource)
         return std::unique_ptr<CDV_VrimObject>(o);
     };
     auto bound = one("<template_dsrc i=\"1\" n=\"Names\" u=\"TRUE\" wt=\"m\" wi=\"2.5\" ht=\"x\" hi=\"0\" />");
-    EXPECT_EQ(bound->m_pDataSource, reinterpret_cast<CDV_VrimTemplateDataSource*>(&sources[0]));
-    EXPECT_EQ(bound->m_bDataSourceUse, 1);
-    EXPECT_EQ(bound->m_nDataSourceWidthType, 2);
-    EXPECT_DOUBLE_EQ(bound->m_dDataSourceWidth, 2.5);
-    EXPECT_EQ(bound->m_nDataSourceHeightType, 0);   // "x" gives 0
-    EXPECT_DOUBLE_EQ(bound->m_dDataSourceHeight, 3.0);  // 0 keeps the old height
-    EXPECT_EQ(one("<template_dsrc i=\"1\" n=\"Date\" />")->m_pDataSource, nullptr);
+    EXPECT_EQ(bound->Rare().m_pDataSource, reinterpret_cast<CDV_VrimTemplateDataSource*>(&sources[0]));
+    EXPECT_EQ(bound->Rare().m_bDataSourceUse, 1);
+    EXPECT_EQ(bound->Rare().m_nDataSourceWidthType, 2);
+    EXPECT_DOUBLE_EQ(bound->Rare().m_dDataSourceWidth, 2.5);
+    EXPECT_EQ(bound->Rare().m_nDataSourceHeightType, 0);   // "x" gives 0
+    EXPECT_DOUBLE_EQ(bound->Rare().m_dDataSourceHeight, 3.0);  // 0 keeps the old height
+    EXPECT_EQ(one("<template_dsrc i=\"1\" n=\"Date\" />")->Rare().m_pDataSource, nullptr);
 
     const std::string bytes = m_h.Write(bound.get());
     EXPECT_NE(bytes.find("<template_dsrc i=\"1\" n=\"Names column\" u=\"true\" usz=\"false\" wrtx=\"false\" "
                          "wt=\"m\" wi=\"2.5\" ht=\"n\" hi=\"3\" />"),
               std::string::npos);
     auto back = m_h.Read(bytes);
-    EXPECT_EQ(back->GetChild(0)->m_pDataSource, bound->m_pDataSource);
+    EXPECT_EQ(back->GetChild(0)->Rare().m_pDataSource, bound->Rare().m_pDataSource);
 
     hasSet = false;
-    EXPECT_EQ(one("<template_dsrc i=\"1\" />")->m_pDataSource, nullptr);
+    EXPECT_EQ(one("<template_dsrc i=\"1\" />")->Rare().m_pDataSource, nullptr);
 }
 
 namespace

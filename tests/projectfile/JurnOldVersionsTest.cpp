@@ -669,7 +669,7 @@ TEST_F(OldVersions, LayerListWithoutGroups)
         EXPECT_STREQ(o->m_strName.GetBuffer(), "Roses");
         EXPECT_FALSE(o->m_bVisible);
         EXPECT_TRUE(o->m_bLocked);
-        EXPECT_DOUBLE_EQ(o->m_clrLayer.fRed, 1.0);
+        EXPECT_DOUBLE_EQ(o->m_clrLayer->fRed, 1.0);
         EXPECT_EQ(o->m_nKind, kVrimKindShape);
     }
 }

@@ -87,7 +87,7 @@ TEST_F(EditCommandsTest, EachPastedCopyTakesThePagesNextLayerColour)
   ASSERT_EQ(objects.size(), 3u);
   EXPECT_TRUE(objects[1]->m_clrLayer == GetLayerColor(3));
   EXPECT_TRUE(objects[2]->m_clrLayer == GetLayerColor(4));
-  EXPECT_FALSE(objects[1]->m_clrLayer == objects[2]->m_clrLayer);
+  EXPECT_FALSE(objects[1]->m_clrLayer.Get() == objects[2]->m_clrLayer.Get());
   EXPECT_EQ(Page()->m_nLayerColorIndex, 5);
 }
 

@@ -74,7 +74,7 @@ TEST_F(FcmImporterTest, ContourPointsLandInDocumentUnitsForBothSignatures)
         bytes[1] = second;
         std::unique_ptr<CDV_VrimObject> group = Import(bytes);
         ASSERT_NE(group, nullptr);
-        EXPECT_EQ(group->m_pathSource.GetPathString(), m_dir.File("cut.fcm"));
+        EXPECT_EQ(group->m_pathSource->GetPathString(), m_dir.File("cut.fcm"));
         ASSERT_EQ(group->GetChildCount(), 1) << second;
         CDV_VrimObject* shape = group->GetChild(0);
         EXPECT_EQ(shape->m_nKind, kVrimKindShape);

@@ -69,7 +69,7 @@ TEST_F(GsdImporterTest, NoRecordsGiveAnEmptyFolderNamedAfterTheFile)
     EXPECT_EQ(folder->m_nKind, kVrimKindFolder);
     EXPECT_EQ(folder->GetChildCount(), 0);
     EXPECT_STREQ(folder->m_strName.GetBuffer(), "design.gsd");
-    EXPECT_EQ(folder->m_pathSource.GetPathString(), m_dir.File("design.gsd"));
+    EXPECT_EQ(folder->m_pathSource->GetPathString(), m_dir.File("design.gsd"));
 }
 
 TEST_F(GsdImporterTest, OneShapeAnswersTheShapeItself)
@@ -82,7 +82,7 @@ TEST_F(GsdImporterTest, OneShapeAnswersTheShapeItself)
     EXPECT_EQ(shape->m_nKind, kVrimKindShape);
     EXPECT_EQ(shape->GetParent(), nullptr);
     EXPECT_STREQ(shape->m_strName.GetBuffer(), "design.gsd");
-    EXPECT_EQ(shape->m_pathSource.GetPathString(), m_dir.File("design.gsd"));
+    EXPECT_EQ(shape->m_pathSource->GetPathString(), m_dir.File("design.gsd"));
     ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
     const CDV_Box2d box = shape->GetBounds();
     EXPECT_NEAR(box.minX, 10 * S(), 1e-9);

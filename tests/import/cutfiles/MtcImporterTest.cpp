@@ -59,7 +59,7 @@ TEST_F(MtcImporterTest, LayerChildrenComeInReverseOrderAndTheGroupIsNamedAfterTh
     std::unique_ptr<CDV_VrimObject> top = Import(b.bytes);
     ASSERT_NE(top, nullptr);
     EXPECT_STREQ(top->m_strName.GetBuffer(), "Sample");
-    EXPECT_EQ(top->m_pathSource.GetPathString(), m_dir.File("Sample.mtc"));
+    EXPECT_EQ(top->m_pathSource->GetPathString(), m_dir.File("Sample.mtc"));
     ASSERT_EQ(top->GetChildCount(), 2);
     CDV_VrimObject* hidden = top->GetChild(0);
     CDV_VrimObject* first = top->GetChild(1);

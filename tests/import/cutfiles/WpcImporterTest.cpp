@@ -55,7 +55,7 @@ TEST_F(WpcImporterTest, WideCircleFrameDrawsACircleOfHalfTheWidth)
     std::unique_ptr<CDV_VrimObject> group = Import(b.bytes);
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->m_nKind, kVrimKindGroup);
-    EXPECT_EQ(group->m_pathSource.GetPathString(), m_dir.File("design.wpc"));
+    EXPECT_EQ(group->m_pathSource->GetPathString(), m_dir.File("design.wpc"));
     ASSERT_EQ(group->GetChildCount(), 1);
     const CDV_Box2d box = group->GetChild(0)->GetBounds();
     EXPECT_NEAR(box.maxX - box.minX, 2 * R(), 1e-6);

@@ -224,7 +224,7 @@ TEST(DxfImporter, ALoneLineIsTheShapeItselfNamedAfterTheFile)
   ASSERT_NE(result.object, nullptr);
   EXPECT_EQ(result.object->GetChildCount(), 0);
   EXPECT_EQ(std::string(result.object->m_strName.GetBuffer()), "single.dxf");
-  EXPECT_EQ(result.object->m_pathSource.GetFileName(), "single.dxf");
+  EXPECT_EQ(result.object->m_pathSource->GetFileName(), "single.dxf");
 }
 
 TEST(DxfImporter, TwoTouchingLinesJoinIntoOnePath)

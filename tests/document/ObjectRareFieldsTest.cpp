@@ -1,0 +1,79 @@
+// The values nearly every object leaves at their defaults (data source binding, layer colour,
+// source file, saved transform state, cut stand-ins) read as the defaults and take no storage
+// until set; set values are kept and copied.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ObjectTestShapes.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectShape.h"
+
+namespace object_rare_fields_test {
+
+using vrimtest::NewRect;
+
+TEST(ObjectRareFields, NewShapeHoldsNone)
+{
+    std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 2, 1));
+    EXPECT_EQ(o->m_pRare, nullptr);
+    EXPECT_FALSE(o->m_clrLayer.HasStorage());
+    EXPECT_FALSE(o->m_pathSource.HasStorage());
+
+    double width = 0.0;
+    EXPECT_EQ(o->GetDataSourceWidth(width), 0);
+    EXPECT_EQ(width, 3.0);
+    uint8_t use = 9;
+    EXPECT_EQ(o->GetDataSourceUse(use), 0);
+    EXPECT_EQ(use, 0);
+    EXPECT_EQ(o->GetWeldStandIn(), nullptr);
+    EXPECT_EQ(o->GetCroppedCopy(), nullptr);
+    EXPECT_EQ(o->m_clrLayer->fRed, 0.0);
+    EXPECT_EQ(o->m_clrLayer->fAlpha, 1.0);
+    EXPECT_TRUE(o->m_pathSource->IsEmpty());
+
+    // A refused width and the default layer colour store nothing.
+    EXPECT_FALSE(o->SetDataSourceWidth(0.0));
+    CDV_Color black;
+    black.SetFromRgbValue(0);
+    o->SetLayerColorRecursive(black);
+    EXPECT_EQ(o->m_pRare, nullptr);
+    EXPECT_FALSE(o->m_clrLayer.HasStorage());
+}
+
+TEST(ObjectRareFields, SetValuesAreKeptAndCopied)
+{
+    std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 2, 1));
+    EXPECT_TRUE(o->SetDataSourceWidth(2.5));
+    o->SetDataSourceUse(1);
+    ASSERT_NE(o->m_pRare, nullptr);
+    double width = 0.0;
+    o->GetDataSourceWidth(width);
+    EXPECT_EQ(width, 2.5);
+    double height = 0.0;
+    o->GetDataSourceHeight(height);
+    EXPECT_EQ(height, 3.0);  // the others keep their defaults
+
+    CDV_Color red;
+    red.SetFromRgbValue(0x0000FF);
+    o->SetLayerColorRecursive(red);
+    o->m_pathSource = CDV_Path("/tmp/rare/source.eps");
+    EXPECT_TRUE(o->m_clrLayer.HasStorage());
+
+    std::unique_ptr<CDV_VrimObject> copy(o->Clone(1, -1));
+    ASSERT_TRUE(copy);
+    copy->GetDataSourceWidth(width);
+    EXPECT_EQ(width, 2.5);
+    uint8_t use = 0;
+    copy->GetDataSourceUse(use);
+    EXPECT_EQ(use, 1);
+    EXPECT_EQ(copy->m_clrLayer->fRed, 1.0);
+    EXPECT_EQ(copy->m_pathSource->GetPathString(), "/tmp/rare/source.eps");
+
+    // The copy has its own records.
+    o->SetDataSourceWidth(7.0);
+    copy->GetDataSourceWidth(width);
+    EXPECT_EQ(width, 2.5);
+}
+
+}  // namespace object_rare_fields_test
