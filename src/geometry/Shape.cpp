@@ -2,6 +2,7 @@
 #include "geometry/Shape.h"
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/ShapeSpareArrays.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
@@ -69,9 +70,12 @@ template <typename T>
 void SwitchArray(std::vector<T>& array, bool on, int capacity, const T& fresh)
 {
     if (on)
+    {
+        shape_spare::TakeSpare(array);
         array.assign(static_cast<size_t>(capacity), fresh);
+    }
     else
-        std::vector<T>().swap(array);
+        shape_spare::Park(array);
 }
 
 // The same for a work array with a flag of its own; false when it already was in that state.
