@@ -682,9 +682,10 @@ void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newI
 // The points of the range are ordered by their keys. The keys are sorted on their own, away from
 // the point and edge records, and the records then move once to their final places: moving them
 // at every exchange of the sort touched the edges of both points each time, and with large shapes
-// nearly every such touch missed the cache. When all keys differ the order is the sorted one;
-// when some are equal the keys go through the same quicksort as before, so equal points keep the
-// order they always had. Short ranges (the points of one sweep row) are sorted in place.
+// nearly every such touch missed the cache. Equal keys keep the order the quicksort below has
+// always left them in; when all keys differ any sort gives the one sorted order, so the same
+// quicksort serves both cases without first finding out which one it is. Short ranges (the points
+// of one sweep row) are sorted in place.
 void Shape::SortPoints(int first, int last, int mode)
 {
     if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
@@ -718,49 +719,32 @@ void Shape::SortPoints(int first, int last, int mode)
     }
     if (comparable && sorted)
         return;  // strictly increasing already: the quicksort moves nothing either
-    bool distinct = false;
-    if (comparable)
+    // On some inputs (the points of a finely flattened circle, whose neighbours snap
+    // together) the quicksort's middle pivot lands near an end level after level and the sort
+    // turns quadratic; past a depth no balanced partitioning reaches, the keys are finished
+    // by a stable sort from where the quicksort left them.
+    int depth = 16;
+    for (int n = count; n > 1; n /= 2)
+        depth += 4;
+    bool finished = ThreeWayQuicksort(
+        0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
+        [&keys, &order](int a, int b) {
+            std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+            std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+        },
+        comparable ? depth : -1);
+    if (!finished)
     {
-        std::vector<int> byKey(order);
-        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
-            return CompareKeys(keys[static_cast<size_t>(a - first)], keys[static_cast<size_t>(b - first)], mode) < 0;
+        std::vector<int> slots(static_cast<size_t>(count));
+        for (int k = 0; k < count; k++)
+            slots[static_cast<size_t>(k)] = k;
+        std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
+            return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
         });
-        distinct = true;
-        for (int k = 1; k < count && distinct; k++)
-            distinct = CompareKeys(keys[static_cast<size_t>(byKey[static_cast<size_t>(k - 1)] - first)],
-                                   keys[static_cast<size_t>(byKey[static_cast<size_t>(k)] - first)], mode) != 0;
-        if (distinct)
-            order.swap(byKey);
-    }
-    if (!distinct)
-    {
-        // The quicksort decides the order of equal points. On some inputs (the points of a finely
-        // flattened circle, whose neighbours snap together) its middle pivot lands near an end
-        // level after level and the sort turns quadratic; past a depth no balanced partitioning
-        // reaches, the keys are finished by a stable sort from where the quicksort left them.
-        int depth = 16;
-        for (int n = count; n > 1; n /= 2)
-            depth += 4;
-        bool finished = ThreeWayQuicksort(
-            0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
-            [&keys, &order](int a, int b) {
-                std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-                std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
-            },
-            comparable ? depth : -1);
-        if (!finished)
-        {
-            std::vector<int> slots(static_cast<size_t>(count));
-            for (int k = 0; k < count; k++)
-                slots[static_cast<size_t>(k)] = k;
-            std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
-                return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
-            });
-            std::vector<int> sortedOrder(static_cast<size_t>(count));
-            for (int k = 0; k < count; k++)
-                sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
-            order.swap(sortedOrder);
-        }
+        std::vector<int> sortedOrder(static_cast<size_t>(count));
+        for (int k = 0; k < count; k++)
+            sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
+        order.swap(sortedOrder);
     }
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
