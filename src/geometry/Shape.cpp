@@ -564,6 +564,7 @@ struct PointKey
     double first;
     double second;
     int index;
+    int point = 0; // in a keyed sort: the point the key was taken from (not compared)
 };
 
 int CompareKeys(const PointKey& a, const PointKey& b, int mode)
@@ -703,14 +704,14 @@ void Shape::SortPoints(int first, int last, int mode)
             [this](int a, int b) { ExchangePoints(a, b); });
         return;
     }
+    // Each key carries its point, so that the sort moves one record per exchange.
     std::vector<PointKey> keys(static_cast<size_t>(count));
-    std::vector<int> order(static_cast<size_t>(count));
     bool sorted = true;
     bool comparable = true;
     for (int k = 0; k < count; k++)
     {
         keys[static_cast<size_t>(k)] = KeyOf(*this, first + k, mode);
-        order[static_cast<size_t>(k)] = first + k;
+        keys[static_cast<size_t>(k)].point = first + k;
         const PointKey& key = keys[static_cast<size_t>(k)];
         if (std::isnan(key.first) || std::isnan(key.second))
             comparable = false;
@@ -727,25 +728,17 @@ void Shape::SortPoints(int first, int last, int mode)
     for (int n = count; n > 1; n /= 2)
         depth += 4;
     bool finished = ThreeWayQuicksort(
-        0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
-        [&keys, &order](int a, int b) {
-            std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-            std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
-        },
+        0, count - 1, mode, [&keys](int i) -> const PointKey& { return keys[static_cast<size_t>(i)]; },
+        [&keys](int a, int b) { std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]); },
         comparable ? depth : -1);
     if (!finished)
-    {
-        std::vector<int> slots(static_cast<size_t>(count));
-        for (int k = 0; k < count; k++)
-            slots[static_cast<size_t>(k)] = k;
-        std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
-            return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
+        std::stable_sort(keys.begin(), keys.end(), [mode](const PointKey& a, const PointKey& b) {
+            return CompareKeys(a, b, mode) < 0;
         });
-        std::vector<int> sortedOrder(static_cast<size_t>(count));
-        for (int k = 0; k < count; k++)
-            sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
-        order.swap(sortedOrder);
-    }
+    // order[k] is the point that goes to first + k.
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        order[static_cast<size_t>(k)] = keys[static_cast<size_t>(k)].point;
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
     std::vector<int> newIndex(static_cast<size_t>(count));
