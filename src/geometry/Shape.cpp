@@ -673,7 +673,9 @@ bool ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Ex
 template <typename T>
 void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newIndex)
 {
-    std::vector<T> moved(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
+    shape_spare::Scratch<T, 1> scratch;
+    std::vector<T>& moved = scratch.items;
+    moved.assign(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
     for (size_t k = 0; k < newIndex.size(); k++)
         array[static_cast<size_t>(newIndex[k])] = std::move(moved[k]);
 }
@@ -705,7 +707,9 @@ void Shape::SortPoints(int first, int last, int mode)
         return;
     }
     // Each key carries its point, so that the sort moves one record per exchange.
-    std::vector<PointKey> keys(static_cast<size_t>(count));
+    shape_spare::Scratch<PointKey> keyScratch;
+    std::vector<PointKey>& keys = keyScratch.items;
+    keys.resize(static_cast<size_t>(count));
     bool sorted = true;
     bool comparable = true;
     for (int k = 0; k < count; k++)
@@ -736,18 +740,23 @@ void Shape::SortPoints(int first, int last, int mode)
             return CompareKeys(a, b, mode) < 0;
         });
     // order[k] is the point that goes to first + k.
-    std::vector<int> order(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 0> orderScratch;
+    std::vector<int>& order = orderScratch.items;
+    order.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         order[static_cast<size_t>(k)] = keys[static_cast<size_t>(k)].point;
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
-    std::vector<int> newIndex(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 1> newIndexScratch;
+    std::vector<int>& newIndex = newIndexScratch.items;
+    newIndex.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         newIndex[static_cast<size_t>(order[static_cast<size_t>(k)] - first)] = first + k;
     // The edges of every moving point name its new index, first marked (below -2, so that a
     // marked end is told apart from a point not yet renamed), then unmarked.
     auto mark = [](int index) { return kTemporaryIndex - 1 - index; };
-    std::vector<int> touched;
+    shape_spare::Scratch<int, 2> touchedScratch;
+    std::vector<int>& touched = touchedScratch.items;
     for (int k = 0; k < count; k++)
     {
         const int from = first + k;
@@ -788,7 +797,9 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
     if (static_cast<int>(marked.size()) < count)
         return;
     // Deleting the edge in slot i moves the last record into slot i and the deleted one last.
-    std::vector<int> order(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 0> orderScratch;
+    std::vector<int>& order = orderScratch.items;
+    order.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         order[static_cast<size_t>(k)] = k;
     int remaining = count;
@@ -813,7 +824,9 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
     }
     // Only kept edges remain in the incidence lists: their links and the lists' ends take the
     // new slot numbers, then the records move.
-    std::vector<int> newIndex(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 1> newIndexScratch;
+    std::vector<int>& newIndex = newIndexScratch.items;
+    newIndex.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         newIndex[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
     auto rename = [&newIndex](int& link) {

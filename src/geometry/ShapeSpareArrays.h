@@ -12,7 +12,8 @@ namespace shape_spare {
 // Arrays holding more than this many bytes are freed as before.
 constexpr size_t kSpareBytes = 256 * 1024;
 
-template <typename T>
+// Slot tells apart arrays of one type that are in use at the same time.
+template <typename T, int Slot = 0>
 std::vector<T>& SpareOf()
 {
     thread_local std::vector<T> spare;
@@ -21,10 +22,10 @@ std::vector<T>& SpareOf()
 
 // Empties `array`; its memory becomes this thread's spare for T when small enough and larger
 // than the spare held, and is freed otherwise.
-template <typename T>
+template <typename T, int Slot = 0>
 void Park(std::vector<T>& array)
 {
-    std::vector<T>& spare = SpareOf<T>();
+    std::vector<T>& spare = SpareOf<T, Slot>();
     if (array.capacity() * sizeof(T) <= kSpareBytes && array.capacity() > spare.capacity())
     {
         array.clear();
@@ -34,14 +35,26 @@ void Park(std::vector<T>& array)
 }
 
 // Gives `array`, when it holds no memory, this thread's spare for T (empty, with its room).
-template <typename T>
+template <typename T, int Slot = 0>
 void TakeSpare(std::vector<T>& array)
 {
     if (array.capacity() != 0)
         return;
-    std::vector<T>& spare = SpareOf<T>();
+    std::vector<T>& spare = SpareOf<T, Slot>();
     spare.clear();
     array.swap(spare);
 }
+
+// A scratch array for the length of a scope: it starts empty with this thread's spare room and
+// leaves its memory behind as the spare.
+template <typename T, int Slot = 0>
+struct Scratch
+{
+    Scratch() { TakeSpare<T, Slot>(items); }
+    ~Scratch() { Park<T, Slot>(items); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<T> items;
+};
 
 } // namespace shape_spare
