@@ -10,7 +10,7 @@
 namespace shape_spare {
 
 // Arrays holding more than this many bytes are freed as before.
-constexpr size_t kSpareBytes = 256 * 1024;
+constexpr size_t kSpareBytes = 64 * 1024;
 
 // Slot tells apart arrays of one type that are in use at the same time.
 template <typename T, int Slot = 0>
