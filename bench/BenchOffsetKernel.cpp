@@ -67,6 +67,27 @@ CDV_VrimObject* NewStar(int vertices)
     return shape;
 }
 
+// A 32-bit digest of the result's points (their exact bits) and edges, in record order: two
+// builds whose digests agree gave the same shape record for record.
+double ResultDigest(const Shape& shape)
+{
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 16777619u;
+    };
+    for (int i = 0; i < shape.PointCount(); ++i) {
+        mix(&shape.Point(i).x, sizeof(double));
+        mix(&shape.Point(i).y, sizeof(double));
+    }
+    for (int i = 0; i < shape.EdgeCount(); ++i) {
+        mix(&shape.Edge(i).start, sizeof(int));
+        mix(&shape.Edge(i).end, sizeof(int));
+    }
+    return static_cast<double>(hash);
+}
+
 // Arguments: vertices, distance index, join (1 round, 2 mitred).
 void BM_KernelOffsetStar(benchmark::State& state)
 {
@@ -99,6 +120,7 @@ void BM_KernelOffsetStar(benchmark::State& state)
                      last->Point(e.end).x * last->Point(e.start).y;
     }
     state.counters["area"] = std::fabs(twice) / 2.0;
+    state.counters["digest"] = last ? ResultDigest(*last) : 0.0;
 }
 BENCHMARK(BM_KernelOffsetStar)
     ->ArgsProduct({{10000, 100000}, {0, 1}, {2, 1}})
@@ -125,15 +147,18 @@ void BM_KernelOffsetLoadedStar(benchmark::State& state)
     CDV_VrimObjectLivarot loader;
     loader.LoadFromObject(star.get(), 0);
     double attempts = 0.0;
+    double digest = 0.0;
     AllocationProbe probe;
     for (auto _ : state) {
         std::unique_ptr<Shape> result(loader.OffsetShape(static_cast<int>(state.range(2)),
                                                          kDistances[state.range(1)]));
         attempts = static_cast<double>(loader.m_vecOffsetTolerances.size());
+        digest = ResultDigest(*result);
         benchmark::DoNotOptimize(result.get());
     }
     probe.Report(state);
     state.counters["attempts"] = attempts;
+    state.counters["digest"] = digest;
 }
 BENCHMARK(BM_KernelOffsetLoadedStar)->Args({10000, 1, 1})->Args({10000, 0, 2})->Unit(benchmark::kMillisecond);
 

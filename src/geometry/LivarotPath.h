@@ -396,7 +396,8 @@ private:
     std::vector<LivarotPoint> m_fitPoints;
     std::vector<double> m_fitParameters;
     std::vector<double> m_fitLengths;       // lengths along the run from its first point
-    std::vector<LivarotPoint> m_fitMisses;  // fitted point minus run point
+    std::vector<LivarotPoint> m_fitLows;    // corners of the box of the run's points up to each
+    std::vector<LivarotPoint> m_fitHighs;
     int m_fitLengthsStart = -1;             // buffer index of the run those lengths start at
     int m_fitLengthsCount = 0;
     bool m_bRefitStraightRuns = true;

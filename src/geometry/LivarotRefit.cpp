@@ -25,11 +25,12 @@ LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
     return v * v * v * p0 + 3.0 * u * v * v * c1 + 3.0 * u * u * v * c2 + u * u * u * p3;
 }
 
-LivarotPoint BezierD1(double u, const LivarotPoint& p0, const LivarotPoint& c1,
-                      const LivarotPoint& c2, const LivarotPoint& p3)
+// The first derivative from the control polygon's steps c1 - p0, c2 - c1 and p3 - c2.
+LivarotPoint BezierD1(double u, const LivarotPoint& s0, const LivarotPoint& s1,
+                      const LivarotPoint& s2)
 {
     const double v = 1.0 - u;
-    return 3.0 * v * v * (c1 - p0) + 6.0 * u * v * (c2 - c1) + 3.0 * u * u * (p3 - c2);
+    return 3.0 * v * v * s0 + 6.0 * u * v * s1 + 3.0 * u * u * s2;
 }
 
 LivarotPoint BezierD2(double u, const LivarotPoint& p0, const LivarotPoint& c1,
@@ -235,8 +236,9 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
 
     std::vector<LivarotPoint>& q = m_fitPoints;
     std::vector<double>& along = m_fitLengths;
+    std::vector<LivarotPoint>& low = m_fitLows;
+    std::vector<LivarotPoint>& high = m_fitHighs;
     std::vector<double>& u = m_fitParameters;
-    std::vector<LivarotPoint>& miss = m_fitMisses;
     const size_t size = static_cast<size_t>(m);
     if (m_fitLengthsStart != m_windowStart) {
         m_fitLengthsStart = m_windowStart;
@@ -246,19 +248,28 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         if (q.size() < size) {
             q.resize(size);
             along.resize(size);
+            low.resize(size);
+            high.resize(size);
         }
-        if (u.size() < size) {
+        if (u.size() < size)
             u.resize(size);
-            miss.resize(size);
-        }
     } catch (const std::bad_alloc&) {
         m_fitLengthsStart = -1;
         return false;
     }
+    // The lengths along the run and the boxes of its first points, kept for the next call.
     for (int i = m_fitLengthsCount; i < m; i++) {
         const size_t k = static_cast<size_t>(i);
         q[k] = Point(i).Point();
-        along[k] = i == 0 ? 0.0 : along[k - 1] + Length(q[k] - q[k - 1]);
+        if (i == 0) {
+            along[k] = 0.0;
+            low[k] = q[k];
+            high[k] = q[k];
+        } else {
+            along[k] = along[k - 1] + Length(q[k] - q[k - 1]);
+            low[k] = {std::min(low[k - 1].x, q[k].x), std::min(low[k - 1].y, q[k].y)};
+            high[k] = {std::max(high[k - 1].x, q[k].x), std::max(high[k - 1].y, q[k].y)};
+        }
     }
     if (m_fitLengthsCount < m)
         m_fitLengthsCount = m;
@@ -303,17 +314,13 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     // a run that doubles back on itself (the sides of a spike thinner than the tolerance), the
     // Newton step can gather the parameters of many points into one, and the second system then
     // fits a curve that passes the points but swings far away between them.
-    LivarotPoint low = q0;
-    LivarotPoint high = q0;
-    for (size_t i = 1; i < size; i++) {
-        low = {std::min(low.x, q[i].x), std::min(low.y, q[i].y)};
-        high = {std::max(high.x, q[i].x), std::max(high.y, q[i].y)};
-    }
-    const double reach = kStrayShare * Length(high - low);
     auto strays = [&](const LivarotPoint& a, const LivarotPoint& b) {
+        const LivarotPoint& boxLow = low[size - 1];
+        const LivarotPoint& boxHigh = high[size - 1];
+        const double reach = kStrayShare * Length(boxHigh - boxLow);
         for (const LivarotPoint& c : {a, b}) {
-            if (!(c.x >= low.x - reach && c.x <= high.x + reach && c.y >= low.y - reach &&
-                  c.y <= high.y + reach))
+            if (!(c.x >= boxLow.x - reach && c.x <= boxHigh.x + reach && c.y >= boxLow.y - reach &&
+                  c.y <= boxHigh.y + reach))
                 return true;
         }
         return false;
@@ -331,26 +338,26 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     if (!first.Solve(c1, c2))
         return false;
     const double limit = tolerance * tolerance;
-    double error = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
-        miss[i] = Bezier(u[i], q0, c1, c2, qn) - q[i];
-        error += Dot(miss[i], miss[i]);
-        if (!(error < limit))
-            return false;
-    }
-    PathCommand firstFit = result;
-    SetCurve(firstFit, q0, c1, c2, qn);
 
-    // One Newton step towards the nearest points, the parameters kept non-decreasing, and the
-    // system summed again over them.
+    // The first fit's error, and with it one Newton step per point towards its nearest point on
+    // that fit (the parameters kept non-decreasing) summed into the second system. The step of a
+    // point reads only its own miss and the parameter before it, already stepped.
+    const LivarotPoint d1a = c1 - q0;
+    const LivarotPoint d1b = c2 - c1;
+    const LivarotPoint d1c = qn - c2;
+    double error = 0.0;
     System second;
     for (size_t i = 1; i + 1 < size; i++) {
         double& t = u[i];
-        const LivarotPoint d1 = BezierD1(t, q0, c1, c2, qn);
+        const LivarotPoint miss = Bezier(t, q0, c1, c2, qn) - q[i];
+        error += Dot(miss, miss);
+        if (!(error < limit))
+            return false;
+        const LivarotPoint d1 = BezierD1(t, d1a, d1b, d1c);
         const LivarotPoint d2 = BezierD2(t, q0, c1, c2, qn);
-        const double denominator = Dot(d1, d1) + Dot(miss[i], d2);
+        const double denominator = Dot(d1, d1) + Dot(miss, d2);
         if (!(std::fabs(2.0 * denominator) <= kNewtonMin))
-            t -= Dot(miss[i], d1) / denominator;
+            t -= Dot(miss, d1) / denominator;
         if (t < u[i - 1])
             t = u[i - 1];
         second.Add(t, q[i], q0, qn);
@@ -361,7 +368,7 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     if (!second.Solve(n1, n2)) {
         if (strays(c1, c2))
             return false;
-        result = firstFit;
+        SetCurve(result, q0, c1, c2, qn);
         return true;
     }
     const double bound = error + kErrorSlack;

@@ -2,6 +2,7 @@
 #include "geometry/Shape.h"
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/ShapeSpareArrays.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
@@ -69,9 +70,12 @@ template <typename T>
 void SwitchArray(std::vector<T>& array, bool on, int capacity, const T& fresh)
 {
     if (on)
+    {
+        shape_spare::TakeSpare(array);
         array.assign(static_cast<size_t>(capacity), fresh);
+    }
     else
-        std::vector<T>().swap(array);
+        shape_spare::Park(array);
 }
 
 // The same for a work array with a flag of its own; false when it already was in that state.
@@ -560,6 +564,7 @@ struct PointKey
     double first;
     double second;
     int index;
+    int point = 0; // in a keyed sort: the point the key was taken from (not compared)
 };
 
 int CompareKeys(const PointKey& a, const PointKey& b, int mode)
@@ -668,7 +673,9 @@ bool ThreeWayQuicksort(int first, int last, int mode, const KeyAt& key, const Ex
 template <typename T>
 void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newIndex)
 {
-    std::vector<T> moved(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
+    shape_spare::Scratch<T, 1> scratch;
+    std::vector<T>& moved = scratch.items;
+    moved.assign(array.begin() + first, array.begin() + first + static_cast<long>(newIndex.size()));
     for (size_t k = 0; k < newIndex.size(); k++)
         array[static_cast<size_t>(newIndex[k])] = std::move(moved[k]);
 }
@@ -678,9 +685,10 @@ void PermuteRange(std::vector<T>& array, int first, const std::vector<int>& newI
 // The points of the range are ordered by their keys. The keys are sorted on their own, away from
 // the point and edge records, and the records then move once to their final places: moving them
 // at every exchange of the sort touched the edges of both points each time, and with large shapes
-// nearly every such touch missed the cache. When all keys differ the order is the sorted one;
-// when some are equal the keys go through the same quicksort as before, so equal points keep the
-// order they always had. Short ranges (the points of one sweep row) are sorted in place.
+// nearly every such touch missed the cache. Equal keys keep the order the quicksort below has
+// always left them in; when all keys differ any sort gives the one sorted order, so the same
+// quicksort serves both cases without first finding out which one it is. Short ranges (the points
+// of one sweep row) are sorted in place.
 void Shape::SortPoints(int first, int last, int mode)
 {
     if ((mode != kSortPosition) && !HasFlags(kHasPointWork))
@@ -698,14 +706,16 @@ void Shape::SortPoints(int first, int last, int mode)
             [this](int a, int b) { ExchangePoints(a, b); });
         return;
     }
-    std::vector<PointKey> keys(static_cast<size_t>(count));
-    std::vector<int> order(static_cast<size_t>(count));
+    // Each key carries its point, so that the sort moves one record per exchange.
+    shape_spare::Scratch<PointKey> keyScratch;
+    std::vector<PointKey>& keys = keyScratch.items;
+    keys.resize(static_cast<size_t>(count));
     bool sorted = true;
     bool comparable = true;
     for (int k = 0; k < count; k++)
     {
         keys[static_cast<size_t>(k)] = KeyOf(*this, first + k, mode);
-        order[static_cast<size_t>(k)] = first + k;
+        keys[static_cast<size_t>(k)].point = first + k;
         const PointKey& key = keys[static_cast<size_t>(k)];
         if (std::isnan(key.first) || std::isnan(key.second))
             comparable = false;
@@ -714,59 +724,39 @@ void Shape::SortPoints(int first, int last, int mode)
     }
     if (comparable && sorted)
         return;  // strictly increasing already: the quicksort moves nothing either
-    bool distinct = false;
-    if (comparable)
-    {
-        std::vector<int> byKey(order);
-        std::sort(byKey.begin(), byKey.end(), [&](int a, int b) {
-            return CompareKeys(keys[static_cast<size_t>(a - first)], keys[static_cast<size_t>(b - first)], mode) < 0;
+    // On some inputs (the points of a finely flattened circle, whose neighbours snap
+    // together) the quicksort's middle pivot lands near an end level after level and the sort
+    // turns quadratic; past a depth no balanced partitioning reaches, the keys are finished
+    // by a stable sort from where the quicksort left them.
+    int depth = 16;
+    for (int n = count; n > 1; n /= 2)
+        depth += 4;
+    bool finished = ThreeWayQuicksort(
+        0, count - 1, mode, [&keys](int i) -> const PointKey& { return keys[static_cast<size_t>(i)]; },
+        [&keys](int a, int b) { std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]); },
+        comparable ? depth : -1);
+    if (!finished)
+        std::stable_sort(keys.begin(), keys.end(), [mode](const PointKey& a, const PointKey& b) {
+            return CompareKeys(a, b, mode) < 0;
         });
-        distinct = true;
-        for (int k = 1; k < count && distinct; k++)
-            distinct = CompareKeys(keys[static_cast<size_t>(byKey[static_cast<size_t>(k - 1)] - first)],
-                                   keys[static_cast<size_t>(byKey[static_cast<size_t>(k)] - first)], mode) != 0;
-        if (distinct)
-            order.swap(byKey);
-    }
-    if (!distinct)
-    {
-        // The quicksort decides the order of equal points. On some inputs (the points of a finely
-        // flattened circle, whose neighbours snap together) its middle pivot lands near an end
-        // level after level and the sort turns quadratic; past a depth no balanced partitioning
-        // reaches, the keys are finished by a stable sort from where the quicksort left them.
-        int depth = 16;
-        for (int n = count; n > 1; n /= 2)
-            depth += 4;
-        bool finished = ThreeWayQuicksort(
-            0, count - 1, mode, [&keys](int i) { return keys[static_cast<size_t>(i)]; },
-            [&keys, &order](int a, int b) {
-                std::swap(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
-                std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
-            },
-            comparable ? depth : -1);
-        if (!finished)
-        {
-            std::vector<int> slots(static_cast<size_t>(count));
-            for (int k = 0; k < count; k++)
-                slots[static_cast<size_t>(k)] = k;
-            std::stable_sort(slots.begin(), slots.end(), [&keys, mode](int a, int b) {
-                return CompareKeys(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)], mode) < 0;
-            });
-            std::vector<int> sortedOrder(static_cast<size_t>(count));
-            for (int k = 0; k < count; k++)
-                sortedOrder[static_cast<size_t>(k)] = order[static_cast<size_t>(slots[static_cast<size_t>(k)])];
-            order.swap(sortedOrder);
-        }
-    }
+    // order[k] is the point that goes to first + k.
+    shape_spare::Scratch<int, 0> orderScratch;
+    std::vector<int>& order = orderScratch.items;
+    order.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; k++)
+        order[static_cast<size_t>(k)] = keys[static_cast<size_t>(k)].point;
 
     // order[k] is the point that goes to first + k; newIndex is the inverse.
-    std::vector<int> newIndex(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 1> newIndexScratch;
+    std::vector<int>& newIndex = newIndexScratch.items;
+    newIndex.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         newIndex[static_cast<size_t>(order[static_cast<size_t>(k)] - first)] = first + k;
     // The edges of every moving point name its new index, first marked (below -2, so that a
     // marked end is told apart from a point not yet renamed), then unmarked.
     auto mark = [](int index) { return kTemporaryIndex - 1 - index; };
-    std::vector<int> touched;
+    shape_spare::Scratch<int, 2> touchedScratch;
+    std::vector<int>& touched = touchedScratch.items;
     for (int k = 0; k < count; k++)
     {
         const int from = first + k;
@@ -807,7 +797,9 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
     if (static_cast<int>(marked.size()) < count)
         return;
     // Deleting the edge in slot i moves the last record into slot i and the deleted one last.
-    std::vector<int> order(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 0> orderScratch;
+    std::vector<int>& order = orderScratch.items;
+    order.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         order[static_cast<size_t>(k)] = k;
     int remaining = count;
@@ -832,7 +824,9 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
     }
     // Only kept edges remain in the incidence lists: their links and the lists' ends take the
     // new slot numbers, then the records move.
-    std::vector<int> newIndex(static_cast<size_t>(count));
+    shape_spare::Scratch<int, 1> newIndexScratch;
+    std::vector<int>& newIndex = newIndexScratch.items;
+    newIndex.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         newIndex[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
     auto rename = [&newIndex](int& link) {

@@ -4,6 +4,7 @@
 #include "geometry/Shape.h"
 
 #include "foundation/CDV_NumberText.h"
+#include "geometry/ShapeSpareArrays.h"
 #include "geometry/ShapeSweep.h"
 
 #include <algorithm>
@@ -221,6 +222,9 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     // time copying them into fresh memory).
     GrowPoints(a->m_pointCount + (b != nullptr ? b->m_pointCount : 0) + 1);
     GrowEdges(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0) + 1);
+    shape_spare::TakeSpare(m_changes);
+    shape_spare::TakeSpare(m_crossings);
+    shape_spare::TakeSpare(m_crossingHeads);
     m_changeCount = 0;
     m_crossingCount = 0;
     std::fill(m_crossingHeads.begin(), m_crossingHeads.end(), -1);
@@ -307,11 +311,11 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     FinishRow(row);
 
     // After the sweep.
-    std::vector<SweepChange>().swap(m_changes);
+    shape_spare::Park(m_changes);
     m_changeCount = 0;
-    std::vector<EdgeCrossing>().swap(m_crossings);
+    shape_spare::Park(m_crossings);
     m_crossingCount = 0;
-    std::vector<int>().swap(m_crossingHeads);
+    shape_spare::Park(m_crossingHeads);
     // Neither the sweep's structures nor the sources' work arrays are read from here on: they
     // go before the windings need their room.
     ReleaseSweepStructures();

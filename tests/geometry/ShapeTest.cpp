@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace shape_test {
@@ -222,6 +224,61 @@ TEST(ShapeGraph, LargeSortKeepsEveryEdgeConnected)
         EXPECT_DOUBLE_EQ(shape.Point(e.end).y - shape.Point(e.start).y, e.dy) << i;
     }
     EXPECT_TRUE(shape.IsBalanced(true));
+}
+
+// Points with distinct positions end in their one sorted order, whatever order they come in:
+// scrambled, reversed, as several sorted runs (the parts of a union laid one after another) or
+// on one row. Every edge keeps the positions of its two ends.
+TEST(ShapeGraph, DistinctPointsSortIntoTheirOneOrderFromAnyStart)
+{
+    const int n = 300;
+    struct Case
+    {
+        const char* name;
+        std::function<std::pair<double, double>(int)> at;
+    } cases[] = {
+        {"scrambled", [](int i) { return std::make_pair(double((i * 71) % n), double((i * 113) % n)); }},
+        {"reversed", [](int i) { return std::make_pair(double(i % 7), double(n - i)); }},
+        {"runs", [](int i) { return std::make_pair(double(i / 50), double(i % 50) * 0.5 + (i / 50) * 0.125); }},
+        {"one row", [](int i) { return std::make_pair(double((i * 37) % n) - 100.0, 3.0); }},
+        {"organ pipe", [](int i) { return std::make_pair(0.25 * i, double(i < n / 2 ? i : n - i) + (i < n / 2 ? 0.0 : 0.5)); }},
+    };
+    for (const Case& c : cases)
+    {
+        Shape shape;
+        std::vector<std::pair<double, double>> positions;
+        for (int i = 0; i < n; i++)
+        {
+            positions.push_back(c.at(i));
+            shape.NewPoint(positions.back().first, positions.back().second);
+        }
+        std::vector<std::pair<std::pair<double, double>, std::pair<double, double>>> ends;
+        for (int i = 0; i < n; i++)
+        {
+            const int j = (i * 7 + 3) % n;
+            if (shape.NewEdge(i, j) >= 0)
+                ends.push_back({positions[static_cast<size_t>(i)], positions[static_cast<size_t>(j)]});
+        }
+        shape.OrderPoints();
+        std::vector<std::pair<double, double>> expected = positions;
+        std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second || (a.second == b.second && a.first < b.first);
+        });
+        ASSERT_EQ(std::adjacent_find(expected.begin(), expected.end()), expected.end()) << c.name;
+        ASSERT_EQ(shape.PointCount(), n) << c.name;
+        for (int i = 0; i < n; i++)
+        {
+            EXPECT_EQ(shape.Point(i).x, expected[static_cast<size_t>(i)].first) << c.name << " " << i;
+            EXPECT_EQ(shape.Point(i).y, expected[static_cast<size_t>(i)].second) << c.name << " " << i;
+        }
+        ASSERT_EQ(shape.EdgeCount(), static_cast<int>(ends.size())) << c.name;
+        for (int i = 0; i < shape.EdgeCount(); i++)
+        {
+            const ShapeEdge& e = shape.Edge(i);
+            EXPECT_EQ(std::make_pair(shape.Point(e.start).x, shape.Point(e.start).y), ends[static_cast<size_t>(i)].first) << c.name << " " << i;
+            EXPECT_EQ(std::make_pair(shape.Point(e.end).x, shape.Point(e.end).y), ends[static_cast<size_t>(i)].second) << c.name << " " << i;
+        }
+    }
 }
 
 TEST(ShapeGraph, IncidenceListsRunClockwiseFromUp)
