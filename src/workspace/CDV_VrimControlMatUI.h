@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/CDV_String.h"
@@ -25,6 +26,7 @@
 #include "ui/CDV_Menu.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimMatBoxGrid.h"
 #include "workspace/CDV_VrimMatDragState.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -350,6 +352,21 @@ public:
   // objects, whose stamps and boxes go into `items`; false when it cannot be told.
   bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
+  // The strips of a scroll draw only the objects whose paint can reach them: every object of
+  // the page has the box its drawing may cover (content pixels: its points grown by its own
+  // outline's reach; its cached bounds grown by the view's margin when its drawing cannot be
+  // bounded so), and a grid over the top-level ones finds those that meet a strip. Made at the
+  // first scroll after a redraw or render of the whole scene, kept while the view only scrolls.
+  // False when the page cannot be indexed (the strips then walk every object).
+  bool PrepareStripIndex();
+  // How far (client pixels) beyond the client area an object's cached bounds may lie and the
+  // object still be drawn: outlines reach beyond the path.
+  static constexpr int64_t kCullMargin = 64;
+  // How far (client pixels) the drawing of an object may reach beyond its cached bounds: the
+  // margin, or more for outlines wider than it.
+  double GetCullReach(CDV_VrimObject* object) const;
+  // How many times the index was made (for tests).
+  int64_t GetStripIndexBuildCount() const { return m_nStripIndexBuilds; }
   // Scroll events take the position at once and leave the rendering to the next paint (or to
   // a flush); true when a render was pending.
   void DeferScrollRender();
@@ -695,6 +712,16 @@ private:
   int64_t m_nScenePartials = 0;
   std::vector<SDV_MatSceneItem> m_vSceneItems;
   double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
+  // The strip index and what it was made for.
+  CDV_VrimMatBoxGrid m_StripGrid;
+  std::unordered_map<const CDV_VrimObject*, DV_RECT> m_mapStripBoxes;
+  bool m_bStripIndexReady = false;
+  bool m_bStripIndexed = false;  // the strip being rendered culls by the index
+  const CDV_VrimObject* m_pStripIndexRoot = nullptr;
+  int64_t m_nStripIndexCount = 0, m_nStripIndexOriginX = 0, m_nStripIndexOriginY = 0;
+  double m_dStripIndexZoom = 0;
+  int64_t m_nStripIndexBuilds = 0;
+  std::vector<int64_t> m_vStripFound;
   // Renders the areas of the scene whose top-level objects changed; false (nothing rendered)
   // when a whole render is the better choice.
   bool RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items);

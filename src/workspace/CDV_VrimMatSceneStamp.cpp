@@ -102,16 +102,45 @@ double SceneStampOutlineReach(const CDV_VrimObject& object)
   return std::isfinite(half * factor) ? half * factor : 1e9;
 }
 
+// Whether the object draws only its path list's fill and outline (no generated objects, pattern
+// or gradient fills, and a class whose drawing is known).
+bool SceneStampDrawsPlainly(const CDV_VrimObject& object)
+{
+  return SceneStampKnowsClass(object) && !object.m_pRhinestoneObject && !object.m_pLatticeObject &&
+         !object.m_pLineFillObject && !object.m_pPierceObject && !object.m_pPatternFill && !object.m_pGradient &&
+         object.m_nFillType != 2 && object.m_nFillType != 3;
+}
+
+// A leaf's hull of points (`own`, object units) grown by its outline's reach, into `box`.
+void SceneStampGrowLeafBox(const CDV_VrimObject& object, const SceneStampBox& own, SceneStampBox& box)
+{
+  if (own.empty)
+    return;
+  const double reach = SceneStampOutlineReach(object);
+  box.Add(own.minX - reach, own.minY - reach, own.maxX + reach, own.maxY + reach);
+  box.reach = std::max(box.reach, reach);
+}
+
+// The hull (object units) of the points of the path list a leaf is drawn from, grown by its
+// outline's reach.
+void SceneStampLeafBox(CDV_VrimObject* object, SceneStampBox& box)
+{
+  CDV_VrimPathList* list = object->GetPathList(4);
+  if (!list)
+    return;
+  SceneStampBox own;
+  for (const CDV_VrimSubpath* subpath : list->m_vecSubpaths)
+    for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
+      own.Add(point->m_dX, point->m_dY, point->m_dX, point->m_dY);
+  SceneStampGrowLeafBox(*object, own, box);
+}
+
 // The object's own drawing state (not its children) into the hash; false when its class draws
 // through something the stamp does not follow. A leaf's path goes in too, and its covered box
 // into `box`.
 bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& box, bool withChildCount = true)
 {
-  if (!SceneStampKnowsClass(*object))
-    return false;
-  if (object->m_pRhinestoneObject || object->m_pLatticeObject || object->m_pLineFillObject ||
-      object->m_pPierceObject || object->m_pPatternFill || object->m_pGradient || object->m_nFillType == 2 ||
-      object->m_nFillType == 3)
+  if (!SceneStampDrawsPlainly(*object))
     return false;
   hash.Add(object->m_nKind);
   int clip = 0;
@@ -173,11 +202,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
       own.Add(point->m_dX, point->m_dY, point->m_dX, point->m_dY);
     }
   }
-  if (!own.empty) {
-    const double reach = SceneStampOutlineReach(*object);
-    box.Add(own.minX - reach, own.minY - reach, own.maxX + reach, own.maxY + reach);
-    box.reach = std::max(box.reach, reach);
-  }
+  SceneStampGrowLeafBox(*object, own, box);
   return true;
 }
 
@@ -393,5 +418,118 @@ bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatScen
   }
   m_rcCull = DV_RECT{0, 0, m_nClientW, m_nClientH};
   m_bStripRender = false;
+  return true;
+}
+
+namespace {
+
+// The farthest (object units) any outline of a visible subtree reaches beyond its path.
+double SceneStampSubtreeReach(CDV_VrimObject* object)
+{
+  if (!object || !object->IsVisible())
+    return 0;
+  const int64_t count = object->GetChildCount();
+  if (count == 0)
+    return SceneStampOutlineReach(*object);
+  double reach = 0;
+  for (int64_t i = 0; i < count; ++i)
+    reach = std::max(reach, SceneStampSubtreeReach(object->GetChild(i)));
+  return reach;
+}
+
+}  // namespace
+
+double CDV_VrimControlMatUI::GetCullReach(CDV_VrimObject* object) const
+{
+  const double pixels = std::ceil(SceneStampSubtreeReach(object) * m_dZoom) + 2;
+  return pixels < 1e15 ? std::max(static_cast<double>(kCullMargin), pixels) : 1e15;
+}
+
+namespace {
+
+// Where the drawing of a subtree may put paint, for the strip index: `record` takes every
+// visible object of it with its box (object units; `bounded` false when its drawing cannot be
+// bounded by its points and outline), and the subtree's box goes into `box`. False when some
+// object of it cannot be bounded.
+template <class Record>
+bool SceneStripExtent(CDV_VrimObject* object, SceneStampBox& box, const Record& record)
+{
+  if (!object || !object->IsVisible())
+    return true;
+  SceneStampBox own;
+  bool bounded = SceneStampDrawsPlainly(*object);
+  const int64_t count = object->GetChildCount();
+  if (count == 0) {
+    if (bounded)
+      SceneStampLeafBox(object, own);
+  } else {
+    for (int64_t i = 0; i < count; ++i)
+      if (!SceneStripExtent(object->GetChild(i), own, record))
+        bounded = false;
+  }
+  record(object, own, bounded);
+  if (!own.empty)
+    box.Add(own.minX, own.minY, own.maxX, own.maxY);
+  return bounded;
+}
+
+}  // namespace
+
+bool CDV_VrimControlMatUI::PrepareStripIndex()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+  if (!root || m_bOutputPreview)
+    return false;
+  const int64_t count = root->GetChildCount();
+  if (m_bStripIndexReady && m_pStripIndexRoot == root && m_nStripIndexCount == count &&
+      m_dStripIndexZoom == m_dZoom && m_nStripIndexOriginX == m_nOriginX && m_nStripIndexOriginY == m_nOriginY)
+    return true;
+  m_bStripIndexReady = false;
+  m_mapStripBoxes.clear();
+  // Content pixels: whole pixels outward, and two more for the anti-aliased edge.
+  const double zoom = m_dZoom;
+  const int64_t ox = m_nOriginX, oy = m_nOriginY;
+  const double limit = 1e15;
+  const DV_RECT everywhere{-(int64_t{1} << 50), -(int64_t{1} << 50), int64_t{1} << 50, int64_t{1} << 50};
+  auto toPixels = [&](double minX, double minY, double maxX, double maxY, double grow) {
+    const double l = std::floor(minX * zoom) - grow, t = std::floor(minY * zoom) - grow;
+    const double r = std::ceil(maxX * zoom) + grow, b = std::ceil(maxY * zoom) + grow;
+    if (!(l > -limit && t > -limit && r < limit && b < limit))
+      return everywhere;
+    return DV_RECT{static_cast<int64_t>(l) + ox, static_cast<int64_t>(t) + oy, static_cast<int64_t>(r) + ox,
+                   static_cast<int64_t>(b) + oy};
+  };
+  auto record = [&](CDV_VrimObject* object, const SceneStampBox& own, bool bounded) {
+    DV_RECT rect;
+    if (bounded) {
+      if (!own.empty)
+        rect = toPixels(own.minX, own.minY, own.maxX, own.maxY, 2);
+    } else {
+      // As the view's own culling: the cached bounds and its margin; without bounds, anywhere.
+      const CDV_Box2d& bounds = object->GetBoundsInternal();
+      rect = (bounds.maxX > bounds.minX || bounds.maxY > bounds.minY)
+                 ? toPixels(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, GetCullReach(object) + 1)
+                 : everywhere;
+    }
+    m_mapStripBoxes[object] = rect;
+  };
+  std::vector<DV_RECT> boxes(static_cast<size_t>(count));
+  m_mapStripBoxes.reserve(static_cast<size_t>(count) * 2);
+  for (int64_t i = 0; i < count; ++i) {
+    CDV_VrimObject* child = root->GetChild(i);
+    SceneStampBox box;
+    SceneStripExtent(child, box, record);
+    auto found = m_mapStripBoxes.find(child);
+    boxes[static_cast<size_t>(i)] = found != m_mapStripBoxes.end() ? found->second : DV_RECT{};
+  }
+  m_StripGrid.Build(boxes);
+  m_bStripIndexReady = true;
+  m_pStripIndexRoot = root;
+  m_nStripIndexCount = count;
+  m_dStripIndexZoom = m_dZoom;
+  m_nStripIndexOriginX = m_nOriginX;
+  m_nStripIndexOriginY = m_nOriginY;
+  ++m_nStripIndexBuilds;
   return true;
 }
