@@ -1,8 +1,7 @@
 // Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
 // page, after one object moved, after one was added or removed, and after a change that
-// rasterises every object), a zoom step,
-// a scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x
-// 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
+// rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
+// a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
 // 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
 #include <benchmark/benchmark.h>
 
@@ -252,6 +251,25 @@ void BM_ScrollStep(benchmark::State& state)
   }
 }
 BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first scroll step after a redraw (which may follow any change of the page): the strips'
+// index of the objects' painted boxes is made again before the strips render.
+void BM_ScrollStepAfterRedraw(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  int64_t x = 0, y = 0;
+  scene.owner.GetMatScrollPosition(x, y);
+  int direction = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.view->Redraw(0);
+    state.ResumeTiming();
+    direction = -direction;
+    scene.owner.ScrollMatTo(x + direction * 20, y + direction * 20);
+    scene.view->OnScroll();
+  }
+}
+BENCHMARK(BM_ScrollStepAfterRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Paint200(benchmark::State& state)
 {

@@ -363,7 +363,7 @@ public:
   // object still be drawn: outlines reach beyond the path.
   static constexpr int64_t kCullMargin = 64;
   // How far (client pixels) the drawing of an object may reach beyond its cached bounds: the
-  // margin, or more for outlines wider than it.
+  // margin, or more for a leaf whose outline is wider than it.
   double GetCullReach(CDV_VrimObject* object) const;
   // How many times the index was made (for tests).
   int64_t GetStripIndexBuildCount() const { return m_nStripIndexBuilds; }

@@ -421,28 +421,15 @@ bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatScen
   return true;
 }
 
-namespace {
-
-// The farthest (object units) any outline of a visible subtree reaches beyond its path.
-double SceneStampSubtreeReach(CDV_VrimObject* object)
-{
-  if (!object || !object->IsVisible())
-    return 0;
-  const int64_t count = object->GetChildCount();
-  if (count == 0)
-    return SceneStampOutlineReach(*object);
-  double reach = 0;
-  for (int64_t i = 0; i < count; ++i)
-    reach = std::max(reach, SceneStampSubtreeReach(object->GetChild(i)));
-  return reach;
-}
-
-}  // namespace
-
 double CDV_VrimControlMatUI::GetCullReach(CDV_VrimObject* object) const
 {
-  const double pixels = std::ceil(SceneStampSubtreeReach(object) * m_dZoom) + 2;
-  return pixels < 1e15 ? std::max(static_cast<double>(kCullMargin), pixels) : 1e15;
+  const double margin = static_cast<double>(kCullMargin);
+  const double pixels = std::ceil(SceneStampOutlineReach(*object) * m_dZoom) + 2;
+  // A container counts by the margin alone: the reach of its members would cost a walk of every
+  // container outside the view at every redraw. Its members are culled one by one.
+  if (!(pixels > margin) || object->GetChildCount() != 0)
+    return margin;
+  return pixels < 1e15 ? pixels : 1e15;
 }
 
 namespace {
