@@ -238,38 +238,27 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
+// A scroll step; with the second argument, the first step after a redraw (which may follow any
+// change of the page), when the strips' index of the top-level objects is made again.
 void BM_ScrollStep(benchmark::State& state)
 {
   Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  const bool afterRedraw = state.range(1) != 0;
   int64_t x = 0, y = 0;
   scene.owner.GetMatScrollPosition(x, y);
   int direction = 1;
   for (auto _ : state) {
+    if (afterRedraw) {
+      state.PauseTiming();
+      scene.view->Redraw(0);
+      state.ResumeTiming();
+    }
     direction = -direction;
     scene.owner.ScrollMatTo(x + direction * 20, y + direction * 20);
     scene.view->OnScroll();
   }
 }
-BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The first scroll step after a redraw (which may follow any change of the page): the strips'
-// index of the objects' painted boxes is made again before the strips render.
-void BM_ScrollStepAfterRedraw(benchmark::State& state)
-{
-  Scene scene(10000, W(state.range(0)), H(state.range(0)));
-  int64_t x = 0, y = 0;
-  scene.owner.GetMatScrollPosition(x, y);
-  int direction = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.view->Redraw(0);
-    state.ResumeTiming();
-    direction = -direction;
-    scene.owner.ScrollMatTo(x + direction * 20, y + direction * 20);
-    scene.view->OnScroll();
-  }
-}
-BENCHMARK(BM_ScrollStepAfterRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 void BM_Paint200(benchmark::State& state)
 {

@@ -942,21 +942,14 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
     }
   };
   // While a strip of the view is rendered, only what the whole view draws and reaches the strip
-  // counts: by the box the strip index holds for the object, else by its bounds and reach.
+  // counts; a scroll's strip also passes over a leaf whose points and outline miss it.
   if (outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}))
     return true;
   if (!m_bStripRender)
     return false;
-  if (m_bStripIndexed) {
-    auto found = m_mapStripBoxes.find(object);
-    if (found != m_mapStripBoxes.end()) {
-      const DV_RECT& box = found->second;
-      const DV_RECT strip{m_rcCull.left + m_nScrollX, m_rcCull.top + m_nScrollY, m_rcCull.right + m_nScrollX,
-                          m_rcCull.bottom + m_nScrollY};
-      return !(box.left < strip.right && strip.left < box.right && box.top < strip.bottom && strip.top < box.bottom);
-    }
-  }
-  return outsideOf(m_rcCull);
+  if (outsideOf(m_rcCull))
+    return true;
+  return m_bStripIndexed && PaintMissesStrip(object);
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

@@ -16,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/CDV_String.h"
@@ -352,13 +351,16 @@ public:
   // objects, whose stamps and boxes go into `items`; false when it cannot be told.
   bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
-  // The strips of a scroll draw only the objects whose paint can reach them: every object of
-  // the page has the box its drawing may cover (content pixels: its points grown by its own
-  // outline's reach; its cached bounds grown by the view's margin when its drawing cannot be
-  // bounded so), and a grid over the top-level ones finds those that meet a strip. Made at the
-  // first scroll after a redraw or render of the whole scene, kept while the view only scrolls.
-  // False when the page cannot be indexed (the strips then walk every object).
+  // The strips of a scroll draw only the objects whose paint can reach them. A grid over the
+  // page's top-level objects, by their cached bounds grown as the view's culling grows them,
+  // finds the few that may meet a strip; of those, a leaf that draws only its path list's fill
+  // and outline is passed over when its points grown by its own outline's reach miss the strip.
+  // The grid is made at the first scroll after a redraw or a render of the whole scene and kept
+  // while the view only scrolls. False when the page cannot be indexed (the strips then walk
+  // every object).
   bool PrepareStripIndex();
+  // Whether the object is such a leaf and its paint misses the strip being rendered.
+  bool PaintMissesStrip(CDV_VrimObject* object) const;
   // How far (client pixels) beyond the client area an object's cached bounds may lie and the
   // object still be drawn: outlines reach beyond the path.
   static constexpr int64_t kCullMargin = 64;
@@ -714,7 +716,6 @@ private:
   double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
   // The strip index and what it was made for.
   CDV_VrimMatBoxGrid m_StripGrid;
-  std::unordered_map<const CDV_VrimObject*, DV_RECT> m_mapStripBoxes;
   bool m_bStripIndexReady = false;
   bool m_bStripIndexed = false;  // the strip being rendered culls by the index
   const CDV_VrimObject* m_pStripIndexRoot = nullptr;

@@ -33,10 +33,12 @@ void CDV_VrimMatBoxGrid::Build(const std::vector<DV_RECT>& boxes)
   m_vBoxes = boxes;
   m_vSeen.assign(boxes.size(), 0);
   m_nQuery = 0;
-  // The grid covers the boxes of ordinary size; about one cell per box, at most 256 a side.
+  // The grid covers the boxes of ordinary size, with about one cell per box (at most 256 a
+  // side) but cells no smaller than the boxes on average, so that a box lists in a few cells.
   std::vector<int64_t> listed;
   DV_RECT all;
   bool any = false;
+  double sumW = 0, sumH = 0;
   for (size_t i = 0; i < boxes.size(); ++i) {
     const DV_RECT& box = boxes[i];
     if (!BoxGridHasArea(box))
@@ -47,6 +49,8 @@ void CDV_VrimMatBoxGrid::Build(const std::vector<DV_RECT>& boxes)
       continue;
     }
     listed.push_back(static_cast<int64_t>(i));
+    sumW += static_cast<double>(box.right - box.left);
+    sumH += static_cast<double>(box.bottom - box.top);
     if (!any) {
       all = box;
       any = true;
@@ -60,9 +64,11 @@ void CDV_VrimMatBoxGrid::Build(const std::vector<DV_RECT>& boxes)
   const int64_t side = std::clamp<int64_t>(static_cast<int64_t>(std::sqrt(static_cast<double>(listed.size()))), 1, 256);
   m_nLeft = all.left;
   m_nTop = all.top;
-  m_nCols = m_nRows = side;
-  m_nCellW = std::max<int64_t>(1, (all.right - all.left + side - 1) / side);
-  m_nCellH = std::max<int64_t>(1, (all.bottom - all.top + side - 1) / side);
+  const double n = static_cast<double>(listed.size());
+  m_nCellW = std::max<int64_t>({1, (all.right - all.left + side - 1) / side, static_cast<int64_t>(sumW / n)});
+  m_nCellH = std::max<int64_t>({1, (all.bottom - all.top + side - 1) / side, static_cast<int64_t>(sumH / n)});
+  m_nCols = std::min(side, (all.right - all.left + m_nCellW - 1) / m_nCellW);
+  m_nRows = std::min(side, (all.bottom - all.top + m_nCellH - 1) / m_nCellH);
   // A box over more than 64 cells goes to the list checked by every query.
   std::vector<int64_t> counts(static_cast<size_t>(m_nCols * m_nRows) + 1, 0);
   auto span = [&](const DV_RECT& box, int64_t& c0, int64_t& c1, int64_t& r0, int64_t& r1) {

@@ -432,35 +432,23 @@ double CDV_VrimControlMatUI::GetCullReach(CDV_VrimObject* object) const
   return pixels < 1e15 ? pixels : 1e15;
 }
 
-namespace {
-
-// Where the drawing of a subtree may put paint, for the strip index: `record` takes every
-// visible object of it with its box (object units; `bounded` false when its drawing cannot be
-// bounded by its points and outline), and the subtree's box goes into `box`. False when some
-// object of it cannot be bounded.
-template <class Record>
-bool SceneStripExtent(CDV_VrimObject* object, SceneStampBox& box, const Record& record)
+bool CDV_VrimControlMatUI::PaintMissesStrip(CDV_VrimObject* object) const
 {
-  if (!object || !object->IsVisible())
-    return true;
-  SceneStampBox own;
-  bool bounded = SceneStampDrawsPlainly(*object);
-  const int64_t count = object->GetChildCount();
-  if (count == 0) {
-    if (bounded)
-      SceneStampLeafBox(object, own);
-  } else {
-    for (int64_t i = 0; i < count; ++i)
-      if (!SceneStripExtent(object->GetChild(i), own, record))
-        bounded = false;
-  }
-  record(object, own, bounded);
-  if (!own.empty)
-    box.Add(own.minX, own.minY, own.maxX, own.maxY);
-  return bounded;
+  // Only a leaf that draws its path list's fill and outline alone is bounded so.
+  if (object->GetChildCount() != 0 || !SceneStampDrawsPlainly(*object))
+    return false;
+  SceneStampBox box;
+  SceneStampLeafBox(object, box);
+  if (box.empty)
+    return false;
+  // Content pixels, whole pixels outward and two more for the anti-aliased edge.
+  const double l = std::floor(box.minX * m_dZoom) - 2 + static_cast<double>(m_nOriginX - m_nScrollX);
+  const double t = std::floor(box.minY * m_dZoom) - 2 + static_cast<double>(m_nOriginY - m_nScrollY);
+  const double r = std::ceil(box.maxX * m_dZoom) + 2 + static_cast<double>(m_nOriginX - m_nScrollX);
+  const double b = std::ceil(box.maxY * m_dZoom) + 2 + static_cast<double>(m_nOriginY - m_nScrollY);
+  return r <= static_cast<double>(m_rcCull.left) || l >= static_cast<double>(m_rcCull.right) ||
+         b <= static_cast<double>(m_rcCull.top) || t >= static_cast<double>(m_rcCull.bottom);
 }
-
-}  // namespace
 
 bool CDV_VrimControlMatUI::PrepareStripIndex()
 {
@@ -472,43 +460,28 @@ bool CDV_VrimControlMatUI::PrepareStripIndex()
   if (m_bStripIndexReady && m_pStripIndexRoot == root && m_nStripIndexCount == count &&
       m_dStripIndexZoom == m_dZoom && m_nStripIndexOriginX == m_nOriginX && m_nStripIndexOriginY == m_nOriginY)
     return true;
-  m_bStripIndexReady = false;
-  m_mapStripBoxes.clear();
-  // Content pixels: whole pixels outward, and two more for the anti-aliased edge.
-  const double zoom = m_dZoom;
-  const int64_t ox = m_nOriginX, oy = m_nOriginY;
-  const double limit = 1e15;
+  // Each top-level object by its cached bounds grown as the view's culling grows them (content
+  // pixels, one more for the rounding); without bounds, anywhere.
+  const double zoom = m_dZoom, limit = 1e15;
   const DV_RECT everywhere{-(int64_t{1} << 50), -(int64_t{1} << 50), int64_t{1} << 50, int64_t{1} << 50};
-  auto toPixels = [&](double minX, double minY, double maxX, double maxY, double grow) {
-    const double l = std::floor(minX * zoom) - grow, t = std::floor(minY * zoom) - grow;
-    const double r = std::ceil(maxX * zoom) + grow, b = std::ceil(maxY * zoom) + grow;
-    if (!(l > -limit && t > -limit && r < limit && b < limit))
-      return everywhere;
-    return DV_RECT{static_cast<int64_t>(l) + ox, static_cast<int64_t>(t) + oy, static_cast<int64_t>(r) + ox,
-                   static_cast<int64_t>(b) + oy};
-  };
-  auto record = [&](CDV_VrimObject* object, const SceneStampBox& own, bool bounded) {
-    DV_RECT rect;
-    if (bounded) {
-      if (!own.empty)
-        rect = toPixels(own.minX, own.minY, own.maxX, own.maxY, 2);
-    } else {
-      // As the view's own culling: the cached bounds and its margin; without bounds, anywhere.
-      const CDV_Box2d& bounds = object->GetBoundsInternal();
-      rect = (bounds.maxX > bounds.minX || bounds.maxY > bounds.minY)
-                 ? toPixels(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, GetCullReach(object) + 1)
-                 : everywhere;
-    }
-    m_mapStripBoxes[object] = rect;
-  };
   std::vector<DV_RECT> boxes(static_cast<size_t>(count));
-  m_mapStripBoxes.reserve(static_cast<size_t>(count) * 2);
   for (int64_t i = 0; i < count; ++i) {
     CDV_VrimObject* child = root->GetChild(i);
-    SceneStampBox box;
-    SceneStripExtent(child, box, record);
-    auto found = m_mapStripBoxes.find(child);
-    boxes[static_cast<size_t>(i)] = found != m_mapStripBoxes.end() ? found->second : DV_RECT{};
+    if (!child || !child->IsVisible())
+      continue;
+    const CDV_Box2d& bounds = child->GetBoundsInternal();
+    if (!(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY)) {
+      boxes[static_cast<size_t>(i)] = everywhere;
+      continue;
+    }
+    const double grow = GetCullReach(child) + 1;
+    const double l = std::floor(bounds.minX * zoom - grow), t = std::floor(bounds.minY * zoom - grow);
+    const double r = std::ceil(bounds.maxX * zoom + grow), b = std::ceil(bounds.maxY * zoom + grow);
+    boxes[static_cast<size_t>(i)] =
+        (l > -limit && t > -limit && r < limit && b < limit)
+            ? DV_RECT{static_cast<int64_t>(l) + m_nOriginX, static_cast<int64_t>(t) + m_nOriginY,
+                      static_cast<int64_t>(r) + m_nOriginX, static_cast<int64_t>(b) + m_nOriginY}
+            : everywhere;
   }
   m_StripGrid.Build(boxes);
   m_bStripIndexReady = true;

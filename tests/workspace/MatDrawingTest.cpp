@@ -614,8 +614,8 @@ TEST(MatScrolling, AnOutlineWidenedOutsideTheViewReachesLaterStrips)
   ApplicationSettings().SetBool("show_mat_cake_circles", false);
   MatFixture f;
   ScrollAtZoomOne(f, 200);
-  // 250 pixels right of the view: beyond the reach of its outline, before and after it widens.
-  CDV_VrimObjectShape* far = WideOutlineAt(f, 1050, 200, 2, 1, 0x00A000u);
+  // 300 pixels right of the view: beyond the reach of its outline, before and after it widens.
+  CDV_VrimObjectShape* far = WideOutlineAt(f, 1100, 200, 2, 1, 0x00A000u);
   f.view->Redraw(0);
   f.owner.ScrollMatTo(f.owner.m_nScrollX + 1, f.owner.m_nScrollY);
   f.view->OnScroll();
@@ -623,7 +623,7 @@ TEST(MatScrolling, AnOutlineWidenedOutsideTheViewReachesLaterStrips)
   const int64_t reuses = f.view->GetSceneReuseCount();
   f.view->Redraw(0);
   ASSERT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
-  // Its path comes to 850, its outline from 700 over the strip (601 to 800).
+  // Its path comes to 900, beyond the strip (601 to 800) and the margin, its outline from 750.
   f.owner.ScrollMatTo(f.owner.m_nScrollX + 199, f.owner.m_nScrollY);
   f.view->OnScroll();
   std::vector<uint32_t> freshScreen, freshMat;
@@ -631,7 +631,7 @@ TEST(MatScrolling, AnOutlineWidenedOutsideTheViewReachesLaterStrips)
   const std::vector<uint32_t> scrolled = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
   EXPECT_EQ(CountDifferences(scrolled, freshScreen), 0);
   // The outline is there: green inside the strip.
-  EXPECT_EQ(scrolled[static_cast<size_t>(215 * 800 + 760)] & 0xFFFFFFu, 0x00A000u);
+  EXPECT_EQ(scrolled[static_cast<size_t>(215 * 800 + 780)] & 0xFFFFFFu, 0x00A000u);
 }
 
 
