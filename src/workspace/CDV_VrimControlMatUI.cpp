@@ -942,14 +942,19 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
     }
   };
   // While a strip of the view is rendered, only what the whole view draws and reaches the strip
-  // counts; a scroll's strip also passes over a leaf whose points and outline miss it.
+  // counts. A scroll's strip takes a leaf by its points and own outline, anything else as the
+  // view's culling does; other strips (grown by the farthest outline reach) by the margin.
   if (outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}))
     return true;
   if (!m_bStripRender)
     return false;
-  if (outsideOf(m_rcCull))
-    return true;
-  return m_bStripIndexed && PaintMissesStrip(object);
+  if (m_bStripIndexed) {
+    bool bounded = false;
+    const bool misses = PaintMissesStrip(object, bounded);
+    return bounded ? misses : outsideOf(m_rcCull);
+  }
+  const double pad = static_cast<double>(kCullMargin);
+  return r < m_rcCull.left - pad || b < m_rcCull.top - pad || l > m_rcCull.right + pad || t > m_rcCull.bottom + pad;
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

@@ -359,8 +359,9 @@ public:
   // while the view only scrolls. False when the page cannot be indexed (the strips then walk
   // every object).
   bool PrepareStripIndex();
-  // Whether the object is such a leaf and its paint misses the strip being rendered.
-  bool PaintMissesStrip(CDV_VrimObject* object) const;
+  // Whether the paint of such a leaf misses the strip being rendered; `bounded` false when the
+  // object is not such a leaf.
+  bool PaintMissesStrip(CDV_VrimObject* object, bool& bounded) const;
   // How far (client pixels) beyond the client area an object's cached bounds may lie and the
   // object still be drawn: outlines reach beyond the path.
   static constexpr int64_t kCullMargin = 64;

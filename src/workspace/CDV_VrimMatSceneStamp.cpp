@@ -432,15 +432,17 @@ double CDV_VrimControlMatUI::GetCullReach(CDV_VrimObject* object) const
   return pixels < 1e15 ? pixels : 1e15;
 }
 
-bool CDV_VrimControlMatUI::PaintMissesStrip(CDV_VrimObject* object) const
+bool CDV_VrimControlMatUI::PaintMissesStrip(CDV_VrimObject* object, bool& bounded) const
 {
-  // Only a leaf that draws its path list's fill and outline alone is bounded so.
-  if (object->GetChildCount() != 0 || !SceneStampDrawsPlainly(*object))
+  // Only a leaf that draws its path list's fill and outline alone is bounded so; without points
+  // it draws nothing.
+  bounded = object->GetChildCount() == 0 && SceneStampDrawsPlainly(*object);
+  if (!bounded)
     return false;
   SceneStampBox box;
   SceneStampLeafBox(object, box);
   if (box.empty)
-    return false;
+    return true;
   // Content pixels, whole pixels outward and two more for the anti-aliased edge.
   const double l = std::floor(box.minX * m_dZoom) - 2 + static_cast<double>(m_nOriginX - m_nScrollX);
   const double t = std::floor(box.minY * m_dZoom) - 2 + static_cast<double>(m_nOriginY - m_nScrollY);
