@@ -1,8 +1,7 @@
 // Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
 // page, after one object moved, after one was added or removed, and after a change that
-// rasterises every object), a zoom step,
-// a scroll step, the copy of a 200 x 200 dirty rectangle and a move-drag step, for a 24 x
-// 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
+// rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
+// a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
 // 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
 #include <benchmark/benchmark.h>
 
@@ -239,19 +238,27 @@ void BM_ZoomStep(benchmark::State& state)
 }
 BENCHMARK(BM_ZoomStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
+// A scroll step; with the second argument, the first step after a redraw (which may follow any
+// change of the page), when the strips' index of the top-level objects is made again.
 void BM_ScrollStep(benchmark::State& state)
 {
   Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  const bool afterRedraw = state.range(1) != 0;
   int64_t x = 0, y = 0;
   scene.owner.GetMatScrollPosition(x, y);
   int direction = 1;
   for (auto _ : state) {
+    if (afterRedraw) {
+      state.PauseTiming();
+      scene.view->Redraw(0);
+      state.ResumeTiming();
+    }
     direction = -direction;
     scene.owner.ScrollMatTo(x + direction * 20, y + direction * 20);
     scene.view->OnScroll();
   }
 }
-BENCHMARK(BM_ScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 void BM_Paint200(benchmark::State& state)
 {

@@ -637,6 +637,10 @@ void CDV_VrimControlMatUI::ApplyViewTransform(CDV_DrawContext& context)
 
 void CDV_VrimControlMatUI::Redraw(int64_t flags)
 {
+  // Whatever changed the page asks for a redraw: the strip index is made again at the next
+  // scroll (its boxes cover objects the scene's stamp does not look into, those outside the
+  // view).
+  m_bStripIndexReady = false;
   if (flags & 1)
     DrawMat(*m_Buffers[kDV_MatBufferMat]);
   if (m_bOutputPreview) {
@@ -840,10 +844,12 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
   }
   if (&context == m_Buffers[kDV_MatBufferScene].get()) {
     NoteSceneRendered();
-    // A whole render made elsewhere than Redraw records no stamp; strips keep the stamp of the
-    // render they continue.
-    if (!m_bStripRender)
+    // A whole render made elsewhere than Redraw records no stamp and drops the strip index;
+    // strips keep the stamp of the render they continue.
+    if (!m_bStripRender) {
       m_bSceneStampValid = false;
+      m_bStripIndexReady = false;
+    }
   }
 }
 
@@ -869,16 +875,6 @@ void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& c
   DrawTopPreviewObjects(context);
 }
 
-void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
-{
-  if (!page || !page->GetRoot())
-    return;
-  const double saved = context.m_fZoomFactor;
-  context.m_fZoomFactor = m_dZoom;
-  DrawObjectTree(page->GetRoot(), context, mode);
-  context.m_fZoomFactor = saved;
-}
-
 namespace {
 
 // Modes 1 and 2 draw only selected or only unselected objects.
@@ -894,6 +890,30 @@ bool PassesSelectMode(CDV_VrimObject* object, int64_t mode)
 
 }  // namespace
 
+void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
+{
+  if (!page || !page->GetRoot())
+    return;
+  const double saved = context.m_fZoomFactor;
+  context.m_fZoomFactor = m_dZoom;
+  CDV_VrimObject* root = page->GetRoot();
+  int clip = 0;
+  if (root->GetClip(clip) != 0)
+    clip = 0;
+  if (m_bStripRender && m_bStripIndexed && clip == 0 && root->IsVisible() && root->GetChildCount() > 0 &&
+      PassesSelectMode(root, mode)) {
+    // Only the top-level objects the index finds reaching the strip, in their order.
+    m_StripGrid.Query(DV_RECT{m_rcCull.left + m_nScrollX, m_rcCull.top + m_nScrollY, m_rcCull.right + m_nScrollX,
+                              m_rcCull.bottom + m_nScrollY},
+                      m_vStripFound);
+    for (int64_t i : m_vStripFound)
+      DrawObjectTree(root->GetChild(i), context, mode);
+  } else {
+    DrawObjectTree(root, context, mode);
+  }
+  context.m_fZoomFactor = saved;
+}
+
 bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
 {
   // Only what the client area shows is drawn: an object whose cached bounds (object units) lie
@@ -907,13 +927,34 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   const double r = bounds.maxX * m_dZoom + m_nOriginX - m_nScrollX;
   const double t = bounds.minY * m_dZoom + m_nOriginY - m_nScrollY;
   const double b = bounds.maxY * m_dZoom + m_nOriginY - m_nScrollY;
-  const double pad = 64;  // strokes, markers and handles reach beyond the path bounds
+  // Outlines reach beyond the path bounds: by the margin, or by as far as the widest outline of
+  // the object reaches. Any object whose paint can reach the area is drawn, so that a scrolled
+  // view shows the same pixels as one rendered at its place.
+  double reach = -1;
   auto outsideOf = [&](const DV_RECT& area) {
-    return r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad;
+    for (double pad = static_cast<double>(kCullMargin);; pad = reach) {
+      if (!(r < area.left - pad || b < area.top - pad || l > area.right + pad || t > area.bottom + pad))
+        return false;
+      if (reach < 0)
+        reach = GetCullReach(object);
+      if (reach <= pad)
+        return true;
+    }
   };
   // While a strip of the view is rendered, only what the whole view draws and reaches the strip
-  // counts.
-  return outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}) || (m_bStripRender && outsideOf(m_rcCull));
+  // counts. A scroll's strip takes a leaf by its points and own outline, anything else as the
+  // view's culling does; other strips (grown by the farthest outline reach) by the margin.
+  if (outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}))
+    return true;
+  if (!m_bStripRender)
+    return false;
+  if (m_bStripIndexed) {
+    bool bounded = false;
+    const bool misses = PaintMissesStrip(object, bounded);
+    return bounded ? misses : outsideOf(m_rcCull);
+  }
+  const double pad = static_cast<double>(kCullMargin);
+  return r < m_rcCull.left - pad || b < m_rcCull.top - pad || l > m_rcCull.right + pad || t > m_rcCull.bottom + pad;
 }
 
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)

@@ -25,6 +25,7 @@
 #include "ui/CDV_Menu.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_VrimMatViewEvents.h"
+#include "workspace/CDV_VrimMatBoxGrid.h"
 #include "workspace/CDV_VrimMatDragState.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -350,6 +351,25 @@ public:
   // objects, whose stamps and boxes go into `items`; false when it cannot be told.
   bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
   int64_t GetScrollShiftCount() const { return m_nScrollShifts; }
+  // The strips of a scroll draw only the objects whose paint can reach them. A grid over the
+  // page's top-level objects, by their cached bounds grown as the view's culling grows them,
+  // finds the few that may meet a strip; of those, a leaf that draws only its path list's fill
+  // and outline is passed over when its points grown by its own outline's reach miss the strip.
+  // The grid is made at the first scroll after a redraw or a render of the whole scene and kept
+  // while the view only scrolls. False when the page cannot be indexed (the strips then walk
+  // every object).
+  bool PrepareStripIndex();
+  // Whether the paint of such a leaf misses the strip being rendered; `bounded` false when the
+  // object is not such a leaf.
+  bool PaintMissesStrip(CDV_VrimObject* object, bool& bounded) const;
+  // How far (client pixels) beyond the client area an object's cached bounds may lie and the
+  // object still be drawn: outlines reach beyond the path.
+  static constexpr int64_t kCullMargin = 64;
+  // How far (client pixels) the drawing of an object may reach beyond its cached bounds: the
+  // margin, or more for a leaf whose outline is wider than it.
+  double GetCullReach(CDV_VrimObject* object) const;
+  // How many times the index was made (for tests).
+  int64_t GetStripIndexBuildCount() const { return m_nStripIndexBuilds; }
   // Scroll events take the position at once and leave the rendering to the next paint (or to
   // a flush); true when a render was pending.
   void DeferScrollRender();
@@ -695,6 +715,15 @@ private:
   int64_t m_nScenePartials = 0;
   std::vector<SDV_MatSceneItem> m_vSceneItems;
   double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
+  // The strip index and what it was made for.
+  CDV_VrimMatBoxGrid m_StripGrid;
+  bool m_bStripIndexReady = false;
+  bool m_bStripIndexed = false;  // the strip being rendered culls by the index
+  const CDV_VrimObject* m_pStripIndexRoot = nullptr;
+  int64_t m_nStripIndexCount = 0, m_nStripIndexOriginX = 0, m_nStripIndexOriginY = 0;
+  double m_dStripIndexZoom = 0;
+  int64_t m_nStripIndexBuilds = 0;
+  std::vector<int64_t> m_vStripFound;
   // Renders the areas of the scene whose top-level objects changed; false (nothing rendered)
   // when a whole render is the better choice.
   bool RenderChangedSceneItems(const std::vector<SDV_MatSceneItem>& items);

@@ -102,16 +102,45 @@ double SceneStampOutlineReach(const CDV_VrimObject& object)
   return std::isfinite(half * factor) ? half * factor : 1e9;
 }
 
+// Whether the object draws only its path list's fill and outline (no generated objects, pattern
+// or gradient fills, and a class whose drawing is known).
+bool SceneStampDrawsPlainly(const CDV_VrimObject& object)
+{
+  return SceneStampKnowsClass(object) && !object.m_pRhinestoneObject && !object.m_pLatticeObject &&
+         !object.m_pLineFillObject && !object.m_pPierceObject && !object.m_pPatternFill && !object.m_pGradient &&
+         object.m_nFillType != 2 && object.m_nFillType != 3;
+}
+
+// A leaf's hull of points (`own`, object units) grown by its outline's reach, into `box`.
+void SceneStampGrowLeafBox(const CDV_VrimObject& object, const SceneStampBox& own, SceneStampBox& box)
+{
+  if (own.empty)
+    return;
+  const double reach = SceneStampOutlineReach(object);
+  box.Add(own.minX - reach, own.minY - reach, own.maxX + reach, own.maxY + reach);
+  box.reach = std::max(box.reach, reach);
+}
+
+// The hull (object units) of the points of the path list a leaf is drawn from, grown by its
+// outline's reach.
+void SceneStampLeafBox(CDV_VrimObject* object, SceneStampBox& box)
+{
+  CDV_VrimPathList* list = object->GetPathList(4);
+  if (!list)
+    return;
+  SceneStampBox own;
+  for (const CDV_VrimSubpath* subpath : list->m_vecSubpaths)
+    for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
+      own.Add(point->m_dX, point->m_dY, point->m_dX, point->m_dY);
+  SceneStampGrowLeafBox(*object, own, box);
+}
+
 // The object's own drawing state (not its children) into the hash; false when its class draws
 // through something the stamp does not follow. A leaf's path goes in too, and its covered box
 // into `box`.
 bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& box, bool withChildCount = true)
 {
-  if (!SceneStampKnowsClass(*object))
-    return false;
-  if (object->m_pRhinestoneObject || object->m_pLatticeObject || object->m_pLineFillObject ||
-      object->m_pPierceObject || object->m_pPatternFill || object->m_pGradient || object->m_nFillType == 2 ||
-      object->m_nFillType == 3)
+  if (!SceneStampDrawsPlainly(*object))
     return false;
   hash.Add(object->m_nKind);
   int clip = 0;
@@ -173,11 +202,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
       own.Add(point->m_dX, point->m_dY, point->m_dX, point->m_dY);
     }
   }
-  if (!own.empty) {
-    const double reach = SceneStampOutlineReach(*object);
-    box.Add(own.minX - reach, own.minY - reach, own.maxX + reach, own.maxY + reach);
-    box.reach = std::max(box.reach, reach);
-  }
+  SceneStampGrowLeafBox(*object, own, box);
   return true;
 }
 
@@ -393,5 +418,80 @@ bool CDV_VrimControlMatUI::RenderChangedSceneItems(const std::vector<SDV_MatScen
   }
   m_rcCull = DV_RECT{0, 0, m_nClientW, m_nClientH};
   m_bStripRender = false;
+  return true;
+}
+
+double CDV_VrimControlMatUI::GetCullReach(CDV_VrimObject* object) const
+{
+  const double margin = static_cast<double>(kCullMargin);
+  const double pixels = std::ceil(SceneStampOutlineReach(*object) * m_dZoom) + 2;
+  // A container counts by the margin alone: the reach of its members would cost a walk of every
+  // container outside the view at every redraw. Its members are culled one by one.
+  if (!(pixels > margin) || object->GetChildCount() != 0)
+    return margin;
+  return pixels < 1e15 ? pixels : 1e15;
+}
+
+bool CDV_VrimControlMatUI::PaintMissesStrip(CDV_VrimObject* object, bool& bounded) const
+{
+  // Only a leaf that draws its path list's fill and outline alone is bounded so; without points
+  // it draws nothing.
+  bounded = object->GetChildCount() == 0 && SceneStampDrawsPlainly(*object);
+  if (!bounded)
+    return false;
+  SceneStampBox box;
+  SceneStampLeafBox(object, box);
+  if (box.empty)
+    return true;
+  // Content pixels, whole pixels outward and two more for the anti-aliased edge.
+  const double l = std::floor(box.minX * m_dZoom) - 2 + static_cast<double>(m_nOriginX - m_nScrollX);
+  const double t = std::floor(box.minY * m_dZoom) - 2 + static_cast<double>(m_nOriginY - m_nScrollY);
+  const double r = std::ceil(box.maxX * m_dZoom) + 2 + static_cast<double>(m_nOriginX - m_nScrollX);
+  const double b = std::ceil(box.maxY * m_dZoom) + 2 + static_cast<double>(m_nOriginY - m_nScrollY);
+  return r <= static_cast<double>(m_rcCull.left) || l >= static_cast<double>(m_rcCull.right) ||
+         b <= static_cast<double>(m_rcCull.top) || t >= static_cast<double>(m_rcCull.bottom);
+}
+
+bool CDV_VrimControlMatUI::PrepareStripIndex()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+  if (!root || m_bOutputPreview)
+    return false;
+  const int64_t count = root->GetChildCount();
+  if (m_bStripIndexReady && m_pStripIndexRoot == root && m_nStripIndexCount == count &&
+      m_dStripIndexZoom == m_dZoom && m_nStripIndexOriginX == m_nOriginX && m_nStripIndexOriginY == m_nOriginY)
+    return true;
+  // Each top-level object by its cached bounds grown as the view's culling grows them (content
+  // pixels, one more for the rounding); without bounds, anywhere.
+  const double zoom = m_dZoom, limit = 1e15;
+  const DV_RECT everywhere{-(int64_t{1} << 50), -(int64_t{1} << 50), int64_t{1} << 50, int64_t{1} << 50};
+  std::vector<DV_RECT> boxes(static_cast<size_t>(count));
+  for (int64_t i = 0; i < count; ++i) {
+    CDV_VrimObject* child = root->GetChild(i);
+    if (!child || !child->IsVisible())
+      continue;
+    const CDV_Box2d& bounds = child->GetBoundsInternal();
+    if (!(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY)) {
+      boxes[static_cast<size_t>(i)] = everywhere;
+      continue;
+    }
+    const double grow = GetCullReach(child) + 1;
+    const double l = std::floor(bounds.minX * zoom - grow), t = std::floor(bounds.minY * zoom - grow);
+    const double r = std::ceil(bounds.maxX * zoom + grow), b = std::ceil(bounds.maxY * zoom + grow);
+    boxes[static_cast<size_t>(i)] =
+        (l > -limit && t > -limit && r < limit && b < limit)
+            ? DV_RECT{static_cast<int64_t>(l) + m_nOriginX, static_cast<int64_t>(t) + m_nOriginY,
+                      static_cast<int64_t>(r) + m_nOriginX, static_cast<int64_t>(b) + m_nOriginY}
+            : everywhere;
+  }
+  m_StripGrid.Build(boxes);
+  m_bStripIndexReady = true;
+  m_pStripIndexRoot = root;
+  m_nStripIndexCount = count;
+  m_dStripIndexZoom = m_dZoom;
+  m_nStripIndexOriginX = m_nOriginX;
+  m_nStripIndexOriginY = m_nOriginY;
+  ++m_nStripIndexBuilds;
   return true;
 }

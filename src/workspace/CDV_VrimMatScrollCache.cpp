@@ -192,7 +192,9 @@ bool CDV_VrimControlMatUI::ScrollRenderedBuffers()
     // buffer of their own.
     DV_RECT strips[2];
     const int count = ScrollExposedStrips(dx, dy, m_nClientW, m_nClientH, strips);
+    const bool indexed = PrepareStripIndex();
     m_bStripRender = true;
+    m_bStripIndexed = indexed;
     for (int i = 0; i < count; ++i) {
       const DV_RECT& strip = strips[i];
       const int64_t sx = strip.left * r, sy = strip.top * r;
@@ -200,6 +202,7 @@ bool CDV_VrimControlMatUI::ScrollRenderedBuffers()
       CDV_DrawContext piece;
       if (!piece.Create(sw, sh, 1)) {
         m_bStripRender = false;
+        m_bStripIndexed = false;
         m_bSceneCached = false;
         return false;
       }
@@ -224,6 +227,7 @@ bool CDV_VrimControlMatUI::ScrollRenderedBuffers()
       }
     }
     m_bStripRender = false;
+    m_bStripIndexed = false;
     ++m_nScrollShifts;
   }
   NoteSceneRendered();

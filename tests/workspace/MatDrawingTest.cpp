@@ -538,6 +538,102 @@ TEST(MatScrolling, RunsOfScrollsMatchAFreshRenderPixelForPixel)
   }
 }
 
+// The view at zoom 1, scrolled by `by` pixels both ways from where the zoom put it.
+void ScrollAtZoomOne(MatFixture& f, int64_t by)
+{
+  f.view->ZoomAt(1.0, 4, 3);
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + by, f.owner.m_nScrollY + by);
+  f.view->OnScroll();
+}
+
+// A shape with a wide outline whose path's left edge lies at client pixel (x, y) of the view as
+// it is scrolled now (zoom 1), 40 x 30 pixels.
+CDV_VrimObjectShape* WideOutlineAt(MatFixture& f, int64_t x, int64_t y, double width, int32_t join, uint32_t rgb)
+{
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  CDV_VrimObjectShape* shape = vrimtest::NewRectShape(static_cast<double>(x + sx - f.view->GetOriginX()),
+                                                      static_cast<double>(y + sy - f.view->GetOriginY()), 40, 30);
+  shape->m_dStrokeWidth = width;
+  shape->m_nStrokeJoin = join;
+  shape->m_dStrokeMiter = 4;
+  CDV_Color colour;
+  colour.SetFromRgbValue(rgb);
+  shape->SetStrokeColor(colour);
+  f.document->GetCurrentPage()->GetRoot()->AddChild(shape);
+  return shape;
+}
+
+// A page of outlines far wider than the view's margin for culling, around the view and inside
+// it: runs of scrolls both ways show every pixel as a fresh render does, though the strips draw
+// only the objects whose paint can reach them, and the index they find them by is made once for
+// the run.
+TEST(MatScrolling, WideOutlinesReachIntoTheStripsAsInAFreshRender)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  ScrollAtZoomOne(f, 300);
+  // Reaching 1 to 600 pixels beyond the path. Mitred, but for the 150-pixel ones: cairo draws
+  // round and bevel joins of wider outlines slightly differently when they are moved.
+  const double widths[] = {2, 150, 300, 200};
+  int n = 0;
+  for (int64_t y = -520; y < 1100; y += 170)
+    for (int64_t x = -560; x < 1350; x += 190, ++n)
+      WideOutlineAt(f, x + (n % 3) * 23, y, widths[n % 4], n % 4 == 1 ? n % 3 : 0,
+                    0x102030u * static_cast<uint32_t>(n % 7 + 1));
+  // The one the old margin missed: its path ends 70 pixels left of the strip of the first step,
+  // its round outline reaches 75 pixels beyond it.
+  WideOutlineAt(f, 800 - 13 - 70 - 40, 250, 150, 1, 0x0000FFu);
+  f.view->Redraw(0);
+  const int64_t builds = f.view->GetStripIndexBuildCount();
+  const int64_t steps[][2] = {{13, 0}, {0, 11}, {-29, 0}, {0, -40}, {37, 41}, {-1, -1}, {-250, 0}, {0, 230}};
+  std::vector<uint32_t> freshScreen, freshMat;
+  for (const auto& step : steps) {
+    const int64_t before = f.view->GetScrollShiftCount();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + step[0], f.owner.m_nScrollY + step[1]);
+    f.view->OnScroll();
+    ASSERT_EQ(f.view->GetScrollShiftCount(), before + 1) << step[0] << ", " << step[1];
+    FreshRenderAt(f, 1.0, 1.0, f.owner.m_nScrollX, f.owner.m_nScrollY, freshScreen, freshMat);
+    EXPECT_EQ(CountDifferences(Snapshot(f.view->GetBuffer(kDV_MatBufferScreen)), freshScreen), 0)
+        << step[0] << ", " << step[1];
+  }
+  EXPECT_EQ(f.view->GetStripIndexBuildCount(), builds + 1);
+  // A redraw drops it; the next scroll makes it again.
+  f.view->Redraw(0);
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 5, f.owner.m_nScrollY);
+  f.view->OnScroll();
+  EXPECT_EQ(f.view->GetStripIndexBuildCount(), builds + 2);
+}
+
+// An object outside the view whose outline was widened (a change the redraw keeps the scene
+// for, as nothing of it was shown) reaches into the strip of a later scroll with its new width.
+TEST(MatScrolling, AnOutlineWidenedOutsideTheViewReachesLaterStrips)
+{
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  ScrollAtZoomOne(f, 200);
+  // 300 pixels right of the view: beyond the reach of its outline, before and after it widens.
+  CDV_VrimObjectShape* far = WideOutlineAt(f, 1100, 200, 2, 1, 0x00A000u);
+  f.view->Redraw(0);
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 1, f.owner.m_nScrollY);
+  f.view->OnScroll();
+  far->m_dStrokeWidth = 300;  // reaches 150 pixels
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  ASSERT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  // Its path comes to 900, beyond the strip (601 to 800) and the margin, its outline from 750.
+  f.owner.ScrollMatTo(f.owner.m_nScrollX + 199, f.owner.m_nScrollY);
+  f.view->OnScroll();
+  std::vector<uint32_t> freshScreen, freshMat;
+  FreshRenderAt(f, 1.0, 1.0, f.owner.m_nScrollX, f.owner.m_nScrollY, freshScreen, freshMat);
+  const std::vector<uint32_t> scrolled = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+  EXPECT_EQ(CountDifferences(scrolled, freshScreen), 0);
+  // The outline is there: green inside the strip.
+  EXPECT_EQ(scrolled[static_cast<size_t>(215 * 800 + 780)] & 0xFFFFFFu, 0x00A000u);
+}
+
 
 // ------------------------------------------------------------------ zoom steps
 
