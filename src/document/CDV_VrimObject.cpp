@@ -96,16 +96,16 @@ CDV_VrimObject::~CDV_VrimObject()
     if (m_pParent) {
         std::vector<CDV_VrimObject*>& siblings = m_pParent->m_vecChildren;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        if (m_pParent->m_pClippingChild == this)
-            m_pParent->m_pClippingChild = nullptr;
+        if (m_pParent->Rare().m_pClippingChild == this)
+            m_pParent->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
         m_pParent = nullptr;
     }
     CDV_VrimObject::ReleaseContent();
     m_nKind = 0;
-    DeleteAndClear(m_pExtension);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pExtension);
     ReleasePreviewBitmap();
     // The dash object belongs to the object although its content is kept by ReleaseContent.
-    DeleteAndClear(m_pDash);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pDash);
     SetToolDataOverride(nullptr);
     if (m_mapCopies) {
         for (auto& entry : *m_mapCopies)
@@ -130,24 +130,24 @@ void CDV_VrimObject::ReleaseContent()
     m_vecIdListA.clear();
     m_vecIdListB.clear();
     m_pathList.Clear();
-    DeleteAndClear(m_pCutMaterialPreset);
-    DeleteAndClear(m_pStyleOutline);
-    DeleteAndClear(m_pPathObject);
-    DeleteAndClear(m_pRhinestoneObject);
-    DeleteAndClear(m_pRhinestoneSettings);
-    DeleteAndClear(m_pLatticeObject);
-    DeleteAndClear(m_pLatticeSettings);
-    DeleteAndClear(m_pLineFillObject);
-    DeleteAndClear(m_pLineFillSettings);
-    DeleteAndClear(m_pPierceObject);
-    DeleteAndClear(m_pPierceSettings);
-    DeleteAndClear(m_pPatternFill);
-    DeleteAndClear(m_pStrokePen);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPathObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPierceObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPierceSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStrokePen);
     DeleteAndClear(m_pGradient);
     m_bKeepSubpathTypes = 0;
     m_bSelected = 0;
     SetIdentityMatrix(m_mtxTransform);
-    m_pClippingChild = nullptr;
+    SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
 void CDV_VrimObject::Invalidate()
@@ -164,7 +164,7 @@ void CDV_VrimObject::ClearPaths()
     m_rcBounds = CDV_Box2d();
     m_rcControlBounds = CDV_Box2d();
     m_rcBoundsWithStroke = CDV_Box2d();
-    DeleteAndClear(m_pStyleOutline);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -437,22 +437,22 @@ void CDV_VrimObject::SetPageRecursive(CDV_VrimPage* page)
 
 void CDV_VrimObject::ReleaseExtensionRecursive()
 {
-    DeleteAndClear(m_pExtension);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pExtension);
     for (CDV_VrimObject* child : m_vecChildren)
         child->ReleaseExtensionRecursive();
 }
 
 CDV_VrimObjectExtension* CDV_VrimObject::GetExtension()
 {
-    return m_pExtension;
+    return Rare().m_pExtension;
 }
 
 void CDV_VrimObject::SetExtension(CDV_VrimObjectExtension* extension)
 {
-    if (extension == m_pExtension)
+    if (extension == Rare().m_pExtension)
         return;
-    delete m_pExtension;
-    m_pExtension = extension;
+    delete Rare().m_pExtension;
+    SetRare(&CDV_VrimObjectRareFields::m_pExtension, extension);
 }
 
 void CDV_VrimObject::SetUserValue(int value)
@@ -465,8 +465,8 @@ void CDV_VrimObject::SetUserValue(int value)
 
 int CDV_VrimObject::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
 {
-    if (m_pCutMaterialPreset) {
-        record.CopyFrom(*m_pCutMaterialPreset);
+    if (Rare().m_pCutMaterialPreset) {
+        record.CopyFrom(*Rare().m_pCutMaterialPreset);
         return 0;
     }
     record.m_strName.Empty();
@@ -475,23 +475,23 @@ int CDV_VrimObject::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
 
 CDV_VrimCutMaterialPreset* CDV_VrimObject::GetCutMaterialPreset()
 {
-    return m_pCutMaterialPreset;
+    return Rare().m_pCutMaterialPreset;
 }
 
 bool CDV_VrimObject::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
 {
     if (preset) {
-        if (!m_pCutMaterialPreset)
-            m_pCutMaterialPreset = new CDV_VrimCutMaterialPreset();
-        if (*m_pCutMaterialPreset != *preset)
+        if (!Rare().m_pCutMaterialPreset)
+            SetRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset, new CDV_VrimCutMaterialPreset());
+        if (*Rare().m_pCutMaterialPreset != *preset)
             Invalidate();
         if (preset->m_nType == 0)
             SwitchDrawToCut();
         else if (preset->m_nType == 1)
             SwitchToDraw();
-        m_pCutMaterialPreset->CopyFrom(*preset);
-    } else if (m_pCutMaterialPreset) {
-        DeleteAndClear(m_pCutMaterialPreset);
+        Rare().m_pCutMaterialPreset->CopyFrom(*preset);
+    } else if (Rare().m_pCutMaterialPreset) {
+        DeleteRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset);
         Invalidate();
     }
     return true;
@@ -503,8 +503,8 @@ void CDV_VrimObject::UpdateCutMaterialPresetRecursive(CDV_VrimObject* context, c
         return;
     for (CDV_VrimObject* child : context->m_vecChildren)
         UpdateCutMaterialPresetRecursive(child, preset);
-    if (context->m_pCutMaterialPreset && *context->m_pCutMaterialPreset == *preset)
-        context->m_pCutMaterialPreset->CopyFrom(*preset);
+    if (context->Rare().m_pCutMaterialPreset && *context->Rare().m_pCutMaterialPreset == *preset)
+        context->Rare().m_pCutMaterialPreset->CopyFrom(*preset);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -524,8 +524,8 @@ int CDV_VrimObject::GetFillType(int& out)
 
 int CDV_VrimObject::GetStrokeColor(CDV_Color& out)
 {
-    if (m_nStrokeType == 2 && m_pStrokePen)
-        out = m_pStrokePen->m_clrPen;
+    if (m_nStrokeType == 2 && Rare().m_pStrokePen)
+        out = Rare().m_pStrokePen->m_clrPen;
     else
         out = m_clrStroke;
     return 0;
@@ -557,12 +557,12 @@ void CDV_VrimObject::SetCutDrawType(int action)
         ++g_nChangeCount;
         m_nCutDrawType = action;
     }
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetCutDrawType(action);
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetCutDrawType(action);
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetCutDrawType(action);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->SetCutDrawType(action);
+    if (Rare().m_pLatticeObject)
+        Rare().m_pLatticeObject->SetCutDrawType(action);
+    if (Rare().m_pLineFillObject)
+        Rare().m_pLineFillObject->SetCutDrawType(action);
 }
 
 bool CDV_VrimObject::IsPrintCutGroup()
@@ -618,26 +618,26 @@ bool CDV_VrimObject::IsVisibleInTree()
 
 CDV_VrimLineStyle* CDV_VrimObject::GetCustomStroke()
 {
-    return m_pCustomStroke;
+    return Rare().m_pCustomStroke;
 }
 
 CDV_VrimObject* CDV_VrimObject::GetPatternFillObject()
 {
-    return m_pPatternFill;
+    return Rare().m_pPatternFill;
 }
 
 CDV_VrimPathList* CDV_VrimObject::GetPathList(int flags)
 {
-    if ((flags & 0x1) && m_pRhinestoneObject)
-        return &m_pRhinestoneObject->GetOwnPathList();
-    if ((flags & 0x2) && m_pLatticeObject)
-        return &m_pLatticeObject->GetOwnPathList();
-    if ((flags & 0x8) && m_pLineFillObject)
-        return &m_pLineFillObject->GetOwnPathList();
-    if ((flags & 0x10) && m_pPierceObject)
-        return &m_pPierceObject->GetOwnPathList();
-    if ((m_nStyle == 1 || m_nStyle == 3) && (flags & 0x4) && m_pStyleOutline)
-        return &m_pStyleOutline->GetOwnPathList();
+    if ((flags & 0x1) && Rare().m_pRhinestoneObject)
+        return &Rare().m_pRhinestoneObject->GetOwnPathList();
+    if ((flags & 0x2) && Rare().m_pLatticeObject)
+        return &Rare().m_pLatticeObject->GetOwnPathList();
+    if ((flags & 0x8) && Rare().m_pLineFillObject)
+        return &Rare().m_pLineFillObject->GetOwnPathList();
+    if ((flags & 0x10) && Rare().m_pPierceObject)
+        return &Rare().m_pPierceObject->GetOwnPathList();
+    if ((m_nStyle == 1 || m_nStyle == 3) && (flags & 0x4) && Rare().m_pStyleOutline)
+        return &Rare().m_pStyleOutline->GetOwnPathList();
     return &m_pathList;
 }
 
@@ -675,7 +675,7 @@ CDV_VrimObject* CDV_VrimObject::MakeGroupCopy()
 
 void CDV_VrimObject::SetToolDataOverride(CDV_VrimToolPasses* tool)
 {
-    if (m_pCutToolData != tool)
-        delete m_pCutToolData;
-    m_pCutToolData = tool;
+    if (Rare().m_pCutToolData != tool)
+        delete Rare().m_pCutToolData;
+    SetRare(&CDV_VrimObjectRareFields::m_pCutToolData, tool);
 }

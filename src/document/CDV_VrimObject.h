@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "document/CDV_VrimMatrixSlot.h"
@@ -113,6 +114,27 @@ struct CDV_VrimObjectRareFields
     CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
     CDV_VrimObject* m_pWeldSelf = nullptr;
     CDV_VrimObject* m_pCroppedCopy = nullptr;
+    // Attachments, generated objects and links that only some objects have.
+    CDV_VrimPen* m_pStrokePen = nullptr;  // owned
+    CDV_VrimLineStyle* m_pCustomStroke = nullptr;  // owned by the custom stroke registry
+    CDV_VrimRhinestoneSettings* m_pRhinestoneSettings = nullptr;  // owned
+    CDV_VrimLatticeSettings* m_pLatticeSettings = nullptr;  // owned
+    CDV_VrimLineFillSettings* m_pLineFillSettings = nullptr;  // owned
+    CDV_VrimPierceSettings* m_pPierceSettings = nullptr;  // owned
+    CDV_VrimObject* m_pPatternFill = nullptr;  // owned pattern-fill object
+    CDV_VrimObject* m_pStyleOutline = nullptr;  // owned shadow or blackout outline
+    CDV_VrimObject* m_pPathObject = nullptr;  // owned path object that shows this object
+    CDV_VrimObject* m_pDash = nullptr;  // dash object
+    CDV_VrimObject* m_pRhinestoneObject = nullptr;  // owned generated fill objects
+    CDV_VrimObject* m_pLatticeObject = nullptr;
+    CDV_VrimObject* m_pLineFillObject = nullptr;
+    CDV_VrimObject* m_pPierceObject = nullptr;
+    CDV_VrimObject* m_pFillOwner = nullptr;  // for a generated fill object: its owner
+    CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
+    CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
+    CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
+    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
+    CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
 };
 
 class CDV_VrimObject
@@ -721,7 +743,7 @@ public:
     CDV_VrimObject* NewShapeCopy(bool canvas, int pathListFlags) { return NewShapeFromPaths(canvas ? 2 : 0, pathListFlags); }
 
     // ---- Generated fills ----
-    void SetFillOwner(CDV_VrimObject* owner) { m_pFillOwner = owner; }
+    void SetFillOwner(CDV_VrimObject* owner) { SetRare(&CDV_VrimObjectRareFields::m_pFillOwner, owner); }
     // Sets the pending fill update on the object and every descendant.
     static void SetPendingFillUpdate(CDV_VrimObject* object, int state);
 
@@ -737,7 +759,7 @@ public:
     // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
     CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
     // The tool data the object is cut with in the current job (owned), or null.
-    CDV_VrimToolPasses* GetCutToolData() const { return m_pCutToolData; }
+    CDV_VrimToolPasses* GetCutToolData() const { return Rare().m_pCutToolData; }
     // Gives the object its own tool data for the current job (taken over); the previous record
     // is deleted. Null only deletes it.
     void SetToolDataOverride(CDV_VrimToolPasses* tool);
@@ -776,6 +798,22 @@ public:
     // The record to change, made on first use.
     CDV_VrimObjectRareFields& EditRare();
     static const CDV_VrimObjectRareFields& DefaultRareFields();
+    // Deletes the object a pointer of the record owns and clears the pointer.
+    template <class T>
+    void DeleteRare(T* CDV_VrimObjectRareFields::*field)
+    {
+        if (!m_pRare)
+            return;
+        delete (m_pRare.get()->*field);
+        m_pRare.get()->*field = nullptr;
+    }
+    // Stores one value of the record; a value equal to the default makes no record.
+    template <class T>
+    void SetRare(T CDV_VrimObjectRareFields::*field, std::type_identity_t<T> value)
+    {
+        if (m_pRare || !(value == DefaultRareFields().*field))
+            EditRare().*field = value;
+    }
 
     // ================= Fields =================
 
@@ -796,7 +834,6 @@ public:
     CDV_Color m_clrStroke;
     double m_dFillAlpha = 1.0;
     double m_dStrokeAlpha = 1.0;
-    CDV_VrimPen* m_pStrokePen = nullptr;  // owned
     double m_dStrokeWidth = 1.0;  // internal units
     int32_t m_nStrokeCap = 0;  // 0 butt, 1 round, 2 square
     int32_t m_nStrokeJoin = 0;  // 0 miter, 1 round, 2 bevel
@@ -840,33 +877,14 @@ public:
     int32_t m_nClip = 0;
     uint8_t m_bPermGroup = 0;
     int32_t m_nFillRule = 0;
-    CDV_VrimLineStyle* m_pCustomStroke = nullptr;  // owned by the custom stroke registry
-    CDV_VrimRhinestoneSettings* m_pRhinestoneSettings = nullptr;  // owned
-    CDV_VrimLatticeSettings* m_pLatticeSettings = nullptr;  // owned
-    CDV_VrimLineFillSettings* m_pLineFillSettings = nullptr;  // owned
-    CDV_VrimPierceSettings* m_pPierceSettings = nullptr;  // owned
-    CDV_VrimObject* m_pPatternFill = nullptr;  // owned pattern-fill object
     CDV_VrimGradient* m_pGradient = nullptr;  // owned
     CDV_VrimObject* m_pParent = nullptr;  // not owned
-    CDV_VrimObject* m_pStyleOutline = nullptr;  // owned shadow or blackout outline
-    CDV_VrimObject* m_pPathObject = nullptr;  // owned path object that shows this object
-    CDV_VrimObject* m_pDash = nullptr;  // dash object
-    CDV_VrimObject* m_pRhinestoneObject = nullptr;  // owned generated fill objects
-    CDV_VrimObject* m_pLatticeObject = nullptr;
-    CDV_VrimObject* m_pLineFillObject = nullptr;
-    CDV_VrimObject* m_pPierceObject = nullptr;
-    CDV_VrimObject* m_pFillOwner = nullptr;  // for a generated fill object: its owner
-    CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
-    CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
     double m_dShadowSize = 0.05;  // document units
     std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
     int64_t m_nId = 0;  // unique id
     CDV_VrimMatrixSlot m_mtxExtent;
     // Owns the mapped objects; made with the first mapping.
     std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
-    CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
-    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
-    CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
     std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
     // The file the object was loaded from; only the top object of an import has one.
     struct EmptySourcePath

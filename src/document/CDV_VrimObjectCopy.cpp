@@ -183,7 +183,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         if (flags & kVrimCopyStroke) {
             target->SetStrokeType(m_nStrokeType);
             target->SetStrokeColor(m_clrStroke);
-            target->SetStrokePen(m_nStrokeType == 2 ? m_pStrokePen : nullptr);
+            target->SetStrokePen(m_nStrokeType == 2 ? Rare().m_pStrokePen : nullptr);
             target->SetStrokeWidth(m_dStrokeWidth);
             target->SetStrokeAlpha(m_dStrokeAlpha);
             target->SetStrokeCap(m_nStrokeCap);
@@ -206,18 +206,18 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         if (flags & kVrimCopyStroke)
             target->SetCustomStroke(GetCustomStroke(), false);
         if (flags & kVrimCopyRhinestone)
-            target->SetRhinestoneFill(m_pRhinestoneSettings, true);
+            target->SetRhinestoneFill(Rare().m_pRhinestoneSettings, true);
         if (flags & kVrimCopyLattice)
-            target->SetLatticeFill(m_pLatticeSettings, true);
+            target->SetLatticeFill(Rare().m_pLatticeSettings, true);
         if (flags & kVrimCopyLineFill)
-            target->SetLineFill(m_pLineFillSettings, true, nullptr);
+            target->SetLineFill(Rare().m_pLineFillSettings, true, nullptr);
         if (flags & kVrimCopyPierce)
-            target->SetPierce(m_pPierceSettings, true);
+            target->SetPierce(Rare().m_pPierceSettings, true);
         if (flags & kVrimCopyFill)
             if (const CDV_VrimPatternFill* pattern = CopyPatternSettingsOf(this))
                 target->SetPatternFill(pattern);
         if (flags & kVrimCopyPreset)
-            target->SetCutMaterialPreset(m_pCutMaterialPreset);
+            target->SetCutMaterialPreset(Rare().m_pCutMaterialPreset);
     } else {
         CDV_VrimObject* first = m_vecChildren.front();
         if (flags & kVrimCopyFill) {
@@ -300,7 +300,7 @@ void CDV_VrimObject::ExportAppearance(CDV_VrimObject* target)
         target->SetStrokeColor(m_clrStroke);
         target->SetGradient(m_pGradient, nullptr);
         target->SetStrokeWidth(m_dStrokeWidth);
-        target->SetStrokePen(m_pStrokePen);
+        target->SetStrokePen(Rare().m_pStrokePen);
         target->SetCutDrawType(m_nCutDrawType);
         target->SetCustomStroke(GetCustomStroke(), false);
         if (const CDV_VrimPatternFill* pattern = CopyPatternSettingsOf(this))

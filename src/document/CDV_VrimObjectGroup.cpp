@@ -708,14 +708,14 @@ CDV_VrimObjectGroup::~CDV_VrimObjectGroup() = default;
 
 void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 
 void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_nClip == 1 || m_nClip == 2 || m_pClippingChild) {
+    if (m_nClip == 1 || m_nClip == 2 || Rare().m_pClippingChild) {
         out.push_back(this);
         return;
     }
@@ -724,28 +724,28 @@ void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
 
 void CDV_VrimObjectGroup::CollectStroked(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
 }
 
 void CDV_VrimObjectGroup::CollectFilled(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
 }
@@ -1024,8 +1024,8 @@ bool CDV_VrimObjectGroup::ReleaseChild(CDV_VrimObject* child)
         return false;
     CDV_VrimObject* top = child->GetTopLevelAncestor();
     m_vecChildren.erase(m_vecChildren.begin() + index);
-    if (m_pClippingChild == child)
-        m_pClippingChild = nullptr;
+    if (Rare().m_pClippingChild == child)
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     if (child->GetParent()) {
         double M[9];
         SetIdentityMatrix(M);

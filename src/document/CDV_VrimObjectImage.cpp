@@ -588,8 +588,8 @@ void CDV_VrimObjectImage::Transform(const double N[9], int flags)
     CopyMatrix(product, m_mtxTransform);
   CopyMatrix(product, m_mtxImage);
   m_pathList.ApplyMatrix(product);
-  if (m_pStyleOutline)
-    m_pStyleOutline->GetOwnPathList().ApplyMatrix(product);
+  if (Rare().m_pStyleOutline)
+    Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(product);
   if (list)
   {
     m_rcBounds = list->m_rcBounds;
@@ -621,8 +621,8 @@ void CDV_VrimObjectImage::RestoreTransformState()
   m_ptRotationCenter = Rare().m_ptSavedCenter;
   SetImageMatrix(m_mtxSaved);
   m_pathList.ApplyMatrix(m_mtxTransform);
-  if (m_pStyleOutline)
-    m_pStyleOutline->GetOwnPathList().ApplyMatrix(m_mtxTransform);
+  if (Rare().m_pStyleOutline)
+    Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(m_mtxTransform);
   if (CDV_VrimPathList* list = GetPathList(4))
   {
     m_rcBounds = list->m_rcBounds;

@@ -174,12 +174,12 @@ CDV_VrimObject* ReadObjectRecord(CDV_BitReader& reader, uint32_t key)
 
 void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
 {
-    if (m_pRhinestoneObject) {
-        m_pRhinestoneObject->WriteRecord(stream, key);
+    if (Rare().m_pRhinestoneObject) {
+        Rare().m_pRhinestoneObject->WriteRecord(stream, key);
         return;
     }
-    if (m_pLatticeObject) {
-        m_pLatticeObject->WriteRecord(stream, key);
+    if (Rare().m_pLatticeObject) {
+        Rare().m_pLatticeObject->WriteRecord(stream, key);
         return;
     }
     const uint32_t r1 = NextRecordRandom();
@@ -194,7 +194,7 @@ void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
     // type is written as a colour fill, so that readers find the bytes they expect.
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     const CDV_VrimPatternFill* pattern = nullptr;
-    if (m_nFillType == 2 && m_pPatternFill && hooks.writePatternFillBinary)
+    if (m_nFillType == 2 && Rare().m_pPatternFill && hooks.writePatternFillBinary)
         GetPatternFillInto(pattern);
     const int fillType = (m_nFillType == 2 && !pattern) ? 1 : m_nFillType;
     stream.WriteByte(static_cast<uint32_t>(fillType) & 0xFFu);
@@ -209,12 +209,12 @@ void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
     stream.WriteFloat(static_cast<float>(m_dStrokeWidth));
     stream.WriteByte(static_cast<uint32_t>(m_nStrokeCap) & 0xFFu);
     stream.WriteByte(static_cast<uint32_t>(m_nStrokeJoin) & 0xFFu);
-    const int64_t dashCount = m_pCustomStroke ? m_pCustomStroke->m_nCount : 0;
+    const int64_t dashCount = Rare().m_pCustomStroke ? Rare().m_pCustomStroke->m_nCount : 0;
     stream.WriteInt16(dashCount);
     if ((dashCount & 0xFFFF) != 0) {
-        stream.WriteByte(m_pCustomStroke->m_bCustom ? 1u : 0u);
+        stream.WriteByte(Rare().m_pCustomStroke->m_bCustom ? 1u : 0u);
         for (int i = 0; i < kRecordDashLengths; ++i)
-            stream.WriteDouble(m_pCustomStroke->m_dLengths[i]);
+            stream.WriteDouble(Rare().m_pCustomStroke->m_dLengths[i]);
     }
     stream.WriteInt32(kRecordMarker);
 

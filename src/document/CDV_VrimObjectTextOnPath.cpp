@@ -64,11 +64,11 @@ bool CDV_VrimObjectGroupPath::RebindText(double offset)
     if (!text || !path)
         return false;
     path->EnsurePathObject(false);
-    if (!path->m_pPathObject)
+    if (!path->Rare().m_pPathObject)
         return false;
     CDV_VrimTextHooks& hooks = GetTextHooks();
     if (hooks.setPathObject)
-        hooks.setPathObject(text, path->m_pPathObject);
+        hooks.setPathObject(text, path->Rare().m_pPathObject);
     if (hooks.setPathOffset)
         hooks.setPathOffset(text, offset);
     if (hooks.rebuildOnPath)
@@ -95,7 +95,7 @@ CDV_VrimObject* CDV_VrimObjectGroupPath::Clone(int cloneFlags, int /*attributeFl
         delete copy;
         return nullptr;
     }
-    const double start = TextOnPathOffsetOf(path->m_pPathObject);
+    const double start = TextOnPathOffsetOf(path->Rare().m_pPathObject);
 
     CDV_VrimObject* textCopy = text->Clone(1, 0xFFFF);
     CDV_VrimObject* pathCopy = path->Clone(1, 0xFFFF);
@@ -107,9 +107,9 @@ CDV_VrimObject* CDV_VrimObjectGroupPath::Clone(int cloneFlags, int /*attributeFl
     }
     CDV_VrimTextHooks& hooks = GetTextHooks();
     if (pathCopy->EnsurePathObject(true)) {
-        TextOnPathSetOffset(pathCopy->m_pPathObject, start);
+        TextOnPathSetOffset(pathCopy->Rare().m_pPathObject, start);
         if (hooks.setPathObject)
-            hooks.setPathObject(textCopy, pathCopy->m_pPathObject);
+            hooks.setPathObject(textCopy, pathCopy->Rare().m_pPathObject);
     }
     copy->AddChild(pathCopy);
     copy->AddChild(textCopy);

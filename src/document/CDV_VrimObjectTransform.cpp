@@ -103,15 +103,15 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
                 m_pathList.BakePositions();
             m_pathList.ApplyMatrix(S);
             m_pathList.BakePositions();
-            if (m_pStyleOutline)
-                m_pStyleOutline->GetOwnPathList().BakePositions();
+            if (Rare().m_pStyleOutline)
+                Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
         }
         ResetMatrices(this);
     } else {
         if (!(flags & 1)) {
             m_pathList.ApplyMatrix(S);
-            if (m_pStyleOutline)
-                m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
+            if (Rare().m_pStyleOutline)
+                Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
         }
         CopyMatrix(S, m_mtxTransform);
     }
@@ -127,8 +127,8 @@ void CDV_VrimObject::SetMatrix(const double N[9], int flags)
         return;
     CDV_VrimPathList* L = GetPathList(4);
     m_pathList.ApplyMatrix(N);
-    if (m_pStyleOutline)
-        m_pStyleOutline->Transform(N, 0);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->Transform(N, 0);
     SetBoundsFromPathList(L);
 }
 
@@ -184,14 +184,14 @@ void CDV_VrimObject::Transform(const double N[9], int flags)
     if (flags & 4)
         CopyMatrix(S, m_mtxTransform);
     m_pathList.ApplyMatrix(S);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
     if (L) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
     }
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->Transform(N, flags);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->Transform(N, flags);
     if (!(flags & 0x20))
         RefreshParentBounds();
     if (m_pGradient)
@@ -256,8 +256,8 @@ void CDV_VrimObject::TransformFull(const double N[9], int flags)
         return;
     CDV_VrimPathList* L = GetPathList(4);
     m_pathList.ApplyMatrix(P);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
     if (L) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
@@ -296,8 +296,8 @@ void CDV_VrimObject::SaveTransformState()
         child->SaveTransformState();
     if (m_pGradient)
         m_pGradient->SaveOriginal();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SaveTransformState();
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->SaveTransformState();
 }
 
 void CDV_VrimObject::RestoreTransformState()
@@ -310,8 +310,8 @@ void CDV_VrimObject::RestoreTransformState()
     UpdateBounds();
     if (m_pGradient)
         m_pGradient->RestoreOriginal();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->RestoreTransformState();
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->RestoreTransformState();
 }
 
 void CDV_VrimObject::RestoreStrokeWidth()
@@ -403,8 +403,8 @@ void CDV_VrimObject::BakeTransform(const double N[9], int flags)
     } else {
         if (flags & 2)
             m_pathList.BakePositions();
-        if ((flags & 4) && m_pStyleOutline)
-            m_pStyleOutline->GetOwnPathList().BakePositions();
+        if ((flags & 4) && Rare().m_pStyleOutline)
+            Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
     }
     for (CDV_VrimObject* child : m_vecChildren)
         child->BakeTransform(V, flags);

@@ -92,7 +92,7 @@ void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
     default:
         break;
     }
-    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject))
     {
         outline += stones->GetOutlineStoneCount();
         fill += stones->GetFillStoneCount();
@@ -624,7 +624,7 @@ void AddStoneCounts(CDV_VrimObject* object, CDV_VrimStoneCountTable& table)
             AddStoneCounts(object->GetChild(i), table);
         return;
     }
-    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject);
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject);
     if (!stones)
         return;
     const CDV_VrimRhinestoneSettings& settings = stones->GetRhinestoneSettings();

@@ -580,11 +580,11 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
     w.WriteBool(o->m_bPermGroup != 0);
     if (version >= 3) {
         Next(w, "path_object");
-        w.WriteBool(o->m_pPathObject != nullptr);
+        w.WriteBool(o->Rare().m_pPathObject != nullptr);
     }
     Next(w, "rotate_type");
     w.WriteString(o->m_nRotateType >= 0 && o->m_nRotateType < 3 ? kRotateTypes[o->m_nRotateType] : "");
-    if (CDV_VrimLineStyle* dash = o->m_pCustomStroke; dash && version >= 3) {
+    if (CDV_VrimLineStyle* dash = o->Rare().m_pCustomStroke; dash && version >= 3) {
         Next(w, "stroke_sz");
         w.WriteInt64(dash->m_nCount);
         Next(w, "stroke_custom");

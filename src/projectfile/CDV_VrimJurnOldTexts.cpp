@@ -264,7 +264,7 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
     if (CDV_VrimObject* box = hooks.getHiliteBox ? hooks.getHiliteBox(glyph) : nullptr)
         box->m_ptRotationCenter = glyph->m_ptRotationCenter;
     glyph->SetStyle(glyph->m_nStyle, true);
-    if (form != kVrimJurnForm2 && glyph->m_pRhinestoneSettings)
+    if (form != kVrimJurnForm2 && glyph->Rare().m_pRhinestoneSettings)
         glyph->RebuildRhinestone();
     if (hooks.glyph.finishRead)
         hooks.glyph.finishRead(jurn, glyph);
@@ -434,7 +434,7 @@ void VrimJurnOldIO::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w) cons
     w.WriteString("<group_path ");
     jurn.WriteObjectAttributes(group, w);
     CDV_VrimObject* path = VrimJurnPathMember(group);
-    if (path && path->m_pPathObject)
+    if (path && path->Rare().m_pPathObject)
     {
         CDV_VrimObject* text = nullptr;
         for (int64_t i = 0; i < group->GetChildCount(); ++i)
@@ -588,13 +588,13 @@ bool VrimJurnBindTextToPath(CDV_VrimObject* group, double startLength)
     CDV_VrimObject* text = aText ? a : b;
     CDV_VrimObject* path = aText ? b : a;
     // Only an outline of one subpath can carry a text.
-    if (!path->m_pPathObject && path->GetSubpathCount() == 1)
+    if (!path->Rare().m_pPathObject && path->GetSubpathCount() == 1)
         path->EnsurePathObject(false);
     CDV_VrimTextHooks& hooks = GetTextHooks();
-    if (path->m_pPathObject)
+    if (path->Rare().m_pPathObject)
     {
         if (hooks.setPathObject)
-            hooks.setPathObject(text, path->m_pPathObject);
+            hooks.setPathObject(text, path->Rare().m_pPathObject);
         if (startLength >= 0.0 && hooks.setPathOffset)
             hooks.setPathOffset(text, startLength);
     }

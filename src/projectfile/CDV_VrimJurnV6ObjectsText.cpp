@@ -420,7 +420,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
         hooks.setGlyph(glyph, gv);
     glyph->SetMatrix(glyph->GetMatrix(), 0);
     glyph->SetStyle(glyph->m_nStyle, true);
-    if (glyph->m_pRhinestoneSettings)
+    if (glyph->Rare().m_pRhinestoneSettings)
         glyph->RebuildRhinestone();
     if (hooks.glyph.finishRead)
         hooks.glyph.finishRead(*this, glyph);

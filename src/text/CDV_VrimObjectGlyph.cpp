@@ -169,8 +169,8 @@ void CDV_VrimObjectGlyph::ApplyFullMatrix(int flags)
     double P[9];
     FullMatrix(m_mtxTransform, P);
     m_pathList.ApplyMatrix(P);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
     if (const CDV_VrimPathList* L = GetPathList(4)) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
@@ -197,8 +197,8 @@ void CDV_VrimObjectGlyph::Transform(const double N[9], int flags)
     if (!(flags & 4))
         CopyMatrix(saved, m_mtxTransform);
     MirrorMatricesToBox();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->Transform(N, flags);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->Transform(N, flags);
 }
 
 void CDV_VrimObjectGlyph::SetMatrix(const double N[9], int flags)

@@ -109,8 +109,8 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
 {
   if (!SceneStampKnowsClass(*object))
     return false;
-  if (object->m_pRhinestoneObject || object->m_pLatticeObject || object->m_pLineFillObject ||
-      object->m_pPierceObject || object->m_pPatternFill || object->m_pGradient || object->m_nFillType == 2 ||
+  if (object->Rare().m_pRhinestoneObject || object->Rare().m_pLatticeObject || object->Rare().m_pLineFillObject ||
+      object->Rare().m_pPierceObject || object->Rare().m_pPatternFill || object->m_pGradient || object->m_nFillType == 2 ||
       object->m_nFillType == 3)
     return false;
   hash.Add(object->m_nKind);
@@ -132,14 +132,14 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   hash.Add(object->m_nStrokeCap);
   hash.Add(object->m_nStrokeJoin);
   hash.Add(object->m_dStrokeMiter);
-  hash.Add(static_cast<const void*>(object->m_pPathObject));
-  hash.Add(static_cast<const void*>(object->m_pDash));
+  hash.Add(static_cast<const void*>(object->Rare().m_pPathObject));
+  hash.Add(static_cast<const void*>(object->Rare().m_pDash));
   hash.Add(object->HasDashPattern());
-  hash.Add(static_cast<const void*>(object->m_pStrokePen));
-  if (object->m_pStrokePen)
-    hash.Add(object->m_pStrokePen->m_clrPen);
-  hash.Add(static_cast<const void*>(object->m_pCustomStroke));
-  if (const CDV_VrimLineStyle* style = object->m_pCustomStroke) {
+  hash.Add(static_cast<const void*>(object->Rare().m_pStrokePen));
+  if (object->Rare().m_pStrokePen)
+    hash.Add(object->Rare().m_pStrokePen->m_clrPen);
+  hash.Add(static_cast<const void*>(object->Rare().m_pCustomStroke));
+  if (const CDV_VrimLineStyle* style = object->Rare().m_pCustomStroke) {
     hash.Add(style->m_nCount);
     for (double length : style->m_dLengths)
       hash.Add(length);

@@ -50,7 +50,7 @@ TEST(ObjectCopy, StrokePenOnlyForAPenStroke)
 {
     std::unique_ptr<CDV_VrimObjectShape> source(NewRectShape(0, 0, 10, 10));
     CDV_VrimPen pen;
-    source->m_pStrokePen = new CDV_VrimPen(pen);
+    source->SetRare(&CDV_VrimObjectRareFields::m_pStrokePen, new CDV_VrimPen(pen));
     source->m_nStrokeType = 1;
     std::unique_ptr<CDV_VrimObjectShape> target(CDV_VrimObjectShape::Create());
     source->CopyAttributesTo(target.get(), kVrimCopyStroke);

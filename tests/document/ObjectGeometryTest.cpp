@@ -419,14 +419,14 @@ TEST(ObjectTransform, ExpandingALatticeTakesItsGeometry)
     CDV_VrimObject* lattice = NewRect(5, 5, 1, 1);
     lattice->GetOwnPathList().AddRectangle(CDV_Box2d{600, 600, 700, 700});
     lattice->m_mtxTransform[6] = 7;
-    shape->m_pLatticeObject = lattice;
-    shape->m_pLatticeSettings = new CDV_VrimLatticeSettings();
+    shape->SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, lattice);
+    shape->SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, new CDV_VrimLatticeSettings());
     shape->m_nStyle = 1;
     const int64_t count = g_nChangeCount;
     EXPECT_TRUE(shape->ExpandGeneratedGeometry());
     EXPECT_EQ(g_nChangeCount, count + 1);
-    EXPECT_EQ(shape->m_pLatticeObject, nullptr);
-    EXPECT_EQ(shape->m_pLatticeSettings, nullptr);
+    EXPECT_EQ(shape->Rare().m_pLatticeObject, nullptr);
+    EXPECT_EQ(shape->Rare().m_pLatticeSettings, nullptr);
     EXPECT_EQ(shape->m_nStyle, 0);
     EXPECT_EQ(shape->GetOwnPathList().GetSubpathCount(), 2);
     EXPECT_EQ(shape->GetOwnPathList().GetSubpath(0)->m_pOwnerList, &shape->GetOwnPathList());
@@ -438,7 +438,7 @@ TEST(ObjectTransform, ShadowOutlineStandsForTheGeometry)
 {
     std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 1, 1));
     CDV_VrimObject* outline = NewRect(0, 0, 3, 3);
-    o->m_pStyleOutline = outline;
+    o->SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, outline);
     EXPECT_EQ(o->GetPathList(4), &o->GetOwnPathList());
     o->m_nStyle = 1;
     EXPECT_EQ(o->GetPathList(4), &outline->GetOwnPathList());

@@ -8,6 +8,7 @@
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPen.h"
 
 namespace object_rare_fields_test {
 
@@ -74,6 +75,73 @@ TEST(ObjectRareFields, SetValuesAreKeptAndCopied)
     o->SetDataSourceWidth(7.0);
     copy->GetDataSourceWidth(width);
     EXPECT_EQ(width, 2.5);
+}
+
+// Clearing a link or an attachment that was never set, and releasing the content, make no
+// record; a link set once keeps its record while it reads back.
+TEST(ObjectRareFields, ClearedLinksMakeNoRecord)
+{
+    std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 2, 1));
+    o->SetFillOwner(nullptr);
+    o->SetToolDataOverride(nullptr);
+    o->SetStrokePen(nullptr);
+    o->SetExtension(nullptr);
+    o->SetCutMaterialPreset(nullptr);
+    o->ClearPaths();
+    o->ReleaseContent();
+    EXPECT_EQ(o->m_pRare, nullptr);
+    EXPECT_EQ(o->Rare().m_pStyleOutline, nullptr);
+    EXPECT_EQ(o->GetCutToolData(), nullptr);
+
+    std::unique_ptr<CDV_VrimObject> owner(NewRect(0, 0, 1, 1));
+    o->SetFillOwner(owner.get());
+    ASSERT_NE(o->m_pRare, nullptr);
+    EXPECT_EQ(o->Rare().m_pFillOwner, owner.get());
+    o->SetFillOwner(nullptr);
+    EXPECT_EQ(o->Rare().m_pFillOwner, nullptr);
+}
+
+// An extension that counts its deletions.
+struct CountedExtension : CDV_VrimObjectExtension
+{
+    explicit CountedExtension(int* deleted) : m_pDeleted(deleted) {}
+    ~CountedExtension() override { ++*m_pDeleted; }
+    int* m_pDeleted;
+};
+
+// Owned attachments kept in the record go with their object, once; a copy gets its own pen.
+TEST(ObjectRareFields, OwnedAttachmentsAreDeletedOnceAndCopied)
+{
+    int deleted = 0;
+    std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 2, 1));
+    o->SetExtension(new CountedExtension(&deleted));
+    o->SetExtension(new CountedExtension(&deleted));
+    EXPECT_EQ(deleted, 1);  // the first one, replaced
+
+    CDV_VrimPen pen;
+    CDV_Color red;
+    red.SetFromRgbValue(0x0000FF);
+    pen.Set(red, "red pen");
+    o->SetStrokeType(1);
+    o->SetStrokePen(&pen);
+    o->m_nStrokeType = 2;
+    CDV_VrimPen* held = nullptr;
+    o->GetStrokePen(held);
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held, &pen);
+    EXPECT_EQ(held->m_clrPen.fRed, 1.0);
+
+    std::unique_ptr<CDV_VrimObject> copy(o->Clone(1, -1));
+    ASSERT_TRUE(copy);
+    CDV_VrimPen* copied = nullptr;
+    copy->GetStrokePen(copied);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, held);
+    EXPECT_EQ(copied->m_clrPen.fRed, 1.0);
+    EXPECT_EQ(copy->GetExtension(), nullptr);
+
+    o.reset();
+    EXPECT_EQ(deleted, 2);
 }
 
 }  // namespace object_rare_fields_test

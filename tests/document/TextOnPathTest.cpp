@@ -86,15 +86,15 @@ TEST(TextOnPath, RebindTextBindsAndANegativeOffsetKeepsTheOffset)
     CDV_VrimObject* path = group->GetChild(0);
 
     EXPECT_TRUE(group->RebindText(12.0));
-    ASSERT_TRUE(path->m_pPathObject);
-    EXPECT_EQ(text->m_pPathObject, path->m_pPathObject);
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->m_pPathObject)->m_dTextOffset, 12.0);
+    ASSERT_TRUE(path->Rare().m_pPathObject);
+    EXPECT_EQ(text->m_pPathObject, path->Rare().m_pPathObject);
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->Rare().m_pPathObject)->m_dTextOffset, 12.0);
     EXPECT_EQ(text->m_nRebuilds, 1);
 
-    CDV_VrimObject* pathObject = path->m_pPathObject;
+    CDV_VrimObject* pathObject = path->Rare().m_pPathObject;
     EXPECT_TRUE(group->RebindText(-5.0));
-    EXPECT_EQ(path->m_pPathObject, pathObject);  // the existing path object is kept
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->m_pPathObject)->m_dTextOffset, 12.0);
+    EXPECT_EQ(path->Rare().m_pPathObject, pathObject);  // the existing path object is kept
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->Rare().m_pPathObject)->m_dTextOffset, 12.0);
     EXPECT_EQ(text->m_nRebuilds, 2);
 
     // Two texts, or a path member that cannot serve as a path, bind nothing.
@@ -131,10 +131,10 @@ TEST(TextOnPath, CloneKeepsTheStartOffsetOnTheNewPath)
     FakeText* textCopy = AsText(copy->GetChild(1));
     ASSERT_TRUE(textCopy);
     EXPECT_EQ(TextOf(textCopy), "abc");
-    ASSERT_TRUE(pathCopy->m_pPathObject);
-    EXPECT_NE(pathCopy->m_pPathObject, group->GetChild(0)->m_pPathObject);
-    EXPECT_EQ(textCopy->m_pPathObject, pathCopy->m_pPathObject);
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(pathCopy->m_pPathObject)->m_dTextOffset, 30.0);
+    ASSERT_TRUE(pathCopy->Rare().m_pPathObject);
+    EXPECT_NE(pathCopy->Rare().m_pPathObject, group->GetChild(0)->Rare().m_pPathObject);
+    EXPECT_EQ(textCopy->m_pPathObject, pathCopy->Rare().m_pPathObject);
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(pathCopy->Rare().m_pPathObject)->m_dTextOffset, 30.0);
     EXPECT_EQ(textCopy->m_nRelayouts, 1);
 }
 

@@ -80,7 +80,7 @@ protected:
         EXPECT_TRUE(m_source->SetRhinestoneFill(&m_settings, true));
         return m_source.get();
     }
-    CDV_VrimObjectRhinestone* Stones() { return dynamic_cast<CDV_VrimObjectRhinestone*>(m_source->m_pRhinestoneObject); }
+    CDV_VrimObjectRhinestone* Stones() { return dynamic_cast<CDV_VrimObjectRhinestone*>(m_source->Rare().m_pRhinestoneObject); }
 
     const CDV_VrimObjectHooks m_savedObjectHooks = GetObjectHooks();
     const CDV_VrimSelectionServices m_savedServices = GetSelectionServices();
@@ -226,9 +226,9 @@ TEST_F(RhinestoneParts, RebuildMakesTheStonesOfAReadRecord)
 {
     std::unique_ptr<CDV_VrimObjectShape> source(Square(200.0));
     ASSERT_TRUE(source->SetRhinestoneFill(&m_settings, false));
-    EXPECT_EQ(source->m_pRhinestoneObject, nullptr);
+    EXPECT_EQ(source->Rare().m_pRhinestoneObject, nullptr);
     source->RebuildRhinestone();
-    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(source->m_pRhinestoneObject);
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(source->Rare().m_pRhinestoneObject);
     ASSERT_NE(stones, nullptr);
     EXPECT_EQ(stones->GetOutlineStoneCount(), 40);
     ASSERT_NE(stones->GetOutlinePart(), nullptr);

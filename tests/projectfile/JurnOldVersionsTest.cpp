@@ -583,7 +583,7 @@ TEST_F(OldVersions, ScoreOptionAndDash)
         ASSERT_TRUE(jurn.Read(CDV_Path(path.c_str()), &d, 0));
         CDV_VrimObject* o = Root(d)->GetChild(0);
         EXPECT_EQ(o->m_nCutDrawType, option ? 0 : 2);
-        EXPECT_EQ(o->m_pCustomStroke, option ? registry->GetStyle(1) : nullptr);
+        EXPECT_EQ(o->Rare().m_pCustomStroke, option ? registry->GetStyle(1) : nullptr);
     }
     if (made)
         DestroyLineStyleList(nullptr);

@@ -123,10 +123,10 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     // A custom stroke without lengths is dropped.
     CDV_VrimObjectShape solid;
     CDV_VrimLineStyle empty;
-    solid.m_pCustomStroke = &empty;
+    solid.SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &empty);
     const std::string solidBytes = Write(v5, &solid);
     EXPECT_EQ(solidBytes.find("stroke_sz"), std::string::npos);
-    EXPECT_EQ(solid.m_pCustomStroke, nullptr);
+    EXPECT_EQ(solid.Rare().m_pCustomStroke, nullptr);
 
     // Five rhinestone attributes and five line-fill attributes.
     CDV_VrimObjectShape stones;
@@ -139,7 +139,7 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     EXPECT_NE(stoneBytes.find("<rhinestone name=\"Heart\" sizemm=\"3.2\" spacingmm=\"2\" aa=\"false\" fill=\"true\" />"),
               std::string::npos);
     auto stonesBack = Read(v5, Write(v6, &stones));
-    auto* values = dynamic_cast<Stones*>(stonesBack->m_pRhinestoneSettings);
+    auto* values = dynamic_cast<Stones*>(stonesBack->Rare().m_pRhinestoneSettings);
     ASSERT_NE(values, nullptr);
     EXPECT_TRUE(values->values.outline);  // "outline" is not a version-5 attribute
     EXPECT_TRUE(values->values.fill);
@@ -153,8 +153,8 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     EXPECT_NE(lineBytes.find("<linefill s=\"0.2\" a=\""), std::string::npos);
     EXPECT_EQ(lineBytes.find(" t=\""), std::string::npos);
     auto linesBack = Read(v5, Write(v6, &lines));
-    EXPECT_EQ(linesBack->m_pLineFillSettings->m_nKind, kVrimLineFillLines);  // "t" is not read
-    EXPECT_DOUBLE_EQ(linesBack->m_pLineFillSettings->m_dSpacing, 0.2);
+    EXPECT_EQ(linesBack->Rare().m_pLineFillSettings->m_nKind, kVrimLineFillLines);  // "t" is not read
+    EXPECT_DOUBLE_EQ(linesBack->Rare().m_pLineFillSettings->m_dSpacing, 0.2);
 
     // A rhinestone object is a generic object.
     CDV_VrimObjectShape rhinestoneObject;
@@ -174,10 +174,10 @@ TEST_F(Versions, VersionFiveLooksUpPensWhateverTheStrokeType)
     CDV_VrimJurnV5 v5;
     CDV_VrimJurnV6 v6;
     auto five = Read(v5, element);
-    ASSERT_NE(five->m_pStrokePen, nullptr);
+    ASSERT_NE(five->Rare().m_pStrokePen, nullptr);
     EXPECT_DOUBLE_EQ(five->m_clrStroke.fRed, 1.0);  // the pen's colour
     auto six = Read(v6, element);
-    EXPECT_EQ(six->m_pStrokePen, nullptr);
+    EXPECT_EQ(six->Rare().m_pStrokePen, nullptr);
     EXPECT_DOUBLE_EQ(six->m_clrStroke.fGreen, 1.0);
 }
 
