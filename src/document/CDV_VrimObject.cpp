@@ -80,7 +80,7 @@ CDV_VrimObjectRareFields& CDV_VrimObject::EditRare()
 
 CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
 {
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_clrFill = g_clrDefaultObject;
     m_clrStroke = g_clrDefaultObject;
     m_bKeepAspectRatio = g_bDefaultKeepAspect;
@@ -146,7 +146,7 @@ void CDV_VrimObject::ReleaseContent()
     DeleteAndClear(m_pGradient);
     m_bKeepSubpathTypes = 0;
     m_bSelected = 0;
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
@@ -557,12 +557,7 @@ void CDV_VrimObject::SetCutDrawType(int action)
         ++g_nChangeCount;
         m_nCutDrawType = action;
     }
-    if (Rare().m_pRhinestoneObject)
-        Rare().m_pRhinestoneObject->SetCutDrawType(action);
-    if (Rare().m_pLatticeObject)
-        Rare().m_pLatticeObject->SetCutDrawType(action);
-    if (Rare().m_pLineFillObject)
-        Rare().m_pLineFillObject->SetCutDrawType(action);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetCutDrawType(action); });
 }
 
 bool CDV_VrimObject::IsPrintCutGroup()

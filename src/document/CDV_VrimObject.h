@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -798,6 +799,16 @@ public:
     // The record to change, made on first use.
     CDV_VrimObjectRareFields& EditRare();
     static const CDV_VrimObjectRareFields& DefaultRareFields();
+    // Calls f with each generated fill object the object has: the lattice, the rhinestone, then
+    // the line fill object.
+    template <class F>
+    void ForEachGeneratedFill(F f) const
+    {
+        const CDV_VrimObjectRareFields& r = Rare();
+        for (CDV_VrimObject* fill : {r.m_pLatticeObject, r.m_pRhinestoneObject, r.m_pLineFillObject})
+            if (fill)
+                f(fill);
+    }
     // Deletes the object a pointer of the record owns and clears the pointer.
     template <class T>
     void DeleteRare(T* CDV_VrimObjectRareFields::*field)
@@ -846,8 +857,9 @@ public:
     CDV_Box2d m_rcControlBounds;  // bounds of all points, control points included
     CDV_Point m_ptRotationCenter;  // document units
     int32_t m_nHandleMode = 5;
-    double m_mtxTransform[9];  // the transform T
-    // The further matrices are the identity for most objects and take no storage then.
+    // The transform T and the further matrices are the identity for most objects and take no
+    // storage then.
+    CDV_VrimMatrixSlot m_mtxTransform;
     CDV_VrimMatrixSlot m_mtxBase;
     CDV_VrimMatrixSlot m_mtxPre;
     CDV_VrimMatrixSlot m_mtxAux;

@@ -90,7 +90,7 @@ CDV_VrimObject* CDV_VrimObject::Clone(int cloneFlags, int attributeFlags)
     copy->m_vecIdListB = m_vecIdListB;
     if (cloneFlags & kVrimCloneGeometry) {
         copy->m_pathList.AppendCopy(&m_pathList, 0);
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
         copy->m_rcControlBounds = m_rcControlBounds;
         copy->m_rcBounds = m_rcBounds;
     }

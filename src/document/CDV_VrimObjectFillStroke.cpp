@@ -82,12 +82,7 @@ void CDV_VrimObject::SetStrokeColor(const CDV_Color& color)
         return;
     Invalidate();
     m_clrStroke = color;
-    if (Rare().m_pLatticeObject)
-        Rare().m_pLatticeObject->SetStrokeColor(color);
-    if (Rare().m_pRhinestoneObject)
-        Rare().m_pRhinestoneObject->SetStrokeColor(color);
-    if (Rare().m_pLineFillObject)
-        Rare().m_pLineFillObject->SetStrokeColor(color);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokeColor(color); });
 }
 
 void CDV_VrimObject::SetStrokeType(int type)
@@ -96,12 +91,7 @@ void CDV_VrimObject::SetStrokeType(int type)
         return;
     Invalidate();
     m_nStrokeType = type;
-    if (Rare().m_pLatticeObject)
-        Rare().m_pLatticeObject->SetStrokeType(type);
-    if (Rare().m_pRhinestoneObject)
-        Rare().m_pRhinestoneObject->SetStrokeType(type);
-    if (Rare().m_pLineFillObject)
-        Rare().m_pLineFillObject->SetStrokeType(type);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokeType(type); });
     if (type == 2) {
         if (CDV_VrimPenSetList* pens = FindPenSetByOwner(nullptr)) {
             int64_t distance = 0;
@@ -160,12 +150,7 @@ void CDV_VrimObject::SetStrokePen(const CDV_VrimPen* pen)
         Invalidate();
     *Rare().m_pStrokePen = *pen;
     m_clrStroke = pen->m_clrPen;
-    if (Rare().m_pLatticeObject)
-        Rare().m_pLatticeObject->SetStrokePen(pen);
-    if (Rare().m_pRhinestoneObject)
-        Rare().m_pRhinestoneObject->SetStrokePen(pen);
-    if (Rare().m_pLineFillObject)
-        Rare().m_pLineFillObject->SetStrokePen(pen);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokePen(pen); });
 }
 
 bool CDV_VrimObject::SetStrokeWidth(double width)

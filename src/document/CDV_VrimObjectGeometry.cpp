@@ -478,7 +478,7 @@ bool CDV_VrimObject::ExpandGeneratedGeometry()
     if (Rare().m_pRhinestoneObject) {
         takeOver(Rare().m_pRhinestoneObject);
         Invalidate();
-        SetIdentityMatrix(m_mtxTransform);
+        m_mtxTransform.SetIdentity();
         delete Rare().m_pRhinestoneSettings;
         SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, nullptr);
         delete Rare().m_pRhinestoneObject;
@@ -487,7 +487,7 @@ bool CDV_VrimObject::ExpandGeneratedGeometry()
     } else if (Rare().m_pLatticeObject) {
         takeOver(Rare().m_pLatticeObject);
         ++g_nChangeCount;
-        CopyMatrix(Rare().m_pLatticeObject->m_mtxTransform, m_mtxTransform);
+        m_mtxTransform.Set(Rare().m_pLatticeObject->m_mtxTransform);
         delete Rare().m_pLatticeObject;
         SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, nullptr);
         delete Rare().m_pLatticeSettings;

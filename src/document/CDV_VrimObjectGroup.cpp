@@ -900,7 +900,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
     if (!IsIdentityMatrix(P))
         Invalidate();
     ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();
@@ -910,7 +910,7 @@ void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
 {
     TransformChildren(N, flags & kGroupNoParentRefresh);
     if (flags & kGroupStoreTransform)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
 }
 
 void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
@@ -918,7 +918,7 @@ void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
     double P[9];
     MultiplyMatrix(m_mtxTransform, N, P);
     if (flags & kGroupStoreTransform) {
-        CopyMatrix(P, m_mtxTransform);
+        m_mtxTransform.Set(P);
         flags &= ~kGroupStoreTransform;
     }
     TransformChildren(P, flags);
@@ -1113,7 +1113,7 @@ CDV_VrimObject* CDV_VrimObjectGroup::Clone(int cloneFlags, int attributeFlags)
         if (CDV_VrimObject* c = child->Clone(cloneFlags, attributeFlags))
             copy->AddChild(c);
     if (cloneFlags & kVrimCloneGeometry)
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
     return copy;
 }
 

@@ -240,7 +240,7 @@ bool CDV_VrimObject::ReadTransform(CDV_BitReader& reader)
     if (!in.ok)
         return false;
     for (int i = 0; i < 9; ++i)
-        m_mtxTransform[i] = m[i];
+        m_mtxTransform.Edit()[i] = m[i];
     return true;
 }
 

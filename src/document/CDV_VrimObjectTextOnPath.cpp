@@ -116,7 +116,7 @@ CDV_VrimObject* CDV_VrimObjectGroupPath::Clone(int cloneFlags, int /*attributeFl
     copy->m_bPermGroup = m_bPermGroup;
 
     if (cloneFlags & 0x1) {
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
         double I[9];
         SetIdentityMatrix(I);
         copy->Transform(I, 0);
@@ -140,11 +140,11 @@ void CDV_VrimObjectGroupPath::ApplyMatrix(const double N[9], int flags)
         CDV_VrimObject* other = text == m_vecChildren[0] ? m_vecChildren[1] : m_vecChildren[0];
         other->ApplyMatrix(P, flags);
         if (flags & 0x4)
-            SetIdentityMatrix(text->m_mtxTransform);
+            text->m_mtxTransform.SetIdentity();
         else
             text->ApplyMatrix(P, flags);
     }
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();
@@ -165,9 +165,9 @@ void CDV_VrimObjectGroupPath::OnTransformDistributed()
             double combined[9];
             // The child's own transform first, then the group's: the child keeps what it showed.
             MultiplyMatrix(child->m_mtxTransform, m_mtxTransform, combined);
-            CopyMatrix(combined, child->m_mtxTransform);
+            child->m_mtxTransform.Set(combined);
         }
-        SetIdentityMatrix(m_mtxTransform);
+        m_mtxTransform.SetIdentity();
         m_vecChildren[0]->OnTransformDistributed();
         m_vecChildren[1]->OnTransformDistributed();
     }

@@ -35,7 +35,7 @@ void Scaling(double M[9], double sx, double sy)
 
 void CDV_VrimObject::ResetMatrices(CDV_VrimObject* object)
 {
-    SetIdentityMatrix(object->m_mtxTransform);
+    object->m_mtxTransform.SetIdentity();
     object->m_mtxBase.Reset();
     object->m_mtxPre.Reset();
     object->m_mtxAux.Reset();
@@ -113,7 +113,7 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
             if (Rare().m_pStyleOutline)
                 Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
         }
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     }
     if (m_pGradient)
         m_pGradient->BakeTransform();
@@ -122,7 +122,7 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
 void CDV_VrimObject::SetMatrix(const double N[9], int flags)
 {
     if (flags & 4)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
     if (flags & 1)
         return;
     CDV_VrimPathList* L = GetPathList(4);
@@ -182,7 +182,7 @@ void CDV_VrimObject::Transform(const double N[9], int flags)
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
     if (flags & 4)
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     m_pathList.ApplyMatrix(S);
     if (Rare().m_pStyleOutline)
         Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
@@ -251,7 +251,7 @@ void CDV_VrimObject::TransformFull(const double N[9], int flags)
     MultiplyMatrix(T1, S, T2);
     MultiplyMatrix(T2, m_mtxPost, P);
     if (flags & 4)
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     if (flags & 1)
         return;
     CDV_VrimPathList* L = GetPathList(4);
@@ -341,7 +341,7 @@ void CDV_VrimObject::DistributeTransform()
                 child->DistributeTransform();
         }
     }
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     ReservedHookE();
 }
 
@@ -353,7 +353,7 @@ void CDV_VrimObject::FlattenTransform()
     CopyMatrix(m_mtxTransform, T);
     for (CDV_VrimObject* child : m_vecChildren)
         child->AcceptParentTransform(T);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
 }
 
 void CDV_VrimObject::AcceptParentTransform(const double P[9])
@@ -366,7 +366,7 @@ void CDV_VrimObject::AcceptParentTransform(const double P[9])
     MultiplyMatrix(m_mtxTransform, P, V);
     for (CDV_VrimObject* child : m_vecChildren)
         child->AcceptParentTransform(V);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
 }
 
 void CDV_VrimObject::ApplyMatrixOf(CDV_VrimObject* object, bool withAncestors)
@@ -431,7 +431,7 @@ void CDV_VrimObject::ResetTransformsRecursive(CDV_VrimObject* object)
         return;
     for (CDV_VrimObject* child : object->m_vecChildren)
         ResetTransformsRecursive(child);
-    SetIdentityMatrix(object->m_mtxTransform);
+    object->m_mtxTransform.SetIdentity();
     object->m_pathList.BakePositions();
 }
 

@@ -694,7 +694,7 @@ bool CDV_VrimJurnOld::ReadTransformCommon(CDV_VrimObject* object, const CDV_XmlN
     double m[9];
     std::memcpy(m, object->GetMatrix(), sizeof m);
     VrimJurnReadMatrixElement(m, node);
-    std::memcpy(object->m_mtxTransform, m, sizeof m);
+    object->m_mtxTransform.Set(m);
     return true;
 }
 

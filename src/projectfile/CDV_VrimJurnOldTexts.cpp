@@ -258,7 +258,7 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
         CDV_VrimJurnGlyphValues now;
         hooks.getGlyph(glyph, now);
         if (now.glyphType == 2)
-            std::memcpy(glyph->m_mtxTransform, now.glyphMatrix, sizeof now.glyphMatrix);
+            glyph->m_mtxTransform.Set(now.glyphMatrix);
     }
     glyph->SetMatrix(glyph->GetMatrix(), 0);
     if (CDV_VrimObject* box = hooks.getHiliteBox ? hooks.getHiliteBox(glyph) : nullptr)
@@ -423,7 +423,7 @@ bool VrimJurnOldIO::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
     if (form == kVrimJurnForm4 && mode == 3 && textHooks.layoutAlongArc)
         textHooks.layoutAlongArc(text);
     if (form == kVrimJurnForm4)
-        std::memcpy(text->m_mtxTransform, local, sizeof local);
+        text->m_mtxTransform.Set(local);
     if (hooks.text.finishRead)
         hooks.text.finishRead(jurn, text);
     return true;
@@ -481,7 +481,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
         {
             jurn.ReadTransform(group, child);
             std::memcpy(kept, group->m_mtxTransform, sizeof kept);
-            std::memcpy(group->m_mtxTransform, kIdentity, sizeof kept);
+            group->m_mtxTransform.Set(kIdentity);
         }
         else if (name == "objects")
         {
@@ -498,7 +498,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
                 }
                 if (object->m_nKind == kVrimKindText)
                 {
-                    std::memcpy(object->m_mtxTransform, kIdentity, sizeof kIdentity);
+                    object->m_mtxTransform.Set(kIdentity);
                     delete text;
                     text = object;
                 }
@@ -528,7 +528,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
     if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group))
         g->m_dStartLength = start;
     VrimJurnBindTextToPath(group, start);
-    std::memcpy(group->m_mtxTransform, kept, sizeof kept);
+    group->m_mtxTransform.Set(kept);
     return true;
 }
 

@@ -505,7 +505,7 @@ bool CDV_VrimJurnV6::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& no
     double m[9];
     std::memcpy(m, object->GetMatrix(), sizeof m);
     ReadMatrix(m, node);
-    std::memcpy(object->m_mtxTransform, m, sizeof m);
+    object->m_mtxTransform.Set(m);
     return true;
 }
 

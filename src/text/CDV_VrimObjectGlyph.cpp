@@ -116,7 +116,7 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_rcGlyphBounds = m_rcGlyphBounds;
     g->m_dRequestedSize = m_dRequestedSize;
     if (cloneFlags & 1) {
-        CopyMatrix(m_mtxTransform, g->m_mtxTransform);
+        g->m_mtxTransform.Set(m_mtxTransform);
         g->m_mtxBase = m_mtxBase;
         g->m_mtxPre = m_mtxPre;
         g->m_mtxAux = m_mtxAux;
@@ -157,7 +157,7 @@ void CDV_VrimObjectGlyph::FullMatrix(const double T[9], double out[9]) const
 
 void CDV_VrimObjectGlyph::MirrorMatricesToBox()
 {
-    CopyMatrix(m_mtxTransform, m_pHiliteBox->m_mtxTransform);
+    m_pHiliteBox->m_mtxTransform.Set(m_mtxTransform);
     m_pHiliteBox->m_mtxBase = m_mtxBase;
     m_pHiliteBox->m_mtxPre = m_mtxPre;
     m_pHiliteBox->m_mtxAux = m_mtxAux;
@@ -192,10 +192,10 @@ void CDV_VrimObjectGlyph::Transform(const double N[9], int flags)
     MultiplyMatrix(m_mtxTransform, N, S);
     double saved[9];
     CopyMatrix(m_mtxTransform, saved);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     ApplyFullMatrix(flags);
     if (!(flags & 4))
-        CopyMatrix(saved, m_mtxTransform);
+        m_mtxTransform.Set(saved);
     MirrorMatricesToBox();
     if (Rare().m_pRhinestoneObject)
         Rare().m_pRhinestoneObject->Transform(N, flags);
@@ -204,14 +204,14 @@ void CDV_VrimObjectGlyph::Transform(const double N[9], int flags)
 void CDV_VrimObjectGlyph::SetMatrix(const double N[9], int flags)
 {
     if (flags & 4)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
     if (flags & 1)
         return;
     double saved[9];
     CopyMatrix(m_mtxTransform, saved);
-    CopyMatrix(N, m_mtxTransform);
+    m_mtxTransform.Set(N);
     ApplyFullMatrix(0x20);
-    CopyMatrix(saved, m_mtxTransform);
+    m_mtxTransform.Set(saved);
     MirrorMatricesToBox();
 }
 
@@ -221,7 +221,7 @@ void CDV_VrimObjectGlyph::ApplyMatrix(const double N[9], int flags)
         Invalidate();
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     if (!(flags & 1))
         ApplyFullMatrix(0x20);
     if (flags & 2) {
@@ -236,7 +236,7 @@ void CDV_VrimObjectGlyph::BakeTransform(const double N[9], int flags)
 {
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     ApplyFullMatrix(0x20);
     CDV_VrimObject::BakeTransform(N, flags | 1);
     m_pathList.BakePositions();
@@ -656,7 +656,7 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     // The stored bounds are those of the outline at size 1.
     double unit[9];
     SetAffine(unit, m_dUnitFactor, 0.0, 0.0, m_dUnitFactor, 0.0, 0.0);
-    CopyMatrix(unit, m_mtxTransform);
+    m_mtxTransform.Set(unit);
     double pairs[4][9];
     CopyMatrix(m_mtxBase, pairs[0]);
     CopyMatrix(m_mtxPre, pairs[1]);
@@ -672,7 +672,7 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     CopyMatrix(pairs[1], m_mtxPre.Edit());
     CopyMatrix(pairs[2], m_mtxAux.Edit());
     CopyMatrix(pairs[3], m_mtxPost.Edit());
-    CopyMatrix(saved, m_mtxTransform);
+    m_mtxTransform.Set(saved);
     ApplyFullMatrix(0);
 
     const double f = m_dFontSize / m_dEmSize;

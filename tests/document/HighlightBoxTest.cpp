@@ -75,7 +75,7 @@ TEST(HighlightBox, SetBoxDiscardsPathsAndTransformAndSetsTheCorners)
 {
     CDV_VrimObjectHiliteBox box;
     box.GetOwnPathList().AddRectangle(CDV_Box2d{50, 50, 60, 60});
-    box.m_mtxTransform[6] = 7.0;
+    box.m_mtxTransform.Edit()[6] = 7.0;
     EXPECT_TRUE(box.SetBox(30.0, 12.0));
     EXPECT_TRUE(IsIdentityMatrix(box.GetMatrix()));
     EXPECT_EQ(box.GetSubpathCount(), 1);

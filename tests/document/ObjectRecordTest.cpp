@@ -116,7 +116,7 @@ TEST(ObjectRecord, RoundTripWithTheSameKey)
     SetIdentityMatrix(T);
     T[6] = 12;
     T[7] = -4;
-    CopyMatrix(T, s->m_mtxTransform);
+    s->m_mtxTransform.Set(T);
     CDV_BitStreamLittleEndian stream;
     WriteObjectRecord(s.get(), stream, kKey);
     int64_t left = -1;

@@ -376,7 +376,7 @@ TEST(ObjectTree, RemoveChildKeepsThePlaceOnThePage)
     g->AddChild(b);
     g->AddChild(c);
     // The container carries a transform (a move by 10 units); the child's points already show it.
-    g->m_mtxTransform[6] = 10.0;
+    g->m_mtxTransform.Edit()[6] = 10.0;
     b->Transform(g->m_mtxTransform, 0);
     const double shownX = b->GetOwnPathList().GetSubpath(0)->m_vecPoints[0]->m_dX;
     EXPECT_DOUBLE_EQ(shownX, 2 * 96.0 + 10.0);

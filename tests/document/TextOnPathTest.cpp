@@ -69,7 +69,7 @@ TEST(TextOnPath, AThirdChildBreaksThePair)
     EXPECT_EQ(CDV_VrimObjectGroupPath::GetPathMember(group.get()), nullptr);
 
     // ApplyMatrix resets the group's matrices without handing them to the children.
-    group->m_mtxTransform[6] = 10.0;
+    group->m_mtxTransform.Edit()[6] = 10.0;
     double I[9];
     SetIdentityMatrix(I);
     group->ApplyMatrix(I, 0);

@@ -89,7 +89,7 @@ TEST_F(JurnOldTexts, OldestFormGlyphOnAPathShowsItsBaseMatrix)
     {
         bool ReadTransform(CDV_VrimObject* object, const CDV_XmlNode&) override
         {
-            object->m_mtxTransform[0] = 9.0;
+            object->m_mtxTransform.Edit()[0] = 9.0;
             return true;
         }
     };
@@ -104,7 +104,7 @@ TEST_F(JurnOldTexts, OldestFormGlyphOnAPathShowsItsBaseMatrix)
     {
         bool ReadTransform(CDV_VrimObject* object, const CDV_XmlNode&) override
         {
-            object->m_mtxTransform[0] = 9.0;
+            object->m_mtxTransform.Edit()[0] = 9.0;
             return true;
         }
     } v4;

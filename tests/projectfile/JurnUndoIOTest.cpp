@@ -118,7 +118,7 @@ ShapeState StateOf(CDV_VrimObject* o)
     s.fillType = o->m_nFillType;
     s.fill = o->m_clrFill.ToARGB();
     s.strokeWidth = o->m_dStrokeWidth;
-    s.matrix.assign(o->m_mtxTransform, o->m_mtxTransform + 9);
+    s.matrix.assign(o->m_mtxTransform.begin(), o->m_mtxTransform.end());
     CDV_VrimPathList& list = o->GetOwnPathList();
     for (int64_t i = 0; i < list.GetSubpathCount(); ++i) {
         CDV_VrimSubpath* sub = list.GetSubpath(i);

@@ -213,7 +213,7 @@ TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
 }
 
 // Imported shapes hold only what the artwork sets: none of them makes the record of rarely
-// set values, a layer colour or a source file of its own.
+// set values, a layer colour, a source file or a transform of its own.
 TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
 {
   ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath "
@@ -226,6 +226,7 @@ TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
     EXPECT_EQ(shape->m_pRare, nullptr) << i;
     EXPECT_FALSE(shape->m_clrLayer.HasStorage()) << i;
     EXPECT_FALSE(shape->m_pathSource.HasStorage()) << i;
+    EXPECT_FALSE(shape->m_mtxTransform.HasStorage()) << i;
   }
   EXPECT_EQ(FillOf(r.group->GetChild(0)), 0xFF00FF00u);
   EXPECT_EQ(StrokeOf(r.group->GetChild(1)), 0xFF000000u);
