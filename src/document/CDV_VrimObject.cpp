@@ -457,7 +457,7 @@ void CDV_VrimObject::SetExtension(CDV_VrimObjectExtension* extension)
 
 void CDV_VrimObject::SetUserValue(int value)
 {
-    m_nUserValue = value;
+    SetRare(&CDV_VrimObjectRareFields::m_nUserValue, value);
 }
 
 // ---------------------------------------------------------------------------------------------

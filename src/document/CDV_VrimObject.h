@@ -136,6 +136,20 @@ struct CDV_VrimObjectRareFields
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
     CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
+    // Values that keep their defaults unless the object is text, a generated fill or edited in
+    // a particular way.
+    int64_t m_nUserTag = 0;
+    double m_dShadowMiterLimit = 1.0;
+    double m_dEmWidth = 1.0;
+    double m_dEmHeight = 1.0;
+    double m_dEmFactorX = 1.0;
+    double m_dEmFactorY = 1.0;
+    int32_t m_nPendingFillUpdate = 0;
+    int32_t m_nKindExtra = 0;
+    int32_t m_nCompositeMode = 0;
+    int32_t m_nHandleMode = 5;
+    int32_t m_nRotateType = 0;  // 0 angle, 1 skew, 2 mixed
+    int32_t m_nUserValue = 0;
 };
 
 class CDV_VrimObject
@@ -828,16 +842,11 @@ public:
 
     // ================= Fields =================
 
-    int32_t m_nPendingFillUpdate = 0;
-    int64_t m_nUserTag = 0;
     int32_t m_nKind = 0;  // kind number
-    int32_t m_nKindExtra = 0;
     int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
     std::vector<uint32_t> m_vecIdListA;  // content ids of the library items the object came from
     std::vector<uint32_t> m_vecIdListB;
-    int32_t m_nCompositeMode = 0;
     int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
-    double m_dShadowMiterLimit = 1.0;
     int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
     int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
     int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
@@ -856,7 +865,6 @@ public:
     CDV_Box2d m_rcBounds;  // exact bounds of the curves
     CDV_Box2d m_rcControlBounds;  // bounds of all points, control points included
     CDV_Point m_ptRotationCenter;  // document units
-    int32_t m_nHandleMode = 5;
     // The transform T and the further matrices are the identity for most objects and take no
     // storage then.
     CDV_VrimMatrixSlot m_mtxTransform;
@@ -865,13 +873,7 @@ public:
     CDV_VrimMatrixSlot m_mtxAux;
     CDV_VrimMatrixSlot m_mtxPost;
     CDV_VrimMatrixSlot m_mtxSaved;
-    double m_dEmWidth = 1.0;
-    double m_dEmHeight = 1.0;
-    double m_dEmFactorX = 1.0;
-    double m_dEmFactorY = 1.0;
-    int32_t m_nRotateType = 0;  // 0 angle, 1 skew, 2 mixed
     uint8_t m_bKeepAspectRatio = 0;
-    int32_t m_nUserValue = 0;
     double m_dUnitFactor = 1.0;
     int64_t m_nTool = 0;
     uint8_t m_bKeepSubpathTypes = 0;

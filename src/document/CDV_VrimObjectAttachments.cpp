@@ -195,13 +195,13 @@ void CDV_VrimObject::RebuildLattice()
     if (!Rare().m_pLatticeSettings)
         return;
     if (Rare().m_pLatticeObject) {
-        if (m_nPendingFillUpdate == 0)
+        if (Rare().m_nPendingFillUpdate == 0)
             return;
-        if (m_nPendingFillUpdate == 1) {
+        if (Rare().m_nPendingFillUpdate == 1) {
             double x = 0.0, y = 0.0;
             GetPosition(&x, &y);
             Rare().m_pLatticeObject->SetPosition(x, y);
-            m_nPendingFillUpdate = 0;
+            SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 0);
             return;
         }
         DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
@@ -338,7 +338,7 @@ void CDV_VrimObject::SetPendingFillUpdate(CDV_VrimObject* object, int state)
 {
     if (!object)
         return;
-    object->m_nPendingFillUpdate = state;
+    object->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, state);
     for (CDV_VrimObject* child : object->m_vecChildren)
         SetPendingFillUpdate(child, state);
 }

@@ -201,7 +201,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         target->SetCutDrawType(m_nCutDrawType);
         target->SetClip(m_nClip);
         target->SetFillRule(m_nFillRule);
-        target->SetCompositeMode(m_nCompositeMode);
+        target->SetCompositeMode(Rare().m_nCompositeMode);
         target->SetTool(m_nTool);
         if (flags & kVrimCopyStroke)
             target->SetCustomStroke(GetCustomStroke(), false);
@@ -275,7 +275,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         target->SetDataSourceHeight(Rare().m_dDataSourceHeight);
         target->SetDataSourceWrapText(Rare().m_bDataSourceWrapText);
     }
-    target->m_nUserTag = m_nUserTag;
+    target->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, Rare().m_nUserTag);
 }
 
 void CDV_VrimObject::CopyNamesTo(CDV_VrimObject* target)

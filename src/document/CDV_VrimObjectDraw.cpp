@@ -211,7 +211,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
 
     // 4. Compositing.
     ctx->Save();
-    if (m_nCompositeMode != 1)
+    if (Rare().m_nCompositeMode != 1)
         ctx->SetSourceOver(false);
 
     // 5.

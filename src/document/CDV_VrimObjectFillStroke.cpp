@@ -276,14 +276,14 @@ void CDV_VrimObject::SetFillRule(int rule)
 
 int CDV_VrimObject::GetCompositeMode(int& out)
 {
-    out = m_nCompositeMode;
+    out = Rare().m_nCompositeMode;
     return 0;
 }
 
 void CDV_VrimObject::SetCompositeMode(int mode)
 {
-    if (mode != m_nCompositeMode) {
-        m_nCompositeMode = mode;
+    if (mode != Rare().m_nCompositeMode) {
+        SetRare(&CDV_VrimObjectRareFields::m_nCompositeMode, mode);
         ++g_nChangeCount;
     }
 }

@@ -239,17 +239,17 @@ bool CDV_VrimObject::SetSize(double w, double h)
 
 int CDV_VrimObject::GetRotateType()
 {
-    return m_nRotateType;
+    return Rare().m_nRotateType;
 }
 
 void CDV_VrimObject::SetRotateType(int type)
 {
-    m_nRotateType = type;
+    SetRare(&CDV_VrimObjectRareFields::m_nRotateType, type);
 }
 
 bool CDV_VrimObject::RotateAboutCenter(double angle)
 {
-    return SkewAboutCenter(angle, m_nRotateType == 1 ? 0.0 : angle);
+    return SkewAboutCenter(angle, Rare().m_nRotateType == 1 ? 0.0 : angle);
 }
 
 bool CDV_VrimObject::SkewAboutCenter(double angle1, double angle2)
@@ -289,18 +289,18 @@ void CDV_VrimObject::ResetRotationCenter()
 int CDV_VrimObject::GetHandleMode(int* out)
 {
     if (out)
-        *out = m_nHandleMode;
+        *out = Rare().m_nHandleMode;
     return 0;
 }
 
 void CDV_VrimObject::SetEmFactorX(double factor)
 {
-    m_dEmFactorX = factor;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, factor);
 }
 
 void CDV_VrimObject::SetEmFactorY(double factor)
 {
-    m_dEmFactorY = factor;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, factor);
 }
 
 // ---------------------------------------------------------------------------------------------

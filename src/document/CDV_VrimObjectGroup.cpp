@@ -1062,8 +1062,8 @@ void CDV_VrimObjectGroup::ApplyOwnTransformToChildren(int flags)
 void CDV_VrimObjectGroup::PropagateScales()
 {
     for (CDV_VrimObject* child : m_vecChildren) {
-        child->SetEmFactorX(m_dEmFactorX);
-        child->SetEmFactorY(m_dEmFactorY);
+        child->SetEmFactorX(Rare().m_dEmFactorX);
+        child->SetEmFactorY(Rare().m_dEmFactorY);
     }
 }
 
@@ -1243,6 +1243,6 @@ bool CDV_VrimObjectGroup::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
     });
     if (!read)
         return false;
-    Scale(0, m_dEmFactorX, m_dEmFactorX);
+    Scale(0, Rare().m_dEmFactorX, Rare().m_dEmFactorX);
     return true;
 }

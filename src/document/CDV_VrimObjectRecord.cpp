@@ -362,8 +362,8 @@ bool CDV_VrimObject::ReadAppearance(CDV_BitReader& reader)
 
 void CDV_VrimObject::WritePaths(CDV_BitStream& stream, uint32_t key, uint32_t r1, uint32_t r2)
 {
-    stream.WriteDouble(m_dEmWidth + rk::OffsetEmWidth(r1));
-    stream.WriteDouble(m_dEmHeight + rk::OffsetEmHeight(r1));
+    stream.WriteDouble(Rare().m_dEmWidth + rk::OffsetEmWidth(r1));
+    stream.WriteDouble(Rare().m_dEmHeight + rk::OffsetEmHeight(r1));
     const CDV_VrimPathList* list = GetPathList(0xFFFF);
     const int64_t n = list ? std::min<int64_t>(list->GetSubpathCount(), kRecordMaxSubpaths) : 0;
     stream.WriteInt16(n);
@@ -387,11 +387,11 @@ bool CDV_VrimObject::ReadPaths(CDV_BitReader& reader, uint32_t key, uint32_t r1,
     const uint32_t n = in.U16();
     if (!in.ok || !in.CountFits(n, kVrimRecordMinSubpathBytes))
         return false;
-    m_dEmWidth = emWidth;
-    m_dEmHeight = emHeight;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
     const double f = g_dUnitsPerInch / 96.0;
-    m_dEmFactorX = f * m_dEmWidth;
-    m_dEmFactorY = f * m_dEmHeight;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, f * Rare().m_dEmWidth);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, f * Rare().m_dEmHeight);
     m_dUnitFactor = f;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t k = n - 1 - i;
@@ -456,8 +456,8 @@ void CDV_VrimObject::WriteLibraryShape(CDV_VrimObject* object, CDV_BitStream& st
     stream.WriteString16(object->m_strName);
     stream.WriteInt32(r2);
     stream.WriteInt32(rk::ChildCountWord(key, r1, static_cast<uint32_t>(object->m_vecChildren.size())));
-    stream.WriteDouble(object->m_dEmWidth + rk::OffsetEmWidth(r1));
-    stream.WriteDouble(object->m_dEmHeight + rk::OffsetEmHeight(r1));
+    stream.WriteDouble(object->Rare().m_dEmWidth + rk::OffsetEmWidth(r1));
+    stream.WriteDouble(object->Rare().m_dEmHeight + rk::OffsetEmHeight(r1));
     const CDV_VrimPathList& list = object->m_pathList;
     const int64_t n = list.GetSubpathCount();
     stream.WriteInt32(n);
@@ -491,10 +491,10 @@ bool ReadLibraryShapeOwnPart(CDV_VrimObject* object, CDV_BitReader& reader, uint
     if (word < offset)
         return false;
     *children = word - offset;
-    object->m_dEmWidth = emWidth;
-    object->m_dEmHeight = emHeight;
-    object->m_dEmFactorX = g_dUnitsPerInch / 72.0 * emWidth;
-    object->m_dEmFactorY = g_dUnitsPerInch / 72.0 * emHeight;
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, g_dUnitsPerInch / 72.0 * emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, g_dUnitsPerInch / 72.0 * emHeight);
     object->m_dUnitFactor = g_dUnitsPerInch;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t k = n - 1 - i;
@@ -531,7 +531,7 @@ bool CDV_VrimObject::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
     });
     if (!read)
         return false;
-    Scale(0, m_dEmWidth, m_dEmHeight);
+    Scale(0, Rare().m_dEmWidth, Rare().m_dEmHeight);
     return true;
 }
 
@@ -549,8 +549,8 @@ bool CDV_VrimObject::ReadLibraryShapePaths(CDV_VrimObject* object, CDV_BitReader
     const double unitFactor = g_dUnitsPerInch / d;
     if (!std::isfinite(unitFactor) || unitFactor == 0.0)
         return false;
-    object->m_dEmWidth = emWidth;
-    object->m_dEmHeight = emHeight;
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
     object->m_dUnitFactor = unitFactor;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t c = in.U32();

@@ -129,7 +129,7 @@ int CDV_VrimObject::GetShadowSize(double& out)
 
 int CDV_VrimObject::GetShadowMiterLimit(double& out)
 {
-    out = m_dShadowMiterLimit;
+    out = Rare().m_dShadowMiterLimit;
     return 0;
 }
 
@@ -137,7 +137,7 @@ bool CDV_VrimObject::SetShadowMiterLimit(double limit)
 {
     if (limit < 0.0)
         return false;
-    m_dShadowMiterLimit = limit;
+    SetRare(&CDV_VrimObjectRareFields::m_dShadowMiterLimit, limit);
     StyleRebuildShadow(*this);
     return true;
 }
@@ -177,7 +177,7 @@ void CDV_VrimObject::BuildShadow()
     if (!hooks.offsetOutline)
         return;
     const int corner = m_nShadowType == 0 ? 0 : (m_nShadowType == 2 ? 2 : 1);
-    SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, hooks.offsetOutline(this, GetShadowDistance(), corner, m_dShadowMiterLimit));
+    SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, hooks.offsetOutline(this, GetShadowDistance(), corner, Rare().m_dShadowMiterLimit));
     if (!Rare().m_pStyleOutline)
         return;
     double M[9];

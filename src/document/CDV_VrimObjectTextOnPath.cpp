@@ -25,7 +25,7 @@ void TextOnPathSetOffset(CDV_VrimObject* pathObject, double offset)
 CDV_VrimObjectGroupPath::CDV_VrimObjectGroupPath()
 {
     m_nKind = kVrimKindTextOnPath;
-    m_nKindExtra = 1;
+    SetRare(&CDV_VrimObjectRareFields::m_nKindExtra, 1);
 }
 
 CDV_VrimObjectGroupPath::~CDV_VrimObjectGroupPath() = default;

@@ -583,7 +583,7 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
         w.WriteBool(o->Rare().m_pPathObject != nullptr);
     }
     Next(w, "rotate_type");
-    w.WriteString(o->m_nRotateType >= 0 && o->m_nRotateType < 3 ? kRotateTypes[o->m_nRotateType] : "");
+    w.WriteString(o->Rare().m_nRotateType >= 0 && o->Rare().m_nRotateType < 3 ? kRotateTypes[o->Rare().m_nRotateType] : "");
     if (CDV_VrimLineStyle* dash = o->Rare().m_pCustomStroke; dash && version >= 3) {
         Next(w, "stroke_sz");
         w.WriteInt64(dash->m_nCount);
@@ -658,7 +658,9 @@ bool CDV_VrimJurnOld::ReadObjectAttributesCommon(CDV_VrimObject* o, const CDV_Xm
         VrimJurnOldGetInt(list, "tool", o->m_nTool);
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
-    ReadKeyword(list, "rotate_type", kRotateTypes, 3, o->m_nRotateType);
+    int32_t rotateType = o->Rare().m_nRotateType;
+    ReadKeyword(list, "rotate_type", kRotateTypes, 3, rotateType);
+    o->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, rotateType);
     if (VrimJurnReadLineDash(o, list) && o->m_nKind == kVrimKindTextOnPath) {
         if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(o)) {
             group->m_dStartLength = 0.0;

@@ -224,7 +224,7 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
     Next(w, "path_object");
     w.WriteBool(o->Rare().m_pPathObject != nullptr);
     Next(w, "rotate_type");
-    w.WriteString(WordOf(kRotateTypes, 3, o->m_nRotateType));
+    w.WriteString(WordOf(kRotateTypes, 3, o->Rare().m_nRotateType));
     if (version == 5 && o->Rare().m_pCustomStroke && o->Rare().m_pCustomStroke->m_nCount <= 0)
         o->SetCustomStroke(nullptr, false);  // version 5 drops a pattern without lengths
     if (CDV_VrimLineStyle* dash = o->Rare().m_pCustomStroke) {
@@ -368,7 +368,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     GetInt(list, "tool", o->m_nTool);
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
-    ReadEnum(list, "rotate_type", kRotateTypes, o->m_nRotateType);
+    int32_t rotateType = o->Rare().m_nRotateType;
+    ReadEnum(list, "rotate_type", kRotateTypes, rotateType);
+    o->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, rotateType);
 
     const bool hasCount = VrimJurnReadLineDash(o, list);
     if (hasCount && o->m_nKind == kVrimKindTextOnPath) {

@@ -360,7 +360,7 @@ bool CDV_VrimJurnV6::ReadGenericObject(CDV_VrimObject* object, const CDV_XmlNode
 
 void CDV_VrimJurnV6::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
 {
-    if (group->m_nKindExtra != 0)
+    if (group->Rare().m_nKindExtra != 0)
         return;
     w.WriteString("<group ");
     WriteObjectAttributes(group, w);

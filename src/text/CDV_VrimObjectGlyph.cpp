@@ -80,8 +80,8 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_dLeftBearing = m_dLeftBearing;
     g->m_dRightBearing = m_dRightBearing;
     g->m_dAdvanceWidth = m_dAdvanceWidth;
-    g->m_dEmWidth = m_dEmWidth;
-    g->m_dEmHeight = m_dEmHeight;
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, Rare().m_dEmWidth);
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, Rare().m_dEmHeight);
     g->m_ptRotationCenter = m_ptRotationCenter;
     g->m_dEmXMin = m_dEmXMin;
     g->m_dEmXMax = m_dEmXMax;
@@ -567,8 +567,8 @@ bool CDV_VrimObjectGlyph::SetGlyph(const CDV_VrimGlyphParams& params)
         m_dEmYMin = 0.0;
         m_dEmYMax = m_dAscent;
     }
-    m_dEmWidth = m_dAdvanceWidth / m_dEmSize;
-    m_dEmHeight = 0.0;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, m_dAdvanceWidth / m_dEmSize);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 0.0);
     m_pHiliteBox->SetBox(m_dAdvanceWidth, m_dAscent + m_dDescent);
 
     ResetMatrices(this);
@@ -650,7 +650,7 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     m_dEmXMax = box.maxX;
     m_dEmYMin = box.minY;
     m_dEmYMax = box.maxY;
-    m_dEmWidth = m_dAdvanceWidth / m_dEmSize;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, m_dAdvanceWidth / m_dEmSize);
     m_pHiliteBox->SetBox(m_dAdvanceWidth, m_dAscent + m_dDescent);
 
     // The stored bounds are those of the outline at size 1.

@@ -117,7 +117,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   int clip = 0;
   hash.Add(static_cast<int64_t>(object->GetClip(clip)));
   hash.Add(static_cast<int64_t>(clip));
-  hash.Add(object->m_nCompositeMode);
+  hash.Add(object->Rare().m_nCompositeMode);
   hash.Add(object->m_nFillType);
   hash.Add(object->m_nStrokeType);
   hash.Add(object->m_nCutDrawType);

@@ -112,16 +112,16 @@ TEST(Attachments, RebuildLatticeFollowsThePendingState)
     CDV_VrimLatticeSettings lattice;
     s->SetLatticeFill(&lattice, true);
     CDV_VrimObject* first = s->Rare().m_pLatticeObject;
-    s->m_nPendingFillUpdate = 1;
+    s->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 1);
     s->RebuildLattice();
     EXPECT_EQ(s->Rare().m_pLatticeObject, first);
-    EXPECT_EQ(s->m_nPendingFillUpdate, 0);
+    EXPECT_EQ(s->Rare().m_nPendingFillUpdate, 0);
     EXPECT_DOUBLE_EQ(first->GetLeft(), 1.0);
     EXPECT_DOUBLE_EQ(first->GetTop(), 2.0);
-    s->m_nPendingFillUpdate = 2;
+    s->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 2);
     s->RebuildLattice();
     EXPECT_EQ(fakes.lattices, 2);
-    EXPECT_EQ(s->m_nPendingFillUpdate, 2);
+    EXPECT_EQ(s->Rare().m_nPendingFillUpdate, 2);
     EXPECT_EQ(s->Rare().m_pLatticeObject->Rare().m_pFillOwner, s.get());
 }
 

@@ -60,8 +60,8 @@ TEST(HighlightBox, Construction)
 {
     CDV_VrimObjectHiliteBox box;
     EXPECT_EQ(box.m_nKind, kVrimKindHiliteBox);
-    EXPECT_EQ(box.m_dEmWidth, 1.0);
-    EXPECT_EQ(box.m_dEmHeight, 1.0);
+    EXPECT_EQ(box.Rare().m_dEmWidth, 1.0);
+    EXPECT_EQ(box.Rare().m_dEmHeight, 1.0);
     EXPECT_DOUBLE_EQ(box.m_dUnitFactor, 0.09375);
     EXPECT_EQ(box.m_pTopLeft, nullptr);
     box.m_dUnitFactor = 1.0;

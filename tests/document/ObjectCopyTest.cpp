@@ -23,8 +23,8 @@ TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
     source->m_nTool = 2;
     source->m_nClip = 1;
     source->m_nFillRule = 1;
-    source->m_nCompositeMode = 1;
-    source->m_nUserTag = 77;
+    source->SetRare(&CDV_VrimObjectRareFields::m_nCompositeMode, 1);
+    source->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, 77);
     source->m_pathSource = CDV_Path("/tmp/source.svg");
     source->m_clrFill.SetFromRgbValue(0x123456);
     source->SetName("Source");
@@ -36,8 +36,8 @@ TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
     EXPECT_EQ(target->m_nTool, 2);
     EXPECT_EQ(target->m_nClip, 1);
     EXPECT_EQ(target->m_nFillRule, 1);
-    EXPECT_EQ(target->m_nCompositeMode, 1);
-    EXPECT_EQ(target->m_nUserTag, 77);
+    EXPECT_EQ(target->Rare().m_nCompositeMode, 1);
+    EXPECT_EQ(target->Rare().m_nUserTag, 77);
     EXPECT_STREQ(target->m_pathSource->GetPathString().c_str(), "/tmp/source.svg");
     EXPECT_EQ(target->m_clrFill, before);
     EXPECT_TRUE(target->m_strName.GetLength() == 0);

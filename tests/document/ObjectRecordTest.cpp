@@ -68,7 +68,7 @@ CDV_VrimObjectShape* SampleShape()
     s->m_dStrokeWidth = 2.5;
     s->m_nStrokeCap = 1;
     s->m_nStrokeJoin = 2;
-    s->m_dEmWidth = 1.5;
+    s->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 1.5);
     return s;
 }
 
@@ -132,7 +132,7 @@ TEST(ObjectRecord, RoundTripWithTheSameKey)
     EXPECT_EQ(back->m_dStrokeWidth, 2.5);
     EXPECT_EQ(back->m_nStrokeCap, 1);
     EXPECT_EQ(back->m_nStrokeJoin, 2);
-    EXPECT_EQ(back->m_dEmWidth, 1.5);
+    EXPECT_EQ(back->Rare().m_dEmWidth, 1.5);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(back->m_mtxTransform[i], T[i]) << i;
     EXPECT_EQ(Points(back->GetOwnPathList()), Points(s->GetOwnPathList()));
@@ -329,8 +329,8 @@ TEST(ObjectRecord, LibraryShapeRecordRoundTrip)
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
     CDV_VrimObjectShape* child = NewRectShape(2, 4, 8, 16);
     g->AddChild(child);
-    g->m_dEmWidth = 0.75;  // the group scales by (96 / 72) · 0.75 = 1
-    g->m_dEmHeight = 0.75;
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 0.75);  // the group scales by (96 / 72) · 0.75 = 1
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 0.75);
     CDV_BitStreamLittleEndian stream;
     CDV_VrimObject::WriteLibraryShape(g.get(), stream, kKey);
     const std::vector<uint8_t> b = Bytes(stream);

@@ -66,7 +66,7 @@ TEST(ObjectBase, DefaultsOfANewObject)
     EXPECT_EQ(o.m_clrLayer, Packed(0));
     EXPECT_EQ(o.m_dShadowSize, 0.05);
     EXPECT_EQ(o.m_dStrokeWidth, 1.0);
-    EXPECT_EQ(o.m_nHandleMode, 5);
+    EXPECT_EQ(o.Rare().m_nHandleMode, 5);
     EXPECT_EQ(o.Rare().m_dDataSourceWidth, 3.0);
     EXPECT_EQ(o.GetOwnPathList().GetOwner(), &o);
     EXPECT_TRUE(IsEmptyRect(o.GetBounds()));
@@ -590,7 +590,7 @@ TEST(ObjectTree, TextOnPathPairUsesTheTextHook)
 {
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     const auto saved = hooks.getTextMode;
-    hooks.getTextMode = [](const CDV_VrimObject* text) { return text->m_nUserValue; };
+    hooks.getTextMode = [](const CDV_VrimObject* text) { return text->Rare().m_nUserValue; };
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
     CDV_VrimObject* path = new CDV_VrimObject();
     CDV_VrimObject* text = new CDV_VrimObject();

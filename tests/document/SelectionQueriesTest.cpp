@@ -250,14 +250,14 @@ const CDV_VrimPatternFill* Pattern(int* record)
 void GivePattern(CDV_VrimObject* o, int* record)
 {
     CDV_VrimObject* holder = new CDV_VrimObject();
-    holder->m_nUserTag = reinterpret_cast<int64_t>(Pattern(record));
+    holder->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, reinterpret_cast<int64_t>(Pattern(record)));
     o->SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, holder);
 }
 
 TEST_F(SelectionQueriesTest, RecordQueriesAreSymmetric)
 {
     GetObjectHooks().getPatternFill = [](CDV_VrimObject* holder) {
-        return reinterpret_cast<const CDV_VrimPatternFill*>(holder->m_nUserTag);
+        return reinterpret_cast<const CDV_VrimPatternFill*>(holder->Rare().m_nUserTag);
     };
     CDV_VrimPen pen;
     pen.m_strName.Assign("P");

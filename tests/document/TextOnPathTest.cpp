@@ -49,7 +49,7 @@ TEST(TextOnPath, ConstructionAndMembers)
     ScopedTextFakes fakes;
     std::unique_ptr<CDV_VrimObjectGroupPath> group = Pair("ab");
     EXPECT_EQ(group->m_nKind, kVrimKindTextOnPath);
-    EXPECT_EQ(group->m_nKindExtra, 1);
+    EXPECT_EQ(group->Rare().m_nKindExtra, 1);
     EXPECT_EQ(group->m_dStartLength, 0.0);
     EXPECT_TRUE(group->IsGroup());
     EXPECT_EQ(CDV_VrimObjectGroupPath::GetTextMember(group.get()), group->GetChild(1));

@@ -148,11 +148,11 @@ protected:
         };
         h.getGlyph = [](CDV_VrimObject* glyph, CDV_VrimJurnGlyphValues& v) {
             v = static_cast<FakeGlyph*>(glyph)->values;
-            v.character = static_cast<uint16_t>(glyph->m_nUserTag);
+            v.character = static_cast<uint16_t>(glyph->Rare().m_nUserTag);
         };
         h.setGlyph = [](CDV_VrimObject* glyph, const CDV_VrimJurnGlyphValues& v) {
             static_cast<FakeGlyph*>(glyph)->values = v;
-            glyph->m_nUserTag = v.character;
+            glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, v.character);
         };
         h.getFont = [](CDV_VrimObject* glyph, CDV_VrimJurnFontValues& v) { v = static_cast<FakeGlyph*>(glyph)->font; };
         h.setFont = [](CDV_VrimObject* glyph, const CDV_VrimJurnFontValues& v) { static_cast<FakeGlyph*>(glyph)->font = v; };
@@ -216,7 +216,7 @@ protected:
             return new FakeLattice(static_cast<const FakeLattice&>(r));
         };
         GetTextHooks().getGlyphCharacter = [](const CDV_VrimObject* glyph) {
-            return static_cast<uint32_t>(glyph->m_nUserTag);
+            return static_cast<uint32_t>(glyph->Rare().m_nUserTag);
         };
     }
 
@@ -272,7 +272,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     shape->m_bWeld = 1;
     shape->m_nTool = 12;
     shape->m_bPermGroup = 1;
-    shape->m_nRotateType = 1;
+    shape->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, 1);
     shape->m_nClip = 2;
     CDV_VrimGradient gradient;
     gradient.SetKind(1);
@@ -394,7 +394,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     EXPECT_EQ(s->m_bWeld, 1);
     EXPECT_EQ(s->m_nTool, 12);
     EXPECT_EQ(s->m_bPermGroup, 1);
-    EXPECT_EQ(s->m_nRotateType, 1);
+    EXPECT_EQ(s->Rare().m_nRotateType, 1);
     EXPECT_EQ(s->m_nClip, 2);
     ASSERT_NE(s->m_pGradient, nullptr);
     EXPECT_EQ(s->m_pGradient->m_nKind, 1);
@@ -616,7 +616,7 @@ TEST_F(JurnObjects, TextsAndGlyphsThroughTheHooks)
     const char codes[] = {'A', 10, 'B'};
     for (char code : codes) {
         auto* glyph = new FakeGlyph();
-        glyph->m_nUserTag = code;
+        glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, code);
         text.AddChild(glyph);
     }
     text.GetChild(0)->SetName("0123456789A");  // 11 bytes
@@ -1034,7 +1034,7 @@ TEST_F(JurnObjects, TextAndGlyphValues)
     arch.values.archDirection = 1;
     arch.values.archRadius = 4;
     auto* glyph = new FakeGlyph();
-    glyph->m_nUserTag = 'Q';
+    glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, 'Q');
     glyph->values.glyphType = 3;
     glyph->values.em = 2048;
     glyph->values.fixedMode = 2;

@@ -201,20 +201,20 @@ TEST_F(Versions, VersionSevenReadsRotateOrigins)
     for (const Row& row : rows) {
         const std::string element = std::string("<shape><rotate_origin ") + row.attributes + " /></shape>";
         auto o = Read(v7, element);
-        EXPECT_EQ(o->m_nHandleMode, row.mode) << row.attributes;
+        EXPECT_EQ(o->Rare().m_nHandleMode, row.mode) << row.attributes;
         EXPECT_DOUBLE_EQ(o->m_ptRotationCenter.x, row.x) << row.attributes;
         EXPECT_DOUBLE_EQ(o->m_ptRotationCenter.y, row.y) << row.attributes;
         auto ignored = Read(v6, element);
-        EXPECT_EQ(ignored->m_nHandleMode, 5);
+        EXPECT_EQ(ignored->Rare().m_nHandleMode, 5);
         EXPECT_DOUBLE_EQ(ignored->m_ptRotationCenter.x, 0);
     }
     // Groups and generic objects take it too; the later of two wins.
     auto group = Read(v7, "<group><rotate_origin t=\"tm\" /><rotate_origin t=\"bm\" /><objects /></group>");
-    EXPECT_EQ(group->m_nHandleMode, 8);
+    EXPECT_EQ(group->Rare().m_nHandleMode, 8);
     auto generic = Read(v7, "<object><rotate_origin t=\"rm\" /></object>");
-    EXPECT_EQ(generic->m_nHandleMode, 6);
+    EXPECT_EQ(generic->Rare().m_nHandleMode, 6);
     auto folder = Read(v7, "<group_folder><rotate_origin t=\"rm\" /><objects /></group_folder>");
-    EXPECT_EQ(folder->m_nHandleMode, 5);
+    EXPECT_EQ(folder->Rare().m_nHandleMode, 5);
 
     // The arc direction "c" is written and read by every version.
     EXPECT_EQ(VrimJurnParseArchDirection(v7, "c"), 2);
@@ -323,9 +323,9 @@ TEST_F(Versions, HandWrittenVersionSevenFile)
         ASSERT_EQ(document.GetPageCount(), 1);
         CDV_VrimObject* root = document.m_vecPages[0]->GetRoot();
         ASSERT_EQ(root->GetChildCount(), 2);
-        EXPECT_EQ(root->GetChild(0)->m_nHandleMode, row.shapeMode) << row.name;
+        EXPECT_EQ(root->GetChild(0)->Rare().m_nHandleMode, row.shapeMode) << row.name;
         EXPECT_DOUBLE_EQ(root->GetChild(0)->m_ptRotationCenter.x, row.shapeX) << row.name;
-        EXPECT_EQ(root->GetChild(1)->m_nHandleMode, row.groupMode) << row.name;
+        EXPECT_EQ(root->GetChild(1)->Rare().m_nHandleMode, row.groupMode) << row.name;
         EXPECT_DOUBLE_EQ(root->GetChild(1)->m_ptRotationCenter.x, row.groupX) << row.name;
         EXPECT_EQ(root->GetChild(1)->GetChildCount(), 1);
     }
