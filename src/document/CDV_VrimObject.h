@@ -850,8 +850,9 @@ public:
     int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
     int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
     int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
-    CDV_Color m_clrFill;
-    CDV_Color m_clrStroke;
+    // Grey, the objects' default colour, unless set; storage only for other colours.
+    CDV_VrimColorSlot<0x888888> m_clrFill;
+    CDV_VrimColorSlot<0x888888> m_clrStroke;
     double m_dFillAlpha = 1.0;
     double m_dStrokeAlpha = 1.0;
     double m_dStrokeWidth = 1.0;  // internal units
@@ -873,7 +874,6 @@ public:
     CDV_VrimMatrixSlot m_mtxAux;
     CDV_VrimMatrixSlot m_mtxPost;
     CDV_VrimMatrixSlot m_mtxSaved;
-    uint8_t m_bKeepAspectRatio = 0;
     double m_dUnitFactor = 1.0;
     int64_t m_nTool = 0;
     uint8_t m_bKeepSubpathTypes = 0;
@@ -883,13 +883,14 @@ public:
     uint8_t m_bWeld = 0;
     uint8_t m_bOutsideArea = 0;
     uint8_t m_bExpanded = 0;
+    uint8_t m_bKeepAspectRatio = 0;
     CDV_VrimColorSlot<0> m_clrLayer;  // opaque black unless set; storage only for other colours
     CDV_DrawContext* m_pPreviewBitmap = nullptr;  // owned cached preview
     CDV_VrimPage* m_pPage = nullptr;  // not owned
     int64_t m_nOrder = 0;  // tree-order number
     uint8_t m_bPreviewDirty = 1;
-    int32_t m_nClip = 0;
     uint8_t m_bPermGroup = 0;
+    int32_t m_nClip = 0;
     int32_t m_nFillRule = 0;
     CDV_VrimGradient* m_pGradient = nullptr;  // owned
     CDV_VrimObject* m_pParent = nullptr;  // not owned

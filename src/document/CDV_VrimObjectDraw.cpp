@@ -243,7 +243,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
             fillSourceAlpha = fillAlpha * g_dDimAlpha;
         } else if (mask) {
             fillSource = black;
-            fillSourceAlpha = g_dDimAlpha * m_clrFill.GetLuminance();
+            fillSourceAlpha = g_dDimAlpha * m_clrFill->GetLuminance();
         } else {
             fillSourceAlpha = fillAlpha * g_dDimAlpha;
         }

@@ -614,18 +614,22 @@ bool CDV_VrimJurnOld::ReadObjectAttributesCommon(CDV_VrimObject* o, const CDV_Xm
     CDV_XmlNode node;
     if (list.GetAttribute("fill_color", node)) {
         const uint32_t packed = static_cast<uint32_t>(node.GetUIntValue(0));
+        CDV_Color colour = o->m_clrFill;
         if (version == 2)
-            o->m_clrFill.SetRGB(packed);
+            colour.SetRGB(packed);
         else
-            o->m_clrFill.SetFromRgbValue(packed);
+            colour.SetFromRgbValue(packed);
+        o->m_clrFill = colour;
     }
     ReadKeyword(list, "stroke_type", kStrokeTypes, 3, o->m_nStrokeType);
     if (list.GetAttribute("stroke_color", node)) {
         const uint32_t packed = static_cast<uint32_t>(node.GetUIntValue(0));
+        CDV_Color colour = o->m_clrStroke;
         if (version == 2)
-            o->m_clrStroke.SetRGB(packed);
+            colour.SetRGB(packed);
         else
-            o->m_clrStroke.SetFromRgbValue(packed);
+            colour.SetFromRgbValue(packed);
+        o->m_clrStroke = colour;
     }
     if (version == 4) {
         GetDouble(list, "fill_alpha", o->m_dFillAlpha);

@@ -320,7 +320,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     // Independent attributes are read in the order they are written, so that each lookup finds
     // its attribute right behind the one before.
     ReadEnum(list, "fill_type", kFillTypes, o->m_nFillType);
-    ReadColour(list, "fill_color", o->m_clrFill);
+    CDV_Color fillColour = o->m_clrFill;
+    ReadColour(list, "fill_color", fillColour);
+    o->m_clrFill = fillColour;
     GetDouble(list, "fill_alpha", o->m_dFillAlpha);
 
     std::string word;
@@ -332,7 +334,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
                 VrimJurnReadStrokePen(o, list);
         }
     }
-    ReadColour(list, "stroke_color", o->m_clrStroke);
+    CDV_Color strokeColour = o->m_clrStroke;
+    ReadColour(list, "stroke_color", strokeColour);
+    o->m_clrStroke = strokeColour;
     GetDouble(list, "stroke_alpha", o->m_dStrokeAlpha);
     GetDouble(list, "stroke_width", o->m_dStrokeWidth);
     GetDouble(list, "stroke_miter", o->m_dStrokeMiter);

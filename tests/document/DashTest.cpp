@@ -141,7 +141,7 @@ TEST(Dash, TakesTheSourcesAttributesAndSelection)
     AddPolyline(line.get(), {{0, 0}, {12, 0}}, false);
     line->m_nCutDrawType = 1;
     line->m_nTool = 2;
-    line->m_clrStroke.SetFromRgbValue(0x0000FF);
+    line->m_clrStroke.Edit().SetFromRgbValue(0x0000FF);
     line->AddIdA(7, true);
     CDV_VrimLineStyle style = Pattern({5, 5});
     line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &style);
@@ -149,7 +149,7 @@ TEST(Dash, TakesTheSourcesAttributesAndSelection)
     ASSERT_TRUE(dash.SetSource(line.get()));
     EXPECT_EQ(dash.m_nCutDrawType, 1);
     EXPECT_EQ(dash.m_nTool, 2);
-    EXPECT_EQ(dash.m_clrStroke, line->m_clrStroke);
+    EXPECT_EQ(dash.m_clrStroke.Get(), line->m_clrStroke.Get());
     EXPECT_EQ(dash.m_vecIdListA, std::vector<uint32_t>{7});
     EXPECT_FALSE(dash.IsSelected());
     line->m_bSelected = 1;

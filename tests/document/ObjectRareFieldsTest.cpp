@@ -20,6 +20,12 @@ TEST(ObjectRareFields, NewShapeHoldsNone)
     EXPECT_EQ(o->m_pRare, nullptr);
     EXPECT_FALSE(o->m_clrLayer.HasStorage());
     EXPECT_FALSE(o->m_pathSource.HasStorage());
+    EXPECT_FALSE(o->m_clrFill.HasStorage());
+    EXPECT_FALSE(o->m_clrStroke.HasStorage());
+    EXPECT_FALSE(o->m_mtxTransform.HasStorage());
+    CDV_Color fill;
+    o->GetFillColor(fill);
+    EXPECT_EQ(fill.ToARGB(), 0xFF888888u);
 
     double width = 0.0;
     EXPECT_EQ(o->GetDataSourceWidth(width), 0);
@@ -61,8 +67,18 @@ TEST(ObjectRareFields, SetValuesAreKeptAndCopied)
     o->m_pathSource = CDV_Path("/tmp/rare/source.eps");
     EXPECT_TRUE(o->m_clrLayer.HasStorage());
 
+    CDV_Color blue;
+    blue.SetFromRgbValue(0xFF0000);
+    o->SetFillColor(blue);
+    EXPECT_TRUE(o->m_clrFill.HasStorage());
+    EXPECT_FALSE(o->m_clrStroke.HasStorage());
+
     std::unique_ptr<CDV_VrimObject> copy(o->Clone(1, -1));
     ASSERT_TRUE(copy);
+    CDV_Color copied;
+    copy->GetFillColor(copied);
+    EXPECT_EQ(copied.ToARGB(), 0xFFFF0000u);
+    EXPECT_NE(&copy->m_clrFill.Get(), &o->m_clrFill.Get());
     copy->GetDataSourceWidth(width);
     EXPECT_EQ(width, 2.5);
     uint8_t use = 0;

@@ -62,8 +62,8 @@ CDV_VrimObjectShape* SampleShape()
     list.EndSubpath(0);
     s->SetName("Leaf one");
     s->m_nCutDrawType = 1;
-    s->m_clrFill.SetFromRgbValue(0x332211);
-    s->m_clrStroke.SetFromRgbValue(0x665544);
+    s->m_clrFill.Edit().SetFromRgbValue(0x332211);
+    s->m_clrStroke.Edit().SetFromRgbValue(0x665544);
     s->m_dFillAlpha = 0.5;
     s->m_dStrokeWidth = 2.5;
     s->m_nStrokeCap = 1;
@@ -126,8 +126,8 @@ TEST(ObjectRecord, RoundTripWithTheSameKey)
     EXPECT_EQ(back->m_nKind, kVrimKindShape);
     EXPECT_STREQ(back->m_strName.GetBuffer(), "Leaf one");
     EXPECT_EQ(back->m_nCutDrawType, 1);
-    EXPECT_EQ(back->m_clrFill, s->m_clrFill);
-    EXPECT_EQ(back->m_clrStroke, s->m_clrStroke);
+    EXPECT_EQ(back->m_clrFill.Get(), s->m_clrFill.Get());
+    EXPECT_EQ(back->m_clrStroke.Get(), s->m_clrStroke.Get());
     EXPECT_EQ(back->m_dFillAlpha, 0.5);
     EXPECT_EQ(back->m_dStrokeWidth, 2.5);
     EXPECT_EQ(back->m_nStrokeCap, 1);

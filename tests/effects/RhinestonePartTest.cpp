@@ -130,16 +130,16 @@ TEST_F(RhinestoneParts, LayoutSplitsTheSetsIntoColouredParts)
     EXPECT_EQ(outline->m_pathList.GetSubpathCount(), 40);
     EXPECT_EQ(fill->m_pathList.GetSubpathCount(), stones->GetFillStoneCount());
     // Outline stones in the stroke colour, fill stones in the fill colour, both solid.
-    EXPECT_EQ(outline->m_clrFill.ToARGB(), 0xFF0000FFu);
-    EXPECT_EQ(outline->m_clrStroke.ToARGB(), 0xFF0000FFu);
-    EXPECT_EQ(fill->m_clrFill.ToARGB(), 0xFFFF0000u);
-    EXPECT_EQ(fill->m_clrStroke.ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(outline->m_clrFill.Edit().ToARGB(), 0xFF0000FFu);
+    EXPECT_EQ(outline->m_clrStroke.Edit().ToARGB(), 0xFF0000FFu);
+    EXPECT_EQ(fill->m_clrFill.Edit().ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(fill->m_clrStroke.Edit().ToARGB(), 0xFFFF0000u);
     EXPECT_EQ(outline->m_nFillType, 1);
     EXPECT_EQ(fill->m_nStrokeType, 1);
     // A new stroke colour reaches the outline part only.
     source->SetStrokeColor(Rgb(0x00FF00));
-    EXPECT_EQ(outline->m_clrFill.ToARGB(), 0xFF00FF00u);
-    EXPECT_EQ(fill->m_clrFill.ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(outline->m_clrFill.Edit().ToARGB(), 0xFF00FF00u);
+    EXPECT_EQ(fill->m_clrFill.Edit().ToARGB(), 0xFFFF0000u);
 
     ExpectCirclesOfStones(outline, stones->OutlineStones());
     ExpectCirclesOfStones(fill, stones->FillStones());

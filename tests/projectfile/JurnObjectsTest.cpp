@@ -254,11 +254,11 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     shape->m_bLocked = 1;
     shape->m_bExpanded = 1;
     shape->m_nFillType = 3;
-    shape->m_clrFill.SetModel(kDV_ColorModelCMYK);
-    shape->m_clrFill.SetCMYK(0.1, 0.2, 0.3, 0.4);
+    shape->m_clrFill.Edit().SetModel(kDV_ColorModelCMYK);
+    shape->m_clrFill.Edit().SetCMYK(0.1, 0.2, 0.3, 0.4);
     shape->m_dFillAlpha = 0.5;
     shape->m_nStrokeType = 0;
-    shape->m_clrStroke.SetRGBComponents(0.25, 0.5, 0.75);
+    shape->m_clrStroke.Edit().SetRGBComponents(0.25, 0.5, 0.75);
     shape->m_dStrokeAlpha = 0.75;
     shape->m_dStrokeWidth = 2.5;
     shape->m_dStrokeMiter = 4;
@@ -375,12 +375,12 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     EXPECT_EQ(s->m_bLocked, 1);
     EXPECT_EQ(s->m_bExpanded, 1);
     EXPECT_EQ(s->m_nFillType, 3);
-    EXPECT_EQ(s->m_clrFill.nColorMode, kDV_ColorModelCMYK);
-    EXPECT_DOUBLE_EQ(s->m_clrFill.fCyan, 0.1);
-    EXPECT_DOUBLE_EQ(s->m_clrFill.fBlack, 0.4);
+    EXPECT_EQ(s->m_clrFill->nColorMode, kDV_ColorModelCMYK);
+    EXPECT_DOUBLE_EQ(s->m_clrFill->fCyan, 0.1);
+    EXPECT_DOUBLE_EQ(s->m_clrFill->fBlack, 0.4);
     EXPECT_DOUBLE_EQ(s->m_dFillAlpha, 0.5);
     EXPECT_EQ(s->m_nStrokeType, 0);
-    EXPECT_DOUBLE_EQ(s->m_clrStroke.fGreen, 0.5);
+    EXPECT_DOUBLE_EQ(s->m_clrStroke->fGreen, 0.5);
     EXPECT_DOUBLE_EQ(s->m_dStrokeAlpha, 0.75);
     EXPECT_DOUBLE_EQ(s->m_dStrokeWidth, 2.5);
     EXPECT_DOUBLE_EQ(s->m_dStrokeMiter, 4);
@@ -466,14 +466,14 @@ TEST_F(JurnObjects, AttributeSnippetsReadAsWritten)
     };
 
     auto red = one("fill_color=\"4278190335\"");
-    EXPECT_EQ(red->m_clrFill.nColorMode, kDV_ColorModelRGB);
-    EXPECT_DOUBLE_EQ(red->m_clrFill.fRed, 1.0);
-    EXPECT_DOUBLE_EQ(red->m_clrFill.fGreen, 0.0);
+    EXPECT_EQ(red->m_clrFill->nColorMode, kDV_ColorModelRGB);
+    EXPECT_DOUBLE_EQ(red->m_clrFill->fRed, 1.0);
+    EXPECT_DOUBLE_EQ(red->m_clrFill->fGreen, 0.0);
 
     // The component form wins over the packed one; "RGB" in capitals reads as RGB.
     auto comp = one("fill_color_t=\"RGB\" fill_color_r=\"0\" fill_color_g=\"1\" fill_color_b=\"0\" fill_color=\"4278190335\"");
-    EXPECT_DOUBLE_EQ(comp->m_clrFill.fGreen, 1.0);
-    EXPECT_DOUBLE_EQ(comp->m_clrFill.fRed, 0.0);
+    EXPECT_DOUBLE_EQ(comp->m_clrFill->fGreen, 1.0);
+    EXPECT_DOUBLE_EQ(comp->m_clrFill->fRed, 0.0);
 
     // Numbers in any form, exponents included.
     auto expo = one("stroke_width=\"2.5e-3\" shadow_size=\"1E+2\" tool=\"0x10\"");

@@ -614,9 +614,9 @@ TEST_F(JurnOldTexts, GlyphShadowSizesAndColoursByVersion)
             EXPECT_NEAR(glyph.m_dShadowSize, c.shadow, 1e-12) << c.version;
             if (c.version != 2)
             {
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fRed, 1.0) << c.version << " " << colour;
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fGreen, 0.0) << c.version << " " << colour;
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fBlue, 0.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fRed, 1.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fGreen, 0.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fBlue, 0.0) << c.version << " " << colour;
             }
         }
     }

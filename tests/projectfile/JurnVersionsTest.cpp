@@ -175,10 +175,10 @@ TEST_F(Versions, VersionFiveLooksUpPensWhateverTheStrokeType)
     CDV_VrimJurnV6 v6;
     auto five = Read(v5, element);
     ASSERT_NE(five->Rare().m_pStrokePen, nullptr);
-    EXPECT_DOUBLE_EQ(five->m_clrStroke.fRed, 1.0);  // the pen's colour
+    EXPECT_DOUBLE_EQ(five->m_clrStroke->fRed, 1.0);  // the pen's colour
     auto six = Read(v6, element);
     EXPECT_EQ(six->Rare().m_pStrokePen, nullptr);
-    EXPECT_DOUBLE_EQ(six->m_clrStroke.fGreen, 1.0);
+    EXPECT_DOUBLE_EQ(six->m_clrStroke->fGreen, 1.0);
 }
 
 TEST_F(Versions, VersionSevenReadsRotateOrigins)

@@ -213,7 +213,8 @@ TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
 }
 
 // Imported shapes hold only what the artwork sets: none of them makes the record of rarely
-// set values, a layer colour, a source file or a transform of its own.
+// set values, a layer colour, a source file or a transform of its own, and each keeps only the
+// colour it paints with.
 TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
 {
   ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath "
@@ -230,6 +231,12 @@ TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
   }
   EXPECT_EQ(FillOf(r.group->GetChild(0)), 0xFF00FF00u);
   EXPECT_EQ(StrokeOf(r.group->GetChild(1)), 0xFF000000u);
+  // Each shape stores the one colour it paints with; the other stays the default grey.
+  EXPECT_TRUE(r.group->GetChild(0)->m_clrFill.HasStorage());
+  EXPECT_FALSE(r.group->GetChild(0)->m_clrStroke.HasStorage());
+  EXPECT_FALSE(r.group->GetChild(1)->m_clrFill.HasStorage());
+  EXPECT_TRUE(r.group->GetChild(1)->m_clrStroke.HasStorage());
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFF888888u);
 }
 
 TEST(PsImporter, ClipThenTwoFillsGiveAClippedGroup)
