@@ -23,32 +23,40 @@ void DeleteAndClear(T*& p)
     p = nullptr;
 }
 
-void AddId(std::vector<uint32_t>& list, uint32_t id, bool unique)
+using IdListSlot = CDV_VrimValueSlot<std::vector<uint32_t>, CDV_VrimObject::EmptyIdList>;
+
+void AddId(IdListSlot& slot, uint32_t id, bool unique)
 {
     if (id == 0)
         return;
+    const std::vector<uint32_t>& held = slot;
     if (unique) {
-        if (std::find(list.begin(), list.end(), id) == list.end())
-            list.push_back(id);
+        if (std::find(held.begin(), held.end(), id) == held.end())
+            slot.Edit().push_back(id);
     } else {
+        std::vector<uint32_t>& list = slot.Edit();
         list.clear();
         list.push_back(id);
     }
 }
 
-void RemoveId(std::vector<uint32_t>& list, uint32_t id)
+void RemoveId(IdListSlot& slot, uint32_t id)
 {
     if (id == 0)
         return;
-    auto it = std::find(list.begin(), list.end(), id);
-    if (it != list.end())
-        list.erase(it);
+    const std::vector<uint32_t>& held = slot;
+    auto it = std::find(held.begin(), held.end(), id);
+    if (it != held.end()) {
+        std::vector<uint32_t>& list = slot.Edit();
+        list.erase(list.begin() + (it - held.begin()));
+    }
 }
 
-void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
+void MergeIds(IdListSlot& slot, const std::vector<uint32_t>& other)
 {
     if (other.empty())
         return;
+    std::vector<uint32_t>& list = slot.Edit();
     list.insert(list.end(), other.begin(), other.end());
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -62,6 +70,12 @@ void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
 const CDV_Path& CDV_VrimObject::EmptySourcePath::Value()
 {
     static const CDV_Path empty;
+    return empty;
+}
+
+const std::vector<uint32_t>& CDV_VrimObject::EmptyIdList::Value()
+{
+    static const std::vector<uint32_t> empty;
     return empty;
 }
 
@@ -127,8 +141,8 @@ int CDV_VrimObject::GetAuxValue()
 
 void CDV_VrimObject::ReleaseContent()
 {
-    m_vecIdListA.clear();
-    m_vecIdListB.clear();
+    m_vecIdListA.Reset();
+    m_vecIdListB.Reset();
     m_pathList.Clear();
     DeleteRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset);
     DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
@@ -182,7 +196,7 @@ bool CDV_VrimObject::SetSourceName(const char* name)
 
 bool CDV_VrimObject::HasIdListA()
 {
-    if (!m_vecIdListA.empty())
+    if (!m_vecIdListA->empty())
         return true;
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasIdListA())
@@ -192,7 +206,7 @@ bool CDV_VrimObject::HasIdListA()
 
 bool CDV_VrimObject::HasIdListB()
 {
-    if (!m_vecIdListB.empty())
+    if (!m_vecIdListB->empty())
         return true;
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasIdListB())
@@ -225,7 +239,7 @@ void CDV_VrimObject::CollectIdsA(std::vector<uint32_t>& out, bool recursive)
     if (recursive)
         for (CDV_VrimObject* child : m_vecChildren)
             child->CollectIdsA(out, true);
-    out.insert(out.end(), m_vecIdListA.begin(), m_vecIdListA.end());
+    out.insert(out.end(), m_vecIdListA->begin(), m_vecIdListA->end());
 }
 
 void CDV_VrimObject::CollectIdsB(std::vector<uint32_t>& out, bool recursive)
@@ -233,7 +247,7 @@ void CDV_VrimObject::CollectIdsB(std::vector<uint32_t>& out, bool recursive)
     if (recursive)
         for (CDV_VrimObject* child : m_vecChildren)
             child->CollectIdsB(out, true);
-    out.insert(out.end(), m_vecIdListB.begin(), m_vecIdListB.end());
+    out.insert(out.end(), m_vecIdListB->begin(), m_vecIdListB->end());
 }
 
 void CDV_VrimObject::MergeIdListA(const CDV_VrimObject* other)

@@ -680,8 +680,9 @@ public:
     bool SetSourceName(const char* name);
 
     // ---- Id lists ----
-    std::vector<uint32_t>* GetIdListA() { return &m_vecIdListA; }
-    std::vector<uint32_t>* GetIdListB() { return &m_vecIdListB; }
+    // The lists to change (made on first use).
+    std::vector<uint32_t>* GetIdListA() { return &m_vecIdListA.Edit(); }
+    std::vector<uint32_t>* GetIdListB() { return &m_vecIdListB.Edit(); }
     // Inserts the other's list, sorts ascending and removes duplicates.
     void MergeIdListA(const CDV_VrimObject* other);
     void MergeIdListB(const CDV_VrimObject* other);
@@ -844,8 +845,14 @@ public:
 
     int32_t m_nKind = 0;  // kind number
     int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
-    std::vector<uint32_t> m_vecIdListA;  // content ids of the library items the object came from
-    std::vector<uint32_t> m_vecIdListB;
+    // Content ids of the library items the object came from; empty lists take no storage.
+    struct EmptyIdList
+    {
+        static const std::vector<uint32_t>& Value();
+        static bool IsDefault(const std::vector<uint32_t>& ids) { return ids.empty(); }
+    };
+    CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListA;
+    CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListB;
     int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
     int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
     int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen

@@ -453,9 +453,9 @@ bool CDV_VrimObjectGroupText::PutGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoActio
         return false;
     CDV_VrimParentBoundsBatch batch;
     // The glyph takes the text's id lists, cut action, weld flag and style.
-    for (uint32_t id : m_vecIdListA)
+    for (uint32_t id : m_vecIdListA.Get())
         glyph->AddIdA(id, true);
-    for (uint32_t id : m_vecIdListB)
+    for (uint32_t id : m_vecIdListB.Get())
         glyph->AddIdB(id, true);
     if (glyph->m_nCutDrawType != m_nCutDrawType)
         glyph->SetCutDrawType(m_nCutDrawType);

@@ -150,7 +150,7 @@ TEST(Dash, TakesTheSourcesAttributesAndSelection)
     EXPECT_EQ(dash.m_nCutDrawType, 1);
     EXPECT_EQ(dash.m_nTool, 2);
     EXPECT_EQ(dash.m_clrStroke.Get(), line->m_clrStroke.Get());
-    EXPECT_EQ(dash.m_vecIdListA, std::vector<uint32_t>{7});
+    EXPECT_EQ(dash.m_vecIdListA.Get(), std::vector<uint32_t>{7});
     EXPECT_FALSE(dash.IsSelected());
     line->m_bSelected = 1;
     EXPECT_TRUE(dash.IsSelected());

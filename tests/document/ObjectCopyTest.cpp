@@ -66,7 +66,7 @@ TEST(ObjectCopy, CloneKeepsIdAndGeometryOnRequest)
     std::unique_ptr<CDV_VrimObject> bare(source->Clone(0, 0));
     EXPECT_EQ(bare->m_nKind, kVrimKindShape);
     EXPECT_EQ(bare->GetOwnPathList().GetSubpathCount(), 0);
-    EXPECT_EQ(bare->m_vecIdListA, source->m_vecIdListA);
+    EXPECT_EQ(bare->m_vecIdListA.Get(), source->m_vecIdListA.Get());
     EXPECT_NE(bare->m_nId, source->m_nId);
     std::unique_ptr<CDV_VrimObject> full(source->Clone(kVrimCloneGeometry | kVrimCloneKeepId, 0));
     EXPECT_EQ(full->m_nId, source->m_nId);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimObject.h"
@@ -23,6 +24,19 @@ TEST(ObjectRareFields, NewShapeHoldsNone)
     EXPECT_FALSE(o->m_clrFill.HasStorage());
     EXPECT_FALSE(o->m_clrStroke.HasStorage());
     EXPECT_FALSE(o->m_mtxTransform.HasStorage());
+    // Id lists: 0 is never stored, so adding it makes no list; a removed id leaves none behind.
+    o->AddIdA(0, true);
+    o->AddIdB(0, false);
+    o->RemoveIdA(3);
+    EXPECT_FALSE(o->m_vecIdListA.HasStorage());
+    EXPECT_FALSE(o->m_vecIdListB.HasStorage());
+    EXPECT_FALSE(o->HasIdListA());
+    o->AddIdA(3, true);
+    o->AddIdA(3, true);
+    EXPECT_EQ(o->m_vecIdListA.Get(), std::vector<uint32_t>{3});
+    o->RemoveIdA(3);
+    EXPECT_FALSE(o->HasIdListA());
+    EXPECT_FALSE(o->m_vecIdListB.HasStorage());
     CDV_Color fill;
     o->GetFillColor(fill);
     EXPECT_EQ(fill.ToARGB(), 0xFF888888u);
