@@ -210,7 +210,7 @@ bool Groups::AddObject(CDV_VrimObject* object)
         group->m_Preset.CopyFrom(preset);
         InsertGroup(group);
     }
-    if (CDV_VrimObject* rhinestone = object->m_pRhinestoneObject) {
+    if (CDV_VrimObject* rhinestone = object->Rare().m_pRhinestoneObject) {
         for (int part : {1, 0})
             if (CDV_VrimObject* stones = RhinestonePartWithStones(rhinestone, part))
                 AddMember(group, stones);
@@ -233,15 +233,15 @@ void Groups::BuildFromObjects(const std::vector<CDV_VrimObject*>& objects)
                 Prefetch(&o->m_nKind);
                 Prefetch(&o->m_nCutDrawType);
                 Prefetch(&o->m_nTool);
-                Prefetch(&o->m_pRhinestoneObject);
-                Prefetch(&o->m_pCutMaterialPreset);
+                Prefetch(&o->Rare().m_pRhinestoneObject);
+                Prefetch(&o->Rare().m_pCutMaterialPreset);
             }
         if (i + kFetchAhead < count)
-            if (const CDV_VrimObject* o = objects[i + kFetchAhead]; o && o->m_pCutMaterialPreset)
-                Prefetch(o->m_pCutMaterialPreset, kPresetLines);
+            if (const CDV_VrimObject* o = objects[i + kFetchAhead]; o && o->Rare().m_pCutMaterialPreset)
+                Prefetch(o->Rare().m_pCutMaterialPreset, kPresetLines);
         if (i + kFetchAhead / 2 < count)
-            if (const CDV_VrimObject* o = objects[i + kFetchAhead / 2]; o && o->m_pCutMaterialPreset)
-                Prefetch(o->m_pCutMaterialPreset->GetName());
+            if (const CDV_VrimObject* o = objects[i + kFetchAhead / 2]; o && o->Rare().m_pCutMaterialPreset)
+                Prefetch(o->Rare().m_pCutMaterialPreset->GetName());
         if (CDV_VrimObject* object = objects[i])
             AddObject(object);
     }

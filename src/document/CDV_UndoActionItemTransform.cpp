@@ -113,7 +113,7 @@ void ApplyNode(const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object, bo
 {
     const double* m = after ? node.m_matAfter : node.m_matBefore;
     for (int i = 0; i < 9; ++i)
-        object->m_mtxTransform[i] = m[i];
+        object->m_mtxTransform.Edit()[i] = m[i];
     CDV_VrimGradient* gradient = nullptr;
     if (object->GetGradient(gradient) == 0 && gradient) {
         const double* g = after ? node.m_matGradientAfter : node.m_matGradientBefore;

@@ -20,7 +20,7 @@ std::vector<CDV_VrimObject*> TakeGlyphs(CDV_VrimObject* text)
     glyphs.swap(text->m_vecChildren);
     for (CDV_VrimObject* glyph : glyphs)
         glyph->SetParent(nullptr);
-    text->m_pClippingChild = nullptr;
+    text->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     text->m_rcBounds = CDV_Box2d();
     text->m_rcControlBounds = CDV_Box2d();
     text->m_rcBoundsWithStroke = CDV_Box2d();

@@ -25,7 +25,7 @@ inline void DeleteAllChildren(CDV_VrimObject* container)
         child->SetParent(nullptr);
         delete child;
     }
-    container->m_pClippingChild = nullptr;
+    container->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
 // Reads a library shape record into the object: its own part, then as many child records as it

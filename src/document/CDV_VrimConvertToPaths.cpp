@@ -134,7 +134,7 @@ bool CDV_VrimObjectUtilsPath::ConvertObject(CDV_VrimObject* object, int flags)
 {
     if (!object)
         return false;
-    if (object->m_pRhinestoneObject) {
+    if (object->Rare().m_pRhinestoneObject) {
         ConvertRhinestone(object);
         return true;
     }
@@ -247,7 +247,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsPath::ConvertTextPathGroup(CDV_VrimObject* gr
 
 bool CDV_VrimObjectUtilsPath::ConvertRhinestone(CDV_VrimObject* object)
 {
-    CDV_VrimObject* rhinestone = object->m_pRhinestoneObject;
+    CDV_VrimObject* rhinestone = object->Rare().m_pRhinestoneObject;
     CDV_VrimObject* folder = new CDV_VrimObjectGroupFolder();
     folder->SetName(object->m_strName.GetBuffer());
     CDV_VrimConvertHooks& hooks = GetConvertHooks();

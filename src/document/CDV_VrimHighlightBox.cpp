@@ -28,8 +28,8 @@ void HiliteEdge(const CDV_VrimPathPoint* a, const CDV_VrimPathPoint* b, double* 
 CDV_VrimObjectHiliteBox::CDV_VrimObjectHiliteBox()
 {
     m_nKind = kVrimKindHiliteBox;
-    m_dEmWidth = 1.0;
-    m_dEmHeight = 1.0;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 1.0);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 1.0);
     m_dUnitFactor = g_dUnitsPerInch / kHiliteFontUnits;
 }
 

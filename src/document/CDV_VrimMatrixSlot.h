@@ -1,7 +1,7 @@
-// A 3 x 3 matrix of an object that stays the identity for nearly every object (the parts of a
-// glyph's placement, the saved state of a live drag, a group's extent matrix). It holds no
-// storage until a caller changes it, and reads as the identity until then; a copy copies the
-// values.
+// A 3 x 3 matrix of an object that stays the identity for nearly every object (its transform,
+// the parts of a glyph's placement, the saved state of a live drag, a group's extent matrix). It
+// holds no storage until a caller changes it, and reads as the identity until then; a copy
+// copies the values.
 #pragma once
 
 #include <algorithm>
@@ -35,8 +35,22 @@ public:
         }
         return m_pValues.get();
     }
-    // Back to the identity.
+    // Stores the nine values; storage is made only for values other than the identity.
+    void Set(const double* values)
+    {
+        if (m_pValues || !std::equal(values, values + 9, Identity()))
+            std::copy(values, values + 9, Edit());
+    }
+    // The identity, kept in the storage when there is one (values read before stay valid).
+    void SetIdentity()
+    {
+        if (m_pValues)
+            std::copy(Identity(), Identity() + 9, m_pValues.get());
+    }
+    // Back to the identity, the storage freed.
     void Reset() { m_pValues.reset(); }
+    const double* begin() const { return Get(); }
+    const double* end() const { return Get() + 9; }
     // Storage was made (the values may still be the identity).
     bool HasStorage() const { return m_pValues != nullptr; }
 

@@ -23,32 +23,40 @@ void DeleteAndClear(T*& p)
     p = nullptr;
 }
 
-void AddId(std::vector<uint32_t>& list, uint32_t id, bool unique)
+using IdListSlot = CDV_VrimValueSlot<std::vector<uint32_t>, CDV_VrimObject::EmptyIdList>;
+
+void AddId(IdListSlot& slot, uint32_t id, bool unique)
 {
     if (id == 0)
         return;
+    const std::vector<uint32_t>& held = slot;
     if (unique) {
-        if (std::find(list.begin(), list.end(), id) == list.end())
-            list.push_back(id);
+        if (std::find(held.begin(), held.end(), id) == held.end())
+            slot.Edit().push_back(id);
     } else {
+        std::vector<uint32_t>& list = slot.Edit();
         list.clear();
         list.push_back(id);
     }
 }
 
-void RemoveId(std::vector<uint32_t>& list, uint32_t id)
+void RemoveId(IdListSlot& slot, uint32_t id)
 {
     if (id == 0)
         return;
-    auto it = std::find(list.begin(), list.end(), id);
-    if (it != list.end())
-        list.erase(it);
+    const std::vector<uint32_t>& held = slot;
+    auto it = std::find(held.begin(), held.end(), id);
+    if (it != held.end()) {
+        std::vector<uint32_t>& list = slot.Edit();
+        list.erase(list.begin() + (it - held.begin()));
+    }
 }
 
-void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
+void MergeIds(IdListSlot& slot, const std::vector<uint32_t>& other)
 {
     if (other.empty())
         return;
+    std::vector<uint32_t>& list = slot.Edit();
     list.insert(list.end(), other.begin(), other.end());
     std::sort(list.begin(), list.end());
     list.erase(std::unique(list.begin(), list.end()), list.end());
@@ -62,6 +70,12 @@ void MergeIds(std::vector<uint32_t>& list, const std::vector<uint32_t>& other)
 const CDV_Path& CDV_VrimObject::EmptySourcePath::Value()
 {
     static const CDV_Path empty;
+    return empty;
+}
+
+const std::vector<uint32_t>& CDV_VrimObject::EmptyIdList::Value()
+{
+    static const std::vector<uint32_t> empty;
     return empty;
 }
 
@@ -80,7 +94,7 @@ CDV_VrimObjectRareFields& CDV_VrimObject::EditRare()
 
 CDV_VrimObject::CDV_VrimObject() : m_pathList(this)
 {
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_clrFill = g_clrDefaultObject;
     m_clrStroke = g_clrDefaultObject;
     m_bKeepAspectRatio = g_bDefaultKeepAspect;
@@ -96,16 +110,16 @@ CDV_VrimObject::~CDV_VrimObject()
     if (m_pParent) {
         std::vector<CDV_VrimObject*>& siblings = m_pParent->m_vecChildren;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        if (m_pParent->m_pClippingChild == this)
-            m_pParent->m_pClippingChild = nullptr;
+        if (m_pParent->Rare().m_pClippingChild == this)
+            m_pParent->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
         m_pParent = nullptr;
     }
     CDV_VrimObject::ReleaseContent();
     m_nKind = 0;
-    DeleteAndClear(m_pExtension);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pExtension);
     ReleasePreviewBitmap();
     // The dash object belongs to the object although its content is kept by ReleaseContent.
-    DeleteAndClear(m_pDash);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pDash);
     SetToolDataOverride(nullptr);
     if (m_mapCopies) {
         for (auto& entry : *m_mapCopies)
@@ -127,27 +141,27 @@ int CDV_VrimObject::GetAuxValue()
 
 void CDV_VrimObject::ReleaseContent()
 {
-    m_vecIdListA.clear();
-    m_vecIdListB.clear();
+    m_vecIdListA.Reset();
+    m_vecIdListB.Reset();
     m_pathList.Clear();
-    DeleteAndClear(m_pCutMaterialPreset);
-    DeleteAndClear(m_pStyleOutline);
-    DeleteAndClear(m_pPathObject);
-    DeleteAndClear(m_pRhinestoneObject);
-    DeleteAndClear(m_pRhinestoneSettings);
-    DeleteAndClear(m_pLatticeObject);
-    DeleteAndClear(m_pLatticeSettings);
-    DeleteAndClear(m_pLineFillObject);
-    DeleteAndClear(m_pLineFillSettings);
-    DeleteAndClear(m_pPierceObject);
-    DeleteAndClear(m_pPierceSettings);
-    DeleteAndClear(m_pPatternFill);
-    DeleteAndClear(m_pStrokePen);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPathObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPierceObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPierceSettings);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStrokePen);
     DeleteAndClear(m_pGradient);
     m_bKeepSubpathTypes = 0;
     m_bSelected = 0;
-    SetIdentityMatrix(m_mtxTransform);
-    m_pClippingChild = nullptr;
+    m_mtxTransform.SetIdentity();
+    SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
 void CDV_VrimObject::Invalidate()
@@ -164,7 +178,7 @@ void CDV_VrimObject::ClearPaths()
     m_rcBounds = CDV_Box2d();
     m_rcControlBounds = CDV_Box2d();
     m_rcBoundsWithStroke = CDV_Box2d();
-    DeleteAndClear(m_pStyleOutline);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,7 +196,7 @@ bool CDV_VrimObject::SetSourceName(const char* name)
 
 bool CDV_VrimObject::HasIdListA()
 {
-    if (!m_vecIdListA.empty())
+    if (!m_vecIdListA->empty())
         return true;
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasIdListA())
@@ -192,7 +206,7 @@ bool CDV_VrimObject::HasIdListA()
 
 bool CDV_VrimObject::HasIdListB()
 {
-    if (!m_vecIdListB.empty())
+    if (!m_vecIdListB->empty())
         return true;
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasIdListB())
@@ -225,7 +239,7 @@ void CDV_VrimObject::CollectIdsA(std::vector<uint32_t>& out, bool recursive)
     if (recursive)
         for (CDV_VrimObject* child : m_vecChildren)
             child->CollectIdsA(out, true);
-    out.insert(out.end(), m_vecIdListA.begin(), m_vecIdListA.end());
+    out.insert(out.end(), m_vecIdListA->begin(), m_vecIdListA->end());
 }
 
 void CDV_VrimObject::CollectIdsB(std::vector<uint32_t>& out, bool recursive)
@@ -233,7 +247,7 @@ void CDV_VrimObject::CollectIdsB(std::vector<uint32_t>& out, bool recursive)
     if (recursive)
         for (CDV_VrimObject* child : m_vecChildren)
             child->CollectIdsB(out, true);
-    out.insert(out.end(), m_vecIdListB.begin(), m_vecIdListB.end());
+    out.insert(out.end(), m_vecIdListB->begin(), m_vecIdListB->end());
 }
 
 void CDV_VrimObject::MergeIdListA(const CDV_VrimObject* other)
@@ -437,27 +451,27 @@ void CDV_VrimObject::SetPageRecursive(CDV_VrimPage* page)
 
 void CDV_VrimObject::ReleaseExtensionRecursive()
 {
-    DeleteAndClear(m_pExtension);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pExtension);
     for (CDV_VrimObject* child : m_vecChildren)
         child->ReleaseExtensionRecursive();
 }
 
 CDV_VrimObjectExtension* CDV_VrimObject::GetExtension()
 {
-    return m_pExtension;
+    return Rare().m_pExtension;
 }
 
 void CDV_VrimObject::SetExtension(CDV_VrimObjectExtension* extension)
 {
-    if (extension == m_pExtension)
+    if (extension == Rare().m_pExtension)
         return;
-    delete m_pExtension;
-    m_pExtension = extension;
+    delete Rare().m_pExtension;
+    SetRare(&CDV_VrimObjectRareFields::m_pExtension, extension);
 }
 
 void CDV_VrimObject::SetUserValue(int value)
 {
-    m_nUserValue = value;
+    SetRare(&CDV_VrimObjectRareFields::m_nUserValue, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -465,8 +479,8 @@ void CDV_VrimObject::SetUserValue(int value)
 
 int CDV_VrimObject::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
 {
-    if (m_pCutMaterialPreset) {
-        record.CopyFrom(*m_pCutMaterialPreset);
+    if (Rare().m_pCutMaterialPreset) {
+        record.CopyFrom(*Rare().m_pCutMaterialPreset);
         return 0;
     }
     record.m_strName.Empty();
@@ -475,23 +489,23 @@ int CDV_VrimObject::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset& record)
 
 CDV_VrimCutMaterialPreset* CDV_VrimObject::GetCutMaterialPreset()
 {
-    return m_pCutMaterialPreset;
+    return Rare().m_pCutMaterialPreset;
 }
 
 bool CDV_VrimObject::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
 {
     if (preset) {
-        if (!m_pCutMaterialPreset)
-            m_pCutMaterialPreset = new CDV_VrimCutMaterialPreset();
-        if (*m_pCutMaterialPreset != *preset)
+        if (!Rare().m_pCutMaterialPreset)
+            SetRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset, new CDV_VrimCutMaterialPreset());
+        if (*Rare().m_pCutMaterialPreset != *preset)
             Invalidate();
         if (preset->m_nType == 0)
             SwitchDrawToCut();
         else if (preset->m_nType == 1)
             SwitchToDraw();
-        m_pCutMaterialPreset->CopyFrom(*preset);
-    } else if (m_pCutMaterialPreset) {
-        DeleteAndClear(m_pCutMaterialPreset);
+        Rare().m_pCutMaterialPreset->CopyFrom(*preset);
+    } else if (Rare().m_pCutMaterialPreset) {
+        DeleteRare(&CDV_VrimObjectRareFields::m_pCutMaterialPreset);
         Invalidate();
     }
     return true;
@@ -503,8 +517,8 @@ void CDV_VrimObject::UpdateCutMaterialPresetRecursive(CDV_VrimObject* context, c
         return;
     for (CDV_VrimObject* child : context->m_vecChildren)
         UpdateCutMaterialPresetRecursive(child, preset);
-    if (context->m_pCutMaterialPreset && *context->m_pCutMaterialPreset == *preset)
-        context->m_pCutMaterialPreset->CopyFrom(*preset);
+    if (context->Rare().m_pCutMaterialPreset && *context->Rare().m_pCutMaterialPreset == *preset)
+        context->Rare().m_pCutMaterialPreset->CopyFrom(*preset);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -524,8 +538,8 @@ int CDV_VrimObject::GetFillType(int& out)
 
 int CDV_VrimObject::GetStrokeColor(CDV_Color& out)
 {
-    if (m_nStrokeType == 2 && m_pStrokePen)
-        out = m_pStrokePen->m_clrPen;
+    if (m_nStrokeType == 2 && Rare().m_pStrokePen)
+        out = Rare().m_pStrokePen->m_clrPen;
     else
         out = m_clrStroke;
     return 0;
@@ -557,12 +571,7 @@ void CDV_VrimObject::SetCutDrawType(int action)
         ++g_nChangeCount;
         m_nCutDrawType = action;
     }
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetCutDrawType(action);
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetCutDrawType(action);
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetCutDrawType(action);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetCutDrawType(action); });
 }
 
 bool CDV_VrimObject::IsPrintCutGroup()
@@ -618,26 +627,26 @@ bool CDV_VrimObject::IsVisibleInTree()
 
 CDV_VrimLineStyle* CDV_VrimObject::GetCustomStroke()
 {
-    return m_pCustomStroke;
+    return Rare().m_pCustomStroke;
 }
 
 CDV_VrimObject* CDV_VrimObject::GetPatternFillObject()
 {
-    return m_pPatternFill;
+    return Rare().m_pPatternFill;
 }
 
 CDV_VrimPathList* CDV_VrimObject::GetPathList(int flags)
 {
-    if ((flags & 0x1) && m_pRhinestoneObject)
-        return &m_pRhinestoneObject->GetOwnPathList();
-    if ((flags & 0x2) && m_pLatticeObject)
-        return &m_pLatticeObject->GetOwnPathList();
-    if ((flags & 0x8) && m_pLineFillObject)
-        return &m_pLineFillObject->GetOwnPathList();
-    if ((flags & 0x10) && m_pPierceObject)
-        return &m_pPierceObject->GetOwnPathList();
-    if ((m_nStyle == 1 || m_nStyle == 3) && (flags & 0x4) && m_pStyleOutline)
-        return &m_pStyleOutline->GetOwnPathList();
+    if ((flags & 0x1) && Rare().m_pRhinestoneObject)
+        return &Rare().m_pRhinestoneObject->GetOwnPathList();
+    if ((flags & 0x2) && Rare().m_pLatticeObject)
+        return &Rare().m_pLatticeObject->GetOwnPathList();
+    if ((flags & 0x8) && Rare().m_pLineFillObject)
+        return &Rare().m_pLineFillObject->GetOwnPathList();
+    if ((flags & 0x10) && Rare().m_pPierceObject)
+        return &Rare().m_pPierceObject->GetOwnPathList();
+    if ((m_nStyle == 1 || m_nStyle == 3) && (flags & 0x4) && Rare().m_pStyleOutline)
+        return &Rare().m_pStyleOutline->GetOwnPathList();
     return &m_pathList;
 }
 
@@ -675,7 +684,7 @@ CDV_VrimObject* CDV_VrimObject::MakeGroupCopy()
 
 void CDV_VrimObject::SetToolDataOverride(CDV_VrimToolPasses* tool)
 {
-    if (m_pCutToolData != tool)
-        delete m_pCutToolData;
-    m_pCutToolData = tool;
+    if (Rare().m_pCutToolData != tool)
+        delete Rare().m_pCutToolData;
+    SetRare(&CDV_VrimObjectRareFields::m_pCutToolData, tool);
 }

@@ -19,8 +19,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "document/CDV_VrimMatrixSlot.h"
@@ -113,6 +115,41 @@ struct CDV_VrimObjectRareFields
     CDV_VrimObject* m_pWeldResult = nullptr;  // not owned
     CDV_VrimObject* m_pWeldSelf = nullptr;
     CDV_VrimObject* m_pCroppedCopy = nullptr;
+    // Attachments, generated objects and links that only some objects have.
+    CDV_VrimPen* m_pStrokePen = nullptr;  // owned
+    CDV_VrimLineStyle* m_pCustomStroke = nullptr;  // owned by the custom stroke registry
+    CDV_VrimRhinestoneSettings* m_pRhinestoneSettings = nullptr;  // owned
+    CDV_VrimLatticeSettings* m_pLatticeSettings = nullptr;  // owned
+    CDV_VrimLineFillSettings* m_pLineFillSettings = nullptr;  // owned
+    CDV_VrimPierceSettings* m_pPierceSettings = nullptr;  // owned
+    CDV_VrimObject* m_pPatternFill = nullptr;  // owned pattern-fill object
+    CDV_VrimObject* m_pStyleOutline = nullptr;  // owned shadow or blackout outline
+    CDV_VrimObject* m_pPathObject = nullptr;  // owned path object that shows this object
+    CDV_VrimObject* m_pDash = nullptr;  // dash object
+    CDV_VrimObject* m_pRhinestoneObject = nullptr;  // owned generated fill objects
+    CDV_VrimObject* m_pLatticeObject = nullptr;
+    CDV_VrimObject* m_pLineFillObject = nullptr;
+    CDV_VrimObject* m_pPierceObject = nullptr;
+    CDV_VrimObject* m_pFillOwner = nullptr;  // for a generated fill object: its owner
+    CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
+    CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
+    CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
+    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
+    CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
+    // Values that keep their defaults unless the object is text, a generated fill or edited in
+    // a particular way.
+    int64_t m_nUserTag = 0;
+    double m_dShadowMiterLimit = 1.0;
+    double m_dEmWidth = 1.0;
+    double m_dEmHeight = 1.0;
+    double m_dEmFactorX = 1.0;
+    double m_dEmFactorY = 1.0;
+    int32_t m_nPendingFillUpdate = 0;
+    int32_t m_nKindExtra = 0;
+    int32_t m_nCompositeMode = 0;
+    int32_t m_nHandleMode = 5;
+    int32_t m_nRotateType = 0;  // 0 angle, 1 skew, 2 mixed
+    int32_t m_nUserValue = 0;
 };
 
 class CDV_VrimObject
@@ -643,8 +680,9 @@ public:
     bool SetSourceName(const char* name);
 
     // ---- Id lists ----
-    std::vector<uint32_t>* GetIdListA() { return &m_vecIdListA; }
-    std::vector<uint32_t>* GetIdListB() { return &m_vecIdListB; }
+    // The lists to change (made on first use).
+    std::vector<uint32_t>* GetIdListA() { return &m_vecIdListA.Edit(); }
+    std::vector<uint32_t>* GetIdListB() { return &m_vecIdListB.Edit(); }
     // Inserts the other's list, sorts ascending and removes duplicates.
     void MergeIdListA(const CDV_VrimObject* other);
     void MergeIdListB(const CDV_VrimObject* other);
@@ -721,7 +759,7 @@ public:
     CDV_VrimObject* NewShapeCopy(bool canvas, int pathListFlags) { return NewShapeFromPaths(canvas ? 2 : 0, pathListFlags); }
 
     // ---- Generated fills ----
-    void SetFillOwner(CDV_VrimObject* owner) { m_pFillOwner = owner; }
+    void SetFillOwner(CDV_VrimObject* owner) { SetRare(&CDV_VrimObjectRareFields::m_pFillOwner, owner); }
     // Sets the pending fill update on the object and every descendant.
     static void SetPendingFillUpdate(CDV_VrimObject* object, int state);
 
@@ -737,7 +775,7 @@ public:
     // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
     CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
     // The tool data the object is cut with in the current job (owned), or null.
-    CDV_VrimToolPasses* GetCutToolData() const { return m_pCutToolData; }
+    CDV_VrimToolPasses* GetCutToolData() const { return Rare().m_pCutToolData; }
     // Gives the object its own tool data for the current job (taken over); the previous record
     // is deleted. Null only deletes it.
     void SetToolDataOverride(CDV_VrimToolPasses* tool);
@@ -776,27 +814,54 @@ public:
     // The record to change, made on first use.
     CDV_VrimObjectRareFields& EditRare();
     static const CDV_VrimObjectRareFields& DefaultRareFields();
+    // Calls f with each generated fill object the object has: the lattice, the rhinestone, then
+    // the line fill object.
+    template <class F>
+    void ForEachGeneratedFill(F f) const
+    {
+        const CDV_VrimObjectRareFields& r = Rare();
+        for (CDV_VrimObject* fill : {r.m_pLatticeObject, r.m_pRhinestoneObject, r.m_pLineFillObject})
+            if (fill)
+                f(fill);
+    }
+    // Deletes the object a pointer of the record owns and clears the pointer.
+    template <class T>
+    void DeleteRare(T* CDV_VrimObjectRareFields::*field)
+    {
+        if (!m_pRare)
+            return;
+        delete (m_pRare.get()->*field);
+        m_pRare.get()->*field = nullptr;
+    }
+    // Stores one value of the record; a value equal to the default makes no record.
+    template <class T>
+    void SetRare(T CDV_VrimObjectRareFields::*field, std::type_identity_t<T> value)
+    {
+        if (m_pRare || !(value == DefaultRareFields().*field))
+            EditRare().*field = value;
+    }
 
     // ================= Fields =================
 
-    int32_t m_nPendingFillUpdate = 0;
-    int64_t m_nUserTag = 0;
     int32_t m_nKind = 0;  // kind number
-    int32_t m_nKindExtra = 0;
     int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
-    std::vector<uint32_t> m_vecIdListA;  // content ids of the library items the object came from
-    std::vector<uint32_t> m_vecIdListB;
-    int32_t m_nCompositeMode = 0;
+    // Content ids of the library items the object came from; empty lists take no storage.
+    struct EmptyIdList
+    {
+        static const std::vector<uint32_t>& Value();
+        static bool IsDefault(const std::vector<uint32_t>& ids) { return ids.empty(); }
+    };
+    CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListA;
+    CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListB;
     int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
-    double m_dShadowMiterLimit = 1.0;
     int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
     int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
     int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
-    CDV_Color m_clrFill;
-    CDV_Color m_clrStroke;
+    // Grey, the objects' default colour, unless set; storage only for other colours.
+    CDV_VrimColorSlot<0x888888> m_clrFill;
+    CDV_VrimColorSlot<0x888888> m_clrStroke;
     double m_dFillAlpha = 1.0;
     double m_dStrokeAlpha = 1.0;
-    CDV_VrimPen* m_pStrokePen = nullptr;  // owned
     double m_dStrokeWidth = 1.0;  // internal units
     int32_t m_nStrokeCap = 0;  // 0 butt, 1 round, 2 square
     int32_t m_nStrokeJoin = 0;  // 0 miter, 1 round, 2 bevel
@@ -808,21 +873,14 @@ public:
     CDV_Box2d m_rcBounds;  // exact bounds of the curves
     CDV_Box2d m_rcControlBounds;  // bounds of all points, control points included
     CDV_Point m_ptRotationCenter;  // document units
-    int32_t m_nHandleMode = 5;
-    double m_mtxTransform[9];  // the transform T
-    // The further matrices are the identity for most objects and take no storage then.
+    // The transform T and the further matrices are the identity for most objects and take no
+    // storage then.
+    CDV_VrimMatrixSlot m_mtxTransform;
     CDV_VrimMatrixSlot m_mtxBase;
     CDV_VrimMatrixSlot m_mtxPre;
     CDV_VrimMatrixSlot m_mtxAux;
     CDV_VrimMatrixSlot m_mtxPost;
     CDV_VrimMatrixSlot m_mtxSaved;
-    double m_dEmWidth = 1.0;
-    double m_dEmHeight = 1.0;
-    double m_dEmFactorX = 1.0;
-    double m_dEmFactorY = 1.0;
-    int32_t m_nRotateType = 0;  // 0 angle, 1 skew, 2 mixed
-    uint8_t m_bKeepAspectRatio = 0;
-    int32_t m_nUserValue = 0;
     double m_dUnitFactor = 1.0;
     int64_t m_nTool = 0;
     uint8_t m_bKeepSubpathTypes = 0;
@@ -832,41 +890,23 @@ public:
     uint8_t m_bWeld = 0;
     uint8_t m_bOutsideArea = 0;
     uint8_t m_bExpanded = 0;
+    uint8_t m_bKeepAspectRatio = 0;
     CDV_VrimColorSlot<0> m_clrLayer;  // opaque black unless set; storage only for other colours
     CDV_DrawContext* m_pPreviewBitmap = nullptr;  // owned cached preview
     CDV_VrimPage* m_pPage = nullptr;  // not owned
     int64_t m_nOrder = 0;  // tree-order number
     uint8_t m_bPreviewDirty = 1;
-    int32_t m_nClip = 0;
     uint8_t m_bPermGroup = 0;
+    int32_t m_nClip = 0;
     int32_t m_nFillRule = 0;
-    CDV_VrimLineStyle* m_pCustomStroke = nullptr;  // owned by the custom stroke registry
-    CDV_VrimRhinestoneSettings* m_pRhinestoneSettings = nullptr;  // owned
-    CDV_VrimLatticeSettings* m_pLatticeSettings = nullptr;  // owned
-    CDV_VrimLineFillSettings* m_pLineFillSettings = nullptr;  // owned
-    CDV_VrimPierceSettings* m_pPierceSettings = nullptr;  // owned
-    CDV_VrimObject* m_pPatternFill = nullptr;  // owned pattern-fill object
     CDV_VrimGradient* m_pGradient = nullptr;  // owned
     CDV_VrimObject* m_pParent = nullptr;  // not owned
-    CDV_VrimObject* m_pStyleOutline = nullptr;  // owned shadow or blackout outline
-    CDV_VrimObject* m_pPathObject = nullptr;  // owned path object that shows this object
-    CDV_VrimObject* m_pDash = nullptr;  // dash object
-    CDV_VrimObject* m_pRhinestoneObject = nullptr;  // owned generated fill objects
-    CDV_VrimObject* m_pLatticeObject = nullptr;
-    CDV_VrimObject* m_pLineFillObject = nullptr;
-    CDV_VrimObject* m_pPierceObject = nullptr;
-    CDV_VrimObject* m_pFillOwner = nullptr;  // for a generated fill object: its owner
-    CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
-    CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
     double m_dShadowSize = 0.05;  // document units
     std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
     int64_t m_nId = 0;  // unique id
     CDV_VrimMatrixSlot m_mtxExtent;
     // Owns the mapped objects; made with the first mapping.
     std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
-    CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
-    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
-    CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
     std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
     // The file the object was loaded from; only the top object of an import has one.
     struct EmptySourcePath

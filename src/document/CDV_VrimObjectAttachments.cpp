@@ -56,16 +56,16 @@ int64_t CDV_VrimObject::GetAnchorCount()
 
 void CDV_VrimObject::SetCustomStroke(CDV_VrimLineStyle* style, bool build)
 {
-    if (style != m_pCustomStroke) {
-        m_pCustomStroke = style;
+    if (style != Rare().m_pCustomStroke) {
+        SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, style);
         Invalidate();
     }
     if (!style)
         return;
     if (style->m_dLengths[0] == 0.0) {
-        if (m_pDash) {
-            delete m_pDash;
-            m_pDash = nullptr;
+        if (Rare().m_pDash) {
+            delete Rare().m_pDash;
+            SetRare(&CDV_VrimObjectRareFields::m_pDash, nullptr);
         }
         return;
     }
@@ -73,14 +73,14 @@ void CDV_VrimObject::SetCustomStroke(CDV_VrimLineStyle* style, bool build)
         return;
     CDV_VrimObjectDash* dash = new CDV_VrimObjectDash();
     dash->SetSource(this);
-    CDV_VrimObject* old = m_pDash;
-    m_pDash = dash;
+    CDV_VrimObject* old = Rare().m_pDash;
+    SetRare(&CDV_VrimObjectRareFields::m_pDash, dash);
     delete old;
 }
 
 bool CDV_VrimObject::HasDashPattern()
 {
-    return m_pCustomStroke && m_pCustomStroke->m_dLengths[0] != 0.0;
+    return Rare().m_pCustomStroke && Rare().m_pCustomStroke->m_dLengths[0] != 0.0;
 }
 
 bool CDV_VrimObject::IsDashSource()
@@ -98,20 +98,20 @@ bool CDV_VrimObject::RebuildDash(std::vector<CDV_VrimObject*>* list)
             second->SetSource(this);
             list->push_back(second);
         }
-        CDV_VrimObject* old = m_pDash;
-        m_pDash = dash;
+        CDV_VrimObject* old = Rare().m_pDash;
+        SetRare(&CDV_VrimObjectRareFields::m_pDash, dash);
         delete old;
         return true;
     }
-    AttachDelete(m_pDash);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pDash);
     return false;
 }
 
 CDV_VrimObjectDash* CDV_VrimObject::GetDash(bool detach)
 {
-    CDV_VrimObjectDash* dash = static_cast<CDV_VrimObjectDash*>(m_pDash);
+    CDV_VrimObjectDash* dash = static_cast<CDV_VrimObjectDash*>(Rare().m_pDash);
     if (detach)
-        m_pDash = nullptr;
+        SetRare(&CDV_VrimObjectRareFields::m_pDash, nullptr);
     return dash;
 }
 
@@ -120,7 +120,7 @@ CDV_VrimObjectDash* CDV_VrimObject::GetDash(bool detach)
 
 bool CDV_VrimObject::HasRhinestoneObject()
 {
-    if (m_pRhinestoneObject)
+    if (Rare().m_pRhinestoneObject)
         return true;
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasRhinestoneObject())
@@ -130,152 +130,152 @@ bool CDV_VrimObject::HasRhinestoneObject()
 
 bool CDV_VrimObject::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build)
 {
-    if (m_pPathObject)
+    if (Rare().m_pPathObject)
         return true;
     if (!settings) {
-        AttachDelete(m_pRhinestoneSettings);
-        AttachDelete(m_pRhinestoneObject);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject);
         return true;
     }
     ReleaseFills(0xFFFE);
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     CDV_VrimRhinestoneSettings* copy = AttachCopySettings(hooks.copyRhinestoneSettings, *settings);
-    delete m_pRhinestoneSettings;
-    m_pRhinestoneSettings = copy;
+    delete Rare().m_pRhinestoneSettings;
+    SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, copy);
     if (build) {
-        AttachDelete(m_pRhinestoneObject);
-        CDV_VrimObject* made = hooks.newRhinestoneObject ? hooks.newRhinestoneObject(this, m_pRhinestoneSettings) : nullptr;
+        DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject);
+        CDV_VrimObject* made = hooks.newRhinestoneObject ? hooks.newRhinestoneObject(this, Rare().m_pRhinestoneSettings) : nullptr;
         if (!made)
             return false;
-        m_pRhinestoneObject = made;
+        SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject, made);
     }
     return true;
 }
 
 CDV_VrimRhinestoneSettings* CDV_VrimObject::GetRhinestoneFill()
 {
-    return m_pRhinestoneSettings;
+    return Rare().m_pRhinestoneSettings;
 }
 
 void CDV_VrimObject::RebuildRhinestone()
 {
-    if (m_pRhinestoneSettings && !m_pRhinestoneObject) {
+    if (Rare().m_pRhinestoneSettings && !Rare().m_pRhinestoneObject) {
         CDV_VrimObjectHooks& hooks = GetObjectHooks();
         if (hooks.newRhinestoneObject)
-            m_pRhinestoneObject = hooks.newRhinestoneObject(this, nullptr);
+            SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject, hooks.newRhinestoneObject(this, nullptr));
     }
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->RebuildRhinestone();
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->RebuildRhinestone();
 }
 
 bool CDV_VrimObject::SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build)
 {
-    if (m_pPathObject)
+    if (Rare().m_pPathObject)
         return true;
     if (settings) {
         ReleaseFills(0xFFFF);
         CDV_VrimObjectHooks& hooks = GetObjectHooks();
-        m_pLatticeSettings = AttachCopySettings(hooks.copyLatticeSettings, *settings);
+        SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, AttachCopySettings(hooks.copyLatticeSettings, *settings));
         if (build && hooks.newLatticeObject)
-            m_pLatticeObject = hooks.newLatticeObject(this, *m_pLatticeSettings);
+            SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, hooks.newLatticeObject(this, *Rare().m_pLatticeSettings));
     } else {
-        AttachDelete(m_pLatticeObject);
-        AttachDelete(m_pLatticeSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeSettings);
     }
     return true;
 }
 
 CDV_VrimLatticeSettings* CDV_VrimObject::GetLatticeFill()
 {
-    return m_pLatticeSettings;
+    return Rare().m_pLatticeSettings;
 }
 
 void CDV_VrimObject::RebuildLattice()
 {
-    if (!m_pLatticeSettings)
+    if (!Rare().m_pLatticeSettings)
         return;
-    if (m_pLatticeObject) {
-        if (m_nPendingFillUpdate == 0)
+    if (Rare().m_pLatticeObject) {
+        if (Rare().m_nPendingFillUpdate == 0)
             return;
-        if (m_nPendingFillUpdate == 1) {
+        if (Rare().m_nPendingFillUpdate == 1) {
             double x = 0.0, y = 0.0;
             GetPosition(&x, &y);
-            m_pLatticeObject->SetPosition(x, y);
-            m_nPendingFillUpdate = 0;
+            Rare().m_pLatticeObject->SetPosition(x, y);
+            SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 0);
             return;
         }
-        AttachDelete(m_pLatticeObject);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
     }
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (!hooks.newLatticeObject)
         return;
-    m_pLatticeObject = hooks.newLatticeObject(this, *m_pLatticeSettings);
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetFillOwner(this);
+    SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, hooks.newLatticeObject(this, *Rare().m_pLatticeSettings));
+    if (Rare().m_pLatticeObject)
+        Rare().m_pLatticeObject->SetFillOwner(this);
 }
 
 bool CDV_VrimObject::SetLineFill(const CDV_VrimLineFillSettings* settings, bool build, CDV_VrimObject* reference)
 {
-    if (m_pPathObject)
+    if (Rare().m_pPathObject)
         return true;
     if (settings) {
         ReleaseFills(0xFFFF);
         CDV_VrimObjectHooks& hooks = GetObjectHooks();
-        m_pLineFillSettings = AttachCopySettings(hooks.copyLineFillSettings, *settings);
+        SetRare(&CDV_VrimObjectRareFields::m_pLineFillSettings, AttachCopySettings(hooks.copyLineFillSettings, *settings));
         if (build && hooks.newLineFillObject)
-            m_pLineFillObject = hooks.newLineFillObject(this, *m_pLineFillSettings, reference);
+            SetRare(&CDV_VrimObjectRareFields::m_pLineFillObject, hooks.newLineFillObject(this, *Rare().m_pLineFillSettings, reference));
     } else {
-        AttachDelete(m_pLineFillObject);
-        AttachDelete(m_pLineFillSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillObject);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillSettings);
     }
     return true;
 }
 
 CDV_VrimLineFillSettings* CDV_VrimObject::GetLineFill()
 {
-    return m_pLineFillSettings;
+    return Rare().m_pLineFillSettings;
 }
 
 void CDV_VrimObject::RebuildLineFill()
 {
-    if (!m_pLineFillSettings)
+    if (!Rare().m_pLineFillSettings)
         return;
-    AttachDelete(m_pLineFillObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillObject);
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (hooks.newLineFillObject)
-        m_pLineFillObject = hooks.newLineFillObject(this, *m_pLineFillSettings, nullptr);
+        SetRare(&CDV_VrimObjectRareFields::m_pLineFillObject, hooks.newLineFillObject(this, *Rare().m_pLineFillSettings, nullptr));
 }
 
 bool CDV_VrimObject::SetPierce(const CDV_VrimPierceSettings* settings, bool build)
 {
-    if (m_pPathObject)
+    if (Rare().m_pPathObject)
         return true;
     if (settings) {
         ReleaseFills(0xFFFF);
         CDV_VrimObjectHooks& hooks = GetObjectHooks();
-        m_pPierceSettings = AttachCopySettings(hooks.copyPierceSettings, *settings);
+        SetRare(&CDV_VrimObjectRareFields::m_pPierceSettings, AttachCopySettings(hooks.copyPierceSettings, *settings));
         if (build && hooks.newPierceObject)
-            m_pPierceObject = hooks.newPierceObject(this, *m_pPierceSettings);
+            SetRare(&CDV_VrimObjectRareFields::m_pPierceObject, hooks.newPierceObject(this, *Rare().m_pPierceSettings));
     } else {
-        AttachDelete(m_pPierceObject);
-        AttachDelete(m_pPierceSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pPierceObject);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pPierceSettings);
     }
     return true;
 }
 
 CDV_VrimPierceSettings* CDV_VrimObject::GetPierce()
 {
-    return m_pPierceSettings;
+    return Rare().m_pPierceSettings;
 }
 
 void CDV_VrimObject::RebuildPierce()
 {
-    if (!m_pPierceSettings)
+    if (!Rare().m_pPierceSettings)
         return;
-    AttachDelete(m_pPierceObject);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pPierceObject);
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (hooks.newPierceObject)
-        m_pPierceObject = hooks.newPierceObject(this, *m_pPierceSettings);
+        SetRare(&CDV_VrimObjectRareFields::m_pPierceObject, hooks.newPierceObject(this, *Rare().m_pPierceSettings));
 }
 
 void CDV_VrimObject::RebuildFills()
@@ -285,7 +285,7 @@ void CDV_VrimObject::RebuildFills()
             child->RebuildFills();
         return;
     }
-    if (m_pRhinestoneSettings || m_nKind == kVrimKindRhinestone)
+    if (Rare().m_pRhinestoneSettings || m_nKind == kVrimKindRhinestone)
         RebuildRhinestone();
     RebuildLattice();
     RebuildLineFill();
@@ -297,32 +297,32 @@ void CDV_VrimObject::ReleaseFills(int flags)
     for (CDV_VrimObject* child : m_vecChildren)
         child->ReleaseFills(flags);
     if (flags & 1) {
-        AttachDelete(m_pRhinestoneSettings);
-        if (m_pRhinestoneObject) {
+        DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings);
+        if (Rare().m_pRhinestoneObject) {
             Invalidate();
-            AttachDelete(m_pRhinestoneObject);
+            DeleteRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject);
         }
     }
     if (flags & 2) {
-        if (m_pLatticeObject) {
+        if (Rare().m_pLatticeObject) {
             Invalidate();
-            AttachDelete(m_pLatticeObject);
+            DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeObject);
         }
-        AttachDelete(m_pLatticeSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLatticeSettings);
     }
     if (flags & 4) {
-        if (m_pLineFillObject) {
+        if (Rare().m_pLineFillObject) {
             Invalidate();
-            AttachDelete(m_pLineFillObject);
+            DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillObject);
         }
-        AttachDelete(m_pLineFillSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pLineFillSettings);
     }
     if (flags & 8) {
-        if (m_pPierceObject) {
+        if (Rare().m_pPierceObject) {
             Invalidate();
-            AttachDelete(m_pPierceObject);
+            DeleteRare(&CDV_VrimObjectRareFields::m_pPierceObject);
         }
-        AttachDelete(m_pPierceSettings);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pPierceSettings);
     }
 }
 
@@ -331,14 +331,14 @@ bool CDV_VrimObject::HasFillObjects()
     for (CDV_VrimObject* child : m_vecChildren)
         if (child->HasFillObjects())
             return true;
-    return m_pRhinestoneObject || m_pLatticeObject || m_pLineFillObject || m_pPierceObject;
+    return Rare().m_pRhinestoneObject || Rare().m_pLatticeObject || Rare().m_pLineFillObject || Rare().m_pPierceObject;
 }
 
 void CDV_VrimObject::SetPendingFillUpdate(CDV_VrimObject* object, int state)
 {
     if (!object)
         return;
-    object->m_nPendingFillUpdate = state;
+    object->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, state);
     for (CDV_VrimObject* child : object->m_vecChildren)
         SetPendingFillUpdate(child, state);
 }
@@ -348,31 +348,31 @@ void CDV_VrimObject::SetPendingFillUpdate(CDV_VrimObject* object, int state)
 
 bool CDV_VrimObject::SetPatternFill(const CDV_VrimPatternFill* settings)
 {
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetPatternFill(settings);
+    if (Rare().m_pLatticeObject)
+        Rare().m_pLatticeObject->SetPatternFill(settings);
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (settings) {
         // The settings of the pattern object in place: nothing changes.
-        if (m_pPatternFill && hooks.getPatternFill && hooks.getPatternFill(m_pPatternFill) == settings)
+        if (Rare().m_pPatternFill && hooks.getPatternFill && hooks.getPatternFill(Rare().m_pPatternFill) == settings)
             return true;
-        AttachDelete(m_pPatternFill);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
         if (hooks.newPatternObject)
-            m_pPatternFill = hooks.newPatternObject(this, *settings);
+            SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, hooks.newPatternObject(this, *settings));
         if (hooks.getPatternFillIds) {
             uint32_t a = 0, b = 0;
             hooks.getPatternFillIds(*settings, a, b);
             AddIdA(a, true);
             AddIdB(b, true);
         }
-    } else if (m_pPatternFill) {
-        const CDV_VrimPatternFill* held = hooks.getPatternFill ? hooks.getPatternFill(m_pPatternFill) : nullptr;
+    } else if (Rare().m_pPatternFill) {
+        const CDV_VrimPatternFill* held = hooks.getPatternFill ? hooks.getPatternFill(Rare().m_pPatternFill) : nullptr;
         if (held && hooks.getPatternFillIds) {
             uint32_t a = 0, b = 0;
             hooks.getPatternFillIds(*held, a, b);
             RemoveIdA(a);
             RemoveIdB(b);
         }
-        AttachDelete(m_pPatternFill);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
     }
     return true;
 }
@@ -380,10 +380,10 @@ bool CDV_VrimObject::SetPatternFill(const CDV_VrimPatternFill* settings)
 bool CDV_VrimObject::GetPatternFillInto(const CDV_VrimPatternFill*& out)
 {
     out = nullptr;
-    if (!m_pPatternFill)
+    if (!Rare().m_pPatternFill)
         return true;
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (hooks.getPatternFill)
-        out = hooks.getPatternFill(m_pPatternFill);
+        out = hooks.getPatternFill(Rare().m_pPatternFill);
     return false;
 }

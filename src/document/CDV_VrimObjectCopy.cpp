@@ -90,7 +90,7 @@ CDV_VrimObject* CDV_VrimObject::Clone(int cloneFlags, int attributeFlags)
     copy->m_vecIdListB = m_vecIdListB;
     if (cloneFlags & kVrimCloneGeometry) {
         copy->m_pathList.AppendCopy(&m_pathList, 0);
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
         copy->m_rcControlBounds = m_rcControlBounds;
         copy->m_rcBounds = m_rcBounds;
     }
@@ -183,7 +183,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         if (flags & kVrimCopyStroke) {
             target->SetStrokeType(m_nStrokeType);
             target->SetStrokeColor(m_clrStroke);
-            target->SetStrokePen(m_nStrokeType == 2 ? m_pStrokePen : nullptr);
+            target->SetStrokePen(m_nStrokeType == 2 ? Rare().m_pStrokePen : nullptr);
             target->SetStrokeWidth(m_dStrokeWidth);
             target->SetStrokeAlpha(m_dStrokeAlpha);
             target->SetStrokeCap(m_nStrokeCap);
@@ -201,23 +201,23 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         target->SetCutDrawType(m_nCutDrawType);
         target->SetClip(m_nClip);
         target->SetFillRule(m_nFillRule);
-        target->SetCompositeMode(m_nCompositeMode);
+        target->SetCompositeMode(Rare().m_nCompositeMode);
         target->SetTool(m_nTool);
         if (flags & kVrimCopyStroke)
             target->SetCustomStroke(GetCustomStroke(), false);
         if (flags & kVrimCopyRhinestone)
-            target->SetRhinestoneFill(m_pRhinestoneSettings, true);
+            target->SetRhinestoneFill(Rare().m_pRhinestoneSettings, true);
         if (flags & kVrimCopyLattice)
-            target->SetLatticeFill(m_pLatticeSettings, true);
+            target->SetLatticeFill(Rare().m_pLatticeSettings, true);
         if (flags & kVrimCopyLineFill)
-            target->SetLineFill(m_pLineFillSettings, true, nullptr);
+            target->SetLineFill(Rare().m_pLineFillSettings, true, nullptr);
         if (flags & kVrimCopyPierce)
-            target->SetPierce(m_pPierceSettings, true);
+            target->SetPierce(Rare().m_pPierceSettings, true);
         if (flags & kVrimCopyFill)
             if (const CDV_VrimPatternFill* pattern = CopyPatternSettingsOf(this))
                 target->SetPatternFill(pattern);
         if (flags & kVrimCopyPreset)
-            target->SetCutMaterialPreset(m_pCutMaterialPreset);
+            target->SetCutMaterialPreset(Rare().m_pCutMaterialPreset);
     } else {
         CDV_VrimObject* first = m_vecChildren.front();
         if (flags & kVrimCopyFill) {
@@ -275,7 +275,7 @@ void CDV_VrimObject::CopyAttributesTo(CDV_VrimObject* target, int flags)
         target->SetDataSourceHeight(Rare().m_dDataSourceHeight);
         target->SetDataSourceWrapText(Rare().m_bDataSourceWrapText);
     }
-    target->m_nUserTag = m_nUserTag;
+    target->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, Rare().m_nUserTag);
 }
 
 void CDV_VrimObject::CopyNamesTo(CDV_VrimObject* target)
@@ -300,7 +300,7 @@ void CDV_VrimObject::ExportAppearance(CDV_VrimObject* target)
         target->SetStrokeColor(m_clrStroke);
         target->SetGradient(m_pGradient, nullptr);
         target->SetStrokeWidth(m_dStrokeWidth);
-        target->SetStrokePen(m_pStrokePen);
+        target->SetStrokePen(Rare().m_pStrokePen);
         target->SetCutDrawType(m_nCutDrawType);
         target->SetCustomStroke(GetCustomStroke(), false);
         if (const CDV_VrimPatternFill* pattern = CopyPatternSettingsOf(this))

@@ -144,24 +144,24 @@ void CDV_VrimObject::BuildCutPaths(CDV_VrimPathList& out)
     out.Clear();
     if (!CanBeCut())
         return;
-    if (m_pRhinestoneObject) {
-        m_pRhinestoneObject->BuildCutPaths(out);
+    if (Rare().m_pRhinestoneObject) {
+        Rare().m_pRhinestoneObject->BuildCutPaths(out);
         return;
     }
-    if (m_pLatticeObject) {
-        m_pLatticeObject->BuildCutPaths(out);
+    if (Rare().m_pLatticeObject) {
+        Rare().m_pLatticeObject->BuildCutPaths(out);
         return;
     }
-    if (m_pLineFillObject) {
-        m_pLineFillObject->BuildCutPaths(out);
+    if (Rare().m_pLineFillObject) {
+        Rare().m_pLineFillObject->BuildCutPaths(out);
         CDV_VrimObjectHooks& hooks = GetObjectHooks();
-        const bool keep = m_pLineFillSettings && hooks.lineFillKeepsOutline &&
-                          hooks.lineFillKeepsOutline(*m_pLineFillSettings);
+        const bool keep = Rare().m_pLineFillSettings && hooks.lineFillKeepsOutline &&
+                          hooks.lineFillKeepsOutline(*Rare().m_pLineFillSettings);
         if (!keep)
             return;
     }
-    if (m_pPierceObject) {
-        m_pPierceObject->BuildCutPaths(out);
+    if (Rare().m_pPierceObject) {
+        Rare().m_pPierceObject->BuildCutPaths(out);
         return;
     }
     CDV_VrimPathList* L = GetPathList(4);
@@ -170,8 +170,8 @@ void CDV_VrimObject::BuildCutPaths(CDV_VrimPathList& out)
     L->ComputeContainment();
     switch (m_nStyle) {
     case 3:
-        if (m_pStyleOutline) {
-            if (CDV_VrimPathList* o = m_pStyleOutline->GetPathList(4))
+        if (Rare().m_pStyleOutline) {
+            if (CDV_VrimPathList* o = Rare().m_pStyleOutline->GetPathList(4))
                 o->ShareInto(&out, 1);
         } else {
             m_pathList.ShareInto(&out, 0);
@@ -181,8 +181,8 @@ void CDV_VrimObject::BuildCutPaths(CDV_VrimPathList& out)
         m_pathList.ShareInto(&out, 1);
         break;
     case 1:
-        if (m_pStyleOutline) {
-            m_pStyleOutline->BuildCutPaths(out);
+        if (Rare().m_pStyleOutline) {
+            Rare().m_pStyleOutline->BuildCutPaths(out);
         } else {
             m_pathList.ShareInto(&out, 0);
         }

@@ -47,7 +47,7 @@ bool CDV_VrimObjectDash::IsSelected()
 
 bool CDV_VrimObjectDash::SetSource(CDV_VrimObject* source)
 {
-    m_pFillOwner = source;
+    SetRare(&CDV_VrimObjectRareFields::m_pFillOwner, source);
     m_pDashSource = source;
     if (!source)
         return false;

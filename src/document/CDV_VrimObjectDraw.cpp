@@ -193,17 +193,17 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
 
     // 3. Generated objects drawn in place of the object.
     if (!(flags & kVrimDrawNoGenerated)) {
-        if (m_pRhinestoneObject) {
+        if (Rare().m_pRhinestoneObject) {
             if (flags & kVrimDrawHidden) {
                 work = (work & ~uint32_t(kVrimDrawStroke | kVrimDrawFill | kVrimDrawNoGenerated)) | kVrimDrawStroke;
             } else if (!(work & kVrimDrawNoRhinestone)) {
                 const CDV_Color fill = m_clrFill;
-                return m_pRhinestoneObject->Draw(ctx, work, &fill, &fill);
+                return Rare().m_pRhinestoneObject->Draw(ctx, work, &fill, &fill);
             }
         }
         if (!(flags & kVrimDrawLayerColor)) {
             CDV_VrimObject* instead =
-                m_pLatticeObject ? m_pLatticeObject : (m_pLineFillObject ? m_pLineFillObject : m_pPierceObject);
+                Rare().m_pLatticeObject ? Rare().m_pLatticeObject : (Rare().m_pLineFillObject ? Rare().m_pLineFillObject : Rare().m_pPierceObject);
             if (instead)
                 return instead->Draw(ctx, work, fillColor, strokeColor);
         }
@@ -211,7 +211,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
 
     // 4. Compositing.
     ctx->Save();
-    if (m_nCompositeMode != 1)
+    if (Rare().m_nCompositeMode != 1)
         ctx->SetSourceOver(false);
 
     // 5.
@@ -229,7 +229,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
         outline = m_clrLayer;
 
     // 7. An object shown through its path object is outlined only.
-    if (m_pPathObject)
+    if (Rare().m_pPathObject)
         work = (work | kVrimDrawStroke) & ~uint32_t(kVrimDrawFill);
 
     // 8. Fill source colour.
@@ -243,7 +243,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
             fillSourceAlpha = fillAlpha * g_dDimAlpha;
         } else if (mask) {
             fillSource = black;
-            fillSourceAlpha = g_dDimAlpha * m_clrFill.GetLuminance();
+            fillSourceAlpha = g_dDimAlpha * m_clrFill->GetLuminance();
         } else {
             fillSourceAlpha = fillAlpha * g_dDimAlpha;
         }
@@ -284,12 +284,12 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
             const int keep = wantOutline ? 1 : 0;
             if (m_nFillType == 3 && m_pGradient) {
                 ctx->FillGradient(*m_pGradient, keep | (mask ? 2 : 0), fillAlpha * g_dDimAlpha);
-            } else if (m_nFillType == 2 && m_pPatternFill) {
+            } else if (m_nFillType == 2 && Rare().m_pPatternFill) {
                 double x = 0.0, y = 0.0;
                 GetPosition(&x, &y);
-                m_pPatternFill->SetPosition(x, y);
+                Rare().m_pPatternFill->SetPosition(x, y);
                 ctx->PushClip(keep != 0);
-                m_pPatternFill->Draw(ctx, work & kVrimDrawSkipScore ? kVrimDrawSkipScore | 0x3u : 0x3u, nullptr,
+                Rare().m_pPatternFill->Draw(ctx, work & kVrimDrawSkipScore ? kVrimDrawSkipScore | 0x3u : 0x3u, nullptr,
                                      nullptr);
                 ctx->Restore();
             } else {
@@ -312,7 +312,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
                     if (m_nCutDrawType == 1) {
                         // The draw action goes over a wide underlay in the pen's colour.
                         if (!(work & kVrimDrawPlainPenLine)) {
-                            CDV_Color under = m_pStrokePen ? m_pStrokePen->m_clrPen : m_clrStroke;
+                            CDV_Color under = Rare().m_pStrokePen ? Rare().m_pStrokePen->m_clrPen : m_clrStroke;
                             ctx->SetLineWidth(10.0 * px);
                             ctx->SetMiterLimit(5.0);
                             ctx->SetColorAlpha(under, 0.6);
@@ -341,10 +341,10 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
                 }
             }
             ctx->SetColorAlpha(color, alpha);
-            const bool dashed = DrawDashUsable(m_pCustomStroke);
+            const bool dashed = DrawDashUsable(Rare().m_pCustomStroke);
             if (dashed)
-                ctx->SetDash(m_pCustomStroke->m_dLengths,
-                             static_cast<int>(std::min<int64_t>(m_pCustomStroke->m_nCount, kVrimDashLengthCount)));
+                ctx->SetDash(Rare().m_pCustomStroke->m_dLengths,
+                             static_cast<int>(std::min<int64_t>(Rare().m_pCustomStroke->m_nCount, kVrimDashLengthCount)));
             if (work & kVrimDrawHairline)
                 ctx->SetLineWidth(px);
             ctx->Stroke(0);

@@ -50,10 +50,10 @@ void CDV_VrimObject::SetFillColor(const CDV_Color& color)
         return;
     Invalidate();
     m_clrFill = color;
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetFillColor(color);
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetFillColor(color);
+    if (Rare().m_pLatticeObject)
+        Rare().m_pLatticeObject->SetFillColor(color);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->SetFillColor(color);
 }
 
 void CDV_VrimObject::SetFillType(int type)
@@ -63,16 +63,16 @@ void CDV_VrimObject::SetFillType(int type)
     if (type != m_nFillType) {
         Invalidate();
         m_nFillType = type;
-        if (m_pLatticeObject)
-            m_pLatticeObject->SetFillType(type);
-        if (m_pLineFillObject)
-            m_pLineFillObject->SetFillType(type);
+        if (Rare().m_pLatticeObject)
+            Rare().m_pLatticeObject->SetFillType(type);
+        if (Rare().m_pLineFillObject)
+            Rare().m_pLineFillObject->SetFillType(type);
     }
     if (m_nFillType == 0) {
         delete m_pGradient;
         m_pGradient = nullptr;
-        delete m_pPatternFill;
-        m_pPatternFill = nullptr;
+        delete Rare().m_pPatternFill;
+        SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, nullptr);
     }
 }
 
@@ -82,12 +82,7 @@ void CDV_VrimObject::SetStrokeColor(const CDV_Color& color)
         return;
     Invalidate();
     m_clrStroke = color;
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetStrokeColor(color);
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetStrokeColor(color);
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetStrokeColor(color);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokeColor(color); });
 }
 
 void CDV_VrimObject::SetStrokeType(int type)
@@ -96,12 +91,7 @@ void CDV_VrimObject::SetStrokeType(int type)
         return;
     Invalidate();
     m_nStrokeType = type;
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetStrokeType(type);
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetStrokeType(type);
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetStrokeType(type);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokeType(type); });
     if (type == 2) {
         if (CDV_VrimPenSetList* pens = FindPenSetByOwner(nullptr)) {
             int64_t distance = 0;
@@ -143,29 +133,24 @@ bool CDV_VrimObject::SetGradientPoints(double x1, double y1, double x2, double y
 
 int CDV_VrimObject::GetStrokePen(CDV_VrimPen*& out)
 {
-    out = m_pStrokePen;
+    out = Rare().m_pStrokePen;
     return 0;
 }
 
 void CDV_VrimObject::SetStrokePen(const CDV_VrimPen* pen)
 {
     if (!pen) {
-        delete m_pStrokePen;
-        m_pStrokePen = nullptr;
+        delete Rare().m_pStrokePen;
+        SetRare(&CDV_VrimObjectRareFields::m_pStrokePen, nullptr);
         return;
     }
-    if (!m_pStrokePen)
-        m_pStrokePen = new CDV_VrimPen();
-    if (m_pStrokePen->m_nPenId != pen->m_nPenId)
+    if (!Rare().m_pStrokePen)
+        SetRare(&CDV_VrimObjectRareFields::m_pStrokePen, new CDV_VrimPen());
+    if (Rare().m_pStrokePen->m_nPenId != pen->m_nPenId)
         Invalidate();
-    *m_pStrokePen = *pen;
+    *Rare().m_pStrokePen = *pen;
     m_clrStroke = pen->m_clrPen;
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetStrokePen(pen);
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetStrokePen(pen);
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetStrokePen(pen);
+    ForEachGeneratedFill([&](CDV_VrimObject* fill) { fill->SetStrokePen(pen); });
 }
 
 bool CDV_VrimObject::SetStrokeWidth(double width)
@@ -174,8 +159,8 @@ bool CDV_VrimObject::SetStrokeWidth(double width)
         return false;
     if (width != m_dStrokeWidth) {
         m_dStrokeWidth = width;
-        if (m_pLineFillObject)
-            m_pLineFillObject->SetStrokeWidth(width);
+        if (Rare().m_pLineFillObject)
+            Rare().m_pLineFillObject->SetStrokeWidth(width);
         Invalidate();
     }
     return true;
@@ -188,8 +173,8 @@ void CDV_VrimObject::MultiplyStrokeWidth(double factor)
         return;
     if (width != m_dStrokeWidth) {
         m_dStrokeWidth = width;
-        if (m_pLineFillObject)
-            m_pLineFillObject->SetStrokeWidth(width);
+        if (Rare().m_pLineFillObject)
+            Rare().m_pLineFillObject->SetStrokeWidth(width);
         Invalidate();
     }
     for (CDV_VrimObject* child : m_vecChildren)
@@ -225,8 +210,8 @@ bool CDV_VrimObject::SetStrokeAlpha(double alpha)
         m_dStrokeAlpha = value;
         Invalidate();
     }
-    if (m_pLineFillObject)
-        m_pLineFillObject->SetStrokeAlpha(alpha);
+    if (Rare().m_pLineFillObject)
+        Rare().m_pLineFillObject->SetStrokeAlpha(alpha);
     return alpha >= 0.0;
 }
 
@@ -291,14 +276,14 @@ void CDV_VrimObject::SetFillRule(int rule)
 
 int CDV_VrimObject::GetCompositeMode(int& out)
 {
-    out = m_nCompositeMode;
+    out = Rare().m_nCompositeMode;
     return 0;
 }
 
 void CDV_VrimObject::SetCompositeMode(int mode)
 {
-    if (mode != m_nCompositeMode) {
-        m_nCompositeMode = mode;
+    if (mode != Rare().m_nCompositeMode) {
+        SetRare(&CDV_VrimObjectRareFields::m_nCompositeMode, mode);
         ++g_nChangeCount;
     }
 }

@@ -145,7 +145,7 @@ void CDV_VrimObjectGroupFolder::ApplyMatrix(const double N[9], int flags)
 {
     for (CDV_VrimObject* child : m_vecChildren)
         child->ApplyMatrix(N, flags);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();

@@ -239,17 +239,17 @@ bool CDV_VrimObject::SetSize(double w, double h)
 
 int CDV_VrimObject::GetRotateType()
 {
-    return m_nRotateType;
+    return Rare().m_nRotateType;
 }
 
 void CDV_VrimObject::SetRotateType(int type)
 {
-    m_nRotateType = type;
+    SetRare(&CDV_VrimObjectRareFields::m_nRotateType, type);
 }
 
 bool CDV_VrimObject::RotateAboutCenter(double angle)
 {
-    return SkewAboutCenter(angle, m_nRotateType == 1 ? 0.0 : angle);
+    return SkewAboutCenter(angle, Rare().m_nRotateType == 1 ? 0.0 : angle);
 }
 
 bool CDV_VrimObject::SkewAboutCenter(double angle1, double angle2)
@@ -289,18 +289,18 @@ void CDV_VrimObject::ResetRotationCenter()
 int CDV_VrimObject::GetHandleMode(int* out)
 {
     if (out)
-        *out = m_nHandleMode;
+        *out = Rare().m_nHandleMode;
     return 0;
 }
 
 void CDV_VrimObject::SetEmFactorX(double factor)
 {
-    m_dEmFactorX = factor;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, factor);
 }
 
 void CDV_VrimObject::SetEmFactorY(double factor)
 {
-    m_dEmFactorY = factor;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, factor);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -319,8 +319,8 @@ void CDV_VrimObject::RefreshBounds()
 void CDV_VrimObject::RecomputeBoundsFromPaths()
 {
     m_pathList.RecomputeBounds();
-    if (m_pStyleOutline) {
-        m_pStyleOutline->RecomputeBoundsFromPaths();
+    if (Rare().m_pStyleOutline) {
+        Rare().m_pStyleOutline->RecomputeBoundsFromPaths();
         return;
     }
     m_rcControlBounds = m_pathList.m_rcControlBounds;
@@ -451,8 +451,8 @@ void CDV_VrimObject::SetPaths(const CDV_VrimPathList* paths, int copyFlags)
 void CDV_VrimObject::CommitPositionsRecursive()
 {
     m_pathList.BakePositions();
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().BakePositions();
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
     for (CDV_VrimObject* child : m_vecChildren)
         child->CommitPositionsRecursive();
     ResetMatrices(this);
@@ -475,29 +475,29 @@ bool CDV_VrimObject::ExpandGeneratedGeometry()
         m_rcControlBounds = control;
         m_rcBounds = exact;
     };
-    if (m_pRhinestoneObject) {
-        takeOver(m_pRhinestoneObject);
+    if (Rare().m_pRhinestoneObject) {
+        takeOver(Rare().m_pRhinestoneObject);
         Invalidate();
-        SetIdentityMatrix(m_mtxTransform);
-        delete m_pRhinestoneSettings;
-        m_pRhinestoneSettings = nullptr;
-        delete m_pRhinestoneObject;
-        m_pRhinestoneObject = nullptr;
+        m_mtxTransform.SetIdentity();
+        delete Rare().m_pRhinestoneSettings;
+        SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, nullptr);
+        delete Rare().m_pRhinestoneObject;
+        SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject, nullptr);
         m_nStyle = 0;
-    } else if (m_pLatticeObject) {
-        takeOver(m_pLatticeObject);
+    } else if (Rare().m_pLatticeObject) {
+        takeOver(Rare().m_pLatticeObject);
         ++g_nChangeCount;
-        CopyMatrix(m_pLatticeObject->m_mtxTransform, m_mtxTransform);
-        delete m_pLatticeObject;
-        m_pLatticeObject = nullptr;
-        delete m_pLatticeSettings;
-        m_pLatticeSettings = nullptr;
+        m_mtxTransform.Set(Rare().m_pLatticeObject->m_mtxTransform);
+        delete Rare().m_pLatticeObject;
+        SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, nullptr);
+        delete Rare().m_pLatticeSettings;
+        SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, nullptr);
         m_nStyle = 0;
-    } else if (m_pStyleOutline) {
-        takeOver(m_pStyleOutline);
+    } else if (Rare().m_pStyleOutline) {
+        takeOver(Rare().m_pStyleOutline);
         Invalidate();
-        delete m_pStyleOutline;
-        m_pStyleOutline = nullptr;
+        delete Rare().m_pStyleOutline;
+        SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, nullptr);
         m_nStyle = 0;
     } else {
         return true;

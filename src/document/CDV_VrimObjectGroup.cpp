@@ -708,14 +708,14 @@ CDV_VrimObjectGroup::~CDV_VrimObjectGroup() = default;
 
 void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 
 void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_nClip == 1 || m_nClip == 2 || m_pClippingChild) {
+    if (m_nClip == 1 || m_nClip == 2 || Rare().m_pClippingChild) {
         out.push_back(this);
         return;
     }
@@ -724,28 +724,28 @@ void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
 
 void CDV_VrimObjectGroup::CollectStroked(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
 }
 
 void CDV_VrimObjectGroup::CollectFilled(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
 {
-    if (m_pClippingChild)
+    if (Rare().m_pClippingChild)
         return;
     ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
 }
@@ -900,7 +900,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
     if (!IsIdentityMatrix(P))
         Invalidate();
     ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();
@@ -910,7 +910,7 @@ void CDV_VrimObjectGroup::SetMatrix(const double N[9], int flags)
 {
     TransformChildren(N, flags & kGroupNoParentRefresh);
     if (flags & kGroupStoreTransform)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
 }
 
 void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
@@ -918,7 +918,7 @@ void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
     double P[9];
     MultiplyMatrix(m_mtxTransform, N, P);
     if (flags & kGroupStoreTransform) {
-        CopyMatrix(P, m_mtxTransform);
+        m_mtxTransform.Set(P);
         flags &= ~kGroupStoreTransform;
     }
     TransformChildren(P, flags);
@@ -1024,8 +1024,8 @@ bool CDV_VrimObjectGroup::ReleaseChild(CDV_VrimObject* child)
         return false;
     CDV_VrimObject* top = child->GetTopLevelAncestor();
     m_vecChildren.erase(m_vecChildren.begin() + index);
-    if (m_pClippingChild == child)
-        m_pClippingChild = nullptr;
+    if (Rare().m_pClippingChild == child)
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     if (child->GetParent()) {
         double M[9];
         SetIdentityMatrix(M);
@@ -1062,8 +1062,8 @@ void CDV_VrimObjectGroup::ApplyOwnTransformToChildren(int flags)
 void CDV_VrimObjectGroup::PropagateScales()
 {
     for (CDV_VrimObject* child : m_vecChildren) {
-        child->SetEmFactorX(m_dEmFactorX);
-        child->SetEmFactorY(m_dEmFactorY);
+        child->SetEmFactorX(Rare().m_dEmFactorX);
+        child->SetEmFactorY(Rare().m_dEmFactorY);
     }
 }
 
@@ -1113,7 +1113,7 @@ CDV_VrimObject* CDV_VrimObjectGroup::Clone(int cloneFlags, int attributeFlags)
         if (CDV_VrimObject* c = child->Clone(cloneFlags, attributeFlags))
             copy->AddChild(c);
     if (cloneFlags & kVrimCloneGeometry)
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
     return copy;
 }
 
@@ -1243,6 +1243,6 @@ bool CDV_VrimObjectGroup::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
     });
     if (!read)
         return false;
-    Scale(0, m_dEmFactorX, m_dEmFactorX);
+    Scale(0, Rare().m_dEmFactorX, Rare().m_dEmFactorX);
     return true;
 }

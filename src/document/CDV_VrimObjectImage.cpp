@@ -506,7 +506,7 @@ CDV_Color CDV_VrimObjectImage::GetColor() const
 
 void CDV_VrimObjectImage::SetImageMatrix(const double M[9])
 {
-  CopyMatrix(M, m_mtxTransform);
+  m_mtxTransform.Set(M);
   CopyMatrix(M, m_mtxImage);
 }
 
@@ -517,7 +517,7 @@ void CDV_VrimObjectImage::GetImageMatrix(double M[9]) const
 
 void CDV_VrimObjectImage::ResetToNaturalSize()
 {
-  SetIdentityMatrix(m_mtxTransform);
+  m_mtxTransform.SetIdentity();
   SetIdentityMatrix(m_mtxImage);
   Scale(4, g_dUnitsPerInch / double(SafeDpi(m_nDpiX)), g_dUnitsPerInch / double(SafeDpi(m_nDpiY)));
 }
@@ -534,7 +534,7 @@ CDV_VrimObject* CDV_VrimObjectImage::Clone(int cloneFlags, int attributeFlags)
   if (cloneFlags & 1)
   {
     copy->m_pathList.AppendCopy(&m_pathList, 0);
-    CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+    copy->m_mtxTransform.Set(m_mtxTransform);
     CopyMatrix(m_mtxImage, copy->m_mtxImage);
     copy->m_rcBounds = m_rcBounds;
     copy->m_rcControlBounds = m_rcControlBounds;
@@ -573,7 +573,7 @@ void CDV_VrimObjectImage::ApplyMatrix(const double N[9], int flags)
 {
   double product[9];
   MultiplyMatrix(m_mtxTransform, N, product);
-  CopyMatrix(product, m_mtxTransform);
+  m_mtxTransform.Set(product);
   CopyMatrix(product, m_mtxImage);
 }
 
@@ -585,11 +585,11 @@ void CDV_VrimObjectImage::Transform(const double N[9], int flags)
   double product[9];
   MultiplyMatrix(m_mtxTransform, N, product);
   if (flags & 4)
-    CopyMatrix(product, m_mtxTransform);
+    m_mtxTransform.Set(product);
   CopyMatrix(product, m_mtxImage);
   m_pathList.ApplyMatrix(product);
-  if (m_pStyleOutline)
-    m_pStyleOutline->GetOwnPathList().ApplyMatrix(product);
+  if (Rare().m_pStyleOutline)
+    Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(product);
   if (list)
   {
     m_rcBounds = list->m_rcBounds;
@@ -621,8 +621,8 @@ void CDV_VrimObjectImage::RestoreTransformState()
   m_ptRotationCenter = Rare().m_ptSavedCenter;
   SetImageMatrix(m_mtxSaved);
   m_pathList.ApplyMatrix(m_mtxTransform);
-  if (m_pStyleOutline)
-    m_pStyleOutline->GetOwnPathList().ApplyMatrix(m_mtxTransform);
+  if (Rare().m_pStyleOutline)
+    Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(m_mtxTransform);
   if (CDV_VrimPathList* list = GetPathList(4))
   {
     m_rcBounds = list->m_rcBounds;

@@ -240,8 +240,8 @@ bool CDV_VrimObject::WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink, const CD
     GetWeld(weld);
     if (mode == 1 && weld)
         return true;
-    if (m_pLatticeObject)
-        return m_pLatticeObject->WriteSvg(writer, sink, options);
+    if (Rare().m_pLatticeObject)
+        return Rare().m_pLatticeObject->WriteSvg(writer, sink, options);
     std::vector<CDV_SvgObject*> objects;
     CollectSvgObjects(objects, options);
     for (CDV_SvgObject* o : objects) {

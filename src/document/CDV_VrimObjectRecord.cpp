@@ -174,12 +174,12 @@ CDV_VrimObject* ReadObjectRecord(CDV_BitReader& reader, uint32_t key)
 
 void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
 {
-    if (m_pRhinestoneObject) {
-        m_pRhinestoneObject->WriteRecord(stream, key);
+    if (Rare().m_pRhinestoneObject) {
+        Rare().m_pRhinestoneObject->WriteRecord(stream, key);
         return;
     }
-    if (m_pLatticeObject) {
-        m_pLatticeObject->WriteRecord(stream, key);
+    if (Rare().m_pLatticeObject) {
+        Rare().m_pLatticeObject->WriteRecord(stream, key);
         return;
     }
     const uint32_t r1 = NextRecordRandom();
@@ -194,7 +194,7 @@ void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
     // type is written as a colour fill, so that readers find the bytes they expect.
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     const CDV_VrimPatternFill* pattern = nullptr;
-    if (m_nFillType == 2 && m_pPatternFill && hooks.writePatternFillBinary)
+    if (m_nFillType == 2 && Rare().m_pPatternFill && hooks.writePatternFillBinary)
         GetPatternFillInto(pattern);
     const int fillType = (m_nFillType == 2 && !pattern) ? 1 : m_nFillType;
     stream.WriteByte(static_cast<uint32_t>(fillType) & 0xFFu);
@@ -209,12 +209,12 @@ void CDV_VrimObject::WriteRecord(CDV_BitStream& stream, uint32_t key)
     stream.WriteFloat(static_cast<float>(m_dStrokeWidth));
     stream.WriteByte(static_cast<uint32_t>(m_nStrokeCap) & 0xFFu);
     stream.WriteByte(static_cast<uint32_t>(m_nStrokeJoin) & 0xFFu);
-    const int64_t dashCount = m_pCustomStroke ? m_pCustomStroke->m_nCount : 0;
+    const int64_t dashCount = Rare().m_pCustomStroke ? Rare().m_pCustomStroke->m_nCount : 0;
     stream.WriteInt16(dashCount);
     if ((dashCount & 0xFFFF) != 0) {
-        stream.WriteByte(m_pCustomStroke->m_bCustom ? 1u : 0u);
+        stream.WriteByte(Rare().m_pCustomStroke->m_bCustom ? 1u : 0u);
         for (int i = 0; i < kRecordDashLengths; ++i)
-            stream.WriteDouble(m_pCustomStroke->m_dLengths[i]);
+            stream.WriteDouble(Rare().m_pCustomStroke->m_dLengths[i]);
     }
     stream.WriteInt32(kRecordMarker);
 
@@ -240,7 +240,7 @@ bool CDV_VrimObject::ReadTransform(CDV_BitReader& reader)
     if (!in.ok)
         return false;
     for (int i = 0; i < 9; ++i)
-        m_mtxTransform[i] = m[i];
+        m_mtxTransform.Edit()[i] = m[i];
     return true;
 }
 
@@ -362,8 +362,8 @@ bool CDV_VrimObject::ReadAppearance(CDV_BitReader& reader)
 
 void CDV_VrimObject::WritePaths(CDV_BitStream& stream, uint32_t key, uint32_t r1, uint32_t r2)
 {
-    stream.WriteDouble(m_dEmWidth + rk::OffsetEmWidth(r1));
-    stream.WriteDouble(m_dEmHeight + rk::OffsetEmHeight(r1));
+    stream.WriteDouble(Rare().m_dEmWidth + rk::OffsetEmWidth(r1));
+    stream.WriteDouble(Rare().m_dEmHeight + rk::OffsetEmHeight(r1));
     const CDV_VrimPathList* list = GetPathList(0xFFFF);
     const int64_t n = list ? std::min<int64_t>(list->GetSubpathCount(), kRecordMaxSubpaths) : 0;
     stream.WriteInt16(n);
@@ -387,11 +387,11 @@ bool CDV_VrimObject::ReadPaths(CDV_BitReader& reader, uint32_t key, uint32_t r1,
     const uint32_t n = in.U16();
     if (!in.ok || !in.CountFits(n, kVrimRecordMinSubpathBytes))
         return false;
-    m_dEmWidth = emWidth;
-    m_dEmHeight = emHeight;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
     const double f = g_dUnitsPerInch / 96.0;
-    m_dEmFactorX = f * m_dEmWidth;
-    m_dEmFactorY = f * m_dEmHeight;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, f * Rare().m_dEmWidth);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, f * Rare().m_dEmHeight);
     m_dUnitFactor = f;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t k = n - 1 - i;
@@ -456,8 +456,8 @@ void CDV_VrimObject::WriteLibraryShape(CDV_VrimObject* object, CDV_BitStream& st
     stream.WriteString16(object->m_strName);
     stream.WriteInt32(r2);
     stream.WriteInt32(rk::ChildCountWord(key, r1, static_cast<uint32_t>(object->m_vecChildren.size())));
-    stream.WriteDouble(object->m_dEmWidth + rk::OffsetEmWidth(r1));
-    stream.WriteDouble(object->m_dEmHeight + rk::OffsetEmHeight(r1));
+    stream.WriteDouble(object->Rare().m_dEmWidth + rk::OffsetEmWidth(r1));
+    stream.WriteDouble(object->Rare().m_dEmHeight + rk::OffsetEmHeight(r1));
     const CDV_VrimPathList& list = object->m_pathList;
     const int64_t n = list.GetSubpathCount();
     stream.WriteInt32(n);
@@ -491,10 +491,10 @@ bool ReadLibraryShapeOwnPart(CDV_VrimObject* object, CDV_BitReader& reader, uint
     if (word < offset)
         return false;
     *children = word - offset;
-    object->m_dEmWidth = emWidth;
-    object->m_dEmHeight = emHeight;
-    object->m_dEmFactorX = g_dUnitsPerInch / 72.0 * emWidth;
-    object->m_dEmFactorY = g_dUnitsPerInch / 72.0 * emHeight;
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, g_dUnitsPerInch / 72.0 * emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, g_dUnitsPerInch / 72.0 * emHeight);
     object->m_dUnitFactor = g_dUnitsPerInch;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t k = n - 1 - i;
@@ -531,7 +531,7 @@ bool CDV_VrimObject::ReadPathsPoints(CDV_BitReader& reader, uint32_t key)
     });
     if (!read)
         return false;
-    Scale(0, m_dEmWidth, m_dEmHeight);
+    Scale(0, Rare().m_dEmWidth, Rare().m_dEmHeight);
     return true;
 }
 
@@ -549,8 +549,8 @@ bool CDV_VrimObject::ReadLibraryShapePaths(CDV_VrimObject* object, CDV_BitReader
     const double unitFactor = g_dUnitsPerInch / d;
     if (!std::isfinite(unitFactor) || unitFactor == 0.0)
         return false;
-    object->m_dEmWidth = emWidth;
-    object->m_dEmHeight = emHeight;
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
     object->m_dUnitFactor = unitFactor;
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t c = in.U32();

@@ -71,7 +71,7 @@ void CDV_VrimObjectRoot::ApplyMatrix(const double N[9], int flags)
     MultiplyMatrix(m_mtxTransform, N, P);
     for (CDV_VrimObject* child : m_vecChildren)
         child->ApplyMatrix(P, flags);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();

@@ -6,20 +6,20 @@
 
 bool CDV_VrimObject::IsSelected()
 {
-    if (m_pFillOwner)
-        return m_pFillOwner->IsSelected();
+    if (Rare().m_pFillOwner)
+        return Rare().m_pFillOwner->IsSelected();
     return m_bSelected != 0;
 }
 
 void CDV_VrimObject::SetSelected(bool selected, bool withChildren)
 {
     m_bSelected = selected ? 1 : 0;
-    if (m_pDash)
-        m_pDash->SetSelected(selected, false);
-    if (m_pLatticeObject)
-        m_pLatticeObject->SetSelected(selected, false);
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SetSelected(selected, false);
+    if (Rare().m_pDash)
+        Rare().m_pDash->SetSelected(selected, false);
+    if (Rare().m_pLatticeObject)
+        Rare().m_pLatticeObject->SetSelected(selected, false);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->SetSelected(selected, false);
     if (withChildren)
         for (CDV_VrimObject* child : m_vecChildren)
             child->SetSelected(selected, true);

@@ -12,18 +12,12 @@
 
 namespace {
 
-void StyleDeleteOutline(CDV_VrimObject*& outline)
-{
-    delete outline;
-    outline = nullptr;
-}
-
 // After a change of the shadow size or miter limit: the outline is dropped and built again for
 // the object's style.
 void StyleRebuildShadow(CDV_VrimObject& object)
 {
     object.Invalidate();
-    StyleDeleteOutline(object.m_pStyleOutline);
+    object.DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
     if (object.m_nStyle == 3) {
         object.BuildShadow();
         object.m_bKeepSubpathTypes = 0;
@@ -74,11 +68,11 @@ void CDV_VrimObject::ConvertStyleToPaths()
 {
     if (m_nStyle == 0)
         return;
-    if (m_pStyleOutline) {
+    if (Rare().m_pStyleOutline) {
         m_pathList.Clear();
         const int flags = 2 | ((m_nStyle == 2 || m_nStyle == 3) ? 1 : 0);
-        m_pathList.AppendCopy(&m_pStyleOutline->GetOwnPathList(), flags);
-        StyleDeleteOutline(m_pStyleOutline);
+        m_pathList.AppendCopy(&Rare().m_pStyleOutline->GetOwnPathList(), flags);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
     }
     m_nStyle = 0;
     Invalidate();
@@ -96,9 +90,9 @@ void CDV_VrimObject::SetStyle(int style, bool rebuild)
         return;
     switch (m_nStyle) {
     case 0:
-        if (!m_pStyleOutline)
+        if (!Rare().m_pStyleOutline)
             return;
-        StyleDeleteOutline(m_pStyleOutline);
+        DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
         break;
     case 1:
         BuildShadow();
@@ -135,7 +129,7 @@ int CDV_VrimObject::GetShadowSize(double& out)
 
 int CDV_VrimObject::GetShadowMiterLimit(double& out)
 {
-    out = m_dShadowMiterLimit;
+    out = Rare().m_dShadowMiterLimit;
     return 0;
 }
 
@@ -143,7 +137,7 @@ bool CDV_VrimObject::SetShadowMiterLimit(double limit)
 {
     if (limit < 0.0)
         return false;
-    m_dShadowMiterLimit = limit;
+    SetRare(&CDV_VrimObjectRareFields::m_dShadowMiterLimit, limit);
     StyleRebuildShadow(*this);
     return true;
 }
@@ -162,7 +156,7 @@ void CDV_VrimObject::SetShadowType(int type, bool rebuild)
     }
     if (!rebuild)
         return;
-    StyleDeleteOutline(m_pStyleOutline);
+    DeleteRare(&CDV_VrimObjectRareFields::m_pStyleOutline);
     if (m_nStyle == 3) {
         m_bKeepSubpathTypes = 0;
         ClassifyStyleSubpaths(true);
@@ -174,7 +168,7 @@ void CDV_VrimObject::BuildShadowStepped() {}
 
 void CDV_VrimObject::BuildShadow()
 {
-    if (m_pStyleOutline)
+    if (Rare().m_pStyleOutline)
         return;
     const CDV_VrimPathList* list = GetPathList(4);
     if (!list || list->GetTotalPointCount() == 0)
@@ -183,14 +177,14 @@ void CDV_VrimObject::BuildShadow()
     if (!hooks.offsetOutline)
         return;
     const int corner = m_nShadowType == 0 ? 0 : (m_nShadowType == 2 ? 2 : 1);
-    m_pStyleOutline = hooks.offsetOutline(this, GetShadowDistance(), corner, m_dShadowMiterLimit);
-    if (!m_pStyleOutline)
+    SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, hooks.offsetOutline(this, GetShadowDistance(), corner, Rare().m_dShadowMiterLimit));
+    if (!Rare().m_pStyleOutline)
         return;
     double M[9];
     SetIdentityMatrix(M);
     if (m_pParent)
         m_pParent->GetWorldMatrix(M);
-    m_pStyleOutline->Transform(M, 1);
+    Rare().m_pStyleOutline->Transform(M, 1);
 }
 
 void CDV_VrimObject::ClassifyStyleSubpaths(bool ofOutline)
@@ -199,11 +193,11 @@ void CDV_VrimObject::ClassifyStyleSubpaths(bool ofOutline)
         return;
     CDV_VrimPathList* list = &m_pathList;
     if (ofOutline) {
-        if (!m_pStyleOutline)
+        if (!Rare().m_pStyleOutline)
             BuildShadow();
-        if (!m_pStyleOutline)
+        if (!Rare().m_pStyleOutline)
             return;
-        list = &m_pStyleOutline->GetOwnPathList();
+        list = &Rare().m_pStyleOutline->GetOwnPathList();
     }
     list->ComputeContainment();
 }

@@ -25,7 +25,7 @@ void TextOnPathSetOffset(CDV_VrimObject* pathObject, double offset)
 CDV_VrimObjectGroupPath::CDV_VrimObjectGroupPath()
 {
     m_nKind = kVrimKindTextOnPath;
-    m_nKindExtra = 1;
+    SetRare(&CDV_VrimObjectRareFields::m_nKindExtra, 1);
 }
 
 CDV_VrimObjectGroupPath::~CDV_VrimObjectGroupPath() = default;
@@ -64,11 +64,11 @@ bool CDV_VrimObjectGroupPath::RebindText(double offset)
     if (!text || !path)
         return false;
     path->EnsurePathObject(false);
-    if (!path->m_pPathObject)
+    if (!path->Rare().m_pPathObject)
         return false;
     CDV_VrimTextHooks& hooks = GetTextHooks();
     if (hooks.setPathObject)
-        hooks.setPathObject(text, path->m_pPathObject);
+        hooks.setPathObject(text, path->Rare().m_pPathObject);
     if (hooks.setPathOffset)
         hooks.setPathOffset(text, offset);
     if (hooks.rebuildOnPath)
@@ -95,7 +95,7 @@ CDV_VrimObject* CDV_VrimObjectGroupPath::Clone(int cloneFlags, int /*attributeFl
         delete copy;
         return nullptr;
     }
-    const double start = TextOnPathOffsetOf(path->m_pPathObject);
+    const double start = TextOnPathOffsetOf(path->Rare().m_pPathObject);
 
     CDV_VrimObject* textCopy = text->Clone(1, 0xFFFF);
     CDV_VrimObject* pathCopy = path->Clone(1, 0xFFFF);
@@ -107,16 +107,16 @@ CDV_VrimObject* CDV_VrimObjectGroupPath::Clone(int cloneFlags, int /*attributeFl
     }
     CDV_VrimTextHooks& hooks = GetTextHooks();
     if (pathCopy->EnsurePathObject(true)) {
-        TextOnPathSetOffset(pathCopy->m_pPathObject, start);
+        TextOnPathSetOffset(pathCopy->Rare().m_pPathObject, start);
         if (hooks.setPathObject)
-            hooks.setPathObject(textCopy, pathCopy->m_pPathObject);
+            hooks.setPathObject(textCopy, pathCopy->Rare().m_pPathObject);
     }
     copy->AddChild(pathCopy);
     copy->AddChild(textCopy);
     copy->m_bPermGroup = m_bPermGroup;
 
     if (cloneFlags & 0x1) {
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
         double I[9];
         SetIdentityMatrix(I);
         copy->Transform(I, 0);
@@ -140,11 +140,11 @@ void CDV_VrimObjectGroupPath::ApplyMatrix(const double N[9], int flags)
         CDV_VrimObject* other = text == m_vecChildren[0] ? m_vecChildren[1] : m_vecChildren[0];
         other->ApplyMatrix(P, flags);
         if (flags & 0x4)
-            SetIdentityMatrix(text->m_mtxTransform);
+            text->m_mtxTransform.SetIdentity();
         else
             text->ApplyMatrix(P, flags);
     }
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     m_mtxAux.Reset();
     m_mtxBase.Reset();
     m_mtxPre.Reset();
@@ -165,9 +165,9 @@ void CDV_VrimObjectGroupPath::OnTransformDistributed()
             double combined[9];
             // The child's own transform first, then the group's: the child keeps what it showed.
             MultiplyMatrix(child->m_mtxTransform, m_mtxTransform, combined);
-            CopyMatrix(combined, child->m_mtxTransform);
+            child->m_mtxTransform.Set(combined);
         }
-        SetIdentityMatrix(m_mtxTransform);
+        m_mtxTransform.SetIdentity();
         m_vecChildren[0]->OnTransformDistributed();
         m_vecChildren[1]->OnTransformDistributed();
     }

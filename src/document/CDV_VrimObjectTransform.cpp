@@ -35,7 +35,7 @@ void Scaling(double M[9], double sx, double sy)
 
 void CDV_VrimObject::ResetMatrices(CDV_VrimObject* object)
 {
-    SetIdentityMatrix(object->m_mtxTransform);
+    object->m_mtxTransform.SetIdentity();
     object->m_mtxBase.Reset();
     object->m_mtxPre.Reset();
     object->m_mtxAux.Reset();
@@ -103,17 +103,17 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
                 m_pathList.BakePositions();
             m_pathList.ApplyMatrix(S);
             m_pathList.BakePositions();
-            if (m_pStyleOutline)
-                m_pStyleOutline->GetOwnPathList().BakePositions();
+            if (Rare().m_pStyleOutline)
+                Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
         }
         ResetMatrices(this);
     } else {
         if (!(flags & 1)) {
             m_pathList.ApplyMatrix(S);
-            if (m_pStyleOutline)
-                m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
+            if (Rare().m_pStyleOutline)
+                Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
         }
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     }
     if (m_pGradient)
         m_pGradient->BakeTransform();
@@ -122,13 +122,13 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
 void CDV_VrimObject::SetMatrix(const double N[9], int flags)
 {
     if (flags & 4)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
     if (flags & 1)
         return;
     CDV_VrimPathList* L = GetPathList(4);
     m_pathList.ApplyMatrix(N);
-    if (m_pStyleOutline)
-        m_pStyleOutline->Transform(N, 0);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->Transform(N, 0);
     SetBoundsFromPathList(L);
 }
 
@@ -182,16 +182,16 @@ void CDV_VrimObject::Transform(const double N[9], int flags)
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
     if (flags & 4)
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     m_pathList.ApplyMatrix(S);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(S);
     if (L) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
     }
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->Transform(N, flags);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->Transform(N, flags);
     if (!(flags & 0x20))
         RefreshParentBounds();
     if (m_pGradient)
@@ -251,13 +251,13 @@ void CDV_VrimObject::TransformFull(const double N[9], int flags)
     MultiplyMatrix(T1, S, T2);
     MultiplyMatrix(T2, m_mtxPost, P);
     if (flags & 4)
-        CopyMatrix(S, m_mtxTransform);
+        m_mtxTransform.Set(S);
     if (flags & 1)
         return;
     CDV_VrimPathList* L = GetPathList(4);
     m_pathList.ApplyMatrix(P);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
     if (L) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
@@ -296,8 +296,8 @@ void CDV_VrimObject::SaveTransformState()
         child->SaveTransformState();
     if (m_pGradient)
         m_pGradient->SaveOriginal();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->SaveTransformState();
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->SaveTransformState();
 }
 
 void CDV_VrimObject::RestoreTransformState()
@@ -310,8 +310,8 @@ void CDV_VrimObject::RestoreTransformState()
     UpdateBounds();
     if (m_pGradient)
         m_pGradient->RestoreOriginal();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->RestoreTransformState();
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->RestoreTransformState();
 }
 
 void CDV_VrimObject::RestoreStrokeWidth()
@@ -341,7 +341,7 @@ void CDV_VrimObject::DistributeTransform()
                 child->DistributeTransform();
         }
     }
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     ReservedHookE();
 }
 
@@ -353,7 +353,7 @@ void CDV_VrimObject::FlattenTransform()
     CopyMatrix(m_mtxTransform, T);
     for (CDV_VrimObject* child : m_vecChildren)
         child->AcceptParentTransform(T);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
 }
 
 void CDV_VrimObject::AcceptParentTransform(const double P[9])
@@ -366,7 +366,7 @@ void CDV_VrimObject::AcceptParentTransform(const double P[9])
     MultiplyMatrix(m_mtxTransform, P, V);
     for (CDV_VrimObject* child : m_vecChildren)
         child->AcceptParentTransform(V);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
 }
 
 void CDV_VrimObject::ApplyMatrixOf(CDV_VrimObject* object, bool withAncestors)
@@ -403,8 +403,8 @@ void CDV_VrimObject::BakeTransform(const double N[9], int flags)
     } else {
         if (flags & 2)
             m_pathList.BakePositions();
-        if ((flags & 4) && m_pStyleOutline)
-            m_pStyleOutline->GetOwnPathList().BakePositions();
+        if ((flags & 4) && Rare().m_pStyleOutline)
+            Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
     }
     for (CDV_VrimObject* child : m_vecChildren)
         child->BakeTransform(V, flags);
@@ -431,7 +431,7 @@ void CDV_VrimObject::ResetTransformsRecursive(CDV_VrimObject* object)
         return;
     for (CDV_VrimObject* child : object->m_vecChildren)
         ResetTransformsRecursive(child);
-    SetIdentityMatrix(object->m_mtxTransform);
+    object->m_mtxTransform.SetIdentity();
     object->m_pathList.BakePositions();
 }
 

@@ -48,7 +48,7 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
         return false;
 
     if (child->m_nKind == kVrimKindClippingGroup)
-        m_pClippingChild = child;
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, child);
     if (!IsFolderKind() && m_nKind != kVrimKindRoot)
         child->SetLayerColorRecursive(m_clrLayer);
     child->SetParent(this);
@@ -118,7 +118,7 @@ bool CDV_VrimObject::RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_
     Invalidate();
     RefreshParentBounds();
     if (clipping)
-        m_pClippingChild = nullptr;
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     return true;
 }
 
@@ -162,7 +162,7 @@ void CDV_VrimObject::DeleteChildren(const std::vector<CDV_VrimObject*>& children
     Invalidate();
     RefreshParentBounds();
     if (clipping)
-        m_pClippingChild = nullptr;
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
 void CDV_VrimObject::RemoveAllChildren(bool deleteChildren)
@@ -183,7 +183,7 @@ void CDV_VrimObject::RemoveAllChildren(bool deleteChildren)
             }
         }
     }
-    m_pClippingChild = nullptr;
+    SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     m_rcBoundsWithStroke = CDV_Box2d();
     m_rcBounds = CDV_Box2d();
     m_rcControlBounds = CDV_Box2d();
@@ -282,7 +282,7 @@ bool CDV_VrimObject::CanHaveChildren()
 
 CDV_VrimObject* CDV_VrimObject::GetClippingChild()
 {
-    return m_pClippingChild;
+    return Rare().m_pClippingChild;
 }
 
 void CDV_VrimObject::UpdateTextOnPathLink()
@@ -378,27 +378,27 @@ bool CDV_VrimObject::IsVectorKind()
 
 bool CDV_VrimObject::CanBeCut()
 {
-    if (!IsVisible() || m_pPathObject || m_nCutDrawType == 4 || m_nCutDrawType == 9)
+    if (!IsVisible() || Rare().m_pPathObject || m_nCutDrawType == 4 || m_nCutDrawType == 9)
         return false;
-    if (m_pRhinestoneObject)
-        return m_pRhinestoneObject->CanBeCut();
+    if (Rare().m_pRhinestoneObject)
+        return Rare().m_pRhinestoneObject->CanBeCut();
     const CDV_VrimPathList* list = GetPathList(0xFFFF);
     return list && list->HasMultiPointSubpath();
 }
 
 bool CDV_VrimObject::IsPrintable()
 {
-    return IsVisible() && !m_pPathObject && m_nCutDrawType != 3 && m_nCutDrawType != 5;
+    return IsVisible() && !Rare().m_pPathObject && m_nCutDrawType != 3 && m_nCutDrawType != 5;
 }
 
 bool CDV_VrimObject::HasStrokeToDraw()
 {
-    return IsVisible() && !m_pPathObject && GetPathList(0xFFFF) && m_nStrokeType != 0;
+    return IsVisible() && !Rare().m_pPathObject && GetPathList(0xFFFF) && m_nStrokeType != 0;
 }
 
 bool CDV_VrimObject::HasFillToDraw()
 {
-    return IsVisible() && !m_pPathObject && GetPathList(0xFFFF) && m_nFillType != 0;
+    return IsVisible() && !Rare().m_pPathObject && GetPathList(0xFFFF) && m_nFillType != 0;
 }
 
 bool CDV_VrimObject::IsRegionSelectable()
@@ -561,15 +561,15 @@ bool CDV_VrimObject::EnsurePathObject(bool replace)
 {
     if (!HasSingleSubpath())
         return false;
-    if (m_pPathObject && !replace)
+    if (Rare().m_pPathObject && !replace)
         return true;
-    if (m_pPathObject) {
-        delete m_pPathObject;
-        m_pPathObject = nullptr;
+    if (Rare().m_pPathObject) {
+        delete Rare().m_pPathObject;
+        SetRare(&CDV_VrimObjectRareFields::m_pPathObject, nullptr);
     }
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     if (!hooks.newPathObject)
         return false;
-    m_pPathObject = hooks.newPathObject(this);
-    return m_pPathObject != nullptr;
+    SetRare(&CDV_VrimObjectRareFields::m_pPathObject, hooks.newPathObject(this));
+    return Rare().m_pPathObject != nullptr;
 }

@@ -189,9 +189,9 @@ public:
     CDV_Box2d m_rcControlBounds;  // union of the subpaths' control boxes
     CDV_Box2d m_rcBounds;  // union of the subpaths' exact boxes
     uint8_t m_bDirty = 1;  // containment states must be recomputed
+    uint8_t m_bReference = 0;  // the subpaths are not owned
     CDV_VrimSubpath* m_pCurrentSubpath = nullptr;  // under construction
     CDV_VrimObject* m_pOwner = nullptr;  // notified of changes; may be null
-    uint8_t m_bReference = 0;  // the subpaths are not owned
 
 protected:
     // The owner's RefreshBounds (never for a reference list or without an owner).

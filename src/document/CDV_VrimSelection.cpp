@@ -41,7 +41,7 @@ bool GradientsEqual(const CDV_VrimGradient& a, const CDV_VrimGradient& b)
 
 void SetMoveFlagRecursive(CDV_VrimObject* object, int value)
 {
-    object->m_nPendingFillUpdate = value;
+    object->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, value);
     for (CDV_VrimObject* child : object->m_vecChildren)
         SetMoveFlagRecursive(child, value);
 }

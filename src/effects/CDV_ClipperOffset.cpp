@@ -164,8 +164,8 @@ bool PrepareOffsetInputs(const std::vector<CDV_VrimObject*>& objects, ClipperSha
     for (CDV_VrimObject* object : objects) {
         if (!object)
             continue;
-        idsA.insert(idsA.end(), object->m_vecIdListA.begin(), object->m_vecIdListA.end());
-        idsB.insert(idsB.end(), object->m_vecIdListB.begin(), object->m_vecIdListB.end());
+        idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
+        idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
     }
     ClipperLib::Paths united;
     if (UniteObjectsToPaths(objects, united, open)) {

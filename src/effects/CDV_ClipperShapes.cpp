@@ -433,8 +433,8 @@ CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects,
     // The id lists are gathered first and sorted once.
     std::vector<uint32_t> idsA, idsB;
     for (CDV_VrimObject* object : objects) {
-        idsA.insert(idsA.end(), object->m_vecIdListA.begin(), object->m_vecIdListA.end());
-        idsB.insert(idsB.end(), object->m_vecIdListB.begin(), object->m_vecIdListB.end());
+        idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
+        idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
     }
     MergeIdLists(idsA, {});
     MergeIdLists(idsB, {});

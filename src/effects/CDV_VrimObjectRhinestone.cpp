@@ -92,7 +92,7 @@ void AddStoneTotals(CDV_VrimObject* object, int64_t& outline, int64_t& fill)
     default:
         break;
     }
-    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject))
     {
         outline += stones->GetOutlineStoneCount();
         fill += stones->GetFillStoneCount();
@@ -122,7 +122,7 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     m_pOutlinePart.reset();
     m_pFillPart.reset();
     // The stones are laid on the source's transformed outline.
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
 
     CDV_VrimPathList* paths = source->GetPathList(4);
     if (!paths || paths->GetSubpathCount() == 0)
@@ -168,7 +168,7 @@ std::unique_ptr<CDV_VrimObjectRhinestonePart> CDV_VrimObjectRhinestone::SplitOff
 {
     auto part = std::make_unique<CDV_VrimObjectRhinestonePart>(this);
     CopyRhinestoneSettings(part->m_settings, m_settings);
-    CopyMatrix(m_mtxTransform, part->m_mtxTransform);
+    part->m_mtxTransform.Set(m_mtxTransform);
     if (m_settings.m_pStoneTemplate)
         for (const CDV_VrimStoneBox& stone : set == 0 ? m_sets.Outline().Stones() : m_sets.Fill().Stones())
             AddStoneCircle(part->m_pathList, stone);
@@ -443,7 +443,7 @@ bool CDV_VrimObjectRhinestone::SetRhinestoneFill(const CDV_VrimRhinestoneSetting
     m_sets.AddStone(CDV_VrimStoneSets::kOutline, nullptr, x * 96.0 + r, y * 96.0 + r);
     // The stone lies where the object was: the circles need no further transform.
     BuildStoneOutlines(3);
-    SetIdentityMatrix(m_mtxTransform);
+    m_mtxTransform.SetIdentity();
     RecomputeBoundsFromPaths();
     SetPosition(x, y);
     return true;
@@ -624,7 +624,7 @@ void AddStoneCounts(CDV_VrimObject* object, CDV_VrimStoneCountTable& table)
             AddStoneCounts(object->GetChild(i), table);
         return;
     }
-    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject);
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject);
     if (!stones)
         return;
     const CDV_VrimRhinestoneSettings& settings = stones->GetRhinestoneSettings();

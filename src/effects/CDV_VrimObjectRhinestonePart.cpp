@@ -60,7 +60,7 @@ CDV_VrimObject* GetRhinestonePart(CDV_VrimObject* rhinestone, int part)
 bool GetRhinestoneStones(CDV_VrimObject* object, CDV_VrimRhinestoneStones& out)
 {
     out = CDV_VrimRhinestoneStones();
-    auto* stones = object ? dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject) : nullptr;
+    auto* stones = object ? dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject) : nullptr;
     if (!stones)
         return false;
     out.outlineStones = stones->GetOutlinePart();

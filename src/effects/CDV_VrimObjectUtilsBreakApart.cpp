@@ -91,7 +91,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsBreakApart::MakePiece(CDV_VrimObject* source,
 
 bool CDV_VrimObjectUtilsBreakApart::AddStoneContainers(CDV_VrimObject* object, CDV_VrimObject* target)
 {
-    auto* stones = object ? dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject) : nullptr;
+    auto* stones = object ? dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject) : nullptr;
     if (!stones)
         return false;
     for (const std::vector<CDV_VrimStoneBox>* part : {&stones->OutlineStones(), &stones->FillStones()}) {
@@ -180,7 +180,7 @@ void CDV_VrimObjectUtilsBreakApart::BreakObjectInPlace(CDV_VrimObject* object, C
         BreakObjectInPlace(child, container);
     if (!IsVector(object) || !children.empty())
         return;
-    if (object->m_pRhinestoneObject) {
+    if (object->Rare().m_pRhinestoneObject) {
         CDV_VrimObject* folder = NewFolderFrom(object, true);
         AddStoneContainers(object, folder);
         PlaceFolder(folder, object, container);
@@ -204,7 +204,7 @@ void CDV_VrimObjectUtilsBreakApart::BreakText(CDV_VrimObject* text, CDV_VrimObje
     CDV_VrimObject* folder = NewFolderFrom(text, true);
     const std::vector<CDV_VrimObject*> glyphs = text->m_vecChildren;
     for (CDV_VrimObject* glyph : glyphs) {
-        if (glyph->m_pRhinestoneObject) {
+        if (glyph->Rare().m_pRhinestoneObject) {
             BreakObjectInPlace(glyph, folder);
             continue;
         }

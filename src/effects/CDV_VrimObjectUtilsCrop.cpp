@@ -111,7 +111,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsCrop::CropObject(CDV_VrimObject* object, int 
     if (result) {
         CDV_VrimObject* style = (object->GetChildCount() > 0) ? object->m_vecChildren[0] : object;
         style->ExportAppearance(result);
-        result->m_nUserTag = object->m_nUserTag;
+        result->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, object->Rare().m_nUserTag);
     }
     return result;
 }

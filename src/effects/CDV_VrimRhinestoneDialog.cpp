@@ -116,7 +116,7 @@ bool StoneCapReachedUnder(CDV_VrimObject* object)
 {
     if (!object)
         return false;
-    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->m_pRhinestoneObject))
+    if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object->Rare().m_pRhinestoneObject))
         if (stones->StoneCapReached())
             return true;
     for (CDV_VrimObject* child : object->m_vecChildren)

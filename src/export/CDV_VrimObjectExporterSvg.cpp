@@ -391,9 +391,9 @@ void CDV_VrimObjectExporterSvg::WriteObject(CDV_VrimObject* object, const WriteC
   if (!object || !object->IsVisible())
     return;
   // A rhinestone fill is written as the stones it was made into.
-  if (object->HasRhinestoneObject() && object->m_pRhinestoneObject &&
-      object->m_pRhinestoneObject != object) {
-    WriteObject(object->m_pRhinestoneObject, context, parent, writer, marks);
+  if (object->HasRhinestoneObject() && object->Rare().m_pRhinestoneObject &&
+      object->Rare().m_pRhinestoneObject != object) {
+    WriteObject(object->Rare().m_pRhinestoneObject, context, parent, writer, marks);
     return;
   }
 

@@ -21,7 +21,7 @@ void CDV_VrimPathPoint::Init(double x, double y, int64_t type, uint32_t nodeKind
     m_dX = m_dBaseX = x;
     m_dY = m_dBaseY = y;
     m_dAux = 0.0;
-    m_nType = type;
+    m_nType = static_cast<uint8_t>(type);
     m_nNodeType = static_cast<uint8_t>(nodeKind);
     m_bActive = 0;
     m_bSelected = 0;

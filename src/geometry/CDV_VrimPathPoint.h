@@ -20,18 +20,19 @@ public:
     double m_dAux = 0.0;  // auxiliary value carried by every copy
     double m_dBaseX = 0.0;  // base (untransformed) position
     double m_dBaseY = 0.0;
-    int64_t m_nType = kAnchor;  // 0 anchor, 2 control point
+    // 0 anchor, 2 control point (tools may mark points with other small kinds of their own).
+    uint8_t m_nType = kAnchor;
     uint8_t m_bActive = 0;  // the anchor the pen tool is editing
     uint8_t m_bSelected = 0;  // selected in node editing
     uint8_t m_bEditable = 1;  // shown and pickable
-    // On an anchor: 0 plain, 1 corner, 2 smooth, 3 symmetric. One byte beside the flags keeps
-    // the record at 80 bytes.
+    // On an anchor: 0 plain, 1 corner, 2 smooth, 3 symmetric.
     uint8_t m_nNodeType = 0;
 private:
     friend class CDV_VrimPathPointBlocks;
     // 0 for a point of its own on the heap; else its place in a block of points plus one
-    // (CDV_VrimPathPointBlocks). Kept where the record had padding, so the size is unchanged.
-    uint32_t m_nBlockSlot = 0;
+    // (CDV_VrimPathPointBlocks, whose blocks hold at most 512 points). The kind, the flags and
+    // the place share one 8-byte word, so the record takes 72 bytes.
+    uint16_t m_nBlockSlot = 0;
 
 public:
     CDV_VrimPathPoint* m_pPrev = nullptr;  // neighbours in the subpath (not owned)

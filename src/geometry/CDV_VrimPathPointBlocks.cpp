@@ -45,6 +45,7 @@ CDV_VrimPathPointBlocks::~CDV_VrimPathPointBlocks()
 CDV_VrimPathPoint* CDV_VrimPathPointBlocks::Make(double x, double y, int64_t type, uint32_t nodeKind)
 {
     static_assert(sizeof(Block) <= kPointBlockHeaderBytes && alignof(Block) <= alignof(CDV_VrimPathPoint));
+    static_assert(kLargestBlock < 0xFFFF, "a point keeps its place in 16 bits");
     if (!m_pBlock) {
         const uint32_t capacity = m_nNextCapacity;
         void* memory = std::malloc(kPointBlockHeaderBytes + sizeof(CDV_VrimPathPoint) * capacity);
@@ -58,7 +59,7 @@ CDV_VrimPathPoint* CDV_VrimPathPointBlocks::Make(double x, double y, int64_t typ
     }
     char* records = reinterpret_cast<char*>(m_pBlock) + kPointBlockHeaderBytes;
     auto* point = ::new (records + sizeof(CDV_VrimPathPoint) * m_nUsed) CDV_VrimPathPoint(x, y, type, nodeKind);
-    point->m_nBlockSlot = ++m_nUsed;
+    point->m_nBlockSlot = static_cast<uint16_t>(++m_nUsed);
     // A full block is never touched by its maker again: its points alone keep it.
     if (m_nUsed == m_pBlock->capacity)
         m_pBlock = nullptr;

@@ -25,9 +25,9 @@ namespace
 // "rhinestone" with the stone shape's name, the stone size and spacing and the fill flag.
 void WriteOldRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    if (!object->m_pRhinestoneSettings)
+    if (!object->Rare().m_pRhinestoneSettings)
         return;
-    const CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(object->m_pRhinestoneSettings);
+    const CDV_VrimJurnRhinestoneValues v = RhinestoneValuesOf(object->Rare().m_pRhinestoneSettings);
     w.WriteString("<rhinestone");
     AttrText(w, "name", v.name.c_str());
     AttrDouble(w, "sizemm", v.sizeMm);
@@ -221,7 +221,7 @@ bool CDV_VrimJurnV4::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_Xm
 
 void CDV_VrimJurnV4::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    const CDV_VrimLineFillSettings* settings = object->m_pLineFillSettings;
+    const CDV_VrimLineFillSettings* settings = object->Rare().m_pLineFillSettings;
     if (!settings)
         return;
     w.WriteString("<linefill");

@@ -22,7 +22,7 @@ public:
             child->m_pParent = nullptr;
             delete child;
         }
-        m_pClippingChild = nullptr;
+        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
     }
 };
 

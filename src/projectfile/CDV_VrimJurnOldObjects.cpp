@@ -580,11 +580,11 @@ void CDV_VrimJurnOld::WriteObjectAttributesCommon(CDV_VrimObject* o, CDV_XmlWrit
     w.WriteBool(o->m_bPermGroup != 0);
     if (version >= 3) {
         Next(w, "path_object");
-        w.WriteBool(o->m_pPathObject != nullptr);
+        w.WriteBool(o->Rare().m_pPathObject != nullptr);
     }
     Next(w, "rotate_type");
-    w.WriteString(o->m_nRotateType >= 0 && o->m_nRotateType < 3 ? kRotateTypes[o->m_nRotateType] : "");
-    if (CDV_VrimLineStyle* dash = o->m_pCustomStroke; dash && version >= 3) {
+    w.WriteString(o->Rare().m_nRotateType >= 0 && o->Rare().m_nRotateType < 3 ? kRotateTypes[o->Rare().m_nRotateType] : "");
+    if (CDV_VrimLineStyle* dash = o->Rare().m_pCustomStroke; dash && version >= 3) {
         Next(w, "stroke_sz");
         w.WriteInt64(dash->m_nCount);
         Next(w, "stroke_custom");
@@ -614,18 +614,22 @@ bool CDV_VrimJurnOld::ReadObjectAttributesCommon(CDV_VrimObject* o, const CDV_Xm
     CDV_XmlNode node;
     if (list.GetAttribute("fill_color", node)) {
         const uint32_t packed = static_cast<uint32_t>(node.GetUIntValue(0));
+        CDV_Color colour = o->m_clrFill;
         if (version == 2)
-            o->m_clrFill.SetRGB(packed);
+            colour.SetRGB(packed);
         else
-            o->m_clrFill.SetFromRgbValue(packed);
+            colour.SetFromRgbValue(packed);
+        o->m_clrFill = colour;
     }
     ReadKeyword(list, "stroke_type", kStrokeTypes, 3, o->m_nStrokeType);
     if (list.GetAttribute("stroke_color", node)) {
         const uint32_t packed = static_cast<uint32_t>(node.GetUIntValue(0));
+        CDV_Color colour = o->m_clrStroke;
         if (version == 2)
-            o->m_clrStroke.SetRGB(packed);
+            colour.SetRGB(packed);
         else
-            o->m_clrStroke.SetFromRgbValue(packed);
+            colour.SetFromRgbValue(packed);
+        o->m_clrStroke = colour;
     }
     if (version == 4) {
         GetDouble(list, "fill_alpha", o->m_dFillAlpha);
@@ -658,7 +662,9 @@ bool CDV_VrimJurnOld::ReadObjectAttributesCommon(CDV_VrimObject* o, const CDV_Xm
         VrimJurnOldGetInt(list, "tool", o->m_nTool);
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
-    ReadKeyword(list, "rotate_type", kRotateTypes, 3, o->m_nRotateType);
+    int32_t rotateType = o->Rare().m_nRotateType;
+    ReadKeyword(list, "rotate_type", kRotateTypes, 3, rotateType);
+    o->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, rotateType);
     if (VrimJurnReadLineDash(o, list) && o->m_nKind == kVrimKindTextOnPath) {
         if (auto* group = dynamic_cast<CDV_VrimObjectGroupPath*>(o)) {
             group->m_dStartLength = 0.0;
@@ -694,7 +700,7 @@ bool CDV_VrimJurnOld::ReadTransformCommon(CDV_VrimObject* object, const CDV_XmlN
     double m[9];
     std::memcpy(m, object->GetMatrix(), sizeof m);
     VrimJurnReadMatrixElement(m, node);
-    std::memcpy(object->m_mtxTransform, m, sizeof m);
+    object->m_mtxTransform.Set(m);
     return true;
 }
 

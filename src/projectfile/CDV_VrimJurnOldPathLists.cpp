@@ -136,8 +136,8 @@ void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pat
     CDV_VrimPathList& list = object->GetOwnPathList();
     const uint32_t fileSeed = VrimJurnOldScramble::FileSeed(static_cast<uint32_t>(std::rand()));
     const char* element = pathListForm ? "path_list" : "outlines";
-    w.WriteString("<").WriteString(element).WriteString(" emw=\"").WriteDouble(object->m_dEmWidth);
-    w.WriteString("\" emh=\"").WriteDouble(object->m_dEmHeight);
+    w.WriteString("<").WriteString(element).WriteString(" emw=\"").WriteDouble(object->Rare().m_dEmWidth);
+    w.WriteString("\" emh=\"").WriteDouble(object->Rare().m_dEmHeight);
     w.WriteString("\" emx=\"").WriteUInt32(fileSeed).WriteString("\" >\n");
     for (int64_t n = 0; n < list.GetSubpathCount(); ++n)
     {
@@ -177,9 +177,9 @@ uint32_t VrimJurnOldReadEmValues(CDV_VrimObject* object, const CDV_XmlNode& node
         return 0;
     CDV_XmlNode value;
     if (list.GetAttribute("emw", value))
-        object->m_dEmWidth = value.GetDoubleValue(0.0);
+        object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, value.GetDoubleValue(0.0));
     if (list.GetAttribute("emh", value))
-        object->m_dEmHeight = value.GetDoubleValue(0.0);
+        object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, value.GetDoubleValue(0.0));
     return AttributeUInt32(list, "emx");
 }
 

@@ -258,13 +258,13 @@ bool VrimJurnOldIO::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) co
         CDV_VrimJurnGlyphValues now;
         hooks.getGlyph(glyph, now);
         if (now.glyphType == 2)
-            std::memcpy(glyph->m_mtxTransform, now.glyphMatrix, sizeof now.glyphMatrix);
+            glyph->m_mtxTransform.Set(now.glyphMatrix);
     }
     glyph->SetMatrix(glyph->GetMatrix(), 0);
     if (CDV_VrimObject* box = hooks.getHiliteBox ? hooks.getHiliteBox(glyph) : nullptr)
         box->m_ptRotationCenter = glyph->m_ptRotationCenter;
     glyph->SetStyle(glyph->m_nStyle, true);
-    if (form != kVrimJurnForm2 && glyph->m_pRhinestoneSettings)
+    if (form != kVrimJurnForm2 && glyph->Rare().m_pRhinestoneSettings)
         glyph->RebuildRhinestone();
     if (hooks.glyph.finishRead)
         hooks.glyph.finishRead(jurn, glyph);
@@ -423,7 +423,7 @@ bool VrimJurnOldIO::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
     if (form == kVrimJurnForm4 && mode == 3 && textHooks.layoutAlongArc)
         textHooks.layoutAlongArc(text);
     if (form == kVrimJurnForm4)
-        std::memcpy(text->m_mtxTransform, local, sizeof local);
+        text->m_mtxTransform.Set(local);
     if (hooks.text.finishRead)
         hooks.text.finishRead(jurn, text);
     return true;
@@ -434,7 +434,7 @@ void VrimJurnOldIO::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w) cons
     w.WriteString("<group_path ");
     jurn.WriteObjectAttributes(group, w);
     CDV_VrimObject* path = VrimJurnPathMember(group);
-    if (path && path->m_pPathObject)
+    if (path && path->Rare().m_pPathObject)
     {
         CDV_VrimObject* text = nullptr;
         for (int64_t i = 0; i < group->GetChildCount(); ++i)
@@ -481,7 +481,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
         {
             jurn.ReadTransform(group, child);
             std::memcpy(kept, group->m_mtxTransform, sizeof kept);
-            std::memcpy(group->m_mtxTransform, kIdentity, sizeof kept);
+            group->m_mtxTransform.Set(kIdentity);
         }
         else if (name == "objects")
         {
@@ -498,7 +498,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
                 }
                 if (object->m_nKind == kVrimKindText)
                 {
-                    std::memcpy(object->m_mtxTransform, kIdentity, sizeof kIdentity);
+                    object->m_mtxTransform.Set(kIdentity);
                     delete text;
                     text = object;
                 }
@@ -528,7 +528,7 @@ bool VrimJurnOldIO::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node
     if (auto* g = dynamic_cast<CDV_VrimObjectGroupPath*>(group))
         g->m_dStartLength = start;
     VrimJurnBindTextToPath(group, start);
-    std::memcpy(group->m_mtxTransform, kept, sizeof kept);
+    group->m_mtxTransform.Set(kept);
     return true;
 }
 
@@ -588,13 +588,13 @@ bool VrimJurnBindTextToPath(CDV_VrimObject* group, double startLength)
     CDV_VrimObject* text = aText ? a : b;
     CDV_VrimObject* path = aText ? b : a;
     // Only an outline of one subpath can carry a text.
-    if (!path->m_pPathObject && path->GetSubpathCount() == 1)
+    if (!path->Rare().m_pPathObject && path->GetSubpathCount() == 1)
         path->EnsurePathObject(false);
     CDV_VrimTextHooks& hooks = GetTextHooks();
-    if (path->m_pPathObject)
+    if (path->Rare().m_pPathObject)
     {
         if (hooks.setPathObject)
-            hooks.setPathObject(text, path->m_pPathObject);
+            hooks.setPathObject(text, path->Rare().m_pPathObject);
         if (startLength >= 0.0 && hooks.setPathOffset)
             hooks.setPathOffset(text, startLength);
     }

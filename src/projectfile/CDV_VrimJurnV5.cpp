@@ -71,7 +71,7 @@ bool CDV_VrimJurnV5::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const 
 
 void CDV_VrimJurnV5::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    const CDV_VrimLineFillSettings* s = object->m_pLineFillSettings;
+    const CDV_VrimLineFillSettings* s = object->Rare().m_pLineFillSettings;
     if (!s)
         return;
     w.WriteString("<linefill");

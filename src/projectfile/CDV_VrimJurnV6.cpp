@@ -505,7 +505,7 @@ bool CDV_VrimJurnV6::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& no
     double m[9];
     std::memcpy(m, object->GetMatrix(), sizeof m);
     ReadMatrix(m, node);
-    std::memcpy(object->m_mtxTransform, m, sizeof m);
+    object->m_mtxTransform.Set(m);
     return true;
 }
 
@@ -563,8 +563,8 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
     CDV_VrimPathList& list = object->GetOwnPathList();
     const uint32_t emx = (static_cast<uint32_t>(std::rand()) & 0xFFFFu) + kEmxAddend;
     w.WriteString("<path_list");
-    AttrDouble(w, "emw", object->m_dEmWidth);
-    AttrDouble(w, "emh", object->m_dEmHeight);
+    AttrDouble(w, "emw", object->Rare().m_dEmWidth);
+    AttrDouble(w, "emh", object->Rare().m_dEmHeight);
     w.WriteString(" emx=\"").WriteUInt32(emx).WriteString("\"");
     w.WriteString(" >\n");
     for (int64_t n = 0; n < list.GetSubpathCount(); ++n)
@@ -597,8 +597,11 @@ bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& nod
     CDV_VrimPathList& list = object->GetOwnPathList();
     list.Clear();
     V6Attrs a(node);
-    a.Double("emw", object->m_dEmWidth);
-    a.Double("emh", object->m_dEmHeight);
+    double emWidth = object->Rare().m_dEmWidth, emHeight = object->Rare().m_dEmHeight;
+    a.Double("emw", emWidth);
+    a.Double("emh", emHeight);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, emWidth);
+    object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
     uint64_t emx = 0;
     a.UInt("emx", emx);
     ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {

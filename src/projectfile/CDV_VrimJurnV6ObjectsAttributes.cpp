@@ -222,12 +222,12 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
     Next(w, "perm_group");
     w.WriteBool(o->m_bPermGroup != 0);
     Next(w, "path_object");
-    w.WriteBool(o->m_pPathObject != nullptr);
+    w.WriteBool(o->Rare().m_pPathObject != nullptr);
     Next(w, "rotate_type");
-    w.WriteString(WordOf(kRotateTypes, 3, o->m_nRotateType));
-    if (version == 5 && o->m_pCustomStroke && o->m_pCustomStroke->m_nCount <= 0)
+    w.WriteString(WordOf(kRotateTypes, 3, o->Rare().m_nRotateType));
+    if (version == 5 && o->Rare().m_pCustomStroke && o->Rare().m_pCustomStroke->m_nCount <= 0)
         o->SetCustomStroke(nullptr, false);  // version 5 drops a pattern without lengths
-    if (CDV_VrimLineStyle* dash = o->m_pCustomStroke) {
+    if (CDV_VrimLineStyle* dash = o->Rare().m_pCustomStroke) {
         Next(w, "stroke_sz");
         w.WriteInt64(dash->m_nCount);
         Next(w, "stroke_custom");
@@ -249,14 +249,14 @@ void VrimJurnWriteObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, CDV_Xm
 // holds it. Nothing happens when one of the three is missing.
 void VrimJurnWriteStrokePen(CDV_VrimObject* o, CDV_XmlWriter& w)
 {
-    if (!o->m_pStrokePen)
+    if (!o->Rare().m_pStrokePen)
         return;
     Next(w, "stroke_pen_color");
-    w.WriteUInt32(Packed(o->m_pStrokePen->m_clrPen));
+    w.WriteUInt32(Packed(o->Rare().m_pStrokePen->m_clrPen));
     Next(w, "stroke_pen_name");
-    w.WriteEscapedString(o->m_pStrokePen->m_strName, 1);
+    w.WriteEscapedString(o->Rare().m_pStrokePen->m_strName, 1);
     Next(w, "stroke_pen_set_name");
-    w.WriteEscapedString(o->m_pStrokePen->m_strSetName, 1);
+    w.WriteEscapedString(o->Rare().m_pStrokePen->m_strSetName, 1);
 }
 
 void VrimJurnReadStrokePen(CDV_VrimObject* o, const CDV_XmlAttributeList& list)
@@ -320,7 +320,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     // Independent attributes are read in the order they are written, so that each lookup finds
     // its attribute right behind the one before.
     ReadEnum(list, "fill_type", kFillTypes, o->m_nFillType);
-    ReadColour(list, "fill_color", o->m_clrFill);
+    CDV_Color fillColour = o->m_clrFill;
+    ReadColour(list, "fill_color", fillColour);
+    o->m_clrFill = fillColour;
     GetDouble(list, "fill_alpha", o->m_dFillAlpha);
 
     std::string word;
@@ -332,7 +334,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
                 VrimJurnReadStrokePen(o, list);
         }
     }
-    ReadColour(list, "stroke_color", o->m_clrStroke);
+    CDV_Color strokeColour = o->m_clrStroke;
+    ReadColour(list, "stroke_color", strokeColour);
+    o->m_clrStroke = strokeColour;
     GetDouble(list, "stroke_alpha", o->m_dStrokeAlpha);
     GetDouble(list, "stroke_width", o->m_dStrokeWidth);
     GetDouble(list, "stroke_miter", o->m_dStrokeMiter);
@@ -368,7 +372,9 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
     GetInt(list, "tool", o->m_nTool);
     if (GetBool(list, "perm_group", flag))
         o->m_bPermGroup = flag ? 1 : 0;
-    ReadEnum(list, "rotate_type", kRotateTypes, o->m_nRotateType);
+    int32_t rotateType = o->Rare().m_nRotateType;
+    ReadEnum(list, "rotate_type", kRotateTypes, rotateType);
+    o->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, rotateType);
 
     const bool hasCount = VrimJurnReadLineDash(o, list);
     if (hasCount && o->m_nKind == kVrimKindTextOnPath) {

@@ -164,7 +164,7 @@ void VrimJurnWritePatternElement(CDV_VrimObject* object, CDV_XmlWriter& w, bool 
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     const CDV_VrimPatternFill* record = nullptr;
-    if (!object->m_pPatternFill || object->GetPatternFillInto(record) || !record)
+    if (!object->Rare().m_pPatternFill || object->GetPatternFillInto(record) || !record)
         return;
     CDV_VrimJurnPatternValues v;
     if (hooks.getPattern)
@@ -363,8 +363,8 @@ bool VrimJurnReadPatternRawElement(CDV_VrimPatternFill* fill, const CDV_XmlNode&
 
 void CDV_VrimJurnV6::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    if (object->m_pRhinestoneSettings)
-        WriteRhinestone(object->m_pRhinestoneSettings, w);
+    if (object->Rare().m_pRhinestoneSettings)
+        WriteRhinestone(object->Rare().m_pRhinestoneSettings, w);
 }
 
 void CDV_VrimJurnV6::WriteRhinestone(const CDV_VrimRhinestoneSettings* settings, CDV_XmlWriter& w)
@@ -457,8 +457,8 @@ void CDV_VrimJurnV6::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 void VrimJurnWriteLatticeElement(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    if (object->m_pLatticeSettings)
-        WriteLatticeSettings(*object->m_pLatticeSettings, w);
+    if (object->Rare().m_pLatticeSettings)
+        WriteLatticeSettings(*object->Rare().m_pLatticeSettings, w);
 }
 
 bool ReadLatticeSettings(CDV_VrimLatticeSettings& settings, const CDV_XmlNode& node)
@@ -524,12 +524,12 @@ void CDV_VrimJurnV6::WritePierce(CDV_VrimObject* object, CDV_XmlWriter& w)
 
 void VrimJurnWritePierceElement(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    if (!object->m_pPierceSettings)
+    if (!object->Rare().m_pPierceSettings)
         return;
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimJurnPierceValues v;
     if (hooks.getPierce)
-        hooks.getPierce(*object->m_pPierceSettings, v);
+        hooks.getPierce(*object->Rare().m_pPierceSettings, v);
     w.WriteString("<pierce");
     AttrDouble(w, "s", v.step);
     w.WriteString(" />\n");
@@ -583,7 +583,7 @@ void VrimJurnReadLineFillBasics(const CDV_XmlAttributeList& list, CDV_VrimLineFi
 
 void CDV_VrimJurnV6::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    const CDV_VrimLineFillSettings* s = object->m_pLineFillSettings;
+    const CDV_VrimLineFillSettings* s = object->Rare().m_pLineFillSettings;
     if (!s)
         return;
     w.WriteString("<linefill");
@@ -631,7 +631,7 @@ bool CDV_VrimJurnV6::ReadLineFill(CDV_VrimLineFillSettings* s, const CDV_XmlNode
 
 void CDV_VrimJurnV6::WriteCutMaterialPreset(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    const CDV_VrimCutMaterialPreset* preset = object->m_pCutMaterialPreset;
+    const CDV_VrimCutMaterialPreset* preset = object->Rare().m_pCutMaterialPreset;
     if (!preset)
         return;
     w.WriteString("<cmpreset");

@@ -281,7 +281,7 @@ bool CDV_VrimJurnV6::ReadText(CDV_VrimObject* text, const CDV_XmlNode& node)
         return false;
     if (hooks.text.finishRead)
         hooks.text.finishRead(*this, text);
-    CopyMatrix(local, text->m_mtxTransform);
+    text->m_mtxTransform.Set(local);
     // The glyphs of a straight or vertical text show under the text's transform, as they did when
     // it was written (texts on a path and arched texts place their glyphs themselves).
     if (mode < 2 && std::memcmp(local, kIdentity, sizeof(local)) != 0)
@@ -420,7 +420,7 @@ bool CDV_VrimJurnV6::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
         hooks.setGlyph(glyph, gv);
     glyph->SetMatrix(glyph->GetMatrix(), 0);
     glyph->SetStyle(glyph->m_nStyle, true);
-    if (glyph->m_pRhinestoneSettings)
+    if (glyph->Rare().m_pRhinestoneSettings)
         glyph->RebuildRhinestone();
     if (hooks.glyph.finishRead)
         hooks.glyph.finishRead(*this, glyph);
@@ -505,7 +505,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
         if (name == "transform") {
             ReadTransform(group, child);
             CopyMatrix(group->m_mtxTransform, kept);
-            CopyMatrix(kIdentity, group->m_mtxTransform);
+            group->m_mtxTransform.Set(kIdentity);
         } else if (name == "objects") {
             CDV_VrimObject* text = nullptr;
             CDV_VrimObject* path = nullptr;
@@ -514,7 +514,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
                 if (!object)
                     return;
                 if (object->m_nKind == kVrimKindText) {
-                    CopyMatrix(kIdentity, object->m_mtxTransform);
+                    object->m_mtxTransform.Set(kIdentity);
                     delete text;
                     text = object;
                 } else {
@@ -539,7 +539,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
         // The text follows its path again from the start length it was written with.
         g->RebindText(startLength);
     }
-    CopyMatrix(kept, group->m_mtxTransform);
+    group->m_mtxTransform.Set(kept);
     return true;
 }
 

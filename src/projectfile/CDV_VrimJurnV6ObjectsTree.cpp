@@ -66,7 +66,7 @@ void WriteShapeParts(CDV_VrimJurnV6& jurn, CDV_VrimObject* object, CDV_XmlWriter
 void FinishShapeRead(CDV_VrimObject* object)
 {
     object->SetStyle(object->m_nStyle, true);
-    if (object->m_pRhinestoneSettings)
+    if (object->Rare().m_pRhinestoneSettings)
         object->RebuildRhinestone();
 }
 }  // namespace
@@ -360,7 +360,7 @@ bool CDV_VrimJurnV6::ReadGenericObject(CDV_VrimObject* object, const CDV_XmlNode
 
 void CDV_VrimJurnV6::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
 {
-    if (group->m_nKindExtra != 0)
+    if (group->Rare().m_nKindExtra != 0)
         return;
     w.WriteString("<group ");
     WriteObjectAttributes(group, w);
@@ -493,11 +493,11 @@ void CDV_VrimJurnV6::WriteRhinestoneObject(CDV_VrimObject* object, CDV_XmlWriter
     Next(w, "single");
     w.WriteBool(hooks.getSingleStone ? hooks.getSingleStone(object) : false);
     CloseStartTag(w);
-    if (object->m_pRhinestoneSettings && hooks.setRhinestoneOutlineFill)
-        hooks.setRhinestoneOutlineFill(*object->m_pRhinestoneSettings, !stonePathFill, stonePathFill);
+    if (object->Rare().m_pRhinestoneSettings && hooks.setRhinestoneOutlineFill)
+        hooks.setRhinestoneOutlineFill(*object->Rare().m_pRhinestoneSettings, !stonePathFill, stonePathFill);
     WriteTransform(object, w);
     WritePathList(object, w);
-    WriteRhinestone(object->m_pRhinestoneSettings, w);
+    WriteRhinestone(object->Rare().m_pRhinestoneSettings, w);
     WriteCutMaterialPreset(object, w);
     WriteTemplateBinding(object, w);
     w.WriteString("</shape_rhinestone>\n");

@@ -45,7 +45,7 @@ bool CDV_VrimJurnV7::ReadRotateOrigin(CDV_VrimObject* object, const CDV_XmlNode&
     if (GetText(list, "t", word)) {
         const int mode = FindWord(kRotateOriginModes, word);
         if (mode >= 0)
-            object->m_nHandleMode = mode;
+            object->SetRare(&CDV_VrimObjectRareFields::m_nHandleMode, mode);
     }
     GetDouble(list, "x", object->m_ptRotationCenter.x);
     GetDouble(list, "y", object->m_ptRotationCenter.y);

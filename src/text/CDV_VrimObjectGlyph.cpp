@@ -80,8 +80,8 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_dLeftBearing = m_dLeftBearing;
     g->m_dRightBearing = m_dRightBearing;
     g->m_dAdvanceWidth = m_dAdvanceWidth;
-    g->m_dEmWidth = m_dEmWidth;
-    g->m_dEmHeight = m_dEmHeight;
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, Rare().m_dEmWidth);
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, Rare().m_dEmHeight);
     g->m_ptRotationCenter = m_ptRotationCenter;
     g->m_dEmXMin = m_dEmXMin;
     g->m_dEmXMax = m_dEmXMax;
@@ -116,7 +116,7 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_rcGlyphBounds = m_rcGlyphBounds;
     g->m_dRequestedSize = m_dRequestedSize;
     if (cloneFlags & 1) {
-        CopyMatrix(m_mtxTransform, g->m_mtxTransform);
+        g->m_mtxTransform.Set(m_mtxTransform);
         g->m_mtxBase = m_mtxBase;
         g->m_mtxPre = m_mtxPre;
         g->m_mtxAux = m_mtxAux;
@@ -157,7 +157,7 @@ void CDV_VrimObjectGlyph::FullMatrix(const double T[9], double out[9]) const
 
 void CDV_VrimObjectGlyph::MirrorMatricesToBox()
 {
-    CopyMatrix(m_mtxTransform, m_pHiliteBox->m_mtxTransform);
+    m_pHiliteBox->m_mtxTransform.Set(m_mtxTransform);
     m_pHiliteBox->m_mtxBase = m_mtxBase;
     m_pHiliteBox->m_mtxPre = m_mtxPre;
     m_pHiliteBox->m_mtxAux = m_mtxAux;
@@ -169,8 +169,8 @@ void CDV_VrimObjectGlyph::ApplyFullMatrix(int flags)
     double P[9];
     FullMatrix(m_mtxTransform, P);
     m_pathList.ApplyMatrix(P);
-    if (m_pStyleOutline)
-        m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
+    if (Rare().m_pStyleOutline)
+        Rare().m_pStyleOutline->GetOwnPathList().ApplyMatrix(P);
     if (const CDV_VrimPathList* L = GetPathList(4)) {
         m_rcControlBounds = L->m_rcControlBounds;
         m_rcBounds = L->m_rcBounds;
@@ -192,26 +192,26 @@ void CDV_VrimObjectGlyph::Transform(const double N[9], int flags)
     MultiplyMatrix(m_mtxTransform, N, S);
     double saved[9];
     CopyMatrix(m_mtxTransform, saved);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     ApplyFullMatrix(flags);
     if (!(flags & 4))
-        CopyMatrix(saved, m_mtxTransform);
+        m_mtxTransform.Set(saved);
     MirrorMatricesToBox();
-    if (m_pRhinestoneObject)
-        m_pRhinestoneObject->Transform(N, flags);
+    if (Rare().m_pRhinestoneObject)
+        Rare().m_pRhinestoneObject->Transform(N, flags);
 }
 
 void CDV_VrimObjectGlyph::SetMatrix(const double N[9], int flags)
 {
     if (flags & 4)
-        CopyMatrix(N, m_mtxTransform);
+        m_mtxTransform.Set(N);
     if (flags & 1)
         return;
     double saved[9];
     CopyMatrix(m_mtxTransform, saved);
-    CopyMatrix(N, m_mtxTransform);
+    m_mtxTransform.Set(N);
     ApplyFullMatrix(0x20);
-    CopyMatrix(saved, m_mtxTransform);
+    m_mtxTransform.Set(saved);
     MirrorMatricesToBox();
 }
 
@@ -221,7 +221,7 @@ void CDV_VrimObjectGlyph::ApplyMatrix(const double N[9], int flags)
         Invalidate();
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     if (!(flags & 1))
         ApplyFullMatrix(0x20);
     if (flags & 2) {
@@ -236,7 +236,7 @@ void CDV_VrimObjectGlyph::BakeTransform(const double N[9], int flags)
 {
     double S[9];
     MultiplyMatrix(m_mtxTransform, N, S);
-    CopyMatrix(S, m_mtxTransform);
+    m_mtxTransform.Set(S);
     ApplyFullMatrix(0x20);
     CDV_VrimObject::BakeTransform(N, flags | 1);
     m_pathList.BakePositions();
@@ -567,8 +567,8 @@ bool CDV_VrimObjectGlyph::SetGlyph(const CDV_VrimGlyphParams& params)
         m_dEmYMin = 0.0;
         m_dEmYMax = m_dAscent;
     }
-    m_dEmWidth = m_dAdvanceWidth / m_dEmSize;
-    m_dEmHeight = 0.0;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, m_dAdvanceWidth / m_dEmSize);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 0.0);
     m_pHiliteBox->SetBox(m_dAdvanceWidth, m_dAscent + m_dDescent);
 
     ResetMatrices(this);
@@ -650,13 +650,13 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     m_dEmXMax = box.maxX;
     m_dEmYMin = box.minY;
     m_dEmYMax = box.maxY;
-    m_dEmWidth = m_dAdvanceWidth / m_dEmSize;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, m_dAdvanceWidth / m_dEmSize);
     m_pHiliteBox->SetBox(m_dAdvanceWidth, m_dAscent + m_dDescent);
 
     // The stored bounds are those of the outline at size 1.
     double unit[9];
     SetAffine(unit, m_dUnitFactor, 0.0, 0.0, m_dUnitFactor, 0.0, 0.0);
-    CopyMatrix(unit, m_mtxTransform);
+    m_mtxTransform.Set(unit);
     double pairs[4][9];
     CopyMatrix(m_mtxBase, pairs[0]);
     CopyMatrix(m_mtxPre, pairs[1]);
@@ -672,7 +672,7 @@ bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey
     CopyMatrix(pairs[1], m_mtxPre.Edit());
     CopyMatrix(pairs[2], m_mtxAux.Edit());
     CopyMatrix(pairs[3], m_mtxPost.Edit());
-    CopyMatrix(saved, m_mtxTransform);
+    m_mtxTransform.Set(saved);
     ApplyFullMatrix(0);
 
     const double f = m_dFontSize / m_dEmSize;

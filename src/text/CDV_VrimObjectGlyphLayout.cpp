@@ -60,7 +60,7 @@ bool CDV_VrimObjectGlyph::SetFontSize(bool force, int flags, double size)
     SetAffine(L, 1.0, 0.0, 0.0, 1.0, 0.0, -(m_dAscent - oldAscent) * g_dUnitsPerInch);
     MultiplyMatrix(S, m_mtxTransform, A);
     MultiplyMatrix(A, L, T);
-    CopyMatrix(T, m_mtxTransform);
+    m_mtxTransform.Set(T);
     MultiplyMatrix(S, m_mtxGlyph, A);
     CopyMatrix(A, m_mtxGlyph);
     ApplyFullMatrix(0);
@@ -264,7 +264,7 @@ bool CDV_VrimObjectGlyph::SetPathAngle(double angle)
 
 bool CDV_VrimObjectGlyph::ResetLayoutTransform()
 {
-    CopyMatrix(m_mtxGlyph, m_mtxTransform);
+    m_mtxTransform.Set(m_mtxGlyph);
     m_mtxAux.Reset();
     m_mtxPost.Reset();
     double S[9], L[9];

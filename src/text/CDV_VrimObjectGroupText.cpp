@@ -128,7 +128,7 @@ CDV_VrimObject* CDV_VrimObjectGroupText::Clone(int cloneFlags, int attributeFlag
     copy->m_bSelectionShown = 0;
     CopyAttributesTo(copy, attributeFlags);
     if (cloneFlags & kVrimCloneGeometry) {
-        CopyMatrix(m_mtxTransform, copy->m_mtxTransform);
+        copy->m_mtxTransform.Set(m_mtxTransform);
         copy->m_rcBounds = m_rcBounds;
         copy->m_rcControlBounds = m_rcControlBounds;
     }
@@ -346,7 +346,7 @@ void CDV_VrimObjectGroupText::MoveGlyph(CDV_VrimObjectGlyph* glyph, double dx, d
     // One rebuild of the points: the move goes into the glyph's own transform, then the glyph
     // shows under the text's.
     glyph->Invalidate();
-    TranslateAfter(glyph->m_mtxTransform, dx * kUnitsPerInch, dy * kUnitsPerInch);
+    TranslateAfter(glyph->m_mtxTransform.Edit(), dx * kUnitsPerInch, dy * kUnitsPerInch);
     SettleGlyph(glyph);
 }
 
@@ -453,9 +453,9 @@ bool CDV_VrimObjectGroupText::PutGlyph(CDV_VrimObjectGlyph* glyph, CDV_UndoActio
         return false;
     CDV_VrimParentBoundsBatch batch;
     // The glyph takes the text's id lists, cut action, weld flag and style.
-    for (uint32_t id : m_vecIdListA)
+    for (uint32_t id : m_vecIdListA.Get())
         glyph->AddIdA(id, true);
-    for (uint32_t id : m_vecIdListB)
+    for (uint32_t id : m_vecIdListB.Get())
         glyph->AddIdB(id, true);
     if (glyph->m_nCutDrawType != m_nCutDrawType)
         glyph->SetCutDrawType(m_nCutDrawType);
@@ -745,7 +745,7 @@ void CDV_VrimObjectGroupText::SetOrigin(double x, double y)
 void CDV_VrimObjectGroupText::TransformGlyphs(const double M[9], bool keep)
 {
     if (keep)
-        CopyMatrix(M, m_mtxTransform);
+        m_mtxTransform.Set(M);
     for (CDV_VrimObject* child : m_vecChildren)
         if (child)
             child->Transform(M, kNoParentRefresh);

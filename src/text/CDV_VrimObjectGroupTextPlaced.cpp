@@ -112,10 +112,10 @@ void CDV_VrimObjectGroupTextPlaced::PlaceGlyphAt(CDV_VrimObjectGlyph* glyph, dou
                                                  double toY, double angle)
 {
     glyph->Invalidate();
-    TranslateAfter(glyph->m_mtxTransform, toX - fromX, toY - fromY);
+    TranslateAfter(glyph->m_mtxTransform.Edit(), toX - fromX, toY - fromY);
     // The matrices turn the x axis towards −y for a positive angle; the layout's angles turn it
     // towards +y (y grows downwards).
-    RotateAboutAfter(glyph->m_mtxTransform, -angle, toX, toY);
+    RotateAboutAfter(glyph->m_mtxTransform.Edit(), -angle, toX, toY);
     glyph->m_dPathAngle = angle;
     SettleGlyph(glyph);
 }

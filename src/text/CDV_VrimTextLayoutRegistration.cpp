@@ -124,13 +124,13 @@ void RegisterPathEntries()
         CDV_VrimObjectGroupTextPath* pathText = AsPathText(text);
         if (!pathText || !shape)
             return;
-        auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->m_pPathObject);
+        auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->Rare().m_pPathObject);
         if (!guide) {
             // The first guide of the shape takes the start length the text had.
             const double start = pathText->GetPathOffset();
             if (!shape->EnsurePathObject(false))
                 return;
-            guide = dynamic_cast<CDV_VrimObjectPath*>(shape->m_pPathObject);
+            guide = dynamic_cast<CDV_VrimObjectPath*>(shape->Rare().m_pPathObject);
             if (!guide)
                 return;
             guide->SetTextOffset(start);

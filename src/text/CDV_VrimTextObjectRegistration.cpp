@@ -334,7 +334,7 @@ bool StartTextOnSelectedShape(CDV_VrimPage* page, CDV_VrimObjectGlyph* glyph, in
     CDV_VrimObject* carrier = shape->Clone(kVrimCloneGeometry, 0xFFFF);
     if (!carrier)
         return false;
-    auto* guide = carrier->EnsurePathObject(false) ? dynamic_cast<CDV_VrimObjectPath*>(carrier->m_pPathObject)
+    auto* guide = carrier->EnsurePathObject(false) ? dynamic_cast<CDV_VrimObjectPath*>(carrier->Rare().m_pPathObject)
                                                    : nullptr;
     auto* text = new CDV_VrimObjectGroupTextPath();
     if (!guide || !text->BindToPath(guide) || !text->TypeGlyph(glyph, nullptr)) {

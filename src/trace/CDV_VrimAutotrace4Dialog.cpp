@@ -323,7 +323,7 @@ bool CDV_VrimAutotrace4Dialog::PlaceResult()
   result->SetSourceName(name.c_str());
   result->SetName(name.c_str());
   if (m_bSourceIsBackground)
-    result->m_nUserTag = kVrimTraceBackgroundMark;
+    result->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, kVrimTraceBackgroundMark);
   const CDV_TraceOptions& options = Options();
   uint32_t flags = (options.groupWithSource && m_nSourceKind == 1) ? kVrimTracePlaceWithImage : kVrimTracePlaceDefault;
   if (options.traceMode != 1)

@@ -106,9 +106,11 @@ double SceneStampOutlineReach(const CDV_VrimObject& object)
 // or gradient fills, and a class whose drawing is known).
 bool SceneStampDrawsPlainly(const CDV_VrimObject& object)
 {
-  return SceneStampKnowsClass(object) && !object.m_pRhinestoneObject && !object.m_pLatticeObject &&
-         !object.m_pLineFillObject && !object.m_pPierceObject && !object.m_pPatternFill && !object.m_pGradient &&
-         object.m_nFillType != 2 && object.m_nFillType != 3;
+  if (!SceneStampKnowsClass(object))
+    return false;
+  const CDV_VrimObjectRareFields& rare = object.Rare();
+  return !rare.m_pRhinestoneObject && !rare.m_pLatticeObject && !rare.m_pLineFillObject && !rare.m_pPierceObject &&
+         !rare.m_pPatternFill && !object.m_pGradient && object.m_nFillType != 2 && object.m_nFillType != 3;
 }
 
 // A leaf's hull of points (`own`, object units) grown by its outline's reach, into `box`.
@@ -146,7 +148,7 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   int clip = 0;
   hash.Add(static_cast<int64_t>(object->GetClip(clip)));
   hash.Add(static_cast<int64_t>(clip));
-  hash.Add(object->m_nCompositeMode);
+  hash.Add(object->Rare().m_nCompositeMode);
   hash.Add(object->m_nFillType);
   hash.Add(object->m_nStrokeType);
   hash.Add(object->m_nCutDrawType);
@@ -161,14 +163,14 @@ bool SceneStampOwn(CDV_VrimObject* object, SceneStampHash& hash, SceneStampBox& 
   hash.Add(object->m_nStrokeCap);
   hash.Add(object->m_nStrokeJoin);
   hash.Add(object->m_dStrokeMiter);
-  hash.Add(static_cast<const void*>(object->m_pPathObject));
-  hash.Add(static_cast<const void*>(object->m_pDash));
+  hash.Add(static_cast<const void*>(object->Rare().m_pPathObject));
+  hash.Add(static_cast<const void*>(object->Rare().m_pDash));
   hash.Add(object->HasDashPattern());
-  hash.Add(static_cast<const void*>(object->m_pStrokePen));
-  if (object->m_pStrokePen)
-    hash.Add(object->m_pStrokePen->m_clrPen);
-  hash.Add(static_cast<const void*>(object->m_pCustomStroke));
-  if (const CDV_VrimLineStyle* style = object->m_pCustomStroke) {
+  hash.Add(static_cast<const void*>(object->Rare().m_pStrokePen));
+  if (object->Rare().m_pStrokePen)
+    hash.Add(object->Rare().m_pStrokePen->m_clrPen);
+  hash.Add(static_cast<const void*>(object->Rare().m_pCustomStroke));
+  if (const CDV_VrimLineStyle* style = object->Rare().m_pCustomStroke) {
     hash.Add(style->m_nCount);
     for (double length : style->m_dLengths)
       hash.Add(length);

@@ -221,8 +221,8 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
   CDV_VrimPage* page = GetCurrentPage();
   SetClickCount(0);
   CDV_VrimObject* hit = page->FindObjectAtPoint(raw.x, raw.y, kPressHitTolerance, kPressHitTolerance);
-  if (hit && hit->m_pTextPathObject)
-    hit = hit->m_pTextPathObject;
+  if (hit && hit->Rare().m_pTextPathObject)
+    hit = hit->Rare().m_pTextPathObject;
   const bool option = m_pMatView->IsOptionKeyDown();
   if (hit) {
     CDV_VrimPathPoint* node = hit->FindPointAt(kNodesOnly, raw.x, raw.y);
@@ -395,8 +395,8 @@ void CDV_VrimToolUI_Draw::Hover(const CDV_Point& raw)
     CDV_VrimObject* before = m_pMatView->m_pHoverObject;
     CDV_VrimPage* page = GetCurrentPage();
     CDV_VrimObject* hit = page->FindObjectAtPoint(raw.x, raw.y, 0.0, 0.0);
-    if (hit && hit->m_pTextPathObject)
-      hit = hit->m_pTextPathObject;
+    if (hit && hit->Rare().m_pTextPathObject)
+      hit = hit->Rare().m_pTextPathObject;
     const bool option = m_pMatView->IsOptionKeyDown();
     int32_t cursor = kCursorPen;
     if (hit) {

@@ -184,7 +184,7 @@ CDV_VrimObject* CDV_VrimToolUI_TextPath::PutTextOnPath(CDV_VrimPage* page, CDV_V
                    nullptr, [&](CDV_UndoAction* action) {
                      if (!object->EnsurePathObject(false))
                        return;
-                     auto* guide = dynamic_cast<CDV_VrimObjectPath*>(object->m_pPathObject);
+                     auto* guide = dynamic_cast<CDV_VrimObjectPath*>(object->Rare().m_pPathObject);
                      if (!guide)
                        return;
                      // A press near the outline starts the text there, any other at its start.

@@ -156,7 +156,7 @@ TEST_F(PresetGroupsTest, RhinestoneObjectsAddTheirPartsWithStones)
     GetConvertHooks().getRhinestonePart = [&](CDV_VrimObject* owner, int part) {
         return owner == stonesTemplate ? parts[part] : nullptr;
     };
-    object->m_pRhinestoneObject = stonesTemplate;
+    object->SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject, stonesTemplate);
     Groups groups;
     groups.AddObject(object);
     ASSERT_EQ(groups.GetMemberCount(), 2);

@@ -55,8 +55,8 @@ TEST(Attachments, PathListOfAShadowObject)
     };
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(0, 0, 10, 10));
     s->SetStyle(1, true);
-    ASSERT_NE(s->m_pStyleOutline, nullptr);
-    EXPECT_EQ(s->GetPathList(4), &s->m_pStyleOutline->GetOwnPathList());
+    ASSERT_NE(s->Rare().m_pStyleOutline, nullptr);
+    EXPECT_EQ(s->GetPathList(4), &s->Rare().m_pStyleOutline->GetOwnPathList());
     EXPECT_EQ(s->GetPathList(0), &s->GetOwnPathList());
     EXPECT_EQ(s->CountEffectiveSubpaths(), 1);
     // A blackout (style 2) has no outline to hand out.
@@ -73,18 +73,18 @@ TEST(Attachments, LatticeFillDropsAPierce)
     CDV_VrimPierceSettings pierce;
     CDV_VrimLatticeSettings lattice;
     EXPECT_TRUE(s->SetPierce(&pierce, true));
-    ASSERT_NE(s->m_pPierceObject, nullptr);
+    ASSERT_NE(s->Rare().m_pPierceObject, nullptr);
     ASSERT_NE(s->GetPierce(), nullptr);
-    EXPECT_EQ(s->GetPathList(0x10), &s->m_pPierceObject->GetOwnPathList());
+    EXPECT_EQ(s->GetPathList(0x10), &s->Rare().m_pPierceObject->GetOwnPathList());
     EXPECT_TRUE(s->SetLatticeFill(&lattice, true));
-    EXPECT_EQ(s->m_pPierceObject, nullptr);
+    EXPECT_EQ(s->Rare().m_pPierceObject, nullptr);
     EXPECT_EQ(s->GetPierce(), nullptr);
-    ASSERT_NE(s->m_pLatticeObject, nullptr);
+    ASSERT_NE(s->Rare().m_pLatticeObject, nullptr);
     EXPECT_NE(s->GetLatticeFill(), &lattice);  // a copy
     EXPECT_TRUE(s->HasFillObjects());
     // The generated object shares its owner's selection.
     s->SetSelected(true, false);
-    EXPECT_TRUE(s->m_pLatticeObject->IsSelected());
+    EXPECT_TRUE(s->Rare().m_pLatticeObject->IsSelected());
     s->ReleaseFills(0xF);
     EXPECT_FALSE(s->HasFillObjects());
     EXPECT_EQ(s->GetLatticeFill(), nullptr);
@@ -111,18 +111,18 @@ TEST(Attachments, RebuildLatticeFollowsThePendingState)
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(96, 192, 10, 10));
     CDV_VrimLatticeSettings lattice;
     s->SetLatticeFill(&lattice, true);
-    CDV_VrimObject* first = s->m_pLatticeObject;
-    s->m_nPendingFillUpdate = 1;
+    CDV_VrimObject* first = s->Rare().m_pLatticeObject;
+    s->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 1);
     s->RebuildLattice();
-    EXPECT_EQ(s->m_pLatticeObject, first);
-    EXPECT_EQ(s->m_nPendingFillUpdate, 0);
+    EXPECT_EQ(s->Rare().m_pLatticeObject, first);
+    EXPECT_EQ(s->Rare().m_nPendingFillUpdate, 0);
     EXPECT_DOUBLE_EQ(first->GetLeft(), 1.0);
     EXPECT_DOUBLE_EQ(first->GetTop(), 2.0);
-    s->m_nPendingFillUpdate = 2;
+    s->SetRare(&CDV_VrimObjectRareFields::m_nPendingFillUpdate, 2);
     s->RebuildLattice();
     EXPECT_EQ(fakes.lattices, 2);
-    EXPECT_EQ(s->m_nPendingFillUpdate, 2);
-    EXPECT_EQ(s->m_pLatticeObject->m_pFillOwner, s.get());
+    EXPECT_EQ(s->Rare().m_nPendingFillUpdate, 2);
+    EXPECT_EQ(s->Rare().m_pLatticeObject->Rare().m_pFillOwner, s.get());
 }
 
 TEST(Attachments, GroupRebuildsOnlyItsChildren)
@@ -137,10 +137,10 @@ TEST(Attachments, GroupRebuildsOnlyItsChildren)
     g->SetPierce(&pierce, false);
     EXPECT_EQ(g->GetPierce(), nullptr);
     ASSERT_NE(a->GetPierce(), nullptr);
-    EXPECT_EQ(a->m_pPierceObject, nullptr);
+    EXPECT_EQ(a->Rare().m_pPierceObject, nullptr);
     g->RebuildFills();
-    EXPECT_NE(a->m_pPierceObject, nullptr);
-    EXPECT_EQ(g->m_pPierceObject, nullptr);
+    EXPECT_NE(a->Rare().m_pPierceObject, nullptr);
+    EXPECT_EQ(g->Rare().m_pPierceObject, nullptr);
     EXPECT_EQ(fakes.pierces, 1);
 }
 

@@ -124,7 +124,7 @@ TEST(Convert, RhinestonePartsBecomeFoldersAndAWhitePartGetsABlackStroke)
         part1->GetOwnPathList().AddCircle(CDV_Box2d{i * 10.0, 20.0, i * 10.0 + 5.0, 25.0});
     rhinestone->AddChild(part0);
     rhinestone->AddChild(part1);
-    object->m_pRhinestoneObject = rhinestone;
+    object->SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneObject, rhinestone);
     layer.AddChild(object);
 
     CDV_VrimObjectUtilsPath utility;

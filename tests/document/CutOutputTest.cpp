@@ -138,18 +138,18 @@ TEST(CutOutput, CutActionTenChangesNothingAndDoesNotForward)
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(0, 0, 10, 10));
     CDV_VrimLatticeSettings lattice;
     s->SetLatticeFill(&lattice, true);
-    ASSERT_NE(s->m_pLatticeObject, nullptr);
+    ASSERT_NE(s->Rare().m_pLatticeObject, nullptr);
     s->m_nCutDrawType = 3;
-    s->m_pLatticeObject->m_nCutDrawType = 5;
+    s->Rare().m_pLatticeObject->m_nCutDrawType = 5;
     const int64_t before = g_nChangeCount;
     s->SetCutDrawType(10);
     EXPECT_EQ(s->m_nCutDrawType, 3);
-    EXPECT_EQ(s->m_pLatticeObject->m_nCutDrawType, 5);
+    EXPECT_EQ(s->Rare().m_pLatticeObject->m_nCutDrawType, 5);
     EXPECT_EQ(g_nChangeCount, before);
     // The current value still forwards (only the lattice object's change counts).
     s->SetCutDrawType(3);
     EXPECT_EQ(s->m_nCutDrawType, 3);
-    EXPECT_EQ(s->m_pLatticeObject->m_nCutDrawType, 3);
+    EXPECT_EQ(s->Rare().m_pLatticeObject->m_nCutDrawType, 3);
     EXPECT_EQ(g_nChangeCount, before + 1);
 }
 

@@ -59,7 +59,7 @@ TEST(Dash, OddPatternsRepeatTheirLastEntry)
     AddPolyline(line.get(), {{0, 0}, {20, 0}}, false);
     CDV_VrimLineStyle three = Pattern({4, 2, 1});
     CDV_VrimObjectDash dash;
-    line->m_pCustomStroke = &three;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &three);
     ASSERT_TRUE(dash.SetSource(line.get()));
     ASSERT_EQ(dash.m_nDashCount, 4);
     EXPECT_EQ(std::vector<double>(dash.m_adDashLengths, dash.m_adDashLengths + 4), (std::vector<double>{4, 2, 1, 1}));
@@ -67,19 +67,19 @@ TEST(Dash, OddPatternsRepeatTheirLastEntry)
     EXPECT_EQ(PiecesX(dash), (std::vector<std::pair<double, double>>{{0, 4}, {6, 7}, {8, 12}, {14, 15}, {16, 20}}));
     // A second entry of zero: the first entry twice.
     CDV_VrimLineStyle one = Pattern({3, 0, 9});
-    line->m_pCustomStroke = &one;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &one);
     CDV_VrimObjectDash single;
     ASSERT_TRUE(single.SetSource(line.get()));
     EXPECT_EQ(single.m_nDashCount, 2);
     EXPECT_EQ(single.m_adDashLengths[1], 3);
-    line->m_pCustomStroke = nullptr;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
 }
 
 TEST(Dash, EverySegmentStartsANewPiece)
 {
     std::unique_ptr<CDV_VrimObjectShape> square(NewRectShape(0, 0, 10, 10));
     CDV_VrimLineStyle style = Pattern({3, 4});
-    square->m_pCustomStroke = &style;
+    square->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &style);
     CDV_VrimObjectDash dash;
     ASSERT_TRUE(dash.SetSource(square.get()));
     // Side 1: 0-3 on, 3-7 off, 7-10 on; side 2 starts in a gap, which leaves a one-point piece
@@ -90,7 +90,7 @@ TEST(Dash, EverySegmentStartsANewPiece)
             ++onePoint;
     EXPECT_GE(onePoint, 1);
     EXPECT_EQ(dash.GetOwnPathList().GetSubpath(0)->m_vecPoints.back()->m_dX, 3);
-    square->m_pCustomStroke = nullptr;
+    square->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
 }
 
 TEST(Dash, ShortCurveIsDrawnWholeAndTheDashCarriesOn)
@@ -102,7 +102,7 @@ TEST(Dash, ShortCurveIsDrawnWholeAndTheDashCarriesOn)
     list.LineTo(13, 0);
     list.EndSubpath(0);
     CDV_VrimLineStyle style = Pattern({8, 4});
-    path->m_pCustomStroke = &style;
+    path->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &style);
     CDV_VrimObjectDash dash;
     ASSERT_TRUE(dash.SetSource(path.get()));
     const CDV_VrimSubpath* first = dash.GetOwnPathList().GetSubpath(0);
@@ -115,7 +115,7 @@ TEST(Dash, ShortCurveIsDrawnWholeAndTheDashCarriesOn)
     const double L = curve.GetLengthApprox();
     EXPECT_GT(L, 3.0);
     EXPECT_NEAR(second->m_vecPoints.back()->m_dX, 3 + (8 - L), 1e-6);
-    path->m_pCustomStroke = nullptr;
+    path->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
 }
 
 TEST(Dash, PatternsThatCannotAdvanceLayNothing)
@@ -124,12 +124,12 @@ TEST(Dash, PatternsThatCannotAdvanceLayNothing)
     AddPolyline(line.get(), {{0, 0}, {1e9, 0}}, false);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (CDV_VrimLineStyle style : {Pattern({-5, 5}), Pattern({nan, 5}), Pattern({1e-12, 1e-12}), Pattern({0.02, 0.02})}) {
-        line->m_pCustomStroke = &style;
+        line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &style);
         CDV_VrimObjectDash dash;
         dash.SetSource(line.get());
         EXPECT_EQ(dash.GetOwnPathList().GetSubpathCount(), 0);
     }
-    line->m_pCustomStroke = nullptr;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
     CDV_VrimObjectDash orphan;
     EXPECT_FALSE(orphan.SetSource(nullptr));
     EXPECT_FALSE(orphan.SetSource(line.get()));
@@ -141,20 +141,20 @@ TEST(Dash, TakesTheSourcesAttributesAndSelection)
     AddPolyline(line.get(), {{0, 0}, {12, 0}}, false);
     line->m_nCutDrawType = 1;
     line->m_nTool = 2;
-    line->m_clrStroke.SetFromRgbValue(0x0000FF);
+    line->m_clrStroke.Edit().SetFromRgbValue(0x0000FF);
     line->AddIdA(7, true);
     CDV_VrimLineStyle style = Pattern({5, 5});
-    line->m_pCustomStroke = &style;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &style);
     CDV_VrimObjectDash dash;
     ASSERT_TRUE(dash.SetSource(line.get()));
     EXPECT_EQ(dash.m_nCutDrawType, 1);
     EXPECT_EQ(dash.m_nTool, 2);
-    EXPECT_EQ(dash.m_clrStroke, line->m_clrStroke);
-    EXPECT_EQ(dash.m_vecIdListA, std::vector<uint32_t>{7});
+    EXPECT_EQ(dash.m_clrStroke.Get(), line->m_clrStroke.Get());
+    EXPECT_EQ(dash.m_vecIdListA.Get(), std::vector<uint32_t>{7});
     EXPECT_FALSE(dash.IsSelected());
     line->m_bSelected = 1;
     EXPECT_TRUE(dash.IsSelected());
-    line->m_pCustomStroke = nullptr;
+    line->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
 }
 
 }  // namespace dash_test

@@ -49,7 +49,7 @@ TEST(FillStroke, SetFillTypeIgnoresTheMixedValueAndTypeZeroDropsGradientAndPatte
 {
     CDV_VrimObject o;
     o.SetGradient(std::unique_ptr<CDV_VrimGradient>(new CDV_VrimGradient()).get(), nullptr);
-    o.m_pPatternFill = new CDV_VrimObject();
+    o.SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, new CDV_VrimObject());
     o.SetFillType(3);
     const int64_t before = g_nChangeCount;
     o.SetFillType(4);
@@ -61,7 +61,7 @@ TEST(FillStroke, SetFillTypeIgnoresTheMixedValueAndTypeZeroDropsGradientAndPatte
 
     o.SetFillType(0);
     EXPECT_EQ(o.m_pGradient, nullptr);
-    EXPECT_EQ(o.m_pPatternFill, nullptr);
+    EXPECT_EQ(o.Rare().m_pPatternFill, nullptr);
     EXPECT_EQ(g_nChangeCount, before + 1);
     o.SetFillType(3);
     CDV_VrimGradient* g = reinterpret_cast<CDV_VrimGradient*>(1);
@@ -153,7 +153,7 @@ TEST(FillStroke, PenStrokeTakesTheNearestPenOfTheGlobalSets)
     int type = 0;
     plain.GetStrokeType(type);
     EXPECT_EQ(type, 2);
-    EXPECT_EQ(plain.m_pStrokePen, nullptr);
+    EXPECT_EQ(plain.Rare().m_pStrokePen, nullptr);
     CDV_Color c;
     plain.GetStrokeColor(c);
     EXPECT_EQ(c.ToARGB(), 0xFF0000F0u);
@@ -170,15 +170,15 @@ TEST(FillStroke, PenStrokeTakesTheNearestPenOfTheGlobalSets)
     CDV_VrimObject o;
     o.SetStrokeColor(Rgb(0x0000F0));
     o.SetStrokeType(2);
-    ASSERT_NE(o.m_pStrokePen, nullptr);
-    EXPECT_STREQ(o.m_pStrokePen->m_strName.GetBuffer(), "Red");
-    EXPECT_EQ(o.m_pStrokePen->m_nPenId, set->GetPen(1)->m_nPenId);
+    ASSERT_NE(o.Rare().m_pStrokePen, nullptr);
+    EXPECT_STREQ(o.Rare().m_pStrokePen->m_strName.GetBuffer(), "Red");
+    EXPECT_EQ(o.Rare().m_pStrokePen->m_nPenId, set->GetPen(1)->m_nPenId);
     o.GetStrokeColor(c);
     EXPECT_EQ(c.ToARGB(), 0xFF0000FFu);
     // The object owns a copy.
-    EXPECT_NE(o.m_pStrokePen, set->GetPen(1));
+    EXPECT_NE(o.Rare().m_pStrokePen, set->GetPen(1));
     o.SetStrokePen(nullptr);
-    EXPECT_EQ(o.m_pStrokePen, nullptr);
+    EXPECT_EQ(o.Rare().m_pStrokePen, nullptr);
     DestroyPenSetList(nullptr);
 }
 

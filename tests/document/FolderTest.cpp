@@ -164,7 +164,7 @@ TEST(Folder, CountFolderLeavesLooksThroughNestedFolders)
 TEST(Folder, CloneCopiesChildrenAndStateButNoTransform)
 {
     std::unique_ptr<CDV_VrimObjectGroupFolder> f(NamedFolder("F", {NamedRect("A"), NamedRect("B")}));
-    f->m_mtxTransform[6] = 5.0;
+    f->m_mtxTransform.Edit()[6] = 5.0;
     f->SetVisible(false);
     std::unique_ptr<CDV_VrimObject> copy(f->Clone(0x2, 0x110));
     ASSERT_TRUE(copy);

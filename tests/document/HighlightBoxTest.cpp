@@ -60,8 +60,8 @@ TEST(HighlightBox, Construction)
 {
     CDV_VrimObjectHiliteBox box;
     EXPECT_EQ(box.m_nKind, kVrimKindHiliteBox);
-    EXPECT_EQ(box.m_dEmWidth, 1.0);
-    EXPECT_EQ(box.m_dEmHeight, 1.0);
+    EXPECT_EQ(box.Rare().m_dEmWidth, 1.0);
+    EXPECT_EQ(box.Rare().m_dEmHeight, 1.0);
     EXPECT_DOUBLE_EQ(box.m_dUnitFactor, 0.09375);
     EXPECT_EQ(box.m_pTopLeft, nullptr);
     box.m_dUnitFactor = 1.0;
@@ -75,7 +75,7 @@ TEST(HighlightBox, SetBoxDiscardsPathsAndTransformAndSetsTheCorners)
 {
     CDV_VrimObjectHiliteBox box;
     box.GetOwnPathList().AddRectangle(CDV_Box2d{50, 50, 60, 60});
-    box.m_mtxTransform[6] = 7.0;
+    box.m_mtxTransform.Edit()[6] = 7.0;
     EXPECT_TRUE(box.SetBox(30.0, 12.0));
     EXPECT_TRUE(IsIdentityMatrix(box.GetMatrix()));
     EXPECT_EQ(box.GetSubpathCount(), 1);

@@ -266,7 +266,7 @@ TEST(LineFill, KeepOutlineAndTheObjectsAppearance)
     ASSERT_TRUE(fill);
     const CDV_VrimSubpath* outline = fill->GetOwnPathList().m_vecSubpaths.back();
     EXPECT_TRUE(outline->m_bClosed);
-    EXPECT_EQ(fill->m_pFillOwner, square.get());
+    EXPECT_EQ(fill->Rare().m_pFillOwner, square.get());
 
     int type = -1;
     square->GetFillType(type);

@@ -59,6 +59,31 @@ TEST(MatrixSlot, CopiesHoldTheirOwnValues)
     ExpectValues(plain, {5, 0, 0, 0, 1, 0, 0, 0, 1});
 }
 
+// Storing the identity makes no storage; other values do, and storage once made keeps its place
+// when the identity is stored again.
+TEST(MatrixSlot, StoringTheIdentityMakesNoStorage)
+{
+    CDV_VrimMatrixSlot slot;
+    slot.Set(kIdentity);
+    slot.SetIdentity();
+    EXPECT_FALSE(slot.HasStorage());
+
+    const double moved[9] = {1, 0, 0, 0, 1, 0, 4, 5, 1};
+    slot.Set(moved);
+    ASSERT_TRUE(slot.HasStorage());
+    ExpectValues(slot, moved);
+    const double* held = slot.Get();
+    slot.SetIdentity();
+    EXPECT_EQ(slot.Get(), held);
+    ExpectValues(slot, kIdentity);
+    slot.Set(moved);
+    EXPECT_EQ(slot.Get(), held);
+    double sum = 0.0;
+    for (double v : slot)
+        sum += v;
+    EXPECT_EQ(sum, 12.0);
+}
+
 // A new shape, and one moved and baked, hold none of the further matrices; a drag's saved state
 // holds the transform it saved.
 TEST(MatrixSlot, ShapesTakeStorageOnlyForWhatTheyUse)
@@ -72,6 +97,7 @@ TEST(MatrixSlot, ShapesTakeStorageOnlyForWhatTheyUse)
         return true;
     };
     EXPECT_TRUE(none());
+    EXPECT_FALSE(o->m_mtxTransform.HasStorage());
     o->Translate(4, 3, 0);
     o->CommitTransform(2);
     EXPECT_TRUE(none());

@@ -23,10 +23,10 @@ TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
     source->m_nTool = 2;
     source->m_nClip = 1;
     source->m_nFillRule = 1;
-    source->m_nCompositeMode = 1;
-    source->m_nUserTag = 77;
+    source->SetRare(&CDV_VrimObjectRareFields::m_nCompositeMode, 1);
+    source->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, 77);
     source->m_pathSource = CDV_Path("/tmp/source.svg");
-    source->m_clrFill.SetFromRgbValue(0x123456);
+    source->m_clrFill.Edit().SetFromRgbValue(0x123456);
     source->SetName("Source");
     std::unique_ptr<CDV_VrimObjectShape> target(CDV_VrimObjectShape::Create());
     const CDV_Color before = target->m_clrFill;
@@ -36,13 +36,13 @@ TEST(ObjectCopy, CopyAttributesWithNoFlagsStillCopiesTheAlwaysGroup)
     EXPECT_EQ(target->m_nTool, 2);
     EXPECT_EQ(target->m_nClip, 1);
     EXPECT_EQ(target->m_nFillRule, 1);
-    EXPECT_EQ(target->m_nCompositeMode, 1);
-    EXPECT_EQ(target->m_nUserTag, 77);
+    EXPECT_EQ(target->Rare().m_nCompositeMode, 1);
+    EXPECT_EQ(target->Rare().m_nUserTag, 77);
     EXPECT_STREQ(target->m_pathSource->GetPathString().c_str(), "/tmp/source.svg");
     EXPECT_EQ(target->m_clrFill, before);
     EXPECT_TRUE(target->m_strName.GetLength() == 0);
     source->CopyAttributesTo(target.get(), kVrimCopyFill | kVrimCopyNames);
-    EXPECT_EQ(target->m_clrFill, source->m_clrFill);
+    EXPECT_EQ(target->m_clrFill.Get(), source->m_clrFill.Get());
     EXPECT_STREQ(target->m_strName.GetBuffer(), "Source");
 }
 
@@ -50,7 +50,7 @@ TEST(ObjectCopy, StrokePenOnlyForAPenStroke)
 {
     std::unique_ptr<CDV_VrimObjectShape> source(NewRectShape(0, 0, 10, 10));
     CDV_VrimPen pen;
-    source->m_pStrokePen = new CDV_VrimPen(pen);
+    source->SetRare(&CDV_VrimObjectRareFields::m_pStrokePen, new CDV_VrimPen(pen));
     source->m_nStrokeType = 1;
     std::unique_ptr<CDV_VrimObjectShape> target(CDV_VrimObjectShape::Create());
     source->CopyAttributesTo(target.get(), kVrimCopyStroke);
@@ -66,7 +66,7 @@ TEST(ObjectCopy, CloneKeepsIdAndGeometryOnRequest)
     std::unique_ptr<CDV_VrimObject> bare(source->Clone(0, 0));
     EXPECT_EQ(bare->m_nKind, kVrimKindShape);
     EXPECT_EQ(bare->GetOwnPathList().GetSubpathCount(), 0);
-    EXPECT_EQ(bare->m_vecIdListA, source->m_vecIdListA);
+    EXPECT_EQ(bare->m_vecIdListA.Get(), source->m_vecIdListA.Get());
     EXPECT_NE(bare->m_nId, source->m_nId);
     std::unique_ptr<CDV_VrimObject> full(source->Clone(kVrimCloneGeometry | kVrimCloneKeepId, 0));
     EXPECT_EQ(full->m_nId, source->m_nId);
@@ -123,17 +123,17 @@ TEST(ObjectCopy, NewShapeFromPathsCopiesTheGeometryOnly)
 TEST(ObjectCopy, StyleRecordRoundTrip)
 {
     std::unique_ptr<CDV_VrimObjectShape> source(NewRectShape(0, 0, 10, 10));
-    source->m_clrFill.SetFromRgbValue(0x010203);
-    source->m_clrStroke.SetFromRgbValue(0x040506);
+    source->m_clrFill.Edit().SetFromRgbValue(0x010203);
+    source->m_clrStroke.Edit().SetFromRgbValue(0x040506);
     source->m_dStrokeWidth = 3;
     CDV_VrimObjectStyle style;
     source->StoreObjectStyle(style, 3);
-    EXPECT_EQ(style.m_clrFill, source->m_clrFill);
+    EXPECT_EQ(style.m_clrFill, source->m_clrFill.Get());
     EXPECT_DOUBLE_EQ(style.m_dStrokeWidth, 3);
     std::unique_ptr<CDV_VrimObjectShape> target(CDV_VrimObjectShape::Create());
     target->ApplyObjectStyle(style, 3);
-    EXPECT_EQ(target->m_clrFill, source->m_clrFill);
-    EXPECT_EQ(target->m_clrStroke, source->m_clrStroke);
+    EXPECT_EQ(target->m_clrFill.Get(), source->m_clrFill.Get());
+    EXPECT_EQ(target->m_clrStroke.Get(), source->m_clrStroke.Get());
     EXPECT_DOUBLE_EQ(target->m_dStrokeWidth, 1.0);  // the width is not part of ApplyObjectStyle
 }
 

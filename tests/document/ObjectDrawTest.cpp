@@ -24,8 +24,8 @@ namespace {
 CDV_VrimObjectShape* PixelSquare()
 {
     CDV_VrimObjectShape* s = NewRectShape(10.5, 10.5, 20, 20);
-    s->m_clrFill.SetFromRgbValue(0x00FFFF);  // yellow
-    s->m_clrStroke.SetFromRgbValue(0xFF00FF);
+    s->m_clrFill.Edit().SetFromRgbValue(0x00FFFF);  // yellow
+    s->m_clrStroke.Edit().SetFromRgbValue(0xFF00FF);
     return s;
 }
 
@@ -102,7 +102,7 @@ TEST(ObjectDraw, BlackoutSkipsItsHoles)
     hole.maxX = 26;
     hole.maxY = 26;
     s->GetOwnPathList().AddRectangle(hole);
-    s->m_clrFill.SetFromRgbValue(0x0000FF);
+    s->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     CDV_DrawContext plain;
     ASSERT_TRUE(plain.Create(40, 40, 1));
     s->Draw(&plain, kVrimDrawFill, nullptr, nullptr);
@@ -199,7 +199,7 @@ TEST(ObjectDraw, GroupClipsLaterSiblingsToAClippingChild)
     clip->m_nKind = kVrimKindClippingGroup;
     g->AddChild(clip);
     CDV_VrimObjectShape* big = NewRectShape(0, 0, 40, 40);
-    big->m_clrFill.SetFromRgbValue(0x0000FF);
+    big->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     g->AddChild(big);
     EXPECT_EQ(g->Draw(&dc, kVrimDrawChildren | kVrimDrawFill, nullptr, nullptr), 1);
     EXPECT_EQ(PixelAt(dc, 10, 20), 0xFFFF0000u);

@@ -375,21 +375,21 @@ TEST(ObjectTransform, ContainerHandsItsTransformDown)
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
     CDV_VrimObject* a = NewRect(1, 1, 1, 1);
     g->AddChild(a);
-    SetIdentityMatrix(g->m_mtxTransform);
-    g->m_mtxTransform[6] = 96;
+    g->m_mtxTransform.SetIdentity();
+    g->m_mtxTransform.Edit()[6] = 96;
     g->FlattenTransform();
     EXPECT_TRUE(IsIdentityMatrix(g->m_mtxTransform));
     EXPECT_DOUBLE_EQ(a->m_mtxTransform[6], 96.0);
     EXPECT_DOUBLE_EQ(PointAt(a, 0, 0)->m_dX, 192.0);
 
-    g->m_mtxTransform[7] = 96;
+    g->m_mtxTransform.Edit()[7] = 96;
     g->DistributeTransform();
     EXPECT_TRUE(IsIdentityMatrix(g->m_mtxTransform));
     EXPECT_DOUBLE_EQ(PointAt(a, 0, 0)->m_dY, 192.0);
     EXPECT_DOUBLE_EQ(a->m_mtxTransform[7], 0.0);  // shown, not stored
 
     double world[9];
-    g->m_mtxTransform[6] = 10;
+    g->m_mtxTransform.Edit()[6] = 10;
     a->GetWorldMatrix(world);
     EXPECT_DOUBLE_EQ(world[6], 106.0);
     double M[9];
@@ -418,15 +418,15 @@ TEST(ObjectTransform, ExpandingALatticeTakesItsGeometry)
     std::unique_ptr<CDV_VrimObject> shape(NewRect(1, 1, 1, 1));
     CDV_VrimObject* lattice = NewRect(5, 5, 1, 1);
     lattice->GetOwnPathList().AddRectangle(CDV_Box2d{600, 600, 700, 700});
-    lattice->m_mtxTransform[6] = 7;
-    shape->m_pLatticeObject = lattice;
-    shape->m_pLatticeSettings = new CDV_VrimLatticeSettings();
+    lattice->m_mtxTransform.Edit()[6] = 7;
+    shape->SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, lattice);
+    shape->SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, new CDV_VrimLatticeSettings());
     shape->m_nStyle = 1;
     const int64_t count = g_nChangeCount;
     EXPECT_TRUE(shape->ExpandGeneratedGeometry());
     EXPECT_EQ(g_nChangeCount, count + 1);
-    EXPECT_EQ(shape->m_pLatticeObject, nullptr);
-    EXPECT_EQ(shape->m_pLatticeSettings, nullptr);
+    EXPECT_EQ(shape->Rare().m_pLatticeObject, nullptr);
+    EXPECT_EQ(shape->Rare().m_pLatticeSettings, nullptr);
     EXPECT_EQ(shape->m_nStyle, 0);
     EXPECT_EQ(shape->GetOwnPathList().GetSubpathCount(), 2);
     EXPECT_EQ(shape->GetOwnPathList().GetSubpath(0)->m_pOwnerList, &shape->GetOwnPathList());
@@ -438,7 +438,7 @@ TEST(ObjectTransform, ShadowOutlineStandsForTheGeometry)
 {
     std::unique_ptr<CDV_VrimObject> o(NewRect(1, 1, 1, 1));
     CDV_VrimObject* outline = NewRect(0, 0, 3, 3);
-    o->m_pStyleOutline = outline;
+    o->SetRare(&CDV_VrimObjectRareFields::m_pStyleOutline, outline);
     EXPECT_EQ(o->GetPathList(4), &o->GetOwnPathList());
     o->m_nStyle = 1;
     EXPECT_EQ(o->GetPathList(4), &outline->GetOwnPathList());
@@ -455,7 +455,7 @@ TEST(ObjectTransform, DumpMatrixWritesThreeLines)
     vrimtest::TempDir dir;
     vrimtest::ScopedCommaLocale comma;
     CDV_VrimObject o;
-    o.m_mtxTransform[6] = 1.5;
+    o.m_mtxTransform.Edit()[6] = 1.5;
     const std::string path = dir.File("matrix.txt");
     o.DumpMatrix(CDV_Path(path.c_str()));
     EXPECT_EQ(vrimtest::ReadBytes(path),

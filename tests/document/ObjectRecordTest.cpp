@@ -62,13 +62,13 @@ CDV_VrimObjectShape* SampleShape()
     list.EndSubpath(0);
     s->SetName("Leaf one");
     s->m_nCutDrawType = 1;
-    s->m_clrFill.SetFromRgbValue(0x332211);
-    s->m_clrStroke.SetFromRgbValue(0x665544);
+    s->m_clrFill.Edit().SetFromRgbValue(0x332211);
+    s->m_clrStroke.Edit().SetFromRgbValue(0x665544);
     s->m_dFillAlpha = 0.5;
     s->m_dStrokeWidth = 2.5;
     s->m_nStrokeCap = 1;
     s->m_nStrokeJoin = 2;
-    s->m_dEmWidth = 1.5;
+    s->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 1.5);
     return s;
 }
 
@@ -116,7 +116,7 @@ TEST(ObjectRecord, RoundTripWithTheSameKey)
     SetIdentityMatrix(T);
     T[6] = 12;
     T[7] = -4;
-    CopyMatrix(T, s->m_mtxTransform);
+    s->m_mtxTransform.Set(T);
     CDV_BitStreamLittleEndian stream;
     WriteObjectRecord(s.get(), stream, kKey);
     int64_t left = -1;
@@ -126,13 +126,13 @@ TEST(ObjectRecord, RoundTripWithTheSameKey)
     EXPECT_EQ(back->m_nKind, kVrimKindShape);
     EXPECT_STREQ(back->m_strName.GetBuffer(), "Leaf one");
     EXPECT_EQ(back->m_nCutDrawType, 1);
-    EXPECT_EQ(back->m_clrFill, s->m_clrFill);
-    EXPECT_EQ(back->m_clrStroke, s->m_clrStroke);
+    EXPECT_EQ(back->m_clrFill.Get(), s->m_clrFill.Get());
+    EXPECT_EQ(back->m_clrStroke.Get(), s->m_clrStroke.Get());
     EXPECT_EQ(back->m_dFillAlpha, 0.5);
     EXPECT_EQ(back->m_dStrokeWidth, 2.5);
     EXPECT_EQ(back->m_nStrokeCap, 1);
     EXPECT_EQ(back->m_nStrokeJoin, 2);
-    EXPECT_EQ(back->m_dEmWidth, 1.5);
+    EXPECT_EQ(back->Rare().m_dEmWidth, 1.5);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(back->m_mtxTransform[i], T[i]) << i;
     EXPECT_EQ(Points(back->GetOwnPathList()), Points(s->GetOwnPathList()));
@@ -329,8 +329,8 @@ TEST(ObjectRecord, LibraryShapeRecordRoundTrip)
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
     CDV_VrimObjectShape* child = NewRectShape(2, 4, 8, 16);
     g->AddChild(child);
-    g->m_dEmWidth = 0.75;  // the group scales by (96 / 72) · 0.75 = 1
-    g->m_dEmHeight = 0.75;
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 0.75);  // the group scales by (96 / 72) · 0.75 = 1
+    g->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 0.75);
     CDV_BitStreamLittleEndian stream;
     CDV_VrimObject::WriteLibraryShape(g.get(), stream, kKey);
     const std::vector<uint8_t> b = Bytes(stream);

@@ -25,8 +25,8 @@ TEST(ObjectState, GeneratedObjectsShareTheirOwnersSelection)
 {
     CDV_VrimObject owner;
     CDV_VrimObject* lattice = new CDV_VrimObject();
-    lattice->m_pFillOwner = &owner;
-    owner.m_pLatticeObject = lattice;
+    lattice->SetRare(&CDV_VrimObjectRareFields::m_pFillOwner, &owner);
+    owner.SetRare(&CDV_VrimObjectRareFields::m_pLatticeObject, lattice);
     owner.SetSelected(true, false);
     EXPECT_TRUE(lattice->IsSelected());
     owner.m_bSelected = 0;

@@ -66,7 +66,7 @@ TEST(ObjectBase, DefaultsOfANewObject)
     EXPECT_EQ(o.m_clrLayer, Packed(0));
     EXPECT_EQ(o.m_dShadowSize, 0.05);
     EXPECT_EQ(o.m_dStrokeWidth, 1.0);
-    EXPECT_EQ(o.m_nHandleMode, 5);
+    EXPECT_EQ(o.Rare().m_nHandleMode, 5);
     EXPECT_EQ(o.Rare().m_dDataSourceWidth, 3.0);
     EXPECT_EQ(o.GetOwnPathList().GetOwner(), &o);
     EXPECT_TRUE(IsEmptyRect(o.GetBounds()));
@@ -78,23 +78,23 @@ TEST(ObjectBase, AddIdRules)
     CDV_VrimObject o;
     o.AddIdA(5, true);
     o.AddIdA(5, true);
-    EXPECT_EQ(o.m_vecIdListA, (std::vector<uint32_t>{5}));
+    EXPECT_EQ(o.m_vecIdListA.Get(), (std::vector<uint32_t>{5}));
     o.AddIdA(7, false);
-    EXPECT_EQ(o.m_vecIdListA, (std::vector<uint32_t>{7}));
+    EXPECT_EQ(o.m_vecIdListA.Get(), (std::vector<uint32_t>{7}));
     o.AddIdA(0, true);
     o.AddIdA(0, false);
-    EXPECT_EQ(o.m_vecIdListA, (std::vector<uint32_t>{7}));
+    EXPECT_EQ(o.m_vecIdListA.Get(), (std::vector<uint32_t>{7}));
     o.AddIdB(3, true);
     o.AddIdB(4, true);
     o.AddIdB(3, true);
     o.RemoveIdB(3);
-    EXPECT_EQ(o.m_vecIdListB, (std::vector<uint32_t>{4}));
+    EXPECT_EQ(o.m_vecIdListB.Get(), (std::vector<uint32_t>{4}));
 }
 
 TEST(ObjectBase, CollectIdsPutsTheChildrenFirst)
 {
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
-    g->m_vecIdListA.push_back(1);  // containers hand AddIdA on to their children
+    g->m_vecIdListA.Edit().push_back(1);  // containers hand AddIdA on to their children
     CDV_VrimObject* a = new CDV_VrimObject();
     CDV_VrimObject* b = new CDV_VrimObject();
     a->AddIdA(2, true);
@@ -117,7 +117,7 @@ TEST(ObjectBase, CollectIdsPutsTheChildrenFirst)
 
     b->MergeIdListA(g.get());
     b->MergeIdListA(a);
-    EXPECT_EQ(b->m_vecIdListA, (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(b->m_vecIdListA.Get(), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 TEST(ObjectBase, LayerColourStopsAtFolders)
@@ -222,7 +222,7 @@ TEST(ObjectBase, ReleaseContentKeepsNamesFlagsAndChildren)
     EXPECT_EQ(g->m_bLocked, 1);
     EXPECT_EQ(g->m_bSelected, 0);
     EXPECT_EQ(g->GetChildCount(), 1);
-    EXPECT_TRUE(g->m_vecIdListA.empty());
+    EXPECT_TRUE(g->m_vecIdListA->empty());
     EXPECT_EQ(g->GetOwnPathList().GetSubpathCount(), 0);
 }
 
@@ -376,7 +376,7 @@ TEST(ObjectTree, RemoveChildKeepsThePlaceOnThePage)
     g->AddChild(b);
     g->AddChild(c);
     // The container carries a transform (a move by 10 units); the child's points already show it.
-    g->m_mtxTransform[6] = 10.0;
+    g->m_mtxTransform.Edit()[6] = 10.0;
     b->Transform(g->m_mtxTransform, 0);
     const double shownX = b->GetOwnPathList().GetSubpath(0)->m_vecPoints[0]->m_dX;
     EXPECT_DOUBLE_EQ(shownX, 2 * 96.0 + 10.0);
@@ -590,7 +590,7 @@ TEST(ObjectTree, TextOnPathPairUsesTheTextHook)
 {
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     const auto saved = hooks.getTextMode;
-    hooks.getTextMode = [](const CDV_VrimObject* text) { return text->m_nUserValue; };
+    hooks.getTextMode = [](const CDV_VrimObject* text) { return text->Rare().m_nUserValue; };
     std::unique_ptr<CDV_VrimObjectGroup> g(new CDV_VrimObjectGroup());
     CDV_VrimObject* path = new CDV_VrimObject();
     CDV_VrimObject* text = new CDV_VrimObject();

@@ -127,7 +127,7 @@ TEST(OutputHooks, SvgPathAtScaleSeventyTwo)
     list.LineTo(96, 16);
     list.CurveTo(100, 20, 104, 24, 108, 28);
     list.EndSubpath(0);
-    s->m_clrFill.SetFromRgbValue(0x0000FF);
+    s->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     std::vector<CDV_SvgObject*> out;
     const double scale = 72;
     s->ExportSvgPath(list.GetSubpath(0), 0, out, &scale);
@@ -168,7 +168,7 @@ TEST(OutputHooks, PreviewOfATwoByOneObjectFillsTheWidth)
     CDV_DrawContext dc;
     ASSERT_TRUE(dc.Create(100, 100, 1));
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(96, 96, 192, 96));
-    s->m_clrFill.SetFromRgbValue(0x0000FF);
+    s->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     DV_RECT r;
     r.right = 100;
     r.bottom = 100;

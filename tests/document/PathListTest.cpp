@@ -255,7 +255,7 @@ TEST(PathList, CopiesCountAndSkipInnerSubpaths)
 TEST(PathList, ReferenceListSharesWithTheOwnersStrokeColour)
 {
     CDV_VrimObject owner;
-    owner.m_clrStroke.SetFromRgbValue(0x0000FF);
+    owner.m_clrStroke.Edit().SetFromRgbValue(0x0000FF);
     owner.GetOwnPathList().AddRectangle(Box(0, 0, 10, 10));
     owner.GetOwnPathList().AddRectangle(Box(20, 0, 30, 10));
     {

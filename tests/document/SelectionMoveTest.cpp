@@ -82,7 +82,7 @@ TEST_F(SelectionMoveTest, NudgesMoveByTheDistanceAndLeaveNoRefreshPending)
         (Sel().*c.nudge)(0.25);
         EXPECT_DOUBLE_EQ(Left(a), c.left);
         EXPECT_DOUBLE_EQ(Top(a), c.top);
-        EXPECT_EQ(a->m_nPendingFillUpdate, 0);
+        EXPECT_EQ(a->Rare().m_nPendingFillUpdate, 0);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(SelectionMoveTest, AligningToAReference)
         (page.GetSelection()->*c.align)(R);
         EXPECT_DOUBLE_EQ(Left(o), c.left) << c.what;
         EXPECT_DOUBLE_EQ(Top(o), c.top) << c.what;
-        EXPECT_EQ(o->m_nPendingFillUpdate, 0) << c.what;
+        EXPECT_EQ(o->Rare().m_nPendingFillUpdate, 0) << c.what;
     }
 }
 

@@ -250,14 +250,14 @@ const CDV_VrimPatternFill* Pattern(int* record)
 void GivePattern(CDV_VrimObject* o, int* record)
 {
     CDV_VrimObject* holder = new CDV_VrimObject();
-    holder->m_nUserTag = reinterpret_cast<int64_t>(Pattern(record));
-    o->m_pPatternFill = holder;
+    holder->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, reinterpret_cast<int64_t>(Pattern(record)));
+    o->SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, holder);
 }
 
 TEST_F(SelectionQueriesTest, RecordQueriesAreSymmetric)
 {
     GetObjectHooks().getPatternFill = [](CDV_VrimObject* holder) {
-        return reinterpret_cast<const CDV_VrimPatternFill*>(holder->m_nUserTag);
+        return reinterpret_cast<const CDV_VrimPatternFill*>(holder->Rare().m_nUserTag);
     };
     CDV_VrimPen pen;
     pen.m_strName.Assign("P");
@@ -361,7 +361,7 @@ TEST_F(SelectionQueriesTest, ColoursPresetsClipAndCustomStroke)
     EXPECT_EQ(s.GetCommonCustomStroke(), nullptr);
     s.SetCustomStroke(&dashes);
     EXPECT_EQ(s.GetCommonCustomStroke(), &dashes);
-    b->m_pCustomStroke = nullptr;
+    b->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, nullptr);
     EXPECT_EQ(s.GetCommonCustomStroke(), nullptr);
 }
 
@@ -541,8 +541,8 @@ TEST_F(SelectionQueriesTest, LatticeRecordsDifferingInOneFieldAreMixed)
     CDV_VrimObject* a = Rect(0, 0, 1, 1);
     CDV_VrimObject* plain = Rect(2, 0, 1, 1);
     CDV_VrimObject* b = Rect(4, 0, 1, 1);
-    a->m_pLatticeSettings = new FakeLattice(0.1, 0.3);
-    b->m_pLatticeSettings = new FakeLattice(0.1, 0.3);
+    a->SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, new FakeLattice(0.1, 0.3));
+    b->SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, new FakeLattice(0.1, 0.3));
     CDV_VrimSelection& s = m_objs.Select({a, plain, b});
     FakeLattice out(9, 9);
     uint8_t mixed = 0;
@@ -550,7 +550,7 @@ TEST_F(SelectionQueriesTest, LatticeRecordsDifferingInOneFieldAreMixed)
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(out.width, 0.1);
     EXPECT_EQ(out.gap, 0.3);
-    static_cast<FakeLattice*>(b->m_pLatticeSettings)->gap = 0.4;
+    static_cast<FakeLattice*>(b->Rare().m_pLatticeSettings)->gap = 0.4;
     s.GetCommonLattice(out, mixed);
     EXPECT_EQ(mixed, 1);
 }
@@ -565,7 +565,7 @@ TEST_F(SelectionQueriesTest, RhinestoneOfOneMemberIsNotMixed)
         static_cast<FakeRhinestone&>(t) = static_cast<const FakeRhinestone&>(s);
     };
     CDV_VrimObject* carrier = NewRect(1, 0, 1, 1);
-    carrier->m_pRhinestoneSettings = new FakeRhinestone(3);
+    carrier->SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, new FakeRhinestone(3));
     CDV_VrimObject* group = m_objs.Own(NewGroup({NewRect(0, 0, 1, 1), carrier, NewRect(2, 0, 1, 1)}));
     CDV_VrimSelection& s = m_objs.Select({group});
     FakeRhinestone out;
@@ -576,7 +576,7 @@ TEST_F(SelectionQueriesTest, RhinestoneOfOneMemberIsNotMixed)
 
     // A second carrier with another record makes it mixed.
     CDV_VrimObject* other = Rect(5, 0, 1, 1);
-    other->m_pRhinestoneSettings = new FakeRhinestone(4);
+    other->SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, new FakeRhinestone(4));
     s.AddObject(other, false, false);
     s.GetCommonRhinestone(out, mixed);
     EXPECT_EQ(mixed, 1);

@@ -306,10 +306,10 @@ TEST_F(SelectionTest, MoveFlagReachesEveryDescendant)
     CDV_VrimObject* g = Add(NewGroup({m}));
     Sel().AddObject(g, false, false);
     Sel().SetObjectsFlag(2);
-    EXPECT_EQ(g->m_nPendingFillUpdate, 2);
-    EXPECT_EQ(m->m_nPendingFillUpdate, 2);
+    EXPECT_EQ(g->Rare().m_nPendingFillUpdate, 2);
+    EXPECT_EQ(m->Rare().m_nPendingFillUpdate, 2);
     Sel().SetObjectsFlag(0);
-    EXPECT_EQ(m->m_nPendingFillUpdate, 0);
+    EXPECT_EQ(m->Rare().m_nPendingFillUpdate, 0);
 }
 
 TEST_F(SelectionTest, NodesInARectangleOfEitherOrientation)

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<double> Matrix(const CDV_VrimObject* o)
 {
-    return std::vector<double>(o->m_mtxTransform, o->m_mtxTransform + 9);
+    return std::vector<double>(o->m_mtxTransform.begin(), o->m_mtxTransform.end());
 }
 
 class SelectionTransformTest : public PageSelectionTest

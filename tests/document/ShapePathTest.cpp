@@ -137,8 +137,8 @@ TEST(ShapePath, EnsurePathObjectMakesAPathObject)
 {
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(0, 0, 10, 10));
     ASSERT_TRUE(s->EnsurePathObject(false));
-    ASSERT_NE(s->m_pPathObject, nullptr);
-    EXPECT_EQ(s->m_pPathObject->m_nKind, kVrimKindPath);
+    ASSERT_NE(s->Rare().m_pPathObject, nullptr);
+    EXPECT_EQ(s->Rare().m_pPathObject->m_nKind, kVrimKindPath);
 }
 
 TEST(PathCommandRecords, MoveAndLinesOfASquare)

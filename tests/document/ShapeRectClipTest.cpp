@@ -98,8 +98,8 @@ TEST(ShapeRectClip, SquareInsideComesBackClosedWithStyleAndNames)
             EXPECT_DOUBLE_EQ(pts[i].y, expected[i].y) << c.name << " point " << i;
         }
         // Style and names come from the source.
-        EXPECT_EQ(out->m_clrFill, src->m_clrFill) << c.name;
-        EXPECT_EQ(out->m_clrStroke, src->m_clrStroke) << c.name;
+        EXPECT_EQ(out->m_clrFill.Get(), src->m_clrFill.Get()) << c.name;
+        EXPECT_EQ(out->m_clrStroke.Get(), src->m_clrStroke.Get()) << c.name;
         EXPECT_EQ(out->m_dStrokeWidth, 3.5) << c.name;
         EXPECT_EQ(out->m_strName.GetBuffer(), std::string("Square")) << c.name;
         EXPECT_EQ(out->m_strSourceName.GetBuffer(), std::string("shapes.lib")) << c.name;

@@ -44,7 +44,7 @@ TEST(StyleShadow, SetStyleTwiceBuildsTheOutlineOnce)
     s->SetStyle(1, true);
     s->SetStyle(1, true);
     EXPECT_EQ(offset.distances.size(), 1u);
-    ASSERT_NE(s->m_pStyleOutline, nullptr);
+    ASSERT_NE(s->Rare().m_pStyleOutline, nullptr);
     EXPECT_DOUBLE_EQ(offset.distances[0], 0.05 * 96);
 }
 
@@ -55,12 +55,12 @@ TEST(StyleShadow, NewShadowSizeRebuildsAtNinePointSixUnits)
     offset.Install(*hooks);
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(0, 0, 96, 96));
     s->SetStyle(1, true);
-    CDV_VrimObject* first = s->m_pStyleOutline;
+    CDV_VrimObject* first = s->Rare().m_pStyleOutline;
     const int64_t before = g_nChangeCount;
     // The same size: no notification, the outline stays.
     EXPECT_TRUE(s->SetShadowSize(0.05));
     EXPECT_EQ(g_nChangeCount, before);
-    EXPECT_EQ(s->m_pStyleOutline, first);
+    EXPECT_EQ(s->Rare().m_pStyleOutline, first);
     EXPECT_TRUE(s->SetShadowSize(0.1));
     ASSERT_EQ(offset.distances.size(), 2u);
     EXPECT_DOUBLE_EQ(offset.distances[1], 9.6);
@@ -70,9 +70,9 @@ TEST(StyleShadow, NewShadowSizeRebuildsAtNinePointSixUnits)
     EXPECT_DOUBLE_EQ(size, 0.1);
     EXPECT_DOUBLE_EQ(s->GetShadowDistance(), 9.6);
     // A negative miter limit is refused and keeps the outline.
-    CDV_VrimObject* second = s->m_pStyleOutline;
+    CDV_VrimObject* second = s->Rare().m_pStyleOutline;
     EXPECT_FALSE(s->SetShadowMiterLimit(-1));
-    EXPECT_EQ(s->m_pStyleOutline, second);
+    EXPECT_EQ(s->Rare().m_pStyleOutline, second);
 }
 
 TEST(StyleShadow, MixedStyleIgnoresSetStyle)
@@ -119,9 +119,9 @@ TEST(StyleShadow, ShadowAndBlackoutConvertedTakesTheOuterContours)
     };
     std::unique_ptr<CDV_VrimObjectShape> s(NewRectShape(0, 0, 40, 40));
     s->SetStyle(3, true);
-    ASSERT_NE(s->m_pStyleOutline, nullptr);
+    ASSERT_NE(s->Rare().m_pStyleOutline, nullptr);
     s->ConvertStyleToPaths();
-    EXPECT_EQ(s->m_pStyleOutline, nullptr);
+    EXPECT_EQ(s->Rare().m_pStyleOutline, nullptr);
     ASSERT_EQ(s->GetOwnPathList().GetSubpathCount(), 1);
     EXPECT_DOUBLE_EQ(s->GetOwnPathList().m_rcBounds.minX, -5);
 }

@@ -49,7 +49,7 @@ TEST(TextOnPath, ConstructionAndMembers)
     ScopedTextFakes fakes;
     std::unique_ptr<CDV_VrimObjectGroupPath> group = Pair("ab");
     EXPECT_EQ(group->m_nKind, kVrimKindTextOnPath);
-    EXPECT_EQ(group->m_nKindExtra, 1);
+    EXPECT_EQ(group->Rare().m_nKindExtra, 1);
     EXPECT_EQ(group->m_dStartLength, 0.0);
     EXPECT_TRUE(group->IsGroup());
     EXPECT_EQ(CDV_VrimObjectGroupPath::GetTextMember(group.get()), group->GetChild(1));
@@ -69,7 +69,7 @@ TEST(TextOnPath, AThirdChildBreaksThePair)
     EXPECT_EQ(CDV_VrimObjectGroupPath::GetPathMember(group.get()), nullptr);
 
     // ApplyMatrix resets the group's matrices without handing them to the children.
-    group->m_mtxTransform[6] = 10.0;
+    group->m_mtxTransform.Edit()[6] = 10.0;
     double I[9];
     SetIdentityMatrix(I);
     group->ApplyMatrix(I, 0);
@@ -86,15 +86,15 @@ TEST(TextOnPath, RebindTextBindsAndANegativeOffsetKeepsTheOffset)
     CDV_VrimObject* path = group->GetChild(0);
 
     EXPECT_TRUE(group->RebindText(12.0));
-    ASSERT_TRUE(path->m_pPathObject);
-    EXPECT_EQ(text->m_pPathObject, path->m_pPathObject);
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->m_pPathObject)->m_dTextOffset, 12.0);
+    ASSERT_TRUE(path->Rare().m_pPathObject);
+    EXPECT_EQ(text->m_pPathObject, path->Rare().m_pPathObject);
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->Rare().m_pPathObject)->m_dTextOffset, 12.0);
     EXPECT_EQ(text->m_nRebuilds, 1);
 
-    CDV_VrimObject* pathObject = path->m_pPathObject;
+    CDV_VrimObject* pathObject = path->Rare().m_pPathObject;
     EXPECT_TRUE(group->RebindText(-5.0));
-    EXPECT_EQ(path->m_pPathObject, pathObject);  // the existing path object is kept
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->m_pPathObject)->m_dTextOffset, 12.0);
+    EXPECT_EQ(path->Rare().m_pPathObject, pathObject);  // the existing path object is kept
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(path->Rare().m_pPathObject)->m_dTextOffset, 12.0);
     EXPECT_EQ(text->m_nRebuilds, 2);
 
     // Two texts, or a path member that cannot serve as a path, bind nothing.
@@ -131,10 +131,10 @@ TEST(TextOnPath, CloneKeepsTheStartOffsetOnTheNewPath)
     FakeText* textCopy = AsText(copy->GetChild(1));
     ASSERT_TRUE(textCopy);
     EXPECT_EQ(TextOf(textCopy), "abc");
-    ASSERT_TRUE(pathCopy->m_pPathObject);
-    EXPECT_NE(pathCopy->m_pPathObject, group->GetChild(0)->m_pPathObject);
-    EXPECT_EQ(textCopy->m_pPathObject, pathCopy->m_pPathObject);
-    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(pathCopy->m_pPathObject)->m_dTextOffset, 30.0);
+    ASSERT_TRUE(pathCopy->Rare().m_pPathObject);
+    EXPECT_NE(pathCopy->Rare().m_pPathObject, group->GetChild(0)->Rare().m_pPathObject);
+    EXPECT_EQ(textCopy->m_pPathObject, pathCopy->Rare().m_pPathObject);
+    EXPECT_EQ(static_cast<CDV_VrimObjectPath*>(pathCopy->Rare().m_pPathObject)->m_dTextOffset, 30.0);
     EXPECT_EQ(textCopy->m_nRelayouts, 1);
 }
 

@@ -35,7 +35,7 @@ std::vector<int64_t> PageIds(const CDV_VrimDocument& document)
 
 std::vector<double> Matrix(const CDV_VrimObject* o)
 {
-    return std::vector<double>(o->m_mtxTransform, o->m_mtxTransform + 9);
+    return std::vector<double>(o->m_mtxTransform.begin(), o->m_mtxTransform.end());
 }
 
 std::vector<double> GradientState(const CDV_VrimGradient* g)

@@ -141,7 +141,7 @@ TEST(ClipperOffset, PreparedInputsOfTwoRectanglesAreOneOutline)
 
     std::unique_ptr<CDV_VrimObject> r(OffsetClipperPaths(closed, open, idsA, idsB, params));
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->m_vecIdListA, idsA);
+    EXPECT_EQ(r->m_vecIdListA.Get(), idsA);
     const CDV_Box2d box = PointBox(r.get());
     EXPECT_DOUBLE_EQ(box.minX, -1.0);
     EXPECT_DOUBLE_EQ(box.maxY, 16.0);

@@ -134,8 +134,8 @@ TEST(ClipperShapes, UnionOfOverlappingRectangles)
     ASSERT_NE(u, nullptr);
     ASSERT_EQ(u->GetOwnPathList().GetSubpathCount(), 2);
     EXPECT_NEAR(SumOfAreas(u.get()), 175.0 + 100.0, 1e-6);
-    EXPECT_EQ(u->m_vecIdListA, (std::vector<uint32_t>{2, 5, 9}));
-    EXPECT_EQ(u->m_vecIdListB, (std::vector<uint32_t>{4}));
+    EXPECT_EQ(u->m_vecIdListA.Get(), (std::vector<uint32_t>{2, 5, 9}));
+    EXPECT_EQ(u->m_vecIdListB.Get(), (std::vector<uint32_t>{4}));
     EXPECT_TRUE(u->m_clrStroke == Rgb(0x0000FF));
 }
 
@@ -227,8 +227,8 @@ TEST(ClipperShapes, KeptPolygonsAndIdLists)
     ASSERT_NE(params.firstPolygons, nullptr);
     EXPECT_EQ(params.firstPolygons->size(), 1u);
     EXPECT_EQ(params.secondPolygons, nullptr);
-    EXPECT_EQ(r->m_vecIdListA, (std::vector<uint32_t>{1, 3}));
-    EXPECT_EQ(r->m_vecIdListB, (std::vector<uint32_t>{8}));
+    EXPECT_EQ(r->m_vecIdListA.Get(), (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(r->m_vecIdListB.Get(), (std::vector<uint32_t>{8}));
     DestroyClipperPathsPair(params);
     EXPECT_EQ(params.firstPolygons, nullptr);
 }

@@ -59,7 +59,7 @@ TEST(LivarotBridge, ClosedSquareComesBackAsOneClosedSubpathOnTheGrid)
     EXPECT_EQ(bridge.m_pKernelShape->PointCount(), 4);
     EXPECT_EQ(bridge.m_pKernelShape->EdgeCount(), 4);
     EXPECT_NE(bridge.m_pKernelPath, nullptr);
-    EXPECT_EQ(bridge.m_vecIdListA, (std::vector<uint32_t>{7, 3}));
+    EXPECT_EQ(bridge.m_vecIdListA.Get(), (std::vector<uint32_t>{7, 3}));
 }
 
 TEST(LivarotBridge, FigureEightGivesTwoLobes)

@@ -115,7 +115,7 @@ TEST(ObjectLattice, StraightGrilleIsCentredAndKeptInsideTheHost)
     EXPECT_NEAR(0.35 * kUnits, boxes[1].minX, 0.011);
     EXPECT_NEAR(1.95 * kUnits, boxes[5].minX, 0.011);
     EXPECT_NEAR(2.0 * kUnits, boxes[5].maxX, 0.011);
-    EXPECT_EQ(host.get(), grille->m_pFillOwner);
+    EXPECT_EQ(host.get(), grille->Rare().m_pFillOwner);
 }
 
 TEST(ObjectLattice, InvertedGrilleCutsTheBarsOutOfTheHost)

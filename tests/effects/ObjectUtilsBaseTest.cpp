@@ -183,7 +183,7 @@ TEST(Merge, OverlappingCirclesStaySideBySide)
     EXPECT_EQ(std::string(merged->m_strName.GetBuffer()), "<Merge>");
     EXPECT_EQ(merged->GetOwnPathList().GetSubpathCount(), 2);
     EXPECT_TRUE(merged->m_clrFill == Rgb(0x0000FF));
-    EXPECT_EQ(merged->m_vecIdListA, (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(merged->m_vecIdListA.Get(), (std::vector<uint32_t>{2, 4}));
     EXPECT_EQ(root->GetChildCount(), 2);
 }
 

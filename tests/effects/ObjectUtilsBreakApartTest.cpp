@@ -156,7 +156,7 @@ TEST(ObjectUtilsBreakApart, ARhinestoneLayoutBreaksIntoSingleStones)
         std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({shape}));
         CDV_VrimRhinestoneSettings settings;
         ASSERT_TRUE(shape->SetRhinestoneFill(&settings, true));
-        auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->m_pRhinestoneObject);
+        auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->Rare().m_pRhinestoneObject);
         ASSERT_NE(stones, nullptr);
         ASSERT_EQ(stones->GetOutlineStoneCount(), 20);
         const CDV_VrimStoneBox first = stones->OutlineStones()[0];

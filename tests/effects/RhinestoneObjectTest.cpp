@@ -86,7 +86,7 @@ TEST(RhinestoneObject, AttachedFillsAreBuiltAndCounted)
         CDV_VrimRhinestoneSettings s;
         ASSERT_TRUE(a->SetRhinestoneFill(&s, true));
         ASSERT_TRUE(b->SetRhinestoneFill(&s, true));
-        auto* first = dynamic_cast<CDV_VrimObjectRhinestone*>(a->m_pRhinestoneObject);
+        auto* first = dynamic_cast<CDV_VrimObjectRhinestone*>(a->Rare().m_pRhinestoneObject);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetSource(), a);
         int64_t outline = -1, fill = -1;

@@ -80,7 +80,7 @@ protected:
         EXPECT_TRUE(m_source->SetRhinestoneFill(&m_settings, true));
         return m_source.get();
     }
-    CDV_VrimObjectRhinestone* Stones() { return dynamic_cast<CDV_VrimObjectRhinestone*>(m_source->m_pRhinestoneObject); }
+    CDV_VrimObjectRhinestone* Stones() { return dynamic_cast<CDV_VrimObjectRhinestone*>(m_source->Rare().m_pRhinestoneObject); }
 
     const CDV_VrimObjectHooks m_savedObjectHooks = GetObjectHooks();
     const CDV_VrimSelectionServices m_savedServices = GetSelectionServices();
@@ -130,16 +130,16 @@ TEST_F(RhinestoneParts, LayoutSplitsTheSetsIntoColouredParts)
     EXPECT_EQ(outline->m_pathList.GetSubpathCount(), 40);
     EXPECT_EQ(fill->m_pathList.GetSubpathCount(), stones->GetFillStoneCount());
     // Outline stones in the stroke colour, fill stones in the fill colour, both solid.
-    EXPECT_EQ(outline->m_clrFill.ToARGB(), 0xFF0000FFu);
-    EXPECT_EQ(outline->m_clrStroke.ToARGB(), 0xFF0000FFu);
-    EXPECT_EQ(fill->m_clrFill.ToARGB(), 0xFFFF0000u);
-    EXPECT_EQ(fill->m_clrStroke.ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(outline->m_clrFill.Edit().ToARGB(), 0xFF0000FFu);
+    EXPECT_EQ(outline->m_clrStroke.Edit().ToARGB(), 0xFF0000FFu);
+    EXPECT_EQ(fill->m_clrFill.Edit().ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(fill->m_clrStroke.Edit().ToARGB(), 0xFFFF0000u);
     EXPECT_EQ(outline->m_nFillType, 1);
     EXPECT_EQ(fill->m_nStrokeType, 1);
     // A new stroke colour reaches the outline part only.
     source->SetStrokeColor(Rgb(0x00FF00));
-    EXPECT_EQ(outline->m_clrFill.ToARGB(), 0xFF00FF00u);
-    EXPECT_EQ(fill->m_clrFill.ToARGB(), 0xFFFF0000u);
+    EXPECT_EQ(outline->m_clrFill.Edit().ToARGB(), 0xFF00FF00u);
+    EXPECT_EQ(fill->m_clrFill.Edit().ToARGB(), 0xFFFF0000u);
 
     ExpectCirclesOfStones(outline, stones->OutlineStones());
     ExpectCirclesOfStones(fill, stones->FillStones());
@@ -226,9 +226,9 @@ TEST_F(RhinestoneParts, RebuildMakesTheStonesOfAReadRecord)
 {
     std::unique_ptr<CDV_VrimObjectShape> source(Square(200.0));
     ASSERT_TRUE(source->SetRhinestoneFill(&m_settings, false));
-    EXPECT_EQ(source->m_pRhinestoneObject, nullptr);
+    EXPECT_EQ(source->Rare().m_pRhinestoneObject, nullptr);
     source->RebuildRhinestone();
-    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(source->m_pRhinestoneObject);
+    auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(source->Rare().m_pRhinestoneObject);
     ASSERT_NE(stones, nullptr);
     EXPECT_EQ(stones->GetOutlineStoneCount(), 40);
     ASSERT_NE(stones->GetOutlinePart(), nullptr);

@@ -73,8 +73,8 @@ TEST(SimplifiedCopy, RotatedSourceGivesUnrotatedCopyWithItsIds)
     const double I[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(M[i], I[i]) << i;
-    EXPECT_EQ(copy->m_vecIdListA, (std::vector<uint32_t>{4, 9}));
-    EXPECT_EQ(copy->m_vecIdListB, (std::vector<uint32_t>{2}));
+    EXPECT_EQ(copy->m_vecIdListA.Get(), (std::vector<uint32_t>{4, 9}));
+    EXPECT_EQ(copy->m_vecIdListB.Get(), (std::vector<uint32_t>{2}));
 }
 
 TEST(SimplifiedCopy, CollapsedCubicIsDroppedStraightSegmentKept)

@@ -59,8 +59,8 @@ TEST(PathPointBlocks, MakesThePointsTheHeapMakes)
         EXPECT_EQ(made->m_pNext, nullptr);
         EXPECT_EQ(made->m_pSubpath, nullptr);
     }
-    // The record did not grow for its block place; the node kind shares the flags' word.
-    EXPECT_EQ(sizeof(CDV_VrimPathPoint), 80u);
+    // The kind, the node kind, the flags and the block place share one word.
+    EXPECT_EQ(sizeof(CDV_VrimPathPoint), 72u);
 }
 
 TEST(PathPointBlocks, BlocksGrowAndAreFreedWithTheirLastPoint)

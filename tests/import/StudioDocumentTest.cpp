@@ -1159,7 +1159,7 @@ TEST_F(StudioImporterTest, RhinestoneFillsLayStonesOfTheFirstStonePicture)
     EXPECT_EQ(settings->m_pStoneTemplate, first);
     EXPECT_EQ(c.outline ? settings->m_dStoneSize : settings->m_dFillStoneSize, 2.0);
     EXPECT_EQ(c.outline ? settings->m_dSpacing : settings->m_dFillSpacing, 0.5);
-    auto* laid = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->m_pRhinestoneObject);
+    auto* laid = dynamic_cast<CDV_VrimObjectRhinestone*>(shape->Rare().m_pRhinestoneObject);
     ASSERT_NE(laid, nullptr);
     EXPECT_EQ(laid->GetOutlineStoneCount(), c.outline);
     EXPECT_EQ(laid->GetFillStoneCount(), c.fill);

@@ -497,7 +497,7 @@ TEST_F(JurnLayout, TransformRoundTrip)
 {
     CDV_VrimObjectShape shape;
     const double m[9] = {0.5, 0.25, 0, -0.25, 0.5, 0, 12.125, -3.5, 1};
-    std::memcpy(shape.m_mtxTransform, m, sizeof m);
+    shape.m_mtxTransform.Set(m);
     const std::string file = m_dir.File("tr.xml");
     CDV_VrimJurnV6 jurn;
     const std::string text = WriteFragment(file, [&](CDV_XmlWriter& w) { jurn.WriteTransform(&shape, w); });

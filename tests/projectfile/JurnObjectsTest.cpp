@@ -148,11 +148,11 @@ protected:
         };
         h.getGlyph = [](CDV_VrimObject* glyph, CDV_VrimJurnGlyphValues& v) {
             v = static_cast<FakeGlyph*>(glyph)->values;
-            v.character = static_cast<uint16_t>(glyph->m_nUserTag);
+            v.character = static_cast<uint16_t>(glyph->Rare().m_nUserTag);
         };
         h.setGlyph = [](CDV_VrimObject* glyph, const CDV_VrimJurnGlyphValues& v) {
             static_cast<FakeGlyph*>(glyph)->values = v;
-            glyph->m_nUserTag = v.character;
+            glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, v.character);
         };
         h.getFont = [](CDV_VrimObject* glyph, CDV_VrimJurnFontValues& v) { v = static_cast<FakeGlyph*>(glyph)->font; };
         h.setFont = [](CDV_VrimObject* glyph, const CDV_VrimJurnFontValues& v) { static_cast<FakeGlyph*>(glyph)->font = v; };
@@ -216,7 +216,7 @@ protected:
             return new FakeLattice(static_cast<const FakeLattice&>(r));
         };
         GetTextHooks().getGlyphCharacter = [](const CDV_VrimObject* glyph) {
-            return static_cast<uint32_t>(glyph->m_nUserTag);
+            return static_cast<uint32_t>(glyph->Rare().m_nUserTag);
         };
     }
 
@@ -254,11 +254,11 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     shape->m_bLocked = 1;
     shape->m_bExpanded = 1;
     shape->m_nFillType = 3;
-    shape->m_clrFill.SetModel(kDV_ColorModelCMYK);
-    shape->m_clrFill.SetCMYK(0.1, 0.2, 0.3, 0.4);
+    shape->m_clrFill.Edit().SetModel(kDV_ColorModelCMYK);
+    shape->m_clrFill.Edit().SetCMYK(0.1, 0.2, 0.3, 0.4);
     shape->m_dFillAlpha = 0.5;
     shape->m_nStrokeType = 0;
-    shape->m_clrStroke.SetRGBComponents(0.25, 0.5, 0.75);
+    shape->m_clrStroke.Edit().SetRGBComponents(0.25, 0.5, 0.75);
     shape->m_dStrokeAlpha = 0.75;
     shape->m_dStrokeWidth = 2.5;
     shape->m_dStrokeMiter = 4;
@@ -272,7 +272,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     shape->m_bWeld = 1;
     shape->m_nTool = 12;
     shape->m_bPermGroup = 1;
-    shape->m_nRotateType = 1;
+    shape->SetRare(&CDV_VrimObjectRareFields::m_nRotateType, 1);
     shape->m_nClip = 2;
     CDV_VrimGradient gradient;
     gradient.SetKind(1);
@@ -303,7 +303,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     if (!registry)
         registry = CreateLineStyleList(nullptr);
     registry->Add(pattern);
-    dashed->m_pCustomStroke = pattern;
+    dashed->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, pattern);
     CDV_VrimLineFillSettings lineFill;
     lineFill.m_nKind = kVrimLineFillRadial;
     lineFill.m_dSpacing = 0.125;
@@ -375,12 +375,12 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     EXPECT_EQ(s->m_bLocked, 1);
     EXPECT_EQ(s->m_bExpanded, 1);
     EXPECT_EQ(s->m_nFillType, 3);
-    EXPECT_EQ(s->m_clrFill.nColorMode, kDV_ColorModelCMYK);
-    EXPECT_DOUBLE_EQ(s->m_clrFill.fCyan, 0.1);
-    EXPECT_DOUBLE_EQ(s->m_clrFill.fBlack, 0.4);
+    EXPECT_EQ(s->m_clrFill->nColorMode, kDV_ColorModelCMYK);
+    EXPECT_DOUBLE_EQ(s->m_clrFill->fCyan, 0.1);
+    EXPECT_DOUBLE_EQ(s->m_clrFill->fBlack, 0.4);
     EXPECT_DOUBLE_EQ(s->m_dFillAlpha, 0.5);
     EXPECT_EQ(s->m_nStrokeType, 0);
-    EXPECT_DOUBLE_EQ(s->m_clrStroke.fGreen, 0.5);
+    EXPECT_DOUBLE_EQ(s->m_clrStroke->fGreen, 0.5);
     EXPECT_DOUBLE_EQ(s->m_dStrokeAlpha, 0.75);
     EXPECT_DOUBLE_EQ(s->m_dStrokeWidth, 2.5);
     EXPECT_DOUBLE_EQ(s->m_dStrokeMiter, 4);
@@ -394,7 +394,7 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     EXPECT_EQ(s->m_bWeld, 1);
     EXPECT_EQ(s->m_nTool, 12);
     EXPECT_EQ(s->m_bPermGroup, 1);
-    EXPECT_EQ(s->m_nRotateType, 1);
+    EXPECT_EQ(s->Rare().m_nRotateType, 1);
     EXPECT_EQ(s->m_nClip, 2);
     ASSERT_NE(s->m_pGradient, nullptr);
     EXPECT_EQ(s->m_pGradient->m_nKind, 1);
@@ -405,24 +405,24 @@ TEST_F(JurnObjects, EveryKindKeepsItsAttributesThroughWriteAndRead)
     EXPECT_DOUBLE_EQ(s->m_pGradient->m_ptOrigin[1].y, 20);
     EXPECT_DOUBLE_EQ(s->m_pGradient->m_ptBaseRadius[0].x, 3);
     EXPECT_DOUBLE_EQ(s->m_pGradient->m_matGradient[2], 7);
-    ASSERT_NE(s->m_pCutMaterialPreset, nullptr);
-    EXPECT_STREQ(s->m_pCutMaterialPreset->m_strName.GetBuffer(), "Vinyl");
-    EXPECT_EQ(s->m_pCutMaterialPreset->m_nType, 0);
+    ASSERT_NE(s->Rare().m_pCutMaterialPreset, nullptr);
+    EXPECT_STREQ(s->Rare().m_pCutMaterialPreset->m_strName.GetBuffer(), "Vinyl");
+    EXPECT_EQ(s->Rare().m_pCutMaterialPreset->m_nType, 0);
 
     CDV_VrimObject* d = back->GetChild(1);
-    ASSERT_NE(d->m_pCustomStroke, nullptr);
-    EXPECT_EQ(d->m_pCustomStroke, pattern);  // the registered record is shared
-    EXPECT_EQ(d->m_pCustomStroke->m_nCount, 10);
-    ASSERT_NE(d->m_pLineFillSettings, nullptr);
-    EXPECT_EQ(d->m_pLineFillSettings->m_nKind, kVrimLineFillRadial);
-    EXPECT_DOUBLE_EQ(d->m_pLineFillSettings->m_dSpacing, 0.125);
-    EXPECT_DOUBLE_EQ(d->m_pLineFillSettings->m_dAngle, 30);
-    EXPECT_EQ(d->m_pLineFillSettings->m_nHatchCount, 2);
-    EXPECT_EQ(d->m_pLineFillSettings->m_bKeepOutline, 1);
-    EXPECT_EQ(d->m_pLineFillSettings->m_bAlternate, 0);
-    EXPECT_EQ(d->m_pLineFillSettings->m_nOrigin, 4);
-    EXPECT_DOUBLE_EQ(d->m_pLineFillSettings->m_dOriginX, 0.5);
-    EXPECT_DOUBLE_EQ(d->m_pLineFillSettings->m_dFresnelGrowth, 40);
+    ASSERT_NE(d->Rare().m_pCustomStroke, nullptr);
+    EXPECT_EQ(d->Rare().m_pCustomStroke, pattern);  // the registered record is shared
+    EXPECT_EQ(d->Rare().m_pCustomStroke->m_nCount, 10);
+    ASSERT_NE(d->Rare().m_pLineFillSettings, nullptr);
+    EXPECT_EQ(d->Rare().m_pLineFillSettings->m_nKind, kVrimLineFillRadial);
+    EXPECT_DOUBLE_EQ(d->Rare().m_pLineFillSettings->m_dSpacing, 0.125);
+    EXPECT_DOUBLE_EQ(d->Rare().m_pLineFillSettings->m_dAngle, 30);
+    EXPECT_EQ(d->Rare().m_pLineFillSettings->m_nHatchCount, 2);
+    EXPECT_EQ(d->Rare().m_pLineFillSettings->m_bKeepOutline, 1);
+    EXPECT_EQ(d->Rare().m_pLineFillSettings->m_bAlternate, 0);
+    EXPECT_EQ(d->Rare().m_pLineFillSettings->m_nOrigin, 4);
+    EXPECT_DOUBLE_EQ(d->Rare().m_pLineFillSettings->m_dOriginX, 0.5);
+    EXPECT_DOUBLE_EQ(d->Rare().m_pLineFillSettings->m_dFresnelGrowth, 40);
 
     // A path comes back as a shape.
     EXPECT_EQ(back->GetChild(2)->m_nKind, kVrimKindShape);
@@ -466,14 +466,14 @@ TEST_F(JurnObjects, AttributeSnippetsReadAsWritten)
     };
 
     auto red = one("fill_color=\"4278190335\"");
-    EXPECT_EQ(red->m_clrFill.nColorMode, kDV_ColorModelRGB);
-    EXPECT_DOUBLE_EQ(red->m_clrFill.fRed, 1.0);
-    EXPECT_DOUBLE_EQ(red->m_clrFill.fGreen, 0.0);
+    EXPECT_EQ(red->m_clrFill->nColorMode, kDV_ColorModelRGB);
+    EXPECT_DOUBLE_EQ(red->m_clrFill->fRed, 1.0);
+    EXPECT_DOUBLE_EQ(red->m_clrFill->fGreen, 0.0);
 
     // The component form wins over the packed one; "RGB" in capitals reads as RGB.
     auto comp = one("fill_color_t=\"RGB\" fill_color_r=\"0\" fill_color_g=\"1\" fill_color_b=\"0\" fill_color=\"4278190335\"");
-    EXPECT_DOUBLE_EQ(comp->m_clrFill.fGreen, 1.0);
-    EXPECT_DOUBLE_EQ(comp->m_clrFill.fRed, 0.0);
+    EXPECT_DOUBLE_EQ(comp->m_clrFill->fGreen, 1.0);
+    EXPECT_DOUBLE_EQ(comp->m_clrFill->fRed, 0.0);
 
     // Numbers in any form, exponents included.
     auto expo = one("stroke_width=\"2.5e-3\" shadow_size=\"1E+2\" tool=\"0x10\"");
@@ -499,11 +499,11 @@ TEST_F(JurnObjects, AttributeSnippetsReadAsWritten)
     // A custom pattern of three lengths pairs up; two objects share the registered record.
     auto d1 = one("stroke_sz=\"4\" stroke_custom=\"true\" stroke_d1=\"0.1\" stroke_g1=\"0.05\" stroke_d2=\"0.02\"");
     auto d2 = one("stroke_sz=\"4\" stroke_custom=\"true\" stroke_d1=\"0.1\" stroke_g1=\"0.05\" stroke_d2=\"0.02\"");
-    ASSERT_NE(d1->m_pCustomStroke, nullptr);
-    EXPECT_EQ(d1->m_pCustomStroke, d2->m_pCustomStroke);
-    EXPECT_EQ(d1->m_pCustomStroke->m_nCount, 4);
-    EXPECT_DOUBLE_EQ(d1->m_pCustomStroke->m_dLengths[3], 0.02);
-    EXPECT_EQ(one("stroke_sz=\"0\" stroke_d1=\"0.1\"")->m_pCustomStroke, nullptr);
+    ASSERT_NE(d1->Rare().m_pCustomStroke, nullptr);
+    EXPECT_EQ(d1->Rare().m_pCustomStroke, d2->Rare().m_pCustomStroke);
+    EXPECT_EQ(d1->Rare().m_pCustomStroke->m_nCount, 4);
+    EXPECT_DOUBLE_EQ(d1->Rare().m_pCustomStroke->m_dLengths[3], 0.02);
+    EXPECT_EQ(one("stroke_sz=\"0\" stroke_d1=\"0.1\"")->Rare().m_pCustomStroke, nullptr);
 
     // Defaults of an element without attributes.
     auto plain = one("");
@@ -551,7 +551,7 @@ TEST_F(JurnObjects, GradientAndRecordSnippets)
     EXPECT_DOUBLE_EQ(gradient->m_vStops[1]->m_color.fRed, 0.0);  // no "c": black
 
     auto l = m_h.ReadElement("<shape><linefill t=\"L\" fda=\"30.5\" or=\"br\" s=\"1e-1\" /></shape>");
-    CDV_VrimLineFillSettings* fill = l->GetChild(0)->m_pLineFillSettings;
+    CDV_VrimLineFillSettings* fill = l->GetChild(0)->Rare().m_pLineFillSettings;
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->m_nKind, kVrimLineFillLines);
     EXPECT_DOUBLE_EQ(fill->m_dFresnelGrowth, 30);
@@ -559,7 +559,7 @@ TEST_F(JurnObjects, GradientAndRecordSnippets)
     EXPECT_DOUBLE_EQ(fill->m_dSpacing, 0.1);
 
     auto p = m_h.ReadElement("<shape><cmpreset t=\"x\" n=\"Card &amp; paper\" l=\"false\" /></shape>");
-    const CDV_VrimCutMaterialPreset* preset = p->GetChild(0)->m_pCutMaterialPreset;
+    const CDV_VrimCutMaterialPreset* preset = p->GetChild(0)->Rare().m_pCutMaterialPreset;
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->m_nType, 0);
     EXPECT_STREQ(preset->m_strName.GetBuffer(), "Card & paper");
@@ -616,7 +616,7 @@ TEST_F(JurnObjects, TextsAndGlyphsThroughTheHooks)
     const char codes[] = {'A', 10, 'B'};
     for (char code : codes) {
         auto* glyph = new FakeGlyph();
-        glyph->m_nUserTag = code;
+        glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, code);
         text.AddChild(glyph);
     }
     text.GetChild(0)->SetName("0123456789A");  // 11 bytes
@@ -639,8 +639,8 @@ TEST_F(JurnObjects, TextsAndGlyphsThroughTheHooks)
     EXPECT_EQ(t->GetChild(0)->m_strName.GetLength(), 0u);
     EXPECT_STREQ(t->GetChild(1)->m_strName.GetBuffer(), "0123456789");
     // A text's line fill is read back.
-    ASSERT_NE(t->m_pLineFillSettings, nullptr);
-    EXPECT_DOUBLE_EQ(t->m_pLineFillSettings->m_dAngle, 45);
+    ASSERT_NE(t->Rare().m_pLineFillSettings, nullptr);
+    EXPECT_DOUBLE_EQ(t->Rare().m_pLineFillSettings->m_dAngle, 45);
 
     // A text whose only child is "transform" is dropped, but kept when the undo reads it.
     const std::string lonely = "<group_text><transform a=\"1\" /></group_text>";
@@ -744,7 +744,7 @@ TEST_F(JurnObjects, ImagesAndRhinestoneShapesKeepTheirParts)
     EXPECT_NE(written.find("fill_pat=\"ry\""), std::string::npos);
     auto r = m_h.Read(written);
     ASSERT_EQ(r->GetChildCount(), 1);
-    auto* settings = dynamic_cast<FakeRhinestone*>(r->GetChild(0)->m_pRhinestoneSettings);
+    auto* settings = dynamic_cast<FakeRhinestone*>(r->GetChild(0)->Rare().m_pRhinestoneSettings);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->values.name, "Heart");
     EXPECT_DOUBLE_EQ(settings->values.sizeMm, 4.5);
@@ -758,7 +758,7 @@ TEST_F(JurnObjects, RecordSnippetsReadAsTheFileSays)
     auto stones = [&](const std::string& element) {
         auto holder = m_h.ReadElement("<shape>" + element + "</shape>");
         EXPECT_EQ(holder->GetChildCount(), 1);
-        auto* record = dynamic_cast<FakeRhinestone*>(holder->GetChild(0)->m_pRhinestoneSettings);
+        auto* record = dynamic_cast<FakeRhinestone*>(holder->GetChild(0)->Rare().m_pRhinestoneSettings);
         EXPECT_NE(record, nullptr);
         return record ? record->values : CDV_VrimJurnRhinestoneValues();
     };
@@ -774,7 +774,7 @@ TEST_F(JurnObjects, RecordSnippetsReadAsTheFileSays)
 
     auto lattice = [&](const std::string& element) {
         auto holder = m_h.ReadElement("<shape>" + element + "</shape>");
-        auto* record = dynamic_cast<FakeLattice*>(holder->GetChild(0)->m_pLatticeSettings);
+        auto* record = dynamic_cast<FakeLattice*>(holder->GetChild(0)->Rare().m_pLatticeSettings);
         EXPECT_NE(record, nullptr);
         return record ? record->values : CDV_VrimJurnLatticeValues();
     };
@@ -800,7 +800,7 @@ TEST_F(JurnObjects, RecordSnippetsReadAsTheFileSays)
     EXPECT_NE(written.find("<lattice line=\"\" w=\"0.1\" g=\"0.3\" a=\"30\" r=\"0\" i=\"false\" />"),
               std::string::npos);
     auto back = m_h.Read(written);
-    EXPECT_EQ(dynamic_cast<FakeLattice*>(back->GetChild(0)->m_pLatticeSettings)->values.lines, 3);
+    EXPECT_EQ(dynamic_cast<FakeLattice*>(back->GetChild(0)->Rare().m_pLatticeSettings)->values.lines, 3);
 }
 
 TEST(JurnLocations, RelativeLocationsStayInTheProjectFolder)
@@ -848,14 +848,14 @@ TEST_F(JurnObjects, PenStrokesFindTheirPenInTheGlobalSets)
     auto found = one("stroke_type=\"pen\" stroke_pen_color=\"4294901760\" stroke_pen_name=\"Blue 0.3\" "
                      "stroke_pen_set_name=\"Fine liners\" stroke_color_t=\"rgb\" stroke_color_r=\"0\" "
                      "stroke_color_g=\"0\" stroke_color_b=\"1\"");
-    ASSERT_NE(found->m_pStrokePen, nullptr);
-    EXPECT_STREQ(found->m_pStrokePen->m_strName.GetBuffer(), "Blue 0.3");
+    ASSERT_NE(found->Rare().m_pStrokePen, nullptr);
+    EXPECT_STREQ(found->Rare().m_pStrokePen->m_strName.GetBuffer(), "Blue 0.3");
     EXPECT_EQ(found->m_nStrokeType, 2);
 
     // Another set name finds no pen; without the set name the pen is not looked up at all.
     EXPECT_EQ(one("stroke_type=\"pen\" stroke_pen_color=\"4294901760\" stroke_pen_name=\"Blue 0.3\" "
                   "stroke_pen_set_name=\"fine liners\"")
-                  ->m_pStrokePen,
+                  ->Rare().m_pStrokePen,
               nullptr);
     EXPECT_EQ(one("stroke_type=\"Pen\"")->m_nStrokeType, 1);
 
@@ -1034,7 +1034,7 @@ TEST_F(JurnObjects, TextAndGlyphValues)
     arch.values.archDirection = 1;
     arch.values.archRadius = 4;
     auto* glyph = new FakeGlyph();
-    glyph->m_nUserTag = 'Q';
+    glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, 'Q');
     glyph->values.glyphType = 3;
     glyph->values.em = 2048;
     glyph->values.fixedMode = 2;

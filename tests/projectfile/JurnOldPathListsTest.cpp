@@ -117,8 +117,8 @@ void BuildShape(CDV_VrimObjectShape& shape)
     list.MoveTo(0, -5, -6);
     list.LineTo(7.5, 8);
     list.EndSubpath(0);
-    shape.m_dEmWidth = 1000;
-    shape.m_dEmHeight = 1024;
+    shape.SetRare(&CDV_VrimObjectRareFields::m_dEmWidth, 1000);
+    shape.SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, 1024);
 }
 
 const char* const kOutlinesAtZeroSeeds =
@@ -196,8 +196,8 @@ TEST_F(JurnOldPathLists, OutlinesAtZeroSeedsReadAsStoredInVersionTwoAndThreeMode
         Element e(kOutlinesAtZeroSeeds);
         CDV_VrimObjectShape shape;
         EXPECT_TRUE(jurn->ReadOwnPathList(&shape, e.node));
-        EXPECT_EQ(shape.m_dEmWidth, 512.0);
-        EXPECT_EQ(shape.m_dEmHeight, 256.5);
+        EXPECT_EQ(shape.Rare().m_dEmWidth, 512.0);
+        EXPECT_EQ(shape.Rare().m_dEmHeight, 256.5);
         CDV_VrimPathList& list = shape.GetOwnPathList();
         ASSERT_EQ(list.GetSubpathCount(), 2);
         // The first: a line and a cubic; its last anchor lies within 0.5 of the first point, so
@@ -282,8 +282,8 @@ TEST_F(JurnOldPathLists, OutlinesWriterWritesEveryPointAndTheRightPosition)
         Element el(text);
         CDV_VrimObjectShape back;
         jurn->ReadPathList(&back, el.node);
-        EXPECT_EQ(back.m_dEmWidth, 1000.0);
-        EXPECT_EQ(back.m_dEmHeight, 1024.0);
+        EXPECT_EQ(back.Rare().m_dEmWidth, 1000.0);
+        EXPECT_EQ(back.Rare().m_dEmHeight, 1024.0);
         // The closed subpath ends on its start again, so it reads back closed.
         CDV_VrimObjectShape expected;
         BuildShape(expected);
@@ -309,7 +309,7 @@ TEST_F(JurnOldPathLists, PackedPointsAtZeroSeedsCarryTheIndexAsXOffset)
         CDV_VrimObjectShape shape;
         EXPECT_TRUE(jurn->ReadOwnPathList(&shape, el.node));
         EXPECT_EQ(jurn->GetReadFailure(), 0);
-        EXPECT_EQ(shape.m_dEmWidth, 3.0);
+        EXPECT_EQ(shape.Rare().m_dEmWidth, 3.0);
         CDV_VrimPathList& list = shape.GetOwnPathList();
         ASSERT_EQ(list.GetSubpathCount(), 4);
         // "Z" closes with a line back to the start.

@@ -134,19 +134,19 @@ TEST_F(JurnOldRecords, DecorationElementsAreWrittenExactlyByTheVersionsThatKnowT
     stones->values.sizeMm = 3.2;
     stones->values.spacingMm = 2;
     stones->values.fill = true;
-    shape.m_pRhinestoneSettings = stones;
+    shape.SetRare(&CDV_VrimObjectRareFields::m_pRhinestoneSettings, stones);
     auto* lattice = new FakeLattice();
     lattice->values.lines = 0;
     lattice->values.width = 0.25;
-    shape.m_pLatticeSettings = lattice;
-    shape.m_pLineFillSettings = new CDV_VrimLineFillSettings();
-    shape.m_pLineFillSettings->m_dSpacing = 0.125;
-    shape.m_pLineFillSettings->m_dAngle = 45;
-    shape.m_pLineFillSettings->m_nHatchCount = -3;
-    shape.m_pLineFillSettings->m_bKeepOutline = 1;
-    shape.m_pLineFillSettings->m_bAlternate = 0;
-    shape.m_pPierceSettings = new CDV_VrimPierceSettings();
-    shape.m_pPierceSettings->m_dSpacing = 0.25;
+    shape.SetRare(&CDV_VrimObjectRareFields::m_pLatticeSettings, lattice);
+    shape.SetRare(&CDV_VrimObjectRareFields::m_pLineFillSettings, new CDV_VrimLineFillSettings());
+    shape.Rare().m_pLineFillSettings->m_dSpacing = 0.125;
+    shape.Rare().m_pLineFillSettings->m_dAngle = 45;
+    shape.Rare().m_pLineFillSettings->m_nHatchCount = -3;
+    shape.Rare().m_pLineFillSettings->m_bKeepOutline = 1;
+    shape.Rare().m_pLineFillSettings->m_bAlternate = 0;
+    shape.SetRare(&CDV_VrimObjectRareFields::m_pPierceSettings, new CDV_VrimPierceSettings());
+    shape.Rare().m_pPierceSettings->m_dSpacing = 0.25;
 
     const char* const kStones = "<rhinestone name=\"Heart &amp; Co\" sizemm=\"3.2\" spacingmm=\"2\" fill=\"true\" />\n";
     const char* const kLattice = "<lattice line=\"\" w=\"0.25\" g=\"0.3\" a=\"30\" r=\"0\" i=\"false\" />\n";
@@ -328,7 +328,7 @@ TEST_F(JurnOldRecords, PatternFillsEmbedThePictureWithoutFileLocations)
     v.data = {0xFF, 0xD8, 'J'};
     CDV_VrimObjectShape shape;
     shape.SetPatternFill(AsRecord(&pattern));
-    ASSERT_NE(shape.m_pPatternFill, nullptr);
+    ASSERT_NE(shape.Rare().m_pPatternFill, nullptr);
     const std::string want =
         "<pattern_fill img_src2=\"/designs/wood.jpg\" src_type=\"file\" origin_x=\"0\" origin_y=\"0\" width=\"1\" "
         "height=\"1\" offset_type=\"row\" offset=\"0\" rotate=\"0\" skew=\"0\" transform_sync=\"false\" "

@@ -89,7 +89,7 @@ TEST_F(JurnOldTexts, OldestFormGlyphOnAPathShowsItsBaseMatrix)
     {
         bool ReadTransform(CDV_VrimObject* object, const CDV_XmlNode&) override
         {
-            object->m_mtxTransform[0] = 9.0;
+            object->m_mtxTransform.Edit()[0] = 9.0;
             return true;
         }
     };
@@ -104,7 +104,7 @@ TEST_F(JurnOldTexts, OldestFormGlyphOnAPathShowsItsBaseMatrix)
     {
         bool ReadTransform(CDV_VrimObject* object, const CDV_XmlNode&) override
         {
-            object->m_mtxTransform[0] = 9.0;
+            object->m_mtxTransform.Edit()[0] = 9.0;
             return true;
         }
     } v4;
@@ -614,9 +614,9 @@ TEST_F(JurnOldTexts, GlyphShadowSizesAndColoursByVersion)
             EXPECT_NEAR(glyph.m_dShadowSize, c.shadow, 1e-12) << c.version;
             if (c.version != 2)
             {
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fRed, 1.0) << c.version << " " << colour;
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fGreen, 0.0) << c.version << " " << colour;
-                EXPECT_DOUBLE_EQ(glyph.m_clrFill.fBlue, 0.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fRed, 1.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fGreen, 0.0) << c.version << " " << colour;
+                EXPECT_DOUBLE_EQ(glyph.m_clrFill->fBlue, 0.0) << c.version << " " << colour;
             }
         }
     }

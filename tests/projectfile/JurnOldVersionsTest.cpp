@@ -558,10 +558,10 @@ TEST_F(OldVersions, AttributeConversions)
         CDV_VrimObject* o = Root(d)->GetChild(0);
         EXPECT_EQ(o->m_nId, 1234570) << row.file;
         EXPECT_NEAR(o->m_dShadowSize, row.shadow, 1e-12) << row.file;
-        EXPECT_DOUBLE_EQ(o->m_clrFill.fRed, row.red);
-        EXPECT_DOUBLE_EQ(o->m_clrFill.fGreen, 0.0);
-        EXPECT_DOUBLE_EQ(o->m_clrStroke.fRed, 1.0);
-        EXPECT_DOUBLE_EQ(o->m_clrStroke.fBlue, 0.0);
+        EXPECT_DOUBLE_EQ(o->m_clrFill->fRed, row.red);
+        EXPECT_DOUBLE_EQ(o->m_clrFill->fGreen, 0.0);
+        EXPECT_DOUBLE_EQ(o->m_clrStroke->fRed, 1.0);
+        EXPECT_DOUBLE_EQ(o->m_clrStroke->fBlue, 0.0);
         // Version 2 turns score lines into dashed cut lines; versions 3 and 4 keep them.
         EXPECT_EQ(o->m_nCutDrawType, row.action) << row.file;
     }
@@ -583,7 +583,7 @@ TEST_F(OldVersions, ScoreOptionAndDash)
         ASSERT_TRUE(jurn.Read(CDV_Path(path.c_str()), &d, 0));
         CDV_VrimObject* o = Root(d)->GetChild(0);
         EXPECT_EQ(o->m_nCutDrawType, option ? 0 : 2);
-        EXPECT_EQ(o->m_pCustomStroke, option ? registry->GetStyle(1) : nullptr);
+        EXPECT_EQ(o->Rare().m_pCustomStroke, option ? registry->GetStyle(1) : nullptr);
     }
     if (made)
         DestroyLineStyleList(nullptr);

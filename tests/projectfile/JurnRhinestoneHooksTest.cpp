@@ -72,7 +72,7 @@ protected:
         m_read = Read(path);
         if (m_read->GetChildCount() != 1)
             return nullptr;
-        return m_read->GetChild(0)->m_pRhinestoneSettings;
+        return m_read->GetChild(0)->Rare().m_pRhinestoneSettings;
     }
 
     CDV_VrimObjectHooks m_savedObjectHooks;
@@ -117,7 +117,7 @@ TEST_F(JurnRhinestones, ARecordKeepsItsValuesAndStoneNameThroughWriteAndRead)
     EXPECT_NE(written.find("name=\"Stone Sq.svg\""), std::string::npos) << written;
     auto back = Read(path);
     ASSERT_EQ(back->GetChildCount(), 1);
-    CDV_VrimRhinestoneSettings* r = back->GetChild(0)->m_pRhinestoneSettings;
+    CDV_VrimRhinestoneSettings* r = back->GetChild(0)->Rare().m_pRhinestoneSettings;
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(RhinestoneSettingsEqual(*r, s));
     EXPECT_EQ(r->m_pStoneTemplate, m_pList->m_vEntries[0]);

@@ -92,7 +92,7 @@ CDV_VrimObjectShape* NewRectangle()
     shape->RecomputeBoundsFromPaths();
     shape->SetName("Leaf");
     shape->m_nFillType = 1;
-    shape->m_clrFill.SetFromRgbValue(0x336699);
+    shape->m_clrFill.Edit().SetFromRgbValue(0x336699);
     shape->m_dStrokeWidth = 2.5;
     return shape;
 }
@@ -116,9 +116,9 @@ ShapeState StateOf(CDV_VrimObject* o)
     s.id = o->m_nId;
     s.name = o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
     s.fillType = o->m_nFillType;
-    s.fill = o->m_clrFill.ToARGB();
+    s.fill = o->m_clrFill.Edit().ToARGB();
     s.strokeWidth = o->m_dStrokeWidth;
-    s.matrix.assign(o->m_mtxTransform, o->m_mtxTransform + 9);
+    s.matrix.assign(o->m_mtxTransform.begin(), o->m_mtxTransform.end());
     CDV_VrimPathList& list = o->GetOwnPathList();
     for (int64_t i = 0; i < list.GetSubpathCount(); ++i) {
         CDV_VrimSubpath* sub = list.GetSubpath(i);
@@ -318,7 +318,7 @@ TEST_F(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
     EXPECT_EQ(fromCommon->m_nId, shape->m_nId);
     EXPECT_STREQ(fromCommon->m_strName.GetBuffer(), "Leaf");
     EXPECT_EQ(fromCommon->m_nFillType, 1);
-    EXPECT_EQ(fromCommon->m_clrFill.ToARGB(), shape->m_clrFill.ToARGB());
+    EXPECT_EQ(CDV_Color(fromCommon->m_clrFill).ToARGB(), CDV_Color(shape->m_clrFill).ToARGB());
     EXPECT_DOUBLE_EQ(fromCommon->m_dStrokeWidth, 2.5);
 }
 

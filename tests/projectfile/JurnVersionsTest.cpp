@@ -123,10 +123,10 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     // A custom stroke without lengths is dropped.
     CDV_VrimObjectShape solid;
     CDV_VrimLineStyle empty;
-    solid.m_pCustomStroke = &empty;
+    solid.SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &empty);
     const std::string solidBytes = Write(v5, &solid);
     EXPECT_EQ(solidBytes.find("stroke_sz"), std::string::npos);
-    EXPECT_EQ(solid.m_pCustomStroke, nullptr);
+    EXPECT_EQ(solid.Rare().m_pCustomStroke, nullptr);
 
     // Five rhinestone attributes and five line-fill attributes.
     CDV_VrimObjectShape stones;
@@ -139,7 +139,7 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     EXPECT_NE(stoneBytes.find("<rhinestone name=\"Heart\" sizemm=\"3.2\" spacingmm=\"2\" aa=\"false\" fill=\"true\" />"),
               std::string::npos);
     auto stonesBack = Read(v5, Write(v6, &stones));
-    auto* values = dynamic_cast<Stones*>(stonesBack->m_pRhinestoneSettings);
+    auto* values = dynamic_cast<Stones*>(stonesBack->Rare().m_pRhinestoneSettings);
     ASSERT_NE(values, nullptr);
     EXPECT_TRUE(values->values.outline);  // "outline" is not a version-5 attribute
     EXPECT_TRUE(values->values.fill);
@@ -153,8 +153,8 @@ TEST_F(Versions, VersionFiveWritesFewerValues)
     EXPECT_NE(lineBytes.find("<linefill s=\"0.2\" a=\""), std::string::npos);
     EXPECT_EQ(lineBytes.find(" t=\""), std::string::npos);
     auto linesBack = Read(v5, Write(v6, &lines));
-    EXPECT_EQ(linesBack->m_pLineFillSettings->m_nKind, kVrimLineFillLines);  // "t" is not read
-    EXPECT_DOUBLE_EQ(linesBack->m_pLineFillSettings->m_dSpacing, 0.2);
+    EXPECT_EQ(linesBack->Rare().m_pLineFillSettings->m_nKind, kVrimLineFillLines);  // "t" is not read
+    EXPECT_DOUBLE_EQ(linesBack->Rare().m_pLineFillSettings->m_dSpacing, 0.2);
 
     // A rhinestone object is a generic object.
     CDV_VrimObjectShape rhinestoneObject;
@@ -174,11 +174,11 @@ TEST_F(Versions, VersionFiveLooksUpPensWhateverTheStrokeType)
     CDV_VrimJurnV5 v5;
     CDV_VrimJurnV6 v6;
     auto five = Read(v5, element);
-    ASSERT_NE(five->m_pStrokePen, nullptr);
-    EXPECT_DOUBLE_EQ(five->m_clrStroke.fRed, 1.0);  // the pen's colour
+    ASSERT_NE(five->Rare().m_pStrokePen, nullptr);
+    EXPECT_DOUBLE_EQ(five->m_clrStroke->fRed, 1.0);  // the pen's colour
     auto six = Read(v6, element);
-    EXPECT_EQ(six->m_pStrokePen, nullptr);
-    EXPECT_DOUBLE_EQ(six->m_clrStroke.fGreen, 1.0);
+    EXPECT_EQ(six->Rare().m_pStrokePen, nullptr);
+    EXPECT_DOUBLE_EQ(six->m_clrStroke->fGreen, 1.0);
 }
 
 TEST_F(Versions, VersionSevenReadsRotateOrigins)
@@ -201,20 +201,20 @@ TEST_F(Versions, VersionSevenReadsRotateOrigins)
     for (const Row& row : rows) {
         const std::string element = std::string("<shape><rotate_origin ") + row.attributes + " /></shape>";
         auto o = Read(v7, element);
-        EXPECT_EQ(o->m_nHandleMode, row.mode) << row.attributes;
+        EXPECT_EQ(o->Rare().m_nHandleMode, row.mode) << row.attributes;
         EXPECT_DOUBLE_EQ(o->m_ptRotationCenter.x, row.x) << row.attributes;
         EXPECT_DOUBLE_EQ(o->m_ptRotationCenter.y, row.y) << row.attributes;
         auto ignored = Read(v6, element);
-        EXPECT_EQ(ignored->m_nHandleMode, 5);
+        EXPECT_EQ(ignored->Rare().m_nHandleMode, 5);
         EXPECT_DOUBLE_EQ(ignored->m_ptRotationCenter.x, 0);
     }
     // Groups and generic objects take it too; the later of two wins.
     auto group = Read(v7, "<group><rotate_origin t=\"tm\" /><rotate_origin t=\"bm\" /><objects /></group>");
-    EXPECT_EQ(group->m_nHandleMode, 8);
+    EXPECT_EQ(group->Rare().m_nHandleMode, 8);
     auto generic = Read(v7, "<object><rotate_origin t=\"rm\" /></object>");
-    EXPECT_EQ(generic->m_nHandleMode, 6);
+    EXPECT_EQ(generic->Rare().m_nHandleMode, 6);
     auto folder = Read(v7, "<group_folder><rotate_origin t=\"rm\" /><objects /></group_folder>");
-    EXPECT_EQ(folder->m_nHandleMode, 5);
+    EXPECT_EQ(folder->Rare().m_nHandleMode, 5);
 
     // The arc direction "c" is written and read by every version.
     EXPECT_EQ(VrimJurnParseArchDirection(v7, "c"), 2);
@@ -323,9 +323,9 @@ TEST_F(Versions, HandWrittenVersionSevenFile)
         ASSERT_EQ(document.GetPageCount(), 1);
         CDV_VrimObject* root = document.m_vecPages[0]->GetRoot();
         ASSERT_EQ(root->GetChildCount(), 2);
-        EXPECT_EQ(root->GetChild(0)->m_nHandleMode, row.shapeMode) << row.name;
+        EXPECT_EQ(root->GetChild(0)->Rare().m_nHandleMode, row.shapeMode) << row.name;
         EXPECT_DOUBLE_EQ(root->GetChild(0)->m_ptRotationCenter.x, row.shapeX) << row.name;
-        EXPECT_EQ(root->GetChild(1)->m_nHandleMode, row.groupMode) << row.name;
+        EXPECT_EQ(root->GetChild(1)->Rare().m_nHandleMode, row.groupMode) << row.name;
         EXPECT_DOUBLE_EQ(root->GetChild(1)->m_ptRotationCenter.x, row.groupX) << row.name;
         EXPECT_EQ(root->GetChild(1)->GetChildCount(), 1);
     }

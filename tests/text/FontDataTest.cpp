@@ -151,11 +151,11 @@ TEST_F(FontDataTest, TheGlyphSetBuildsGlyphsOnRequestAndSkipsTheStandInShape)
         ++built;
         CDV_VrimObject* glyph = CDV_VrimObjectShape::Create();
         // Control characters draw the font's stand-in shape, like the first character.
-        glyph->m_nUserTag = code < 32 ? 0 : code;
+        glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, code < 32 ? 0 : code);
         return glyph;
     };
     GetFontGlyphSetHooks().sameOutline = [](const CDV_VrimObject* a, const CDV_VrimObject* b) {
-        return a->m_nUserTag == b->m_nUserTag;
+        return a->Rare().m_nUserTag == b->Rare().m_nUserTag;
     };
     CDV_VrimFont font;
     ASSERT_TRUE(font.LoadFromFile(CDV_Path(TextTestFontFile("DejaVuSans.ttf"))));
@@ -169,7 +169,7 @@ TEST_F(FontDataTest, TheGlyphSetBuildsGlyphsOnRequestAndSkipsTheStandInShape)
     EXPECT_EQ(set->GetCode(255), 0u);
     CDV_VrimObject* a = set->GetGlyph(65);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->m_nUserTag, 65);
+    EXPECT_EQ(a->Rare().m_nUserTag, 65);
     EXPECT_EQ(built, 2);  // the first character, then 'A'
     EXPECT_EQ(set->GetGlyph(65), a);
     EXPECT_EQ(built, 2);

@@ -51,7 +51,7 @@ struct PathGroup
     explicit PathGroup(CDV_VrimObjectShape* s, double start = 0.0) : shape(s)
     {
         EXPECT_TRUE(shape->EnsurePathObject(false));
-        auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->m_pPathObject);
+        auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->Rare().m_pPathObject);
         EXPECT_NE(guide, nullptr);
         group->AddChild(text);
         group->AddChild(shape);
@@ -92,7 +92,7 @@ TEST_F(TextPath, TheFirstGlyphStartsAtTheGuidesFirstPointAndFollowsItsDirection)
     const double s = g.text->GetAdvanceLength(1) + InkMiddle(g.text->GetGlyphAt(1));
     EXPECT_NEAR(second.mx, 10.0 + s, 1e-6);
     EXPECT_NEAR(second.my, 20.0, 1e-6);
-    EXPECT_EQ(g.text->GetPathObject(), g.shape->m_pPathObject);
+    EXPECT_EQ(g.text->GetPathObject(), g.shape->Rare().m_pPathObject);
 }
 
 TEST_F(TextPath, GlyphsBeyondAnOpenGuidesEndSitOneUnitBeforeIt)
@@ -292,7 +292,7 @@ TEST_F(TextPath, APathTextReopensBoundToItsPath)
     auto* text = dynamic_cast<CDV_VrimObjectGroupTextPath*>(CDV_VrimObjectGroupPath::GetTextMember(group));
     ASSERT_NE(text, nullptr);
     ASSERT_NE(text->GetGuide(), nullptr);
-    EXPECT_EQ(text->GetGuide(), CDV_VrimObjectGroupPath::GetPathMember(group)->m_pPathObject);
+    EXPECT_EQ(text->GetGuide(), CDV_VrimObjectGroupPath::GetPathMember(group)->Rare().m_pPathObject);
     EXPECT_EQ(text->GetPathOffset(), 30.0);
     ASSERT_EQ(text->GetChildCount(), 4);
     const GlyphPlace again = Place(text->GetGlyphAt(3));

@@ -175,7 +175,7 @@ TEST_F(PlacementFixture, SecondTraceJoinsTheFirstInOneGroupPlacedOnce)
   EXPECT_EQ(host.m_Added[0].first, accumulated);
   EXPECT_EQ(host.m_Added[0].second, 0x12u);
   EXPECT_STREQ(accumulated->m_strName.GetBuffer(), "cat.png");
-  EXPECT_EQ(accumulated->m_nUserTag, 0);
+  EXPECT_EQ(accumulated->Rare().m_nUserTag, 0);
   EXPECT_EQ(dialog.GetAccumulated(), nullptr);
 }
 
@@ -193,7 +193,7 @@ TEST_F(PlacementFixture, ColourLayersPlaceWithoutTheSelectFlagAndBackgroundIsMar
   ASSERT_TRUE(dialog.PlaceResult());
   ASSERT_EQ(host.m_Added.size(), 1u);
   EXPECT_EQ(host.m_Added[0].second, 0x10u);
-  EXPECT_EQ(result->m_nUserTag, 1);
+  EXPECT_EQ(result->Rare().m_nUserTag, 1);
 }
 
 std::string Name(const CDV_VrimObject* o)

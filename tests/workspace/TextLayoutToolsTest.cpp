@@ -203,7 +203,7 @@ TEST_F(TextLayoutTools, ThePathToolPutsATextOnAShapeOfOneOutline)
   ASSERT_EQ(group->GetChildCount(), 2);
   EXPECT_EQ(group->GetChild(0)->m_nKind, kVrimKindText);
   EXPECT_EQ(group->GetChild(1), shape);
-  auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->m_pPathObject);
+  auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->Rare().m_pPathObject);
   ASSERT_NE(guide, nullptr);
   ASSERT_EQ(m_bound.size(), 1u);
   EXPECT_EQ(m_bound[0].first, group->GetChild(0));
@@ -224,7 +224,7 @@ TEST_F(TextLayoutTools, APressInsideAShapeFarFromItsOutlineStartsTheTextAtItsBeg
   EXPECT_FALSE(Press(Use(kDV_ToolTextPath), 2.5, 2.5));
   ASSERT_EQ(f.Page()->GetRoot()->GetChildCount(), 1);
   EXPECT_EQ(f.Page()->GetRoot()->GetChild(0)->m_nKind, kVrimKindTextOnPath);
-  auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->m_pPathObject);
+  auto* guide = dynamic_cast<CDV_VrimObjectPath*>(shape->Rare().m_pPathObject);
   ASSERT_NE(guide, nullptr);
   EXPECT_EQ(guide->m_dTextOffset, 0.0);
   EXPECT_NEAR(m_insertion.first, 1.0, 1e-6);

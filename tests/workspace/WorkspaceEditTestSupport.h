@@ -100,7 +100,7 @@ struct FakeTexts
     h.newGlyph = [this](uint32_t code, int) {
       auto* glyph = new CDV_VrimObject();
       glyph->m_nKind = kVrimKindGlyph;
-      glyph->m_nKindExtra = static_cast<int32_t>(code);
+      glyph->SetRare(&CDV_VrimObjectRareFields::m_nKindExtra, static_cast<int32_t>(code));
       return glyph;
     };
     h.getGlyphFont = [this](const CDV_VrimObject*) { return font; };
@@ -136,7 +136,7 @@ struct FakeTexts
       if (!text)
         return false;
       Text& t = texts[text];
-      const uint32_t code = static_cast<uint32_t>(glyph->m_nKindExtra);
+      const uint32_t code = static_cast<uint32_t>(glyph->Rare().m_nKindExtra);
       t.characters.insert(static_cast<size_t>(t.caret++), 1, static_cast<char32_t>(code));
       typed.push_back(code);
       delete glyph;

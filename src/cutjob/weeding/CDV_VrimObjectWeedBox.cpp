@@ -122,8 +122,8 @@ bool CDV_VrimWeedLineList::Remove(CDV_VrimWeedLine* line)
 CDV_VrimObjectWeedBox::CDV_VrimObjectWeedBox()
 {
     m_nKind = kVrimKindShape;
-    m_dEmFactorX = 1.0;
-    m_dEmFactorY = 1.0;
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorX, 1.0);
+    SetRare(&CDV_VrimObjectRareFields::m_dEmFactorY, 1.0);
     ResetUnitFactor();
 }
 

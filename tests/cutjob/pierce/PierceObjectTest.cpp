@@ -127,7 +127,7 @@ TEST(PierceObject, ObjectModelAttachesThroughTheHooks)
   ASSERT_TRUE(line->SetPierce(&settings, true));
   ASSERT_NE(line->GetPierce(), nullptr);
   EXPECT_EQ(line->GetPierce()->m_dSpacing, 0.25);
-  auto* pierce = dynamic_cast<CDV_VrimObjectPierce*>(line->m_pPierceObject);
+  auto* pierce = dynamic_cast<CDV_VrimObjectPierce*>(line->Rare().m_pPierceObject);
   ASSERT_NE(pierce, nullptr);
   EXPECT_EQ(pierce->m_pSource, line.get());
   EXPECT_EQ(XsOfRow(pierce, 0).size(), 5u);
@@ -137,7 +137,7 @@ TEST(PierceObject, ObjectModelAttachesThroughTheHooks)
   ASSERT_NE(pierceCopy, nullptr);
   EXPECT_EQ(pierceCopy->m_Spacing.m_dSpacing, 0.25);
   ASSERT_TRUE(line->SetPierce(nullptr, false));
-  EXPECT_EQ(line->m_pPierceObject, nullptr);
+  EXPECT_EQ(line->Rare().m_pPierceObject, nullptr);
   EXPECT_EQ(line->GetPierce(), nullptr);
 }
 
@@ -209,7 +209,7 @@ TEST_F(PierceFile, ReadsTheSpacingWithoutBuildingThePoints)
   CDV_VrimObject* shape = holder->GetChild(0);
   ASSERT_NE(shape->GetPierce(), nullptr);
   EXPECT_EQ(shape->GetPierce()->m_dSpacing, 0.3);
-  EXPECT_EQ(shape->m_pPierceObject, nullptr);
+  EXPECT_EQ(shape->Rare().m_pPierceObject, nullptr);
 }
 
 TEST_F(PierceFile, RefusesSpacingsThatCannotStep)

@@ -166,7 +166,7 @@ TEST_F(PierceWindowTest, MillimetreDocumentShowsAndStoresInItsUnit)
   EXPECT_DOUBLE_EQ(dialog.GetSpacing().m_dSpacing, 1.0 / 25.4);
   ASSERT_NE(m_pA->GetPierce(), nullptr);
   EXPECT_DOUBLE_EQ(m_pA->GetPierce()->m_dSpacing, 1.0 / 25.4);
-  EXPECT_NE(dynamic_cast<CDV_VrimObjectPierce*>(m_pB->m_pPierceObject), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimObjectPierce*>(m_pB->Rare().m_pPierceObject), nullptr);
 }
 
 TEST_F(PierceWindowTest, OkAfterPreviewsLeavesOneUndoStep)
@@ -277,7 +277,7 @@ TEST_F(PierceWindowTest, SelectionReportsTheFirstSpacingAndWhetherOthersDiffer)
   m_pPage->GetSelection()->GetPierceValue(shown, differs);
   EXPECT_FALSE(differs);
   EXPECT_EQ(m_pB->GetPierce()->m_dSpacing, 0.125);
-  EXPECT_NE(m_pB->m_pPierceObject, nullptr);  // set with the points built
+  EXPECT_NE(m_pB->Rare().m_pPierceObject, nullptr);  // set with the points built
 }
 
 }  // namespace

@@ -365,7 +365,7 @@ TEST_F(CutPreview, CuttingFromTheOriginMovesTheJobToTheOriginCorner)
     device.m_pCutter = &cutter;
     std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 2, 2));
     square->m_nFillType = 1;
-    square->m_clrFill.SetFromRgbValue(0x0000FF);
+    square->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     m_Data.ClearObjects();
     m_Data.AddObject(square.get());
     m_Data.SetDevice(&device);
@@ -393,7 +393,7 @@ TEST_F(CutPreview, MirroringFlipsTheJobWithinItsOwnBox)
   for (CDV_VrimObject* o : {square.get(), bar.get()})
   {
     o->m_nFillType = 1;
-    o->m_clrFill.SetFromRgbValue(0x0000FF);
+    o->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
     m_Data.AddObject(o);
   }
   m_Data.SetDevice(&device);
@@ -424,7 +424,7 @@ TEST_F(CutPreview, TheCopiesGridRepeatsTheJobLineByLine)
   device.m_pCutter = &cutter;
   std::unique_ptr<CDV_VrimObject> square(vrimtest::NewRect(1, 1, 1, 1));
   square->m_nFillType = 1;
-  square->m_clrFill.SetFromRgbValue(0x0000FF);
+  square->m_clrFill.Edit().SetFromRgbValue(0x0000FF);
   CDV_VrimCutJobList jobs;
   jobs.m_bCopies = 1;
   jobs.m_nCopiesAlongHeight = 2;

@@ -212,6 +212,33 @@ TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
   EXPECT_EQ(StrokeTypeOf(r.group->GetChild(1)), 1);
 }
 
+// Imported shapes hold only what the artwork sets: none of them makes the record of rarely
+// set values, a layer colour, a source file or a transform of its own, and each keeps only the
+// colour it paints with.
+TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
+{
+  ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath "
+                                 "gsave 0 1 0 setrgbcolor fill grestore 2 setlinewidth stroke");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  for (int64_t i = 0; i < 2; ++i)
+  {
+    CDV_VrimObject* shape = r.group->GetChild(i);
+    EXPECT_EQ(shape->m_pRare, nullptr) << i;
+    EXPECT_FALSE(shape->m_clrLayer.HasStorage()) << i;
+    EXPECT_FALSE(shape->m_pathSource.HasStorage()) << i;
+    EXPECT_FALSE(shape->m_mtxTransform.HasStorage()) << i;
+  }
+  EXPECT_EQ(FillOf(r.group->GetChild(0)), 0xFF00FF00u);
+  EXPECT_EQ(StrokeOf(r.group->GetChild(1)), 0xFF000000u);
+  // Each shape stores the one colour it paints with; the other stays the default grey.
+  EXPECT_TRUE(r.group->GetChild(0)->m_clrFill.HasStorage());
+  EXPECT_FALSE(r.group->GetChild(0)->m_clrStroke.HasStorage());
+  EXPECT_FALSE(r.group->GetChild(1)->m_clrFill.HasStorage());
+  EXPECT_TRUE(r.group->GetChild(1)->m_clrStroke.HasStorage());
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFF888888u);
+}
+
 TEST(PsImporter, ClipThenTwoFillsGiveAClippedGroup)
 {
   ImportResult r = ImportProgram(

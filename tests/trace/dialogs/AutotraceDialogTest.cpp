@@ -434,7 +434,7 @@ TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
   EXPECT_TRUE(m_dialog.IsSourceBackground());
   ASSERT_EQ(m_host.m_Added.size(), 1u);
   EXPECT_EQ(m_host.m_Added[0].second, 0x12u);
-  EXPECT_EQ(m_host.m_Added[0].first->m_nUserTag, 1);
+  EXPECT_EQ(m_host.m_Added[0].first->Rare().m_nUserTag, 1);
   EXPECT_TRUE(m_dialog.m_Messages.empty());
 }
 
