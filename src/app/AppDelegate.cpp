@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimMainWindowFrame.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
@@ -184,7 +185,7 @@ void AppDelegate::LaunchCompletion()
   QWidget* view = m_WorkspaceViewController->view();
   m_pWindow->setCentralWidget(view);
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
-  m_pWindow->resize(900, 700);
+  PlaceMainWindow(m_pWindow);
   m_vLaunchSteps.push_back("splash hidden");
   if (g_bQuitRequested)
   {

@@ -150,6 +150,8 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     matScroll->KeepAlive(mat);
     workspace->SetMatView(&mat->view);  // edit, text and placement commands reach the mat here
   }
+  // The bars and views follow the window's size from here on.
+  workspace->AttachControls();
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))
   {
     connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { ClipChanged(); });

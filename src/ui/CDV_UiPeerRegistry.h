@@ -27,6 +27,8 @@ inline constexpr const char* kDV_PeerClassStaticText = "CDVNS_ControlStaticText_
 inline constexpr const char* kDV_PeerClassButton = "CDVNS_ControlButton_Impl";
 inline constexpr const char* kDV_PeerClassEditBox = "CDVNS_ControlEditBox_Impl";
 inline constexpr const char* kDV_PeerClassLittleArrows = "CDVNS_ControlLittleArrows_Impl";
+// Any view, only moved and sized (the layout list's own controls).
+inline constexpr const char* kDV_PeerClassView = "CDVNS_View_Impl";
 
 using CDV_DialogPeerFactory = CDVNS_Dialog_Impl* (*)(CDV_Dialog* dialog);
 using CDV_ControlPeerFactory = CDVNS_Control_Impl* (*)(CDV_Control* control);

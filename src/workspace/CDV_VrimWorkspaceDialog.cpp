@@ -184,6 +184,23 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnPasteFill();
   }
+  // The View menu's bar switches.
+  else if (code == DV_FourCC("mVSt"))
+  {
+    ToggleToolbarCommand();
+  }
+  else if (code == DV_FourCC("mVSs"))
+  {
+    ToggleStatusBarCommand();
+  }
+  else if (code == DV_FourCC("mVSp"))
+  {
+    TogglePageBarCommand();
+  }
+  else if (code == DV_FourCC("mVSj"))
+  {
+    ToggleProjectBarCommand();
+  }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
 }
@@ -215,6 +232,7 @@ int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
 {
   if (width == 0 || height == 0)
     return 0;
+  ArrangeLayoutItemsCumulative(m_LayoutItems, width, height);
   m_nLastWidth = width;
   m_nLastHeight = height;
   m_nPropertyBarStart = PropertyBarStart(m_nPropertyBarLeft);
@@ -313,6 +331,15 @@ void CDV_VrimWorkspaceDialog::SetSplashProgress(int step)
 void CDV_VrimWorkspaceDialog::ApplySettings(bool whole)
 {
   CDV_VrimWorkspaceUI::ApplySettings(whole);
+  if (whole)
+  {
+    // The bars come back as the user left them.
+    const CDV_VrimApplicationSettings& bars = ApplicationSettings();
+    ShowToolbar(bars.GetBool("show_toolbar"));
+    ShowStatusBar(bars.GetBool("show_statusbar"));
+    ShowPageBar(bars.GetBool("show_pagebar"));
+    ShowProjectBar(bars.GetBool("show_projectbar"));
+  }
   CDV_VrimDocument* document = GetDocument();
   if (!document)
     return;
@@ -329,10 +356,19 @@ void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
   if (CDV_VrimDocument* document = GetDocument())
     StoreRememberedMat(*document);
-  DV_RECT frame;
-  GetWindowRect(frame);
-  settings.m_MainWindow = {frame.left, frame.top, frame.right, frame.bottom};
-  settings.m_bMainWindowMaximised = false;
+  // The window's place: its frame as it is when not maximised, and whether it is maximised.
+  int64_t frame[4] = {};
+  bool maximised = false;
+  const auto& placement = GetWorkspaceShellHooks().mainWindowPlacement;
+  if (!placement || !placement(frame, maximised))
+  {
+    DV_RECT rect;
+    GetWindowRect(rect);
+    frame[0] = rect.left, frame[1] = rect.top, frame[2] = rect.right, frame[3] = rect.bottom;
+    maximised = false;
+  }
+  settings.m_MainWindow = {frame[0], frame[1], frame[2], frame[3]};
+  settings.m_bMainWindowMaximised = maximised;
   settings.SetBool("recover_crash", false);
   m_RecentMenu.CopyListTo(settings.m_RecentProjects);
   // The colour picker's custom colours go where the start reads them.

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ui/CDV_LayoutItems.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 class CDV_Dialog;
@@ -76,8 +79,33 @@ public:
   bool OnClose() override;
   virtual bool HandleWindowClose();
 
-  // Window contents follow the new size; nothing for a zero width or height.
+  // Window contents follow the new size through the layout items; nothing for a zero width or
+  // height.
   int64_t OnSize(int64_t width, int64_t height) override;
+  // The bars and views that follow the window's size (made by AttachControls).
+  const CDV_LayoutList& GetLayoutItems() const { return m_LayoutItems; }
+  // The layout's control over the window's bar or view with that tag; null when the window has
+  // none.
+  CDV_Control* GetWindowView(int64_t tag) const;
+
+  // The bars the View menu switches (CDV_VrimWorkspaceBars.cpp). Showing a bar makes room for
+  // it, hiding it gives its room to the mat and the panels beside it; the menu item says what
+  // choosing it does next. Showing a shown bar (or hiding a hidden one) changes nothing.
+  void ShowToolbar(bool show);
+  void ShowStatusBar(bool show);
+  void ShowPageBar(bool show);
+  void ShowProjectBar(bool show);
+  bool IsToolbarShown() const { return m_bToolbarShown; }
+  bool IsStatusBarShown() const { return m_bStatusBarShown; }
+  bool IsPageBarShown() const { return m_bPageBarShown; }
+  bool IsProjectBarShown() const { return m_bProjectBarShown; }
+  // The View menu's switches: each shows its bar when hidden and hides it when shown, and the
+  // choice is kept in the settings ("show_toolbar", "show_statusbar", "show_pagebar",
+  // "show_projectbar").
+  void ToggleToolbarCommand();
+  void ToggleStatusBarCommand();
+  void TogglePageBarCommand();
+  void ToggleProjectBarCommand();
   // Where the property bar starts for its left edge: 50 up to 350, else edge - 300.
   static int64_t PropertyBarStart(int64_t leftEdge);
   int64_t GetPropertyBarStart() const { return m_nPropertyBarStart; }
@@ -150,6 +178,23 @@ protected:
   int64_t m_nLastHeight;
   CDV_VrimWorkspaceLibraryWindow* m_pLibraryWindow = nullptr;
   CDV_Dialog* m_pBars[static_cast<int>(EDV_WorkspaceBar::Count)] = {};
+  CDV_LayoutList m_LayoutItems;
+  std::vector<std::pair<int64_t, CDV_Control*>> m_vWindowViews;  // tag, the layout's control
+  bool m_bToolbarShown = true;
+  bool m_bStatusBarShown = true;
+  bool m_bPageBarShown = true;
+  bool m_bProjectBarShown = true;
+
+private:
+  // Moves a view's edges: its top and bottom by dTop and dBottom.
+  void MoveWindowViewEdges(int64_t tag, int64_t dTop, int64_t dBottom);
+  // The view's height; 0 without it.
+  int64_t GetWindowViewHeight(int64_t tag) const;
+  void ShowWindowView(int64_t tag, bool show);
+  // The View menu item's text for the bar's new state.
+  void SetBarItemText(int64_t code, int stringId);
+  // After a bar moved: the contents follow the window's present size.
+  void RelayoutAfterBarChange();
 };
 
 class CDV_VrimWorkspaceDialog5 : public CDV_VrimWorkspaceDialog
@@ -160,6 +205,9 @@ public:
 
   // The window's start-up: folders, marker files, menus, bars (through hooks); true.
   bool OnInitDialog() override;
+  // Makes the layout items of the window's bars and views from their present frames and the
+  // window content's present size; answers whether the quick bar exists.
+  bool AttachControls() override;
   // After the window is shown: menus, settings, the late start-up; ends in FinishStart.
   virtual bool StartWorkspace();
   virtual void FinishStartup();

@@ -49,6 +49,9 @@ struct SDV_WorkspaceShellHooks
   // (true when nothing failed); runs the service window.
   std::function<bool(CDV_VrimWorkspaceUI&, bool start)> setupLocalNetworkService;
   std::function<void(CDV_VrimWorkspaceUI&)> showNetworkServiceWindow;
+  // The main window's frame as it is when not maximised (left, top, right, bottom), and whether
+  // it is maximised now; false when there is no main window.
+  std::function<bool(int64_t frame[4], bool& maximised)> mainWindowPlacement;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

@@ -322,39 +322,91 @@ TEST_F(ButtonsTest, ImageViewClickReachesItsHandler)
   EXPECT_TRUE(m_dialog.m_Commands.empty());  // a click is no command
 }
 
-// Layout items keep the frames they were added with and place them for the window's growth by
-// their flags; a shrinking window puts them back where they started.
-TEST_F(ButtonsTest, LayoutItemsFollowTheGrowthByTheirFlags)
+// The relative rule starts from the frames the items were added with: followers move by the
+// growth, stretchers grow by it, a proportional item takes its share, and no growth puts every
+// control back where it was registered.
+TEST_F(ButtonsTest, LayoutItemsFollowTheGrowthByTheirAnchors)
 {
-  std::vector<CDV_LayoutItem> layout;
+  CDV_LayoutList layout;
   CDV_ControlButton unbound;
-  EXPECT_FALSE(AddLayoutItem(layout, &unbound, 1, 1, 0, 0));
-  EXPECT_FALSE(AddLayoutItem(layout, nullptr, 1, 1, 0, 0));
-  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Push, 1, 1, 0, 0));   // 10, 10, 100 x 26
-  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Group, 0, 0, 1, 1));  // 10, 50, 160 x 80
-  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Image, 0, 1, 1, 0));  // 180, 50, 40 x 30
-  ASSERT_TRUE(AddLayoutItem(layout, &m_dialog.m_Check, 0, 0, 0, 0));  // 230, 10, 120 x 26
+  EXPECT_EQ(AddLayoutItem(layout, &unbound, 1, 1, 0, 0), nullptr);
+  EXPECT_EQ(AddLayoutItem(layout, nullptr, 1, 1, 0, 0), nullptr);
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Push, 1, 1, 0, 0), nullptr);   // 10, 10, 100 x 26
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Group, 0, 0, 1, 1), nullptr);  // 10, 50, 160 x 80
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Image, 0, 1, 1, 0), nullptr);  // 180, 50, 40 x 30
+  CDV_LayoutItem* half = AddLayoutItemProportional(layout, &m_dialog.m_Check, 1, 1, 0, 0, 0.5, 0.25);
+  ASSERT_NE(half, nullptr);  // 230, 10, 120 x 26
+  EXPECT_TRUE(half->proportional);
+  EXPECT_FALSE(half->owned);
   ASSERT_EQ(layout.size(), 4u);
   struct Case
   {
-    int64_t growX, growY;
+    int64_t dx, dy;
     QRect push, group, image, check;
   };
   const Case cases[] = {
-      {30, 20, QRect(40, 30, 100, 26), QRect(10, 50, 190, 100), QRect(180, 70, 70, 30), QRect(230, 10, 120, 26)},
-      {-5, 7, QRect(10, 17, 100, 26), QRect(10, 50, 160, 87), QRect(180, 57, 40, 30), QRect(230, 10, 120, 26)},
-      {-30, -20, QRect(10, 10, 100, 26), QRect(10, 50, 160, 80), QRect(180, 50, 40, 30), QRect(230, 10, 120, 26)},
+      {30, 20, QRect(40, 30, 100, 26), QRect(10, 50, 190, 100), QRect(180, 70, 70, 30), QRect(245, 15, 120, 26)},
+      {-6, 8, QRect(4, 18, 100, 26), QRect(10, 50, 154, 88), QRect(180, 58, 34, 30), QRect(227, 12, 120, 26)},
+      {0, 0, QRect(10, 10, 100, 26), QRect(10, 50, 160, 80), QRect(180, 50, 40, 30), QRect(230, 10, 120, 26)},
   };
   for (const Case& c : cases)
   {
-    ArrangeLayoutItems(layout, c.growX, c.growY);
-    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Push)->geometry(), c.push) << c.growX << "," << c.growY;
-    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Group)->geometry(), c.group) << c.growX << "," << c.growY;
-    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Image)->geometry(), c.image) << c.growX << "," << c.growY;
-    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Check)->geometry(), c.check) << c.growX << "," << c.growY;
+    ArrangeLayoutItems(layout, c.dx, c.dy);
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Push)->geometry(), c.push) << c.dx << "," << c.dy;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Group)->geometry(), c.group) << c.dx << "," << c.dy;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Image)->geometry(), c.image) << c.dx << "," << c.dy;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Check)->geometry(), c.check) << c.dx << "," << c.dy;
   }
   DestroyLayoutItems(layout);
   EXPECT_TRUE(layout.empty());
+}
+
+// The cumulative rule works from the present frames and the size seen last: the same size twice
+// changes nothing, and growing then shrinking back restores every frame. A native view added by
+// itself gets a control the list owns.
+TEST_F(ButtonsTest, CumulativeLayoutFollowsTheContainerFromItsLastSize)
+{
+  CDV_LayoutList layout;
+  EXPECT_EQ(AddLayoutItemForView(layout, nullptr, 0, 0, 1, 1), nullptr);
+  QWidget* groupView = ViewOf<QWidget>(m_dialog.m_Group);
+  CDV_LayoutItem* owned =
+      AddLayoutItemForView(layout, AsNativeView(groupView), 0, 0, 1, 1);  // 10, 50, 160 x 80
+  ASSERT_NE(owned, nullptr);
+  EXPECT_TRUE(owned->owned);
+  EXPECT_NE(owned->control, &m_dialog.m_Group);
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Push, 1, 1, 0, 0), nullptr);   // 10, 10, 100 x 26
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Image, 0, 1, 1, 0), nullptr);  // 180, 50, 40 x 30
+  ASSERT_NE(AddLayoutItem(layout, &m_dialog.m_Check, 2, 2, 2, 2), nullptr);  // only 1 anchors here
+  SetLayoutReferenceSize(layout, 400, 300);
+  struct Case
+  {
+    int64_t width, height;
+    QRect group, push, image;
+  };
+  const Case cases[] = {
+      {450, 320, QRect(10, 50, 210, 100), QRect(60, 30, 100, 26), QRect(180, 70, 90, 30)},
+      {450, 320, QRect(10, 50, 210, 100), QRect(60, 30, 100, 26), QRect(180, 70, 90, 30)},
+      {420, 290, QRect(10, 50, 180, 70), QRect(30, 0, 100, 26), QRect(180, 40, 60, 30)},
+      {400, 300, QRect(10, 50, 160, 80), QRect(10, 10, 100, 26), QRect(180, 50, 40, 30)},
+  };
+  for (const Case& c : cases)
+  {
+    ArrangeLayoutItemsCumulative(layout, c.width, c.height);
+    EXPECT_EQ(groupView->geometry(), c.group) << c.width << "," << c.height;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Push)->geometry(), c.push) << c.width << "," << c.height;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Image)->geometry(), c.image) << c.width << "," << c.height;
+    EXPECT_EQ(ViewOf<QWidget>(m_dialog.m_Check)->geometry(), QRect(230, 10, 120, 26));
+    EXPECT_EQ(layout.m_nWidth, c.width);
+    EXPECT_EQ(layout.m_nHeight, c.height);
+  }
+  // Destroying the list deletes its own control (the view stays with its window), not the dialog's:
+  // the view still answers to the dialog's group box.
+  EXPECT_EQ(ControlOfView(groupView), &m_dialog.m_Group);
+  DestroyLayoutItems(layout);
+  EXPECT_TRUE(layout.empty());
+  ASSERT_EQ(ViewOf<QWidget>(m_dialog.m_Group), groupView);
+  EXPECT_EQ(ControlOfView(groupView), &m_dialog.m_Group);
+  EXPECT_EQ(groupView->geometry(), QRect(10, 50, 160, 80));
 }
 
 TEST_F(ButtonsTest, TextViewBox)

@@ -1,5 +1,6 @@
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
@@ -169,7 +170,9 @@ bool CDV_VrimScanCutDialog::OnInitDialog()
 
 int64_t CDV_VrimScanCutDialog::OnSize(int64_t width, int64_t height)
 {
-  ArrangeLayoutItems(m_vLayout, width - m_rcWindow.Width(), height - m_rcWindow.Height());
+  // A window smaller than at the start keeps the controls where they started.
+  ArrangeLayoutItems(m_vLayout, std::max<int64_t>(0, width - m_rcWindow.Width()),
+                     std::max<int64_t>(0, height - m_rcWindow.Height()));
   return 0;
 }
 

@@ -94,7 +94,7 @@ public:
   CDV_VrimControlScanCutPreview& GetPreview() { return m_controlPreview; }
   CDV_VrimControlScanCutZoomPreview& GetMagnifier() { return m_controlZoomPreview; }
   CDV_ControlButton& GetFinishButton() { return m_buttonOk; }
-  const std::vector<CDV_LayoutItem>& GetLayoutItems() const { return m_vLayout; }
+  const CDV_LayoutList& GetLayoutItems() const { return m_vLayout; }
 
   double m_corners[4][2] = {};
   double m_marks[4][2] = {};
@@ -135,6 +135,6 @@ protected:
   CDV_ControlScrollView m_controlPreviewScrollView;
   CDV_VrimControlScanCutPreview m_controlPreview;
   CDV_VrimControlScanCutZoomPreview m_controlZoomPreview;
-  std::vector<CDV_LayoutItem> m_vLayout;
+  CDV_LayoutList m_vLayout;
   DV_RECT m_rcWindow;  // the client area when the rules were recorded
 };

@@ -202,4 +202,6 @@ void RegisterBasicControlPeers()
                            [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlEditBox_Impl(control); });
   RegisterControlPeerClass(kDV_PeerClassLittleArrows,
                            [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlView_Impl(control); });
+  RegisterControlPeerClass(kDV_PeerClassView,
+                           [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_ControlView_Impl(control); });
 }

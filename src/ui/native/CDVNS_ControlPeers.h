@@ -5,7 +5,8 @@
 #include "ui/CDVNS_ControlButton_Impl.h"
 #include "ui/CDVNS_Control_Impl.h"
 
-// A peer that wraps any view and adds nothing (the little arrows of an edit box use it).
+// A peer that wraps any view and adds nothing (the little arrows of an edit box and the layout
+// list's plain controls use it).
 class CDVNS_ControlView_Impl : public CDVNS_Control_Impl
 {
 public:

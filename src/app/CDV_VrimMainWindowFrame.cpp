@@ -1,0 +1,63 @@
+#include "app/CDV_VrimMainWindowFrame.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens)
+{
+  const QRect frame(static_cast<int>(stored.m_nLeft), static_cast<int>(stored.m_nTop),
+                    static_cast<int>(stored.m_nRight - stored.m_nLeft), static_cast<int>(stored.m_nBottom - stored.m_nTop));
+  if (frame.width() >= kVrimMainWindowMinWidth && frame.height() >= kVrimMainWindowMinHeight)
+  {
+    // The top strip (where the title bar goes) must be reachable on some screen.
+    const QRect top(frame.left(), frame.top(), frame.width(), 40);
+    for (const QRect& screen : screens)
+    {
+      const QRect shared = screen.intersected(top);
+      if (shared.width() >= 100 && shared.height() >= 20)
+        return frame;
+    }
+  }
+  const QRect screen = screens.isEmpty() ? QRect(0, 0, kVrimMainWindowWidth, kVrimMainWindowHeight) : screens.front();
+  return QRect(screen.left() + std::max(0, (screen.width() - kVrimMainWindowWidth) / 2),
+               screen.top() + std::max(0, (screen.height() - kVrimMainWindowHeight) / 2), kVrimMainWindowWidth,
+               kVrimMainWindowHeight);
+}
+
+void PlaceMainWindow(QWidget* window)
+{
+  if (window == nullptr)
+    return;
+  QList<QRect> screens;
+  if (QScreen* primary = QGuiApplication::primaryScreen())
+    screens.push_back(primary->availableGeometry());
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen != QGuiApplication::primaryScreen())
+      screens.push_back(screen->availableGeometry());
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  window->setMinimumSize(kVrimMainWindowMinWidth, kVrimMainWindowMinHeight);
+  window->setGeometry(ChooseMainWindowFrame(settings.m_MainWindow, screens));
+  if (settings.m_bMainWindowMaximised)
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.mainWindowPlacement = [guarded = QPointer<QWidget>(window)](int64_t frame[4], bool& maximised) {
+    if (guarded.isNull())
+      return false;
+    maximised = guarded->isMaximized();
+    const QRect normal = maximised ? guarded->normalGeometry() : guarded->geometry();
+    frame[0] = normal.left();
+    frame[1] = normal.top();
+    frame[2] = normal.left() + normal.width();
+    frame[3] = normal.top() + normal.height();
+    return true;
+  };
+  SetWorkspaceShellHooks(hooks);
+}

@@ -1,0 +1,25 @@
+// Where the main window opens: where the user left it at the last quit (its frame when not
+// maximised, and maximised again when it was), as long as that frame still lies on a screen;
+// otherwise 900 x 700 centred on the primary screen (its top-left corner kept on it). The window never gets smaller than the
+// least size at which the mat and the bars keep room.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QRect>
+
+class QWidget;
+struct SDV_SettingsRect;
+
+inline constexpr int kVrimMainWindowWidth = 900;
+inline constexpr int kVrimMainWindowHeight = 700;
+inline constexpr int kVrimMainWindowMinWidth = 640;
+inline constexpr int kVrimMainWindowMinHeight = 480;
+
+// The frame the window opens with for the stored frame and the screens' available areas (the
+// primary one first): the stored frame when it is at least the least size and its top strip lies
+// on a screen, else the default size centred on the primary screen.
+QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens);
+
+// Sizes, places and (when it was) maximises the window from the settings, and lets the quit
+// read the window's place (the shell hook mainWindowPlacement).
+void PlaceMainWindow(QWidget* window);
