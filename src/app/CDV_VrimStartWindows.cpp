@@ -26,6 +26,7 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -726,6 +727,8 @@ void InstallShellWindowHooks()
 {
   for (const char* name : {kWelcomeController, kRecoveredController, kNewProjectController})
     DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
+  // Every file panel of the shell starts in the current project's folder when it has one.
+  InstallFilePanelProjectFolder();
   RegisterNativeViewClass("CDVNS_VrimWelcomeRecentNSView", &MakeThumbsView);
   RegisterNativeViewClass("CDVNS_VrimRecoveredDocsNSView", &MakeThumbsView);
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();

@@ -167,5 +167,6 @@ private:
   bool m_bControls;
 };
 
-// Installs the shell's windows as the workspace's hooks and declares their controller classes.
+// Installs the shell's windows as the workspace's hooks and declares their controller classes;
+// makes the file panels start in the current project's folder.
 void InstallShellWindowHooks();
