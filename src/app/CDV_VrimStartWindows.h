@@ -29,6 +29,8 @@ public:
   int64_t GetCellCount() override;
   std::string GetCellName(int64_t index) override;
   CDV_Path GetCellFile(int64_t index) override;
+  // The entry's full path, also for an entry on a cloud drive.
+  std::string GetCellToolTip(int64_t index) override;
   void OnCellClicked(int64_t index) override;
   void BeforePaint() override;
 
