@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -71,7 +73,35 @@ protected:
       painter.setPen(pen);
       painter.drawRect(static_cast<int>(frame.m_nLeft), static_cast<int>(frame.m_nTop), kDV_ThumbCell - 1,
                        kDV_ThumbCell - 1);
+      // The name under the cell, shortened in its middle (the extension stays) to the cell and
+      // half the gaps on either side.
+      const QRect caption(static_cast<int>(frame.m_nLeft - kDV_ThumbMargin / 2 + 1),
+                          static_cast<int>(frame.m_nTop + kDV_ThumbCell), static_cast<int>(kDV_ThumbStep - 2),
+                          static_cast<int>(kDV_ThumbCaption));
+      painter.setPen(palette().color(QPalette::WindowText));
+      painter.drawText(caption, Qt::AlignHCenter | Qt::AlignVCenter,
+                       fontMetrics().elidedText(QString::fromStdString(frame.m_sName), Qt::ElideMiddle, caption.width()));
     }
+  }
+  bool event(QEvent* event) override
+  {
+    // The full path of the cell under the pointer.
+    if (event->type() == QEvent::ToolTip)
+    {
+      auto* help = static_cast<QHelpEvent*>(event);
+      const std::string tip = m_pCPPCtl ? m_pCPPCtl->GetToolTipAt(help->pos().x(), help->pos().y()) : std::string();
+      if (tip.empty())
+      {
+        QToolTip::hideText();
+        event->ignore();
+      }
+      else
+      {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tip), this);
+      }
+      return true;
+    }
+    return QWidget::event(event);
   }
   void resizeEvent(QResizeEvent*) override
   {
@@ -193,6 +223,12 @@ std::string CDV_VrimControlWelcomeRecentThumbs::GetCellName(int64_t index)
 {
   const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
   return entry ? entry->GetFileName() : std::string();
+}
+
+std::string CDV_VrimControlWelcomeRecentThumbs::GetCellToolTip(int64_t index)
+{
+  const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
+  return entry ? entry->GetPathString() : std::string();
 }
 
 CDV_Path CDV_VrimControlWelcomeRecentThumbs::GetCellFile(int64_t index)
@@ -726,6 +762,8 @@ void InstallShellWindowHooks()
 {
   for (const char* name : {kWelcomeController, kRecoveredController, kNewProjectController})
     DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
+  // Every file panel of the shell starts in the current project's folder when it has one.
+  InstallFilePanelProjectFolder();
   RegisterNativeViewClass("CDVNS_VrimWelcomeRecentNSView", &MakeThumbsView);
   RegisterNativeViewClass("CDVNS_VrimRecoveredDocsNSView", &MakeThumbsView);
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();

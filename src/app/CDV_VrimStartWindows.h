@@ -29,6 +29,8 @@ public:
   int64_t GetCellCount() override;
   std::string GetCellName(int64_t index) override;
   CDV_Path GetCellFile(int64_t index) override;
+  // The entry's full path, also for an entry on a cloud drive.
+  std::string GetCellToolTip(int64_t index) override;
   void OnCellClicked(int64_t index) override;
   void BeforePaint() override;
 
@@ -167,5 +169,6 @@ private:
   bool m_bControls;
 };
 
-// Installs the shell's windows as the workspace's hooks and declares their controller classes.
+// Installs the shell's windows as the workspace's hooks and declares their controller classes;
+// makes the file panels start in the current project's folder.
 void InstallShellWindowHooks();

@@ -15,20 +15,21 @@ int64_t ThumbGridRows(int64_t count, int64_t columns)
   return columns > 0 ? (count + columns - 1) / columns : 0;
 }
 
-int64_t ThumbGridContentHeight(int64_t rows)
+int64_t ThumbGridContentHeight(int64_t rows, int64_t caption)
 {
-  return kDV_ThumbCell * rows + kDV_ThumbMargin;
+  return (kDV_ThumbCell + caption) * rows + kDV_ThumbMargin;
 }
 
-int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, int64_t count)
+int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, int64_t count, int64_t caption)
 {
   if (scroll >= 1)
     y += scroll;
   if (x < 0 || y < 0)
     return -1;
-  // Cell k spans 16 + 116 k to 116 + 116 k; the margin or gap before it belongs to it.
+  // Cell k spans 16 + 116 k to 116 + 116 k; the margin or gap before it belongs to it. A row
+  // also holds the captions under its cells.
   const int64_t column = x / kDV_ThumbStep;
-  const int64_t row = y / kDV_ThumbStep;
+  const int64_t row = y / (kDV_ThumbStep + caption);
   if (column >= columns)
     return -1;
   const int64_t index = row * columns + column;
@@ -61,13 +62,14 @@ void CDV_VrimThumbGridControl::Paint()
   if (m_nWidth < kDV_ThumbMargin + kDV_ThumbStep)
     return;
   const int64_t count = GetCellCount();
-  m_nContentHeight = ThumbGridContentHeight(ThumbGridRows(count, m_nColumns));
+  m_nContentHeight = ThumbGridContentHeight(ThumbGridRows(count, m_nColumns), kDV_ThumbCaption);
   for (int64_t i = 0; i < count; ++i)
   {
     const bool hovered = i == m_nHovered;
     m_vFrames.push_back({kDV_ThumbMargin + (i % m_nColumns) * kDV_ThumbStep,
-                         kDV_ThumbMargin + (i / m_nColumns) * kDV_ThumbStep,
-                         hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1, GetPreview(i)});
+                         kDV_ThumbMargin + (i / m_nColumns) * (kDV_ThumbStep + kDV_ThumbCaption),
+                         hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1, GetPreview(i),
+                         GetCellName(i), GetCellToolTip(i)});
   }
   if (m_Redraw)
     m_Redraw();
@@ -77,7 +79,7 @@ void CDV_VrimThumbGridControl::OnHover(int64_t x, int64_t y, bool inside)
 {
   if (!m_bInteraction)
     return;
-  m_nHovered = inside ? ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount()) : -1;
+  m_nHovered = inside ? ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount(), kDV_ThumbCaption) : -1;
   if (m_HoverText)
     m_HoverText(m_nHovered >= 0 ? GetCellName(m_nHovered) : std::string());
   Paint();
@@ -87,9 +89,20 @@ void CDV_VrimThumbGridControl::OnClick(int64_t x, int64_t y)
 {
   if (!m_bInteraction)
     return;
-  const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount());
+  const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount(), kDV_ThumbCaption);
   if (index >= 0)
     OnCellClicked(index);
+}
+
+std::string CDV_VrimThumbGridControl::GetCellToolTip(int64_t index)
+{
+  return GetCellFile(index).GetPathString();
+}
+
+std::string CDV_VrimThumbGridControl::GetToolTipAt(int64_t x, int64_t y)
+{
+  const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount(), kDV_ThumbCaption);
+  return index >= 0 ? GetCellToolTip(index) : std::string();
 }
 
 const CDV_Image* CDV_VrimThumbGridControl::GetPreview(int64_t index)

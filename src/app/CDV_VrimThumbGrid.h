@@ -1,9 +1,10 @@
 // The thumbnail grids of the welcome and recovered documents windows: cells of 100 x 100 points
-// with a margin and gap of 16, filled row by row, origin at the top left.
+// with a margin and gap of 16, filled row by row, origin at the top left. Under each cell a
+// caption line shows the file's name; the rows are that much further apart.
 //
 // `CDV_VrimThumbGridControl` is the plain part of such a grid: its size, columns, content
-// height, hover state and the frame of each cell; its native view draws the frames and reports
-// the mouse.
+// height, hover state and the frame, caption and tool tip of each cell; its native view draws
+// them and reports the mouse.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@ class CDV_Path;
 constexpr int64_t kDV_ThumbMargin = 16;
 constexpr int64_t kDV_ThumbCell = 100;
 constexpr int64_t kDV_ThumbStep = kDV_ThumbCell + kDV_ThumbMargin;
+// The height of the caption line under a cell.
+constexpr int64_t kDV_ThumbCaption = 20;
 constexpr uint32_t kDV_ThumbFrameGrey = 0xFFB4B4B4;
 constexpr uint32_t kDV_ThumbFrameRed = 0xFFFF0000;
 
@@ -26,11 +29,12 @@ constexpr uint32_t kDV_ThumbFrameRed = 0xFFFF0000;
 int64_t ThumbGridColumns(int64_t width);
 // Rows for a number of cells: ceil(count / columns); 0 without columns.
 int64_t ThumbGridRows(int64_t count, int64_t columns);
-// The content height of the rows: 100 x rows + 16.
-int64_t ThumbGridContentHeight(int64_t rows);
+// The content height of the rows: (100 + caption) x rows + 16.
+int64_t ThumbGridContentHeight(int64_t rows, int64_t caption = 0);
 // The cell under a point (y + scroll when scroll >= 1); the margins and gaps count as the cell to
-// their right and below. -1 when none.
-int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, int64_t count);
+// their right and below, a caption as the cell above it. -1 when none.
+int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, int64_t count,
+                         int64_t caption = 0);
 
 class CDV_VrimThumbGridControl
 {
@@ -42,6 +46,8 @@ public:
     uint32_t m_nColour;  // alpha, red, green, blue
     int m_nLineWidth;
     const CDV_Image* m_pPreview;  // the cell's picture (32 bits, at most 100 x 100), or null
+    std::string m_sName;          // the caption under the cell: the file's name
+    std::string m_sToolTip;       // the file's full path
   };
 
   CDV_VrimThumbGridControl();
@@ -56,6 +62,8 @@ public:
   virtual void BeforePaint() {}
   // The project file of a cell, whose preview picture the cell shows.
   virtual CDV_Path GetCellFile(int64_t index) = 0;
+  // The tool tip of a cell: its file's full path.
+  virtual std::string GetCellToolTip(int64_t index);
 
   // The size the control was laid out at (width 400 and height 0 at first).
   void OnLayout(int64_t width, int64_t height);
@@ -71,6 +79,8 @@ public:
   // the hover-text receiver.
   void OnHover(int64_t x, int64_t y, bool inside);
   void OnClick(int64_t x, int64_t y);
+  // The tool tip at a point: the full path of the cell there; empty over no cell.
+  std::string GetToolTipAt(int64_t x, int64_t y);
   int64_t GetHovered() const { return m_nHovered; }
   // With interaction off, hovering and clicks do nothing.
   void SetInteractionEnabled(bool enabled) { m_bInteraction = enabled; }

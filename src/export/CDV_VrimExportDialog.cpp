@@ -30,8 +30,11 @@ CDV_VrimExportDialog::CDV_VrimExportDialog(CDV_Dialog* workspaceDialog) : m_pWor
 
 void CDV_VrimExportDialog::SetupFileTypes(CDV_FileDialogParams& params)
 {
+  // A name the caller gives (the project's) is kept.
+  const char* given = params.m_strDefaultName.GetBuffer();
+  if ((params.m_nFlags & kDV_FileDialogDefaultName) == 0 || !given || !*given)
+    params.m_strDefaultName = "Untitled.svg";
   params.m_nFlags |= kExportPanelFlags;
-  params.m_strDefaultName = "Untitled.svg";
   params.m_nFlags |= kDV_FileDialogFileTypes;
   for (const SDV_ExportFileType& type : kFileTypes)
     params.m_FileTypes.AddFilterSpec(type.pattern, false, 0, kDV_FileTypeAppend);

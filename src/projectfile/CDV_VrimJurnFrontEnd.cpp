@@ -160,11 +160,24 @@ bool CDV_VrimJurnReader::ProbeHeader(const CDV_Path& path)
 
 bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
 {
+    m_Failure = CDV_VrimJurnFailure();
     CDV_VrimJurn* jurn = Choose(path);
-    if (!jurn)
-        return false;
-    jurn->SetReadsIntoNewDocument(m_bNewDocument);
-    return jurn->Read(path, document, readFlags);
+    if (jurn)
+    {
+        jurn->SetReadsIntoNewDocument(m_bNewDocument);
+        if (jurn->Read(path, document, readFlags))
+            return true;
+    }
+    if (jurn && jurn->GetLastError() == kVrimJurnErrorNewerVersion)
+    {
+        m_Failure.m_Kind = CDV_VrimJurnFailureKind::NewerVersion;
+        m_Failure.m_nVersion = jurn->GetContext().m_nVersionMajor;
+    }
+    else
+    {
+        m_Failure = DiagnoseJurnFile(path);
+    }
+    return false;
 }
 
 bool CDV_VrimJurnReader::ReadPreview(const CDV_Path& path, CDV_ImagePng& image)

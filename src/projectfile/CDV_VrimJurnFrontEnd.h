@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "projectfile/CDV_VrimJurnFailure.h"
+
 class CDV_ImagePng;
 class CDV_Path;
 class CDV_VrimDocument;
@@ -66,7 +68,10 @@ public:
     CDV_VrimJurnReader& operator=(const CDV_VrimJurnReader&) = delete;
 
     bool ProbeHeader(const CDV_Path& path);
+    // On failure the file is looked at once more to say why (GetFailure).
     bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags);
+    // Why the last Read failed (kind None after a read that succeeded).
+    const CDV_VrimJurnFailure& GetFailure() const { return m_Failure; }
     // The next reads go into documents made for them and dropped when they fail (see
     // CDV_VrimJurn::SetReadsIntoNewDocument).
     void SetReadsIntoNewDocument(bool fresh) { m_bNewDocument = fresh; }
@@ -83,4 +88,5 @@ private:
     CDV_VrimJurn* m_pJurn = nullptr;
     int m_nVersion = 0;
     bool m_bNewDocument = false;
+    CDV_VrimJurnFailure m_Failure;
 };

@@ -936,6 +936,13 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
             m_context.m_nVersionMinor = 0;
             a.Int("version_major", m_context.m_nVersionMajor);
             a.Int("version_minor", m_context.m_nVersionMinor);
+            // A newer program's file may hold what this one would silently drop: it is refused
+            // before anything of it is read.
+            if (m_context.m_nVersionMajor > kVrimJurnNewestVersion)
+            {
+                m_nLastError = kVrimJurnErrorNewerVersion;
+                return false;
+            }
             result = true;
             CDV_XmlNodeList inner;
             if (!child.GetChildren(inner))

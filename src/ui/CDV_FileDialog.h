@@ -57,8 +57,9 @@ public:
   CDV_FileTypeList m_FileTypes;    // the formats of the panel's format pop-up
   int64_t m_nReserved;             // 0
   CDV_String m_strReserved2;       // not read by the file dialogs
-  CDV_Path m_pathReserved1;        // not read by the file dialogs
-  CDV_Path m_pathReserved2;        // not read by the file dialogs
+  CDV_Path m_pathFolder;           // the folder the panel starts in, when it exists
+  CDV_Path m_pathLastFolder;       // the folder last used for this kind of file (see
+                                   // ChooseFilePanelFolder)
   char m_szMask[8];                // eight "*" characters, no terminator; not read
   CDV_String m_strDefaultName;     // a path; its last component fills the name field
   CDV_String m_strTitle;           // the panel's title

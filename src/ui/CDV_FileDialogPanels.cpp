@@ -21,6 +21,17 @@ CDV_FilePanelFactory& Factory()
   return *factory;
 }
 
+CDV_FilePanelProjectFolder& ProjectFolderSource()
+{
+  static auto* source = new CDV_FilePanelProjectFolder;  // kept for the process's life
+  return *source;
+}
+
+bool IsExistingFolder(const std::string& folder)
+{
+  return !folder.empty() && CDV_Path(folder).FolderExists();
+}
+
 bool AllowsAnyType(const std::string& extension)
 {
   return extension.empty() || extension == "*";
@@ -31,6 +42,7 @@ CDV_FilePanelRequest MakeRequest(const CDV_FileDialogParams* params, CDV_FilePan
 {
   CDV_FilePanelRequest request;
   request.m_Kind = kind;
+  request.m_strFolder = ChooseFilePanelFolder(params);
   if (params == nullptr)
     return request;
   if ((params->m_nFlags & kDV_FileDialogFileTypes) != 0)
@@ -90,6 +102,53 @@ std::unique_ptr<CDV_FilePanel> CreateFilePanel()
     factory = Factory();
   }
   return factory ? factory() : nullptr;
+}
+
+CDV_FilePanelProjectFolder SetFilePanelProjectFolder(CDV_FilePanelProjectFolder source)
+{
+  std::lock_guard<std::mutex> lock(FactoryMutex());
+  CDV_FilePanelProjectFolder previous = std::move(ProjectFolderSource());
+  ProjectFolderSource() = std::move(source);
+  return previous;
+}
+
+std::string ChooseFilePanelFolder(const CDV_FileDialogParams* params)
+{
+  if (params != nullptr) {
+    const std::string given = params->m_pathFolder.GetPathString();
+    if (IsExistingFolder(given))
+      return given;
+    if ((params->m_nFlags & kDV_FileDialogDefaultName) != 0) {
+      const std::string name = params->m_strDefaultName.GetBuffer() ? params->m_strDefaultName.GetBuffer() : "";
+      const size_t slash = name.rfind('/');
+      if (slash != std::string::npos) {
+        const std::string folder = slash == 0 ? std::string("/") : name.substr(0, slash);
+        if (IsExistingFolder(folder))
+          return folder;
+      }
+    }
+  }
+  CDV_FilePanelProjectFolder source;
+  {
+    std::lock_guard<std::mutex> lock(FactoryMutex());
+    source = ProjectFolderSource();
+  }
+  if (source) {
+    const std::string project = source();
+    if (IsExistingFolder(project))
+      return project;
+  }
+  if (params != nullptr) {
+    const std::string last = params->m_pathLastFolder.GetPathString();
+    if (IsExistingFolder(last))
+      return last;
+  }
+  for (int kind : {kDV_FolderDocuments, kDV_FolderHome}) {
+    std::string folder;
+    if (GetSpecialFolderPath(kind, kDV_UserDomain, folder) && IsExistingFolder(folder))
+      return folder;
+  }
+  return std::string();
 }
 
 std::vector<CDV_FilePanelFormat> MakePanelFormats(const CDV_FileTypeList& list, CDV_FilePanelKind kind)

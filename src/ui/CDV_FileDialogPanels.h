@@ -10,7 +10,8 @@
 // - All three: with flag 0x80 the type list's entries become the panel's formats (each entry's
 //   description with the extensions it allows) and the index of the format the user picks goes
 //   into the result; with flag 8 the title; with flag 4 the default name's last path component
-//   fills the name field. Hidden files are not shown.
+//   fills the name field. Hidden files are not shown. The panel starts in the folder
+//   ChooseFilePanelFolder picks.
 // - Save panel: folders may be created; each format allows its entry's first extension; picking
 //   a format replaces the name's extension with that format's extension. On confirmation the
 //   result gets one path and is accepted.
@@ -55,6 +56,7 @@ struct CDV_FilePanelRequest
   bool m_bHasTitle = false;
   std::string m_strTitle;
   std::string m_strName;    // the name field's text; empty for none
+  std::string m_strFolder;  // the folder the panel starts in; empty: the panel's own choice
   std::string m_strPrompt;  // the confirming button's text; empty for the panel's own
   std::vector<CDV_FilePanelFormat> m_vFormats;  // empty: no format choice
   bool m_bMultipleSelection = false;
@@ -84,6 +86,17 @@ using CDV_FilePanelFactory = std::function<std::unique_ptr<CDV_FilePanel>()>;
 CDV_FilePanelFactory SetFilePanelFactory(CDV_FilePanelFactory factory);
 // A new panel from the factory; null without one.
 std::unique_ptr<CDV_FilePanel> CreateFilePanel();
+
+// The current project's folder, which the workspace tells the panels through this source
+// (empty when the project was never saved or none is open).
+using CDV_FilePanelProjectFolder = std::function<std::string()>;
+// Installs the source (an empty one removes it) and answers the one it replaces.
+CDV_FilePanelProjectFolder SetFilePanelProjectFolder(CDV_FilePanelProjectFolder source);
+// The folder a panel with these parameters starts in, the first existing one of: the parameters'
+// folder; the folder of a default name given as a path (flag 4); the current project's folder;
+// the parameters' last-used folder; the user's documents folder; the home folder. Empty when
+// none exists.
+std::string ChooseFilePanelFolder(const CDV_FileDialogParams* params);
 
 // The formats of a type list as the panel kind offers them (see the header comment).
 std::vector<CDV_FilePanelFormat> MakePanelFormats(const CDV_FileTypeList& list, CDV_FilePanelKind kind);

@@ -559,8 +559,12 @@ public:
   // ---- the text caret
 
   void EnableTextCaret(bool enable);
+  // The caret line in document pixels. While the caret runs, a line that moves is shown at once
+  // and its blink starts over; the old and the new place are drawn again.
   void SetCaretLine(double x1, double y1, double x2, double y2);
   bool IsCaretShown() const { return m_bCaretShown; }
+  // Asks for the caret's view rectangle (grown by 8) to be drawn again.
+  void InvalidateCaret();
 
   // ---- pass-through pointer events, touchpad gestures and the temporary zoom
   // Each stores the pointer and hands the position plus the pointer offset to the current

@@ -598,14 +598,22 @@ void CDV_VrimControlMatUI::EnableTextCaret(bool enable)
 
 void CDV_VrimControlMatUI::SetCaretLine(double x1, double y1, double x2, double y2)
 {
+  const bool moved = m_dCaret[0] != x1 || m_dCaret[1] != y1 || m_dCaret[2] != x2 || m_dCaret[3] != y2;
+  if (m_bCaretEnabled && moved)
+    InvalidateCaret();  // its old place
   m_dCaret[0] = x1, m_dCaret[1] = y1, m_dCaret[2] = x2, m_dCaret[3] = y2;
+  if (!m_bCaretEnabled || !moved)
+    return;
+  // A caret that moves (typing, deleting, the caret keys) shows at once and starts its blink
+  // over, so that it stays in sight while the user types.
+  m_bCaretShown = true;
+  if (m_pPeer)
+    m_pPeer->ShowTextCursor(true);
+  InvalidateCaret();
 }
 
-void CDV_VrimControlMatUI::OnTextCursorTimer()
+void CDV_VrimControlMatUI::InvalidateCaret()
 {
-  if (!m_bCaretEnabled)
-    return;
-  m_bCaretShown = !m_bCaretShown;
   double l = std::min(m_dCaret[0], m_dCaret[2]) * m_dZoom + m_nOriginX - m_nScrollX;
   double r = std::max(m_dCaret[0], m_dCaret[2]) * m_dZoom + m_nOriginX - m_nScrollX;
   double t = std::min(m_dCaret[1], m_dCaret[3]) * m_dZoom + m_nOriginY - m_nScrollY;
@@ -613,4 +621,12 @@ void CDV_VrimControlMatUI::OnTextCursorTimer()
   DV_RECT rect{static_cast<int64_t>(l) - 8, static_cast<int64_t>(t) - 8, static_cast<int64_t>(r) + 8,
                static_cast<int64_t>(b) + 8};
   InvalidateViewRect(&rect, false);
+}
+
+void CDV_VrimControlMatUI::OnTextCursorTimer()
+{
+  if (!m_bCaretEnabled)
+    return;
+  m_bCaretShown = !m_bCaretShown;
+  InvalidateCaret();
 }

@@ -23,9 +23,13 @@
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
+
+// The export panel's title ("Export").
+constexpr int kExportPanelTitle = 10521;
 
 std::string LowerExtension(const CDV_Path& path)
 {
@@ -236,6 +240,13 @@ void CDV_VrimWorkspaceDialog::ShowExportDialog(int64_t value)
 {
   auto* params = new CDV_FileDialogParams();
   params->m_nUserValue = value;
+  // Titled after what it does; the project's name with the first format's extension, in the
+  // project's folder.
+  CDV_VrimDocument* document = GetDocument();
+  params->m_nFlags |= kDV_FileDialogTitle | kDV_FileDialogDefaultName;
+  params->m_strTitle = CDV_String(kExportPanelTitle);
+  params->m_strDefaultName = GetProjectPanelName(document, "svg").c_str();
+  params->m_pathFolder = CDV_Path(GetProjectFolder(document));
   auto* dialog = new CDV_VrimExportDialog(this);
   if (!dialog->Show(params, nullptr,
                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceDialog::OnExportDialogResult)))

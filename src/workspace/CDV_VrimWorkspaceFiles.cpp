@@ -20,11 +20,13 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "foundation/CDV_XmlReader.h"
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/CDV_FileDialog.h"
+#include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -86,6 +88,70 @@ bool IsDecimalName(const std::string& name, int64_t& number)
 }
 
 }  // namespace
+
+std::string GetProjectFolder(const CDV_VrimDocument* document)
+{
+  if (!document || document->m_pathFile.IsEmpty() || document->m_pathFile.GetCloudKind() != kDV_CloudLocal)
+    return std::string();
+  CDV_Path folder;
+  return document->m_pathFile.GetFolder(folder) ? folder.GetPathString() : std::string();
+}
+
+std::string GetProjectPanelName(const CDV_VrimDocument* document, const char* extension)
+{
+  const char* name = document ? document->m_strName.GetBuffer() : nullptr;
+  return std::string(name && *name ? name : "Untitled") + "." + extension;
+}
+
+void InstallFilePanelProjectFolder()
+{
+  SetFilePanelProjectFolder([]() -> std::string {
+    CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+    return workspace ? GetProjectFolder(workspace->GetDocument()) : std::string();
+  });
+}
+
+void ReportProjectReadFailure(void* owner, const CDV_Path& path, const CDV_VrimJurnFailure& failure)
+{
+  const std::string name = path.GetFileName();
+  const char* file = name.c_str();
+  constexpr int kTitle = 10000;
+  switch (failure.m_Kind)
+  {
+  case CDV_VrimJurnFailureKind::Missing:
+    ShowMessageBoxId(owner, kTitle, 10503, file);
+    break;
+  case CDV_VrimJurnFailureKind::Unreadable:
+    ShowMessageBoxId(owner, kTitle, 10518, file, failure.m_strDetail.c_str());
+    break;
+  case CDV_VrimJurnFailureKind::TooLarge:
+    ShowMessageBoxId(owner, kTitle, 10519, file, static_cast<long long>(kDV_XmlReaderMaxFileSize / (1024 * 1024)));
+    break;
+  case CDV_VrimJurnFailureKind::Empty:
+    ShowMessageBoxId(owner, kTitle, 10513, file);
+    break;
+  case CDV_VrimJurnFailureKind::NotXml:
+    ShowMessageBoxId(owner, kTitle, 10514, file);
+    break;
+  case CDV_VrimJurnFailureKind::NotProject:
+    ShowMessageBoxId(owner, kTitle, 10515, file, failure.m_strDetail.c_str());
+    break;
+  case CDV_VrimJurnFailureKind::Damaged:
+    ShowMessageBoxId(owner, kTitle, 10516, file, static_cast<long long>(failure.m_nLine),
+                     static_cast<long long>(failure.m_nColumn), failure.m_strDetail.c_str());
+    break;
+  case CDV_VrimJurnFailureKind::NewerVersion:
+    ShowMessageBoxId(owner, kTitle, 10517, file, static_cast<long long>(failure.m_nVersion),
+                     static_cast<long long>(kVrimJurnNewestVersion));
+    break;
+  case CDV_VrimJurnFailureKind::Content:
+    ShowMessageBoxId(owner, kTitle, 10520, file);
+    break;
+  case CDV_VrimJurnFailureKind::None:
+    ShowMessageBoxId(owner, kTitle, 10505, file);
+    break;
+  }
+}
 
 const SDV_ProjectSaveFormat& GetProjectSaveFormat(int64_t edition)
 {
@@ -326,6 +392,7 @@ void CDV_VrimWorkspaceUI::RunOpenPanel()
     if (extension != own)
       spec.AddPattern(("*." + extension).c_str());
   params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
+  params->m_pathFolder = CDV_Path(GetProjectFolder(GetDocument()));
   auto* dialog = new CDV_VrimOpenJurnDialog(this);
   if (!dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnOpenPanelResult)))
     dialog->Destroy();
@@ -432,7 +499,7 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
   reader.SetReadsIntoNewDocument(made != nullptr);
   if (!reader.Read(path, target, readerFlags))
   {
-    ShowMessageBoxId(this, 10000, 10505, path.GetFileName().c_str());
+    ReportProjectReadFailure(this, path, reader.GetFailure());
     dropMade();
     return false;
   }
@@ -620,9 +687,8 @@ bool CDV_VrimWorkspaceUI::Save()
   const SDV_ProjectSaveFormat& format = GetProjectSaveFormat(0);
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = 0x204 | kDV_FileDialogFileTypes;
-  const std::string name = document ? std::string(document->m_strName.GetBuffer() ? document->m_strName.GetBuffer() : "")
-                                    : std::string("Untitled");
-  params->m_strDefaultName = (name + "." + format.extension).c_str();
+  params->m_strDefaultName = GetProjectPanelName(document, format.extension).c_str();
+  params->m_pathFolder = CDV_Path(GetProjectFolder(document));
   CDV_FileTypeSpec spec("Project");
   spec.AddPattern(format.filter);
   params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);
@@ -639,16 +705,17 @@ void CDV_VrimWorkspaceUI::SaveAs()
   }
   const SDV_ProjectSaveFormat& format = GetProjectSaveFormat(0);
   CDV_VrimDocument* document = GetDocument();
-  std::string name = format.untitledName;
+  // The saved file's name, else the project's name with the format's extension; a name too long
+  // to propose gives the untitled name.
+  std::string name = GetProjectPanelName(document, format.extension);
   if (document && document->m_pathFile.FileExists())
-  {
-    const std::string fileName = document->m_pathFile.GetFileName();
-    if (fileName.size() <= kLongestProposedName)
-      name = fileName;
-  }
+    name = document->m_pathFile.GetFileName();
+  if (name.size() > kLongestProposedName)
+    name = format.untitledName;
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = 0x204 | kDV_FileDialogFileTypes;
   params->m_strDefaultName = name.c_str();
+  params->m_pathFolder = CDV_Path(GetProjectFolder(document));
   CDV_FileTypeSpec spec("Project");
   spec.AddPattern(format.filter);
   params->m_FileTypes.AddTypeSpec(spec, kDV_FileTypeAppend);

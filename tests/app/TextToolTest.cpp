@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -36,11 +37,13 @@ class QuietPeer : public CDV_VrimMatViewPeer
 {
 public:
   void Redraw() override {}
-  void RedrawRect(const DV_RECT&) override {}
+  void RedrawRect(const DV_RECT& rect) override { m_vRedrawn.push_back(rect); }
   void SetCursorKind(int32_t kind, int64_t, int64_t) override { m_nCursor = kind; }
-  void ShowTextCursor(bool) override {}
+  void ShowTextCursor(bool show) override { m_vCaretTimer.push_back(show); }
   void GetClientSize(int64_t& width, int64_t& height) override { width = 800, height = 600; }
   int32_t m_nCursor = -1;
+  std::vector<DV_RECT> m_vRedrawn;  // content coordinates
+  std::vector<bool> m_vCaretTimer;  // each start (or restart) and stop of the caret timer
 };
 
 // The mat's owner hands the text entry to a real workspace, as the main window's owner does.
@@ -167,6 +170,67 @@ TEST_F(TextTool, APressOnEmptyMatSetsTheCaretAndEscapeLeavesNoText)
   EXPECT_EQ(m_pDocument->m_toolData.GetKind(), kDV_ToolArrow);
   EXPECT_EQ(TextCount(), 0);
   EXPECT_FALSE(m_pView->IsCaretShown());
+}
+
+// The caret blinks on the view's timer (each tick shows or hides it and has its place drawn
+// again); typing moves it behind the new character and shows it at once, starting the blink over.
+TEST_F(TextTool, TheCaretBlinksOnItsTimerAndFollowsTyping)
+{
+  Press(2.0, 3.0);
+  ASSERT_EQ(m_peer.m_vCaretTimer, std::vector<bool>{true});
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  ASSERT_TRUE(m_pView->GetCaretLine(x1, y1, x2, y2));
+  const double startX = x1;
+
+  auto covers = [&](const DV_RECT& r) {
+    // The redrawn rectangle is in content coordinates; the caret line in client pixels.
+    return r.left + 0.0 <= x1 + m_owner.m_nScrollX && r.right + 0.0 >= x1 + m_owner.m_nScrollX &&
+           r.top + 0.0 <= std::min(y1, y2) + m_owner.m_nScrollY && r.bottom + 0.0 >= std::max(y1, y2) + m_owner.m_nScrollY;
+  };
+  m_peer.m_vRedrawn.clear();
+  m_pView->OnTextCursorTimer();
+  EXPECT_FALSE(m_pView->IsCaretShown());
+  double hx = 0, hy = 0, hx2 = 0, hy2 = 0;
+  EXPECT_FALSE(m_pView->GetCaretLine(hx, hy, hx2, hy2));
+  ASSERT_EQ(m_peer.m_vRedrawn.size(), 1u);
+  EXPECT_TRUE(covers(m_peer.m_vRedrawn[0]));
+  m_pView->OnTextCursorTimer();
+  EXPECT_TRUE(m_pView->IsCaretShown());
+  m_pView->OnTextCursorTimer();
+  ASSERT_FALSE(m_pView->IsCaretShown());
+
+  // Typing while the caret is off shows it behind the new character and restarts the timer.
+  Type("W");
+  ASSERT_TRUE(m_pView->IsCaretShown());
+  EXPECT_EQ(m_peer.m_vCaretTimer, (std::vector<bool>{true, true}));
+  ASSERT_TRUE(m_pView->GetCaretLine(x1, y1, x2, y2));
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  text->GetCaretRect(&ax, &ay, &bx, &by);
+  double vx = 0, vy = 0;
+  m_pView->DocumentToView(vx, vy, ax / 96.0, ay / 96.0);
+  EXPECT_NEAR(x1, vx, 1.0);
+  EXPECT_NEAR(y1, vy, 1.0);
+  const CDV_Box2d& box = text->GetGlyphAt(0)->GetHiliteBox()->GetBoundsInternal();
+  EXPECT_NEAR(ax, box.maxX, 1e-6);  // behind the "W"
+  EXPECT_GT(x1, startX);
+  // The old and the new place are drawn again.
+  EXPECT_TRUE(covers(m_peer.m_vRedrawn.back()));
+
+  const double afterW = x1;
+  m_pView->OnTextCursorTimer();
+  Type("i");
+  ASSERT_TRUE(m_pView->GetCaretLine(x1, y1, x2, y2));
+  EXPECT_GT(x1, afterW);
+  EXPECT_EQ(m_peer.m_vCaretTimer.size(), 3u);
+
+  // Escape ends the editing: the timer stops and its ticks show nothing.
+  Key(kDV_KeyEscape);
+  EXPECT_EQ(m_peer.m_vCaretTimer.back(), false);
+  m_pView->OnTextCursorTimer();
+  EXPECT_FALSE(m_pView->IsCaretShown());
+  EXPECT_FALSE(m_pView->GetCaretLine(x1, y1, x2, y2));
 }
 
 TEST_F(TextTool, KeysTypeReturnBreaksTheLineAndBackspaceDeletes)

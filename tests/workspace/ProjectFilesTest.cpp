@@ -620,7 +620,8 @@ TEST_F(ProjectFilesTest, MissingAndUnreadableFilesAreReportedAndLeaveNoDocument)
   EXPECT_FALSE(m_workspace.OpenProjectPath(P(m_dir.File("bad.jurn6")), 0));
   ASSERT_EQ(m_services.m_alerts.size(), 2u);
   EXPECT_EQ(m_services.m_alerts[0].message, "The file \"gone.jurn6\" does not exist.");
-  EXPECT_EQ(m_services.m_alerts[1].message, "The file \"bad.jurn6\" could not be opened.");
+  EXPECT_EQ(m_services.m_alerts[1].message,
+            "The file \"bad.jurn6\" could not be opened: it is not a project file (its content is not XML text).");
   EXPECT_EQ(DocumentCount(), 0);
 }
 

@@ -137,6 +137,7 @@ bool CDV_VrimCutterSaveCutDialog::ChooseFolder(CDV_Path& folder)
   auto* panel = new CDV_FolderChooseDialog();
   auto* params = new CDV_FileDialogParams();
   params->m_nFlags |= 0x10;
+  params->m_pathLastFolder = LastSaveFolder();  // when the project has no folder of its own
   std::string title;
   if (LookupLocalizedString(kVrimStringChooseSaveFolder, title))
   {

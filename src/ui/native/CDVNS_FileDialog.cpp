@@ -126,6 +126,9 @@ void CDVNS_QtFilePanel::Configure(QFileDialog& dialog, const CDV_FilePanelReques
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.front());
   }
+  // The folder first: the name is then proposed inside it.
+  if (!request.m_strFolder.empty())
+    dialog.setDirectory(FromUtf8(request.m_strFolder));
   if (!request.m_strName.empty())
     dialog.selectFile(FromUtf8(request.m_strName));
   // The first format's extension is added to names typed without one; the given name itself is
