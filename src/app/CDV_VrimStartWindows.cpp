@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_NumberText.h"
 #include "trace/image/CDV_Image.h"
+#include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -270,7 +272,24 @@ bool CDV_VrimWelcomeUI::OnInitDialog()
   BindThumbs(*this, m_Thumbs);
   SetHoverText("");
   m_Thumbs.Paint();
+  GetClientRect(m_rcStart);
+  DestroyLayoutItems(m_Layout);
+  if (CDVNS_Dialog_Impl* peer = GetPeer())
+  {
+    AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("uThb"), nullptr), 0, 0, 1, 1);
+    AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("sRnm"), nullptr), 0, 1, 1, 0);
+    for (const int64_t button : {DV_FourCC("bNew"), DV_FourCC("bOpn"), DV_FourCC("bRec")})
+      AddLayoutItemForView(m_Layout, peer->GetNativeControl(button, nullptr), 0, 1, 0, 0);
+    AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("bClr"), nullptr), 1, 1, 0, 0);
+  }
   return true;
+}
+
+int64_t CDV_VrimWelcomeUI::OnSize(int64_t width, int64_t height)
+{
+  ArrangeLayoutItems(m_Layout, std::max<int64_t>(0, width - m_rcStart.Width()),
+                     std::max<int64_t>(0, height - m_rcStart.Height()));
+  return 0;
 }
 
 int64_t CDV_VrimWelcomeUI::OnCommand(int64_t id, int64_t* result)

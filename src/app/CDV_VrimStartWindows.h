@@ -11,6 +11,7 @@
 #include "app/CDV_VrimThumbGrid.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_LayoutItems.h"
 
 class CDV_VrimDocument;
 class CDV_VrimWorkspaceUI;
@@ -48,6 +49,9 @@ public:
   // "bNew" and "bOpn" go to the workspace as "new " and "open"; "bRec" shows the recovered
   // documents; "bClr" clears the recent list.
   int64_t OnCommand(int64_t id, int64_t* result) override;
+  // The panel covers the workspace's view at any size: the grid takes the room, the name line
+  // and the buttons keep to the bottom ("Clear Recent" to the bottom right).
+  int64_t OnSize(int64_t width, int64_t height) override;
   virtual void SetHoverText(const std::string& text);
   // Runs the recovered documents window.
   void ShowRecoveredDocs();
@@ -60,6 +64,8 @@ private:
   CDV_VrimWorkspaceUI* m_pWorkspace;
   CDV_VrimControlWelcomeRecentThumbs m_Thumbs;
   std::string m_sHoverText;
+  CDV_LayoutList m_Layout;
+  DV_RECT m_rcStart;  // the panel's client rectangle when the layout was made
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -233,6 +233,9 @@ int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
   if (width == 0 || height == 0)
     return 0;
   ArrangeLayoutItemsCumulative(m_LayoutItems, width, height);
+  // The welcome window covers the whole view.
+  if (CDV_Dialog* welcome = GetWelcomeWindow())
+    welcome->SetWindowRect(DV_RECT{0, 0, width, height});
   m_nLastWidth = width;
   m_nLastHeight = height;
   m_nPropertyBarStart = PropertyBarStart(m_nPropertyBarLeft);

@@ -106,10 +106,21 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
   ASSERT_EQ(Workspace()->GetLayoutItems().size(), std::size(kViews));
   const std::map<std::string, QRect> start = Frames();
   const QSize startRoot = Root()->size();
+  // Without a project the welcome panel lies over all of it, its "Clear Recent" button at the
+  // bottom right.
+  ASSERT_NE(Workspace()->GetWelcomeWindow(), nullptr);
+  QWidget* welcome = Workspace()->GetWelcomeWindow()->GetNativeControllerOf()->GetRootView();
+  ASSERT_NE(welcome, nullptr);
+  QWidget* clear = FindWidgetByTag(welcome, Code("bClr"));
+  ASSERT_NE(clear, nullptr);
+  const QPoint clearFromCorner = QPoint(welcome->width(), welcome->height()) - clear->geometry().topLeft();
   for (const QSize size : {QSize(1600, 1000), QSize(1280, 760), QSize(640, 480), QSize(2400, 1500)})
   {
     ResizeWindow(size.width(), size.height());
     const QRect root = Root()->rect();
+    EXPECT_EQ(welcome->geometry(), root) << size.width();
+    if (size.width() >= 900)
+      EXPECT_EQ(QPoint(welcome->width(), welcome->height()) - clear->geometry().topLeft(), clearFromCorner);
     const std::map<std::string, QRect> f = Frames();
     EXPECT_EQ(f.at("uQkb").width(), root.width()) << size.width();
     EXPECT_EQ(f.at("uStb").bottom(), root.bottom()) << size.width();
