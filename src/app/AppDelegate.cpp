@@ -91,6 +91,7 @@ AppDelegate::AppDelegate() : m_bWorkspaceRunning(false)
 AppDelegate::~AppDelegate()
 {
   SetMainMenuItemHandler({});
+  SetMainMenuRefreshHandler({});
   if (GetProgramLog() == m_pLog.get())
     SetProgramLog(nullptr);
   if (Delegate() == this)
@@ -131,12 +132,7 @@ bool AppDelegate::LoadMainMenu()
     menu->setParent(bar, menu->windowFlags());
     QAction* top = bar->addMenu(menu);
     // Before a menu opens, the workspace hears its position among the menus.
-    QObject::connect(menu, &QMenu::aboutToShow, this, [this, bar, top] {
-      const QList<QAction*> tops = bar->actions();
-      if (m_WorkspaceViewController)
-        m_WorkspaceViewController->OnMenuNeedsUpdate(
-            CDV_VrimWorkspaceUI::MenuPositionCode(tops.indexOf(top), tops.size()));
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { OnMainMenuNeedsUpdate(menu); });
     SetObjectTag(top, tag);
     SetObjectTag(menu, tag);
     CopyMenuTagsToItems(menu);
@@ -147,7 +143,20 @@ bool AppDelegate::LoadMainMenu()
   m_pWindow->setMenuBar(bar);
   SetApplicationMainMenu(bar);
   SetMainMenuItemHandler([this](int64_t tag) { onMainMenuItem(tag); });
+  // So does a key of one of its items, before the key is matched.
+  SetMainMenuRefreshHandler([this](QMenu* menu) { OnMainMenuNeedsUpdate(menu); });
   return true;
+}
+
+void AppDelegate::OnMainMenuNeedsUpdate(QMenu* menu)
+{
+  QMenuBar* bar = menu ? qobject_cast<QMenuBar*>(menu->parentWidget()) : nullptr;
+  if (!bar || !m_WorkspaceViewController)
+    return;
+  const QList<QAction*> tops = bar->actions();
+  const qsizetype index = tops.indexOf(menu->menuAction());
+  if (index >= 0)
+    m_WorkspaceViewController->OnMenuNeedsUpdate(CDV_VrimWorkspaceUI::MenuPositionCode(index, tops.size()));
 }
 
 void AppDelegate::applicationDidFinishLaunching()

@@ -20,6 +20,7 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 
+class QMenu;
 class QMenuBar;
 class CDV_ProgramLog;
 class AppDelegate;
@@ -67,6 +68,9 @@ public:
   void OnWindowResize();
   // The main-menu road: the tag goes to the workspace.
   void onMainMenuItem(int64_t tag);
+  // A top-level menu of the main menu is about to show, or a key of one of its items is about to
+  // be matched: the workspace brings its items up to date (it hears the menu's position code).
+  void OnMainMenuNeedsUpdate(QMenu* menu);
 
   CDVNS_VrimMainWindow* window() const { return m_pWindow; }
   CDVNS_VrimWorkspaceViewController* GetViewController() const { return m_WorkspaceViewController; }

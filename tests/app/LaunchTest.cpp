@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QMenu>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimStartup.h"
@@ -60,51 +59,10 @@ public:
   }
 };
 
-// Runs the event loop until the predicate holds (at most half a minute).
-bool RunUntil(const std::function<bool()>& predicate)
-{
-  QElapsedTimer timer;
-  timer.start();
-  // Generous: a loaded test machine may take seconds to start the workspace; a pass returns early.
-  while (!predicate() && timer.elapsed() < 30000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return predicate();
-}
+using uitest::RunUntil;
 
-class LaunchTest : public ::testing::Test
+class LaunchTest : public apptest::LaunchFixture
 {
-protected:
-  void SetUp() override
-  {
-    g_bQuitRequested = false;
-    g_bTerminateAllowed = false;
-    CDV_PrefsManager::ResetAllForTesting();
-    ApplicationSettings().Reset();
-    m_savedHooks = GetWorkspaceShellHooks();
-    SDV_WorkspaceShellHooks hooks = m_savedHooks;
-    hooks.terminate = [this] { ++m_nTerminations; };
-    SetWorkspaceShellHooks(hooks);
-  }
-  void TearDown() override
-  {
-    m_delegate.reset();
-    uitest::Flush();
-    SetWorkspaceShellHooks(m_savedHooks);
-    CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(nullptr);
-    CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(2000);
-    g_bQuitRequested = false;
-    g_bTerminateAllowed = false;
-  }
-  void Launch()
-  {
-    m_delegate = std::make_unique<AppDelegate>();
-    m_delegate->applicationWillFinishLaunching();
-    m_delegate->applicationDidFinishLaunching();
-  }
-
-  SDV_WorkspaceShellHooks m_savedHooks;
-  int m_nTerminations = 0;
-  std::unique_ptr<AppDelegate> m_delegate;
 };
 
 TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
@@ -289,17 +247,7 @@ TEST_F(LaunchTest, NewProjectFromTheWelcomeWindowHidesIt)
   CDV_Dialog* welcome = workspace->GetWelcomeWindow();
   ASSERT_NE(welcome, nullptr);
   EXPECT_GT(workspace->GetPropertyBarStart(), 50);  // the bar's edge lies right of 350
-  const int64_t code = uitest::RunModal(
-      [&] {
-        welcome->OnCommand(DV_FourCC("bNew"), nullptr);
-        return int64_t(0);
-      },
-      [&] {
-        CDVNS_WindowController* controller = uitest::ModalController();
-        ASSERT_NE(controller, nullptr);
-        controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
-      });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(NewProjectFromWelcome(welcome), 0);
   uitest::Flush();
   EXPECT_EQ(workspace->GetWelcomeWindow(), nullptr);
   ASSERT_NE(workspace->GetDocument(), nullptr);

@@ -636,7 +636,7 @@ TEST_F(ContextMenuTest, MissingOrRefusedMenusLeaveTheMenuUnbound)
       {"BadTag", "<menu><item tag=\"12a\"/></menu>"},
       {"BothIds", "<menu><item tag=\"1\" code=\"abcd\"/></menu>"},
       {"Unknown", "<menu><entry/></menu>"},
-      {"UnknownAttribute", "<menu><item tag=\"1\" key=\"x\"/></menu>"},
+      {"UnknownAttribute", "<menu><item tag=\"1\" hotkey=\"x\"/></menu>"},
       {"NotXml", "<menu><item tag=\"1\"></menu>"},
       {"TwoTops", "<menu/><menu/>"},
       {"WrongTop", "<items/>"},

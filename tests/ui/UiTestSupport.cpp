@@ -2,10 +2,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOptionMenuItem>
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
@@ -51,6 +56,13 @@ int64_t TagOf(const std::string& letters)
   for (size_t i = 0; i < 4; ++i)
     tag = (tag << 8) | (i < letters.size() ? static_cast<unsigned char>(letters[i]) : 0);
   return tag;
+}
+
+std::string LettersOf(int64_t tag)
+{
+  char letters[5];
+  DV_FourCCToText(tag, letters);
+  return std::string(letters, 4);
 }
 
 std::string MakeLayout(const std::string& rootClass, const std::string& title, int width, int height,
@@ -145,6 +157,73 @@ void Flush()
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool RunUntil(const std::function<bool()>& predicate)
+{
+  QElapsedTimer timer;
+  timer.start();
+  // Generous: a loaded test machine may be slow; a pass returns early.
+  while (!predicate() && timer.elapsed() < 30000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return predicate();
+}
+
+bool PressKey(int key, int modifiers)
+{
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr)
+    return false;
+  QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+  return true;
+}
+
+QAction* FindMenuItem(QWidget* menu, int64_t tag)
+{
+  if (menu == nullptr)
+    return nullptr;
+  for (QAction* item : menu->actions()) {
+    if (QMenu* sub = item->menu()) {
+      if (QAction* inner = FindMenuItem(sub, tag))
+        return inner;
+    } else if (!item->isSeparator() && ObjectTag(item) == tag) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Records the text of every menu item a widget draws.
+class ItemTextStyle : public QProxyStyle
+{
+public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override
+  {
+    if (element == CE_MenuItem) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+        m_texts.push_back(item->text.toStdString());
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+  mutable std::vector<std::string> m_texts;
+};
+
+}  // namespace
+
+std::vector<std::string> DrawnMenuItemTexts(QWidget* menu)
+{
+  if (menu == nullptr)
+    return {};
+  ItemTextStyle style;
+  menu->setStyle(&style);
+  if (!menu->isVisible())
+    menu->adjustSize();
+  menu->grab();
+  menu->setStyle(nullptr);
+  return style.m_texts;
 }
 
 std::string PictureFolder(vrimtest::TempDir& fallback)

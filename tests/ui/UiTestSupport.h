@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_UiTypes.h"
 
+class QAction;
 class QWidget;
 class CDV_Dialog;
 class CDVNS_WindowController;
@@ -17,6 +18,8 @@ namespace uitest {
 
 // The four-character code of a text of four letters, packed big-endian.
 int64_t TagOf(const std::string& letters);
+// The four letters of a code (TagOf's inverse).
+std::string LettersOf(int64_t tag);
 
 // One widget of a test layout.
 struct WidgetSpec
@@ -67,6 +70,20 @@ bool ClickOn(QWidget* view);
 
 // Lets the window system deliver what is pending (posted events and deferred deletions).
 void Flush();
+
+// Runs the event loop until the predicate holds, at most half a minute; answers the predicate.
+bool RunUntil(const std::function<bool()>& predicate);
+
+// A key press as the platform hands it on: to the widget with the focus (none: nothing is sent,
+// and false). `key` is a Qt::Key, `modifiers` Qt::KeyboardModifiers.
+bool PressKey(int key, int modifiers);
+
+// The item of that tag in the menu or menu bar, at any depth of submenus; null when none.
+QAction* FindMenuItem(QWidget* menu, int64_t tag);
+
+// The texts a menu draws for its items, in order (a key follows its item's text after a tab),
+// from a picture of the menu taken now at its preferred size.
+std::vector<std::string> DrawnMenuItemTexts(QWidget* menu);
 
 // Runs `action` once, as soon as the innermost modal window holds a control of the tag (four
 // letters): for windows that the code under test opens by itself. Polls the event loop every few

@@ -2,11 +2,15 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
 
@@ -191,6 +195,155 @@ void CloseOpenMenus()
   }
 }
 
+// ---- key equivalents of the main menu
+
+constexpr const char* kKeyGuardName = "CDVNS_MainMenuKeyGuard";
+
+CDVNS_MainMenuRefreshHandler& MainMenuRefresh()
+{
+  static auto* handler = new CDVNS_MainMenuRefreshHandler;  // main thread only
+  return *handler;
+}
+
+// The menu that shows the item (its first associated menu), or null.
+QMenu* MenuHolding(const QAction* item)
+{
+  for (QObject* object : item->associatedObjects()) {
+    if (auto* menu = qobject_cast<QMenu*>(object))
+      return menu;
+  }
+  return nullptr;
+}
+
+QMenu* TopMenuOf(const QAction* item, const QMenuBar* bar)
+{
+  if (item == nullptr || bar == nullptr)
+    return nullptr;
+  const QList<QAction*> tops = bar->actions();
+  QMenu* menu = MenuHolding(item);
+  for (int depth = 0; menu != nullptr && depth < 32; ++depth) {
+    if (tops.contains(menu->menuAction()))
+      return menu;
+    menu = MenuHolding(menu->menuAction());
+  }
+  return nullptr;
+}
+
+// The items under `menu` that have keys, at any depth.
+void CollectKeyedItems(const QWidget* menu, QList<QAction*>& items, int depth)
+{
+  if (menu == nullptr || depth > 32)
+    return;
+  for (QAction* item : menu->actions()) {
+    if (QMenu* sub = item->menu())
+      CollectKeyedItems(sub, items, depth + 1);
+    else if (!item->isSeparator() && !item->shortcuts().isEmpty())
+      items.append(item);
+  }
+}
+
+bool IsModifierKey(int key)
+{
+  return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R || key == Qt::Key_Hyper_L ||
+         key == Qt::Key_Hyper_R || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// Watches the keys of the application for the main menu it is a child of. A ShortcutOverride
+// event goes to the focus before the keys of menus are matched: when the focus lies in the menu
+// bar's window and no modal window is open, the top-level menus owning items of that key are
+// refreshed first, so that the match sees the states the menus would show now. A key the
+// platform may match in another form (Ctrl+Shift+= for Ctrl++) matches no item exactly; with
+// Ctrl, Alt or Meta, or as a function key, it refreshes every menu with keys. The focus then
+// answers as always (a text field claims its editing keys), and the toolkit's matching runs an
+// item only when it and the submenus above it are enabled and its window is active, which it is
+// not under a modal window.
+class MainMenuKeyGuard : public QObject
+{
+public:
+  explicit MainMenuKeyGuard(QMenuBar* bar) : QObject(bar), m_pBar(bar)
+  {
+    setObjectName(QString::fromLatin1(kKeyGuardName));
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::ShortcutOverride)
+      RefreshBeforeMatch(watched, static_cast<QKeyEvent*>(event));
+    return false;
+  }
+
+private:
+  bool InBarWindow(QObject* watched) const
+  {
+    QWidget* window = m_pBar->window();
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+      return widget->window() == window;
+    if (auto* native = qobject_cast<QWindow*>(watched))
+      return native == window->windowHandle();
+    return false;
+  }
+
+  // A ShortcutOverride that a widget does not claim goes on to its parent, up to its window: the
+  // same event, at the direct parent of the last receiver.
+  bool IsPropagation(QObject* watched, const QKeyEvent* event) const
+  {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return event == m_pLastEvent && event->timestamp() == m_nLastTimestamp && widget != nullptr &&
+           m_pLastReceiver != nullptr && !m_pLastReceiver->isWindow() && m_pLastReceiver->parentWidget() == widget;
+  }
+
+  void RefreshBeforeMatch(QObject* watched, const QKeyEvent* event)
+  {
+    // One refresh for each key: at the event's first receiver.
+    const bool propagated = IsPropagation(watched, event);
+    m_pLastEvent = event;
+    m_nLastTimestamp = event->timestamp();
+    m_pLastReceiver = qobject_cast<QWidget*>(watched);
+    if (propagated)
+      return;
+    const CDVNS_MainMenuRefreshHandler handler = MainMenuRefresh();
+    const int key = event->key();
+    if (!handler || key == 0 || key == Qt::Key_unknown || IsModifierKey(key) ||
+        QApplication::activeModalWidget() != nullptr || !InBarWindow(watched))
+      return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QKeyCombination chords[2] = {QKeyCombination(modifiers, Qt::Key(key)),
+                                       QKeyCombination(modifiers & ~Qt::KeypadModifier, Qt::Key(key))};
+    QList<QAction*> items;
+    CollectKeyedItems(m_pBar, items, 0);
+    QList<QMenu*> owners;
+    QList<QMenu*> all;
+    for (QAction* item : items) {
+      QMenu* top = TopMenuOf(item, m_pBar);
+      if (top == nullptr)
+        continue;
+      if (!all.contains(top))
+        all.append(top);
+      for (const QKeySequence& sequence : item->shortcuts()) {
+        if (sequence.count() == 1 && (sequence[0] == chords[0] || sequence[0] == chords[1]) && !owners.contains(top))
+          owners.append(top);
+      }
+    }
+    const bool functionKey = key >= Qt::Key_F1 && key <= Qt::Key_F35;
+    if (owners.isEmpty() && (functionKey || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))))
+      owners = all;
+    QPointer<QMenuBar> bar(m_pBar);
+    for (QMenu* top : owners) {
+      if (bar == nullptr)
+        break;
+      handler(top);
+    }
+  }
+
+  QMenuBar* m_pBar;  // the parent
+  // The last ShortcutOverride seen (compared only, never used) and its receiver.
+  const QKeyEvent* m_pLastEvent = nullptr;
+  quint64 m_nLastTimestamp = 0;
+  QPointer<QWidget> m_pLastReceiver;
+};
+
 // ---- menu resources
 
 constexpr qint64 kMaxMenuFileBytes = 1 << 20;
@@ -233,15 +386,22 @@ public:
         return Fail(QStringLiteral("unknown element <%1>").arg(name.toString()));
       int64_t tag = 0;
       QString title;
-      if (!ReadEntryAttributes(tag, title))
+      QList<QKeySequence> keys;
+      if (!ReadEntryAttributes(tag, title, keys))
         return false;
       if (name == QLatin1String("item")) {
         auto* item = new CDVNS_NSMenuItem(title, menu);
         SetObjectTag(item, tag);
+        if (!keys.isEmpty()) {
+          item->setShortcuts(keys);
+          item->setShortcutVisibleInContextMenu(true);
+        }
         menu->addAction(item);
         if (m_xml.readNextStartElement())
           return Fail(QStringLiteral("an item holds no elements"));
       } else {
+        if (!keys.isEmpty())
+          return Fail(QStringLiteral("a submenu has no key"));
         auto* sub = new CDVNS_NSMenu(menu);
         sub->setTitle(title);
         SetObjectTag(sub, tag);
@@ -262,14 +422,21 @@ public:
   }
 
 private:
-  bool ReadEntryAttributes(int64_t& tag, QString& title)
+  bool ReadEntryAttributes(int64_t& tag, QString& title, QList<QKeySequence>& keys)
   {
     bool haveTag = false;
     bool haveTitle = false;
+    bool haveKeys = false;
     for (const QXmlStreamAttribute& attribute : m_xml.attributes()) {
       const QStringView key = attribute.name();
       const QString value = attribute.value().toString();
-      if (key == QLatin1String("code") || key == QLatin1String("tag")) {
+      if (key == QLatin1String("key")) {
+        if (haveKeys)
+          return Fail(QStringLiteral("an entry has one key attribute"));
+        haveKeys = true;
+        if (!ReadKeys(value, keys))
+          return false;
+      } else if (key == QLatin1String("code") || key == QLatin1String("tag")) {
         if (haveTag)
           return Fail(QStringLiteral("an entry has one code or tag"));
         haveTag = true;
@@ -309,9 +476,33 @@ private:
     return true;
   }
 
+  // The keys of a key attribute (the notation of the file's header): each one chord in Qt's
+  // portable text, with Ctrl, Alt or Meta unless it is a function key, and new to the file.
+  bool ReadKeys(const QString& value, QList<QKeySequence>& keys)
+  {
+    const QStringList parts = value.split(QStringLiteral("; "));
+    for (const QString& part : parts) {
+      const QKeySequence sequence = QKeySequence::fromString(part, QKeySequence::PortableText);
+      if (part.isEmpty() || sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+          IsModifierKey(sequence[0].key()))
+        return Fail(QStringLiteral("\"%1\" is not a key in the form \"Ctrl+Shift+S\"").arg(part));
+      const QKeyCombination chord = sequence[0];
+      const bool functionKey = chord.key() >= Qt::Key_F1 && chord.key() <= Qt::Key_F35;
+      if (!functionKey &&
+          (chord.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0)
+        return Fail(QStringLiteral("the key \"%1\" needs Ctrl, Alt or Meta").arg(part));
+      if (m_keys.contains(chord.toCombined()))
+        return Fail(QStringLiteral("the key \"%1\" is given twice").arg(part));
+      m_keys.insert(chord.toCombined());
+      keys.append(sequence);
+    }
+    return true;
+  }
+
   QXmlStreamReader& m_xml;
   QString& m_error;
   int m_count = 0;
+  QSet<int> m_keys;  // every key of the file so far
 };
 
 }  // namespace
@@ -780,8 +971,21 @@ bool CDVNS_MenuBar_Impl::RemoveMenuAt(int64_t index)
 
 void SetApplicationMainMenu(QMenuBar* menuBar)
 {
+  QMenuBar* old = MainMenu().data();
+  if (old != nullptr && old != menuBar) {
+    for (QObject* guard : old->findChildren<QObject*>(QString::fromLatin1(kKeyGuardName), Qt::FindDirectChildrenOnly))
+      delete guard;
+  }
   MainMenu() = menuBar;
   RouteUnwiredToMainMenu(menuBar, 0);
+  if (menuBar != nullptr &&
+      menuBar->findChild<QObject*>(QString::fromLatin1(kKeyGuardName), Qt::FindDirectChildrenOnly) == nullptr)
+    new MainMenuKeyGuard(menuBar);
+}
+
+void SetMainMenuRefreshHandler(CDVNS_MainMenuRefreshHandler handler)
+{
+  MainMenuRefresh() = std::move(handler);
 }
 
 QMenuBar* GetApplicationMainMenu()

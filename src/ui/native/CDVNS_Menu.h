@@ -18,12 +18,27 @@
 //   <menu>
 //     <item code="mFad" text="New Folder"/>     code: four characters, packed big-endian
 //     <item tag="1001" textId="1129"/>          tag: a decimal number; textId: a localised text
+//     <item code="redV" text="Redo" key="Ctrl+Shift+Z; Ctrl+Y"/>
 //     <separator/>
 //     <menu text="Sort"> ... </menu>           a submenu (it may carry a code or tag too)
 //   </menu>
 // An item has a code or a tag (neither: tag 0) and a text or a text id (neither: no title).
+// An item may have key equivalents: `key` holds one or more keys separated by "; ", each written
+// as Qt's portable key text (modifiers "Ctrl", "Alt", "Shift", "Meta" in any order before the key,
+// joined by "+": "Ctrl+S", "Ctrl+Shift+]", "Ctrl++", "F1"; names in any letter case).
+// "Ctrl" is the platform's command modifier (the Ctrl key here). A key carries Ctrl, Alt or Meta
+// unless it is a function key, so that plain letters, arrows and Delete stay the mat's; the
+// first key is the one the menu shows. A key used twice in one file is refused.
 // Files above 1 MiB, more than 4096 entries, submenus nested deeper than 16 levels, unknown
-// elements or attributes, and malformed codes or numbers are refused as a whole.
+// elements or attributes, malformed codes, numbers or keys, and keys on submenus are refused as
+// a whole.
+//
+// Key equivalents of the main menu: a key runs its item through the item's own road, exactly as
+// a click does. Since the program sets the items' enabled states only when a menu is about to
+// show, the refresh handler (SetMainMenuRefreshHandler) first hears the top-level menu that owns
+// a key's item, before the key is matched; the item then runs only when it, and every submenu
+// above it, is enabled. A text field with the focus keeps its own editing keys (Ctrl+A, C, V, Z
+// edit the text), and no key of the main menu runs while a modal window is open.
 #pragma once
 
 #include <QtCore/QPointer>
@@ -32,6 +47,7 @@
 #include <QtWidgets/QWidgetAction>
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/CDV_Menu.h"
 
@@ -171,9 +187,16 @@ bool IsMenuItemMixed(const QAction* item);
 // ---------------------------------------------------------------------------------------------
 
 // The main menu the menu-bar records take (the main window's menu bar). Every item of it that is
-// not wired yet is wired to the main-menu road. Null forgets it.
+// not wired yet is wired to the main-menu road, and its key equivalents start to answer. Null
+// forgets it.
 void SetApplicationMainMenu(QMenuBar* menuBar);
 QMenuBar* GetApplicationMainMenu();
+
+// Brings the items of a top-level menu of the main menu up to date: called before a key of one
+// of its items is matched (the menu's own aboutToShow does the same for a click). An empty
+// handler forgets it.
+using CDVNS_MainMenuRefreshHandler = std::function<void(QMenu* topMenu)>;
+void SetMainMenuRefreshHandler(CDVNS_MainMenuRefreshHandler handler);
 
 // ---------------------------------------------------------------------------------------------
 // Context-menu resources

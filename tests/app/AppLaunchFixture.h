@@ -1,0 +1,73 @@
+// A fixture for tests of the real program start: the preferences and application settings reset,
+// the shell's terminate hook counting instead of ending the process, and the launch on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "app/AppDelegate.h"
+#include "app/CDV_VrimStartup.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "ui/CDV_Dialog.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+
+namespace apptest {
+
+class LaunchFixture : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    g_bQuitRequested = false;
+    g_bTerminateAllowed = false;
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+    m_savedHooks = GetWorkspaceShellHooks();
+    SDV_WorkspaceShellHooks hooks = m_savedHooks;
+    hooks.terminate = [this] { ++m_nTerminations; };
+    SetWorkspaceShellHooks(hooks);
+  }
+  void TearDown() override
+  {
+    m_delegate.reset();
+    uitest::Flush();
+    SetWorkspaceShellHooks(m_savedHooks);
+    CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(nullptr);
+    CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(2000);
+    g_bQuitRequested = false;
+    g_bTerminateAllowed = false;
+  }
+  // The launch as the program makes it; the workspace starts once the event loop runs.
+  void Launch()
+  {
+    m_delegate = std::make_unique<AppDelegate>();
+    m_delegate->applicationWillFinishLaunching();
+    m_delegate->applicationDidFinishLaunching();
+  }
+
+  // Presses "New" in the welcome window and confirms the new-project window as it opens; the
+  // code of that modal run.
+  static int64_t NewProjectFromWelcome(CDV_Dialog* welcome)
+  {
+    return uitest::RunModal(
+        [&] {
+          welcome->OnCommand(DV_FourCC("bNew"), nullptr);
+          return int64_t(0);
+        },
+        [&] {
+          CDVNS_WindowController* controller = uitest::ModalController();
+          ASSERT_NE(controller, nullptr);
+          controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
+        });
+  }
+
+  SDV_WorkspaceShellHooks m_savedHooks;
+  int m_nTerminations = 0;
+  std::unique_ptr<AppDelegate> m_delegate;
+};
+
+}  // namespace apptest
