@@ -132,6 +132,8 @@ public:
   virtual void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) { (void)matSizes, (void)units; }
   // Enables the path operations the selection allows in the object menu's sub-menu.
   virtual void EnableMatPathItems(CDV_Menu* pathOperations) { (void)pathOperations; }
+  // Disables the items of a context menu whose commands are not built yet.
+  virtual void DisableUnbuiltMatItems(CDV_Menu* menu) { (void)menu; }
   // Text entry of the text tools: typing one character (with the text tool kind that lays it
   // out), deleting one at the caret (0 forward, 1 backward), taking the shared text settings for
   // new text, and the text input window.

@@ -67,7 +67,10 @@ void CDV_VrimControlMatUI::ShowDocumentMenu(int64_t x, int64_t y)
     m_Menus[kMenuOrientation].CheckItem(DV_FourCC("mMoV"), false, document->m_nOrientation == kVrimOrientationVertical);
   }
   if (m_pOwner)
+  {
     m_pOwner->CheckMatMenuItems(&m_Menus[kMenuMatSizes], &m_Menus[kMenuUnits]);
+    m_pOwner->DisableUnbuiltMatItems(&menu);
+  }
   // The native view is the visible area: client points are its own.
   menu.TrackPopupMenu(x, y, CDV_Menu::Listener::Bind(this, &CDV_VrimControlMatUI::SendCommand), 0,
                       m_pPeer ? m_pPeer->GetNativeView() : nullptr, nullptr);
@@ -87,7 +90,10 @@ void CDV_VrimControlMatUI::ShowObjectMenu(int64_t x, int64_t y)
   menu.EnableItem(DV_FourCC("mObg"), false, selection->CountLeafObjects(nullptr) > 1);
   menu.EnableItem(DV_FourCC("mObu"), false, holdsGroup);
   if (m_pOwner)
+  {
     m_pOwner->EnableMatPathItems(&m_Menus[kMenuPathOperations]);
+    m_pOwner->DisableUnbuiltMatItems(&menu);
+  }
   menu.TrackPopupMenu(x, y, CDV_Menu::Listener::Bind(this, &CDV_VrimControlMatUI::SendCommand), 0,
                       m_pPeer ? m_pPeer->GetNativeView() : nullptr, nullptr);
 }

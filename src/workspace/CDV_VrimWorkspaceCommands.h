@@ -41,6 +41,9 @@ struct SDV_WorkspaceWindowHooks
 void SetWorkspaceWindowHooks(const SDV_WorkspaceWindowHooks& hooks);
 const SDV_WorkspaceWindowHooks& GetWorkspaceWindowHooks();
 
+// The undo name of a page added without the page window.
+inline constexpr int kVrimNewPageUndoStringId = 4106;
+
 inline constexpr const char* kVrimCutterManagerWindowClass = "CDVNS_VrimCutterManagerWindowController";
 inline constexpr int64_t kVrimCutterManagerDialogId = 2941;
 inline constexpr const char* kVrimPreviewOptionsWindowClass = "CDVNS_VrimPreviewOptionsWindowController";

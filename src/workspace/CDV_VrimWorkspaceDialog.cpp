@@ -9,6 +9,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "printcut/print/CDV_PrinterSystem.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -16,6 +17,9 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
+
+// The message of a print without a printer.
+constexpr int kVrimNoPrinterStringId = 3245;
 
 // The desktop commands. Codes that are handled without an action here are listed too: the
 // switch reports them handled.
@@ -149,6 +153,15 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ApplyTextSizePreset(code, TextSizeOfPreset(code));
   }
+  else if (code == DV_FourCC("mTso"))
+  {
+    OnFontSize();
+  }
+  // The page bar's "+" adds a page as Page > New Page does.
+  else if (code == DV_FourCC("bPgm"))
+  {
+    OnNewPage();
+  }
   else if (code == DV_FourCC("mWka"))
   {
     ApplyAdvancedLayout();
@@ -173,7 +186,9 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   else if (code == DV_FourCC("prnt"))
   {
-    PrintDocument(nullptr);
+    // Without a printer the user hears why nothing is printed.
+    if (PrintDocument(nullptr) == kDV_PrintErrNoPrinter)
+      ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
   }
   // Edit commands the platform window takes first.
   else if (code == DV_FourCC("mPst"))

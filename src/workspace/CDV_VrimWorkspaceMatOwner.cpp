@@ -200,3 +200,9 @@ void CDV_VrimWorkspaceMatOwner::EnableMatPathItems(CDV_Menu* pathOperations)
   if (m_pWorkspace && pathOperations)
     m_pWorkspace->UpdatePathMenuItems(*pathOperations);
 }
+
+void CDV_VrimWorkspaceMatOwner::DisableUnbuiltMatItems(CDV_Menu* menu)
+{
+  if (m_pWorkspace && menu)
+    m_pWorkspace->DisableUnbuiltItems(*menu);
+}

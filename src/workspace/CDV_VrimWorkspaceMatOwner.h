@@ -50,6 +50,7 @@ public:
   int64_t OnMatMenuCommand(int64_t code) override;
   void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) override;
   void EnableMatPathItems(CDV_Menu* pathOperations) override;
+  void DisableUnbuiltMatItems(CDV_Menu* menu) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).

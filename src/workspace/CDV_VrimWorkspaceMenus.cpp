@@ -17,6 +17,8 @@
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -127,7 +129,74 @@ int64_t LeafCount(CDV_VrimSelection* selection)
   return selection ? selection->CountLeafObjects(nullptr) : 0;
 }
 
+// Main-menu commands whose work or window is not built yet. Their items stay disabled, so that
+// neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
+// An entry leaves this list when its command is built.
+const char* const kUnbuiltCommands[] = {
+    "mImg",                                  // Import Image...
+    "page",                                  // Page Setup...
+    "mObg", "mObu",                          // Group, Ungroup
+    "mOaF", "mOaf", "mOab", "mOaB",          // the stacking order
+    "mLy0", "mLy1", "mLy2", "mLy3",          // the stacking order of the Layer menu
+    "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
+    "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
+    "mLEa", "mLCa",
+    "mNtx",                                  // Convert to Path
+    "mGrd", "mSrl", "mDou",                  // the grid, rulers and outlines switches
+    "mSz5",                                  // the custom mat size window
+    "mVSs", "mVSp", "mVSj",                  // the status, page and project bars
+    "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
+    "help", "mSup",                          // the tutorial and support pages
+    "mRu1", "mRu2", "mRu3",                  // the units of the mat's context menu
+    "mMoH", "mMoV",                          // the mat orientation of the mat's context menu
+};
+
+// Main-menu commands that run a window the application makes: built where the application has
+// installed the window's maker.
+struct SDV_WindowCommand
+{
+  const char* code;
+  bool (*installed)(CDV_VrimWorkspaceUI& workspace);
+};
+
+const SDV_WindowCommand kWindowCommands[] = {
+    {"abou", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runAbout); }},
+    {"pref", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runOptions); }},
+    {"mSys", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().writeReport); }},
+    {"new ", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runNewProject); }},
+    {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
+    {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
+    {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+};
+
 }  // namespace
+
+bool CDV_VrimWorkspaceUI::IsCommandBuilt(int64_t code)
+{
+  for (const char* letters : kUnbuiltCommands)
+    if (CodeOf(letters) == code)
+      return false;
+  for (const SDV_WindowCommand& command : kWindowCommands)
+    if (CodeOf(command.code) == code)
+      return command.installed(*this);
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::DisableUnbuiltItems(CDV_Menu& menu)
+{
+  for (const char* letters : kUnbuiltCommands)
+    SetItems(&menu, {letters}, false);
+  for (const SDV_WindowCommand& command : kWindowCommands)
+    if (!command.installed(*this))
+      SetItems(&menu, {command.code}, false);
+}
+
+void CDV_VrimWorkspaceUI::DisableUnbuiltCommands()
+{
+  for (CDV_Menu& menu : m_Menus)
+    DisableUnbuiltItems(menu);
+  DisableUnbuiltItems(CommandState().layerMenu);
+}
 
 std::string FormatUndoTitle(const char* base, const char* description, size_t maxBytes)
 {
@@ -325,6 +394,9 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   SetItems(fx, {"mOPz", "mOTl", "mOMo", "mOBc", "mOQR", "mONs", "mOfc"}, a);
 
   SetItems(GetMenuById(kTextMenu), {"mNtx", "mFPv", "mFSg", "mFSs", "mFSl"}, texts && a);
+  // The flips act on the selection; the font size window on selected texts.
+  SetItems(object, {"mOth", "mOtv"}, c);
+  SetItems(GetMenuById(kTextMenu), {"mTso"}, a && CanSetFontSize());
 }
 
 void CDV_VrimWorkspaceUI::UpdatePathMenu()
@@ -412,6 +484,10 @@ void CDV_VrimWorkspaceUI::RefreshMenuState()
   EnablePaste(HasCopiedObjects());
   UpdateMatSizeChecks(nullptr);
   UpdateMaterialSizeChecks(nullptr);
+  // Revert needs a saved file to go back to.
+  CDV_VrimDocument* document = GetDocument();
+  SetItems(GetMenuById(kFileMenu), {"rvrt"}, document != nullptr && document->m_pathFile.FileExists());
+  DisableUnbuiltCommands();
 }
 
 void CDV_VrimWorkspaceUI::OnMenuNeedsUpdate(int64_t position)
@@ -491,6 +567,7 @@ void CDV_VrimWorkspaceUI::InitMenus()
     if (effects->GetSubMenu(effects->GetItemCount() - 1, sub))
       effects->RemoveItem(effects->GetItemCount() - 1, true);
   }
+  DisableUnbuiltCommands();
 }
 
 void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
@@ -590,6 +667,7 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
     CDV_String title(1233);
     std::string text = title.GetBuffer();
     text += name.GetBuffer();
+    text += "...";  // the item opens the cut window
     if (menu)
       menu->SetItemText(text.c_str(), DV_FourCC("zUvo"), false);
     if (GetMatView() != nullptr)

@@ -6,12 +6,15 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoActionItem.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_Platform.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
@@ -253,18 +256,55 @@ void CDV_VrimWorkspaceUI::RunPageDialog(CDV_Dialog* dialog)
   CDV_Dialog::DeleteDialog(dialog);
 }
 
+bool CDV_VrimWorkspaceUI::HasPageWindow() const
+{
+  return static_cast<bool>(GetWorkspaceWindowHooks().createPageWindow);
+}
+
 void CDV_VrimWorkspaceUI::OnNewPage()
 {
   if (GetDocument() == nullptr)
     return;
   if (GetMatView() != nullptr)
     GetMatView()->CommitPendingEdit();
+  if (!HasPageWindow())
+  {
+    AddDefaultPage();
+    return;
+  }
   RunPageDialog(NewPageDialog(nullptr));
+}
+
+void CDV_VrimWorkspaceUI::AddDefaultPage()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (document == nullptr)
+    return;
+  ResetObjectChangeCounter();
+  const CDV_String description(kVrimNewPageUndoStringId);
+  CDV_UndoAction_Vrim* action = NewUndoAction(description.GetBuffer(), 1);
+  if (action != nullptr)
+    action->WriteSnapshotBefore(0);
+  // A new page takes the document's next page name and colour, and becomes the current page.
+  auto* page = new CDV_VrimPage(document);
+  document->AddPage(page);
+  RefreshProperties();
+  RedrawPageBar();
+  RedrawMat(1);
+  RefreshLayers(0);
+  RebuildPageMenu();
+  if (action == nullptr)
+    return;
+  action->AddItem(new CDV_UndoActionItem_Vrim_AddPage(page));
+  action->DeleteTempFile();
+  action->WriteSnapshotAfter(0);
+  AddUndoAction(action);
+  WriteAutoSaveIndex(document, 0);
 }
 
 void CDV_VrimWorkspaceUI::OnPageProperties()
 {
-  if (GetDocument() == nullptr)
+  if (GetDocument() == nullptr || !HasPageWindow())
     return;
   if (GetMatView() != nullptr)
     GetMatView()->CommitPendingEdit();

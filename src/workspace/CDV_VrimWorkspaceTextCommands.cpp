@@ -13,7 +13,9 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_String.h"
+#include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimMonogramDialog.h"
+#include "text/CDV_VrimTextWorkspace.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
@@ -261,6 +263,22 @@ void CDV_VrimWorkspaceUI::SetTextSize(double size)
     RedrawMat(0);
   }
   RefreshProperties();
+}
+
+bool CDV_VrimWorkspaceUI::CanSetFontSize()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  return selection && selection->AllObjectsAreTexts() && GetVrimTextWorkspace() != nullptr;
+}
+
+void CDV_VrimWorkspaceUI::OnFontSize()
+{
+  if (!CanSetFontSize())
+    return;
+  // The window applies its size through the text workspace (SetTextSize) when it ends with OK.
+  RunTextWindow(*this, new CDV_VrimFontSizeDialog(GetVrimTextWorkspace()), kVrimFontSizeWindowController,
+                kVrimFontSizeDialogId);
 }
 
 void CDV_VrimWorkspaceUI::OnFontPreview()

@@ -23,6 +23,7 @@ enum class EDV_WorkspaceTextWindow
 
 inline constexpr const char* kVrimFontPreviewWindowClass = "CDVNS_VrimFontPreviewWindowController";
 inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
+inline constexpr int64_t kVrimFontSizeDialogId = 2122;
 inline constexpr const char* kVrimTextInputWindowClass = "CDVNS_VrimPropTextInputWindowController";
 inline constexpr int64_t kVrimTextInputDialogId = 2242;
 inline constexpr const char* kVrimLayerPropertiesWindowClass = "CDVNS_VrimLayerPropertiesWindowController";

@@ -764,6 +764,12 @@ void CDV_VrimWorkspaceUI::ShowWelcome(bool show)
   for (int64_t id : {1001, 1002, 1008, 1003, 1004, 1005, 1006, 1007})
     if (CDV_Menu* menu = GetMenuById(id))
       menu->EnableAll(!show);
+  // The items whose state depends on the selection, and those of commands not built yet, take
+  // their state at once: a key equivalent obeys it before any menu is opened.
+  if (show)
+    DisableUnbuiltCommands();
+  else
+    RefreshMenuState();
   const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
   if (show)
   {

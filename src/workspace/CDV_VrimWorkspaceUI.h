@@ -6,7 +6,8 @@
 // The object that runs is always the platform main window (`CDV_VrimWorkspaceDialog5`,
 // CDV_VrimWorkspaceDialog.h). Operations that later parts of the program fill in (editing,
 // effects, cutting, the bars and panels) are virtual operations that do nothing here; the code
-// still counts as handled.
+// still counts as handled, and the menu items of such commands are kept disabled until they are
+// built (IsCommandBuilt, CDV_VrimWorkspaceMenus.cpp).
 #pragma once
 
 #include <cstdint>
@@ -204,8 +205,12 @@ public:
   // 1 loads the mat, 0 unloads it.
   virtual bool OnLoadUnloadMat(int64_t argument);
   virtual bool OnToggleMat();
-  // Page and view commands (CDV_VrimWorkspacePages.cpp).
+  // Page and view commands (CDV_VrimWorkspacePages.cpp). New Page runs the page window for a new
+  // page; while no page window maker is installed it adds a page with the document's next name
+  // and colour at once (AddDefaultPage), as one undo step. Page Properties needs the window.
   virtual void OnNewPage();
+  virtual void AddDefaultPage();
+  bool HasPageWindow() const;
   virtual void OnPageProperties();
   virtual void OnDeletePage();
   virtual void OnDuplicatePage();
@@ -250,8 +255,9 @@ public:
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog() {}
-  virtual void OnFlipHorizontal() {}
-  virtual void OnFlipVertical() {}
+  // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
+  virtual void OnFlipHorizontal();
+  virtual void OnFlipVertical();
   virtual void OnFitToMaterial() {}
   virtual void OnAlignToPage() {}
   virtual void OnAlignToSelection() {}
@@ -360,11 +366,13 @@ public:
   virtual void OpenQRCodeDialog();
   virtual void OnSymmetricalMirror();  // CDV_VrimWorkspaceMirror.cpp
   virtual void OnNest() { RunEffectDialog(21); }
-  virtual void OnWeldUnion() {}
-  virtual void OnIntersect() {}
-  virtual void OnExclude() {}
-  virtual void OnFrontMinusBack() {}
-  virtual void OnBackMinusFront() {}
+  // The boolean commands over the selection (CDV_VrimWorkspaceShapeCommands.cpp): the result
+  // takes the inputs' place and is selected, as one undo step.
+  virtual void OnWeldUnion();
+  virtual void OnIntersect();
+  virtual void OnExclude();
+  virtual void OnFrontMinusBack();
+  virtual void OnBackMinusFront();
   virtual void OnReversePath() {}
   virtual void OnSplitPaths() {}
   virtual void OnClosePaths() {}
@@ -381,6 +389,10 @@ public:
   virtual void OnSendToLayer();
   // Text and layer commands (CDV_VrimWorkspaceTextCommands.cpp).
   virtual void SetTextSize(double size);
+  // The font size window ("mTso") over selected texts; it needs the text workspace the
+  // application installs.
+  virtual void OnFontSize();
+  virtual bool CanSetFontSize();
   virtual void RunFontPreviewDialog(CDV_Dialog* dialog);
   virtual void OnTextInputRequest();
   virtual void OnTextInput();
@@ -688,6 +700,12 @@ public:
   virtual void RebuildCutterMenu();
   // Every enable and check rule from the current state (after a change).
   virtual void RefreshMenuState();
+  // Whether the command of a main-menu item is built (its work exists and the window it opens
+  // is installed); the items of commands that are not are kept disabled.
+  virtual bool IsCommandBuilt(int64_t code);
+  // Disables those items in the main menus, or in one menu (a context menu) and its sub-menus.
+  void DisableUnbuiltCommands();
+  void DisableUnbuiltItems(CDV_Menu& menu);
   // Whether the workspace's object copy buffer holds anything.
   virtual bool HasCopiedObjects();
   // The quick bar's buttons (none in the portable workspace).

@@ -16,11 +16,15 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
+#include "document/CDV_UndoFile.h"
+#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Resources.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -157,6 +161,9 @@ public:
   }
   bool HasCopiedObjects() override { return m_bCopied; }
   void RedrawMat(int64_t flags) override { m_vRedraws.push_back(flags); }
+  // Quitting is recorded, not carried out.
+  void ExitApplication() override { ++m_nExits; }
+  int m_nExits = 0;
   std::vector<int32_t> m_vNotFound;
   std::vector<int64_t> m_vRedraws;
   int m_nFits = 0;
@@ -225,6 +232,28 @@ protected:
   TestWorkspace m_Workspace;
   RecordingRunner* m_pRunner = nullptr;  // owned by the workspace
   std::vector<std::string> m_vWindows;
+};
+
+// While it lives, documents made get an undo manager that writes real undo files; the document
+// hooks and the undo file format are put back at the end.
+class ScopedUndoFiles
+{
+public:
+  ScopedUndoFiles() : m_saved(GetDocumentHooks())
+  {
+    InstallUndoHooks();
+    InstallJurnUndoIO();
+  }
+  ~ScopedUndoFiles()
+  {
+    SetUndoElementIOFactory(nullptr);
+    GetDocumentHooks() = m_saved;
+  }
+  ScopedUndoFiles(const ScopedUndoFiles&) = delete;
+  ScopedUndoFiles& operator=(const ScopedUndoFiles&) = delete;
+
+private:
+  CDV_VrimDocumentHooks m_saved;
 };
 
 // A real toolkit menu bound to one of the workspace's menus; items are made through the menu.

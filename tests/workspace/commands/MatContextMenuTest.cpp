@@ -59,6 +59,13 @@ public:
     ++m_nPathUpdates;
     pathOperations->EnableItem(TagOf("mNin"), false, false);
   }
+  // The workspace takes out the items of commands not built yet; here the grid switch.
+  void DisableUnbuiltMatItems(CDV_Menu* menu) override
+  {
+    m_vUnbuiltPasses.push_back(menu);
+    menu->EnableItem(TagOf("mGrd"), false, false);
+  }
+  std::vector<CDV_Menu*> m_vUnbuiltPasses;
 };
 
 // Sixteen document items with sub-menus at 0, 1, 2 and 15; the object menu's path operations at 3.
@@ -170,8 +177,9 @@ TEST_F(MatContextMenus, TheDocumentMenuShowsTheStateAndSendsTheChosenCommand)
   ApplicationSettings().SetBool("show_rulers", true);
   m_document.m_nOrientation = kVrimOrientationVertical;
   CDV_VrimControlMat view(&m_owner);
-  bool rulers = false, horizontal = true, vertical = false, mm = false, mat = false;
+  bool rulers = false, horizontal = true, vertical = false, mm = false, mat = false, grid = true;
   RightClickWith(view, view.GetDocumentMenu(), [&] {
+    grid = view.GetDocumentMenu().IsItemEnabled(TagOf("mGrd"), false);
     rulers = view.GetDocumentMenu().IsItemChecked(TagOf("mSrl"), false);
     horizontal = view.GetOrientationMenu().IsItemChecked(TagOf("mMoH"), false);
     vertical = view.GetOrientationMenu().IsItemChecked(TagOf("mMoV"), false);
@@ -180,6 +188,8 @@ TEST_F(MatContextMenus, TheDocumentMenuShowsTheStateAndSendsTheChosenCommand)
     AsQMenu(view.GetUnitsMenu().GetNativeMenu())->actions().value(1)->trigger();
   });
   EXPECT_TRUE(view.AreContextMenusLoaded());  // loaded through the owner's window at first use
+  EXPECT_EQ(m_owner.m_vUnbuiltPasses, std::vector<CDV_Menu*>{&view.GetDocumentMenu()});
+  EXPECT_FALSE(grid);
   EXPECT_TRUE(rulers);
   EXPECT_FALSE(horizontal);
   EXPECT_TRUE(vertical);
@@ -231,6 +241,8 @@ TEST_F(MatContextMenus, TheObjectMenuEnablesGroupingByTheSelection)
   EXPECT_TRUE(seen.ungroup);
   EXPECT_EQ(m_owner.m_vCommands, std::vector<int64_t>{TagOf("mObu")});
   EXPECT_EQ(m_owner.m_nChecks, 0);  // the document menu never showed
+  EXPECT_EQ(m_owner.m_vUnbuiltPasses.size(), 3u);
+  EXPECT_EQ(m_owner.m_vUnbuiltPasses.back(), &view.GetObjectMenu());
 }
 
 }  // namespace mat_context_menu_test

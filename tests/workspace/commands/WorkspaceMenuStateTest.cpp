@@ -73,19 +73,20 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
     int pages;
     // Items in order: mObg mObh align distribute mOKn mOOp mNin mNex mNab mNba mNsm mNDv mNdv
     //                 mNun cut copy mLyd mLyv
+    // (Group and mLyd, a command of the layers panel, stay off until they are built.)
     std::vector<bool> on;
   };
   const Row rows[] = {
       {0, 1, {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false,
               false, false, false}},
       {1, 1, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
-              true, false}},
-      {2, 1, {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true,
+              false, false}},
+      {2, 1, {false, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false,
               false}},
-      {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, true,
+      {3, 1, {false, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, false,
               false}},
       {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
-              true, true}},
+              false, true}},
   };
   for (const Row& row : rows)
   {
@@ -103,7 +104,7 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
         On(m_Path, "mNDv"), On(m_Path, "mNdv"), On(m_Path, "mNun"), On(m_Edit, "cut "), On(m_Edit, "copy"),
         On(m_Layer, "mLyd"), On(m_Layer, "mLyv")};
     EXPECT_EQ(got, row.on) << row.selected << " selected, " << row.pages << " pages";
-    EXPECT_TRUE(On(m_Layer, "mLyf"));
+    EXPECT_FALSE(On(m_Layer, "mLyf"));  // the layers panel's command, not built yet
     EXPECT_FALSE(On(m_Layer, "mLEc"));
     EXPECT_EQ(On(m_Effects, "mOQR"), row.selected > 0);  // the object items need a selection here
     EXPECT_EQ(On(m_Effects, "mOds"), row.selected > 0);
@@ -290,7 +291,7 @@ TEST_F(MenuState, CutterMenuListsTheUsersCutters)
   EXPECT_STREQ(title.GetBuffer(), "Second");
   m_Workspace.UpdateCutterState();
   ASSERT_TRUE(cut.m_pMenu->GetItemText(title, Code("zUvo"), false));
-  EXPECT_EQ(std::string(title.GetBuffer()), Text(1233) + "Second");
+  EXPECT_EQ(std::string(title.GetBuffer()), Text(1233) + "Second...");  // it opens the cut window
 }
 
 }  // namespace

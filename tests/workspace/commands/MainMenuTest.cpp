@@ -1,0 +1,565 @@
+// The main menu as the program loads it (resources/menus/MainMenu.menu): an item whose command is
+// not built yet is disabled; every enabled item does something on a page with two selected
+// squares (a step to undo, a page, a window, a file panel, a zoom, a size ...). One row per item of
+// the file: an item added to the file without a row here fails.
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "UiTestSupport.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/pierce/CDV_VrimPierceDialog.h"
+#include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
+#include "cutjob/pierce/CDV_VrimPierceSetup.h"
+#include "cutjob/tiling/CDV_VrimTilingSetup.h"
+#include "cutjob/weeding/CDV_VrimWeedDialog.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "document/ObjectTestShapes.h"
+#include "effects/CDV_VrimObjectLattice.h"
+#include "effects/CDV_VrimRhinestoneDialog.h"
+#include "effects/fx/CDV_VrimFxDialog.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "printcut/print/CDV_Printer.h"
+#include "support/ScriptedFilePanel.h"
+#include "trace/CDV_VrimImageFxDialog.h"
+#include "ui/CDV_FileDialogPanels.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimAutotraceViews.h"
+#include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "ui/native/CDVNS_VrimStyleWindowControllers.h"
+#include "ui/native/CDVNS_VrimTileViews.h"
+#include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/MatViewTestSupport.h"
+
+namespace main_menu_test {
+
+using namespace cmdtest;
+
+namespace {
+
+// The item codes of the menu file, in file order (sub-menus themselves left out).
+std::vector<std::string> ItemCodesOfMenuFile(const QString& path)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  const QString text = QString::fromUtf8(file.readAll());
+  std::vector<std::string> codes;
+  QRegularExpression item(QStringLiteral("<item code=\"(....)\""));
+  for (auto it = item.globalMatch(text); it.hasNext();)
+    codes.push_back(it.next().captured(1).toStdString());
+  return codes;
+}
+
+// The program's wiring of the windows the menu's commands open, made before the workspace (its
+// document list takes the page printer when it is made); the hooks are put back at the end.
+class MenuWiring
+{
+public:
+  MenuWiring()
+      : m_savedDocument(GetDocumentHooks()), m_savedObject(GetObjectHooks()), m_savedServices(GetSelectionServices())
+  {
+    InstallUndoHooks();
+    InstallJurnUndoIO();
+    InstallPagePrinter();
+    GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+      return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+    };
+    InstallFxDialogs();
+    InstallStyleWindowControllers();
+    InstallLatticeHooks();
+    InstallPierceHooks();
+    DeclarePierceWindowController();
+    DeclareWeedingWindowController();
+    RegisterWeedPreviewPeers();
+    InstallTiling();
+    RegisterTileViewPeers();
+    RegisterImageFxPreviewPeers();
+    DeclareImageFxWindowControllers();
+    RegisterAutotraceWindowPeers();
+    DeclareRhinestoneWindowControllers();
+    DeclareCustomMaterialSizeWindow();
+  }
+  ~MenuWiring()
+  {
+    SetUndoElementIOFactory(nullptr);
+    GetDocumentHooks() = m_savedDocument;
+    GetObjectHooks() = m_savedObject;
+    GetSelectionServices() = m_savedServices;
+  }
+
+private:
+  CDV_VrimDocumentHooks m_savedDocument;
+  CDV_VrimObjectHooks m_savedObject;
+  CDV_VrimSelectionServices m_savedServices;
+};
+
+class MainMenuTest : public MenuWiring, public CommandTest
+{
+protected:
+  void SetUp() override
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    CommandTest::SetUp();
+    // The program's import window: here it records that it was asked.
+    m_savedImport = GetWorkspaceImportHooks();
+    GetWorkspaceImportHooks().chooseImportFile = [this](void*, CDV_Path&) {
+      m_vWindows.push_back("import window");
+      return false;
+    };
+    m_savedTextHooks = GetWorkspaceTextHooks();
+    GetWorkspaceTextHooks().setStyleAlignment = [this](int alignment) { m_vAlignments.push_back(alignment); };
+    // The mat view the window always has.
+    m_matView.SetPeer(&m_matPeer);
+    m_matView.SetMatSize(0, 12, 12);
+    m_Workspace.SetMatView(&m_matView);
+    m_oldPanels = SetFilePanelFactory([this] { return std::make_unique<vrimtest::ScriptedPanel>(&m_panels); });
+    ASSERT_TRUE(FindMenuResource("MainMenu", m_path));
+    m_pRoot.reset(LoadMenuResourceFile(m_path, "MainMenu", nullptr));
+    ASSERT_NE(m_pRoot, nullptr);
+    // The program's binding: each top menu to the workspace's menu of its tag, then the menus'
+    // own start-up pass.
+    for (QAction* top : m_pRoot->actions())
+      if (top->menu() != nullptr)
+        if (CDV_Menu* menu = m_Workspace.GetMenuById(ObjectTag(top)))
+        {
+          menu->AttachNativeMenu(AsNativeMenu(top->menu()));
+          m_vBound.push_back(menu);
+        }
+    m_Workspace.BindCommandMenus();
+    m_Workspace.InitMenus();
+    m_Workspace.RemoveUnusedMenuItems();
+    NewPage();
+  }
+
+  // The only open document: one page with two overlapping squares of an inch, both selected,
+  // and a third one apart.
+  void NewPage()
+  {
+    CDV_VrimDataList* list = m_Workspace.GetDataList();
+    while (list->GetDocumentCount() > 0)
+      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    m_pDocument = AddDocument(1);
+    m_pPage = m_pDocument->GetCurrentPage();
+    m_matOwner.m_pDocument = m_pDocument;
+    const double inch = GetUnitsPerInch();
+    for (double at : {0.0, inch / 2, inch * 4})
+    {
+      CDV_VrimObject* square = vrimtest::NewRectShape(at, at, inch, inch);
+      m_pPage->GetRoot()->AddChild(square);
+      if (at < inch)
+        m_pPage->GetSelection()->AddObject(square, false, true);
+    }
+    // A mat and material of a size that no menu item names, at a zoom that is not the fit.
+    m_pDocument->SetMatSizeRaw(13000, 13000);
+    m_pDocument->m_dZoom = 0.5;
+    m_Workspace.GetCopyBuffer().CopySelection(nullptr);
+    m_Workspace.RefreshAfterDocumentChange(2);
+  }
+  void TearDown() override
+  {
+    CDV_VrimDataList* list = m_Workspace.GetDataList();
+    while (list->GetDocumentCount() > 0)
+      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    m_Workspace.SetMatView(nullptr);
+    GetWorkspaceTextHooks() = m_savedTextHooks;
+    GetWorkspaceImportHooks() = m_savedImport;
+    m_Workspace.CommandState().layerMenu.ReleaseNative();
+    m_Workspace.CommandState().matSizeMenu.ReleaseNative();
+    m_Workspace.CommandState().materialSizeMenu.ReleaseNative();
+    for (CDV_Menu* menu : m_vBound)
+      menu->ReleaseNative();
+    m_pRoot.reset();
+    SetFilePanelFactory(m_oldPanels);
+    ApplicationSettings().ApplyDefaults();
+    CommandTest::TearDown();
+    CDV_PrefsManager::ResetAllForTesting();
+  }
+
+  // Where an item is now: "removed", "off" or "on".
+  std::string StateOf(const std::string& code)
+  {
+    std::string state = "removed";
+    for (CDV_Menu* menu : m_vBound)
+      if (FindState(*menu, CodeOf(code.c_str()), state))
+        break;
+    return state;
+  }
+  static bool FindState(CDV_Menu& menu, int64_t tag, std::string& state)
+  {
+    if (menu.IndexOfCommand(tag) >= 0)
+    {
+      state = menu.IsItemEnabled(tag, false) ? "on" : "off";
+      return true;
+    }
+    for (int64_t i = 0; i < menu.GetItemCount(); ++i)
+    {
+      CDV_Menu sub;
+      if (menu.GetSubMenu(i, sub) && FindState(sub, tag, state))
+        return true;
+    }
+    return false;
+  }
+
+  std::set<CDV_VrimObject*> SelectedObjects()
+  {
+    const std::vector<CDV_VrimObject*>& objects = m_pPage->GetSelection()->GetObjects();
+    return std::set<CDV_VrimObject*>(objects.begin(), objects.end());
+  }
+
+  // Runs the item's command with every window it opens closed at once; what it did.
+  std::string Observe(const std::string& code)
+  {
+    CDV_VrimDocument* document = m_Workspace.GetDocument();
+    CDV_UndoManager* undo = document ? document->m_pUndoManager : nullptr;
+    const int64_t steps = undo ? undo->GetCount() : 0;
+    const int64_t documents = m_Workspace.GetDataList()->GetDocumentCount();
+    const int64_t pages = document ? document->GetPageCount() : 0;
+    const double zoom = document ? document->m_dZoom : 0.0;
+    const int64_t matWidth = document ? document->m_nMatWidth : 0, matHeight = document ? document->m_nMatHeight : 0;
+    const int64_t materialWidth = document ? document->m_nMaterialWidth : 0;
+    const int64_t materialHeight = document ? document->m_nMaterialHeight : 0;
+    const size_t alerts = m_Alerts.GetAlerts().size(), panels = m_panels.requests.size();
+    const size_t windows = m_vWindows.size(), notFound = m_Workspace.m_vNotFound.size();
+    const size_t runs = m_pRunner->m_vCalls.size();
+    const int exits = m_Workspace.m_nExits;
+    const int64_t objects = m_pPage->GetRoot()->GetChildCount();
+    const std::set<CDV_VrimObject*> selected = SelectedObjects();
+    const bool copied = !m_Workspace.GetCopyBuffer().IsEmpty();
+    const size_t alignments = m_vAlignments.size();
+    std::vector<std::string> opened;
+    // Every modal window the command opens is closed with its close button as soon as it shows.
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+      if (QWidget* modal = uitest::ModalWindow())
+      {
+        opened.push_back(modal->objectName().toStdString());
+        modal->close();
+      }
+    });
+    closer.start();
+    m_Workspace.OnCommand(CodeOf(code.c_str()));
+    closer.stop();
+    uitest::Flush();
+    // Windows shown without a modal run.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->isVisible() && widget->isWindow() && !widget->objectName().isEmpty())
+      {
+        opened.push_back(widget->objectName().toStdString());
+        widget->close();
+      }
+    uitest::Flush();
+
+    std::string seen;
+    auto add = [&](const std::string& what) { seen += (seen.empty() ? "" : ", ") + what; };
+    for (const std::string& name : opened)
+      add("window " + name);
+    document = m_Workspace.GetDocument();
+    undo = document ? document->m_pUndoManager : nullptr;
+    if (undo && undo->GetCount() != steps)
+      add("undo step");
+    if (m_Workspace.GetDataList()->GetDocumentCount() != documents)
+      add("documents");
+    if (document && document->GetPageCount() != pages)
+      add("pages");
+    if (document && document->m_dZoom != zoom)
+      add("zoom");
+    if (document && (document->m_nMatWidth != matWidth || document->m_nMatHeight != matHeight))
+      add("mat size");
+    if (document && (document->m_nMaterialWidth != materialWidth || document->m_nMaterialHeight != materialHeight))
+      add("material size");
+    if (m_Alerts.GetAlerts().size() != alerts)
+      add("message");
+    if (m_panels.requests.size() != panels)
+      add("file panel");
+    if (m_vWindows.size() != windows)
+      add(m_vWindows.back());
+    if (m_Workspace.m_vNotFound.size() != notFound)
+      add("cutter not found");
+    if (m_pRunner->m_vCalls.size() != runs)
+      add("cut run");
+    if (m_Workspace.m_nExits != exits)
+      add("exit");
+    if (document == m_pDocument && document->GetCurrentPage() == m_pPage)
+    {
+      if (m_pPage->GetRoot()->GetChildCount() != objects)
+        add("objects");
+      if (SelectedObjects() != selected)
+        add("selection");
+    }
+    if (m_Workspace.GetCopyBuffer().IsEmpty() == copied)
+      add("copied");
+    if (m_vAlignments.size() != alignments)
+      add("text alignment");
+    return seen.empty() ? "nothing" : seen;
+  }
+
+  QString m_path;
+  std::unique_ptr<CDVNS_NSMenu> m_pRoot;
+  std::vector<CDV_Menu*> m_vBound;
+  vrimtest::PanelScript m_panels;
+  CDV_FilePanelFactory m_oldPanels;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+  CDV_VrimWorkspaceTextHooks m_savedTextHooks;
+  CDV_VrimWorkspaceImportHooks m_savedImport;
+  std::vector<int> m_vAlignments;
+  mattest::FakeOwner m_matOwner;
+  mattest::FakePeer m_matPeer;
+  CDV_VrimControlMat m_matView{&m_matOwner};
+};
+
+}  // namespace
+
+TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
+{
+  // Each item of the menu file: "removed" (this program does not offer it), "off" (its command
+  // is not built yet, or needs another selection) or what running it on the page showed. The
+  // toolbar switch belongs to the window layout, which builds it.
+  const std::map<std::string, std::string> rows = {
+      {"abou", "off"},
+      {"pref", "off"},
+      {"mUsb", "removed"},
+      {"mUpd", "removed"},
+      {"mIPl", "removed"},
+      {"quit", "documents, exit"},
+      {"new ", "off"},
+      {"open", "file panel"},
+      {"clos", "documents"},
+      {"clsa", "documents"},
+      {"save", "file panel"},
+      {"svas", "file panel"},
+      {"rvrt", "off"},
+      {"mImp", "import window"},
+      {"mImg", "off"},
+      {"mExp", "file panel"},
+      {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
+      {"page", "off"},
+      {"prnt", "message"},
+      {"undV", "off"},
+      {"redV", "off"},
+      {"cut ", "undo step, objects, selection, copied"},
+      {"copy", "copied"},
+      {"past", "off"},
+      {"sall", "selection"},
+      {"mDsl", "selection"},
+      {"mObg", "off"},
+      {"mObu", "off"},
+      {"mOaF", "off"},
+      {"mOaf", "off"},
+      {"mOab", "off"},
+      {"mOaB", "off"},
+      {"mOth", "undo step"},
+      {"mOtv", "undo step"},
+      {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
+      {"mLyf", "off"},
+      {"mLyd", "off"},
+      {"mLyc", "off"},
+      {"mLyp", "off"},
+      {"mLy0", "off"},
+      {"mLy1", "off"},
+      {"mLy2", "off"},
+      {"mLy3", "off"},
+      {"mLsw", "off"},
+      {"mLhd", "off"},
+      {"mLvt", "off"},
+      {"mLlk", "off"},
+      {"mLun", "off"},
+      {"mLlt", "off"},
+      {"mLEa", "off"},
+      {"mLCa", "off"},
+      {"mNun", "undo step, objects, selection"},
+      {"mNin", "undo step, objects, selection"},
+      {"mNex", "undo step, objects, selection"},
+      {"mNab", "undo step, objects, selection"},
+      {"mNba", "undo step, objects, selection"},
+      {"mNof", "window CDVNS_VrimPathOffsetWindowController"},
+      {"mNsm", "window CDVNS_VrimSimplifyWindowController"},
+      {"mN2p", "removed"},
+      {"mNtx", "off"},
+      {"mNFl", "undo step, selection"},
+      {"mPgn", "undo step, pages"},
+      {"mPgc", "pages"},
+      {"mPgd", "message"},
+      {"mPgp", "off"},
+      {"mTAl", "text alignment"},
+      {"mTAc", "text alignment"},
+      {"mTAr", "text alignment"},
+      {"mTso", "off"},
+      {"mZmi", "zoom"},
+      {"mZmo", "zoom"},
+      {"mZma", "zoom"},
+      {"mZmf", "zoom"},
+      {"mGrd", "off"},
+      {"mSrl", "off"},
+      {"mDou", "off"},
+      {"mSz1", "mat size, material size"},
+      {"mSz2", "mat size, material size"},
+      {"mSz3", "mat size, material size"},
+      {"mSzD", "mat size, material size"},
+      {"mSz4", "mat size, material size"},
+      {"mSz5", "off"},
+      {"mVSt", "the window layout's"},
+      {"mVSs", "off"},
+      {"mVSp", "off"},
+      {"mVSj", "off"},
+      {"zUvo", "CDVNS_VrimCutterManagerWindowController 2941"},
+      {"mP2c", "CDVNS_VrimCutterManagerWindowController 2941"},
+      {"mPz1", "material size"},
+      {"mPz2", "material size"},
+      {"mPz3", "material size"},
+      {"mPz4", "material size"},
+      {"mPz5", "material size"},
+      {"mPz6", "material size"},
+      {"mPz7", "window CDVNS_VrimCustomMaterialSizeWindowController"},
+      {"mCtS", "CDVNS_VrimCutterManagerWindowController 2941"},
+      {"mMgC", "CDVNS_VrimCutterManagerWindowController 2941"},
+      {"mWif", "removed"},
+      {"mOAr", "removed"},
+      {"mOPr", "removed"},
+      {"mOWv", "window CDVNS_VrimFxWaveWindowController"},
+      {"mOds", "window CDVNS_VrimFxDropShadowWindowController"},
+      {"mOLt", "window CDVNS_VrimLatticeWindowController, selection"},
+      {"mOrh", "window CDVNS_VrimRhinestoneWindowController2, selection"},
+      {"mOpc", "window CDVNS_VrimPierceWindowController"},
+      {"mOWd", "window CDVNS_VrimWeedingWindowController"},
+      {"mOTl", "window CDVNS_VrimTilingWindowController"},
+      {"mOsh", "window CDVNS_VrimShadowLayerWindowController"},
+      {"mOPz", "window CDVNS_VrimPuzzleGeneratorWindowController"},
+      {"mIbw", "window IDD_IMAGE_FX_BLACKWHITE"},
+      {"mIbr", "window IDD_IMAGE_FX_BRIGHTNESS"},
+      {"mIgr", "window IDD_IMAGE_FX_GRAYSCALE"},
+      {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
+      {"mWka", "off"},
+      {"mWkb", "off"},
+      {"mWns", "off"},
+      {"help", "off"},
+      {"mSup", "off"},
+      {"mSys", "off"},
+  };
+  const std::vector<std::string> codes = ItemCodesOfMenuFile(m_path);
+  ASSERT_FALSE(codes.empty());
+  for (const std::string& code : codes)
+    EXPECT_EQ(rows.count(code), 1u) << "the item \"" << code << "\" of the menu file has no row";
+
+  for (const std::string& code : codes)
+  {
+    auto row = rows.find(code);
+    if (row == rows.end())
+      continue;
+    // Each item is looked at on a fresh page with its two selected squares.
+    NewPage();
+    const std::string state = StateOf(code);
+    if (row->second == "removed" || row->second == "off")
+    {
+      EXPECT_EQ(state, row->second) << code;
+      continue;
+    }
+    if (row->second == "the window layout's")
+      continue;
+    EXPECT_EQ(state, "on") << code;
+    EXPECT_EQ(Observe(code), row->second) << code;
+  }
+}
+
+TEST_F(MainMenuTest, TheApplicationsWindowsTurnTheirItemsOn)
+{
+  // Off while the application has not installed the window a command opens; on once it has.
+  const char* const codes[] = {"abou", "pref", "mSys", "new ", "mPgp", "mImp", "mMgC"};
+  const SDV_WorkspaceShellHooks savedShell = GetWorkspaceShellHooks();
+  const SDV_WorkspaceWindowHooks savedWindows = GetWorkspaceWindowHooks();
+  SetWorkspaceShellHooks(SDV_WorkspaceShellHooks());
+  SetWorkspaceWindowHooks(SDV_WorkspaceWindowHooks());
+  GetWorkspaceImportHooks().chooseImportFile = nullptr;
+  m_Workspace.RefreshMenuState();
+  for (const char* code : codes)
+    EXPECT_EQ(StateOf(code), "off") << code;
+
+  SDV_WorkspaceShellHooks shell;
+  shell.runAbout = [](CDV_VrimWorkspaceUI&) {};
+  shell.runOptions = [](CDV_VrimWorkspaceUI&, int64_t) {};
+  shell.writeReport = [](CDV_VrimWorkspaceUI&) { return true; };
+  shell.runNewProject = [](CDV_VrimWorkspaceUI&) { return int64_t(0); };
+  SetWorkspaceShellHooks(shell);
+  SDV_WorkspaceWindowHooks windows;
+  windows.createPageWindow = [](CDV_VrimWorkspaceUI&, CDV_VrimPage*) -> CDV_Dialog* { return nullptr; };
+  windows.createCutterManager = [](CDV_VrimWorkspaceUI&) -> CDV_Dialog* { return nullptr; };
+  SetWorkspaceWindowHooks(windows);
+  GetWorkspaceImportHooks().chooseImportFile = [](void*, CDV_Path&) { return false; };
+  // The application installs its windows before the menus first take their state; here the
+  // menus are enabled again as a document coming into view enables them.
+  m_Workspace.GetMenuById(9999)->EnableAll(true);
+  for (int64_t id : {9999, 1000, 1010})
+    m_Workspace.GetMenuById(id)->EnableAll(true);
+  m_Workspace.RefreshAfterDocumentChange(2);
+  for (const char* code : codes)
+    EXPECT_EQ(StateOf(code), "on") << code;
+  SetWorkspaceShellHooks(savedShell);
+  SetWorkspaceWindowHooks(savedWindows);
+}
+
+TEST_F(MainMenuTest, TheFlipBooleanAndFontSizeItemsFollowTheSelection)
+{
+  // The page holds two overlapping squares and a third apart.
+  struct Row
+  {
+    int selected;
+    const char* flips;
+    const char* weld;
+    const char* twoObjectForms;
+  };
+  const Row rows[] = {
+      {0, "off", "off", "off"},
+      {1, "on", "off", "off"},
+      {2, "on", "on", "on"},
+      {3, "on", "on", "off"},
+  };
+  for (const Row& row : rows)
+  {
+    CDV_VrimSelection* selection = m_pPage->GetSelection();
+    selection->DeselectAll();
+    for (int i = 0; i < row.selected; ++i)
+      selection->AddObject(m_pPage->GetRoot()->GetChild(i), false, true);
+    m_Workspace.RefreshMenuState();
+    for (const char* code : {"mOth", "mOtv"})
+      EXPECT_EQ(StateOf(code), row.flips) << row.selected << " " << code;
+    EXPECT_EQ(StateOf("mNun"), row.weld) << row.selected;
+    for (const char* code : {"mNin", "mNex", "mNab", "mNba"})
+      EXPECT_EQ(StateOf(code), row.twoObjectForms) << row.selected << " " << code;
+    EXPECT_EQ(StateOf("mTso"), "off") << row.selected;  // no text among them
+  }
+}
+
+TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
+{
+  CDV_Menu menu;
+  BoundMenu items(&menu, {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"});
+  CDV_VrimWorkspaceMatOwner owner(&m_Workspace);
+  owner.DisableUnbuiltMatItems(&menu);
+  std::string on;
+  for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
+    if (menu.IsItemEnabled(CodeOf(code), false))
+      on += code;
+  EXPECT_EQ(on, "mZmimSz2");
+}
+
+}  // namespace main_menu_test
