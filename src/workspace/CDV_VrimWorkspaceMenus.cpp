@@ -144,7 +144,6 @@ const char* const kUnbuiltCommands[] = {
     "mNtx",                                  // Convert to Path
     "mGrd", "mSrl", "mDou",                  // the grid, rulers and outlines switches
     "mSz5",                                  // the custom mat size window
-    "mVSs", "mVSp", "mVSj",                  // the status, page and project bars
     "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
     "help", "mSup",                          // the tutorial and support pages
     "mRu1", "mRu2", "mRu3",                  // the units of the mat's context menu

@@ -6,7 +6,6 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
-#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
@@ -167,15 +166,6 @@ bool RunUntil(const std::function<bool()>& predicate)
   while (!predicate() && timer.elapsed() < 30000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return predicate();
-}
-
-bool PressKey(int key, int modifiers)
-{
-  QWidget* focus = QApplication::focusWidget();
-  if (focus == nullptr)
-    return false;
-  QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-  return true;
 }
 
 QAction* FindMenuItem(QWidget* menu, int64_t tag)

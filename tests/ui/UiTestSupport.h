@@ -75,7 +75,8 @@ void Flush();
 bool RunUntil(const std::function<bool()>& predicate);
 
 // A key press as the platform hands it on: to the widget with the focus (none: nothing is sent,
-// and false). `key` is a Qt::Key, `modifiers` Qt::KeyboardModifiers.
+// and false). `key` is a Qt::Key, `modifiers` Qt::KeyboardModifiers. In UiKeySupport.cpp, for
+// the programs that link Qt's test library.
 bool PressKey(int key, int modifiers);
 
 // The item of that tag in the menu or menu bar, at any depth of submenus; null when none.

@@ -225,6 +225,13 @@ protected:
     return std::set<CDV_VrimObject*>(objects.begin(), objects.end());
   }
 
+  // Which of the window's bars show: the toolbar, status bar, page bar and project bar.
+  std::vector<bool> Bars()
+  {
+    return {m_Workspace.IsToolbarShown(), m_Workspace.IsStatusBarShown(), m_Workspace.IsPageBarShown(),
+            m_Workspace.IsProjectBarShown()};
+  }
+
   // Runs the item's command with every window it opens closed at once; what it did.
   std::string Observe(const std::string& code)
   {
@@ -245,6 +252,7 @@ protected:
     const std::set<CDV_VrimObject*> selected = SelectedObjects();
     const bool copied = !m_Workspace.GetCopyBuffer().IsEmpty();
     const size_t alignments = m_vAlignments.size();
+    const std::vector<bool> bars = Bars();
     std::vector<std::string> opened;
     // Every modal window the command opens is closed with its close button as soon as it shows.
     QTimer closer;
@@ -310,6 +318,8 @@ protected:
       add("copied");
     if (m_vAlignments.size() != alignments)
       add("text alignment");
+    if (Bars() != bars)
+      add("bars");
     return seen.empty() ? "nothing" : seen;
   }
 
@@ -333,8 +343,7 @@ protected:
 TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
 {
   // Each item of the menu file: "removed" (this program does not offer it), "off" (its command
-  // is not built yet, or needs another selection) or what running it on the page showed. The
-  // toolbar switch belongs to the window layout, which builds it.
+  // is not built yet, or needs another selection) or what running it on the page showed.
   const std::map<std::string, std::string> rows = {
       {"abou", "off"},
       {"pref", "off"},
@@ -418,10 +427,10 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mSzD", "mat size, material size"},
       {"mSz4", "mat size, material size"},
       {"mSz5", "off"},
-      {"mVSt", "the window layout's"},
-      {"mVSs", "off"},
-      {"mVSp", "off"},
-      {"mVSj", "off"},
+      {"mVSt", "bars"},
+      {"mVSs", "bars"},
+      {"mVSp", "bars"},
+      {"mVSj", "bars"},
       {"zUvo", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mP2c", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mPz1", "material size"},
@@ -474,8 +483,6 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       EXPECT_EQ(state, row->second) << code;
       continue;
     }
-    if (row->second == "the window layout's")
-      continue;
     EXPECT_EQ(state, "on") << code;
     EXPECT_EQ(Observe(code), row->second) << code;
   }

@@ -1,0 +1,313 @@
+// A new user's first session, driven through the real main window with the keys and menus a user
+// reaches for: a new project, a shape drawn with the pen, an SVG imported, both selected and
+// welded (one undo step) and the weld undone with Ctrl+Z, a new page, Ctrl+S, the project closed
+// and opened again, and a first cut saved to a plot file through the cutter manager and the cut
+// settings window.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AppLaunchFixture.h"
+#include "ScriptedFilePanel.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace user_journey_test {
+
+namespace {
+
+// A one-inch square, 2 x 2 inches of paper.
+const char* const kSquareSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"2in\" viewBox=\"0 0 2 2\">"
+    "<rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>";
+
+// One pen-up move and the pen-down moves after it: an outline of the plot stream.
+struct Outline
+{
+  std::vector<std::pair<long, long>> points;  // the start, then every line's end
+};
+
+// The outlines of an HP-GL stream of "PUx,y;" and "PDx,y;" commands (others are skipped); the
+// final pen-up move home starts an outline without lines, which is dropped.
+std::vector<Outline> OutlinesOf(const std::string& stream)
+{
+  std::vector<Outline> outlines;
+  std::istringstream commands(stream);
+  std::string command;
+  while (std::getline(commands, command, ';'))
+  {
+    if (command.size() < 3 || (command.rfind("PU", 0) != 0 && command.rfind("PD", 0) != 0))
+      continue;
+    const size_t comma = command.find(',');
+    if (comma == std::string::npos)
+      continue;
+    const std::pair<long, long> point{std::stol(command.substr(2, comma - 2)), std::stol(command.substr(comma + 1))};
+    if (command[1] == 'U')
+      outlines.push_back(Outline{{point}});
+    else if (!outlines.empty())
+      outlines.back().points.push_back(point);
+  }
+  while (!outlines.empty() && outlines.back().points.size() < 2)
+    outlines.pop_back();
+  return outlines;
+}
+
+class UserJourney : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    m_oldPanels = SetFilePanelFactory([this] { return std::make_unique<vrimtest::ScriptedPanel>(&m_panels); });
+  }
+  void TearDown() override
+  {
+    SetFilePanelFactory(m_oldPanels);
+    LaunchFixture::TearDown();
+  }
+
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimPage* Page() { return Workspace()->GetCurrentPage(); }
+  int64_t Objects() { return Page() ? Page()->GetRoot()->GetChildCount() : -1; }
+  int64_t UndoSteps()
+  {
+    CDV_VrimDocument* document = Workspace()->GetDocument();
+    return document && document->m_pUndoManager ? document->m_pUndoManager->GetCount() : -1;
+  }
+  QWidget* MatView()
+  {
+    auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
+    return scroll ? scroll->GetMatView() : nullptr;
+  }
+  // The menu item of that code, run as a click on it runs it.
+  bool Choose(const char* code)
+  {
+    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
+    if (item == nullptr || !item->isEnabled())
+      return false;
+    item->trigger();
+    uitest::Flush();
+    return true;
+  }
+  // A key pressed in the main window, the mat holding the focus.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+  {
+    if (QWidget* mat = MatView())
+      mat->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    uitest::Flush();
+  }
+  // A click on the mat at a point of the design (inches).
+  void ClickAt(double x, double y)
+  {
+    double px = 0, py = 0;
+    Workspace()->GetMatView()->DocToView(px, py, x, y);
+    const QPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
+    uitest::Flush();
+  }
+  // Runs `action` once, inside the first modal window of the class, from a timer.
+  static void WhenShown(const char* windowClass, std::function<void()> action)
+  {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    const std::string name = windowClass;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString() != name)
+        return;
+      timer->stop();
+      timer->deleteLater();
+      action();
+    });
+    timer->start();
+  }
+  static QWidget* Tagged(const char* letters)
+  {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
+  }
+  static bool ChooseEntry(const char* tag, const char* prefix)
+  {
+    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
+    if (list == nullptr)
+      return false;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
+      {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+        return true;
+      }
+    return false;
+  }
+  static void Click(const char* tag)
+  {
+    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
+      button->click();
+  }
+
+  vrimtest::PanelScript m_panels;
+  CDV_FilePanelFactory m_oldPanels;
+};
+
+}  // namespace
+
+TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
+{
+  vrimtest::TempDir dir;
+  const std::string svg = dir.File("square.svg");
+  std::ofstream(svg) << kSquareSvg;
+  const std::string project = dir.File("journey.jurn6");
+
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(Workspace()->GetWelcomeWindow(), nullptr);
+  NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+  uitest::Flush();
+  ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  EXPECT_EQ(Objects(), 0);
+
+  // File > Import: the square lands on the page.
+  m_panels.answers.push_back(svg);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Objects() == 1; }));
+  const CDV_Box2d square = Page()->GetRoot()->GetChild(0)->GetBounds();
+  EXPECT_NEAR((square.maxX - square.minX), 1.0, 1e-6);
+  EXPECT_NEAR((square.maxY - square.minY), 1.0, 1e-6);
+
+  // The pen: a square over the imported one's lower right quarter, closed on its first corner.
+  Press(Qt::Key_P);
+  const double left = square.minX + 0.5, top = square.minY + 0.5;
+  const std::vector<std::pair<double, double>> corners = {
+      {left, top}, {left + 1, top}, {left + 1, top + 1}, {left, top + 1}, {left, top}};
+  for (const auto& [x, y] : corners)
+    ClickAt(x, y);
+  Press(Qt::Key_V);
+  ASSERT_EQ(Objects(), 2);
+
+  // Ctrl+A selects both; Path > Weld makes one shape in one undo step; Ctrl+Z gives both back.
+  Press(Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetSelection()->GetObjects().size(), 2u);
+  const int64_t steps = UndoSteps();
+  ASSERT_TRUE(Choose("mNun"));
+  EXPECT_EQ(Objects(), 1);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Objects(), 2);
+
+  // Page > New Page adds the second page and shows it.
+  ASSERT_TRUE(Choose("mPgn"));
+  EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 2);
+  EXPECT_EQ(Objects(), 0);
+
+  // Ctrl+S on a new project asks where to save it, offering the project's name.
+  m_panels.answers.push_back(project);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(project) && !Workspace()->IsDocumentModified(Workspace()->GetDocument()); }));
+  ASSERT_FALSE(m_panels.requests.empty());
+  EXPECT_EQ(m_panels.requests.back().m_strName, "Untitled-1.jurn6");
+
+  // Ctrl+W closes it (nothing to ask: it is saved), Ctrl+O opens it again with its shapes.
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
+  m_panels.answers.push_back(project);
+  Press(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() != nullptr; }));
+  CDV_VrimDocument* reopened = Workspace()->GetDocument();
+  ASSERT_EQ(reopened->GetPageCount(), 2);
+  reopened->SetCurrentPageIndex(0);
+  ASSERT_EQ(Objects(), 2);
+  const CDV_Box2d pen = Page()->GetRoot()->GetChild(1)->GetBounds();
+
+  // Cut: without a cutter the cutter manager opens; AM.CO.ZA's generic HP-GL model is added.
+  WhenShown("CDVNS_VrimCutterManagerWindowController", [] {
+    EXPECT_TRUE(ChooseEntry("mCmp", "AM.CO.ZA"));
+    EXPECT_TRUE(ChooseEntry("mMod", "AM-Generic HPGL"));
+    Click("bAdd");
+    Click("ok  ");
+  });
+  ASSERT_TRUE(Choose("zUvo"));
+  uitest::Flush();
+  // Cut again: the cut settings window, Save to File, the file's name; the plotter file is written.
+  bool saved = false;
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    WhenShown(kVrimSaveCutWindowClass, [&] {
+      auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+      ASSERT_NE(save, nullptr);
+      save->SetChosenFolder(CDV_Path(dir.Str()));
+      save->m_editName.SetText("journey.plt", false);
+      Click("ok  ");
+      saved = true;
+    });
+    Click("bSav");
+  });
+  // The closing message ("The plotter files were written.") is answered as it shows.
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+        box->accept();
+  });
+  answer.start();
+  ASSERT_TRUE(Choose("zUvo"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(dir.File("journey.plt")); }));
+  answer.stop();
+  EXPECT_TRUE(saved);
+
+  // The stream: the header, one closed outline per shape of the first page, the way home.
+  const std::string stream = vrimtest::ReadBytes(dir.File("journey.plt"));
+  ASSERT_EQ(stream.rfind("IN;PA;SP1;", 0), 0u) << stream;
+  EXPECT_EQ(stream.substr(stream.size() - std::string("PU0,0;!PG;@;@").size()), "PU0,0;!PG;@;@") << stream;
+  const std::vector<Outline> outlines = OutlinesOf(stream);
+  ASSERT_EQ(outlines.size(), 2u) << stream;
+  // Each outline is closed and spans its shape's size at 1000 units an inch (the cutter may turn
+  // the design a quarter, so the spans are compared as a pair).
+  const std::vector<std::pair<double, double>> sizes = {{(square.maxX - square.minX), (square.maxY - square.minY)}, {(pen.maxX - pen.minX), (pen.maxY - pen.minY)}};
+  std::multiset<std::pair<long, long>> expected, seen;
+  for (const auto& [w, h] : sizes)
+    expected.insert(std::minmax(std::lround(w * 1000), std::lround(h * 1000)));
+  for (const Outline& outline : outlines)
+  {
+    EXPECT_EQ(outline.points.front(), outline.points.back()) << stream;
+    EXPECT_EQ(outline.points.size(), 5u) << stream;  // four corners, back to the start
+    long minX = outline.points[0].first, maxX = minX, minY = outline.points[0].second, maxY = minY;
+    for (const auto& [x, y] : outline.points)
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    seen.insert(std::minmax(maxX - minX, maxY - minY));
+  }
+  EXPECT_EQ(seen, expected) << stream;
+}
+
+}  // namespace user_journey_test
