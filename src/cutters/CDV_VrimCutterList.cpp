@@ -438,6 +438,9 @@ CDV_VrimCutterList* StartCutterCatalogue(const CDV_VrimCutterFolders& folders, C
     }
     ImportInstallCutterFile(user, folders.m_InstallCutters, prefs);
 
+    // Every model's built-in presets and the user's preset files (kept beside the per-cutter
+    // files, where the cut settings windows save them), before the preferences name a preset.
+    LoadAllPresets(supported, folders.m_Prefs);
     LoadUserCutters(user, prefs);
     if (user->m_pCurrent)
         user->m_pCurrent->LoadPrefs(true);

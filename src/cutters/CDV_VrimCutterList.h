@@ -104,8 +104,9 @@ CDV_VrimCutterFolders GetCutterFolders(const CDV_VrimAppFolders* folders);
 
 // Builds the cutter lists at start-up, in this order: lists 0 and 100 with every supported
 // family; the brand-5 edition's user list; the cut plug-in folder for the default edition; the
-// installation's cutter file; the user's cutters from the preferences and the current cutter's
-// preferences file; the edition filter. Also fills the document's cutter hooks. When no family
+// installation's cutter file; the presets of every model of list 100 (built-in ones, then the
+// user's preset files in the preferences folder); the user's cutters from the preferences and
+// the current cutter's preferences file; the edition filter. Also fills the document's cutter hooks. When no family
 // constructor is registered yet, the supported families are installed first. Answers list 0.
 CDV_VrimCutterList* StartCutterCatalogue(const CDV_VrimCutterFolders& folders, CDV_PrefsManager& prefs);
 // Writes every per-cutter file of the user's cutters, then the user's cutter list.

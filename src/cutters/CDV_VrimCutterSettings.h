@@ -250,7 +250,9 @@ public:
                                               int64_t scorePressure);
     virtual void FillMaterialPresetList(CDV_ControlDropList* list);
     virtual void FillBladePresetList(CDV_ControlDropList* list);
-    // Load (save) the blade and the material preset file of this model in the folder.
+    // Load (save) the blade and the material preset file of this model in the folder. Loading
+    // first gives the model its built-in presets. With an empty folder no file is read or
+    // written: loading still gives the built-in presets, saving answers false.
     virtual bool LoadBladePresets(const CDV_Path& folder);
     virtual bool SaveBladePresets(const CDV_Path& folder);
     virtual bool LoadMaterialPresets(const CDV_Path& folder);

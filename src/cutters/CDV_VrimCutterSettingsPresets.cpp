@@ -47,6 +47,16 @@ bool HoldsUserPreset(CDV_VrimBladePresetManager& manager, const CDV_VrimBladePre
     return false;
 }
 
+// The path of a preset file in the folder; false without a folder, so that no preset file is
+// ever read or written beside the working folder.
+bool PresetFilePath(const CDV_String& fileName, const CDV_Path& folder, CDV_Path& path)
+{
+    if (folder.IsEmpty())
+        return false;
+    path.SetChildPath(fileName.GetBuffer(), folder, 0);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tools
@@ -264,9 +274,8 @@ bool CDV_VrimCutterSettings::LoadBladePresets(const CDV_Path& folder)
     if (m_BladePresetsOwn.GetBuiltInCount() == 0)
         CreateDefaultBladePresets();
     CDV_Path path;
-    path.SetChildPath(m_strBladePresetFile.GetBuffer(), folder, 0);
     CDV_VrimBladePresetManager loaded("");
-    if (loaded.Load(path, false)) {
+    if (PresetFilePath(m_strBladePresetFile, folder, path) && loaded.Load(path, false)) {
         manager->SetName(loaded.GetName().GetBuffer());
         // The file's presets that the manager holds already (an earlier load) are not added again.
         for (int i = 0; i < loaded.GetUserCount(); ++i) {
@@ -289,8 +298,7 @@ bool CDV_VrimCutterSettings::SaveBladePresets(const CDV_Path& folder)
     if (!manager)
         return false;
     CDV_Path path;
-    path.SetChildPath(m_strBladePresetFile.GetBuffer(), folder, 0);
-    return manager->Save(path, false);
+    return PresetFilePath(m_strBladePresetFile, folder, path) && manager->Save(path, false);
 }
 
 bool CDV_VrimCutterSettings::LoadMaterialPresets(const CDV_Path& folder)
@@ -301,9 +309,8 @@ bool CDV_VrimCutterSettings::LoadMaterialPresets(const CDV_Path& folder)
         ApplyDefaultsToCustomPresets(m_nDefaultCutSpeed, m_nDefaultCutForce, m_nDefaultPenSpeed, m_nDefaultPenForce,
                                      m_nDefaultScorePressure);
     CDV_Path path;
-    path.SetChildPath(m_strMaterialPresetFile.GetBuffer(), folder, 0);
     CDV_VrimCutMaterialPresetManager loaded("");
-    if (loaded.Load(path, false)) {
+    if (PresetFilePath(m_strMaterialPresetFile, folder, path) && loaded.Load(path, false)) {
         m_MaterialPresetsOwn.SetName(loaded.GetName().GetBuffer());
         loaded.SetListKind(0);
         for (int i = 0; i < loaded.GetUserViewCount(); ++i) {
@@ -323,6 +330,5 @@ bool CDV_VrimCutterSettings::LoadMaterialPresets(const CDV_Path& folder)
 bool CDV_VrimCutterSettings::SaveMaterialPresets(const CDV_Path& folder)
 {
     CDV_Path path;
-    path.SetChildPath(m_strMaterialPresetFile.GetBuffer(), folder, 0);
-    return m_MaterialPresetsOwn.Save(path, false);
+    return PresetFilePath(m_strMaterialPresetFile, folder, path) && m_MaterialPresetsOwn.Save(path, false);
 }

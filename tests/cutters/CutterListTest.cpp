@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CutterTestSupport.h"
@@ -12,6 +13,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "support/TestSupport.h"
+#include "ui/CDV_ControlDropList.h"
 
 namespace cutter_list_test {
 
@@ -317,6 +319,87 @@ TEST_F(CutterLists, StartUpInstallsTheSupportedFamiliesWhenNoneAreRegistered)
     CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
     ASSERT_NE(FindCutterByKey(supported, "amcoza"), nullptr);
     EXPECT_EQ(FindCutterByCompany(supported, 3, -1), FindCutterByKey(supported, "amcoza"));
+}
+
+TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
+{
+    CDV_VrimCutterFolders folders;
+    folders.m_Prefs = CDV_Path(m_folder.File("prefs"));
+    std::filesystem::create_directories(m_folder.File("prefs"));
+    // A preset the user saved for the generic HP-GL model of AM.CO.ZA.
+    ASSERT_TRUE(vrimtest::WriteBytes(m_folder.File("prefs/Cut_AM-Generic HPGL.xml"),
+                                     "<xml version=\"1.0\" encoding=\"UTF-8\">\n"
+                                     "<cut_material_presets name=\"\" >\n"
+                                     "<preset name=\"Banner\" speed=\"30\" pressure=\"90\" type=\"cut\" />\n"
+                                     "</cut_material_presets>\n</xml>\n"));
+    StartCutterCatalogue(folders, *m_prefs);
+    CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
+    ASSERT_EQ(supported->m_vecCutters.size(), 131u);
+
+    size_t models = 0;
+    for (CDV_VrimCutter* cutter : supported->m_vecCutters) {
+        for (size_t i = 0; i < cutter->GetSettingsCount(); ++i) {
+            CDV_VrimCutterSettings* settings = cutter->GetSettingsAt(i);
+            ASSERT_NE(settings, nullptr);
+            const std::string model = cutter->GetKey().GetBuffer() + std::string(" / ") + settings->GetModelName().GetBuffer();
+            ++models;
+            // The model's own presets stand before the two custom entries.
+            CDV_ControlDropListDummy materials;
+            settings->FillMaterialPresetList(&materials);
+            const std::vector<std::string>& m = materials.GetItems();
+            const auto custom = std::find(m.begin(), m.end(), "< Custom Cut Preset >");
+            ASSERT_NE(custom, m.end()) << model;
+            EXPECT_GE(custom - m.begin(), 1) << model;
+            // The blade list never stands empty.
+            CDV_ControlDropListDummy blades;
+            settings->FillBladePresetList(&blades);
+            EXPECT_FALSE(blades.GetItems().empty()) << model;
+        }
+    }
+    EXPECT_GT(models, 131u);
+
+    // The generic HP-GL model: the catalogue's "Cut" and "Pen", the custom entries, then the
+    // user's preset from its file; the blade list "Blade" and "Pen" in millimetres (1000 units
+    // an inch) and the custom blade.
+    CDV_VrimCutter* amcoza = FindCutterByKey(supported, "amcoza");
+    ASSERT_NE(amcoza, nullptr);
+    CDV_VrimCutterSettings* generic = nullptr;
+    for (size_t i = 0; i < amcoza->GetSettingsCount(); ++i)
+        if (std::string(amcoza->GetSettingsAt(i)->GetModelName().GetBuffer()) == "AM-Generic HPGL")
+            generic = amcoza->GetSettingsAt(i);
+    ASSERT_NE(generic, nullptr);
+    CDV_ControlDropListDummy materials, blades;
+    generic->FillMaterialPresetList(&materials);
+    EXPECT_EQ(materials.GetItems(), (std::vector<std::string>{"Cut", "Pen", "< Custom Cut Preset >",
+                                                              "< Custom Draw Preset >", "Banner"}));
+    generic->FillBladePresetList(&blades);
+    EXPECT_EQ(blades.GetItems(), (std::vector<std::string>{"Blade (0.30 mm, 1.02 mm)", "Pen (0.00 mm, 0.00 mm)",
+                                                           "< Custom Cut Preset >"}));
+}
+
+TEST_F(CutterLists, WithoutAPreferencesFolderStartUpReadsNoPresetFileFromTheWorkingFolder)
+{
+    Family("Alpha", "alpha", 2, {"A1"});
+    // A preset file in the working folder is not the user's.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_folder.Str());
+    ASSERT_TRUE(vrimtest::WriteBytes(m_folder.File("Cut_A1.xml"),
+                                     "<xml><cut_material_presets name=\"\" >"
+                                     "<preset name=\"Stray\" speed=\"1\" pressure=\"1\" type=\"cut\" />"
+                                     "</cut_material_presets></xml>"));
+    CDV_VrimCutterFolders folders;
+    StartCutterCatalogue(folders, *m_prefs);
+    CDV_VrimCutter* alpha = FindCutterByKey(GetCutterSelection(kVrimSupportedCutterList), "alpha");
+    ASSERT_NE(alpha, nullptr);
+    CDV_ControlDropListDummy materials;
+    alpha->GetSettingsAt(0)->FillMaterialPresetList(&materials);
+    EXPECT_EQ(materials.GetItems(),
+              (std::vector<std::string>{"Cut", "Pen", "< Custom Cut Preset >", "< Custom Draw Preset >"}));
+    // Nor is a file written there.
+    alpha->GetSettingsAt(0)->GetMaterialPresets(0)->SetModified(true);
+    EXPECT_FALSE(alpha->GetSettingsAt(0)->SaveMaterialPresets(CDV_Path()));
+    EXPECT_NE(vrimtest::ReadBytes(m_folder.File("Cut_A1.xml")).find("Stray"), std::string::npos);
+    std::filesystem::current_path(before);
 }
 
 TEST_F(CutterLists, CutterFoldersFromAFolderSet)

@@ -6,7 +6,9 @@
 #include "cutjob/settings/CDV_VrimTestConnectionDialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -19,6 +21,15 @@
 #include "ui/CDV_Dialog.h"
 
 namespace {
+
+// Binds the layout's controls of a row that the cutter does not offer and hides them, so that no
+// such row stands in the window empty or without an answer. A tag the layout lacks is passed over.
+void HideRow(CDV_Dialog* dialog, std::initializer_list<std::pair<int64_t, CDV_Control*>> row)
+{
+  for (const auto& [tag, control] : row)
+    if (dialog->AttachControl(tag, control))
+      control->Show(false);
+}
 
 constexpr int kStringCutModeWysiwyg = 1107;
 constexpr int kStringCutModeOrigin = 1108;
@@ -92,6 +103,8 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   }
   if (m_nCapA & kVrimCapA_SoftwareSpeed)
     d->AttachControl(kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed);
+  else
+    HideRow(d, {{kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed}});
   if (m_nCapA & kVrimCapA_SubModel)
     AttachModelList();
   if (m_nCapA & kVrimCapA_Connection)
@@ -106,25 +119,47 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
 
   if (allA & kVrimCapA_Quality)
     AttachQualityList();
+  else
+    HideRow(d, {{kVrimTagQualityCaption, &m_staticQuality}, {kVrimTagQuality, &m_dropQuality}});
   if (allA & kVrimCapA_OffsetField)
     AttachBladeOffsetField();
   if (allA & kVrimCapA_OffsetList)
     AttachBladeOffsetList();
+  if (!(allA & (kVrimCapA_OffsetField | kVrimCapA_OffsetList)))
+    HideRow(d, {{kVrimTagOffsetCaption, &m_staticOffset},
+                {kVrimTagOffsetField, &m_editOffset},
+                {kVrimTagOffsetList, &m_dropOffset}});
   if (allA & kVrimCapA_OvercutField)
     AttachOvercutField();
   if (allA & kVrimCapA_OvercutList)
     AttachOvercutList();
+  if (!(allA & (kVrimCapA_OvercutField | kVrimCapA_OvercutList)))
+    HideRow(d, {{kVrimTagOvercutCaption, &m_staticOvercut},
+                {kVrimTagOvercutField, &m_editOvercut},
+                {kVrimTagOvercutList, &m_dropOvercut}});
   if (allB & kVrimCapB_BladeDepth)
     AttachBladeDepthList();
+  else
+    HideRow(d, {{kVrimTagBladeDepthCaption, &m_staticBladeDepth}, {kVrimTagBladeDepth, &m_dropBladeDepth}});
   if (m_nCapA & kVrimCapA_Passes)
     AttachPassesList();
+  else
+    HideRow(d, {{kVrimTagPassesCaption, &m_staticPasses}, {kVrimTagPasses, &m_dropPasses}});
 
   if (m_nCapA & kVrimCapA_EndAction)
     AttachEndAction();
+  else
+    HideRow(d, {{kVrimTagEndActionCaption, &m_staticEndAction},
+                {kVrimTagEndAction, &m_dropEndAction},
+                {kVrimTagAdvance, &m_editAdvance}});
   if (m_nCapA & kVrimCapA_Selection)
     AttachCutSelection();
+  else
+    HideRow(d, {{kVrimTagSelectionOnly, &m_checkSelection}});
   if (m_nCapA & kVrimCapA_Mirror)
     AttachMirrorBoxes();
+  else
+    HideRow(d, {{kVrimTagMirrorH, &m_checkMirrorH}, {kVrimTagMirrorV, &m_checkMirrorV}});
 
   m_checkSoftwareSpeed.Show((m_nCapA & kVrimCapA_SoftwareSpeed) != 0);
   if (m_nCapB & kVrimCapB_Carriage) {

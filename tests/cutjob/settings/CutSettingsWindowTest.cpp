@@ -334,6 +334,41 @@ TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
   EXPECT_EQ(cutter.GetCurrentSubModel(), 1);
 }
 
+// The generic HP-GL model of AM.CO.ZA as a new user meets it: the catalogue's material and blade
+// presets are offered, and the rows of values this cutter has not (quality, blade depth, the
+// software speed box) are not shown, empty, in the window; its passes row is.
+TEST_F(CutSettingsWindow, TheGenericHpglModelOffersItsPresetsAndShowsNoRowItHasNot)
+{
+  AmCoZaOnCapturePort cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL" in the model list
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  auto window = MakeWindow(cutter);
+  std::vector<std::string> materials, holders;
+  std::vector<std::string> shown;
+  const int64_t code = Run(*window, [&] {
+    auto items = [](const char* letters) {
+      std::vector<std::string> texts;
+      if (auto* combo = qobject_cast<QComboBox*>(Tagged(letters)))
+        for (int i = 0; i < combo->count(); ++i)
+          texts.push_back(combo->itemText(i).toStdString());
+      return texts;
+    };
+    materials = items("mMat");
+    holders = items("mHol");
+    QWidget* top = Tagged("xCut")->window();
+    for (const char* letters : {"sQul", "mQul", "sBlD", "mBlD", "cFSp", "sMul", "mMul"})
+      if (QWidget* control = Tagged(letters); control != nullptr && control->isVisibleTo(top))
+        shown.push_back(letters);
+    Button("not!")->click();
+  });
+  EXPECT_EQ(Code(code), "not!");
+  EXPECT_EQ(materials,
+            (std::vector<std::string>{"Cut", "Pen", "< Custom Cut Preset >", "< Custom Draw Preset >"}));
+  EXPECT_EQ(holders, (std::vector<std::string>{"Blade (0.30 mm, 1.02 mm)", "Pen (0.00 mm, 0.00 mm)",
+                                               "< Custom Cut Preset >"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"sMul", "mMul"}));
+}
+
 }  // namespace
 
 }  // namespace cut_settings_window_test

@@ -1,7 +1,7 @@
 // The first cut from start to end: a document with a one-inch square, a plain HP-GL cutter on
 // the capture port, the runner opening the cut settings window, the user's connection and tool
 // choices made in its controls, Cut (or Save to File), the progress window sending, and the
-// bytes that reach the cutter (or the file).
+// bytes that reach the cutter (or the file); and a catalogue model's plot file.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
@@ -18,6 +18,8 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -110,6 +112,19 @@ protected:
       }
   }
 
+  // Save to File, into the test's folder under the name.
+  void SaveToFile(const char* name)
+  {
+    const std::string file = name;
+    WhenShown(kVrimSaveCutWindowClass, [this, file] {
+      auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+      save->SetChosenFolder(CDV_Path(m_Dir.Str()));
+      save->m_editName.SetText(file.c_str(), false);
+      Button("ok  ")->click();
+    });
+    Button("bSav")->click();
+  }
+
   bool m_bConnectionChosen = false;
   bool m_bEndActionChosen = false;
   int m_nSpeedShown = -1;
@@ -142,17 +157,36 @@ TEST_F(FirstCut, SaveToFileWritesTheSameStream)
   CDV_VrimCutUI runner(&m_Workspace);
   WhenShown(kVrimCutSettingsWindowClass, [this] {
     MakeChoices();
-    WhenShown(kVrimSaveCutWindowClass, [this] {
-      auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
-      save->SetChosenFolder(CDV_Path(m_Dir.Str()));
-      save->m_editName.SetText("square.plt", false);
-      Button("ok  ")->click();
-    });
-    Button("bSav")->click();
+    SaveToFile("square.plt");
   });
   EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
   EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")), kSquareStream);
   EXPECT_EQ(m_Cutter.Taken(), "");  // nothing went to the port
+}
+
+// The generic HP-GL model of AM.CO.ZA saved to a plot file: its own device and command language,
+// the square at 1000 units an inch on the mat whose origin is at the right (no blade offset, no
+// overcut, rewind). The header selects pen 1 and so does the job's first tool change, which the
+// device always sends after a new job starts; the footer is the model's "!PG;@;@".
+TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
+{
+  InstallDeviceClasses();
+  CDV_VrimCutter_AmCoZa cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [this] {
+    Type("eBof", "0");
+    Type("eOvr", "0");
+    m_bEndActionChosen = Choose("mAft", "Return");
+    SaveToFile("square.plt");
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+  EXPECT_TRUE(m_bEndActionChosen);
+  EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")),
+            "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
+  // "The plotter files were written."
+  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,
