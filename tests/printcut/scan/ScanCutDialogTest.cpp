@@ -264,7 +264,7 @@ TEST_F(ScanCutDialog, ResizingMovesAndStretchesTheControlsByTheirRules)
 {
   FileScanCutDialog dialog(&m_Host, &m_Document);
   dialog.m_strImagePath = WriteScan(400, 300, {{40, 30}, {360, 30}, {360, 270}, {40, 270}});
-  // The layout's frames (900 x 640 window) and the growth each control follows: x moves,
+  // The layout's frames (970 x 640 window) and the growth each control follows: x moves,
   // y moves, width grows, height grows.
   const struct Rule
   {
@@ -273,11 +273,11 @@ TEST_F(ScanCutDialog, ResizingMovesAndStretchesTheControlsByTheirRules)
     int moveX, moveY, growX, growY;
   } rules[] = {
       {"bLod", QRect(10, 600, 110, 28), 0, 1, 0, 0},  {"sNam", QRect(130, 600, 300, 28), 0, 1, 0, 0},
-      {"not!", QRect(610, 600, 90, 28), 1, 1, 0, 0},  {"bPrv", QRect(705, 600, 90, 28), 1, 1, 0, 0},
-      {"ok  ", QRect(800, 600, 90, 28), 1, 1, 0, 0},  {"bZmi", QRect(650, 10, 76, 26), 1, 0, 0, 0},
-      {"bZmo", QRect(732, 10, 76, 26), 1, 0, 0, 0},   {"bZmf", QRect(814, 10, 76, 26), 1, 0, 0, 0},
-      {"uZom", QRect(650, 46, 240, 200), 1, 0, 0, 0}, {"xSiz", QRect(650, 256, 240, 130), 1, 0, 0, 0},
-      {"cMrk", QRect(650, 396, 240, 24), 1, 0, 0, 0}, {"sShf", QRect(650, 426, 240, 48), 1, 0, 0, 0},
+      {"not!", QRect(680, 600, 90, 28), 1, 1, 0, 0},  {"bPrv", QRect(775, 600, 90, 28), 1, 1, 0, 0},
+      {"ok  ", QRect(870, 600, 90, 28), 1, 1, 0, 0},  {"bZmi", QRect(650, 10, 98, 26), 1, 0, 0, 0},
+      {"bZmo", QRect(756, 10, 98, 26), 1, 0, 0, 0},   {"bZmf", QRect(862, 10, 98, 26), 1, 0, 0, 0},
+      {"uZom", QRect(650, 46, 310, 200), 1, 0, 0, 0}, {"xSiz", QRect(650, 256, 310, 130), 1, 0, 0, 0},
+      {"cMrk", QRect(650, 396, 310, 24), 1, 0, 0, 0}, {"sShf", QRect(650, 426, 310, 48), 1, 0, 0, 0},
       {"uSts", QRect(220, 10, 420, 570), 0, 0, 1, 1}, {"uHlp", QRect(10, 10, 200, 420), 0, 0, 0, 0},
       {"bMtl", QRect(10, 440, 14, 14), 0, 0, 0, 0},
   };
@@ -289,7 +289,7 @@ TEST_F(ScanCutDialog, ResizingMovesAndStretchesTheControlsByTheirRules)
     items = dialog.GetLayoutItems().size();
     QWidget* window = uitest::ModalWindow();
     auto check = [&](int dx, int dy, int growX, int growY, const char* when) {
-      window->resize(900 + dx, 640 + dy);
+      window->resize(970 + dx, 640 + dy);
       QApplication::processEvents();
       for (const Rule& rule : rules)
       {
