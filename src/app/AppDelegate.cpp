@@ -57,7 +57,7 @@ AppDelegate* GetAppDelegate()
 CDVNS_VrimMainWindow::CDVNS_VrimMainWindow(AppDelegate* delegate) : m_pDelegate(delegate)
 {
   setObjectName("CDVNS_VrimMainWindow");
-  setWindowTitle("Vrim");
+  setWindowTitle(QString::fromUtf8(kDV_ProgramName));
 }
 
 void CDVNS_VrimMainWindow::closeEvent(QCloseEvent* event)

@@ -609,6 +609,9 @@ int RunVrimApplication(int argc, char** argv)
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);
   QApplication::setApplicationName("vrim");
+  // Windows show the program's name, never the executable's (a window without a title of its
+  // own is titled with it).
+  QApplication::setApplicationDisplayName(QString::fromUtf8(kDV_ProgramName));
   QApplication::setQuitOnLastWindowClosed(false);
   const QString socketPath = CDVNS_VrimSingleInstance::DefaultSocketPath();
   if (CDVNS_VrimSingleInstance::HandOver(socketPath, files, 3000))

@@ -49,7 +49,8 @@ public:
   virtual bool LoadContextMenu(CDV_Menu* menu, const char* name);
   virtual void ChangeBackgroundColor();
   virtual void ChangeControlColors();
-  // Centres the window on its screen and runs it modally; the end code.
+  // Centres the window over its parent window (else on its screen) and runs it modally; the end
+  // code.
   virtual int64_t RunModal();
   // Stores the controller and points it at the dialog; true when not null.
   virtual bool SetController(CDVNS_ControllerBase* controller);

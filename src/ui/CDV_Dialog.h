@@ -140,7 +140,8 @@ public:
   bool CreateFromNib(CDV_AppInstance* instance, const char* name, void* parent, int64_t dialogId);
   // A plain window with the content rectangle and the style (kDV_WindowStyle...).
   bool CreateWindow(int64_t x, int64_t y, int64_t width, int64_t height, uint64_t style, void* parent);
-  // Runs the created window modally, centred on its screen; -1 without a peer.
+  // Runs the created window modally, centred over its parent window (else on its screen); -1
+  // without a peer.
   int64_t RunModal();
   // Ends the dialog with the code (see the header comment).
   void EndDialog(int64_t code);

@@ -1,5 +1,6 @@
 #include "ui/CDV_UiTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -45,6 +46,14 @@ DV_FRAME CenterFrameOnScreen(const DV_FRAME& window, const DV_FRAME& screen)
   DV_FRAME frame = window;
   frame.x = screen.x + (screen.width - window.width) / 2.0;
   frame.y = screen.y + (screen.height - window.height) / 2.0;
+  return frame;
+}
+
+DV_FRAME KeepFrameInside(const DV_FRAME& window, const DV_FRAME& area)
+{
+  DV_FRAME frame = window;
+  frame.x = std::max(area.x, std::min(window.x, area.x + area.width - window.width));
+  frame.y = std::max(area.y, std::min(window.y, area.y + area.height - window.height));
   return frame;
 }
 

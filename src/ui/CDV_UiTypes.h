@@ -39,9 +39,13 @@ DV_RECT FrameToRect(const DV_FRAME& frame);
 // An integer rectangle as a native frame: x = left, y = top, width = right - left,
 // height = bottom - top.
 DV_FRAME RectToFrame(const DV_RECT& rect);
-// The frame of a window of the given size centred on a screen: origin = the screen's origin
-// plus half of (screen size - window size) in each axis; the size is kept.
+// The frame of a window of the given size centred on a screen (or over another window's frame):
+// origin = the screen's origin plus half of (screen size - window size) in each axis; the size is
+// kept.
 DV_FRAME CenterFrameOnScreen(const DV_FRAME& window, const DV_FRAME& screen);
+// The frame moved (never resized) so that it lies inside the area; a frame wider or taller than
+// the area gets the area's left or top edge.
+DV_FRAME KeepFrameInside(const DV_FRAME& window, const DV_FRAME& area);
 
 // ---------------------------------------------------------------------------------------------
 // Four-character ids and end codes
@@ -65,6 +69,10 @@ constexpr int64_t kDV_EndCancel = DV_FourCC("not!");  // cancels
 constexpr int64_t kDV_EndNo = DV_FourCC("No!!");      // the third, negative answer of message boxes
 constexpr int64_t kDV_EndClosed = 0;                  // closed with the window's close button
 constexpr int64_t kDV_EndNoClass = -1;                // no window class of that name; nothing shown
+
+// The program's name as its windows show it (the title of message boxes, and of any window that
+// has no title of its own).
+inline constexpr const char* kDV_ProgramName = "Vrim";
 
 // Creation styles of CDV_Dialog::CreateWindow.
 constexpr uint64_t kDV_WindowStyleShow = 0x02;       // show the window at once

@@ -56,6 +56,22 @@ TEST(UiTypes, CentringOnAScreen)
   EXPECT_EQ(CenterFrameOnScreen(DV_FRAME{5, 5, 100, 100}, DV_FRAME{0, 0, 1440, 900}), (DV_FRAME{670, 400, 100, 100}));
 }
 
+TEST(UiTypes, KeepingAFrameInsideAnArea)
+{
+  struct Case
+  {
+    DV_FRAME frame;
+    DV_FRAME kept;
+  };
+  const DV_FRAME area{1440, 0, 1920, 1080};
+  for (const Case& c : {Case{{1500, 100, 400, 300}, {1500, 100, 400, 300}},     // inside: unchanged
+                        Case{{5000, 5000, 404, 304}, {2956, 776, 404, 304}},    // beyond the bottom right
+                        Case{{-300, -50, 400, 300}, {1440, 0, 400, 300}},       // before the top left
+                        Case{{3000, 900, 400, 300}, {2960, 780, 400, 300}},     // partly outside
+                        Case{{1600, 100, 2000, 1200}, {1440, 0, 2000, 1200}}})  // larger than the area
+    EXPECT_EQ(KeepFrameInside(c.frame, area), c.kept) << c.frame.x << "," << c.frame.y;
+}
+
 TEST(UiTypes, ModifierFlags)
 {
   struct Case

@@ -7,8 +7,10 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -453,6 +455,45 @@ TEST(MessageBoxAlert, ReturnAnswersYesAndEscapeAnswersNo)
   EXPECT_EQ(AnswerOfKey(Qt::Key_Return, &shown), kOK);
   EXPECT_EQ(shown, QStringLiteral("The file cut.svg exists. Replace it?"));
   EXPECT_EQ(AnswerOfKey(Qt::Key_Escape), kNo);
+}
+
+TEST(MessageBoxAlert, TitledWithTheProgramsNameAndCentredOverTheActiveWindow)
+{
+  QWidget main;
+  main.setGeometry(300, 200, 800, 500);
+  main.show();
+  main.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &main);
+  QString title;
+  QWidget* parent = nullptr;
+  QPoint centre;
+  QTimer timer;
+  timer.setInterval(5);
+  int tries = 0;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    auto* alert = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (alert == nullptr || !alert->isVisible()) {
+      if (++tries > 2000)
+        timer.stop();
+      return;
+    }
+    timer.stop();
+    title = alert->windowTitle();
+    parent = alert->parentWidget();
+    centre = alert->frameGeometry().center();
+    alert->done(-1);
+  });
+  timer.start();
+  CDV_MessageBox box(nullptr, 0x0008, nullptr, nullptr);
+  box.Show("Cut", "The cutter is not connected.");
+  timer.stop();
+  EXPECT_EQ(title, QStringLiteral("Vrim"));
+  EXPECT_EQ(parent, &main);
+  // Qt centres a box over the window it belongs to (within the frame's few pixels).
+  const QPoint mainCentre = main.frameGeometry().center();
+  EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 4) << centre.x();
+  EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 4) << centre.y();
 }
 
 }  // namespace message_box_test

@@ -5,7 +5,9 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QKeySequence>
+#include <QtGui/QScreen>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSlider>
@@ -13,9 +15,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -51,10 +55,100 @@ private:
   std::function<void(QObject*, QEvent*)> m_function;
 };
 
+// While a pop-up is up (an open drop-down list, completion list, menu or calendar), Escape is the
+// pop-up's key: its shortcut override is taken here for the pop-up, so that no window's Escape
+// shortcut runs, and the key press then goes to the pop-up, which closes itself. Without this a
+// pop-up that closes itself on the override (a drop-down list does) would leave the window's
+// shortcut to run for the same key.
+class PopupEscapeFilter : public QObject
+{
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    (void)watched;
+    if (event->type() != QEvent::ShortcutOverride || QApplication::activePopupWidget() == nullptr)
+      return false;
+    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+      return false;
+    event->accept();  // a key for the focus widget, not a shortcut
+    return true;
+  }
+};
+
+// Installs the filter once, for the application's life.
+void InstallPopupEscapeFilter()
+{
+  static QPointer<QObject> installed;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (installed != nullptr || app == nullptr)
+    return;
+  installed = new PopupEscapeFilter(app);
+  app->installEventFilter(installed);
+}
+
 std::vector<QPointer<CDVNS_WindowController>>& ModalStack()
 {
   static auto* stack = new std::vector<QPointer<CDVNS_WindowController>>;
   return *stack;
+}
+
+// The controllers alive (main thread only): a parent handle is compared with them and their
+// dialogs, never followed.
+std::vector<CDVNS_ControllerBase*>& LiveControllers()
+{
+  static auto* controllers = new std::vector<CDVNS_ControllerBase*>;
+  return *controllers;
+}
+
+// Where the user left a window of each controller class during this run (the frame's origin).
+std::map<QString, QPoint>& RememberedPlaces()
+{
+  static auto* places = new std::map<QString, QPoint>;
+  return *places;
+}
+
+DV_FRAME FrameOfRect(const QRect& rect)
+{
+  return DV_FRAME{static_cast<double>(rect.x()), static_cast<double>(rect.y()), static_cast<double>(rect.width()),
+                  static_cast<double>(rect.height())};
+}
+
+QRect RectOfFrame(const DV_FRAME& frame)
+{
+  return QRect(RoundToInt(frame.x), RoundToInt(frame.y), RoundToInt(frame.width), RoundToInt(frame.height));
+}
+
+// The screen holding the frame's centre, else the one nearest to it, else the primary screen.
+QScreen* ScreenOfFrame(const QRect& frame)
+{
+  const QPoint centre = frame.center();
+  if (QScreen* screen = QGuiApplication::screenAt(centre))
+    return screen;
+  QScreen* nearest = QGuiApplication::primaryScreen();
+  int64_t best = -1;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->geometry();
+    const int64_t dx = centre.x() < area.left() ? area.left() - centre.x() : std::max(0, centre.x() - area.right());
+    const int64_t dy = centre.y() < area.top() ? area.top() - centre.y() : std::max(0, centre.y() - area.bottom());
+    const int64_t distance = dx * dx + dy * dy;
+    if (best < 0 || distance < best) {
+      best = distance;
+      nearest = screen;
+    }
+  }
+  return nearest;
+}
+
+// A window that can be a parent: shown, a window, and not a pop-up or tool tip.
+bool CanBeParentWindow(const QWidget* widget, const QWidget* except)
+{
+  if (widget == nullptr || widget == except || !widget->isVisible())
+    return false;
+  const Qt::WindowType type = widget->windowType();
+  return type != Qt::Popup && type != Qt::ToolTip;
 }
 
 struct ControllerClass
@@ -115,10 +209,15 @@ void BringWindowToFront(QWidget* window)
 // CDVNS_ControllerBase
 // ---------------------------------------------------------------------------------------------
 
-CDVNS_ControllerBase::CDVNS_ControllerBase(const QString& className) : QObject(nullptr), m_className(className) {}
+CDVNS_ControllerBase::CDVNS_ControllerBase(const QString& className) : QObject(nullptr), m_className(className)
+{
+  LiveControllers().push_back(this);
+}
 
 CDVNS_ControllerBase::~CDVNS_ControllerBase()
 {
+  auto& live = LiveControllers();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (m_pPeer != nullptr)
     m_pPeer->ForgetController(this);
   m_pPeer = nullptr;
@@ -387,6 +486,7 @@ void CDVNS_WindowController::Show(bool show)
   if (root == nullptr)
     return;
   if (show) {
+    PlaceWindow(false);
     root->show();
     BringWindowToFront(root);
   } else {
@@ -415,6 +515,7 @@ int64_t CDVNS_WindowController::RunModalLoop()
     run.code = kDV_EndNoClass;
   if (self != nullptr && root != nullptr && !run.stopRequested) {
     root->setWindowModality(Qt::ApplicationModal);
+    PlaceWindow(false);
     root->show();
     BringWindowToFront(root);
     QEventLoop loop;
@@ -513,6 +614,8 @@ bool CDVNS_WindowController::eventFilter(QObject* watched, QEvent* event)
     StopModal(kDV_EndClosed);
     return false;
   }
+  if (event->type() == QEvent::Hide)
+    RememberPlaceIfMoved();
   if (event->type() == QEvent::Resize) {
     if (CDV_Dialog* dialog = m_pCPPDlg) {
       QWidget* content = GetContentView();
@@ -523,11 +626,61 @@ bool CDVNS_WindowController::eventFilter(QObject* watched, QEvent* event)
   return QObject::eventFilter(watched, event);
 }
 
+void CDVNS_WindowController::PlaceWindow(bool always)
+{
+  QWidget* root = m_root;
+  if (root == nullptr || !root->isWindow() || (m_bPlaced && !always))
+    return;
+  // The platform window knows the frame around the content.
+  if (!root->testAttribute(Qt::WA_WState_Created))
+    root->winId();
+  QRect frame = root->frameGeometry();
+  QPoint remembered;
+  if (GetRememberedWindowPlace(m_className, remembered)) {
+    frame.moveTopLeft(remembered);
+  } else {
+    void* parentHandle = m_pCPPDlg != nullptr ? m_pCPPDlg->GetParentHandle() : nullptr;
+    QRect over;
+    if (QWidget* parent = FindParentWindow(parentHandle, root))
+      over = parent->frameGeometry();
+    else if (QScreen* screen = ScreenOfFrame(frame))
+      over = screen->geometry();
+    if (over.isValid())
+      frame = RectOfFrame(CenterFrameOnScreen(FrameOfRect(frame), FrameOfRect(over)));
+  }
+  if (QScreen* screen = ScreenOfFrame(frame))
+    frame = RectOfFrame(KeepFrameInside(FrameOfRect(frame), FrameOfRect(screen->availableGeometry())));
+  root->move(frame.topLeft());
+  m_bPlaced = true;
+  m_placedAt = root->pos();
+}
+
+void CDVNS_WindowController::NoteDialogPlacement()
+{
+  if (m_root == nullptr)
+    return;
+  m_bPlaced = true;
+  m_placedAt = m_root->pos();
+}
+
+void CDVNS_WindowController::RememberPlaceIfMoved()
+{
+  if (m_root == nullptr || !m_bPlaced || m_className.isEmpty() || !m_root->isWindow())
+    return;
+  // A shift no larger than the window's frame is the window manager fitting its frame around
+  // the window, not the user's move.
+  const QPoint place = m_root->pos();
+  const QSize frame = m_root->frameGeometry().size() - m_root->size();
+  if (std::abs(place.x() - m_placedAt.x()) > frame.width() || std::abs(place.y() - m_placedAt.y()) > frame.height())
+    RememberedPlaces()[m_className] = place;
+}
+
 void CDVNS_WindowController::AddKeyEquivalents()
 {
   QWidget* root = m_root;
   if (root == nullptr)
     return;
+  InstallPopupEscapeFilter();
   auto bind = [root](int64_t tag, std::initializer_list<int> keys) {
     auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(root, tag));
     if (button == nullptr)
@@ -537,6 +690,13 @@ void CDVNS_WindowController::AddKeyEquivalents()
       auto* shortcut = new QShortcut(QKeySequence(key), root);
       shortcut->setContext(Qt::WindowShortcut);
       QObject::connect(shortcut, &QShortcut::activated, root, [guard] {
+        // A key that reaches the window's shortcut while a pop-up is up all the same belongs to
+        // the pop-up: it closes the innermost pop-up and nothing else; the window answers only
+        // when no pop-up is open.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+          popup->close();
+          return;
+        }
         if (guard != nullptr && guard->isEnabled() && guard->isVisibleTo(guard->window()))
           guard->click();
       });
@@ -670,4 +830,51 @@ CDVNS_WindowController* GetInnermostModalController()
       return *it;
   }
   return nullptr;
+}
+
+QWidget* FindParentWindow(void* parentHandle, const QWidget* window)
+{
+  if (parentHandle != nullptr) {
+    // Compared only: a handle is never followed unless it is one of these.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (static_cast<void*>(widget) == parentHandle && CanBeParentWindow(widget, window))
+        return widget;
+    }
+    for (CDVNS_ControllerBase* controller : LiveControllers()) {
+      if (static_cast<void*>(controller) != parentHandle && static_cast<void*>(controller->m_pCPPDlg) != parentHandle)
+        continue;
+      QWidget* view = controller->PeekRootView();
+      if (view != nullptr && CanBeParentWindow(view->window(), window))
+        return view->window();
+    }
+  }
+  if (QWidget* active = QApplication::activeWindow(); CanBeParentWindow(active, window))
+    return active;
+  auto& stack = ModalStack();
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    QWidget* view = *it != nullptr ? (*it)->PeekRootView() : nullptr;
+    if (view != nullptr && CanBeParentWindow(view->window(), window))
+      return view->window();
+  }
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(widget) != nullptr && CanBeParentWindow(widget, window))
+      return widget;
+  }
+  return nullptr;
+}
+
+bool GetRememberedWindowPlace(const QString& className, QPoint& place)
+{
+  if (className.isEmpty())
+    return false;
+  auto it = RememberedPlaces().find(className);
+  if (it == RememberedPlaces().end())
+    return false;
+  place = it->second;
+  return true;
+}
+
+void ForgetRememberedWindowPlaces()
+{
+  RememberedPlaces().clear();
 }

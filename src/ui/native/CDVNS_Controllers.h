@@ -11,10 +11,19 @@
 //   text fields (QLineEdit::editingFinished) bound to a toolkit control
 //                                                     -> OnEndEditing(null, the control's peer)
 // and, for windows, the close button (-> OnClose) and resizing (-> OnSize). In a window the
-// button tagged "ok  " answers Return and Enter, and the one tagged "not!" answers Escape.
+// button tagged "ok  " answers Return and Enter, and the one tagged "not!" answers Escape; while
+// a pop-up (an open drop-down list, completion list, menu or calendar) is up, Escape belongs to
+// the pop-up and never ends the window.
+//
+// Where a window opens: a window shown by the window layer for the first time (a modal run, or
+// the first showing of a modeless window) opens where the user last left a window of the same
+// controller class during this run, else centred over its parent window (FindParentWindow), else
+// centred on its screen; it is kept on a screen. A window whose dialog set its place itself keeps
+// that place.
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
@@ -128,6 +137,12 @@ public:
   void DismissPopupPanel();
   bool IsCapturingPopUpPanel() const { return m_bCapturing; }
 
+  // Moves the window to where it opens (see the header comment). Without `always`, only a window
+  // that has not been placed yet (by this or by its dialog) moves.
+  void PlaceWindow(bool always);
+  // The dialog moved the window itself: that place holds, and is not the user's doing.
+  void NoteDialogPlacement();
+
   bool m_bWindowIsRunning = false;
 
 protected:
@@ -135,6 +150,8 @@ protected:
 
 private:
   void AddKeyEquivalents();
+  // Remembers the window's place for its class when the user moved it since it was placed.
+  void RememberPlaceIfMoved();
 
   // The state of a modal run; it lives on the stack of RunModalLoop, so that the run ends
   // cleanly even when the controller is deleted during it.
@@ -150,6 +167,8 @@ private:
   ModalRun* m_pRun;
   bool m_bCapturing;
   QMetaObject::Connection m_stateConnection;
+  bool m_bPlaced = false;  // placed by the window layer or by the dialog
+  QPoint m_placedAt;       // the frame's origin then
 };
 
 // The controller of a layout whose class needs nothing beyond the base: after loading it calls
@@ -222,3 +241,15 @@ void BringWindowToFront(QWidget* window);
 
 // The modal runs in progress, innermost last.
 CDVNS_WindowController* GetInnermostModalController();
+
+// The window a window opens over: the window of what the parent handle names (a top-level widget,
+// or a dialog or controller of the window layer) when it is visible, else the active window, else
+// the window of the innermost modal run, else the application's main window; never `window`
+// itself nor a pop-up; null when there is none.
+QWidget* FindParentWindow(void* parentHandle, const QWidget* window);
+
+// The frame's origin where the user last left a window of that controller class during this run;
+// false when no window of the class was moved.
+bool GetRememberedWindowPlace(const QString& className, QPoint& place);
+// Forgets the places of every class.
+void ForgetRememberedWindowPlaces();

@@ -1,8 +1,6 @@
 // The dialog peers over Qt: panes (view controllers) and windows (window controllers).
 #include "ui/CDVNS_Dialog_Impl.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -223,18 +221,10 @@ int64_t CDVNS_Dialog_Impl::RunModal()
   CDVNS_WindowController* controller = AsWindowController(m_Controller);
   if (controller == nullptr)
     return kDV_EndNoClass;
-  QWidget* window = controller->window();
-  if (window == nullptr)
+  if (controller->window() == nullptr)
     return kDV_EndNoClass;
-  const DV_FRAME frame = GetFrame();
-  const QPoint centre(RoundToInt(frame.x + frame.width / 2.0), RoundToInt(frame.y + frame.height / 2.0));
-  QScreen* screen = QGuiApplication::screenAt(centre);
-  if (screen == nullptr)
-    screen = window->screen();
-  if (screen == nullptr)
-    screen = QGuiApplication::primaryScreen();
-  if (screen != nullptr)
-    SetFrameRect(CenterFrameOnScreen(frame, ToFrame(screen->geometry())));
+  // Centred again whatever its frame was: over its parent window, else on its screen.
+  controller->PlaceWindow(true);
   return controller->RunModalLoop();
 }
 
@@ -557,7 +547,12 @@ void CDVNS_Window_Impl::SetFrameRect(const DV_FRAME& frame)
   const int y = RoundToInt(frame.y);
   const int width = std::max(0, RoundToInt(frame.width) - margins.left() - margins.right());
   const int height = std::max(0, RoundToInt(frame.height) - margins.top() - margins.bottom());
+  const QPoint before = window->pos();
   window->setGeometry(x + margins.left(), y + margins.top(), width, height);
+  // A window its dialog moved keeps that place (a new size alone changes nothing).
+  if (window->pos() != before)
+    if (CDVNS_WindowController* controller = AsWindowController(m_Controller))
+      controller->NoteDialogPlacement();
 }
 
 bool CDVNS_Window_Impl::RemoveFromParent()

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -21,6 +22,7 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Clipboard.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_ControlPeers.h"
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_DrawContextQt.h"
@@ -129,30 +131,37 @@ CDVNS_AlertSpec BuildAlertSpec(const CDV_AlertRequest& request)
 
 int CDVNS_MessageBoxPresenter::Present(const CDVNS_AlertSpec& alert)
 {
-  QMessageBox box;
-  box.setTextFormat(Qt::PlainText);  // outside text is never read as markup
-  box.setText(QString::fromStdString(alert.title));
-  box.setInformativeText(QString::fromStdString(alert.message));
+  // The box belongs to its window, which centres it; it is made on the heap because that window
+  // may go away while the box is up (and take the box with it).
+  QPointer<QMessageBox> box = new QMessageBox(FindParentWindow(alert.owner, nullptr));
+  box->setWindowTitle(QString::fromUtf8(kDV_ProgramName));
+  box->setTextFormat(Qt::PlainText);  // outside text is never read as markup
+  box->setText(QString::fromStdString(alert.title));
+  box->setInformativeText(QString::fromStdString(alert.message));
   switch (alert.look) {
-    case CDVNS_AlertSpec::Look::Critical: box.setIcon(QMessageBox::Critical); break;
-    case CDVNS_AlertSpec::Look::Warning: box.setIcon(QMessageBox::Warning); break;
-    case CDVNS_AlertSpec::Look::Informational: box.setIcon(QMessageBox::Information); break;
+    case CDVNS_AlertSpec::Look::Critical: box->setIcon(QMessageBox::Critical); break;
+    case CDVNS_AlertSpec::Look::Warning: box->setIcon(QMessageBox::Warning); break;
+    case CDVNS_AlertSpec::Look::Informational: box->setIcon(QMessageBox::Information); break;
   }
   std::vector<QPushButton*> buttons;
   for (const std::string& title : alert.buttons)
-    buttons.push_back(box.addButton(QString::fromStdString(title), QMessageBox::ActionRole));
+    buttons.push_back(box->addButton(QString::fromStdString(title), QMessageBox::ActionRole));
   const int count = static_cast<int>(buttons.size());
   if (alert.defaultButton >= 0 && alert.defaultButton < count)
-    box.setDefaultButton(buttons[static_cast<size_t>(alert.defaultButton)]);
+    box->setDefaultButton(buttons[static_cast<size_t>(alert.defaultButton)]);
   if (alert.escapeButton >= 0 && alert.escapeButton < count)
-    box.setEscapeButton(buttons[static_cast<size_t>(alert.escapeButton)]);
-  box.exec();
-  QAbstractButton* clicked = box.clickedButton();
+    box->setEscapeButton(buttons[static_cast<size_t>(alert.escapeButton)]);
+  box->exec();
+  if (box == nullptr)
+    return -1;  // gone with its window: nothing was pressed
+  QAbstractButton* clicked = box->clickedButton();
+  int answer = -1;
   for (int index = 0; index < count; ++index) {
     if (buttons[static_cast<size_t>(index)] == clicked)
-      return index;
+      answer = index;
   }
-  return -1;
+  delete box;
+  return answer;
 }
 
 CDVNS_AlertPresenter& GetAlertPresenter()

@@ -71,7 +71,8 @@ public:
   virtual int Present(const CDVNS_AlertSpec& alert) = 0;
 };
 
-// The real one: a QMessageBox run modally.
+// The real one: a QMessageBox run modally, titled with the program's name and centred over the
+// window it belongs to (FindParentWindow of the alert's owner).
 class CDVNS_MessageBoxPresenter : public CDVNS_AlertPresenter
 {
 public:
