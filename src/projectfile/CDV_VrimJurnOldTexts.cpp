@@ -25,23 +25,14 @@ using namespace VrimJurnObj;
 
 namespace
 {
-const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-
-const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 const char* const kGlyphTypesOlder[] = {"h", "v", "p", nullptr};
-const char* const kJustify[] = {"l", "c", "r", nullptr};
+const char* const kJustifyOlder[] = {"l", "c", "r", nullptr};
 const char* const kArchTypes[] = {"ob", "ib", "c", nullptr};
 
 // "justx" and "justy" close the number list; only the version-4 form has them.
 bool NumberInForm(const VrimJurnGlyphNumber& n, int form)
 {
     return form == kVrimJurnForm4 || (std::strcmp(n.name, "justx") != 0 && std::strcmp(n.name, "justy") != 0);
-}
-
-int TextMode(CDV_VrimObject* text)
-{
-    CDV_VrimObjectHooks& hooks = GetObjectHooks();
-    return hooks.getTextMode ? hooks.getTextMode(text) : 0;
 }
 
 const char* TextElementName(int mode, int form)
@@ -316,7 +307,7 @@ void VrimJurnOldIO::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w) const
         if (hooks.getText)
             hooks.getText(text, tv);
         Next(w, "justify");
-        w.WriteString(WordOf(kJustify, 3, tv.justify));
+        w.WriteString(WordOf(kJustifyOlder, 3, tv.justify));
         Next(w, "lspace");
         w.WriteDouble(tv.lineSpacing);
         if (mode == 3)
@@ -363,8 +354,8 @@ bool VrimJurnOldIO::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
             if (hooks.getText)
                 hooks.getText(text, tv);
             std::string word;
-            if (GetText(list, "justify", word) && FindWord(kJustify, word) >= 0)
-                tv.justify = FindWord(kJustify, word);
+            if (GetText(list, "justify", word) && FindWord(kJustifyOlder, word) >= 0)
+                tv.justify = FindWord(kJustifyOlder, word);
             GetDouble(list, "lspace", tv.lineSpacing);
             if (mode == 3)
             {

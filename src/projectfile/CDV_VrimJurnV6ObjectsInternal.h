@@ -11,8 +11,16 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 
+class CDV_VrimObject;
+
 namespace VrimJurnObj
 {
+inline constexpr double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+inline constexpr const char* kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
+
+// The text object's kind (0 straight, 1 vertical, 2 on a path, 3 arched), as the text library reports it.
+int TextMode(CDV_VrimObject* text);
+
 // `" name="` (the chained attribute form).
 inline void Next(CDV_XmlWriter& w, const char* name)
 {

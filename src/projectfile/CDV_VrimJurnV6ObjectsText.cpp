@@ -19,19 +19,17 @@
 
 using namespace VrimJurnObj;
 
-namespace
-{
-const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-
-int TextMode(CDV_VrimObject* text)
+int VrimJurnObj::TextMode(CDV_VrimObject* text)
 {
     CDV_VrimObjectHooks& hooks = GetObjectHooks();
     return hooks.getTextMode ? hooks.getTextMode(text) : 0;
 }
 
+namespace
+{
+
 const char* const kJustify[] = {"l", "c", "r", "f", nullptr};
 const char* const kFixedModes[] = {"n", "f", "p", nullptr};
-const char* const kGlyphTypes[] = {"h", "v", "p", "a", nullptr};
 
 const char* TextElementName(int mode)
 {
