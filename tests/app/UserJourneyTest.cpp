@@ -9,6 +9,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -25,14 +27,15 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "ScriptedFilePanel.h"
-#include "TestSupport.h"
+#include "support/ScriptedFilePanel.h"
+#include "support/TestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
@@ -113,7 +116,13 @@ protected:
   bool Choose(const char* code)
   {
     QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
-    if (item == nullptr || !item->isEnabled())
+    if (item == nullptr)
+      return false;
+    // The menu opens first, bringing its items up to date.
+    for (QObject* holder : item->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder))
+        emit menu->aboutToShow();
+    if (!item->isEnabled())
       return false;
     item->trigger();
     uitest::Flush();
@@ -122,10 +131,25 @@ protected:
   // A key pressed in the main window, the mat holding the focus.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
   {
-    if (QWidget* mat = MatView())
-      mat->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QMainWindow* window = m_delegate->window();
+    if (!window->isActiveWindow())
+    {
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    QWidget* mat = MatView();
+    ASSERT_NE(mat, nullptr);
+    mat->setFocus();
+    QTest::keyClick(mat, key, modifiers);
     uitest::Flush();
+  }
+  // An object's bounds in inches.
+  static CDV_Box2d Inches(CDV_VrimObject* object)
+  {
+    CDV_Box2d box = object->GetBounds();
+    const double unit = GetUnitsPerInch();
+    box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
+    return box;
   }
   // A click on the mat at a point of the design (inches).
   void ClickAt(double x, double y)
@@ -133,6 +157,7 @@ protected:
     double px = 0, py = 0;
     Workspace()->GetMatView()->DocToView(px, py, x, y);
     const QPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    QTest::mouseMove(MatView(), at);
     QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
     uitest::Flush();
   }
@@ -202,7 +227,7 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   m_panels.answers.push_back(svg);
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_TRUE(uitest::RunUntil([&] { return Objects() == 1; }));
-  const CDV_Box2d square = Page()->GetRoot()->GetChild(0)->GetBounds();
+  const CDV_Box2d square = Inches(Page()->GetRoot()->GetChild(0));
   EXPECT_NEAR((square.maxX - square.minX), 1.0, 1e-6);
   EXPECT_NEAR((square.maxY - square.minY), 1.0, 1e-6);
 
@@ -248,7 +273,7 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   ASSERT_EQ(reopened->GetPageCount(), 2);
   reopened->SetCurrentPageIndex(0);
   ASSERT_EQ(Objects(), 2);
-  const CDV_Box2d pen = Page()->GetRoot()->GetChild(1)->GetBounds();
+  const CDV_Box2d pen = Inches(Page()->GetRoot()->GetChild(1));
 
   // Cut: without a cutter the cutter manager opens; AM.CO.ZA's generic HP-GL model is added.
   WhenShown("CDVNS_VrimCutterManagerWindowController", [] {
@@ -292,16 +317,17 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   EXPECT_EQ(stream.substr(stream.size() - std::string("PU0,0;!PG;@;@").size()), "PU0,0;!PG;@;@") << stream;
   const std::vector<Outline> outlines = OutlinesOf(stream);
   ASSERT_EQ(outlines.size(), 2u) << stream;
-  // Each outline is closed and spans its shape's size at 1000 units an inch (the cutter may turn
-  // the design a quarter, so the spans are compared as a pair).
+  // Each outline comes back to its start (then runs on by the overcut) and spans its shape's size
+  // at 1000 units an inch, grown by the blade offset on either side (the model's 0.3 mm, 12
+  // units). The cutter may turn the design a quarter, so the spans are compared as a pair.
+  const long kOffsetReach = 2 * 12;
   const std::vector<std::pair<double, double>> sizes = {{(square.maxX - square.minX), (square.maxY - square.minY)}, {(pen.maxX - pen.minX), (pen.maxY - pen.minY)}};
   std::multiset<std::pair<long, long>> expected, seen;
   for (const auto& [w, h] : sizes)
-    expected.insert(std::minmax(std::lround(w * 1000), std::lround(h * 1000)));
+    expected.insert(std::minmax(std::lround(w * 1000) + kOffsetReach, std::lround(h * 1000) + kOffsetReach));
   for (const Outline& outline : outlines)
   {
-    EXPECT_EQ(outline.points.front(), outline.points.back()) << stream;
-    EXPECT_EQ(outline.points.size(), 5u) << stream;  // four corners, back to the start
+    EXPECT_NE(std::find(outline.points.begin() + 1, outline.points.end(), outline.points.front()), outline.points.end()) << stream;
     long minX = outline.points[0].first, maxX = minX, minY = outline.points[0].second, maxY = minY;
     for (const auto& [x, y] : outline.points)
       minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
