@@ -671,7 +671,8 @@ bool CDV_VrimRhinestoneDialog::OnClose()
 
 void CDV_VrimRhinestoneDialog::OnOutlineAdjustToggled()
 {
-    const bool on = m_checkAdjust.GetCheck() != 0;
+    // The dependent controls stay off while their whole group is off.
+    const bool on = m_checkOutline.GetCheck() != 0 && m_checkAdjust.GetCheck() != 0;
     for (CDV_Control* control :
          std::initializer_list<CDV_Control*>{&m_comboAdjust, &m_staticAdjust, &m_editAdjust, &m_checkCorners})
         control->Enable(on);
@@ -679,7 +680,7 @@ void CDV_VrimRhinestoneDialog::OnOutlineAdjustToggled()
 
 void CDV_VrimRhinestoneDialog::OnFillAdjustToggled()
 {
-    const bool on = m_checkFillAdjust.GetCheck() != 0;
+    const bool on = m_checkFill.GetCheck() != 0 && m_checkFillAdjust.GetCheck() != 0;
     for (CDV_Control* control : std::initializer_list<CDV_Control*>{&m_comboFillAdjust, &m_staticFillAdjust,
                                                                     &m_editFillAdjust, &m_checkFillCorners})
         control->Enable(on);

@@ -149,4 +149,9 @@ public:
   void KillTimer(int64_t timerId) override;
   void CaptureMouseEventsPopUpPanel() override;
   void ReleaseMouseEventsPopUpPanel() override;
+
+private:
+  // A dialog made with a window peer that then loads a pane's layout (an embedded pane): the
+  // operations on its frame, visibility and children act on the pane's view, as a pane peer's do.
+  bool HoldsPane() const;
 };

@@ -474,6 +474,11 @@ CDVNS_Window_Impl::CDVNS_Window_Impl(CDV_Dialog* dialog) : CDVNS_Dialog_Impl(dia
 
 CDVNS_Window_Impl::~CDVNS_Window_Impl() = default;
 
+bool CDVNS_Window_Impl::HoldsPane() const
+{
+  return AsViewController(m_Controller) != nullptr;
+}
+
 bool CDVNS_Window_Impl::SetController(CDVNS_ControllerBase* controller)
 {
   return CDVNS_Dialog_Impl::SetController(controller);
@@ -507,6 +512,8 @@ void CDVNS_Window_Impl::SetContentMaxSize(int64_t width, int64_t height)
 
 DV_FRAME CDVNS_Window_Impl::GetScreenRect()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::GetScreenRect();
   QWidget* content = ContentViewOf(WindowOf(m_Controller));
   if (content == nullptr)
     return DV_FRAME{};
@@ -517,6 +524,8 @@ DV_FRAME CDVNS_Window_Impl::GetScreenRect()
 
 DV_FRAME CDVNS_Window_Impl::GetContentRect()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::GetContentRect();
   QWidget* window = WindowOf(m_Controller);
   QWidget* content = ContentViewOf(window);
   if (content == nullptr)
@@ -528,6 +537,8 @@ DV_FRAME CDVNS_Window_Impl::GetContentRect()
 
 DV_FRAME CDVNS_Window_Impl::GetFrame()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::GetFrame();
   QWidget* window = WindowOf(m_Controller);
   return window != nullptr ? ToFrame(window->frameGeometry()) : DV_FRAME{};
 }
@@ -539,6 +550,8 @@ void CDVNS_Window_Impl::SetFrame(const DV_RECT& rect)
 
 void CDVNS_Window_Impl::SetFrameRect(const DV_FRAME& frame)
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::SetFrameRect(frame);
   QWidget* window = WindowOf(m_Controller);
   if (window == nullptr)
     return;
@@ -574,6 +587,8 @@ bool CDVNS_Window_Impl::RemoveFromParent()
 
 bool CDVNS_Window_Impl::AddChild(CDV_Dialog* child)
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::AddChild(child);
   QWidget* window = WindowOf(m_Controller);
   if (window == nullptr)
     return false;
@@ -594,6 +609,8 @@ bool CDVNS_Window_Impl::AddChild(CDV_Dialog* child)
 
 bool CDVNS_Window_Impl::AddControlView(CDV_Control* control)
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::AddControlView(control);
   QWidget* content = ContentViewOf(WindowOf(m_Controller));
   QWidget* controlView = control != nullptr ? AsWidget(control->GetNativeView()) : nullptr;
   if (content == nullptr || controlView == nullptr)
@@ -605,6 +622,8 @@ bool CDVNS_Window_Impl::AddControlView(CDV_Control* control)
 
 void CDVNS_Window_Impl::Redraw()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::Redraw();
   if (QWidget* window = WindowOf(m_Controller))
     window->update();
 }
@@ -617,6 +636,8 @@ void CDVNS_Window_Impl::SetTitle(const char* text)
 
 bool CDVNS_Window_Impl::IsVisible()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::IsVisible();
   CDVNS_WindowController* controller = AsWindowController(m_Controller);
   QWidget* window = controller != nullptr ? controller->PeekRootView() : nullptr;
   return window != nullptr && window->isVisible();
@@ -624,23 +645,31 @@ bool CDVNS_Window_Impl::IsVisible()
 
 void CDVNS_Window_Impl::Show(bool show)
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::Show(show);
   if (CDVNS_WindowController* controller = AsWindowController(m_Controller))
     controller->Show(show);
 }
 
 void CDVNS_Window_Impl::BringToFront()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::BringToFront();
   BringWindowToFront(WindowOf(m_Controller));
 }
 
 void CDVNS_Window_Impl::Close()
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::Close();
   if (CDVNS_WindowController* controller = AsWindowController(m_Controller))
     controller->close();
 }
 
 void CDVNS_Window_Impl::Enable(bool enable)
 {
+  if (HoldsPane())
+    return CDVNS_Dialog_Impl::Enable(enable);
   (void)enable;
 }
 

@@ -19,6 +19,7 @@
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "document/CDV_VrimLineFill.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
+#include "ui/CDVNS_Dialog_Impl.h"
 
 namespace rhinestone_dialog_test {
 
@@ -336,15 +337,20 @@ TEST_F(RhinestoneDialogTest, FillModesSwapThePanes)
     CDV_VrimRhinestoneDialog dialog(&m_workspace, Selection());
     std::string rayAngle, gridAngle, linearShown;
     int64_t section = -1;
-    bool rayHidden = false;
+    bool rayShown = false, rayHidden = false;
+    DV_RECT area{}, rayFrame{}, gridFrame{};
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
         auto* ray = static_cast<CDV_VrimRhinestoneSectionUI_Ray*>(dialog.GetSection(5));
         rayAngle = FieldText(ray->m_editAngle);
+        dialog.m_groupSection.GetFrame(area);
+        rayFrame = FrameToRect(ray->GetPeer()->GetFrame());
+        rayShown = ray->IsVisible();
         dialog.m_comboFillMode.SetCurSel(3);
         dialog.OnCommand(kVrimStoneTagFillMode, nullptr);
         section = dialog.GetSectionIndex();
         rayHidden = !ray->IsVisible();
         auto* grid = static_cast<CDV_VrimRhinestoneSectionUI_Grid*>(dialog.GetSection(3));
+        gridFrame = FrameToRect(grid->GetPeer()->GetFrame());
         grid->m_editAngle.SetText("-45", false);
         grid->OnEditEnd(kVrimStoneTagAngle);
         gridAngle = FieldText(grid->m_editAngle);
@@ -358,13 +364,38 @@ TEST_F(RhinestoneDialogTest, FillModesSwapThePanes)
         utiltest::Click("not!");
     });
     EXPECT_EQ(rayAngle, "15");
+    // Each pane lies over the window's pane area.
+    EXPECT_EQ(rayFrame, area);
+    EXPECT_EQ(gridFrame, area);
     EXPECT_EQ(section, 3);
+    EXPECT_TRUE(rayShown);
     EXPECT_TRUE(rayHidden);
     EXPECT_EQ(gridAngle, "315");
     // Leaving the grid pane stored its angle; the linear pane keeps 400 on screen and saves 40.
     EXPECT_EQ(linearShown, "400");
     EXPECT_EQ(dialog.GetLiveSettings().m_nFillMode, 4);
     EXPECT_EQ(dialog.GetLiveSettings().m_nAngle, 40);
+}
+
+TEST_F(RhinestoneDialogTest, TheFillGroupsAdjustControlsFollowTheFillCheckBox)
+{
+    LastRhinestoneSettings().m_bFill = false;
+    LastRhinestoneSettings().m_bFillAdjustSpacing = true;
+    CDV_VrimRhinestoneDialog dialog(&m_workspace, Selection());
+    bool modeOff = false, limitOff = false, modeOn = false, limitOn = false;
+    uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
+        modeOff = !dialog.m_comboFillAdjust.IsEnabled();
+        limitOff = !dialog.m_editFillAdjust.IsEnabled();
+        dialog.m_checkFill.SetCheck(1);
+        dialog.OnCommand(kVrimStoneTagFill, nullptr);
+        modeOn = dialog.m_comboFillAdjust.IsEnabled();
+        limitOn = dialog.m_editFillAdjust.IsEnabled();
+        utiltest::Click("not!");
+    });
+    EXPECT_TRUE(modeOff);
+    EXPECT_TRUE(limitOff);
+    EXPECT_TRUE(modeOn);
+    EXPECT_TRUE(limitOn);
 }
 
 TEST_F(RhinestoneDialogTest, PanesCorrectFadesAndShowOffsetsInTheDocumentUnit)
