@@ -251,6 +251,32 @@ TEST(Controls, LittleArrowsStepTheEditBoxOncePerChange)
   EXPECT_FALSE(stepper->isEnabled());
 }
 
+TEST(Controls, LittleArrowsStayBesideTheirBoxWhenALayoutPlacesIt)
+{
+  LayoutFolder folder;
+  InstallTestWindowLayout(folder);
+  TestDialog dialog;
+  ASSERT_TRUE(dialog.CreateFromNib(GetAppInstance(), kTestWindowClass, nullptr, 1));
+  ASSERT_TRUE(dialog.m_Edit.AttachSpinArrows(0, 100, 5));
+  QWidget* field = AsWidget(dialog.m_Edit.GetNativeView());
+  QWidget* stepper = AsWidget(dialog.m_Edit.GetLittleArrows()->GetNativeView());
+  ASSERT_NE(stepper, nullptr);
+  const int height = stepper->sizeHint().height();
+  const auto beside = [&](const QRect& place) {
+    return QRect(place.right() + 3, place.top() + (place.height() - height) / 2, stepper->sizeHint().width(), height);
+  };
+  // A grid or box layout gives the box its place after the arrows were made: before the window
+  // shows, and again while it is up.
+  const QRect first(40, 200, 80, 24), second(10, 20, 120, 30);
+  field->setGeometry(first);
+  field->window()->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(stepper->geometry(), beside(first));
+  field->setGeometry(second);
+  EXPECT_EQ(stepper->geometry(), beside(second));
+  field->window()->hide();
+}
+
 TEST(Controls, ButtonShowsANamedImage)
 {
   LayoutFolder folder;

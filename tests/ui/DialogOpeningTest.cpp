@@ -86,6 +86,7 @@ struct EscapeCase
   const char* popup;
   PopupOpener open;
   bool toPopupWindow;  // the key arrives at the pop-up's window, else at the dialog's
+  Qt::Key key = Qt::Key_Escape;  // Escape ends with Cancel once no pop-up is open, Return with OK
 };
 
 void PrintTo(const EscapeCase& c, std::ostream* out)
@@ -106,6 +107,14 @@ void OpenMenu(QWidget& window)
   menu->addAction("Cut");
   menu->addAction("Draw");
   menu->popup(window.mapToGlobal(QPoint(20, 80)));
+}
+
+// A menu with its first item highlighted, as after the arrow key.
+void OpenMenuAtItem(QWidget& window)
+{
+  OpenMenu(window);
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+    menu->setActiveAction(menu->actions().front());
 }
 
 void OpenCompletionList(QWidget& window)
@@ -142,7 +151,9 @@ TEST_P(EscapeTable, ClosesTheOpenPopupFirstAndTheDialogOnlyAfter)
       controller->StopModal(-3);
       return;
     }
-    QTest::keyClick(c.toPopupWindow ? popup->windowHandle() : window->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(c.toPopupWindow ? popup->windowHandle() : window->windowHandle(), c.key);
+    // A menu closes once the chosen item's action has run, after the key press.
+    QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, 500);
     popupClosed = QApplication::activePopupWidget() == nullptr && !popup->isVisible();
     runningAfterFirst = !controller->IsStopRequested();
     if (!runningAfterFirst)
@@ -153,14 +164,14 @@ TEST_P(EscapeTable, ClosesTheOpenPopupFirstAndTheDialogOnlyAfter)
       controller->StopModal(-5);
       return;
     }
-    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window->windowHandle(), c.key);
     if (!controller->IsStopRequested())
       controller->StopModal(-4);
   });
   EXPECT_TRUE(popupShown);
   EXPECT_TRUE(popupClosed);
   EXPECT_TRUE(runningAfterFirst);
-  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_EQ(code, c.key == Qt::Key_Escape ? kDV_EndCancel : kDV_EndOK);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EscapeCase{"ComboListAtDialog", OpenComboList, false}, EscapeCase{"ComboListAtList", OpenComboList, true},
                       EscapeCase{"MenuAtDialog", OpenMenu, false}, EscapeCase{"MenuAtMenu", OpenMenu, true},
                       EscapeCase{"CompletionAtDialog", OpenCompletionList, false},
-                      EscapeCase{"CompletionAtList", OpenCompletionList, true}),
+                      EscapeCase{"CompletionAtList", OpenCompletionList, true},
+                      EscapeCase{"ReturnInComboList", OpenComboList, true, Qt::Key_Return},
+                      EscapeCase{"EnterInComboList", OpenComboList, true, Qt::Key_Enter},
+                      EscapeCase{"ReturnInMenu", OpenMenuAtItem, true, Qt::Key_Return}),
     [](const ::testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.popup); });
 
 TEST_F(DialogOpening, EscapeReachingTheWindowWhilePopupIsUpClosesOnlyThePopup)

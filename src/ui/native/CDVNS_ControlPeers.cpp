@@ -1,5 +1,7 @@
 #include "ui/native/CDVNS_ControlPeers.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QAbstractButton>
@@ -172,16 +174,51 @@ void CDVNS_ControlEditBox_Impl::SetDisplayOption(int64_t kind)
     delete old;
 }
 
+namespace
+{
+// Keeps an edit box's stepper beside the box: three pixels to its right, centred on its height,
+// wherever a layout or the code moves or sizes the box (a box in a grid or box layout has its
+// final place only once the layout runs, after the stepper is made).
+class StepperFollower : public QObject
+{
+public:
+  StepperFollower(QWidget* field, QWidget* stepper) : QObject(stepper), m_field(field), m_stepper(stepper)
+  {
+    field->installEventFilter(this);
+    Place();
+  }
+
+  void Place()
+  {
+    if (m_field == nullptr || m_stepper == nullptr)
+      return;
+    const QRect frame = m_field->geometry();
+    const QSize hint = m_stepper->sizeHint();
+    m_stepper->setGeometry(frame.right() + 3, frame.top() + (frame.height() - hint.height()) / 2, hint.width(),
+                           hint.height());
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (watched == m_field && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+      Place();
+    return false;
+  }
+
+private:
+  QPointer<QWidget> m_field;
+  QPointer<QWidget> m_stepper;
+};
+}  // namespace
+
 CDV_NativeView CDVNS_ControlEditBox_Impl::CreateStepper(CDV_ControlLittleArrows* arrows)
 {
   QWidget* field = AsWidget(GetView());
   if (field == nullptr)
     return nullptr;
   auto* stepper = new CDVNS_EditNSStepper(field->parentWidget());
-  const QRect frame = field->geometry();
-  const QSize hint = stepper->sizeHint();
-  stepper->setGeometry(frame.right() + 3, frame.top() + (frame.height() - hint.height()) / 2, hint.width(),
-                       hint.height());
+  new StepperFollower(field, stepper);
   stepper->Init(arrows);
   if (field->isVisibleTo(field->window()) && field->parentWidget() != nullptr)
     stepper->show();

@@ -55,11 +55,12 @@ private:
   std::function<void(QObject*, QEvent*)> m_function;
 };
 
-// While a pop-up is up (an open drop-down list, completion list, menu or calendar), Escape is the
-// pop-up's key: its shortcut override is taken here for the pop-up, so that no window's Escape
-// shortcut runs, and the key press then goes to the pop-up, which closes itself. Without this a
-// pop-up that closes itself on the override (a drop-down list does) would leave the window's
-// shortcut to run for the same key.
+// While a pop-up is up (an open drop-down list, completion list, menu or calendar), Escape, Return
+// and Enter are the pop-up's keys: their shortcut override is taken here for the pop-up, so that
+// no window's Cancel or OK shortcut runs, and the key press then goes to the pop-up, which closes
+// itself. A drop-down list takes the chosen entry and closes on the override of Return without
+// taking the override, which would leave the window's OK shortcut to run for the same key: the
+// override of Return and Enter goes to the pop-up first and is taken after it.
 class PopupEscapeFilter : public QObject
 {
 public:
@@ -68,14 +69,24 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    (void)watched;
-    if (event->type() != QEvent::ShortcutOverride || QApplication::activePopupWidget() == nullptr)
+    if (m_bForwarding || event->type() != QEvent::ShortcutOverride || QApplication::activePopupWidget() == nullptr)
       return false;
-    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool choose = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!choose && !key->matches(QKeySequence::Cancel))
       return false;
+    if (choose) {
+      m_bForwarding = true;
+      QCoreApplication::sendEvent(watched, event);
+      m_bForwarding = false;
+    }
     event->accept();  // a key for the focus widget, not a shortcut
     return true;
   }
+
+private:
+  bool m_bForwarding = false;
 };
 
 // Installs the filter once, for the application's life.
