@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "ScriptedFilePanel.h"
-#include "TestSupport.h"
+#include "support/ScriptedFilePanel.h"
+#include "support/TestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
