@@ -42,7 +42,8 @@ function(vrim_add_layering_tests)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME layering.check
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
-                   --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR})
+                   --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
+                   --map ARCHITECTURE.md)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
 endfunction()
