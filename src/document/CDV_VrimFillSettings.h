@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class CDV_VrimObject;
 struct CDV_VrimStoneTemplate;
 
 // A rhinestone fill: stones along the outline (sizes and spacings in millimetres) and inside or
@@ -69,6 +70,15 @@ bool RhinestoneSettingsDiffer(const CDV_VrimRhinestoneSettings& a, const CDV_Vri
 // unit, percentages, modes and counts stay in their ranges, the angle is normalised to 0..359.
 // True when a value was changed.
 bool ClampRhinestoneSettings(CDV_VrimRhinestoneSettings& settings);
+
+// The stone objects of a rhinestone fill, as the colour cuts take them in place of the object.
+struct CDV_VrimRhinestoneStones
+{
+    int64_t fillStoneCount = 0;
+    CDV_VrimObject* fillStones = nullptr;  // may be null
+    int64_t outlineStoneCount = 0;
+    CDV_VrimObject* outlineStones = nullptr;  // may be null
+};
 
 // Lattice: one or two sets of parallel bars kept inside the host or cut out of it.
 struct CDV_VrimLatticeSettings

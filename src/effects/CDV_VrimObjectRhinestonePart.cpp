@@ -1,6 +1,6 @@
 #include "effects/CDV_VrimObjectRhinestonePart.h"
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimPathList.h"
 
 CDV_VrimObject* CDV_VrimObjectRhinestonePart::CutSettingsObject() const

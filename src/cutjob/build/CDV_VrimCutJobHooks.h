@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/CDV_VrimFillSettings.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimObject;
@@ -17,15 +18,6 @@ struct CDV_VrimCutTile
 {
     bool enabled = true;
     int64_t left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// The stone objects of a rhinestone fill.
-struct CDV_VrimRhinestoneStones
-{
-    int64_t fillStoneCount = 0;
-    CDV_VrimObject* fillStones = nullptr;  // may be null
-    int64_t outlineStoneCount = 0;
-    CDV_VrimObject* outlineStones = nullptr;  // may be null
 };
 
 struct CDV_VrimCutJobHooks

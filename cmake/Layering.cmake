@@ -1,0 +1,49 @@
+# The layering records: one file per library and program under <build>/layering/, written at
+# generate time, that scripts/check_layering.py reads. Each names the target's folder, the
+# targets it links (DEPS and every later target_link_libraries), its include folders and its
+# sources, all as the build finally sees them.
+#
+# vrim_write_layering_records() walks every folder of the build once all targets exist, so it
+# is called at the end of the top-level CMakeLists.txt.
+
+function(vrim_layering_collect_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    vrim_layering_collect_targets(${sub} sub_targets)
+    list(APPEND targets ${sub_targets})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(vrim_write_layering_records)
+  set(out_dir ${CMAKE_BINARY_DIR}/layering)
+  file(REMOVE_RECURSE ${out_dir})
+  vrim_layering_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
+      continue()
+    endif()
+    get_target_property(folder ${target} SOURCE_DIR)
+    file(GENERATE OUTPUT ${out_dir}/${target}.txt CONTENT
+"target=${target}
+type=${type}
+folder=${folder}
+links=$<TARGET_PROPERTY:${target},LINK_LIBRARIES>
+includes=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>
+sources=$<TARGET_PROPERTY:${target},SOURCES>
+")
+  endforeach()
+endfunction()
+
+# The check itself, and its own test over small made-up trees.
+function(vrim_add_layering_tests)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  add_test(NAME layering.check
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
+                   --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
+                   --map ARCHITECTURE.md)
+  add_test(NAME layering.self_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
+endfunction()

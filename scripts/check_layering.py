@@ -1,0 +1,441 @@
+#!/usr/bin/env python3
+"""Checks that every library includes only headers of the libraries it builds on.
+
+Each library owns its folder under src/ (less the sub-folders that are libraries of their
+own). A source or header of a library may include a header of another library only when that
+library is reached through the includer's DEPS, followed transitively. Test programs,
+benchmarks and fuzz targets are held to the libraries their own targets link, the same way.
+The DEPS of the libraries must form no cycle.
+
+The libraries and programs come from the layering records that the build writes at generate
+time (<build>/layering/<target>.txt, see cmake/Layering.cmake). The benchmarks and fuzz targets
+are normally configured in builds of their own; when the given build has no records for them,
+their CMakeLists.txt files are read instead (their two helper functions, vrim_benchmark and
+vrim_fuzz_target, are mirrored here).
+
+Usage: check_layering.py --source <repository> --build <build folder> [--map ARCHITECTURE.md]
+Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --map,
+the map of the libraries must name each library. With --layers it prints the libraries in layer
+order (the table of ARCHITECTURE.md) instead.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = ('.h', '.hpp', '.hh', '.c', '.cc', '.cpp', '.cxx', '.inc', '.ipp')
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+# Folders of programs that may be configured in builds of their own.
+SEPARATELY_CONFIGURED = ('bench', 'fuzz')
+
+
+class Target:
+    def __init__(self, name, kind, folder, links, includes, sources):
+        self.name = name
+        self.kind = kind  # 'library' (owns a folder under src/) or 'program'
+        self.folder = folder
+        self.links = links
+        self.includes = includes
+        self.sources = sources
+
+
+def is_below(path, folder):
+    return path == folder or path.startswith(folder + os.sep)
+
+
+def rel(path, root):
+    return os.path.relpath(path, root)
+
+
+# ---------------------------------------------------------------------------------------------
+# Reading the targets
+
+
+def split_list(value):
+    return [item for item in value.split(';') if item]
+
+
+def read_records(source, build):
+    """The targets of the build's layering records, or None when there are none."""
+    records_dir = os.path.join(build, 'layering')
+    if not os.path.isdir(records_dir):
+        return None
+    src_root = os.path.join(source, 'src')
+    targets = {}
+    for entry in sorted(os.listdir(records_dir)):
+        if not entry.endswith('.txt'):
+            continue
+        fields = {}
+        with open(os.path.join(records_dir, entry), encoding='utf-8') as f:
+            for line in f:
+                key, sep, value = line.rstrip('\n').partition('=')
+                if sep:
+                    fields[key] = value
+        name = fields.get('target', entry[:-4])
+        folder = os.path.normpath(os.path.join(source, fields.get('folder', '')))
+        kind = ('library' if fields.get('type') == 'STATIC_LIBRARY' and is_below(folder, src_root)
+                else 'program')
+        sources = [os.path.normpath(os.path.join(folder, s))
+                   for s in split_list(fields.get('sources', ''))]
+        includes = [os.path.normpath(os.path.join(folder, i))
+                    for i in split_list(fields.get('includes', ''))]
+        targets[name] = Target(name, kind, folder, split_list(fields.get('links', '')), includes,
+                               sources)
+    return targets
+
+
+def cmake_commands(text):
+    """The top-level commands of a CMakeLists.txt as (name, arguments), function bodies
+    left out. Arguments keep generator expressions whole; quotes are removed."""
+    commands = []
+    pos = 0
+    depth = 0
+    call_re = re.compile(r'([A-Za-z_][A-Za-z0-9_]*)\s*\(')
+    while pos < len(text):
+        ch = text[pos]
+        if ch == '#':
+            end = text.find('\n', pos)
+            pos = len(text) if end < 0 else end
+            continue
+        m = call_re.match(text, pos)
+        if not m:
+            pos += 1
+            continue
+        name = m.group(1).lower()
+        pos = m.end()
+        args, current, nesting, quoted = [], '', 0, False
+        while pos < len(text):
+            ch = text[pos]
+            if quoted:
+                if ch == '"':
+                    quoted = False
+                else:
+                    current += ch
+            elif ch == '"':
+                quoted = True
+            elif ch == '#' and not current:  # a comment starts only where an argument would
+                end = text.find('\n', pos)
+                pos = len(text) - 1 if end < 0 else end - 1
+            elif ch == '(':
+                nesting += 1
+                current += ch
+            elif ch == ')':
+                if nesting == 0:
+                    pos += 1
+                    break
+                nesting -= 1
+                current += ch
+            elif ch.isspace():
+                if current:
+                    args.append(current)
+                    current = ''
+            else:
+                current += ch
+            pos += 1
+        if current:
+            args.append(current)
+        if name in ('function', 'macro'):
+            depth += 1
+        elif name in ('endfunction', 'endmacro'):
+            depth -= 1
+        elif depth == 0:
+            commands.append((name, args))
+    return commands
+
+
+def link_items(args):
+    """Target names among link arguments; generator expressions give the names inside them."""
+    items = []
+    for arg in args:
+        if arg in ('PRIVATE', 'PUBLIC', 'INTERFACE'):
+            continue
+        if arg.startswith('$<'):
+            inner = arg[2:].rstrip('>')
+            inner = inner.split(':', 1)[1] if ':' in inner else inner
+            items.extend(part for part in re.split(r'[,;]', inner) if part)
+        else:
+            items.append(arg)
+    return items
+
+
+def read_cmake_programs(source, folder_name):
+    """The benchmark or fuzz programs that <source>/<folder_name>/CMakeLists.txt makes."""
+    folder = os.path.join(source, folder_name)
+    lists = os.path.join(folder, 'CMakeLists.txt')
+    if not os.path.isfile(lists):
+        return {}
+    with open(lists, encoding='utf-8') as f:
+        text = f.read()
+    variables = {'CMAKE_CURRENT_SOURCE_DIR': folder, 'PROJECT_SOURCE_DIR': source,
+                 'CMAKE_SOURCE_DIR': source}
+
+    def expand(value):
+        return re.sub(r'\$\{([A-Za-z0-9_]+)\}', lambda m: variables.get(m.group(1), ''), value)
+
+    def path(value):
+        return os.path.normpath(os.path.join(folder, expand(value)))
+
+    src_root = os.path.join(source, 'src')
+    programs = {}
+    for name, args in cmake_commands(text):
+        if name == 'set' and args:
+            variables[args[0]] = ';'.join(expand(a) for a in args[1:])
+        elif name == 'vrim_benchmark' and len(args) >= 2:
+            deps = args[args.index('DEPS') + 1:] if 'DEPS' in args else []
+            sources = [path(args[1])] + [path(s) for s in split_list(variables.get(
+                'VRIM_BENCH_SUPPORT', ''))]
+            target = 'bench_' + args[0]
+            programs[target] = Target(target, 'program', folder, link_items(deps),
+                                      [folder, src_root], sources)
+        elif name == 'vrim_fuzz_target' and len(args) >= 2:
+            programs[args[0]] = Target(args[0], 'program', folder, link_items(args[2:]),
+                                       [src_root], [path(args[1])])
+        elif name in ('target_link_libraries', 'target_sources', 'target_include_directories') \
+                and args and args[0] in programs:
+            target = programs[args[0]]
+            if name == 'target_link_libraries':
+                target.links.extend(link_items(args[1:]))
+            elif name == 'target_sources':
+                target.sources.extend(path(a) for a in args[1:]
+                                      if a not in ('PRIVATE', 'PUBLIC', 'INTERFACE'))
+            else:
+                target.includes.extend(path(a) for a in args[1:]
+                                       if a not in ('PRIVATE', 'PUBLIC', 'INTERFACE', 'SYSTEM'))
+    return programs
+
+
+# ---------------------------------------------------------------------------------------------
+# The check
+
+
+def find_cycles(targets, libraries):
+    """Each cycle among the libraries' DEPS once, as a list of names that starts and ends with
+    the same library."""
+    cycles = []
+    state = {}
+    stack = []
+
+    def visit(name):
+        state[name] = 'open'
+        stack.append(name)
+        for dep in targets[name].links:
+            if dep not in libraries:
+                continue
+            if state.get(dep) == 'open':
+                cycles.append(stack[stack.index(dep):] + [dep])
+            elif dep not in state:
+                visit(dep)
+        stack.pop()
+        state[name] = 'done'
+
+    for name in sorted(libraries):
+        if name not in state:
+            visit(name)
+    return cycles
+
+
+def layers_of(targets, libraries):
+    """Each library's layer: 0 for one that builds on no library, else one more than the highest
+    layer among its DEPS (the DEPS must form no cycle)."""
+    layer = {}
+
+    def visit(name):
+        if name not in layer:
+            layer[name] = -1  # a cycle, reported on its own, ends here
+            deps = [visit(d) for d in targets[name].links if d in libraries]
+            layer[name] = 1 + max(deps) if deps else 0
+        return layer[name]
+
+    for name in libraries:
+        visit(name)
+    return layer
+
+
+def reach_of(targets):
+    """Each target with the targets it reaches through its links, itself included."""
+    reach = {}
+    for name in targets:
+        seen = {name}
+        pending = [name]
+        while pending:
+            for dep in targets[pending.pop()].links:
+                if dep in targets and dep not in seen:
+                    seen.add(dep)
+                    pending.append(dep)
+        reach[name] = seen
+    return reach
+
+
+class Checker:
+    def __init__(self, source, build, targets):
+        self.source = os.path.normpath(os.path.abspath(source))
+        self.build = os.path.normpath(os.path.abspath(build))
+        self.src_root = os.path.join(self.source, 'src')
+        self.targets = targets
+        self.libraries = {n for n, t in targets.items() if t.kind == 'library'}
+        self.findings = []
+        self.files_checked = 0
+        self.folder_owner = {}
+        for name in sorted(self.libraries):
+            folder = targets[name].folder
+            if folder in self.folder_owner:
+                self.findings.append('%s: both %s and %s are built from this folder'
+                                     % (rel(folder, self.source), self.folder_owner[folder], name))
+            self.folder_owner[folder] = name
+        self.reach = reach_of(targets)
+
+    def owner(self, path):
+        """The library whose folder holds path most closely, or None."""
+        folder = os.path.dirname(path)
+        while is_below(folder, self.src_root):
+            if folder in self.folder_owner:
+                return self.folder_owner[folder]
+            folder = os.path.dirname(folder)
+        return None
+
+    def in_tree(self, path):
+        return is_below(path, self.source) and not is_below(path, self.build)
+
+    def resolve(self, includer, kind, name, search):
+        dirs = ([os.path.dirname(includer)] if kind == '"' else []) + search
+        for folder in dirs:
+            candidate = os.path.normpath(os.path.join(folder, name))
+            if os.path.isfile(candidate):
+                return candidate
+        return None
+
+    def check_file(self, path, target):
+        """Checks the includes of one file of target; answers the files outside src/ that it
+        includes (a program's own headers, checked for the same program)."""
+        self.files_checked += 1
+        search = [d for d in target.includes if self.in_tree(d)]
+        if self.src_root not in search:
+            search.append(self.src_root)
+        followed = []
+        try:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                lines = f.readlines()
+        except OSError as error:
+            self.findings.append('%s: cannot be read: %s' % (rel(path, self.source), error))
+            return followed
+        for number, line in enumerate(lines, 1):
+            m = INCLUDE_RE.match(line)
+            if not m:
+                continue
+            found = self.resolve(path, m.group(1), m.group(2), search)
+            if found is None or not self.in_tree(found):
+                continue  # a system header
+            where = '%s:%d: includes %s%s%s' % (rel(path, self.source), number, m.group(1),
+                                                m.group(2), '>' if m.group(1) == '<' else '"')
+            if is_below(found, self.src_root):
+                owner = self.owner(found)
+                if owner is None:
+                    self.findings.append('%s, which is in the folder of no library' % where)
+                elif owner not in self.reach[target.name]:
+                    self.findings.append('%s of %s, which %s does not reach through its DEPS'
+                                         % (where, owner, target.name))
+            elif target.kind == 'library':
+                self.findings.append('%s from outside the libraries into %s'
+                                     % (where, target.name))
+            else:
+                followed.append(found)
+        return followed
+
+    def run(self):
+        for cycle in find_cycles(self.targets, self.libraries):
+            self.findings.append('cycle in the libraries\' DEPS: %s' % ' -> '.join(cycle))
+        # Every source and header in each library's folders.
+        for name in sorted(self.libraries):
+            target = self.targets[name]
+            for folder, subdirs, files in os.walk(target.folder):
+                subdirs[:] = sorted(d for d in subdirs
+                                    if os.path.join(folder, d) not in self.folder_owner
+                                    and not is_below(os.path.join(folder, d), self.build))
+                for file in sorted(files):
+                    path = os.path.join(folder, file)
+                    if file.endswith(SOURCE_SUFFIXES):
+                        self.check_file(path, target)
+        # Each program's sources and the headers of its own that they include.
+        for name in sorted(n for n, t in self.targets.items() if t.kind == 'program'):
+            target = self.targets[name]
+            pending = [s for s in target.sources
+                       if self.in_tree(s) and s.endswith(SOURCE_SUFFIXES) and os.path.isfile(s)]
+            seen = set(pending)
+            while pending:
+                for found in self.check_file(pending.pop(0), target):
+                    if found not in seen:
+                        seen.add(found)
+                        pending.append(found)
+        return self.findings
+
+
+def print_layers(checker):
+    """The libraries in layer order, lowest first, each with its folder and the libraries it
+    builds on directly (a DEPS entry that another entry already brings is left out)."""
+    targets, libraries, reach = checker.targets, checker.libraries, checker.reach
+    layer = layers_of(targets, libraries)
+    for name in sorted(libraries, key=lambda n: (layer[n], n)):
+        deps = [d for d in dict.fromkeys(targets[name].links) if d in libraries and d != name]
+        direct = [d for d in deps if not any(o != d and d in reach[o] for o in deps)]
+        print(('%2d  %-26s %-26s %s' % (layer[name], name, rel(targets[name].folder, checker.source),
+                                       ', '.join(direct))).rstrip())
+
+
+def check_map(checker, path):
+    """Each library must be named in the map of the libraries, as `name` without the vrim_
+    prefix."""
+    try:
+        with open(path, encoding='utf-8') as f:
+            text = f.read()
+    except OSError as error:
+        return ['%s: cannot be read: %s' % (path, error)]
+    findings = []
+    for name in sorted(checker.libraries):
+        short = name[len('vrim_'):] if name.startswith('vrim_') else name
+        if '`%s`' % short not in text:
+            findings.append('%s does not name the library %s (%s)'
+                            % (rel(path, checker.source), name,
+                               rel(checker.targets[name].folder, checker.source)))
+    return findings
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--source', required=True, help='the repository')
+    parser.add_argument('--build', required=True, help='a configured build folder')
+    parser.add_argument('--map', help='the map of the libraries, which must name every library')
+    parser.add_argument('--layers', action='store_true',
+                        help='print the libraries in layer order instead of checking')
+    options = parser.parse_args(argv)
+    source = os.path.normpath(os.path.abspath(options.source))
+    targets = read_records(source, options.build)
+    if not targets:
+        print('%s has no layering records: configure it with CMake first'
+              % os.path.join(options.build, 'layering'))
+        return 1
+    for folder_name in SEPARATELY_CONFIGURED:
+        folder = os.path.join(source, folder_name)
+        if not any(is_below(t.folder, folder) for t in targets.values()):
+            for name, target in read_cmake_programs(source, folder_name).items():
+                targets.setdefault(name, target)
+    checker = Checker(source, options.build, targets)
+    if options.layers:
+        print_layers(checker)
+        return 0
+    findings = checker.run()
+    if options.map:
+        findings += check_map(checker, os.path.join(source, options.map))
+    # One line per finding, in a stable order, each reported once.
+    unique = list(dict.fromkeys(findings))
+    for finding in unique:
+        print(finding)
+    libraries = len(checker.libraries)
+    print('%d libraries, %d programs, %d files checked: %s'
+          % (libraries, len(targets) - libraries, checker.files_checked,
+             '%d layering faults' % len(unique) if unique else 'no layering faults'))
+    return 1 if unique else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""The layering check over small made-up trees: each case changes a tree that passes and says
+exactly what the check prints and whether it fails."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts',
+                      'check_layering.py')
+
+# A tree that passes: vrim_top builds on vrim_mid, which builds on vrim_low; vrim_top_inner lives
+# in a sub-folder of vrim_top's folder but builds on vrim_low alone; test_top links vrim_top.
+BASE_FILES = {
+    'src/low/Low.h': '#pragma once\n#include <vector>\n',
+    'src/low/Low.cpp': '#include "low/Low.h"\n#include "Low.h"\n',
+    'src/mid/Mid.h': '#pragma once\n#include "low/Low.h"\n',
+    'src/mid/Mid.cpp': '#include "mid/Mid.h"\n#include "potracelib.h"\n',
+    'src/top/Top.h': '#pragma once\n#include "mid/Mid.h"\n',
+    'src/top/Top.cpp': '#include "top/Top.h"\n#include "low/Low.h"\n',
+    'src/top/inner/Inner.h': '#pragma once\n#include "low/Low.h"\n',
+    'tests/top/TopTest.cpp': '#include "TopTestSupport.h"\n',
+    'tests/top/TopTestSupport.h': '#pragma once\n#include "top/Top.h"\n',
+}
+BASE_TARGETS = {
+    # name: (type, folder, links, sources)
+    'vrim_low': ('STATIC_LIBRARY', 'src/low', [], ['Low.cpp']),
+    'vrim_mid': ('STATIC_LIBRARY', 'src/mid', ['vrim_low'], ['Mid.cpp']),
+    'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid'], ['Top.cpp']),
+    'vrim_top_inner': ('STATIC_LIBRARY', 'src/top/inner', ['vrim_low'], []),
+    'test_top': ('EXECUTABLE', 'tests/top', ['vrim_top', 'GTest::gtest'], ['TopTest.cpp']),
+}
+
+BENCH_LISTS = '''# Benchmarks.
+set(VRIM_BENCH_SUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/support/BenchSupport.cpp)
+function(vrim_benchmark name source)
+  add_executable(bench_${name} ${source})
+endfunction()
+vrim_benchmark(low BenchLow.cpp DEPS vrim_low)
+'''
+FUZZ_LISTS = '''vrim_fuzz_target(fuzz_top FuzzTop.cpp
+                 "$<LINK_GROUP:RESCAN,vrim_top,vrim_low>")  # the toolkit in one group
+'''
+BENCH_FILES = {
+    'bench/CMakeLists.txt': BENCH_LISTS,
+    'bench/BenchLow.cpp': '#include "support/BenchSupport.h"\n#include "mid/Mid.h"\n',
+    'bench/support/BenchSupport.h': '#pragma once\n',
+    'bench/support/BenchSupport.cpp': '#include "BenchSupport.h"\n#include "low/Low.h"\n',
+    'fuzz/CMakeLists.txt': FUZZ_LISTS,
+    'fuzz/FuzzTop.cpp': '#include "top/Top.h"\n#include "low/Low.h"\n',
+}
+
+UPWARD = ('src/low/Low.cpp:3: includes "mid/Mid.h" of vrim_mid, which vrim_low does not reach '
+          'through its DEPS')
+
+CASES = [
+    # (name, changed files, changed targets, exit code, printed lines)
+    ('a tree whose includes follow the DEPS passes', {}, {}, 0,
+     ['4 libraries, 1 programs, 9 files checked: no layering faults']),
+    ('an include of a higher library fails with file, line and both libraries',
+     {'src/low/Low.cpp': BASE_FILES['src/low/Low.cpp'] + '#include "mid/Mid.h"\n'}, {}, 1,
+     [UPWARD, '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a header of a sub-folder that is a library of its own belongs to that library',
+     {'src/top/Top.cpp': '#include "inner/Inner.h"\n'}, {}, 1,
+     ['src/top/Top.cpp:1: includes "inner/Inner.h" of vrim_top_inner, which vrim_top does not '
+      'reach through its DEPS',
+      '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a DEPS entry makes the same include pass',
+     {'src/top/Top.cpp': '#include "inner/Inner.h"\n'},
+     {'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid', 'vrim_top_inner'], ['Top.cpp'])},
+     0, ['4 libraries, 1 programs, 9 files checked: no layering faults']),
+    ('a test program\'s own header is held to the program\'s links',
+     {'tests/top/TopTestSupport.h': '#pragma once\n#include "top/inner/Inner.h"\n'}, {}, 1,
+     ['tests/top/TopTestSupport.h:2: includes "top/inner/Inner.h" of vrim_top_inner, which '
+      'test_top does not reach through its DEPS',
+      '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a cycle in the DEPS fails even where the includes pass', {},
+     {'vrim_low': ('STATIC_LIBRARY', 'src/low', ['vrim_mid'], ['Low.cpp'])}, 1,
+     ['cycle in the libraries\' DEPS: vrim_low -> vrim_mid -> vrim_low',
+      '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a header in the folder of no library fails',
+     {'src/loose/Loose.h': '#pragma once\n',
+      'src/mid/Mid.cpp': '#include "mid/Mid.h"\n#include "loose/Loose.h"\n'}, {}, 1,
+     ['src/mid/Mid.cpp:2: includes "loose/Loose.h", which is in the folder of no library',
+      '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a library including a file of the tests fails',
+     {'src/top/Top.cpp': '#include "../../tests/top/TopTestSupport.h"\n'}, {}, 1,
+     ['src/top/Top.cpp:1: includes "../../tests/top/TopTestSupport.h" from outside the '
+      'libraries into vrim_top',
+      '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('benchmarks and fuzz targets are read from their CMakeLists.txt and checked', BENCH_FILES,
+     {}, 1,
+     ['bench/BenchLow.cpp:2: includes "mid/Mid.h" of vrim_mid, which bench_low does not reach '
+      'through its DEPS',
+      '4 libraries, 3 programs, 13 files checked: 1 layering faults']),
+    ('a later target_link_libraries of a benchmark counts',
+     dict(BENCH_FILES, **{'bench/CMakeLists.txt': BENCH_LISTS + '# The middle layer.\n'
+                          'target_link_libraries(bench_low PRIVATE vrim_mid)\n'}), {}, 0,
+     ['4 libraries, 3 programs, 13 files checked: no layering faults']),
+]
+
+
+def write_tree(root, files, targets):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as f:
+            f.write(text)
+    records = os.path.join(root, 'build', 'layering')
+    os.makedirs(records, exist_ok=True)
+    for name, (kind, folder, links, sources) in targets.items():
+        with open(os.path.join(records, name + '.txt'), 'w', encoding='utf-8') as f:
+            f.write('target=%s\ntype=%s\nfolder=%s\nlinks=%s\nincludes=%s\nsources=%s\n'
+                    % (name, kind, os.path.join(root, folder), ';'.join(links),
+                       os.path.join(root, 'src'), ';'.join(sources)))
+
+
+def run_check(root, *extra):
+    result = subprocess.run([sys.executable, SCRIPT, '--source', root, '--build',
+                             os.path.join(root, 'build'), *extra],
+                            capture_output=True, text=True, check=False)
+    return result.returncode, result.stdout.splitlines()
+
+
+class LayeringCheckTest(unittest.TestCase):
+    def test_cases(self):
+        for name, files, targets, code, lines in CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(BASE_FILES, **files), dict(BASE_TARGETS, **targets))
+                self.assertEqual(run_check(root), (code, lines))
+
+    def test_the_map_must_name_every_library(self):
+        full = '`low` `mid` `top` `top_inner`\n'
+        for map_text, code, lines in [
+            (full, 0, ['4 libraries, 1 programs, 9 files checked: no layering faults']),
+            ('`low` `mid` top `top_inner`\n', 1,
+             ['ARCHITECTURE.md does not name the library vrim_top (src/top)',
+              '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+        ]:
+            with self.subTest(map_text), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(BASE_FILES, **{'ARCHITECTURE.md': map_text}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
+
+    def test_layers_lists_the_libraries_lowest_first_with_what_they_build_on(self):
+        with tempfile.TemporaryDirectory() as root:
+            targets = dict(BASE_TARGETS, vrim_top=('STATIC_LIBRARY', 'src/top',
+                                                  ['vrim_mid', 'vrim_low', 'vrim_top_inner'], []))
+            write_tree(root, BASE_FILES, targets)
+            self.assertEqual(run_check(root, '--layers'), (0, [
+                ' 0  vrim_low                   src/low',
+                ' 1  vrim_mid                   src/mid                    vrim_low',
+                ' 1  vrim_top_inner             src/top/inner              vrim_low',
+                ' 2  vrim_top                   src/top                    vrim_mid, vrim_top_inner',
+            ]))
+
+    def test_a_build_without_records_fails_and_says_so(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, BASE_FILES, {})
+            os.rmdir(os.path.join(root, 'build', 'layering'))
+            self.assertEqual(run_check(root),
+                             (1, ['%s has no layering records: configure it with CMake first'
+                                  % os.path.join(root, 'build', 'layering')]))
+
+
+if __name__ == '__main__':
+    unittest.main()
