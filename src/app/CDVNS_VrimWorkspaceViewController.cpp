@@ -1,6 +1,8 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 #include <QtWidgets/QAbstractScrollArea>
@@ -12,6 +14,7 @@
 #include <cctype>
 
 #include "ui/native/CDVNS_LayoutLoader.h"
+#include "document/CDV_VrimDocument.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -150,6 +153,14 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     matScroll->KeepAlive(mat);
     workspace->SetMatView(&mat->view);  // edit, text and placement commands reach the mat here
   }
+  // The tools panel takes the place of its placeholder; its view comes from its own layout.
+  if (CDV_VrimToolsUI* panel = workspace->GetToolsPanel())
+    if (panel->CreateChildFromNib(GetAppInstance(), kVrimToolsPanelViewController, 0, nullptr, nullptr, 0, false))
+      if (ReplacePlaceholderView(m_root, DV_FourCC("uTlp"), panel->GetNativeController()->GetRootView()))
+      {
+        workspace->SetBarWindow(EDV_WorkspaceBar::ToolsPanel, panel);
+        workspace->SetTool(workspace->GetDocument() ? workspace->GetDocument()->m_toolData.GetKind() : 0, 0);
+      }
   // The bars and views follow the window's size from here on.
   workspace->AttachControls();
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))

@@ -129,6 +129,7 @@
 #include "text/CDV_VrimTextRegistration.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "ui/native/CDVNS_VrimFontViews.h"
 #include "app/CDV_VrimFontWindowsGlue.h"
@@ -398,6 +399,7 @@ bool InstallVrimServices()
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
+  RegisterToolViewClasses();  // the tools panel, its buttons and popups, the footer
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   // The SVG/PDF and image export options windows.

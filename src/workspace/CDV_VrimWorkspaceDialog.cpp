@@ -15,6 +15,7 @@
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimToolsUI.h"
 
 namespace {
 
@@ -69,9 +70,16 @@ CDV_VrimWorkspaceDialog::CDV_VrimWorkspaceDialog()
       m_nLastHeight(0)
 {
   SetWorkspace(this);
+  m_pToolsPanel = std::make_unique<CDV_VrimToolsPanel>(this);
+  m_pToolsPanel->Create();
 }
 
 CDV_VrimWorkspaceDialog::~CDV_VrimWorkspaceDialog() = default;
+
+CDV_VrimToolsUI* CDV_VrimWorkspaceDialog::GetToolsPanel()
+{
+  return m_pToolsPanel.get();
+}
 
 bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)
 {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 class CDV_Dialog;
+class CDV_VrimToolsPanel;
 
 // The design library window as the main window reaches it: its window, and its fonts view, which
 // shows an entry of the font lists. The library fills it in; the main window does not own it.
@@ -148,6 +150,9 @@ public:
   void SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window) { m_pLibraryWindow = window; }
   CDV_VrimWorkspaceLibraryWindow* GetLibraryWindow() const { return m_pLibraryWindow; }
   void SetBarWindow(EDV_WorkspaceBar bar, CDV_Dialog* window);
+  // The window's tools panel (made with the window; its view comes from the main window's
+  // layout).
+  CDV_VrimToolsUI* GetToolsPanel() override;
   CDV_Dialog* GetBarWindow(EDV_WorkspaceBar bar) const;
   // The window of a preview bit (library 1, store 2, the two download windows 4 and 8); null
   // while it does not exist.
@@ -178,6 +183,7 @@ protected:
   int64_t m_nLastHeight;
   CDV_VrimWorkspaceLibraryWindow* m_pLibraryWindow = nullptr;
   CDV_Dialog* m_pBars[static_cast<int>(EDV_WorkspaceBar::Count)] = {};
+  std::unique_ptr<CDV_VrimToolsPanel> m_pToolsPanel;
   CDV_LayoutList m_LayoutItems;
   std::vector<std::pair<int64_t, CDV_Control*>> m_vWindowViews;  // tag, the layout's control
   bool m_bToolbarShown = true;

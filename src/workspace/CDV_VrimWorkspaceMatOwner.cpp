@@ -122,7 +122,11 @@ void CDV_VrimWorkspaceMatOwner::OnSelectionChanged()
 
 void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
 {
-  (void)flags;
+  // The window's own mat view changes its tool on the window's one road of tool changes.
+  if (m_pWorkspace && (m_pMatView == nullptr || m_pWorkspace->GetMatView() == m_pMatView)) {
+    m_pWorkspace->SetTool(kind, flags);
+    return;
+  }
   if (CDV_VrimDocument* document = GetMatDocument())
     document->SetToolKind(kind);
   if (m_pMatView)

@@ -37,7 +37,8 @@ public:
   bool DeleteSelectedObjects() override;
   bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
   void OnSelectionChanged() override;
-  // Stores the kind in the document's tool data and makes it the mat view's tool.
+  // The main window's SetTool for its own mat view; another mat view (one the window does not
+  // show) takes the kind into the document's tool data and makes it its tool.
   void SelectTool(int32_t kind, int64_t flags) override;
   // The text tools type and delete through the main window's text entry.
   int64_t TypeTextCharacter(uint32_t code, int64_t toolKind) override;

@@ -99,6 +99,8 @@ constexpr int64_t kDV_MatPresetFirst = 6900;
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
 class CDV_VrimWorkspaceOnline;
+class CDV_VrimToolsUI;
+class CDV_VrimFooterUI;
 class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost, public CDV_VrimFxWorkspace
 {
 public:
@@ -437,6 +439,15 @@ public:
   // (The undo frame of object commands is the undo host's: NewUndoAction and AddUndoAction on
   // the current document.)
   virtual CDV_VrimControlMatUI* GetMatView() { return m_pEditMatView; }
+  // The tools panel and the footer of the window (null where the window has none).
+  virtual CDV_VrimToolsUI* GetToolsPanel() { return nullptr; }
+  virtual CDV_VrimFooterUI* GetFooter() { return nullptr; }
+  // The one road of tool changes (CDV_VrimWorkspaceTools.cpp): the document's tool kind, the
+  // tools panel's highlighted button, the mat view's tool, and the footer's section of the kind
+  // (the kinds without a section keep the footer as it is). The flag is handed on.
+  virtual void SetTool(int32_t kind, int64_t flags);
+  // The footer section id of a tool kind; -1 for the kinds that keep the footer as it is.
+  static int FooterSectionOfKind(int32_t kind);
   void SetMatView(CDV_VrimControlMatUI* view) { m_pEditMatView = view; }
   CDV_Clipboard& GetClipboard();
   CDV_VrimObjectCopyBuffer& GetCopyBuffer();

@@ -57,6 +57,7 @@
 #include "ui/native/CDVNS_NativeViews.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimFoldingCardNSView.h"
@@ -104,6 +105,7 @@ void RegisterProgramViewClasses()
   RegisterGradientViewPeers();
   RegisterImageFxPreviewPeers();
   RegisterMatViewClasses();
+  RegisterToolViewClasses();
   RegisterObjectPathPreviewPeers();
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();
