@@ -2,6 +2,7 @@
 
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
@@ -157,10 +158,14 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   if (CDV_VrimToolsUI* panel = workspace->GetToolsPanel())
     if (panel->CreateChildFromNib(GetAppInstance(), kVrimToolsPanelViewController, 0, nullptr, nullptr, 0, false))
       if (ReplacePlaceholderView(m_root, DV_FourCC("uTlp"), panel->GetNativeController()->GetRootView()))
-      {
         workspace->SetBarWindow(EDV_WorkspaceBar::ToolsPanel, panel);
-        workspace->SetTool(workspace->GetDocument() ? workspace->GetDocument()->m_toolData.GetKind() : 0, 0);
-      }
+  // The footer likewise; its view controller makes the sections' controllers.
+  if (CDV_VrimFooterUI* footer = workspace->GetFooter())
+    if (footer->CreateChildFromNib(GetAppInstance(), kVrimFooterViewController, 0, nullptr, nullptr, 0, false))
+      if (ReplacePlaceholderView(m_root, DV_FourCC("uFtr"), footer->GetNativeController()->GetRootView()))
+        workspace->SetBarWindow(EDV_WorkspaceBar::Footer, footer);
+  // The first tool, shown on the panel and in the footer.
+  workspace->SetTool(workspace->GetDocument() ? workspace->GetDocument()->m_toolData.GetKind() : 0, 0);
   // The bars and views follow the window's size from here on.
   workspace->AttachControls();
   if (auto* scroll = qobject_cast<QAbstractScrollArea*>(FindWidgetByTag(m_root, DV_FourCC("uPgs"))))

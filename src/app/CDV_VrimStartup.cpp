@@ -130,6 +130,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "ui/native/CDVNS_VrimFontViews.h"
 #include "app/CDV_VrimFontWindowsGlue.h"
@@ -400,6 +401,7 @@ bool InstallVrimServices()
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
   RegisterToolViewClasses();  // the tools panel, its buttons and popups, the footer
+  DeclareFooterControllers();  // the footer's and its sections' layouts
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   // The SVG/PDF and image export options windows.

@@ -15,6 +15,7 @@
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimToolsUI.h"
 
 namespace {
@@ -72,6 +73,8 @@ CDV_VrimWorkspaceDialog::CDV_VrimWorkspaceDialog()
   SetWorkspace(this);
   m_pToolsPanel = std::make_unique<CDV_VrimToolsPanel>(this);
   m_pToolsPanel->Create();
+  m_pFooter = std::make_unique<CDV_VrimFooterUI4>(this);
+  m_pFooter->Create();
 }
 
 CDV_VrimWorkspaceDialog::~CDV_VrimWorkspaceDialog() = default;
@@ -79,6 +82,24 @@ CDV_VrimWorkspaceDialog::~CDV_VrimWorkspaceDialog() = default;
 CDV_VrimToolsUI* CDV_VrimWorkspaceDialog::GetToolsPanel()
 {
   return m_pToolsPanel.get();
+}
+
+CDV_VrimFooterUI* CDV_VrimWorkspaceDialog::GetFooter()
+{
+  return m_pFooter.get();
+}
+
+void CDV_VrimWorkspaceDialog::OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags)
+{
+  CDV_VrimWorkspaceUI::OnSelectionChanged(selection, flags);
+  if (m_pFooter)
+    m_pFooter->OnSelectionChanged(selection);
+}
+
+void CDV_VrimWorkspaceDialog::RefreshFooterZoom()
+{
+  if (auto* zoom = m_pFooter ? dynamic_cast<CDV_VrimFooterSectionUI_ToolZoom*>(m_pFooter->GetSection(4)) : nullptr)
+    zoom->OnZoomChanged();
 }
 
 bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)

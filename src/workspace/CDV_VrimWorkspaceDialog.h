@@ -18,6 +18,7 @@
 
 class CDV_Dialog;
 class CDV_VrimToolsPanel;
+class CDV_VrimFooterUI4;
 
 // The design library window as the main window reaches it: its window, and its fonts view, which
 // shows an entry of the font lists. The library fills it in; the main window does not own it.
@@ -153,6 +154,12 @@ public:
   // The window's tools panel (made with the window; its view comes from the main window's
   // layout).
   CDV_VrimToolsUI* GetToolsPanel() override;
+  // The window's footer (a member of the window; its view comes from the main window's layout).
+  CDV_VrimFooterUI* GetFooter() override;
+  // The shown footer section follows the selection.
+  void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) override;
+  // The footer's zoom section shows the zoom in force.
+  void RefreshFooterZoom() override;
   CDV_Dialog* GetBarWindow(EDV_WorkspaceBar bar) const;
   // The window of a preview bit (library 1, store 2, the two download windows 4 and 8); null
   // while it does not exist.
@@ -184,6 +191,7 @@ protected:
   CDV_VrimWorkspaceLibraryWindow* m_pLibraryWindow = nullptr;
   CDV_Dialog* m_pBars[static_cast<int>(EDV_WorkspaceBar::Count)] = {};
   std::unique_ptr<CDV_VrimToolsPanel> m_pToolsPanel;
+  std::unique_ptr<CDV_VrimFooterUI4> m_pFooter;
   CDV_LayoutList m_LayoutItems;
   std::vector<std::pair<int64_t, CDV_Control*>> m_vWindowViews;  // tag, the layout's control
   bool m_bToolbarShown = true;

@@ -2,6 +2,7 @@
 // CDV_VrimWorkspaceUI::SetTool.
 #include "document/CDV_VrimDocument.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -51,5 +52,7 @@ void CDV_VrimWorkspaceUI::SetTool(int32_t kind, int64_t flags)
     panel->ShowToolKind(kind);
   if (CDV_VrimControlMatUI* view = GetMatView())
     view->SetTool(kind, true);
-  // The footer follows once it exists.
+  CDV_VrimFooterUI* footer = GetFooter();
+  if (const int section = FooterSectionOfKind(kind); footer != nullptr && section >= 0)
+    footer->ShowSection(section);
 }

@@ -1,4 +1,5 @@
 #include "ui/native/CDVNS_NativeViews.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
@@ -188,9 +189,14 @@ bool SetButtonIconNamed(CDV_NativeView view, const char* name)
   if (button == nullptr)
     return false;
   CDVNS_Icon icon;
-  if (!icon.Load(name))
+  QImage image;
+  if (icon.Load(name))
+    image = *icon.GetImage();
+  else
+    image = ToolPicture(QString::fromUtf8(name != nullptr ? name : ""), 24);  // the program's own pictures
+  if (image.isNull())
     return false;
-  const QPixmap pixmap = QPixmap::fromImage(*icon.GetImage());
+  const QPixmap pixmap = QPixmap::fromImage(image);
   button->setIcon(QIcon(pixmap));
   button->setIconSize(pixmap.size());
   return true;

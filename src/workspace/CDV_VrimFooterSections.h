@@ -1,0 +1,277 @@
+// The footer's option sections (CDV_VrimFooterUI.h), one class per tool with options.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlDropList.h"
+#include "ui/CDV_ControlEditBox.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
+#include "ui/CDV_ControlSlider.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "workspace/CDV_VrimFooterUI.h"
+
+// The spiral tool's options: they stay for the run and are never saved.
+struct SDV_SpiralSettings
+{
+  double turns = 3.0;
+  double divergence = 1.0;
+  double innerRadius = 0.0;  // inches
+  bool clockwise = true;
+};
+SDV_SpiralSettings& SpiralSettings();
+
+// The arched text tool's radius for new arched text (3 inches at start) and remembered position.
+double& DefaultArchRadius();
+int64_t& DefaultArchPosition();
+
+// Select tool: the handles list ("grip_mode": 0 basic, 1 advanced).
+class CDV_VrimFooterSectionUI_ToolArrow : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+};
+
+class CDV_VrimFooterSectionUI4_ToolArrow : public CDV_VrimFooterSectionUI_ToolArrow
+{
+public:
+  using CDV_VrimFooterSectionUI_ToolArrow::CDV_VrimFooterSectionUI_ToolArrow;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionArrowViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  CDV_ControlDropList m_comboHandles;
+};
+
+// Zoom tool: zoom buttons, slider and percentage.
+class CDV_VrimFooterSectionUI_ToolZoom : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionZoomViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override { OnZoomChanged(); }
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  // Zooms to the percentage about the view's centre; a zoom outside the document's range
+  // (0.01 < z < 100) changes nothing.
+  void SetZoomPercent(int64_t percent);
+  // Shows the zoom in force.
+  virtual void OnZoomChanged();
+
+  CDV_ControlButton m_buttonZoomIn, m_buttonZoomOut, m_buttonZoomSelection, m_buttonZoomPage;
+  CDV_ControlSlider m_sliderZoom;
+  CDV_ControlEditBox m_editZoom;
+
+private:
+  void ShowPercent(int64_t percent);
+};
+
+// Ruler: the read-out of the measured segment.
+class CDV_VrimFooterSectionUI_ToolRuler : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionRulerViewController"; }
+  bool AttachControls() override;
+  void DataToControls() override;
+  // The segment from (x1, y1) to (x2, y2) in inches: position, size, distance and angle.
+  void ShowMeasurement(double x1, double y1, double x2, double y2);
+  CDV_ControlStaticText m_staticPosition, m_staticSize, m_staticDistance, m_staticAngle;
+};
+
+// Eyedropper: what it samples ("dropper_sample").
+class CDV_VrimFooterSectionUI_ToolEyeDropper : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionEyeDropperViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  CDV_ControlDropList m_comboSample;
+};
+
+// Text on a path: the start offset of the selected text, one undo step an edit.
+class CDV_VrimFooterSectionUI_ToolTextPath : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionTextPathViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnEditEnd(CDV_Control* field) override;
+  void OnSelectionChanged(CDV_VrimSelection* selection) override;
+  CDV_ControlEditBoxMeasure m_editStartOffset;
+};
+
+// Freehand: smoothing ("freehand_smooth", 0 to 100).
+class CDV_VrimFooterSectionUI_ToolFreehand : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionFreehandViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBox m_editSmooth;
+};
+
+// Brush: the brush size ("brush_thick", inches above 0).
+class CDV_VrimFooterSectionUI_ToolBrush : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionBrushViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBoxMeasure m_editRadius;
+};
+
+// Eraser: size, shape, keep closed paths, inverse.
+class CDV_VrimFooterSectionUI_ToolErase : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionEraseViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  // Inverse erasing: for the run only.
+  static bool& EraseInverse();
+  CDV_ControlEditBoxMeasure m_editRadius;
+  CDV_ControlDropList m_comboShape;
+  CDV_ControlCheckBox m_checkKeepClosedPaths, m_checkInverse;
+};
+
+// Star: points and inner radius.
+class CDV_VrimFooterSectionUI_ToolShapeStar : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionShapeStarViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBox m_editPoints;
+  CDV_ControlEditBoxMeasure m_editInnerRadius;
+  CDV_ControlSlider m_sliderInnerRadius;
+};
+
+// Polygon: corners.
+class CDV_VrimFooterSectionUI_ToolShapePolygon : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionShapePolygonViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBox m_editCorners;
+};
+
+// Rounded rectangle: the corner radius.
+class CDV_VrimFooterSectionUI_ToolShapeRoundRect : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionShapeRoundRectViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBoxMeasure m_editRadius;
+};
+
+// Arrow shape: head width, head length and tail width, each absolute or in percent.
+class CDV_VrimFooterSectionUI_ToolShapeArrow : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionShapeArrowViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlCheckBox m_checkHeadWidth;
+  CDV_ControlEditBoxMeasure m_editHeadWidth, m_editHeadLength, m_editTailWidth;
+  CDV_ControlDropList m_comboHeadLength, m_comboTailWidth;
+
+private:
+  // A length-or-percent field as its mode says.
+  void ShowModeField(CDV_ControlEditBoxMeasure& field, bool percent, double percentValue, double inches);
+};
+
+// Spiral: turns, divergence, inner radius, direction.
+class CDV_VrimFooterSectionUI_ToolShapeSpiral : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionShapeSpiralViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  void SetUnitIndex(int64_t unitIndex);
+  CDV_ControlEditBox m_editTurns, m_editDivergence;
+  CDV_ControlEditBoxMeasure m_editInnerRadius;
+  CDV_ControlCheckBox m_checkClockwise;
+};
+
+// Stencil bridge: the bridge width ("stencil_width"); the negative box stays hidden.
+class CDV_VrimFooterSectionUI_ToolStencilBridge : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionStencilViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  CDV_ControlEditBoxMeasure m_editRadius;
+  CDV_ControlCheckBox m_checkNegative;
+};
+
+// Arched text: radius, angle and position of the selected arched texts, one undo step an edit.
+class CDV_VrimFooterSectionUI_ToolTextArch : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionTextArchViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  bool OnEditEnd(CDV_Control* field) override;
+  void OnSelectionChanged(CDV_VrimSelection* selection) override;
+  CDV_ControlEditBoxMeasure m_editRadius;
+  CDV_ControlEditBox m_editStartAngle;
+  CDV_ControlDropList m_comboTextPosition;
+};
+
+// Crop: only the selection ("crop_selection").
+class CDV_VrimFooterSectionUI_ToolCrop : public CDV_VrimFooterSectionUI
+{
+public:
+  using CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI;
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionCropViewController"; }
+  bool AttachControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+  CDV_ControlCheckBox m_checkSelectionOnly;
+};

@@ -1,0 +1,363 @@
+// The footer under the mat in the running main window: the section of each tool, swapped on the
+// workspace's one road of tool changes, and the sections' fields as a user types into them.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "support/TestSupport.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimShapeOutlines.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace footer_test {
+
+namespace {
+
+class FooterTest : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    ArrowShapeSettings() = SDV_ArrowShapeSettings();
+    SpiralSettings() = SDV_SpiralSettings();
+    DefaultArchRadius() = 3.0;
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimFooterUI* Footer() { return Workspace()->GetFooter(); }
+  QWidget* FooterView() { return m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uFtr")); }
+  // A control of the shown section, by its id; null when the footer shows none with that id.
+  template <class Widget = QWidget>
+  Widget* Shown(const char* id)
+  {
+    auto* widget = qobject_cast<Widget*>(FindWidgetByTag(FooterView(), uitest::TagOf(id)));
+    return widget != nullptr && widget->isVisibleTo(FooterView()) ? widget : nullptr;
+  }
+  // Types into a field of the shown section and ends the editing.
+  void Type(const char* id, const char* text)
+  {
+    auto* field = Shown<QLineEdit>(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+    emit field->editingFinished();
+    uitest::Flush();
+  }
+  std::string Text(const char* id)
+  {
+    if (auto* field = Shown<QLineEdit>(id))
+      return field->text().toStdString();
+    if (auto* label = Shown<QLabel>(id))
+      return label->text().toStdString();
+    return "<none>";
+  }
+  void Choose(const char* id, int index)
+  {
+    auto* list = Shown<QComboBox>(id);
+    ASSERT_NE(list, nullptr) << id;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+    uitest::Flush();
+  }
+  void SetUnits(int32_t units) { Workspace()->GetDocument()->SetMatUnits(units); }
+  template <class Section>
+  Section* SectionOf(int id)
+  {
+    return dynamic_cast<Section*>(Footer()->GetSection(id));
+  }
+};
+
+// A section that records its refreshes and activations in one shared log.
+class RecordingSection : public CDV_VrimFooterSectionUI
+{
+public:
+  RecordingSection(CDV_VrimFooterUI* footer, std::string name, std::string* log)
+      : CDV_VrimFooterSectionUI(footer), m_name(std::move(name)), m_pLog(log)
+  {
+  }
+  void DataToControls() override { *m_pLog += m_name + ".refresh "; }
+  void Activate(bool active) override { *m_pLog += m_name + (active ? ".on " : ".off "); }
+
+private:
+  std::string m_name;
+  std::string* m_pLog;
+};
+
+class RecordingFooter : public CDV_VrimFooterUI
+{
+public:
+  explicit RecordingFooter(std::string* log) : CDV_VrimFooterUI(nullptr), m_pLog(log) {}
+  void CreateSections() override
+  {
+    AddSection(0, std::make_unique<CDV_VrimFooterSectionUI>(this));
+    AddSection(19, std::make_unique<RecordingSection>(this, "star", m_pLog));
+    AddSection(20, std::make_unique<RecordingSection>(this, "polygon", m_pLog));
+  }
+
+private:
+  std::string* m_pLog;
+};
+
+}  // namespace
+
+TEST_F(FooterTest, TheFooterLiesUnderTheMatAndShowsTheSectionOfEachTool)
+{
+  QWidget* footer = FooterView();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(Workspace()->GetBarWindow(EDV_WorkspaceBar::Footer), Footer());
+  QWidget* status = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uStb"));
+  EXPECT_EQ(footer->geometry().bottom() + 1, status->geometry().top());
+  // The select tool's handles list at start.
+  EXPECT_EQ(Footer()->GetShownId(), 1);
+  ASSERT_NE(Shown("mHnd"), nullptr);
+  // The rectangle has no options: the footer is empty; the rounded rectangle shows its radius.
+  Workspace()->SetTool(21, 0);
+  EXPECT_EQ(Footer()->GetShownId(), 16);
+  EXPECT_EQ(Shown("mHnd"), nullptr);
+  EXPECT_EQ(Shown("eRad"), nullptr);
+  Workspace()->SetTool(26, 0);
+  ASSERT_NE(Shown("eRad"), nullptr);
+  EXPECT_EQ(Text("eRad"), "0.250");
+  // Vertical text keeps the section on screen; zoom out and none too.
+  for (int32_t kind : {3, 7, 12})
+  {
+    Workspace()->SetTool(kind, 0);
+    EXPECT_EQ(Footer()->GetShownId(), 17) << kind;
+    EXPECT_NE(Shown("eRad"), nullptr) << kind;
+  }
+  // The footer follows the window's width.
+  const int gap = m_delegate->GetViewController()->GetRootView()->width() - footer->width();
+  m_delegate->window()->resize(1300, 800);
+  uitest::Flush();
+  EXPECT_EQ(m_delegate->GetViewController()->GetRootView()->width() - footer->width(), gap);
+  EXPECT_EQ(footer->geometry().bottom() + 1, status->geometry().top());
+}
+
+TEST_F(FooterTest, ASwitchTakesTheOldSectionOutBeforeTheNewOneIsRefreshedAndTheSameIdChangesNothing)
+{
+  std::string log;
+  RecordingFooter footer(&log);
+  footer.CreateSections();
+  EXPECT_TRUE(footer.ShowSection(19));
+  EXPECT_TRUE(footer.ShowSection(20));
+  EXPECT_EQ(log, "star.refresh star.on star.off polygon.refresh polygon.on ");
+  log.clear();
+  EXPECT_FALSE(footer.ShowSection(20));
+  EXPECT_EQ(log, "");
+  // Id 0 takes the section out and shows none; an id without a section of its own shows the
+  // empty one.
+  EXPECT_FALSE(footer.ShowSection(0));
+  EXPECT_EQ(log, "polygon.off ");
+  EXPECT_EQ(footer.GetShownSection(), nullptr);
+  EXPECT_TRUE(footer.ShowSection(6));
+  EXPECT_EQ(footer.GetShownSection(), footer.GetSection(0));
+}
+
+TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
+{
+  // Brush in millimetres: 0.25 inch shows 6.350; 10 mm stores 0.3937 inch; 0 is refused.
+  SetUnits(kVrimUnitsMillimetres);
+  Workspace()->SetTool(16, 0);
+  EXPECT_EQ(Text("eRad"), "6.350");
+  Type("eRad", "10");
+  EXPECT_NEAR(ApplicationSettings().GetDouble("brush_thick"), 10 / 25.4, 1e-9);
+  Type("eRad", "0");
+  EXPECT_NEAR(ApplicationSettings().GetDouble("brush_thick"), 10 / 25.4, 1e-9);
+  EXPECT_EQ(Text("eRad"), "10.000");
+
+  // Arrow shape: a fixed 1-inch head shows 25.40 mm and 50 stores 1.9685 inch; the head length
+  // in percent shows 30; the tail width in percent keeps to 0.01 .. 100.
+  ArrowShapeSettings().fixedHeadWidth = true;
+  Workspace()->SetTool(24, 0);
+  EXPECT_EQ(Text("eAhw"), "25.40");
+  Type("eAhw", "50");
+  EXPECT_NEAR(ArrowShapeSettings().headWidth, 50 / 25.4, 1e-9);
+  EXPECT_EQ(Text("eAhl"), "30.00");
+  EXPECT_EQ(SectionOf<CDV_VrimFooterSectionUI_ToolShapeArrow>(22)->m_editHeadLength.GetUnit(), kDV_MeasurePercent);
+  Type("eAtw", "0");
+  EXPECT_DOUBLE_EQ(ArrowShapeSettings().tailWidthPercent, 0.01);
+  Type("eAtw", "250");
+  EXPECT_DOUBLE_EQ(ArrowShapeSettings().tailWidthPercent, 100.0);
+  // Switched to absolute, the tail width shows its length in millimetres.
+  Choose("mAtw", 0);
+  EXPECT_EQ(ArrowShapeSettings().tailWidthMode, 0);
+  EXPECT_EQ(Text("eAtw"), "12.70");
+
+  // Spiral: the turns field takes no minus sign from the keyboard; turns of -1 that reach it
+  // otherwise are refused and the stored 3 shown again.
+  Workspace()->SetTool(30, 0);
+  auto* turns = Shown<QLineEdit>("eTrn");
+  ASSERT_NE(turns, nullptr);
+  turns->clear();
+  QTest::keyClicks(turns, "-1");
+  EXPECT_EQ(turns->text().toStdString(), "1");
+  turns->setText("-1");
+  emit turns->editingFinished();
+  uitest::Flush();
+  EXPECT_DOUBLE_EQ(SpiralSettings().turns, 3.0);
+  EXPECT_EQ(Text("eTrn"), "3.00");
+  Type("eTrn", "7");
+  EXPECT_DOUBLE_EQ(SpiralSettings().turns, 7.0);
+
+  // Stencil: no negative box; a width of 0 keeps to the field's 0.1.
+  Workspace()->SetTool(28, 0);
+  EXPECT_EQ(Shown("cNeg"), nullptr);
+  Type("eRad", "0");
+  EXPECT_NEAR(ApplicationSettings().GetDouble("stencil_width"), 0.1 / 25.4, 1e-9);
+
+  // Star: points keep to 1 .. 50; the slider at 30 shows 30.00 and stores 0.3.
+  Workspace()->SetTool(23, 0);
+  Type("eCrn", "200");
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 50);
+  Type("eCrn", "12");
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 12);
+  auto* slider = Shown<QSlider>("slIr");
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(30);
+  uitest::Flush();
+  EXPECT_EQ(Text("eIrd"), "30.00");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_star_radius"), 0.3);
+
+  // Arched text with nothing selected changes only the radius of new arched text.
+  Workspace()->SetTool(29, 0);
+  EXPECT_EQ(Text("eRad"), "76.200");
+  const int64_t steps = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  Type("eRad", "50.8");
+  EXPECT_NEAR(DefaultArchRadius(), 2.0, 1e-9);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), steps);
+  // A negative angle can be typed.
+  auto* angle = Shown<QLineEdit>("eAng");
+  ASSERT_NE(angle, nullptr);
+  QTest::keyClicks(angle, "-");
+  EXPECT_NE(angle->text().indexOf('-'), -1);
+}
+
+TEST_F(FooterTest, TheZoomSectionZoomsToATypedPercentageAndRefusesWhatTheDocumentWouldNot)
+{
+  Workspace()->SetTool(6, 0);
+  Type("eZmm", "250");
+  EXPECT_DOUBLE_EQ(Workspace()->GetDocument()->m_dZoom, 2.5);
+  EXPECT_EQ(Text("eZmm"), "250 %");
+  EXPECT_EQ(Shown<QSlider>("slZm")->value(), 250);
+  for (const char* refused : {"0", "20000"})
+  {
+    Type("eZmm", refused);
+    EXPECT_DOUBLE_EQ(Workspace()->GetDocument()->m_dZoom, 2.5) << refused;
+    EXPECT_EQ(Text("eZmm"), "250 %") << refused;
+  }
+  // The zoom-in button zooms in, and the field follows.
+  QTest::mouseClick(Shown<QAbstractButton>("bFZi"), Qt::LeftButton);
+  uitest::Flush();
+  EXPECT_DOUBLE_EQ(Workspace()->GetDocument()->m_dZoom, 2.6);
+  EXPECT_EQ(Text("eZmm"), "260 %");
+}
+
+TEST_F(FooterTest, TheRulerShowsTheMeasuredSegmentInTheDocumentsUnits)
+{
+  struct Case
+  {
+    int32_t units;
+    double x1, y1, x2, y2;
+    const char *position, *size, *distance, *angle;
+  };
+  const Case cases[] = {
+      {kVrimUnitsMillimetres, 1, 1, 2, 1, "25.40, 25.40 mm", "25.40 x 0.00 mm", "25.40 mm", "0.00"},
+      {kVrimUnitsInches, 3, 1, 1, 1, "3.00, 1.00 in.", "2.00 x 0.00 in.", "2.00 in.", "180.00"},
+      {kVrimUnitsCentimetres, 0, 0, 0, 2, "0.00, 0.00 cm", "0.00 x 5.08 cm", "5.08 cm", "90.00"},
+  };
+  Workspace()->SetTool(19, 0);
+  auto* ruler = SectionOf<CDV_VrimFooterSectionUI_ToolRuler>(15);
+  ASSERT_NE(ruler, nullptr);
+  EXPECT_EQ(Text("sPos"), "");
+  for (const Case& c : cases)
+  {
+    SetUnits(c.units);
+    ruler->ShowMeasurement(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(Text("sPos"), c.position);
+    EXPECT_EQ(Text("sSiz"), c.size);
+    EXPECT_EQ(Text("sDis"), c.distance);
+    EXPECT_EQ(Text("sAng"), c.angle);
+  }
+}
+
+TEST_F(FooterTest, ListsAndBoxesStoreTheirChoicesAndTypedValuesSurviveTheSettingsFile)
+{
+  Workspace()->SetTool(0, 0);
+  Choose("mHnd", 1);
+  EXPECT_EQ(ApplicationSettings().GetInt("grip_mode"), 1);
+  Workspace()->SetTool(13, 0);
+  auto* sample = Shown<QComboBox>("mSmp");
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(sample->itemText(2).toStdString(), "Stroke");
+  Choose("mSmp", 2);
+  EXPECT_EQ(ApplicationSettings().GetInt("dropper_sample"), 2);
+  Workspace()->SetTool(17, 0);
+  Choose("mShp", 1);
+  EXPECT_EQ(ApplicationSettings().GetInt("erase_shape"), 1);
+  Shown<QCheckBox>("cInv")->click();
+  uitest::Flush();
+  EXPECT_TRUE(CDV_VrimFooterSectionUI_ToolErase::EraseInverse());
+  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+  Workspace()->SetTool(20, 0);
+  const bool cropSelection = ApplicationSettings().GetBool("crop_selection");
+  Shown<QCheckBox>("cSel")->click();
+  uitest::Flush();
+  EXPECT_EQ(ApplicationSettings().GetBool("crop_selection"), !cropSelection);
+  Workspace()->SetTool(27, 0);
+  Type("eCrn", "9");
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_poly_corners"), 9);
+  Workspace()->SetTool(23, 0);
+  Type("eCrn", "17");
+  // Written and read back, the star's points and the polygon's corners stay.
+  ASSERT_TRUE(SaveAppPreferences(ApplicationSettings()));
+  ApplicationSettings().Reset();
+  EXPECT_NE(ApplicationSettings().GetInt("shape_star_pts"), 17);
+  ASSERT_TRUE(LoadAppPreferences(ApplicationSettings()));
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 17);
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_poly_corners"), 9);
+}
+
+TEST_F(FooterTest, TheFooterPaintsLightGreyOrDarkGreyByThePalette)
+{
+  QWidget* footer = FooterView();
+  Workspace()->SetTool(23, 0);
+  QPalette light = footer->palette();
+  light.setColor(QPalette::Window, QColor(239, 239, 239));
+  footer->setPalette(light);
+  const QImage lightPicture = footer->grab().toImage();
+  EXPECT_EQ(lightPicture.pixelColor(footer->width() - 20, footer->height() / 2), QColor(204, 204, 204));
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  footer->setPalette(dark);
+  const QImage darkPicture = footer->grab().toImage();
+  EXPECT_EQ(darkPicture.pixelColor(footer->width() - 20, footer->height() / 2), QColor(51, 51, 51));
+  footer->setPalette(light);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(footer->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/footer-star.png")));
+  EXPECT_EQ(Text("eCrn"), std::to_string(ApplicationSettings().GetInt("shape_star_pts")));
+}
+
+}  // namespace footer_test
