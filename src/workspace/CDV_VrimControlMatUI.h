@@ -624,6 +624,9 @@ public:
   // Deletes the selected nodes as one undo step (objects left without nodes go), then shows
   // the page in node display with the selection frame.
   void DeleteSelectedNodes();
+  // The selected nodes take the node type (0 cusp, 1 corner, 2 smooth, 3 symmetric) as one
+  // undo step, and the view is redrawn; the number of nodes changed.
+  int64_t ConvertSelectedNodes(uint32_t type);
 
   // ---- context menus
   // Loads the document menu ("IDR_CMENU_DOCUMENT") and the object menu ("IDR_CMENU_OBJECT")

@@ -6,12 +6,16 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimShapeOutlines.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -110,6 +114,96 @@ bool CDV_VrimFooterSectionUI4_ToolArrow::OnControl(int64_t id)
   if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
     workspace->RedrawMat(0);
   return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Node and Bezier draw
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+const CDV_VrimFooterNodeButtonsSection::Row kNodeButtons[4] = {
+    {DV_FourCC("bFEc"), "nodeconvert_corner.icns", 1, DV_FourCC("mN2C")},
+    {DV_FourCC("bFEu"), "nodeconvert_cusp.icns", 0, DV_FourCC("mN2P")},
+    {DV_FourCC("bFEs"), "nodeconvert_smooth.icns", 2, DV_FourCC("mN2S")},
+    {DV_FourCC("bFEy"), "nodeconvert_symmetric.icns", 3, DV_FourCC("mN2E")},
+};
+const CDV_VrimFooterNodeButtonsSection::Row kDrawButtons[4] = {
+    {DV_FourCC("bFDc"), "nodeconvert_corner.icns", 1, DV_FourCC("mN2C")},
+    {DV_FourCC("bFDu"), "nodeconvert_cusp.icns", 0, DV_FourCC("mN2P")},
+    {DV_FourCC("bFDs"), "nodeconvert_smooth.icns", 2, DV_FourCC("mN2S")},
+    {DV_FourCC("bFDy"), "nodeconvert_symmetric.icns", 3, DV_FourCC("mN2E")},
+};
+
+}  // namespace
+
+CDV_VrimFooterNodeButtonsSection::CDV_VrimFooterNodeButtonsSection(CDV_VrimFooterUI* footer, const Row (&rows)[4])
+    : CDV_VrimFooterSectionUI(footer), m_Rows(rows)
+{
+}
+
+bool CDV_VrimFooterNodeButtonsSection::AttachControls()
+{
+  for (int i = 0; i < 4; ++i)
+  {
+    AttachControl(m_Rows[i].id, &m_Buttons[i]);
+    m_Buttons[i].SetImageName(m_Rows[i].picture);
+  }
+  return true;
+}
+
+bool CDV_VrimFooterNodeButtonsSection::OnControl(int64_t id)
+{
+  for (const Row& row : m_Rows)
+    if (row.id == id)
+    {
+      OnNodeButton(row);
+      return true;
+    }
+  return false;
+}
+
+CDV_VrimFooterSectionUI_ToolArrowNode::CDV_VrimFooterSectionUI_ToolArrowNode(CDV_VrimFooterUI* footer)
+    : CDV_VrimFooterNodeButtonsSection(footer, kNodeButtons)
+{
+}
+
+void CDV_VrimFooterSectionUI_ToolArrowNode::OnNodeButton(const Row& row)
+{
+  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    workspace->OnCommand(row.command);
+}
+
+CDV_VrimFooterSectionUI_ToolDraw::CDV_VrimFooterSectionUI_ToolDraw(CDV_VrimFooterUI* footer)
+    : CDV_VrimFooterNodeButtonsSection(footer, kDrawButtons)
+{
+}
+
+void CDV_VrimFooterSectionUI_ToolDraw::OnNodeButton(const Row& row)
+{
+  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimControlMatUI* view = GetMatView();
+  if (workspace == nullptr || view == nullptr)
+    return;
+  // The node the pen is drawing takes the type, as one undo step with a redraw; else the
+  // selected nodes do.
+  auto* pen = dynamic_cast<CDV_VrimToolUI_Draw*>(view->GetTool(kDV_ToolDraw));
+  CDV_VrimObject* drawn = pen != nullptr ? pen->GetDrawnPath() : nullptr;
+  CDV_VrimPathList* list = drawn != nullptr ? &drawn->GetOwnPathList() : nullptr;
+  CDV_VrimPathPoint* active = list != nullptr ? list->GetActivePoint(nullptr, nullptr) : nullptr;
+  if (active != nullptr)
+  {
+    CDV_VrimWorkspaceUndoStep step(*workspace, 4046, kDV_CommandPageMode);
+    if (active->m_nNodeType != row.type)
+    {
+      list->SetActiveNodeType(row.type);
+      AddObjectChanges(1);
+    }
+    if (step.Close())
+      workspace->RedrawMat(0);
+    return;
+  }
+  view->ConvertSelectedNodes(row.type);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -44,6 +44,48 @@ public:
   CDV_ControlDropList m_comboHandles;
 };
 
+// The four node-type buttons (corner, cusp, smooth, symmetric) of the node and Bezier draw
+// sections.
+class CDV_VrimFooterNodeButtonsSection : public CDV_VrimFooterSectionUI
+{
+public:
+  // A button: its id, its picture, the node type it gives and the Path menu's command.
+  struct Row
+  {
+    int64_t id;
+    const char* picture;
+    uint32_t type;
+    int64_t command;
+  };
+  CDV_VrimFooterNodeButtonsSection(CDV_VrimFooterUI* footer, const Row (&rows)[4]);
+  bool AttachControls() override;
+  bool OnControl(int64_t id) override;
+  // A button was pressed.
+  virtual void OnNodeButton(const Row& row) = 0;
+
+protected:
+  const Row (&m_Rows)[4];
+  CDV_ControlButton m_Buttons[4];
+};
+
+// Node tool: the Path menu's node conversions of the selected nodes.
+class CDV_VrimFooterSectionUI_ToolArrowNode : public CDV_VrimFooterNodeButtonsSection
+{
+public:
+  explicit CDV_VrimFooterSectionUI_ToolArrowNode(CDV_VrimFooterUI* footer);
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionArrowNodeViewController"; }
+  void OnNodeButton(const Row& row) override;
+};
+
+// Bezier draw tool: the node being drawn, else the selected nodes.
+class CDV_VrimFooterSectionUI_ToolDraw : public CDV_VrimFooterNodeButtonsSection
+{
+public:
+  explicit CDV_VrimFooterSectionUI_ToolDraw(CDV_VrimFooterUI* footer);
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionDrawViewController"; }
+  void OnNodeButton(const Row& row) override;
+};
+
 // Zoom tool: zoom buttons, slider and percentage.
 class CDV_VrimFooterSectionUI_ToolZoom : public CDV_VrimFooterSectionUI
 {

@@ -143,7 +143,9 @@ void CDV_VrimFooterUI4::CreateSections()
     return;
   AddSection(0, std::make_unique<CDV_VrimFooterSectionUI>(this));
   AddSection(1, std::make_unique<CDV_VrimFooterSectionUI4_ToolArrow>(this));
+  AddSection(2, std::make_unique<CDV_VrimFooterSectionUI_ToolArrowNode>(this));
   AddSection(4, std::make_unique<CDV_VrimFooterSectionUI_ToolZoom>(this));
+  AddSection(5, std::make_unique<CDV_VrimFooterSectionUI_ToolDraw>(this));
   AddSection(7, std::make_unique<CDV_VrimFooterSectionUI_ToolFreehand>(this));
   AddSection(8, std::make_unique<CDV_VrimFooterSectionUI_ToolBrush>(this));
   AddSection(9, std::make_unique<CDV_VrimFooterSectionUI_ToolErase>(this));

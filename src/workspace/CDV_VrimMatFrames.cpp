@@ -145,6 +145,24 @@ void CDV_VrimControlMatUI::MoveSelectedNodes(const CDV_VrimSnapResult* snap, dou
   Invalidate();
 }
 
+int64_t CDV_VrimControlMatUI::ConvertSelectedNodes(uint32_t type)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return 0;
+  int64_t changed = 0;
+  if (auto* nodeTool = dynamic_cast<CDV_VrimToolUI_ArrowNode*>(GetTool(kDV_ToolArrowNode))) {
+    changed = nodeTool->GetHost().ConvertSelectedNodes(page, type);
+  } else {
+    CDV_VrimNodeToolHost host;
+    host.m_pMatView = this;
+    changed = host.ConvertSelectedNodes(page, type);
+  }
+  if (changed > 0)
+    Redraw(0);
+  return changed;
+}
+
 void CDV_VrimControlMatUI::DeleteSelectedNodes()
 {
   CDV_VrimPage* page = GetCurrentPage();

@@ -217,6 +217,25 @@ void CDV_VrimNodeToolHost::DeleteSelectedNodes(CDV_VrimPage* page)
   OnNodeSelectionChanged();
 }
 
+int64_t CDV_VrimNodeToolHost::ConvertSelectedNodes(CDV_VrimPage* page, uint32_t type)
+{
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  CDV_VrimNodeSelection* nodes = selection ? selection->GetNodeSelection() : nullptr;
+  if (!nodes || nodes->GetSelectedNodeCount() == 0)
+    return 0;
+  CDV_UndoAction* action = NewNodeUndoAction(CDV_VrimToolUI_ArrowNode::kUndoAddNode, GetDrawToolPath());
+  int64_t changed = 0;
+  for (const CDV_VrimNodeRef& r : nodes->GetEntries()) {
+    CDV_VrimSubpath* subpath = r.anchor ? r.anchor->m_pSubpath : nullptr;
+    if (!subpath || r.anchor->m_nNodeType == type || !subpath->SetNodeType(r.anchor, type))
+      continue;
+    ++changed;
+  }
+  AddObjectChanges(changed);
+  FinishNodeUndoAction(action, true);
+  return changed;
+}
+
 // =============================================================================================
 // Construction
 

@@ -52,6 +52,9 @@ public:
   virtual void OnNodeSelectionChanged();
   // Deletes the selected nodes as one undo step.
   virtual void DeleteSelectedNodes(CDV_VrimPage* page);
+  // Gives the selected nodes the node type (0 cusp, 1 corner, 2 smooth, 3 symmetric) as one
+  // undo step, recorded only when a node changed; the number of nodes changed.
+  virtual int64_t ConvertSelectedNodes(CDV_VrimPage* page, uint32_t type);
 
   CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
 

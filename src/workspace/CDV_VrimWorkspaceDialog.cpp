@@ -15,6 +15,7 @@
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimToolsUI.h"
 
@@ -154,6 +155,17 @@ int64_t CDV_VrimWorkspaceDialog::TextSizeOfPreset(int64_t code)
   return digit == 0 ? 10 : digit;
 }
 
+uint32_t CDV_VrimWorkspaceDialog::NodeTypeOfCommand(int64_t code)
+{
+  if (code == DV_FourCC("mN2C"))
+    return 1;
+  if (code == DV_FourCC("mN2S"))
+    return 2;
+  if (code == DV_FourCC("mN2E"))
+    return 3;
+  return 0;  // "mN2P", cusp
+}
+
 bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
 {
   if (!IsPlatformCommand(code))
@@ -185,6 +197,13 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   else if (code == DV_FourCC("mTso"))
   {
     OnFontSize();
+  }
+  // Path > Convert Nodes: the selected nodes to corner, cusp, smooth or symmetric nodes.
+  else if (code == DV_FourCC("mN2C") || code == DV_FourCC("mN2P") || code == DV_FourCC("mN2S") ||
+           code == DV_FourCC("mN2E"))
+  {
+    if (CDV_VrimControlMatUI* view = GetMatView())
+      view->ConvertSelectedNodes(NodeTypeOfCommand(code));
   }
   // The page bar's "+" adds a page as Page > New Page does.
   else if (code == DV_FourCC("bPgm"))

@@ -66,6 +66,9 @@ public:
   // The desktop table; false for a code it does not know.
   virtual bool OnPlatformCommand(int64_t code);
   static bool IsPlatformCommand(int64_t code);
+  // The node type of a node conversion command: "mN2P" 0 cusp, "mN2C" 1 corner, "mN2S" 2
+  // smooth, "mN2E" 3 symmetric.
+  static uint32_t NodeTypeOfCommand(int64_t code);
 
   // Number of fonts of the font list of kind 0 (none until the font lists exist).
   virtual int64_t GetFontCount() { return 0; }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
+#include <cmath>
 #include <memory>
 
 #include "UiTestSupport.h"
@@ -13,6 +16,9 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace apptest {
@@ -63,6 +69,23 @@ protected:
           ASSERT_NE(controller, nullptr);
           controller->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
         });
+  }
+
+  // The mat's native view in the main window.
+  QWidget* MatView()
+  {
+    auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
+    return scroll ? scroll->GetMatView() : nullptr;
+  }
+  // A click on the mat at a point of the design (inches).
+  void ClickAt(double x, double y)
+  {
+    double px = 0, py = 0;
+    m_delegate->GetViewController()->GetWorkspaceDialog()->GetMatView()->DocToView(px, py, x, y);
+    const QPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+    QTest::mouseMove(MatView(), at);
+    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
+    uitest::Flush();
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;

@@ -18,6 +18,16 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionNodes.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolUI_Draw.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
@@ -83,6 +93,14 @@ protected:
     uitest::Flush();
   }
   void SetUnits(int32_t units) { Workspace()->GetDocument()->SetMatUnits(units); }
+  int64_t UndoSteps() { return Workspace()->GetDocument()->m_pUndoManager->GetCount(); }
+  void Click(const char* id)
+  {
+    auto* button = Shown<QAbstractButton>(id);
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+    uitest::Flush();
+  }
   template <class Section>
   Section* SectionOf(int id)
   {
@@ -358,6 +376,53 @@ TEST_F(FooterTest, TheFooterPaintsLightGreyOrDarkGreyByThePalette)
   vrimtest::TempDir fallback;
   EXPECT_TRUE(footer->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/footer-star.png")));
   EXPECT_EQ(Text("eCrn"), std::to_string(ApplicationSettings().GetInt("shape_star_pts")));
+}
+
+TEST_F(FooterTest, NodeButtonsConvertTheSelectedNodesOrTheNodeBeingDrawnInOneUndoStep)
+{
+  // The pen draws an open path of three corners; it is still being drawn.
+  Workspace()->SetTool(9, 0);
+  for (const auto& [x, y] : {std::pair{2.0, 2.0}, {4.0, 2.0}, {4.0, 4.0}})
+    ClickAt(x, y);
+  auto* pen = dynamic_cast<CDV_VrimToolUI_Draw*>(Workspace()->GetMatView()->GetTool(9));
+  ASSERT_NE(pen, nullptr);
+  CDV_VrimObject* drawn = pen->GetDrawnPath();
+  ASSERT_NE(drawn, nullptr);
+  CDV_VrimPathPoint* active = drawn->GetOwnPathList().GetActivePoint(nullptr, nullptr);
+  ASSERT_NE(active, nullptr);
+  const int64_t before = UndoSteps();
+  const uint8_t type = active->m_nNodeType;
+  const char* button = type == 2 ? "bFDy" : "bFDs";
+  Click(button);
+  EXPECT_EQ(active->m_nNodeType, type == 2 ? 3 : 2);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  // The same type again changes nothing and records nothing.
+  Click(button);
+  EXPECT_EQ(UndoSteps(), before + 1);
+
+  // A finished path with its middle node selected in the node tool: the smooth button makes it
+  // smooth (Path > Convert Nodes' command) in one step; again, nothing.
+  Workspace()->SetTool(0, 0);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* path = page->GetRoot()->GetChild(0);
+  CDV_VrimSubpath* subpath = path->GetOwnPathList().m_vecSubpaths.front();
+  CDV_VrimPathPoint* middle = nullptr;
+  int anchors = 0;
+  for (CDV_VrimPathPoint* point : subpath->m_vecPoints)
+    if (!point->IsControlPoint() && anchors++ == 1)
+      middle = point;
+  ASSERT_NE(middle, nullptr);
+  page->GetSelection()->AddObject(path, false, true);
+  Workspace()->SetTool(1, 0);
+  page->GetSelection()->GetNodeSelection()->SelectNode(path, middle, subpath, 0);
+  const int64_t steps = UndoSteps();
+  const uint8_t middleType = middle->m_nNodeType;
+  Click(middleType == 2 ? "bFEy" : "bFEs");
+  EXPECT_EQ(middle->m_nNodeType, middleType == 2 ? 3 : 2);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  Click(middleType == 2 ? "bFEy" : "bFEs");
+  EXPECT_EQ(UndoSteps(), steps + 1);
 }
 
 }  // namespace footer_test

@@ -67,11 +67,6 @@ protected:
         ids += std::string(ids.empty() ? "" : " ") + Letters(shown.id);
     return ids;
   }
-  QWidget* MatView()
-  {
-    auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
-    return scroll ? scroll->GetMatView() : nullptr;
-  }
   void TypeOnMat(Qt::Key key)
   {
     QMainWindow* window = m_delegate->window();

@@ -107,11 +107,6 @@ protected:
     CDV_VrimDocument* document = Workspace()->GetDocument();
     return document && document->m_pUndoManager ? document->m_pUndoManager->GetCount() : -1;
   }
-  QWidget* MatView()
-  {
-    auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
-    return scroll ? scroll->GetMatView() : nullptr;
-  }
   // The menu item of that code, run as a click on it runs it.
   bool Choose(const char* code)
   {
@@ -150,16 +145,6 @@ protected:
     const double unit = GetUnitsPerInch();
     box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
     return box;
-  }
-  // A click on the mat at a point of the design (inches).
-  void ClickAt(double x, double y)
-  {
-    double px = 0, py = 0;
-    Workspace()->GetMatView()->DocToView(px, py, x, y);
-    const QPoint at(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
-    QTest::mouseMove(MatView(), at);
-    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
-    uitest::Flush();
   }
   // Runs `action` once, inside the first modal window of the class, from a timer.
   static void WhenShown(const char* windowClass, std::function<void()> action)
