@@ -58,6 +58,7 @@ struct SDV_ToolExtrasRow
   std::string label;  // the tool's name
   bool hovered = false;
   bool current = false;  // the button's current tool: the row gets the marker
+  bool enabled = true;   // false: the tool is not there yet; the row is greyed and not chosen
 };
 
 // What the popup's native view asks of the popup.

@@ -137,6 +137,11 @@ void RegisterToolClass(int32_t kind, FDV_ToolMaker maker)
     ToolMakers().erase(kind);
 }
 
+bool IsToolKindBuilt(int32_t kind)
+{
+  return kind == kDV_ToolArrow || ToolMakers().count(kind) != 0;
+}
+
 std::unique_ptr<CDV_VrimToolUI> MakeToolOfKind(CDV_VrimControlMatUI* matView, int32_t kind)
 {
   if (kind < 0 || kind >= kDV_ToolKindCount || kind == kDV_ToolKeep || kind == kDV_ToolOverlayOnly)

@@ -195,6 +195,8 @@ protected:
 using FDV_ToolMaker = std::function<std::unique_ptr<CDV_VrimToolUI>(CDV_VrimControlMatUI* matView, int32_t kind)>;
 void RegisterToolClass(int32_t kind, FDV_ToolMaker maker);
 std::unique_ptr<CDV_VrimToolUI> MakeToolOfKind(CDV_VrimControlMatUI* matView, int32_t kind);
+// Whether a tool of the kind works on the mat: the select tool, and every kind with a maker.
+bool IsToolKindBuilt(int32_t kind);
 
 // The tool services of the document model: the editing globals follow the document's zoom.
 void InstallToolHooks();

@@ -140,7 +140,16 @@ void CDV_VrimToolsButton::WrapNative(CDV_NativeView view)
 bool CDV_VrimToolsButton::OnInit()
 {
   ShowIcon();
+  Enable(HasBuiltTool());
   return true;
+}
+
+bool CDV_VrimToolsButton::HasBuiltTool() const
+{
+  for (const auto& entry : m_vEntries)
+    if (IsToolKindBuilt(entry->m_nKind))
+      return true;
+  return false;
 }
 
 void CDV_VrimToolsButton::ShowIcon()
@@ -318,6 +327,7 @@ bool CDV_VrimToolsExtrasDialog::GetRow(int64_t index, SDV_ToolExtrasRow& row)
   row.label = entry.m_Label.GetBuffer();
   row.hovered = entry.m_nKind == m_nHoveredKind;
   row.current = entry.m_nKind == m_pButton->GetCurrentKind();
+  row.enabled = IsToolKindBuilt(entry.m_nKind);
   return true;
 }
 
@@ -330,8 +340,12 @@ int64_t CDV_VrimToolsExtrasDialog::OnMouseUp(int64_t x, int64_t y)
 {
   Hide();
   const int64_t row = x >= 0 && x < kWidth ? RowAt(y) : -1;
-  if (row >= 0 && m_pButton != nullptr)
-    m_pButton->ChooseEntry(m_pButton->GetEntries()[static_cast<size_t>(row)]->m_nKind);
+  if (row < 0 || m_pButton == nullptr)
+    return 0;
+  // A tool that is not there yet is not chosen.
+  const int32_t kind = m_pButton->GetEntries()[static_cast<size_t>(row)]->m_nKind;
+  if (IsToolKindBuilt(kind))
+    m_pButton->ChooseEntry(kind);
   return 0;
 }
 

@@ -141,7 +141,10 @@ public:
 
   // Binds the native tool button view through its peer, and shows the current icon.
   void WrapNative(CDV_NativeView view) override;
+  // Shows the icon; a button none of whose tools is built yet stays off.
   bool OnInit() override;
+  // Whether one of the button's tools works on the mat.
+  bool HasBuiltTool() const;
 
   // Selected flag; when selecting, the entry of the kind (if any) becomes current; redraws.
   void SetSelected(bool selected, int32_t kind);

@@ -133,7 +133,7 @@ void CDV_VrimToolsUI::ShowToolKind(int32_t kind)
 void CDV_VrimToolsUI::EnableButtons(bool enable)
 {
   for (const auto& button : m_vButtons)
-    button->Enable(enable);
+    button->Enable(enable && button->HasBuiltTool());
 }
 
 void CDV_VrimToolsUI::OnGroupToolChosen(CDV_VrimToolsButtonUI* chosen)

@@ -45,6 +45,7 @@ public:
   // Highlights the button holding the kind (un-highlighting the previous one) and makes that
   // kind its current entry.
   virtual void ShowToolKind(int32_t kind);
+  // Turns the buttons on or off; a button none of whose tools is built yet stays off.
   virtual void EnableButtons(bool enable);
   // A button's popup picked a tool: the button's tool becomes the workspace's.
   virtual void OnGroupToolChosen(CDV_VrimToolsButtonUI* button);

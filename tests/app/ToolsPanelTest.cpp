@@ -139,6 +139,19 @@ TEST_F(ToolsPanelTest, PressingTheShapesButtonMakesTheRectangleCurrentAndHolding
   EXPECT_EQ(MatToolKind(), 26);
   EXPECT_EQ(shapes->GetIconName().toStdString(), "tool_roundrect32.png");
   EXPECT_EQ(SelectedButtons(), "bShS");
+  // Opened again, the popup hovers the row of the button's tool, the rounded rectangle.
+  QTest::mouseClick(shapes, Qt::RightButton, {}, QPoint(16, 16));
+  ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
+  CDV_VrimToolsButton* shapesButton = Panel()->GetButtonOfDefaultKind(21);
+  ASSERT_NE(shapesButton->GetPopup(), nullptr);
+  EXPECT_EQ(shapesButton->GetPopup()->GetHoveredKind(), 26);
+  SDV_ToolExtrasRow row;
+  ASSERT_TRUE(shapesButton->GetPopup()->GetRow(1, row));
+  EXPECT_TRUE(row.hovered);
+  EXPECT_TRUE(row.current);
+  EXPECT_EQ(row.label, "Rounded Rectangle");
+  QTest::keyClick(ShownPopup()->findChild<CDVNS_VrimToolExtrasNSView*>(), Qt::Key_Escape);
+  uitest::Flush();
   // A later switch to the polygon keeps the shapes button with the polygon's icon.
   Workspace()->SetTool(27, 0);
   EXPECT_EQ(SelectedButtons(), "bShS");
@@ -218,18 +231,36 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   EXPECT_NE(inside, outside);
   Panel()->SetScale(1.0);
   EXPECT_EQ(panel->width(), width);
-  // Disabled, the ruler button changes nothing.
+  // Disabled, the pen button changes nothing.
   Panel()->EnableButtons(false);
-  QTest::mouseClick(ButtonView("bRul"), Qt::LeftButton, {}, QPoint(16, 16));
+  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
   EXPECT_EQ(ToolKind(), 0);
   Panel()->EnableButtons(true);
-  QTest::mouseClick(ButtonView("bRul"), Qt::LeftButton, {}, QPoint(16, 16));
-  EXPECT_EQ(ToolKind(), 19);
+  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
+  EXPECT_EQ(ToolKind(), 9);
   // A one-tool button has no popup, held or right-clicked.
-  QTest::mouseClick(ButtonView("bRul"), Qt::RightButton, {}, QPoint(16, 16));
+  QTest::mouseClick(ButtonView("bBez"), Qt::RightButton, {}, QPoint(16, 16));
   uitest::Flush();
   EXPECT_EQ(ShownPopup(), nullptr);
-  EXPECT_FALSE(ButtonView("bRul")->GetButton()->HasExtras());
+  EXPECT_FALSE(ButtonView("bBez")->GetButton()->HasExtras());
+  // The buttons of tools that are not there yet stay off, even when the panel turns its buttons
+  // on; the shapes popup greys the star and spiral and does not choose them.
+  for (const char* id : {"bHnd", "bZmi", "bRul", "bLas", "bEra", "bDrp", "bKnf"})
+    EXPECT_FALSE(ButtonView(id)->isEnabled()) << id;
+  for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS"})
+    EXPECT_TRUE(ButtonView(id)->isEnabled()) << id;
+  QTest::mouseClick(ButtonView("bShS"), Qt::RightButton, {}, QPoint(16, 16));
+  ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
+  CDV_VrimToolsExtrasDialog* shapes = Panel()->GetButtonOfDefaultKind(21)->GetPopup();
+  SDV_ToolExtrasRow star, polygon;
+  ASSERT_TRUE(shapes->GetRow(5, star));
+  ASSERT_TRUE(shapes->GetRow(4, polygon));
+  EXPECT_FALSE(star.enabled);
+  EXPECT_TRUE(polygon.enabled);
+  QTest::mouseClick(ShownPopup()->findChild<CDVNS_VrimToolExtrasNSView*>(), Qt::LeftButton, {}, QPoint(60, 5 * 28 + 14));
+  uitest::Flush();
+  EXPECT_EQ(ShownPopup(), nullptr);
+  EXPECT_EQ(ToolKind(), 9);
 }
 
 }  // namespace tools_panel_test

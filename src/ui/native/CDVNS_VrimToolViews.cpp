@@ -609,8 +609,14 @@ void CDVNS_VrimToolExtrasNSView::paintEvent(QPaintEvent*)
     QImage icon = ToolPicture(QString::fromStdString(row.icon), static_cast<int>(std::lround(24 * ratio)));
     icon.setDevicePixelRatio(ratio);
     if (!icon.isNull())
+    {
+      painter.setOpacity(row.enabled ? 1.0 : 0.3);
       painter.drawImage(QRect(8, centre - 12, 24, 24), icon);
-    painter.setPen(row.hovered ? Qt::white : palette().color(QPalette::WindowText));
+      painter.setOpacity(1.0);
+    }
+    painter.setPen(!row.enabled ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                   : row.hovered ? Qt::white
+                                 : palette().color(QPalette::WindowText));
     painter.drawText(QRect(36, top, width() - 36, height), Qt::AlignVCenter | Qt::AlignLeft,
                      QString::fromStdString(row.label));
   }
