@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -9,7 +11,12 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
+#include "effects/CDV_VrimGradientDialog.h"
+#include "workspace/CDV_VrimControlFillButton4.h"
 #include "workspace/CDV_VrimFooterUI.h"
+
+class CDV_VrimObject;
+class CDV_VrimFooterSectionUI_ToolReplaceColor;
 
 // The spiral tool's options: they stay for the run and are never saved.
 struct SDV_SpiralSettings
@@ -316,4 +323,72 @@ public:
   void DataToControls() override;
   bool OnControl(int64_t id) override;
   CDV_ControlCheckBox m_checkSelectionOnly;
+};
+
+// The replace-colour tool's replacement: kind (0 none, 1 colour, 2 pattern, 3 gradient), colour,
+// pattern and gradient. They stay for the run only: colour, black, no pattern, no gradient at
+// every start.
+struct SDV_ReplaceColorSettings
+{
+  SDV_ReplaceColorSettings();
+  ~SDV_ReplaceColorSettings();
+  int64_t kind = 1;
+  CDV_Color color;
+  std::unique_ptr<CDV_VrimPatternFill> pattern;
+  std::unique_ptr<CDV_VrimGradient> gradient;
+};
+SDV_ReplaceColorSettings& ReplaceColorSettings();
+
+// The pattern chooser the replace-colour section opens (the pattern library fills it in; tests
+// a fake): it runs over the current page's selection and answers its end code; on OK it has
+// handed the chosen pattern to the section's TakePattern.
+struct SDV_ReplaceColorHooks
+{
+  std::function<int64_t(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection,
+                        CDV_VrimFooterSectionUI_ToolReplaceColor& section)>
+      choosePattern;
+};
+SDV_ReplaceColorHooks& GetReplaceColorHooks();
+
+// Replace colour: the source fill picked on the mat, what replaces it, whether only in the
+// selection; Replace swaps the fills of the page (or selection) as one undo step.
+class CDV_VrimFooterSectionUI_ToolReplaceColor : public CDV_VrimFooterSectionUI,
+                                                 public CDV_VrimFillButtonOwner,
+                                                 public CDV_VrimGradientDialogListener
+{
+public:
+  explicit CDV_VrimFooterSectionUI_ToolReplaceColor(CDV_VrimFooterUI* footer);
+  const char* GetLayoutName() const override { return "CDVNS_VrimFooterSectionReplaceColorViewController"; }
+  bool AttachControls() override;
+  bool InitControls() override;
+  void DataToControls() override;
+  bool OnControl(int64_t id) override;
+
+  // The pattern chooser over the current page's selection; false without a page or a chooser.
+  bool ChoosePattern() override;
+  // The chooser ended: on OK the replacement shows the pattern.
+  virtual void OnChooserClosed(int64_t code);
+  // The gradient window over the replacement gradient; false without a page.
+  bool EditGradient() override;
+  virtual void ReservedHook() {}
+  // The chooser was cancelled: the kind list goes back to the previous kind.
+  virtual void OnChooserCancelled();
+  // The chosen pattern becomes the replacement pattern (a copy) and the button shows it.
+  void TakePattern(const CDV_VrimPatternFill& pattern);
+  void OnGradientConfirmed(const CDV_VrimGradient& gradient) override;
+
+  // The kind list's choice becomes the replacement kind.
+  void SetReplacementKind();
+  // Swaps the source fill for the replacement on the page (or in the selection) as one undo
+  // step, recorded only when an object changed; the number of objects changed.
+  int64_t Replace();
+  // The picked object's fill becomes the source.
+  void SetSourceFromObject(CDV_VrimObject* object);
+
+  CDV_VrimControlFillButton4 m_buttonFillOld, m_buttonFillNew;
+  CDV_ControlDropList m_comboKind;
+  CDV_ControlCheckBox m_checkSelection;
+
+private:
+  int64_t m_nPreviousKind = 1;
 };

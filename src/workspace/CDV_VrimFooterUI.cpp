@@ -156,6 +156,7 @@ void CDV_VrimFooterUI4::CreateSections()
   AddSection(23, std::make_unique<CDV_VrimFooterSectionUI_ToolShapeSpiral>(this));
   AddSection(25, std::make_unique<CDV_VrimFooterSectionUI_ToolCrop>(this));
   AddSection(13, std::make_unique<CDV_VrimFooterSectionUI_ToolEyeDropper>(this));
+  AddSection(28, std::make_unique<CDV_VrimFooterSectionUI_ToolReplaceColor>(this));
   AddSection(22, std::make_unique<CDV_VrimFooterSectionUI_ToolShapeArrow>(this));
   AddSection(24, std::make_unique<CDV_VrimFooterSectionUI_ToolStencilBridge>(this));
   AddSection(26, std::make_unique<CDV_VrimFooterSectionUI_ToolTextArch>(this));

@@ -18,6 +18,9 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
@@ -423,6 +426,92 @@ TEST_F(FooterTest, NodeButtonsConvertTheSelectedNodesOrTheNodeBeingDrawnInOneUnd
   EXPECT_EQ(UndoSteps(), steps + 1);
   Click(middleType == 2 ? "bFEy" : "bFEs");
   EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  const double k = GetUnitsPerInch();
+  auto rect = [&](double left) {
+    auto* o = new CDV_VrimObject();
+    o->m_nKind = kVrimKindShape;
+    o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, 1 * k, (left + 1) * k, 2 * k});
+    page->AddObject(o, 0, nullptr);
+    return o;
+  };
+  CDV_Color red(1, 0, 0), green(0, 0.5, 0), blue(0, 0, 1);
+  CDV_VrimObject* red1 = rect(1);
+  CDV_VrimObject* red2 = rect(3);
+  CDV_VrimObject* greenOne = rect(5);
+  CDV_VrimObject* patterned = rect(7);
+  for (CDV_VrimObject* o : {red1, red2})
+    o->SetFillColor(red);
+  greenOne->SetFillColor(green);
+  CDV_VrimPatternFill pattern;
+  pattern.SetWidth(0.75);
+  patterned->SetPatternFill(&pattern);
+  patterned->SetFillType(2);
+  int type = 0;
+  ASSERT_EQ((patterned->GetFillType(type), type), 2);
+
+  int chooserRuns = 0;
+  GetReplaceColorHooks().choosePattern = [&](CDV_VrimWorkspaceUI&, CDV_VrimSelection*, CDV_VrimFooterSectionUI_ToolReplaceColor&) {
+    ++chooserRuns;
+    return kDV_EndCancel;
+  };
+  Workspace()->SetTool(31, 0);
+  auto* section = SectionOf<CDV_VrimFooterSectionUI_ToolReplaceColor>(28);
+  ASSERT_NE(section, nullptr);
+  auto* kinds = Shown<QComboBox>("mCo2");
+  ASSERT_NE(kinds, nullptr);
+  EXPECT_EQ(kinds->currentIndex(), 1);
+  // The first switch to pattern opens the chooser; cancelled, the list is back on colour.
+  Choose("mCo2", 2);
+  EXPECT_EQ(chooserRuns, 1);
+  EXPECT_EQ(kinds->currentIndex(), 1);
+  EXPECT_EQ(ReplaceColorSettings().kind, 1);
+  // A gradient is made once and shown again after a switch away and back.
+  Choose("mCo2", 3);
+  const CDV_VrimGradient* gradient = ReplaceColorSettings().gradient.get();
+  ASSERT_NE(gradient, nullptr);
+  EXPECT_EQ(section->m_buttonFillNew.GetKind(), 3);
+  Choose("mCo2", 1);
+  Choose("mCo2", 3);
+  EXPECT_EQ(ReplaceColorSettings().gradient.get(), gradient);
+
+  // The picked red object's fill is the source; blue replaces both reds, not the green.
+  section->SetSourceFromObject(red1);
+  EXPECT_EQ(section->m_buttonFillOld.GetKind(), 1);
+  ReplaceColorSettings().color.Assign(blue);
+  Choose("mCo2", 1);
+  int64_t steps = UndoSteps();
+  Click("bRep");
+  for (CDV_VrimObject* o : {red1, red2})
+  {
+    CDV_Color now;
+    o->GetFillColor(now);
+    EXPECT_TRUE(now == blue);
+  }
+  CDV_Color stays;
+  greenOne->GetFillColor(stays);
+  EXPECT_TRUE(stays == green);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  // Nothing red is left: no step.
+  Click("bRep");
+  EXPECT_EQ(UndoSteps(), steps + 1);
+
+  // The patterned object as the source, none as the replacement: its pattern goes.
+  section->SetSourceFromObject(patterned);
+  EXPECT_EQ(section->m_buttonFillOld.GetKind(), 2);
+  Choose("mCo2", 0);
+  steps = UndoSteps();
+  Click("bRep");
+  EXPECT_EQ((patterned->GetFillType(type), type), 0);
+  const CDV_VrimPatternFill* left = nullptr;
+  patterned->GetPatternFillInto(left);
+  EXPECT_EQ(left, nullptr);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  GetReplaceColorHooks().choosePattern = nullptr;
 }
 
 }  // namespace footer_test

@@ -1,10 +1,13 @@
 #include "ui/native/CDVNS_CustomView.h"
 
+#include "ui/CDV_FillButtonPicture.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -168,6 +171,43 @@ void CDVNS_VrimControlFillNSButton::mousePressEvent(QMouseEvent* event)
   if (CDV_CustomViewEvents* events = EventsOf(m_pCPPControl))
     events->OnViewPressed();
   QPushButton::mousePressEvent(event);
+}
+
+void CDVNS_VrimControlFillNSButton::paintEvent(QPaintEvent* event)
+{
+  QPushButton::paintEvent(event);
+  auto* picture = dynamic_cast<CDV_FillButtonPicture*>(m_pCPPControl);
+  if (picture == nullptr)
+    return;
+  QPainter painter(this);
+  const QRect inside = rect().adjusted(6, 6, -6, -6);
+  auto rgb = [](uint32_t value) { return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF); };
+  switch (picture->GetPictureKind())
+  {
+    case 1:
+      painter.fillRect(inside, rgb(picture->GetPictureColor()));
+      break;
+    case 2:
+      painter.fillRect(inside, Qt::white);
+      painter.fillRect(inside, QBrush(QColor(90, 90, 90), Qt::DiagCrossPattern));
+      break;
+    case 3:
+    {
+      QLinearGradient gradient(inside.topLeft(), inside.topRight());
+      for (const auto& [offset, color] : picture->GetPictureStops())
+        gradient.setColorAt(std::clamp(offset, 0.0, 1.0), rgb(color));
+      painter.fillRect(inside, gradient);
+      break;
+    }
+    default:
+      painter.fillRect(inside, Qt::white);
+      painter.setPen(QPen(QColor(200, 0, 0), 2));
+      painter.drawLine(inside.bottomLeft(), inside.topRight());
+      break;
+  }
+  painter.setPen(QColor(90, 90, 90));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(inside);
 }
 
 CDVNS_NSColorButton::CDVNS_NSColorButton(QWidget* parent) : QPushButton(parent), m_bHasColor(false)

@@ -109,6 +109,8 @@ public:
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The button, and inside it the fill its control shows (when the control has one to show).
+  void paintEvent(QPaintEvent* event) override;
 
 private:
   CDV_Control* m_pCPPControl;
