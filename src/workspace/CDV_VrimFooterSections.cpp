@@ -675,8 +675,8 @@ bool CDV_VrimFooterSectionUI_ToolShapeRoundRect::OnEditEnd(CDV_Control* field)
   double typed = 0.0;
   if (field != &m_editRadius || !TypedNumber(m_editRadius, typed))
     return false;
-  // A corner radius of 0.01 to 100 inches.
-  ApplicationSettings().SetDouble("shape_rrect_radius", std::clamp(typed / m_dUnitFactor, 0.01, 100.0));
+  // Kept to the field's range, 0.01 to 100 of the shown unit: never 0 or less.
+  ApplicationSettings().SetDouble("shape_rrect_radius", std::clamp(typed, 0.01, 100.0) / m_dUnitFactor);
   NotifyTool();
   ShowLength(m_editRadius, ApplicationSettings().GetDouble("shape_rrect_radius"));
   return true;

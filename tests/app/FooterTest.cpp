@@ -262,6 +262,21 @@ TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
   EXPECT_EQ(Text("eIrd"), "30.00");
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_star_radius"), 0.3);
 
+  // Typed values keep to their fields' ranges: smoothing 0 .. 100, a corner radius of 0.01 ..
+  // 100 (never 0 or less).
+  Workspace()->SetTool(14, 0);
+  Type("eSmt", "150");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("freehand_smooth"), 100.0);
+  EXPECT_EQ(Text("eSmt"), "100");
+  SetUnits(kVrimUnitsInches);
+  Workspace()->SetTool(26, 0);
+  Type("eRad", "0");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_rrect_radius"), 0.01);
+  EXPECT_EQ(Text("eRad"), "0.010");
+  Type("eRad", "0.5");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_rrect_radius"), 0.5);
+  SetUnits(kVrimUnitsMillimetres);
+
   // Arched text with nothing selected changes only the radius of new arched text.
   Workspace()->SetTool(29, 0);
   EXPECT_EQ(Text("eRad"), "76.200");

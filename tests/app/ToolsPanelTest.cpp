@@ -7,6 +7,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 
+#include <algorithm>
 #include <string>
 
 #include "AppLaunchFixture.h"
@@ -107,6 +108,15 @@ TEST_F(ToolsPanelTest, TheSeventeenButtonsStandBesideTheMatInPanelOrderWithTheir
     EXPECT_FALSE(view->GetIconName().isEmpty()) << Letters(shown.id);
   }
   EXPECT_EQ(ButtonView("bShS")->toolTip().toStdString(), "Rectangle");
+  // The cut preview hides the panel and the footer and shows them again.
+  QWidget* footer = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uFtr"));
+  ASSERT_NE(footer, nullptr);
+  const uint8_t hidden = Workspace()->HidePanelsForPreview();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_FALSE(footer->isVisible());
+  Workspace()->ShowPanelsAfterPreview(hidden);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(footer->isVisible());
   // The panel follows the window's height.
   const int gap = m_delegate->GetViewController()->GetRootView()->height() - panel->height();
   m_delegate->window()->resize(1200, 900);
@@ -247,6 +257,16 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   // on; the shapes popup greys the star and spiral and does not choose them.
   for (const char* id : {"bHnd", "bZmi", "bRul", "bLas", "bEra", "bDrp", "bKnf"})
     EXPECT_FALSE(ButtonView(id)->isEnabled()) << id;
+  // An off button draws its tool faintly: the hand's darkest pixel is far lighter than the
+  // pen's.
+  auto darkest = [](const QImage& picture) {
+    int level = 255;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        level = std::min(level, qGray(picture.pixel(x, y)));
+    return level;
+  };
+  EXPECT_GT(darkest(ButtonView("bHnd")->grab().toImage()), darkest(ButtonView("bBez")->grab().toImage()) + 60);
   for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS"})
     EXPECT_TRUE(ButtonView(id)->isEnabled()) << id;
   QTest::mouseClick(ButtonView("bShS"), Qt::RightButton, {}, QPoint(16, 16));

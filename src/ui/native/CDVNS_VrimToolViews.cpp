@@ -437,6 +437,8 @@ void CDVNS_VrimToolNSButton::paintEvent(QPaintEvent*)
     layer("tool_selected.icns");
   if (m_bMouseOver)
     layer("tool_hover.icns");
+  // A button that is off shows its tool faintly.
+  painter.setOpacity(isEnabled() ? 1.0 : 0.3);
   if (!m_strIcon.isEmpty())
     layer(m_strIcon);
   if (button->HasExtras())
