@@ -13,6 +13,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_MessageBox.h"
+#include "text/CDV_VrimObjectGroupTextArch.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimShapeOutlines.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
@@ -23,18 +24,6 @@ SDV_SpiralSettings& SpiralSettings()
 {
   static SDV_SpiralSettings s_settings;
   return s_settings;
-}
-
-double& DefaultArchRadius()
-{
-  static double s_radius = 3.0;
-  return s_radius;
-}
-
-int64_t& DefaultArchPosition()
-{
-  static int64_t s_position = 0;
-  return s_position;
 }
 
 namespace {
@@ -951,8 +940,9 @@ void CDV_VrimFooterSectionUI_ToolTextArch::DataToControls()
 
 void CDV_VrimFooterSectionUI_ToolTextArch::OnSelectionChanged(CDV_VrimSelection* selection)
 {
+  // Without arched text the radius shown is the one new arched text gets.
   const bool any = selection != nullptr && !selection->IsEmpty();
-  ShowLength(m_editRadius, any ? selection->GetArchRadius() : DefaultArchRadius());
+  ShowLength(m_editRadius, any ? selection->GetArchRadius() : CDV_VrimObjectGroupTextArch::GetToolRadius());
   m_editStartAngle.SetDouble(0, 2, false, any ? selection->GetArchAngle() : 0.0);
   m_comboTextPosition.SetCurSel(any ? selection->GetArchType() : 0);
 }
@@ -964,7 +954,7 @@ bool CDV_VrimFooterSectionUI_ToolTextArch::OnControl(int64_t id)
   const int64_t index = m_comboTextPosition.GetCurSel();
   if (index < 0)
     return true;
-  DefaultArchPosition() = index;
+  CDV_VrimObjectGroupTextArch::SetToolArchType(static_cast<int32_t>(index));
   EditSelectedTexts(GetWorkspace(), 4085, [&](CDV_VrimSelection& selection, CDV_UndoAction* action) {
     return selection.SetArchType(static_cast<int>(index), action);
   });
@@ -981,7 +971,7 @@ bool CDV_VrimFooterSectionUI_ToolTextArch::OnEditEnd(CDV_Control* field)
     if (EditSelectedTexts(GetWorkspace(), 4083, [&](CDV_VrimSelection& selection, CDV_UndoAction* action) {
           return selection.SetArchRadius(action, radius);
         }) || PageSelection(GetWorkspace()) == nullptr || PageSelection(GetWorkspace())->IsEmpty())
-      DefaultArchRadius() = radius;
+      CDV_VrimObjectGroupTextArch::SetToolRadius(radius);
     return true;
   }
   if (field == &m_editStartAngle && TypedNumber(m_editStartAngle, typed))

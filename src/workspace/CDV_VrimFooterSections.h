@@ -28,10 +28,6 @@ struct SDV_SpiralSettings
 };
 SDV_SpiralSettings& SpiralSettings();
 
-// The arched text tool's radius for new arched text (3 inches at start) and remembered position.
-double& DefaultArchRadius();
-int64_t& DefaultArchPosition();
-
 // Select tool: the handles list ("grip_mode": 0 basic, 1 advanced).
 class CDV_VrimFooterSectionUI_ToolArrow : public CDV_VrimFooterSectionUI
 {

@@ -33,6 +33,8 @@
 #include "workspace/CDV_VrimToolUI_Draw.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
+#include "text/CDV_VrimObjectGroupTextArch.h"
+#include "text/CDV_VrimObjectGroupText.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimFooterSections.h"
@@ -51,7 +53,7 @@ protected:
     LaunchFixture::SetUp();
     ArrowShapeSettings() = SDV_ArrowShapeSettings();
     SpiralSettings() = SDV_SpiralSettings();
-    DefaultArchRadius() = 3.0;
+    CDV_VrimObjectGroupTextArch::SetToolRadius(3.0);
     Launch();
     ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
     NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
@@ -282,7 +284,7 @@ TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
   EXPECT_EQ(Text("eRad"), "76.200");
   const int64_t steps = Workspace()->GetDocument()->m_pUndoManager->GetCount();
   Type("eRad", "50.8");
-  EXPECT_NEAR(DefaultArchRadius(), 2.0, 1e-9);
+  EXPECT_NEAR(CDV_VrimObjectGroupTextArch::GetToolRadius(), 2.0, 1e-9);
   EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), steps);
   // A negative angle can be typed.
   auto* angle = Shown<QLineEdit>("eAng");
@@ -527,6 +529,33 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   EXPECT_EQ(left, nullptr);
   EXPECT_EQ(UndoSteps(), steps + 1);
   GetReplaceColorHooks().choosePattern = nullptr;
+}
+
+TEST_F(FooterTest, TheArchedTextSectionChangesTheSelectedArchedTextAsOneUndoStep)
+{
+  SetUnits(kVrimUnitsInches);
+  Workspace()->SetTool(29, 0);
+  ClickAt(5, 5);
+  MatView()->setFocus();
+  QTest::keyClicks(MatView(), "ab");
+  uitest::Flush();
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  auto* text = dynamic_cast<CDV_VrimObjectGroupTextArch*>(page->GetSelectedText());
+  ASSERT_NE(text, nullptr);
+  if (page->GetSelection()->IsEmpty())
+    page->GetSelection()->AddObject(text, false, true);
+  Footer()->OnSelectionChanged(page->GetSelection());
+  EXPECT_EQ(Text("eRad"), "3.000");
+  const int64_t steps = UndoSteps();
+  Type("eRad", "2");
+  EXPECT_NEAR(text->GetRadius(), 2.0, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  Type("eAng", "-30");
+  EXPECT_NEAR(page->GetSelection()->GetArchAngle(), -30.0, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 2);
+  // The same radius again changes nothing and records nothing.
+  Type("eRad", "2");
+  EXPECT_EQ(UndoSteps(), steps + 2);
 }
 
 }  // namespace footer_test
