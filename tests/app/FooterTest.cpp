@@ -8,9 +8,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSlider>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "AppLaunchFixture.h"
@@ -23,6 +25,7 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
@@ -35,6 +38,7 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimObjectGroupTextArch.h"
 #include "text/CDV_VrimObjectGroupText.h"
+#include "text/CDV_VrimObjectGroupTextPath.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimFooterSections.h"
@@ -556,6 +560,60 @@ TEST_F(FooterTest, TheArchedTextSectionChangesTheSelectedArchedTextAsOneUndoStep
   // The same radius again changes nothing and records nothing.
   Type("eRad", "2");
   EXPECT_EQ(UndoSteps(), steps + 2);
+}
+
+TEST_F(FooterTest, TheTextPathSectionMovesTheSelectedTextAlongItsPathAsOneUndoStep)
+{
+  SetUnits(kVrimUnitsInches);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  // Without a text on a path the offset is refused with a message and no step.
+  Workspace()->SetTool(4, 0);
+  EXPECT_EQ(Text("eOff"), "0.000");
+  int messages = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+      {
+        ++messages;
+        box->accept();
+      }
+  });
+  answer.start();
+  int64_t steps = UndoSteps();
+  Type("eOff", "1");
+  answer.stop();
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(UndoSteps(), steps);
+
+  // Text typed on a rectangle's top edge, then moved 2 inches along it.
+  auto* shape = new CDV_VrimObjectShape();
+  const double k = GetUnitsPerInch();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{1 * k, 1 * k, 6 * k, 3 * k});
+  shape->RecomputeBoundsFromPaths();
+  page->AddObject(shape, 0, nullptr);
+  ClickAt(2, 1);
+  MatView()->setFocus();
+  QTest::keyClicks(MatView(), "Hi");
+  uitest::Flush();
+  auto* text = dynamic_cast<CDV_VrimObjectGroupTextPath*>(page->GetSelectedText());
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(text->GetParent(), nullptr);
+  EXPECT_EQ(text->GetParent()->m_nKind, kVrimKindTextOnPath);
+  // The pair of path and text is what the select tool selects.
+  page->GetSelection()->DeselectAll();
+  page->GetSelection()->AddObject(text->GetParent(), false, true);
+  Footer()->OnSelectionChanged(page->GetSelection());
+  char shown[32];
+  std::snprintf(shown, sizeof(shown), "%.3f", text->GetPathOffset() / k);
+  EXPECT_EQ(Text("eOff"), shown);
+  steps = UndoSteps();
+  Type("eOff", "2");
+  EXPECT_NEAR(text->GetPathOffset(), 2 * k, 1e-6);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  Footer()->OnSelectionChanged(page->GetSelection());
+  EXPECT_EQ(Text("eOff"), "2.000");
 }
 
 }  // namespace footer_test
