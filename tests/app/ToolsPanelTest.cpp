@@ -134,6 +134,12 @@ TEST_F(ToolsPanelTest, PressingTheShapesButtonMakesTheRectangleCurrentAndHolding
   EXPECT_EQ(ToolKind(), 21);
   EXPECT_EQ(MatToolKind(), 21);
   EXPECT_EQ(SelectedButtons(), "bShS");
+  // Only the shapes button draws the selected background (its corner pixel); the select button
+  // draws the panel's grey there.
+  const QColor selectedCorner = shapes->grab().toImage().pixelColor(3, 3);
+  const QColor plainCorner = ButtonView("bArw")->grab().toImage().pixelColor(3, 3);
+  EXPECT_EQ(selectedCorner, QColor(150, 180, 220));
+  EXPECT_NE(plainCorner, selectedCorner);
   // Held past the delay, the popup opens beside the button: eight tools, 28 a row.
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
   QWidget* popup = ShownPopup();

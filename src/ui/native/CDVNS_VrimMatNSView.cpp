@@ -1,4 +1,5 @@
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -525,16 +526,9 @@ CDVNS_VrimMatNSScrollView* InstallMatScrollView(QWidget* root)
     return nullptr;
   if (auto* existing = qobject_cast<CDVNS_VrimMatNSScrollView*>(placeholder))
     return existing;
-  QWidget* parent = placeholder->parentWidget();
-  auto* scroll = new CDVNS_VrimMatNSScrollView(parent);
-  scroll->setObjectName(placeholder->objectName());
-  scroll->setGeometry(placeholder->geometry());
-  scroll->setSizePolicy(placeholder->sizePolicy());
-  SetObjectTag(placeholder, 0);
   if (QWidget* inner = FindWidgetByTag(placeholder, DV_FourCC("uPgv")))
     SetObjectTag(inner, 0);
-  placeholder->hide();
-  placeholder->deleteLater();
-  scroll->show();
+  auto* scroll = new CDVNS_VrimMatNSScrollView(placeholder->parentWidget());
+  ReplacePlaceholderView(root, DV_FourCC("uPgs"), scroll);
   return scroll;
 }
