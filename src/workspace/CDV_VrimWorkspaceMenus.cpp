@@ -11,6 +11,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
@@ -45,20 +46,27 @@ int64_t CodeOf(const char* letters)
   return code;
 }
 
-// Sets the items of the codes in the menu and in its sub-menus, at any depth.
-void SetItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+// Runs the operation on the items of the codes in the menu and in its sub-menus, at any depth.
+void ForItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool (CDV_Menu::*operation)(int64_t, bool, bool),
+              bool on)
 {
   if (menu == nullptr)
     return;
   for (const char* code : codes)
-    menu->EnableItem(CodeOf(code), false, on);
+    (menu->*operation)(CodeOf(code), false, on);
   const int64_t count = menu->GetItemCount();
   for (int64_t i = 0; i < count; ++i)
   {
     CDV_Menu sub;
     if (menu->GetSubMenu(i, sub))
-      SetItems(&sub, codes, on);
+      ForItems(&sub, codes, operation, on);
   }
+}
+
+// Enables or disables the items of the codes, at any depth.
+void SetItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+{
+  ForItems(menu, codes, &CDV_Menu::EnableItem, on);
 }
 
 // Every item of the sub-menu at the position (when the item there has one).
@@ -67,6 +75,12 @@ void SetSubMenu(CDV_Menu* menu, int64_t position, bool on)
   CDV_Menu sub;
   if (menu != nullptr && position < menu->GetItemCount() && menu->GetSubMenu(position, sub))
     sub.EnableAll(on);
+}
+
+// Checks or clears the items of the codes, at any depth.
+void CheckItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+{
+  ForItems(menu, codes, &CDV_Menu::CheckItem, on);
 }
 
 void EnableWhole(CDV_Menu* menu, bool on)
@@ -135,9 +149,6 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 const char* const kUnbuiltCommands[] = {
     "mImg",                                  // Import Image...
     "page",                                  // Page Setup...
-    "mObg", "mObu",                          // Group, Ungroup
-    "mOaF", "mOaf", "mOab", "mOaB",          // the stacking order
-    "mLy0", "mLy1", "mLy2", "mLy3",          // the stacking order of the Layer menu
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
@@ -259,6 +270,30 @@ void CDV_VrimWorkspaceUI::EnableEditMenuItem(const char* code, bool on)
   EnableQuickBarButton(CodeOf(code), on);
 }
 
+void CDV_VrimWorkspaceUI::EnableObjectMenuItem(const char* code, bool on)
+{
+  SetItems(GetMenuById(kObjectMenu), {code}, on);
+}
+
+void CDV_VrimWorkspaceUI::UpdateAlignModeChecks()
+{
+  const bool cutArea = ApplicationSettings().GetBool("align_obj_page");
+  CDV_Menu* object = GetMenuById(kObjectMenu);
+  CheckItems(object, {"mOlP"}, cutArea);
+  CheckItems(object, {"mOlS"}, !cutArea);
+}
+
+void CDV_VrimWorkspaceUI::UpdateDistributeModeChecks()
+{
+  const int64_t mode = ApplicationSettings().GetInt("distribute_obj_to");
+  CDV_Menu* object = GetMenuById(kObjectMenu);
+  CheckItems(object, {"mODp"}, mode == 0);
+  CheckItems(object, {"mODs"}, mode == 1);
+  CheckItems(object, {"mODB"}, mode == 2);
+  // The number of objects a distribution needs follows the reference.
+  UpdateObjectMenu(true, GetCurrentPage() != nullptr ? GetCurrentPage()->GetSelection() : nullptr);
+}
+
 void CDV_VrimWorkspaceUI::EnableUndo(bool on)
 {
   EnableEditMenuItem("undV", on);
@@ -368,9 +403,27 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   const bool many = b > 1 && a;
 
   CDV_Menu* object = GetMenuById(kObjectMenu);
-  SetItems(object, {"mObs", "mObk"}, a);
   SetItems(object, {"mObg"}, many);
   SetItems(object, {"mObu"}, ungroup && a);
+  // The stacking order, alignment and fitting act on any selection; a distribution needs three
+  // objects to spread (and a fourth, the backmost, to spread them in when it is the frame).
+  const int64_t selected = selection != nullptr ? selection->GetCount() : 0;
+  const int64_t spread = ApplicationSettings().GetInt("distribute_obj_to") == 2 ? 4 : 3;
+  const std::vector<CDV_VrimObject*> none;
+  const std::vector<CDV_VrimObject*>& listed = selection != nullptr ? selection->GetObjects() : none;
+  const bool forward = c && CanRestackForward(listed), backward = c && CanRestackBackward(listed);
+  SetItems(object, {"mOaF", "mOaf"}, forward);
+  SetItems(object, {"mOab", "mOaB"}, backward);
+  SetItems(object, {"mOtF"}, c);
+  SetItems(object, {"mOlL", "mOlR", "mOlT", "mOlB", "mOlC", "mOlH", "mOlV"}, c);
+  SetItems(object, {"mODl", "mODr", "mODh", "mODx", "mODt", "mODb", "mODv", "mODy"}, a && selected >= spread);
+  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB"}, a);
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimObject* root = page != nullptr ? page->GetRoot() : nullptr;
+  SetItems(object, {"mObH"}, a && HoldsObjectShown(root, true));
+  SetItems(object, {"mObs"}, a && HoldsObjectShown(root, false));
+  SetItems(object, {"mObL"}, a && HoldsObjectLocked(root, false));
+  SetItems(object, {"mObk"}, a && HoldsObjectLocked(root, true));
   SetItems(object, {"mObh", "mObl", "mOdu", "mOdr", "mObb"}, c);
   SetItems(object, {"mOrx"}, effects && a);
   SetItems(object, {"mOmg"}, merge && a);
@@ -427,7 +480,12 @@ void CDV_VrimWorkspaceUI::UpdateLayerMenu()
   const bool s = p && LeafCount(PageSelection(*this)) > 0;
   CDV_VrimDocument* document = GetDocument();
   SetItems(layer, {"mLyf", "mLsw", "mLhd", "mLvt", "mLlk", "mLun", "mLlt", "mLEa", "mLCa"}, p);
-  SetItems(layer, {"mLyd", "mLyc", "mLy0", "mLy1", "mLy2", "mLy3", "mLyp"}, s);
+  SetItems(layer, {"mLyd", "mLyc", "mLyp"}, s);
+  CDV_VrimSelection* selection = PageSelection(*this);
+  const std::vector<CDV_VrimObject*> none;
+  const std::vector<CDV_VrimObject*>& listed = selection != nullptr ? selection->GetObjects() : none;
+  SetItems(layer, {"mLy0", "mLy1"}, s && CanRestackForward(listed));
+  SetItems(layer, {"mLy2", "mLy3"}, s && CanRestackBackward(listed));
   SetItems(layer, {"mLyv"}, s && document != nullptr && document->GetPageCount() > 1);
   SetItems(layer, {"mLEc", "mLCc"}, false);
 }
@@ -553,6 +611,8 @@ void CDV_VrimWorkspaceUI::InitMenus()
     view->CheckItem(DV_FourCC("mScc"), false, ApplicationSettings().GetBool("show_mat_cake_circles"));
     view->CheckItem(DV_FourCC("mDou"), false, ApplicationSettings().GetBool("outlines_only"));
   }
+  UpdateAlignModeChecks();
+  UpdateDistributeModeChecks();
   UpdateObjectMenu(false, nullptr);
   UpdatePathMenu();
   UpdateLayerMenu();

@@ -238,47 +238,54 @@ public:
   virtual void OnTemplate();
   virtual void OnTemplatePreviewSettings();
   virtual void OnApplyDataSources() {}
-  virtual void OnGroup() {}
-  virtual void OnUngroup() {}
-  virtual void OnHideSelected() {}
-  virtual void OnHideAll() {}
-  virtual void OnShowAll() {}
-  virtual void OnLockSelected() {}
-  virtual void OnLockAll() {}
-  virtual void OnUnlockAll() {}
+  // Grouping, stacking order, hiding and locking, alignment, distribution and fitting
+  // (CDV_VrimWorkspaceArrange.cpp). The undoable ones are one step each; a run that moves
+  // nothing leaves none. Hiding and locking record no step.
+  virtual void OnGroup();
+  virtual void OnUngroup();
+  virtual void OnHideSelected();
+  virtual void OnHideAll();
+  virtual void OnShowAll();
+  virtual void OnLockSelected();
+  virtual void OnLockAll();
+  virtual void OnUnlockAll();
   virtual void OnBreakApart() {}
   virtual void OnMerge() {}
-  virtual void OnBringToFront() {}
-  virtual void OnBringForward() {}
-  virtual void OnSendBackward() {}
-  virtual void OnSendToBack() {}
+  virtual void OnBringToFront();
+  virtual void OnBringForward();
+  virtual void OnSendBackward();
+  virtual void OnSendToBack();
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog() {}
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();
-  virtual void OnFitToMaterial() {}
-  virtual void OnAlignToPage() {}
-  virtual void OnAlignToSelection() {}
-  virtual void OnAlignLeft() {}
-  virtual void OnAlignRight() {}
-  virtual void OnAlignTop() {}
-  virtual void OnAlignBottom() {}
-  virtual void OnAlignCenter() {}
-  virtual void OnAlignCenterHorizontal() {}
-  virtual void OnAlignCenterVertical() {}
-  virtual void OnDistributeOnPage() {}
-  virtual void OnDistributeInSelection() {}
-  virtual void OnDistributeBetweenObjects() {}
-  virtual void OnDistributeLeft() {}
-  virtual void OnDistributeRight() {}
-  virtual void OnDistributeHorizontalCenters() {}
-  virtual void OnDistributeHorizontalSpacing() {}
-  virtual void OnDistributeTop() {}
-  virtual void OnDistributeBottom() {}
-  virtual void OnDistributeVerticalCenters() {}
-  virtual void OnDistributeVerticalSpacing() {}
+  virtual void OnFitToMaterial();
+  virtual void OnAlignToPage();
+  virtual void OnAlignToSelection();
+  virtual void OnAlignLeft();
+  virtual void OnAlignRight();
+  virtual void OnAlignTop();
+  virtual void OnAlignBottom();
+  virtual void OnAlignCenter();
+  virtual void OnAlignCenterHorizontal();
+  virtual void OnAlignCenterVertical();
+  virtual void OnDistributeOnPage();
+  virtual void OnDistributeInSelection();
+  virtual void OnDistributeBetweenObjects();
+  virtual void OnDistributeLeft();
+  virtual void OnDistributeRight();
+  virtual void OnDistributeHorizontalCenters();
+  virtual void OnDistributeHorizontalSpacing();
+  virtual void OnDistributeTop();
+  virtual void OnDistributeBottom();
+  virtual void OnDistributeVerticalCenters();
+  virtual void OnDistributeVerticalSpacing();
+  // The check marks of the align reference ("mOlP", "mOlS") and the distribute reference
+  // ("mODp", "mODs", "mODB") from the settings.
+  virtual void UpdateAlignModeChecks();
+  virtual void UpdateDistributeModeChecks();
   virtual void OnMakeClipPath(int64_t argument) { (void)argument; }
   virtual void OnMakeClipMask(int64_t argument) { (void)argument; }
   virtual void OnReleaseClip() {}
@@ -670,6 +677,8 @@ public:
   virtual void UpdateUndoMenu();
   // One Edit item and its quick-bar button.
   void EnableEditMenuItem(const char* code, bool on);
+  // An item of the Object menu or of its sub-menus.
+  void EnableObjectMenuItem(const char* code, bool on);
   virtual void EnableUndo(bool on);
   virtual void EnableRedo(bool on);
   virtual void EnableCut(bool on);

@@ -23,6 +23,7 @@
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
@@ -79,6 +80,7 @@ public:
   {
     InstallUndoHooks();
     InstallJurnUndoIO();
+    InstallGroupingHooks();
     InstallPagePrinter();
     GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
       return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
@@ -225,6 +227,47 @@ protected:
     return std::set<CDV_VrimObject*>(objects.begin(), objects.end());
   }
 
+  // The checked items of the main menu, by code, at any depth.
+  std::set<int64_t> CheckedItems()
+  {
+    std::set<int64_t> checked;
+    CollectChecked(m_pRoot.get(), checked);
+    return checked;
+  }
+  static void CollectChecked(QMenu* menu, std::set<int64_t>& checked)
+  {
+    for (QAction* action : menu->actions())
+      if (action->menu() != nullptr)
+        CollectChecked(action->menu(), checked);
+      else if (action->isChecked())
+        checked.insert(ObjectTag(action));
+  }
+
+  // How many objects of the page are hidden, and how many locked.
+  std::pair<int64_t, int64_t> HiddenAndLocked(CDV_VrimObject* container)
+  {
+    std::pair<int64_t, int64_t> counts{0, 0};
+    for (int64_t i = 0; i < container->GetChildCount(); ++i)
+    {
+      CDV_VrimObject* child = container->GetChild(i);
+      counts.first += child->IsVisible() ? 0 : 1;
+      counts.second += child->IsLocked() ? 1 : 0;
+      const std::pair<int64_t, int64_t> below = HiddenAndLocked(child);
+      counts.first += below.first;
+      counts.second += below.second;
+    }
+    return counts;
+  }
+
+  // The page's top-level objects in stacking order.
+  std::vector<CDV_VrimObject*> StackingOrder()
+  {
+    std::vector<CDV_VrimObject*> order;
+    for (int64_t i = 0; i < m_pPage->GetRoot()->GetChildCount(); ++i)
+      order.push_back(m_pPage->GetRoot()->GetChild(i));
+    return order;
+  }
+
   // Which of the window's bars show: the toolbar, status bar, page bar and project bar.
   std::vector<bool> Bars()
   {
@@ -253,6 +296,8 @@ protected:
     const bool copied = !m_Workspace.GetCopyBuffer().IsEmpty();
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
+    const std::set<int64_t> checked = CheckedItems();
+    const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
     // Every modal window the command opens is closed with its close button as soon as it shows.
     QTimer closer;
@@ -313,6 +358,11 @@ protected:
         add("objects");
       if (SelectedObjects() != selected)
         add("selection");
+      const std::pair<int64_t, int64_t> nowHiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
+      if (nowHiddenAndLocked.first != hiddenAndLocked.first)
+        add("visibility");
+      if (nowHiddenAndLocked.second != hiddenAndLocked.second)
+        add("locks");
     }
     if (m_Workspace.GetCopyBuffer().IsEmpty() == copied)
       add("copied");
@@ -320,6 +370,15 @@ protected:
       add("text alignment");
     if (Bars() != bars)
       add("bars");
+    // A switch or a choice among several (the align reference) shows in its own check mark;
+    // chosen again, a choice stays checked.
+    const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
+    const bool isChecked = CheckedItems().count(CodeOf(code.c_str())) != 0;
+    if (isChecked != wasChecked)
+      add(isChecked ? "checked" : "unchecked");
+    else if (isChecked)
+      add("checked already");
+
     return seen.empty() ? "nothing" : seen;
   }
 
@@ -371,21 +430,48 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"past", "off"},
       {"sall", "selection"},
       {"mDsl", "selection"},
-      {"mObg", "off"},
+      {"mObg", "undo step, objects, selection"},
       {"mObu", "off"},
-      {"mOaF", "off"},
-      {"mOaf", "off"},
+      {"mOaF", "undo step"},
+      {"mOaf", "undo step"},
       {"mOab", "off"},
       {"mOaB", "off"},
       {"mOth", "undo step"},
       {"mOtv", "undo step"},
+      {"mOtF", "undo step"},
+      {"mOlL", "undo step"},
+      {"mOlH", "undo step"},
+      {"mOlR", "undo step"},
+      {"mOlT", "undo step"},
+      {"mOlV", "undo step"},
+      {"mOlB", "undo step"},
+      {"mOlC", "undo step"},
+      {"mOlP", "checked"},
+      {"mOlS", "checked"},
+      {"mODl", "off"},
+      {"mODh", "off"},
+      {"mODr", "off"},
+      {"mODx", "off"},
+      {"mODt", "off"},
+      {"mODv", "off"},
+      {"mODb", "off"},
+      {"mODy", "off"},
+      {"mODp", "checked already"},
+      {"mODs", "checked"},
+      {"mODB", "checked"},
+      {"mObh", "selection, visibility"},
+      {"mObH", "visibility"},
+      {"mObs", "off"},
+      {"mObl", "selection, locks"},
+      {"mObL", "locks"},
+      {"mObk", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "off"},
       {"mLyd", "off"},
       {"mLyc", "off"},
       {"mLyp", "off"},
-      {"mLy0", "off"},
-      {"mLy1", "off"},
+      {"mLy0", "undo step"},
+      {"mLy1", "undo step"},
       {"mLy2", "off"},
       {"mLy3", "off"},
       {"mLsw", "off"},
@@ -421,11 +507,11 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mGrd", "off"},
       {"mSrl", "off"},
       {"mDou", "off"},
-      {"mSz1", "mat size, material size"},
-      {"mSz2", "mat size, material size"},
-      {"mSz3", "mat size, material size"},
-      {"mSzD", "mat size, material size"},
-      {"mSz4", "mat size, material size"},
+      {"mSz1", "mat size, material size, checked"},
+      {"mSz2", "mat size, material size, checked"},
+      {"mSz3", "mat size, material size, checked"},
+      {"mSzD", "mat size, material size, checked"},
+      {"mSz4", "mat size, material size, checked"},
       {"mSz5", "off"},
       {"mVSt", "bars"},
       {"mVSs", "bars"},
@@ -433,13 +519,13 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mVSj", "bars"},
       {"zUvo", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mP2c", "CDVNS_VrimCutterManagerWindowController 2941"},
-      {"mPz1", "material size"},
-      {"mPz2", "material size"},
-      {"mPz3", "material size"},
-      {"mPz4", "material size"},
-      {"mPz5", "material size"},
-      {"mPz6", "material size"},
-      {"mPz7", "window CDVNS_VrimCustomMaterialSizeWindowController"},
+      {"mPz1", "material size, checked"},
+      {"mPz2", "material size, checked"},
+      {"mPz3", "material size, checked"},
+      {"mPz4", "material size, checked"},
+      {"mPz5", "material size, checked"},
+      {"mPz6", "material size"},  // cut to the mat: a custom size
+      {"mPz7", "window CDVNS_VrimCustomMaterialSizeWindowController, checked already"},
       {"mCtS", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mMgC", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mWif", "removed"},
