@@ -120,6 +120,11 @@ void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
 
 // ---- titles
 
+// ---- the snap distance
+
+// The snap-distance item ("mSL0" ...) that shows the "snapto" value; 0 for a value without one.
+int64_t SnapItemOfValue(int64_t value);
+
 // ---- the stacking order
 
 class CDV_VrimObject;

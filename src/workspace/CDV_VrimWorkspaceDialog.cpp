@@ -170,6 +170,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ApplyBasicLayout();
   }
+  else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
+  {
+    ChooseOrientation(code);
+  }
   else if (code == DV_FourCC("mZmf"))
   {
     ZoomToFit(0);

@@ -46,21 +46,27 @@ int64_t CodeOf(const char* letters)
   return code;
 }
 
-// Runs the operation on the items of the codes in the menu and in its sub-menus, at any depth.
-void ForItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool (CDV_Menu::*operation)(int64_t, bool, bool),
-              bool on)
+// Runs the operation on the item of the code in the menu and in its sub-menus, at any depth.
+void ForItemCode(CDV_Menu* menu, int64_t code, bool (CDV_Menu::*operation)(int64_t, bool, bool), bool on)
 {
   if (menu == nullptr)
     return;
-  for (const char* code : codes)
-    (menu->*operation)(CodeOf(code), false, on);
+  (menu->*operation)(code, false, on);
   const int64_t count = menu->GetItemCount();
   for (int64_t i = 0; i < count; ++i)
   {
     CDV_Menu sub;
     if (menu->GetSubMenu(i, sub))
-      ForItems(&sub, codes, operation, on);
+      ForItemCode(&sub, code, operation, on);
   }
+}
+
+// The same for the items of the codes.
+void ForItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool (CDV_Menu::*operation)(int64_t, bool, bool),
+              bool on)
+{
+  for (const char* code : codes)
+    ForItemCode(menu, CodeOf(code), operation, on);
 }
 
 // Enables or disables the items of the codes, at any depth.
@@ -153,12 +159,9 @@ const char* const kUnbuiltCommands[] = {
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
     "mNtx",                                  // Convert to Path
-    "mGrd", "mSrl", "mDou",                  // the grid, rulers and outlines switches
     "mSz5",                                  // the custom mat size window
     "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
     "help", "mSup",                          // the tutorial and support pages
-    "mRu1", "mRu2", "mRu3",                  // the units of the mat's context menu
-    "mMoH", "mMoV",                          // the mat orientation of the mat's context menu
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -273,6 +276,37 @@ void CDV_VrimWorkspaceUI::EnableEditMenuItem(const char* code, bool on)
 void CDV_VrimWorkspaceUI::EnableObjectMenuItem(const char* code, bool on)
 {
   SetItems(GetMenuById(kObjectMenu), {code}, on);
+}
+
+void CDV_VrimWorkspaceUI::UpdateViewChecks()
+{
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  CheckItems(view, {"mGrd"}, settings.GetBool("show_grid"));
+  CheckItems(view, {"mSrl"}, settings.GetBool("show_rulers"));
+  CheckItems(view, {"mScc"}, settings.GetBool("show_mat_cake_circles"));
+  CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
+}
+
+void CDV_VrimWorkspaceUI::UpdateSnapMenu()
+{
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  const bool objects = settings.GetBool("snap_obj");
+  CheckItems(view, {"mVSg"}, settings.GetBool("snap_grid"));
+  CheckItems(view, {"mVSb"}, objects);
+  CheckItems(view, {"mVSc"}, settings.GetBool("snap_objc"));
+  CheckItems(view, {"mVSl"}, settings.GetBool("snap_objl"));
+  CheckItems(view, {"mVSd"}, settings.GetBool("snap_guide"));
+  // Centres and groups refine snapping to objects: off while it is.
+  SetItems(view, {"mVSc", "mVSl"}, objects);
+  // The snap distance: one item, or none for a value without an item.
+  CheckItems(view, {"mSL0", "mSL1", "mSL2", "mSL3", "mSL4", "mSL5", "mSL6", "mSL7", "mSL8", "mSL9", "mSLa", "mSLb",
+                    "mSLc", "mSLd"},
+             false);
+  if (view != nullptr)
+    if (const int64_t item = SnapItemOfValue(settings.GetInt("snapto")); item != 0)
+      ForItemCode(view, item, &CDV_Menu::CheckItem, true);
 }
 
 void CDV_VrimWorkspaceUI::UpdateAlignModeChecks()
@@ -604,13 +638,8 @@ void CDV_VrimWorkspaceUI::InitMenus()
   }
   if (CDV_Menu* layer = &CommandState().layerMenu)
     layer->RemoveItem(DV_FourCC("mLyv"), false);
-  if (CDV_Menu* view = GetMenuById(kViewMenu))
-  {
-    view->CheckItem(DV_FourCC("mGrd"), false, ApplicationSettings().GetBool("show_grid"));
-    view->CheckItem(DV_FourCC("mSrl"), false, ApplicationSettings().GetBool("show_rulers"));
-    view->CheckItem(DV_FourCC("mScc"), false, ApplicationSettings().GetBool("show_mat_cake_circles"));
-    view->CheckItem(DV_FourCC("mDou"), false, ApplicationSettings().GetBool("outlines_only"));
-  }
+  UpdateViewChecks();
+  UpdateSnapMenu();
   UpdateAlignModeChecks();
   UpdateDistributeModeChecks();
   UpdateObjectMenu(false, nullptr);

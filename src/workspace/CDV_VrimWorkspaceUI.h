@@ -188,11 +188,21 @@ public:
   virtual void SendToVersion2Program() {}
   virtual void ShowWifiManager() {}
   virtual void ToggleLibraryWindow() {}
-  virtual void ToggleOutlinesOnly() {}
-  virtual void ToggleRulers() {}
-  virtual void ToggleCakeCircles() {}
-  virtual void OnToggleGrid() {}
-  virtual void ChooseUnits(int64_t code) { (void)code; }
+  // The view switches, the units and the orientation of the mat, snapping, and the two
+  // appearance commands that act at once (CDV_VrimWorkspaceView.cpp). Each switch flips its
+  // setting, applies it and keeps its check mark.
+  virtual void ToggleOutlinesOnly();
+  virtual void ToggleRulers();
+  virtual void ToggleCakeCircles();
+  virtual void OnToggleGrid();
+  // "mRu1" inches, "mRu2" centimetres, "mRu3" millimetres.
+  virtual void ChooseUnits(int64_t code);
+  // "mMoH" horizontal, "mMoV" vertical; with objects on the page the user is asked whether they
+  // turn with the mat.
+  virtual void ChooseOrientation(int64_t code);
+  // The check marks of the snapping switches and of the snap distance.
+  virtual void UpdateSnapMenu();
+  virtual void UpdateViewChecks();
   // Cut commands (CDV_VrimWorkspaceCut.cpp): true when a cutter was there.
   virtual bool OnCutDesign();
   virtual bool OnCutterSettings();
@@ -220,16 +230,16 @@ public:
   virtual void OnZoomActual();
   virtual void OnZoomFit(int64_t argument);
   virtual void OnZoomSelection();
-  virtual void OnToggleSnapGrid() {}
-  virtual void OnToggleSnapObjects() {}
-  virtual void OnToggleSnapCenters() {}
-  virtual void OnToggleSnapIntoGroups() {}
-  virtual void OnToggleSnapGuides() {}
+  virtual void OnToggleSnapGrid();
+  virtual void OnToggleSnapObjects();
+  virtual void OnToggleSnapCenters();
+  virtual void OnToggleSnapIntoGroups();
+  virtual void OnToggleSnapGuides();
   virtual void OnShowGuidelines(int64_t argument) { (void)argument; }
   virtual void OnLockGuidelines(int64_t argument) { (void)argument; }
   virtual void OnClearGuidelines() {}
   virtual void OnGuidelinesDialog() {}
-  virtual void OnSetSnapGrid(int64_t code) { (void)code; }
+  virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
   virtual void OnSplitText(int64_t argument);
@@ -289,8 +299,8 @@ public:
   virtual void OnMakeClipPath(int64_t argument) { (void)argument; }
   virtual void OnMakeClipMask(int64_t argument) { (void)argument; }
   virtual void OnReleaseClip() {}
-  virtual void OnRemoveEffects() {}
-  virtual void OnSwapFillAndStroke() {}
+  virtual void OnRemoveEffects();
+  virtual void OnSwapFillAndStroke();
   virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
   virtual void OnRotatedDuplicate();
   virtual void OnShadowLayer();

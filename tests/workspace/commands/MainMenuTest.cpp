@@ -504,9 +504,28 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mZmo", "zoom"},
       {"mZma", "zoom"},
       {"mZmf", "zoom"},
-      {"mGrd", "off"},
-      {"mSrl", "off"},
-      {"mDou", "off"},
+      {"mGrd", "unchecked"},
+      {"mSrl", "unchecked"},
+      {"mDou", "checked"},
+      {"mVSg", "checked"},
+      {"mVSb", "checked"},
+      {"mVSc", "checked"},
+      {"mVSl", "checked"},
+      {"mVSd", "checked"},
+      {"mSL0", "checked already"},
+      {"mSL1", "checked"},
+      {"mSL2", "checked"},
+      {"mSL3", "checked"},
+      {"mSL4", "checked"},
+      {"mSL5", "checked"},
+      {"mSL6", "checked"},
+      {"mSL7", "checked"},
+      {"mSL8", "checked"},
+      {"mSL9", "checked"},
+      {"mSLa", "checked"},
+      {"mSLb", "checked"},
+      {"mSLc", "checked"},
+      {"mSLd", "checked"},
       {"mSz1", "mat size, material size, checked"},
       {"mSz2", "mat size, material size, checked"},
       {"mSz3", "mat size, material size, checked"},
@@ -652,7 +671,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
   for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
     if (menu.IsItemEnabled(CodeOf(code), false))
       on += code;
-  EXPECT_EQ(on, "mZmimSz2");
+  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
 }
 
 }  // namespace main_menu_test
