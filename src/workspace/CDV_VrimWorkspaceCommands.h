@@ -125,6 +125,13 @@ void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
 // The snap-distance item ("mSL0" ...) that shows the "snapto" value; 0 for a value without one.
 int64_t SnapItemOfValue(int64_t value);
 
+// ---- the path commands
+
+class CDV_VrimSelection;
+// Whether a selected object holds an open subpath of two or more points (something to close or
+// join).
+bool SelectionHoldsOpenSubpath(CDV_VrimSelection* selection);
+
 // ---- the stacking order
 
 class CDV_VrimObject;

@@ -158,7 +158,6 @@ const char* const kUnbuiltCommands[] = {
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
-    "mNtx",                                  // Convert to Path
     "mSz5",                                  // the custom mat size window
     "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
     "help", "mSup",                          // the tutorial and support pages
@@ -406,7 +405,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
 {
   const bool a = allow && GetCurrentPage() != nullptr;
   int64_t b = 0;
-  bool texts = false, ungroup = false, merge = false, effects = false, clip = false;
+  bool texts = false, ungroup = false, merge = false, effects = false, clip = false, breakable = false;
   int mode = 0;
   if (selection != nullptr)
   {
@@ -421,6 +420,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
       texts = texts && IsTextKind(object);
       ungroup = ungroup || (IsContainer(object) && object->GetChildCount() > 0);
       subpaths += CountSubpaths(object);
+      breakable = breakable || IsTextKind(object) || CountSubpaths(object) > 1;
       if (!modeFound && object != nullptr &&
           (object->m_nKind == kVrimKindGroup ||
            object->m_nKind == kVrimKindClippingGroup))
@@ -458,7 +458,9 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   SetItems(object, {"mObs"}, a && HoldsObjectShown(root, false));
   SetItems(object, {"mObL"}, a && HoldsObjectLocked(root, false));
   SetItems(object, {"mObk"}, a && HoldsObjectLocked(root, true));
-  SetItems(object, {"mObh", "mObl", "mOdu", "mOdr", "mObb"}, c);
+  SetItems(object, {"mObh", "mObl", "mOdu", "mOdr"}, c);
+  // Breaking apart needs an object of several paths (or a text).
+  SetItems(object, {"mObb"}, c && breakable);
   SetItems(object, {"mOrx"}, effects && a);
   SetItems(object, {"mOmg"}, merge && a);
   SetSubMenu(object, 0, a);
@@ -503,7 +505,9 @@ void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
   const int64_t count = LeafCount(selection);
   SetItems(&menu, {"mNun"}, CanWeld(selection));
   SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
-  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNcl", "mNjn", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  // Closing and joining need an open path.
+  SetItems(&menu, {"mNcl", "mNjn"}, count > 0 && SelectionHoldsOpenSubpath(selection));
   SetItems(&menu, {"mNDv", "mNdv"}, count > 1);
 }
 

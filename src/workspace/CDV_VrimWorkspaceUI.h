@@ -259,8 +259,9 @@ public:
   virtual void OnLockSelected();
   virtual void OnLockAll();
   virtual void OnUnlockAll();
-  virtual void OnBreakApart() {}
-  virtual void OnMerge() {}
+  // Break apart, merge and the clip commands (CDV_VrimWorkspacePaths.cpp).
+  virtual void OnBreakApart();
+  virtual void OnMerge();
   virtual void OnBringToFront();
   virtual void OnBringForward();
   virtual void OnSendBackward();
@@ -296,9 +297,9 @@ public:
   // ("mODp", "mODs", "mODB") from the settings.
   virtual void UpdateAlignModeChecks();
   virtual void UpdateDistributeModeChecks();
-  virtual void OnMakeClipPath(int64_t argument) { (void)argument; }
-  virtual void OnMakeClipMask(int64_t argument) { (void)argument; }
-  virtual void OnReleaseClip() {}
+  virtual void OnMakeClipPath(int64_t argument);
+  virtual void OnMakeClipMask(int64_t argument);
+  virtual void OnReleaseClip();
   virtual void OnRemoveEffects();
   virtual void OnSwapFillAndStroke();
   virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
@@ -390,10 +391,11 @@ public:
   virtual void OnExclude();
   virtual void OnFrontMinusBack();
   virtual void OnBackMinusFront();
-  virtual void OnReversePath() {}
-  virtual void OnSplitPaths() {}
-  virtual void OnClosePaths() {}
-  virtual void OnJoinSegments() {}
+  // Reverse, split, close, join, stroke to path and convert to path (CDV_VrimWorkspacePaths.cpp).
+  virtual void OnReversePath();
+  virtual void OnSplitPaths();
+  virtual void OnClosePaths();
+  virtual void OnJoinSegments();
   virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow();
@@ -401,8 +403,8 @@ public:
   // Object utility windows (CDV_VrimWorkspaceObjectUtils.cpp).
   virtual void OnPathDetails();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
-  virtual void OnStrokeToPath() {}
-  virtual void OnConvertToPath() {}
+  virtual void OnStrokeToPath();
+  virtual void OnConvertToPath();
   virtual void OnSendToLayer();
   // Text and layer commands (CDV_VrimWorkspaceTextCommands.cpp).
   virtual void SetTextSize(double size);
