@@ -203,10 +203,7 @@ void RunAlign(CDV_VrimWorkspaceUI& workspace, const std::function<void(CDV_VrimS
   else
     selection->GetBoundingBox(reference, 0);
   RunObjectCommand(workspace, CDV_String(kAlignUndoId).GetBuffer(), kDV_CommandItemMode, kDV_CommandTransforms,
-                   selection, [&](CDV_UndoAction*) {
-                     CDV_VrimParentBoundsBatch batch;
-                     align(*selection, reference);
-                   });
+                   selection, [&](CDV_UndoAction*) { align(*selection, reference); });
 }
 
 // One object as a distribution sees it.
