@@ -159,7 +159,7 @@ const char* const kUnbuiltCommands[] = {
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
     "mSz5",                                  // the custom mat size window
-    "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
+    "mWns",                                  // the design library
     "help", "mSup",                          // the tutorial and support pages
 };
 

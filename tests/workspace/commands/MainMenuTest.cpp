@@ -296,6 +296,7 @@ protected:
     const bool copied = !m_Workspace.GetCopyBuffer().IsEmpty();
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
+    const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -370,6 +371,10 @@ protected:
       add("text alignment");
     if (Bars() != bars)
       add("bars");
+    const SDV_SettingsRect nowFrame = ApplicationSettings().m_MainWindow;
+    if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
+        nowFrame.m_nBottom != frame.m_nBottom)
+      add("window frame");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
     const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
@@ -573,8 +578,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mIbr", "window IDD_IMAGE_FX_BRIGHTNESS"},
       {"mIgr", "window IDD_IMAGE_FX_GRAYSCALE"},
       {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
-      {"mWka", "off"},
-      {"mWkb", "off"},
+      {"mWka", "zoom, window frame"},
+      {"mWkb", "zoom"},
       {"mWns", "off"},
       {"help", "off"},
       {"mSup", "off"},
