@@ -2,13 +2,24 @@
 // page, after one object moved, after one was added or removed, and after a change that
 // rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
 // a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
-// 100 ms; the zoom, scroll, drag and paint steps within 16 ms.
+// 100 ms; the zoom, scroll, drag and paint steps within 16 ms. Also the Object menu's align left,
+// distribute and flip of 10,000 selected objects, each one undo step, and a split of a
+// 100,000-node path at two nodes: within 50 ms each.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -340,5 +351,110 @@ void BM_SnappedDragStep(benchmark::State& state)
   ApplicationSettings().SetBool("snap_obj", false);
 }
 BENCHMARK(BM_SnappedDragStep)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// ---- the Object and Path menu commands through the workspace
+
+// A workspace whose one document has a page of `count` selected rectangles of 0.2 inch in rows
+// of 100, each step recorded in a real undo file (in a private cache folder).
+struct CommandScene
+{
+  explicit CommandScene(int count)
+  {
+    static char folder[] = "/tmp/vrim-bench-XXXXXX";
+    static const bool made = mkdtemp(folder) != nullptr;
+    if (made)
+      setenv("XDG_CACHE_HOME", folder, 1);
+    InstallSelectionHooks();
+    InstallUndoHooks();
+    InstallJurnUndoIO();
+    document = new CDV_VrimDocument(workspace.GetDataList());
+    document->AddPage(new CDV_VrimPage(document));
+    workspace.GetDataList()->AddDocument(document, 0);
+    page = document->GetCurrentPage();
+    const double k = GetUnitsPerInch();
+    for (int i = 0; i < count; ++i) {
+      CDV_VrimObjectShape* shape = Rect(((i % 100) * 0.23 + (i / 100) * 0.01) * k, (i / 100) * 0.23 * k, 0.2 * k, 0.2 * k);
+      page->GetRoot()->AddChild(shape);
+      page->GetSelection()->AddObject(shape, false, false);
+    }
+  }
+  CDV_VrimWorkspaceUI workspace;
+  CDV_VrimDocument* document = nullptr;
+  CDV_VrimPage* page = nullptr;
+};
+
+// Runs the command on a fresh page each time; the steps it recorded are counted.
+void RunCommand(benchmark::State& state, const std::function<void(CDV_VrimWorkspaceUI&)>& command)
+{
+  int64_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<CommandScene>(static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    command(scene->workspace);
+    state.PauseTiming();
+    steps += scene->document->m_pUndoManager->GetCount();
+    scene.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps_per_run"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+}
+
+void BM_AlignLeft(benchmark::State& state)
+{
+  RunCommand(state, [](CDV_VrimWorkspaceUI& w) { w.OnAlignLeft(); });
+}
+BENCHMARK(BM_AlignLeft)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_DistributeLeft(benchmark::State& state)
+{
+  RunCommand(state, [](CDV_VrimWorkspaceUI& w) {
+    w.OnDistributeInSelection();
+    w.OnDistributeLeft();
+  });
+}
+BENCHMARK(BM_DistributeLeft)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_FlipHorizontal(benchmark::State& state)
+{
+  RunCommand(state, [](CDV_VrimWorkspaceUI& w) { w.OnFlipHorizontal(); });
+}
+BENCHMARK(BM_FlipHorizontal)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One open path of `count` nodes with two selected nodes at a third and two thirds: Split Paths
+// makes three pieces of it.
+void BM_SplitPath(benchmark::State& state)
+{
+  const int64_t nodes = state.range(0);
+  int64_t steps = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<CommandScene>(0);
+    CDV_VrimObjectShape* path = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = path->GetOwnPathList();
+    for (int64_t i = 0; i < nodes; ++i) {
+      const double x = static_cast<double>(i % 1000) * 0.5, y = static_cast<double>(i / 1000) * 0.5 + (i % 2);
+      if (i == 0)
+        list.MoveTo(0, x, y);
+      else
+        list.LineTo(x, y);
+    }
+    list.EndSubpath(0);
+    CDV_VrimSubpath* subpath = list.GetSubpath(0);
+    subpath->m_vecPoints[static_cast<size_t>(nodes / 3)]->m_bSelected = 1;
+    subpath->m_vecPoints[static_cast<size_t>(2 * nodes / 3)]->m_bSelected = 1;
+    path->RecomputeBoundsFromPaths();
+    scene->page->GetRoot()->AddChild(path);
+    scene->page->GetSelection()->AddObject(path, false, false);
+    state.ResumeTiming();
+    scene->workspace.OnSplitPaths();
+    state.PauseTiming();
+    steps += scene->document->m_pUndoManager->GetCount();
+    scene.reset();
+    state.ResumeTiming();
+  }
+  state.counters["steps_per_run"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SplitPath)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

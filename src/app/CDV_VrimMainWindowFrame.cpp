@@ -59,5 +59,14 @@ void PlaceMainWindow(QWidget* window)
     frame[3] = normal.top() + normal.height();
     return true;
   };
+  hooks.placeMainWindow = [guarded = QPointer<QWidget>(window)](const int64_t frame[4], bool maximised) {
+    if (guarded.isNull())
+      return;
+    guarded->setWindowState(guarded->windowState() & ~Qt::WindowMaximized);
+    guarded->setGeometry(QRect(static_cast<int>(frame[0]), static_cast<int>(frame[1]),
+                               static_cast<int>(frame[2] - frame[0]), static_cast<int>(frame[3] - frame[1])));
+    if (maximised)
+      guarded->setWindowState(guarded->windowState() | Qt::WindowMaximized);
+  };
   SetWorkspaceShellHooks(hooks);
 }

@@ -4,6 +4,7 @@
 #include "document/CDV_VrimSelection.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGradient.h"
@@ -71,11 +72,12 @@ namespace {
 std::vector<CDV_VrimObject*> DistinctTopLevel(const std::vector<CDV_VrimObject*>& objects)
 {
     std::vector<CDV_VrimObject*> tops;
+    std::unordered_set<CDV_VrimObject*> seen;
     for (CDV_VrimObject* o : objects) {
         CDV_VrimObject* top = o->GetTopLevelAncestor();
         if (!top)
             top = o;
-        if (std::find(tops.begin(), tops.end(), top) == tops.end())
+        if (seen.insert(top).second)
             tops.push_back(top);
     }
     return tops;

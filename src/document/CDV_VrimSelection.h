@@ -499,9 +499,10 @@ private:
     void RemoveFirst(const CDV_VrimObject* object);
     // Refreshes the generated fills after a nudge.
     void NudgeRefresh();
-    // Moves one object to (x, y) when the compared coordinate differs from the target, then
-    // lets its generated fills follow.
-    void AlignObject(CDV_VrimObject* object, bool horizontal, double current, double target);
+    // Moves each listed object's left (or top) edge to the target the rule gives for it, when
+    // it differs; then, once for all, the moved objects' generated fills follow.
+    void AlignEach(bool horizontal, double (*target)(CDV_VrimObject* object, const CDV_Box2d& reference),
+                   const CDV_Box2d& reference);
     // The list to distribute: a copy, without its first entry when asked, sorted by left (top)
     // edges; the top-level transforms are re-applied first.
     std::vector<CDV_VrimObject*> PrepareDistribution(bool leaveOutFirst, bool horizontal);

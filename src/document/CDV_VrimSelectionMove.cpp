@@ -91,74 +91,65 @@ void CDV_VrimSelection::MoveDownBy(double d)
 // =============================================================================================
 // Aligning
 
-void CDV_VrimSelection::AlignObject(CDV_VrimObject* object, bool horizontal, double current, double target)
+void CDV_VrimSelection::AlignEach(bool horizontal, double (*target)(CDV_VrimObject*, const CDV_Box2d&),
+                                  const CDV_Box2d& reference)
 {
-    // Exact comparison; a NaN on either side counts as different.
-    if (current == target)
+    std::vector<CDV_VrimObject*> moved;
+    {
+        // The containers' bounds follow once, after every object moved.
+        CDV_VrimParentBoundsBatch batch;
+        for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
+            double x = 0.0, y = 0.0;
+            o->GetPosition(&x, &y);
+            const double wanted = target(o, reference);
+            // Exact comparison; a NaN on either side counts as different.
+            if ((horizontal ? x : y) == wanted)
+                continue;
+            if (horizontal)
+                o->SetLeft(wanted);
+            else
+                o->SetTop(wanted);
+            moved.push_back(o);
+        }
+    }
+    if (moved.empty())
         return;
-    if (horizontal)
-        object->SetLeft(target);
-    else
-        object->SetTop(target);
     SetObjectsFlag(1);
-    RebuildEffectsOf(object, 1);
+    for (CDV_VrimObject* o : moved)
+        RebuildEffectsOf(o, 1);
     SetObjectsFlag(0);
 }
 
 void CDV_VrimSelection::AlignLeft(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        AlignObject(o, true, x, reference.minX);
-    }
+    AlignEach(true, [](CDV_VrimObject*, const CDV_Box2d& r) { return r.minX; }, reference);
 }
 
 void CDV_VrimSelection::AlignCenterHorizontal(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        const double w = o->GetWidth();
-        AlignObject(o, true, x, (reference.maxX - reference.minX) * 0.5 - w * 0.5 + reference.minX);
-    }
+    AlignEach(true, [](CDV_VrimObject* o, const CDV_Box2d& r) { return (r.maxX - r.minX) * 0.5 - o->GetWidth() * 0.5 + r.minX; },
+              reference);
 }
 
 void CDV_VrimSelection::AlignRight(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        AlignObject(o, true, x, reference.maxX - o->GetWidth());
-    }
+    AlignEach(true, [](CDV_VrimObject* o, const CDV_Box2d& r) { return r.maxX - o->GetWidth(); }, reference);
 }
 
 void CDV_VrimSelection::AlignTop(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        AlignObject(o, false, y, reference.minY);
-    }
+    AlignEach(false, [](CDV_VrimObject*, const CDV_Box2d& r) { return r.minY; }, reference);
 }
 
 void CDV_VrimSelection::AlignCenterVertical(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        const double h = o->GetHeight();
-        AlignObject(o, false, y, (reference.maxY - reference.minY) * 0.5 - h * 0.5 + reference.minY);
-    }
+    AlignEach(false, [](CDV_VrimObject* o, const CDV_Box2d& r) { return (r.maxY - r.minY) * 0.5 - o->GetHeight() * 0.5 + r.minY; },
+              reference);
 }
 
 void CDV_VrimSelection::AlignBottom(const CDV_Box2d& reference)
 {
-    for (CDV_VrimObject* o : std::vector<CDV_VrimObject*>(m_vecObjects)) {
-        double x = 0.0, y = 0.0;
-        o->GetPosition(&x, &y);
-        AlignObject(o, false, y, reference.maxY - o->GetHeight());
-    }
+    AlignEach(false, [](CDV_VrimObject* o, const CDV_Box2d& r) { return r.maxY - o->GetHeight(); }, reference);
 }
 
 // =============================================================================================

@@ -120,6 +120,30 @@ void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
 
 // ---- titles
 
+// ---- the snap distance
+
+// The snap-distance item ("mSL0" ...) that shows the "snapto" value; 0 for a value without one.
+int64_t SnapItemOfValue(int64_t value);
+
+// ---- the path commands
+
+class CDV_VrimSelection;
+// Whether a selected object holds an open subpath of two or more points (something to close or
+// join).
+bool SelectionHoldsOpenSubpath(CDV_VrimSelection* selection);
+
+// ---- the stacking order
+
+class CDV_VrimObject;
+// Whether any of the objects can move towards the front (an object of its parent that is not
+// among them lies in front of it), or towards the back.
+bool CanRestackForward(const std::vector<CDV_VrimObject*>& objects);
+bool CanRestackBackward(const std::vector<CDV_VrimObject*>& objects);
+// Whether an object of the subtree below the container (itself left out) is shown (or hidden),
+// locked (or not).
+bool HoldsObjectShown(CDV_VrimObject* container, bool shown);
+bool HoldsObjectLocked(CDV_VrimObject* container, bool locked);
+
 // "<base> (<description>)" cut to at most `maxBytes` - 1 bytes without splitting a character;
 // the base alone without a description.
 std::string FormatUndoTitle(const char* base, const char* description, size_t maxBytes = 128);

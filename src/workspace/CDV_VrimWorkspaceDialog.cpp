@@ -210,13 +210,16 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnNewPage();
   }
-  else if (code == DV_FourCC("mWka"))
+  else if (code == DV_FourCC("mWka") || code == DV_FourCC("mWkb"))
   {
-    ApplyAdvancedLayout();
+    // Chosen from the menu, a layout starts from its default frames.
+    ApplyLayout(code == DV_FourCC("mWka") ? 1 : 0, true);
+    if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+      ZoomToFit(0);
   }
-  else if (code == DV_FourCC("mWkb"))
+  else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
   {
-    ApplyBasicLayout();
+    ChooseOrientation(code);
   }
   else if (code == DV_FourCC("mZmf"))
   {

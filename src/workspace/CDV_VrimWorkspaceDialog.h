@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_LayoutItems.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -75,7 +76,8 @@ public:
   virtual void ApplyFont(int64_t index, int64_t flags) { (void)index, (void)flags; }
   using CDV_VrimWorkspaceUI::ApplyFont;  // applying a font by name
   virtual void CommitEdit() {}
-  virtual void ZoomToFit(int64_t flags) { (void)flags; }
+  // The mat zoomed to fit the window (the shared Zoom to Fit).
+  virtual void ZoomToFit(int64_t flags) { OnZoomFit(flags); }
   // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10.
   virtual void ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; }
   static int64_t TextSizeOfPreset(int64_t code);
@@ -175,6 +177,27 @@ public:
   void ShowFontInLibrary(int64_t index) override;
   // The library window's fonts view hears of the change; its answer, 0 without that window.
   int64_t NotifyFontListViews(int list, int64_t index, bool added) override;
+
+  // Window layouts and saved workspaces (CDV_VrimWorkspaceLayouts.cpp). The basic (0) and
+  // advanced (1) layouts place the windows by the saved frames, or, when those are not valid (or
+  // `reset`, as from the menu, clears them), centred on the screen; the bars then follow their
+  // settings. A saved workspace record brings its own frames. The document's orientation is
+  // left as it is.
+  void ApplyBasicLayout() override { ApplyLayout(0, false); }
+  void ApplyAdvancedLayout() override { ApplyLayout(1, false); }
+  void ApplyLayout(int64_t layout, bool reset);
+  bool ApplyWorkspaceRecord(int64_t index) override;
+  void BuildWorkspaceRecord(CDV_VrimWorkspaceRecord& record);
+  // The saved records as items 6000 + i of the Window menu, after the layout items.
+  void RebuildWorkspaceMenu();
+  // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
+  // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
+  // centred; the library window half as wide and 300 high from the main window's middle.
+  static void ComputeDefaultFrames(const int64_t screen[4], SDV_SettingsRect& main, SDV_SettingsRect& library);
+  // Places the library window, and with `placeMain` the main window, by the settings record's
+  // frames (the default ones when they are not valid). At start the application has placed the
+  // main window by the same frames already.
+  void LayoutWindows(bool placeMain);
 
   // Saves the window's state and the settings; with quit, ends the program.
   virtual void SaveSettingsAndQuit(bool quit);

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
@@ -45,20 +46,33 @@ int64_t CodeOf(const char* letters)
   return code;
 }
 
-// Sets the items of the codes in the menu and in its sub-menus, at any depth.
-void SetItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+// Runs the operation on the item of the code in the menu and in its sub-menus, at any depth.
+void ForItemCode(CDV_Menu* menu, int64_t code, bool (CDV_Menu::*operation)(int64_t, bool, bool), bool on)
 {
   if (menu == nullptr)
     return;
-  for (const char* code : codes)
-    menu->EnableItem(CodeOf(code), false, on);
+  (menu->*operation)(code, false, on);
   const int64_t count = menu->GetItemCount();
   for (int64_t i = 0; i < count; ++i)
   {
     CDV_Menu sub;
     if (menu->GetSubMenu(i, sub))
-      SetItems(&sub, codes, on);
+      ForItemCode(&sub, code, operation, on);
   }
+}
+
+// The same for the items of the codes.
+void ForItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool (CDV_Menu::*operation)(int64_t, bool, bool),
+              bool on)
+{
+  for (const char* code : codes)
+    ForItemCode(menu, CodeOf(code), operation, on);
+}
+
+// Enables or disables the items of the codes, at any depth.
+void SetItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+{
+  ForItems(menu, codes, &CDV_Menu::EnableItem, on);
 }
 
 // Every item of the sub-menu at the position (when the item there has one).
@@ -67,6 +81,12 @@ void SetSubMenu(CDV_Menu* menu, int64_t position, bool on)
   CDV_Menu sub;
   if (menu != nullptr && position < menu->GetItemCount() && menu->GetSubMenu(position, sub))
     sub.EnableAll(on);
+}
+
+// Checks or clears the items of the codes, at any depth.
+void CheckItems(CDV_Menu* menu, std::initializer_list<const char*> codes, bool on)
+{
+  ForItems(menu, codes, &CDV_Menu::CheckItem, on);
 }
 
 void EnableWhole(CDV_Menu* menu, bool on)
@@ -135,19 +155,12 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 const char* const kUnbuiltCommands[] = {
     "mImg",                                  // Import Image...
     "page",                                  // Page Setup...
-    "mObg", "mObu",                          // Group, Ungroup
-    "mOaF", "mOaf", "mOab", "mOaB",          // the stacking order
-    "mLy0", "mLy1", "mLy2", "mLy3",          // the stacking order of the Layer menu
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
-    "mNtx",                                  // Convert to Path
-    "mGrd", "mSrl", "mDou",                  // the grid, rulers and outlines switches
     "mSz5",                                  // the custom mat size window
-    "mWka", "mWkb", "mWns",                  // the saved layouts and the design library
+    "mWns",                                  // the design library
     "help", "mSup",                          // the tutorial and support pages
-    "mRu1", "mRu2", "mRu3",                  // the units of the mat's context menu
-    "mMoH", "mMoV",                          // the mat orientation of the mat's context menu
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -259,6 +272,61 @@ void CDV_VrimWorkspaceUI::EnableEditMenuItem(const char* code, bool on)
   EnableQuickBarButton(CodeOf(code), on);
 }
 
+void CDV_VrimWorkspaceUI::EnableObjectMenuItem(const char* code, bool on)
+{
+  SetItems(GetMenuById(kObjectMenu), {code}, on);
+}
+
+void CDV_VrimWorkspaceUI::UpdateViewChecks()
+{
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  CheckItems(view, {"mGrd"}, settings.GetBool("show_grid"));
+  CheckItems(view, {"mSrl"}, settings.GetBool("show_rulers"));
+  CheckItems(view, {"mScc"}, settings.GetBool("show_mat_cake_circles"));
+  CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
+}
+
+void CDV_VrimWorkspaceUI::UpdateSnapMenu()
+{
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  const bool objects = settings.GetBool("snap_obj");
+  CheckItems(view, {"mVSg"}, settings.GetBool("snap_grid"));
+  CheckItems(view, {"mVSb"}, objects);
+  CheckItems(view, {"mVSc"}, settings.GetBool("snap_objc"));
+  CheckItems(view, {"mVSl"}, settings.GetBool("snap_objl"));
+  CheckItems(view, {"mVSd"}, settings.GetBool("snap_guide"));
+  // Centres and groups refine snapping to objects: off while it is.
+  SetItems(view, {"mVSc", "mVSl"}, objects);
+  // The snap distance: one item, or none for a value without an item.
+  CheckItems(view, {"mSL0", "mSL1", "mSL2", "mSL3", "mSL4", "mSL5", "mSL6", "mSL7", "mSL8", "mSL9", "mSLa", "mSLb",
+                    "mSLc", "mSLd"},
+             false);
+  if (view != nullptr)
+    if (const int64_t item = SnapItemOfValue(settings.GetInt("snapto")); item != 0)
+      ForItemCode(view, item, &CDV_Menu::CheckItem, true);
+}
+
+void CDV_VrimWorkspaceUI::UpdateAlignModeChecks()
+{
+  const bool cutArea = ApplicationSettings().GetBool("align_obj_page");
+  CDV_Menu* object = GetMenuById(kObjectMenu);
+  CheckItems(object, {"mOlP"}, cutArea);
+  CheckItems(object, {"mOlS"}, !cutArea);
+}
+
+void CDV_VrimWorkspaceUI::UpdateDistributeModeChecks()
+{
+  const int64_t mode = ApplicationSettings().GetInt("distribute_obj_to");
+  CDV_Menu* object = GetMenuById(kObjectMenu);
+  CheckItems(object, {"mODp"}, mode == 0);
+  CheckItems(object, {"mODs"}, mode == 1);
+  CheckItems(object, {"mODB"}, mode == 2);
+  // The number of objects a distribution needs follows the reference.
+  UpdateObjectMenu(true, GetCurrentPage() != nullptr ? GetCurrentPage()->GetSelection() : nullptr);
+}
+
 void CDV_VrimWorkspaceUI::EnableUndo(bool on)
 {
   EnableEditMenuItem("undV", on);
@@ -337,7 +405,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
 {
   const bool a = allow && GetCurrentPage() != nullptr;
   int64_t b = 0;
-  bool texts = false, ungroup = false, merge = false, effects = false, clip = false;
+  bool texts = false, ungroup = false, merge = false, effects = false, clip = false, breakable = false;
   int mode = 0;
   if (selection != nullptr)
   {
@@ -352,6 +420,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
       texts = texts && IsTextKind(object);
       ungroup = ungroup || (IsContainer(object) && object->GetChildCount() > 0);
       subpaths += CountSubpaths(object);
+      breakable = breakable || IsTextKind(object) || CountSubpaths(object) > 1;
       if (!modeFound && object != nullptr &&
           (object->m_nKind == kVrimKindGroup ||
            object->m_nKind == kVrimKindClippingGroup))
@@ -368,10 +437,30 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   const bool many = b > 1 && a;
 
   CDV_Menu* object = GetMenuById(kObjectMenu);
-  SetItems(object, {"mObs", "mObk"}, a);
   SetItems(object, {"mObg"}, many);
   SetItems(object, {"mObu"}, ungroup && a);
-  SetItems(object, {"mObh", "mObl", "mOdu", "mOdr", "mObb"}, c);
+  // The stacking order, alignment and fitting act on any selection; a distribution needs three
+  // objects to spread (and a fourth, the backmost, to spread them in when it is the frame).
+  const int64_t selected = selection != nullptr ? selection->GetCount() : 0;
+  const int64_t spread = ApplicationSettings().GetInt("distribute_obj_to") == 2 ? 4 : 3;
+  const std::vector<CDV_VrimObject*> none;
+  const std::vector<CDV_VrimObject*>& listed = selection != nullptr ? selection->GetObjects() : none;
+  const bool forward = c && CanRestackForward(listed), backward = c && CanRestackBackward(listed);
+  SetItems(object, {"mOaF", "mOaf"}, forward);
+  SetItems(object, {"mOab", "mOaB"}, backward);
+  SetItems(object, {"mOtF"}, c);
+  SetItems(object, {"mOlL", "mOlR", "mOlT", "mOlB", "mOlC", "mOlH", "mOlV"}, c);
+  SetItems(object, {"mODl", "mODr", "mODh", "mODx", "mODt", "mODb", "mODv", "mODy"}, a && selected >= spread);
+  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB"}, a);
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimObject* root = page != nullptr ? page->GetRoot() : nullptr;
+  SetItems(object, {"mObH"}, a && HoldsObjectShown(root, true));
+  SetItems(object, {"mObs"}, a && HoldsObjectShown(root, false));
+  SetItems(object, {"mObL"}, a && HoldsObjectLocked(root, false));
+  SetItems(object, {"mObk"}, a && HoldsObjectLocked(root, true));
+  SetItems(object, {"mObh", "mObl", "mOdu", "mOdr"}, c);
+  // Breaking apart needs an object of several paths (or a text).
+  SetItems(object, {"mObb"}, c && breakable);
   SetItems(object, {"mOrx"}, effects && a);
   SetItems(object, {"mOmg"}, merge && a);
   SetSubMenu(object, 0, a);
@@ -416,7 +505,9 @@ void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
   const int64_t count = LeafCount(selection);
   SetItems(&menu, {"mNun"}, CanWeld(selection));
   SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
-  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNcl", "mNjn", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  // Closing and joining need an open path.
+  SetItems(&menu, {"mNcl", "mNjn"}, count > 0 && SelectionHoldsOpenSubpath(selection));
   SetItems(&menu, {"mNDv", "mNdv"}, count > 1);
 }
 
@@ -427,7 +518,12 @@ void CDV_VrimWorkspaceUI::UpdateLayerMenu()
   const bool s = p && LeafCount(PageSelection(*this)) > 0;
   CDV_VrimDocument* document = GetDocument();
   SetItems(layer, {"mLyf", "mLsw", "mLhd", "mLvt", "mLlk", "mLun", "mLlt", "mLEa", "mLCa"}, p);
-  SetItems(layer, {"mLyd", "mLyc", "mLy0", "mLy1", "mLy2", "mLy3", "mLyp"}, s);
+  SetItems(layer, {"mLyd", "mLyc", "mLyp"}, s);
+  CDV_VrimSelection* selection = PageSelection(*this);
+  const std::vector<CDV_VrimObject*> none;
+  const std::vector<CDV_VrimObject*>& listed = selection != nullptr ? selection->GetObjects() : none;
+  SetItems(layer, {"mLy0", "mLy1"}, s && CanRestackForward(listed));
+  SetItems(layer, {"mLy2", "mLy3"}, s && CanRestackBackward(listed));
   SetItems(layer, {"mLyv"}, s && document != nullptr && document->GetPageCount() > 1);
   SetItems(layer, {"mLEc", "mLCc"}, false);
 }
@@ -546,13 +642,10 @@ void CDV_VrimWorkspaceUI::InitMenus()
   }
   if (CDV_Menu* layer = &CommandState().layerMenu)
     layer->RemoveItem(DV_FourCC("mLyv"), false);
-  if (CDV_Menu* view = GetMenuById(kViewMenu))
-  {
-    view->CheckItem(DV_FourCC("mGrd"), false, ApplicationSettings().GetBool("show_grid"));
-    view->CheckItem(DV_FourCC("mSrl"), false, ApplicationSettings().GetBool("show_rulers"));
-    view->CheckItem(DV_FourCC("mScc"), false, ApplicationSettings().GetBool("show_mat_cake_circles"));
-    view->CheckItem(DV_FourCC("mDou"), false, ApplicationSettings().GetBool("outlines_only"));
-  }
+  UpdateViewChecks();
+  UpdateSnapMenu();
+  UpdateAlignModeChecks();
+  UpdateDistributeModeChecks();
   UpdateObjectMenu(false, nullptr);
   UpdatePathMenu();
   UpdateLayerMenu();

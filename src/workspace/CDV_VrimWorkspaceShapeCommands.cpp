@@ -8,6 +8,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "foundation/CDV_Resources.h"
@@ -71,6 +72,8 @@ void RunFlip(CDV_VrimWorkspaceUI& workspace, bool horizontal)
   const std::string undoName = UndoName(horizontal ? kFlipHorizontalUndoStringId : kFlipVerticalUndoStringId);
   RunObjectCommand(workspace, undoName.c_str(), kDV_CommandItemMode, kDV_CommandTransforms, selection,
                    [&](CDV_UndoAction*) {
+                     // The page's bounds follow once, after every object flipped.
+                     CDV_VrimParentBoundsBatch batch;
                      CDV_Box2d bounds;
                      selection->GetBoundingBox(bounds, 0);
                      const double x = (bounds.minX + bounds.maxX) / 2.0;

@@ -52,6 +52,8 @@ struct SDV_WorkspaceShellHooks
   // The main window's frame as it is when not maximised (left, top, right, bottom), and whether
   // it is maximised now; false when there is no main window.
   std::function<bool(int64_t frame[4], bool& maximised)> mainWindowPlacement;
+  // Gives the main window that frame (left, top, right, bottom) and maximises it with the flag.
+  std::function<void(const int64_t frame[4], bool maximised)> placeMainWindow;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

@@ -190,11 +190,21 @@ public:
   virtual void SendToVersion2Program() {}
   virtual void ShowWifiManager() {}
   virtual void ToggleLibraryWindow() {}
-  virtual void ToggleOutlinesOnly() {}
-  virtual void ToggleRulers() {}
-  virtual void ToggleCakeCircles() {}
-  virtual void OnToggleGrid() {}
-  virtual void ChooseUnits(int64_t code) { (void)code; }
+  // The view switches, the units and the orientation of the mat, snapping, and the two
+  // appearance commands that act at once (CDV_VrimWorkspaceView.cpp). Each switch flips its
+  // setting, applies it and keeps its check mark.
+  virtual void ToggleOutlinesOnly();
+  virtual void ToggleRulers();
+  virtual void ToggleCakeCircles();
+  virtual void OnToggleGrid();
+  // "mRu1" inches, "mRu2" centimetres, "mRu3" millimetres.
+  virtual void ChooseUnits(int64_t code);
+  // "mMoH" horizontal, "mMoV" vertical; with objects on the page the user is asked whether they
+  // turn with the mat.
+  virtual void ChooseOrientation(int64_t code);
+  // The check marks of the snapping switches and of the snap distance.
+  virtual void UpdateSnapMenu();
+  virtual void UpdateViewChecks();
   // Cut commands (CDV_VrimWorkspaceCut.cpp): true when a cutter was there.
   virtual bool OnCutDesign();
   virtual bool OnCutterSettings();
@@ -222,16 +232,16 @@ public:
   virtual void OnZoomActual();
   virtual void OnZoomFit(int64_t argument);
   virtual void OnZoomSelection();
-  virtual void OnToggleSnapGrid() {}
-  virtual void OnToggleSnapObjects() {}
-  virtual void OnToggleSnapCenters() {}
-  virtual void OnToggleSnapIntoGroups() {}
-  virtual void OnToggleSnapGuides() {}
+  virtual void OnToggleSnapGrid();
+  virtual void OnToggleSnapObjects();
+  virtual void OnToggleSnapCenters();
+  virtual void OnToggleSnapIntoGroups();
+  virtual void OnToggleSnapGuides();
   virtual void OnShowGuidelines(int64_t argument) { (void)argument; }
   virtual void OnLockGuidelines(int64_t argument) { (void)argument; }
   virtual void OnClearGuidelines() {}
   virtual void OnGuidelinesDialog() {}
-  virtual void OnSetSnapGrid(int64_t code) { (void)code; }
+  virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
   virtual void OnSplitText(int64_t argument);
@@ -240,52 +250,60 @@ public:
   virtual void OnTemplate();
   virtual void OnTemplatePreviewSettings();
   virtual void OnApplyDataSources() {}
-  virtual void OnGroup() {}
-  virtual void OnUngroup() {}
-  virtual void OnHideSelected() {}
-  virtual void OnHideAll() {}
-  virtual void OnShowAll() {}
-  virtual void OnLockSelected() {}
-  virtual void OnLockAll() {}
-  virtual void OnUnlockAll() {}
-  virtual void OnBreakApart() {}
-  virtual void OnMerge() {}
-  virtual void OnBringToFront() {}
-  virtual void OnBringForward() {}
-  virtual void OnSendBackward() {}
-  virtual void OnSendToBack() {}
+  // Grouping, stacking order, hiding and locking, alignment, distribution and fitting
+  // (CDV_VrimWorkspaceArrange.cpp). The undoable ones are one step each; a run that moves
+  // nothing leaves none. Hiding and locking record no step.
+  virtual void OnGroup();
+  virtual void OnUngroup();
+  virtual void OnHideSelected();
+  virtual void OnHideAll();
+  virtual void OnShowAll();
+  virtual void OnLockSelected();
+  virtual void OnLockAll();
+  virtual void OnUnlockAll();
+  // Break apart, merge and the clip commands (CDV_VrimWorkspacePaths.cpp).
+  virtual void OnBreakApart();
+  virtual void OnMerge();
+  virtual void OnBringToFront();
+  virtual void OnBringForward();
+  virtual void OnSendBackward();
+  virtual void OnSendToBack();
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog() {}
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();
-  virtual void OnFitToMaterial() {}
-  virtual void OnAlignToPage() {}
-  virtual void OnAlignToSelection() {}
-  virtual void OnAlignLeft() {}
-  virtual void OnAlignRight() {}
-  virtual void OnAlignTop() {}
-  virtual void OnAlignBottom() {}
-  virtual void OnAlignCenter() {}
-  virtual void OnAlignCenterHorizontal() {}
-  virtual void OnAlignCenterVertical() {}
-  virtual void OnDistributeOnPage() {}
-  virtual void OnDistributeInSelection() {}
-  virtual void OnDistributeBetweenObjects() {}
-  virtual void OnDistributeLeft() {}
-  virtual void OnDistributeRight() {}
-  virtual void OnDistributeHorizontalCenters() {}
-  virtual void OnDistributeHorizontalSpacing() {}
-  virtual void OnDistributeTop() {}
-  virtual void OnDistributeBottom() {}
-  virtual void OnDistributeVerticalCenters() {}
-  virtual void OnDistributeVerticalSpacing() {}
-  virtual void OnMakeClipPath(int64_t argument) { (void)argument; }
-  virtual void OnMakeClipMask(int64_t argument) { (void)argument; }
-  virtual void OnReleaseClip() {}
-  virtual void OnRemoveEffects() {}
-  virtual void OnSwapFillAndStroke() {}
+  virtual void OnFitToMaterial();
+  virtual void OnAlignToPage();
+  virtual void OnAlignToSelection();
+  virtual void OnAlignLeft();
+  virtual void OnAlignRight();
+  virtual void OnAlignTop();
+  virtual void OnAlignBottom();
+  virtual void OnAlignCenter();
+  virtual void OnAlignCenterHorizontal();
+  virtual void OnAlignCenterVertical();
+  virtual void OnDistributeOnPage();
+  virtual void OnDistributeInSelection();
+  virtual void OnDistributeBetweenObjects();
+  virtual void OnDistributeLeft();
+  virtual void OnDistributeRight();
+  virtual void OnDistributeHorizontalCenters();
+  virtual void OnDistributeHorizontalSpacing();
+  virtual void OnDistributeTop();
+  virtual void OnDistributeBottom();
+  virtual void OnDistributeVerticalCenters();
+  virtual void OnDistributeVerticalSpacing();
+  // The check marks of the align reference ("mOlP", "mOlS") and the distribute reference
+  // ("mODp", "mODs", "mODB") from the settings.
+  virtual void UpdateAlignModeChecks();
+  virtual void UpdateDistributeModeChecks();
+  virtual void OnMakeClipPath(int64_t argument);
+  virtual void OnMakeClipMask(int64_t argument);
+  virtual void OnReleaseClip();
+  virtual void OnRemoveEffects();
+  virtual void OnSwapFillAndStroke();
   virtual void OnDuplicate();  // CDV_VrimWorkspaceDuplicate.cpp
   virtual void OnRotatedDuplicate();
   virtual void OnShadowLayer();
@@ -375,10 +393,11 @@ public:
   virtual void OnExclude();
   virtual void OnFrontMinusBack();
   virtual void OnBackMinusFront();
-  virtual void OnReversePath() {}
-  virtual void OnSplitPaths() {}
-  virtual void OnClosePaths() {}
-  virtual void OnJoinSegments() {}
+  // Reverse, split, close, join, stroke to path and convert to path (CDV_VrimWorkspacePaths.cpp).
+  virtual void OnReversePath();
+  virtual void OnSplitPaths();
+  virtual void OnClosePaths();
+  virtual void OnJoinSegments();
   virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow();
@@ -386,8 +405,8 @@ public:
   // Object utility windows (CDV_VrimWorkspaceObjectUtils.cpp).
   virtual void OnPathDetails();
   virtual void OnFlatten();  // CDV_VrimWorkspaceFlatten.cpp
-  virtual void OnStrokeToPath() {}
-  virtual void OnConvertToPath() {}
+  virtual void OnStrokeToPath();
+  virtual void OnConvertToPath();
   virtual void OnSendToLayer();
   // Text and layer commands (CDV_VrimWorkspaceTextCommands.cpp).
   virtual void SetTextSize(double size);
@@ -681,6 +700,8 @@ public:
   virtual void UpdateUndoMenu();
   // One Edit item and its quick-bar button.
   void EnableEditMenuItem(const char* code, bool on);
+  // An item of the Object menu or of its sub-menus.
+  void EnableObjectMenuItem(const char* code, bool on);
   virtual void EnableUndo(bool on);
   virtual void EnableRedo(bool on);
   virtual void EnableCut(bool on);

@@ -23,6 +23,7 @@
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
@@ -79,6 +80,7 @@ public:
   {
     InstallUndoHooks();
     InstallJurnUndoIO();
+    InstallGroupingHooks();
     InstallPagePrinter();
     GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
       return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
@@ -225,6 +227,47 @@ protected:
     return std::set<CDV_VrimObject*>(objects.begin(), objects.end());
   }
 
+  // The checked items of the main menu, by code, at any depth.
+  std::set<int64_t> CheckedItems()
+  {
+    std::set<int64_t> checked;
+    CollectChecked(m_pRoot.get(), checked);
+    return checked;
+  }
+  static void CollectChecked(QMenu* menu, std::set<int64_t>& checked)
+  {
+    for (QAction* action : menu->actions())
+      if (action->menu() != nullptr)
+        CollectChecked(action->menu(), checked);
+      else if (action->isChecked())
+        checked.insert(ObjectTag(action));
+  }
+
+  // How many objects of the page are hidden, and how many locked.
+  std::pair<int64_t, int64_t> HiddenAndLocked(CDV_VrimObject* container)
+  {
+    std::pair<int64_t, int64_t> counts{0, 0};
+    for (int64_t i = 0; i < container->GetChildCount(); ++i)
+    {
+      CDV_VrimObject* child = container->GetChild(i);
+      counts.first += child->IsVisible() ? 0 : 1;
+      counts.second += child->IsLocked() ? 1 : 0;
+      const std::pair<int64_t, int64_t> below = HiddenAndLocked(child);
+      counts.first += below.first;
+      counts.second += below.second;
+    }
+    return counts;
+  }
+
+  // The page's top-level objects in stacking order.
+  std::vector<CDV_VrimObject*> StackingOrder()
+  {
+    std::vector<CDV_VrimObject*> order;
+    for (int64_t i = 0; i < m_pPage->GetRoot()->GetChildCount(); ++i)
+      order.push_back(m_pPage->GetRoot()->GetChild(i));
+    return order;
+  }
+
   // Which of the window's bars show: the toolbar, status bar, page bar and project bar.
   std::vector<bool> Bars()
   {
@@ -253,6 +296,9 @@ protected:
     const bool copied = !m_Workspace.GetCopyBuffer().IsEmpty();
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
+    const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
+    const std::set<int64_t> checked = CheckedItems();
+    const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
     // Every modal window the command opens is closed with its close button as soon as it shows.
     QTimer closer;
@@ -313,6 +359,11 @@ protected:
         add("objects");
       if (SelectedObjects() != selected)
         add("selection");
+      const std::pair<int64_t, int64_t> nowHiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
+      if (nowHiddenAndLocked.first != hiddenAndLocked.first)
+        add("visibility");
+      if (nowHiddenAndLocked.second != hiddenAndLocked.second)
+        add("locks");
     }
     if (m_Workspace.GetCopyBuffer().IsEmpty() == copied)
       add("copied");
@@ -320,6 +371,19 @@ protected:
       add("text alignment");
     if (Bars() != bars)
       add("bars");
+    const SDV_SettingsRect nowFrame = ApplicationSettings().m_MainWindow;
+    if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
+        nowFrame.m_nBottom != frame.m_nBottom)
+      add("window frame");
+    // A switch or a choice among several (the align reference) shows in its own check mark;
+    // chosen again, a choice stays checked.
+    const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
+    const bool isChecked = CheckedItems().count(CodeOf(code.c_str())) != 0;
+    if (isChecked != wasChecked)
+      add(isChecked ? "checked" : "unchecked");
+    else if (isChecked)
+      add("checked already");
+
     return seen.empty() ? "nothing" : seen;
   }
 
@@ -371,21 +435,54 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"past", "off"},
       {"sall", "selection"},
       {"mDsl", "selection"},
-      {"mObg", "off"},
+      {"mObg", "undo step, objects, selection"},
       {"mObu", "off"},
-      {"mOaF", "off"},
-      {"mOaf", "off"},
+      {"mOaF", "undo step"},
+      {"mOaf", "undo step"},
       {"mOab", "off"},
       {"mOaB", "off"},
       {"mOth", "undo step"},
       {"mOtv", "undo step"},
+      {"mOtF", "undo step"},
+      {"mOlL", "undo step"},
+      {"mOlH", "undo step"},
+      {"mOlR", "undo step"},
+      {"mOlT", "undo step"},
+      {"mOlV", "undo step"},
+      {"mOlB", "undo step"},
+      {"mOlC", "undo step"},
+      {"mOlP", "checked"},
+      {"mOlS", "checked"},
+      {"mODl", "off"},
+      {"mODh", "off"},
+      {"mODr", "off"},
+      {"mODx", "off"},
+      {"mODt", "off"},
+      {"mODv", "off"},
+      {"mODb", "off"},
+      {"mODy", "off"},
+      {"mODp", "checked already"},
+      {"mODs", "checked"},
+      {"mODB", "checked"},
+      {"mObh", "selection, visibility"},
+      {"mObH", "visibility"},
+      {"mObs", "off"},
+      {"mObl", "selection, locks"},
+      {"mObL", "locks"},
+      {"mObk", "off"},
+      {"mObb", "off"},
+      {"mOmg", "undo step, objects, selection"},
+      {"mCPm", "undo step, objects, selection"},
+      {"mCPr", "off"},
+      {"mCMm", "undo step, objects, selection"},
+      {"mCMr", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "off"},
       {"mLyd", "off"},
       {"mLyc", "off"},
       {"mLyp", "off"},
-      {"mLy0", "off"},
-      {"mLy1", "off"},
+      {"mLy0", "undo step"},
+      {"mLy1", "undo step"},
       {"mLy2", "off"},
       {"mLy3", "off"},
       {"mLsw", "off"},
@@ -404,8 +501,12 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mNof", "window CDVNS_VrimPathOffsetWindowController"},
       {"mNsm", "window CDVNS_VrimSimplifyWindowController"},
       {"mN2p", "removed"},
-      {"mNtx", "off"},
+      {"mNtx", "undo step, selection"},
       {"mNFl", "undo step, selection"},
+      {"mNrv", "undo step"},
+      {"mNcl", "off"},
+      {"mNjn", "off"},
+      {"mNsp", "undo step, objects, selection"},
       {"mPgn", "undo step, pages"},
       {"mPgc", "pages"},
       {"mPgd", "message"},
@@ -418,14 +519,33 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mZmo", "zoom"},
       {"mZma", "zoom"},
       {"mZmf", "zoom"},
-      {"mGrd", "off"},
-      {"mSrl", "off"},
-      {"mDou", "off"},
-      {"mSz1", "mat size, material size"},
-      {"mSz2", "mat size, material size"},
-      {"mSz3", "mat size, material size"},
-      {"mSzD", "mat size, material size"},
-      {"mSz4", "mat size, material size"},
+      {"mGrd", "unchecked"},
+      {"mSrl", "unchecked"},
+      {"mDou", "checked"},
+      {"mVSg", "checked"},
+      {"mVSb", "checked"},
+      {"mVSc", "checked"},
+      {"mVSl", "checked"},
+      {"mVSd", "checked"},
+      {"mSL0", "checked already"},
+      {"mSL1", "checked"},
+      {"mSL2", "checked"},
+      {"mSL3", "checked"},
+      {"mSL4", "checked"},
+      {"mSL5", "checked"},
+      {"mSL6", "checked"},
+      {"mSL7", "checked"},
+      {"mSL8", "checked"},
+      {"mSL9", "checked"},
+      {"mSLa", "checked"},
+      {"mSLb", "checked"},
+      {"mSLc", "checked"},
+      {"mSLd", "checked"},
+      {"mSz1", "mat size, material size, checked"},
+      {"mSz2", "mat size, material size, checked"},
+      {"mSz3", "mat size, material size, checked"},
+      {"mSzD", "mat size, material size, checked"},
+      {"mSz4", "mat size, material size, checked"},
       {"mSz5", "off"},
       {"mVSt", "bars"},
       {"mVSs", "bars"},
@@ -433,13 +553,13 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mVSj", "bars"},
       {"zUvo", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mP2c", "CDVNS_VrimCutterManagerWindowController 2941"},
-      {"mPz1", "material size"},
-      {"mPz2", "material size"},
-      {"mPz3", "material size"},
-      {"mPz4", "material size"},
-      {"mPz5", "material size"},
-      {"mPz6", "material size"},
-      {"mPz7", "window CDVNS_VrimCustomMaterialSizeWindowController"},
+      {"mPz1", "material size, checked"},
+      {"mPz2", "material size, checked"},
+      {"mPz3", "material size, checked"},
+      {"mPz4", "material size, checked"},
+      {"mPz5", "material size, checked"},
+      {"mPz6", "material size"},  // cut to the mat: a custom size
+      {"mPz7", "window CDVNS_VrimCustomMaterialSizeWindowController, checked already"},
       {"mCtS", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mMgC", "CDVNS_VrimCutterManagerWindowController 2941"},
       {"mWif", "removed"},
@@ -458,8 +578,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mIbr", "window IDD_IMAGE_FX_BRIGHTNESS"},
       {"mIgr", "window IDD_IMAGE_FX_GRAYSCALE"},
       {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
-      {"mWka", "off"},
-      {"mWkb", "off"},
+      {"mWka", "zoom, window frame"},
+      {"mWkb", "zoom"},
       {"mWns", "off"},
       {"help", "off"},
       {"mSup", "off"},
@@ -566,7 +686,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
   for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
     if (menu.IsItemEnabled(CodeOf(code), false))
       on += code;
-  EXPECT_EQ(on, "mZmimSz2");
+  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
 }
 
 }  // namespace main_menu_test

@@ -73,7 +73,7 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
     int pages;
     // Items in order: mObg mObh align distribute mOKn mOOp mNin mNex mNab mNba mNsm mNDv mNdv
     //                 mNun cut copy mLyd mLyv
-    // (Group and mLyd, a command of the layers panel, stay off until they are built.)
+    // (mLyd, a command of the layers panel, stays off until it is built.)
     std::vector<bool> on;
   };
   const Row rows[] = {
@@ -81,9 +81,9 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
               false, false, false}},
       {1, 1, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
               false, false}},
-      {2, 1, {false, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false,
+      {2, 1, {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false,
               false}},
-      {3, 1, {false, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, false,
+      {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, false,
               false}},
       {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
               false, true}},

@@ -1,0 +1,265 @@
+// The View menu's switches (outlines, rulers, grid, cake circles), the mat's units and
+// orientation, the snapping switches and the snap distance, and the two appearance commands
+// that act at once: Swap Fill and Stroke and Remove Effects.
+#include <string>
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSnapIndex.h"
+#include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimDefaultStyle.h"
+#include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+// The question whether the content turns with the mat (No and Yes, a warning).
+constexpr uint64_t kTurnContentStyle = 0x10208;
+constexpr int kTurnContentTitleId = 1318;
+constexpr int kTurnContentTextId = 1319;
+
+// Every kind of effect an object can carry.
+constexpr int kAllEffects = 0xFFFF;
+
+// Flips a stored switch; answers its new value.
+bool FlipSetting(const char* key)
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const bool on = !settings.GetBool(key);
+  settings.SetBool(key, on);
+  return on;
+}
+
+// The snap-distance items and the "snapto" values they choose.
+struct SDV_SnapItem
+{
+  int64_t code;
+  int32_t value;
+};
+
+const SDV_SnapItem kSnapItems[] = {
+    {DV_FourCC("mSL0"), 0},  {DV_FourCC("mSL1"), 2},  {DV_FourCC("mSL2"), 3},  {DV_FourCC("mSL3"), 4},
+    {DV_FourCC("mSL4"), 5},  {DV_FourCC("mSL5"), 6},  {DV_FourCC("mSL6"), 7},  {DV_FourCC("mSL7"), 8},
+    {DV_FourCC("mSL8"), 26}, {DV_FourCC("mSL9"), 25}, {DV_FourCC("mSLa"), 24}, {DV_FourCC("mSLb"), 23},
+    {DV_FourCC("mSLc"), 22}, {DV_FourCC("mSLd"), 21},
+};
+
+// The mat view's layout flags in the document's orientation.
+int64_t LayoutFlags(const CDV_VrimDocument& document)
+{
+  return document.m_nOrientation == kVrimOrientationVertical ? 6 : 5;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The default style of new objects
+// ---------------------------------------------------------------------------------------------
+
+CDV_VrimDefaultStyle::CDV_VrimDefaultStyle() : m_clrFill(g_clrDefaultObject), m_clrStroke(g_clrDefaultObject) {}
+
+void CDV_VrimDefaultStyle::SwapFillAndStroke()
+{
+  const CDV_Color oldStroke = m_clrStroke;
+  const int32_t oldFillType = m_nFillType, oldStrokeType = m_nStrokeType;
+  if (oldFillType != 0)
+    m_clrStroke = m_clrFill;
+  m_nStrokeType = oldFillType != 0 ? 1 : 0;
+  if (oldStrokeType != 0)
+    m_clrFill = oldStroke;
+  m_nFillType = oldStrokeType != 0 ? 1 : 0;
+}
+
+CDV_VrimDefaultStyle& DefaultObjectStyle()
+{
+  static CDV_VrimDefaultStyle style;
+  return style;
+}
+
+// ---------------------------------------------------------------------------------------------
+// View switches
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::ToggleOutlinesOnly()
+{
+  FlipSetting("outlines_only");
+  RedrawMat(0);
+  UpdateViewChecks();
+  RefreshProperties();
+}
+
+void CDV_VrimWorkspaceUI::ToggleRulers()
+{
+  const bool shown = FlipSetting("show_rulers");
+  if (CDV_VrimControlMatUI* mat = GetMatView())
+    mat->ShowRulers(shown, true);
+  UpdateViewChecks();
+}
+
+void CDV_VrimWorkspaceUI::ToggleCakeCircles()
+{
+  FlipSetting("show_mat_cake_circles");
+  RedrawMatRelayout();
+  UpdateViewChecks();
+}
+
+void CDV_VrimWorkspaceUI::OnToggleGrid()
+{
+  FlipSetting("show_grid");
+  UpdateViewChecks();
+  RedrawMatRelayout();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units and orientation of the mat
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::ChooseUnits(int64_t code)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  int units = 0;
+  if (code == DV_FourCC("mRu1"))
+    units = kVrimUnitsInches;
+  else if (code == DV_FourCC("mRu2"))
+    units = kVrimUnitsCentimetres;
+  else if (code == DV_FourCC("mRu3"))
+    units = kVrimUnitsMillimetres;
+  else
+    return;
+  document->SetMatUnits(units);
+  if (CDV_VrimControlMatUI* mat = GetMatView())
+    mat->Relayout(LayoutFlags(*document));
+  UpdateSnapMenu();
+  RefreshProperties();
+  RedrawMat(0);
+}
+
+void CDV_VrimWorkspaceUI::ChooseOrientation(int64_t code)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  int orientation = document->m_nOrientation;
+  if (code == DV_FourCC("mMoH"))
+    orientation = kVrimOrientationHorizontal;
+  else if (code == DV_FourCC("mMoV"))
+    orientation = kVrimOrientationVertical;
+  bool turnContent = false;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (orientation != document->m_nOrientation && page && page->GetRoot() && page->GetRoot()->GetChildCount() > 0)
+  {
+    CDV_MessageBox box(GetOwner(), kTurnContentStyle, nullptr, nullptr);
+    box.ShowId(kTurnContentTitleId, kTurnContentTextId);
+    if (box.m_nAnswer == kDV_EndCancel)
+      return;
+    turnContent = box.m_nAnswer == kDV_EndOK;
+  }
+  document->SetOrientation(orientation, turnContent);
+  if (CDV_VrimControlMatUI* mat = GetMatView())
+    mat->Relayout(LayoutFlags(*document));
+  RefreshProperties();
+  RedrawMat(0);
+  RefreshLayers(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Snapping
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::OnToggleSnapGrid()
+{
+  SetSnapToGrid(FlipSetting("snap_grid"));
+  UpdateSnapMenu();
+}
+
+void CDV_VrimWorkspaceUI::OnToggleSnapObjects()
+{
+  FlipSetting("snap_obj");
+  UpdateSnapMenu();
+}
+
+void CDV_VrimWorkspaceUI::OnToggleSnapCenters()
+{
+  SetSnapToCentres(FlipSetting("snap_objc"));
+  UpdateSnapMenu();
+}
+
+void CDV_VrimWorkspaceUI::OnToggleSnapIntoGroups()
+{
+  SetSnapIntoGroups(FlipSetting("snap_objl"));
+  UpdateSnapMenu();
+}
+
+void CDV_VrimWorkspaceUI::OnToggleSnapGuides()
+{
+  SetSnapToGuides(FlipSetting("snap_guide"));
+  UpdateSnapMenu();
+}
+
+void CDV_VrimWorkspaceUI::OnSetSnapGrid(int64_t code)
+{
+  for (const SDV_SnapItem& item : kSnapItems)
+    if (item.code == code)
+    {
+      ApplicationSettings().SetSnapTo(item.value);
+      UpdateSnapMenu();
+      return;
+    }
+}
+
+int64_t SnapItemOfValue(int64_t value)
+{
+  for (const SDV_SnapItem& item : kSnapItems)
+    if (item.value == value)
+      return item.code;
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appearance commands that act at once
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceUI::OnSwapFillAndStroke()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  CDV_VrimObjectCommand frame(*this, "Fill & Stroke", kDV_CommandItemMode, kDV_CommandAppearance | kDV_CommandNoRefresh,
+                              selection);
+  if (selection)
+    selection->SwapFillAndStroke();
+  if (frame.ReadChanged())
+  {
+    frame.Finish();
+    RefreshProperties();
+    RedrawMat(0);
+    RefreshLayers(0);
+    return;
+  }
+  // Nothing selected took it: the style of new objects swaps instead.
+  frame.Discard();
+  DefaultObjectStyle().SwapFillAndStroke();
+  RefreshProperties();
+}
+
+void CDV_VrimWorkspaceUI::OnRemoveEffects()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  if (!selection)
+    return;
+  CDV_VrimObjectCommand frame(*this, "FX", kDV_CommandItemMode, kDV_CommandAppearance | kDV_CommandNoRefresh, selection);
+  selection->RemoveEffects(kAllEffects);
+  if (frame.Finish())
+  {
+    RedrawMat(0);
+    RefreshLayers(0);
+  }
+}

@@ -1,0 +1,182 @@
+// The View menu's switches, the snapping switches and the snap distance with their check marks,
+// the mat's units and orientation, and Swap Fill and Stroke on a selection and on the style of
+// new objects.
+#include <string>
+
+#include "CommandTestSupport.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSnapIndex.h"
+#include "document/ObjectTestShapes.h"
+#include "workspace/CDV_VrimDefaultStyle.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
+
+namespace view_commands_test {
+
+using namespace cmdtest;
+
+namespace {
+
+class ViewCommands : public CommandTest
+{
+protected:
+  void SetUp() override
+  {
+    CommandTest::SetUp();
+    ApplicationSettings().ApplyDefaults();
+    m_pDocument = AddDocument(1);
+    m_pPage = m_pDocument->GetCurrentPage();
+    m_View = std::make_unique<BoundMenu>(
+        m_Workspace.GetMenuById(1005),
+        std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
+                                           "mSL1", "mSL4", "mSL8", "mSLd"});
+  }
+  void TearDown() override
+  {
+    m_View.reset();
+    ApplicationSettings().ApplyDefaults();
+    DefaultObjectStyle() = CDV_VrimDefaultStyle();
+    CommandTest::TearDown();
+  }
+
+  void Run(const char* code) { m_Workspace.OnCommand(CodeOf(code)); }
+  bool Checked(const char* code) { return m_Workspace.GetMenuById(1005)->IsItemChecked(CodeOf(code), false); }
+  bool On(const char* code) { return m_Workspace.GetMenuById(1005)->IsItemEnabled(CodeOf(code), false); }
+
+  ScopedUndoFiles m_undo;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+  std::unique_ptr<BoundMenu> m_View;
+};
+
+}  // namespace
+
+TEST_F(ViewCommands, EachSwitchFlipsItsSettingAndItsCheckMark)
+{
+  struct Row
+  {
+    const char* code;
+    const char* key;
+  };
+  const Row rows[] = {{"mGrd", "show_grid"}, {"mSrl", "show_rulers"}, {"mDou", "outlines_only"},
+                      {"mVSg", "snap_grid"}, {"mVSb", "snap_obj"},    {"mVSd", "snap_guide"}};
+  for (const Row& row : rows)
+  {
+    const bool before = ApplicationSettings().GetBool(row.key);
+    Run(row.code);
+    EXPECT_EQ(ApplicationSettings().GetBool(row.key), !before) << row.code;
+    EXPECT_EQ(Checked(row.code), !before) << row.code;
+    Run(row.code);
+    EXPECT_EQ(ApplicationSettings().GetBool(row.key), before) << row.code;
+    EXPECT_EQ(Checked(row.code), before) << row.code;
+  }
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 0);
+}
+
+TEST_F(ViewCommands, SnappingToObjectsSwitchesItsRefinementsOnAndOff)
+{
+  Run("mVSb");
+  EXPECT_TRUE(On("mVSc"));
+  EXPECT_TRUE(On("mVSl"));
+  Run("mVSc");
+  EXPECT_TRUE(GetSnapToCentres());
+  Run("mVSb");
+  EXPECT_FALSE(On("mVSc"));
+  EXPECT_FALSE(On("mVSl"));
+  Run("mVSb");
+  EXPECT_TRUE(On("mVSc"));
+  EXPECT_TRUE(On("mVSl"));
+  EXPECT_TRUE(Checked("mVSc"));
+}
+
+TEST_F(ViewCommands, TheSnapDistanceChecksOneItemOrNone)
+{
+  Run("mSL4");
+  EXPECT_EQ(ApplicationSettings().GetCodeText("snapto"), "inch_1_8");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().m_fSnapDistance, 0.125);
+  EXPECT_TRUE(Checked("mSL4"));
+  EXPECT_FALSE(Checked("mSL0"));
+  Run("mSL8");
+  EXPECT_EQ(ApplicationSettings().GetCodeText("snapto"), "mm_5");
+  EXPECT_TRUE(Checked("mSL8"));
+  EXPECT_FALSE(Checked("mSL4"));
+  // Values without an item check none.
+  for (int64_t value : {1, 9, 15, 20})
+  {
+    ApplicationSettings().SetInt("snapto", value);
+    m_Workspace.UpdateSnapMenu();
+    for (const char* code : {"mSL0", "mSL1", "mSL4", "mSL8", "mSLd"})
+      EXPECT_FALSE(Checked(code)) << value << " " << code;
+  }
+  EXPECT_EQ(SnapItemOfValue(21), CodeOf("mSLd"));
+  EXPECT_EQ(SnapItemOfValue(2), CodeOf("mSL1"));
+}
+
+TEST_F(ViewCommands, UnitsAndOrientationOfTheMat)
+{
+  struct Row
+  {
+    const char* code;
+    int units;
+  };
+  for (const Row& row : {Row{"mRu2", kVrimUnitsCentimetres}, Row{"mRu3", kVrimUnitsMillimetres},
+                         Row{"mRu1", kVrimUnitsInches}})
+  {
+    Run(row.code);
+    EXPECT_EQ(m_pDocument->m_nMatUnits, row.units) << row.code;
+  }
+  // An empty page turns without a question.
+  m_pDocument->m_nOrientation = kVrimOrientationVertical;
+  Run("mMoH");
+  EXPECT_EQ(m_pDocument->m_nOrientation, kVrimOrientationHorizontal);
+  EXPECT_TRUE(m_Alerts.GetAlerts().empty());
+  // With an object the user is asked; No keeps the object where it is.
+  CDV_VrimObject* square = vrimtest::NewRectShape(0, 0, GetUnitsPerInch(), GetUnitsPerInch());
+  m_pPage->GetRoot()->AddChild(square);
+  m_Alerts.SetAlertAnswer(0);
+  Run("mMoV");
+  EXPECT_EQ(m_pDocument->m_nOrientation, kVrimOrientationVertical);
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].title, Text(1318));
+  double x = -1, y = -1;
+  square->GetPosition(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 0.0);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+}
+
+TEST_F(ViewCommands, SwapFillAndStrokeWithNothingSelectedSwapsTheStyleOfNewObjects)
+{
+  CDV_VrimDefaultStyle& style = DefaultObjectStyle();
+  style.m_nFillType = 1;
+  style.m_clrFill.SetRGB(0xFF0000);
+  style.m_nStrokeType = 0;
+  style.m_clrStroke.SetRGB(0x00FF00);
+  Run("mOSw");
+  EXPECT_EQ(style.m_nFillType, 0);
+  EXPECT_EQ(style.m_nStrokeType, 1);
+  CDV_Color red;
+  red.SetRGB(0xFF0000);
+  EXPECT_TRUE(style.m_clrStroke == red);
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 0);
+}
+
+TEST_F(ViewCommands, SwapFillAndStrokeOfASelectedObjectIsOneStep)
+{
+  CDV_VrimObject* square = vrimtest::NewRectShape(0, 0, GetUnitsPerInch(), GetUnitsPerInch());
+  m_pPage->GetRoot()->AddChild(square);
+  square->m_nFillType = 1;
+  CDV_Color red;
+  red.SetRGB(0xFF0000);
+  square->m_clrFill = red;
+  square->m_nStrokeType = 0;
+  m_pPage->GetSelection()->AddObject(square, false, true);
+  const CDV_VrimDefaultStyle before = DefaultObjectStyle();
+  Run("mOSw");
+  EXPECT_EQ(square->m_nFillType, 0);
+  EXPECT_NE(square->m_nStrokeType, 0);
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
+  EXPECT_EQ(DefaultObjectStyle().m_nFillType, before.m_nFillType);
+}
+
+}  // namespace view_commands_test
