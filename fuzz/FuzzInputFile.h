@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class FuzzInputFile
@@ -55,4 +57,25 @@ inline const std::string& UsePrivateFuzzTempRoot(const char* tag)
         });
     }
     return root;
+}
+
+// Writes the bytes as the whole file; false when it cannot be written.
+inline bool WriteFuzzBytes(const std::string& file, const uint8_t* data, size_t size)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool ok = size == 0 || std::fwrite(data, 1, size, out) == size;
+    return std::fclose(out) == 0 && ok;
+}
+
+// A folder `name` inside the private temporary root of UsePrivateFuzzTempRoot (tag), made once;
+// empty when it could not be made.
+inline std::string MakePrivateFuzzFolder(const char* tag, const char* name)
+{
+    const std::string& root = UsePrivateFuzzTempRoot(tag);
+    if (root.empty())
+        return std::string();
+    const std::string folder = root + "/" + name;
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? folder : std::string();
 }

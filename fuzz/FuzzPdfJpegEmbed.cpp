@@ -1,15 +1,18 @@
 // The PDF writer reads the frame header of every JPEG it embeds (size, components, Adobe
-// marker); the pictures come from project files and imported photos.
-#include <unistd.h>
-
+// marker); the pictures come from project files and imported photos. The PDF goes to a private
+// temporary folder that is removed when the run ends.
 #include <string>
 
+#include "FuzzInputFile.h"
 #include "export/CDV_VrimPdfDocument.h"
 #include "foundation/CDV_Path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-  static const std::string file = "/tmp/vrim-fuzz-pdf-" + std::to_string(getpid()) + ".pdf";
+  const std::string& folder = UsePrivateFuzzTempRoot("pdf-jpeg");
+  if (folder.empty())
+    return 0;
+  static const std::string file = folder + "/embed.pdf";
   CDV_VrimPdfDocument pdf;
   if (!pdf.Open(CDV_Path(file)))
     return 0;

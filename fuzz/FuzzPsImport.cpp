@@ -1,6 +1,6 @@
 // The EPS/PostScript importer over files from outside: the bytes as a file, the whole import
 // (interpreter, shapes, clip groups, pictures, scaling) under low run limits, so that a runaway
-// program shows as a limit, not as a timeout.
+// program shows as a limit, not as a timeout (run with -timeout=10 or more).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CDV_VrimObjectImporterPs importer;
     CDV_PostscriptVM_Limits& limits = importer.m_Limits;
     limits.m_nMaxExecutedObjects = 1000000;
-    limits.m_nMaxSeconds = 10;
+    // Half the fuzzer's usual timeout: a runaway program meets this limit, not the timeout.
+    limits.m_nMaxSeconds = 5;
     limits.m_nMaxExecutionDepth = 100;
     limits.m_nMaxSectionDepth = 16;
     limits.m_nMaxOperandStack = 10000;

@@ -19,6 +19,8 @@ class CDV_Image;
 // The most pixels a loader accepts in one picture; larger pictures are refused before any
 // pixel memory is allocated.
 constexpr int64_t kDV_MaxMediaPixels = 100 * 1000 * 1000;
+// The largest resolution a picture file may state, in dots an inch.
+constexpr float kDV_MaxMediaResolution = 1.0e6f;
 // The largest picture file a loader reads.
 constexpr size_t kDV_MaxMediaFileBytes = size_t(256) * 1024 * 1024;
 

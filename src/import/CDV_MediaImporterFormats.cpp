@@ -357,7 +357,9 @@ bool CDV_MediaImporterTiff::LoadFile(const CDV_Path& path)
 
 bool CDV_MediaImporterTiff::GetResolution(int64_t& x, int64_t& y) const
 {
-  if (m_nResolutionUnit != RESUNIT_INCH)
+  // A resolution that is not a number, not above 0 or beyond any scanner's counts as none.
+  auto plausible = [](float dpi) { return dpi > 0.0f && dpi <= kDV_MaxMediaResolution; };
+  if (m_nResolutionUnit != RESUNIT_INCH || !plausible(m_fResolutionX) || !plausible(m_fResolutionY))
     return false;
   x = static_cast<int64_t>(m_fResolutionX);
   y = static_cast<int64_t>(m_fResolutionY);

@@ -406,8 +406,11 @@ bool PaintTurnedStudioPattern(const CDV_Image& picture, double sx, double sy, do
       // Solve (X, Y) from x = X a + Y c, y = X b + Y d about the offset.
       const double px = static_cast<double>(x) + 0.5 - offsetX, py = static_cast<double>(y) + 0.5 - offsetY;
       const double X = (px * d - py * c) / det, Y = (py * a - px * b) / det;
-      const double u = std::floor(X / sx), v = std::floor(Y / sy);
-      int64_t iu = static_cast<int64_t>(std::fmod(u, pw)), iv = static_cast<int64_t>(std::fmod(v, ph));
+      const double u = std::fmod(std::floor(X / sx), pw), v = std::fmod(std::floor(Y / sy), ph);
+      // A mapping so steep that the picture position overflows has no pixel to take.
+      if (!std::isfinite(u) || !std::isfinite(v))
+        return false;
+      int64_t iu = static_cast<int64_t>(u), iv = static_cast<int64_t>(v);
       if (iu < 0)
         iu += iw;
       if (iv < 0)

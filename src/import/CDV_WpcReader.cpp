@@ -29,12 +29,6 @@ bool KnownSchema(int schema)
     return schema == 100 || schema == 104 || schema == 107 || schema == 108;
 }
 
-double Real(CDV_BitReaderLittleEndian& r)
-{
-    const double v = r.ReadDouble();
-    return std::isfinite(v) ? v : 0.0;
-}
-
 std::unique_ptr<CDV_FileWpc_ETagBase> MakeRecord(int kind, int schema)
 {
     switch (kind)
@@ -118,12 +112,12 @@ bool CDV_FileWpc_ETagBase::ReadFrame(CDV_WpcReader& reader)
         r.ReadInt32();
     reader.SkipInts(5);
     r.ReadByte();
-    m_Frame.left = Real(r);
-    m_Frame.top = Real(r);
-    m_Frame.right = Real(r);
-    m_Frame.bottom = Real(r);
+    m_Frame.left = reader.ReadReal();
+    m_Frame.top = reader.ReadReal();
+    m_Frame.right = reader.ReadReal();
+    m_Frame.bottom = reader.ReadReal();
     r.ReadByte();
-    return true;
+    return !reader.HasBadNumber();
 }
 
 bool CDV_FileWpc_ETagBase::ReadStyle(CDV_WpcReader& reader)
@@ -170,7 +164,7 @@ bool CDV_FileWpc_ETagBase::ReadFill(CDV_WpcReader& reader)
     for (int64_t i = 0; i < m_nStopCount; ++i)
     {
         SDV_WpcColorStop stop;
-        stop.position = Real(r);
+        stop.position = reader.ReadReal();
         stop.value1 = r.ReadInt32();
         stop.value2 = r.ReadInt32();
         m_Stops.push_back(stop);
@@ -203,7 +197,8 @@ bool CDV_FileWpc_EPath::Read(CDV_WpcReader& reader)
     if (c.BeginShape)
         c.BeginShape(u);
     ReadFrame(reader);
-    if (!ReadStyle(reader) && reader.m_nError != kDV_WpcErrorNone)
+    const bool styled = ReadStyle(reader);
+    if (reader.HasBadNumber() || (!styled && reader.m_nError != kDV_WpcErrorNone))
         return false;
     const int64_t count = r.ReadInt32();
     if (!reader.Fits(count, 4))
@@ -227,7 +222,9 @@ bool CDV_FileWpc_EPath::Read(CDV_WpcReader& reader)
         {
             double v[6] = {0, 0, 0, 0, 0, 0};
             for (int64_t i = 0; i < 2 * cost; ++i)
-                v[i] = Real(r);
+                v[i] = reader.ReadReal();
+            if (reader.HasBadNumber())
+                return false;
             if (type == 0 && c.MoveTo)
                 c.MoveTo(u, v[0], v[1]);
             else if (type == 1 && c.LineTo)
@@ -279,7 +276,7 @@ static bool ReadRound(CDV_FileWpc_ETagBase& record, CDV_WpcReader& reader,
                       void (*callback)(void*, const SDV_WpcFrame&))
 {
     record.ReadFrame(reader);
-    if (!record.ReadStyle(reader) && reader.m_nError != kDV_WpcErrorNone)
+    if (reader.HasBadNumber() || (!record.ReadStyle(reader) && reader.m_nError != kDV_WpcErrorNone))
         return false;
     reader.m_Reader.ReadInt32();
     for (int i = 0; i < 4; ++i)
@@ -304,6 +301,8 @@ bool CDV_FileWpc_CPointDrille::Read(CDV_WpcReader& reader)
     ReadFrame(reader);
     if (m_nSchema == 104 || m_nSchema == 107 || m_nSchema == 108)
         reader.SkipInts(5);
+    if (reader.HasBadNumber())
+        return false;
     if (reader.m_Callbacks.AddDrillPoint)
         reader.m_Callbacks.AddDrillPoint(reader.m_pUser, m_Frame);
     return true;
@@ -340,6 +339,8 @@ bool CDV_FileWpc_EPicture::Read(CDV_WpcReader& reader)
         if (!reader.ReadObject(this, reader.m_nDepth))
             return false;
     ReadFrame(reader);
+    if (reader.HasBadNumber())
+        return false;
     if (c.EndGroup)
         c.EndGroup(reader.m_pUser);
     return true;
@@ -383,6 +384,8 @@ bool CDV_FileWpc_EBitmap::Read(CDV_WpcReader& reader)
     }
     reader.SkipInts(2);
     ReadFrame(reader);
+    if (reader.HasBadNumber())
+        return false;
     if (reader.m_Callbacks.AddImage)
         reader.m_Callbacks.AddImage(reader.m_pUser, image, m_Frame);
     return true;
@@ -392,7 +395,7 @@ bool CDV_FileWpc_ETextLine::Read(CDV_WpcReader& reader)
 {
     CDV_BitReaderLittleEndian& r = reader.m_Reader;
     ReadFrame(reader);
-    if (!ReadStyle(reader) && reader.m_nError != kDV_WpcErrorNone)
+    if (reader.HasBadNumber() || (!ReadStyle(reader) && reader.m_nError != kDV_WpcErrorNone))
         return false;
     reader.SkipInts(10);
     r.ReadByte();
@@ -421,7 +424,7 @@ bool CDV_FileWpc_ETextLine::Read(CDV_WpcReader& reader)
         reader.SkipInts(51);
         for (int k = 0; k < 4; ++k)
             r.ReadDouble();
-        run.m_dSize = Real(r);
+        run.m_dSize = reader.ReadReal();
         for (int k = 0; k < 3; ++k)
             r.ReadDouble();
         reader.SkipInts(3);
@@ -431,6 +434,8 @@ bool CDV_FileWpc_ETextLine::Read(CDV_WpcReader& reader)
     reader.ReadStrU8();
     reader.SkipInts(6);
     r.ReadByte();
+    if (reader.HasBadNumber())
+        return false;
     if (reader.m_Callbacks.AddText)
         reader.m_Callbacks.AddText(reader.m_pUser, m_Runs);
     return true;
@@ -458,6 +463,15 @@ CDV_String CDV_WpcReader::ReadStrU16()
     CDV_String text;
     m_Reader.ReadString16(text);
     return text;
+}
+
+double CDV_WpcReader::ReadReal()
+{
+    const double v = m_Reader.ReadDouble();
+    if (std::isfinite(v) && std::fabs(v) <= kDV_WpcMaxReal)
+        return v;
+    m_nError = kDV_WpcErrorBadNumber;
+    return 0.0;
 }
 
 void CDV_WpcReader::SkipInts(int count)
@@ -527,7 +541,8 @@ bool CDV_WpcReader::ReadObject(CDV_FileWpc_ETagBase* owner, int depth)
     RegisterObject(object, owner);
     const int outer = m_nDepth;
     m_nDepth = depth + (kind == kDV_WpcPicture ? 1 : 0);
-    const bool ok = object->Read(*this);
+    // A bad number fails the record even where its Read has no callback left to guard.
+    const bool ok = object->Read(*this) && !HasBadNumber();
     m_nDepth = outer;
     return ok;
 }
@@ -540,8 +555,10 @@ bool CDV_WpcReader::Parse()
     ReadStrU8();
     r.ReadInt32();
     m_Header.m_nValue1 = r.ReadInt32();
-    m_Header.m_dValue2 = Real(r);
-    m_Header.m_dValue3 = Real(r);
+    m_Header.m_dValue2 = ReadReal();
+    m_Header.m_dValue3 = ReadReal();
+    if (HasBadNumber())
+        return false;
     m_Header.m_nValue4 = r.ReadByte();
     r.ReadInt32();
     const int64_t n = r.ReadInt32();

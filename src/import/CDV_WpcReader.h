@@ -27,12 +27,15 @@ constexpr int kDV_WpcErrorElementType = 3;
 constexpr int kDV_WpcErrorPointBudget = 4;
 constexpr int kDV_WpcErrorTooComplex = 5;  // too many objects or pictures nested too deep
 constexpr int kDV_WpcErrorBadData = 6;     // an unknown class, schema or a count beyond the data
+constexpr int kDV_WpcErrorBadNumber = 7;   // a real that is not finite or beyond kDV_WpcMaxReal
 
 // Caps of outside input.
 constexpr int64_t kDV_WpcMaxFileBytes = int64_t{64} << 20;
 constexpr int64_t kDV_WpcMaxObjects = 200000;
 constexpr int kDV_WpcMaxDepth = 32;
 constexpr int64_t kDV_WpcMaxPixels = int64_t{64} << 20;
+// The largest magnitude of a kept real (coordinates are inches: about 25 km).
+constexpr double kDV_WpcMaxReal = 1e6;
 
 // Class kinds.
 enum : int
@@ -232,6 +235,10 @@ public:
     CDV_String ReadStrU8();
     CDV_String ReadStrU16();
     void SkipInts(int count);
+    // A real that the records keep: one that is not finite or beyond kDV_WpcMaxReal reads as 0
+    // and sets error 7, which fails the record before its callback and so the whole archive.
+    double ReadReal();
+    bool HasBadNumber() const { return m_nError == kDV_WpcErrorBadNumber; }
 
     void* m_pUser = nullptr;
     CDV_WpcCallbacks m_Callbacks;

@@ -1,6 +1,8 @@
 // The JPEG, PNG and TIFF loaders and their registration.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <tiffio.h>
 
 #include "document/CDV_VrimObjectImageHooks.h"
@@ -210,6 +212,53 @@ TEST_F(MediaImporterFormatsTest, TiffWithoutSizeIsFalse)
   CDV_MediaImporterTiff loader;
   EXPECT_FALSE(loader.LoadFile(Write("empty.tif", bytes)));
   EXPECT_FALSE(loader.HasPixels());
+}
+
+// A 1 x 1 grey TIFF made by hand whose horizontal resolution is the double `xDpi` and whose
+// vertical resolution is 150 / 1, both in inches.
+std::string TiffWithDoubleResolution(double xDpi)
+{
+  std::string bytes = std::string("II\x2A\x00\x08\x00\x00\x00", 8);
+  const uint32_t data = 8 + 2 + 11 * 12 + 4;  // after the directory: the double, the rational, the pixel
+  const uint32_t entries[11][4] = {
+      {256, 3, 1, 1},        {257, 3, 1, 1},        {258, 3, 1, 8},         {262, 3, 1, 1},
+      {273, 4, 1, data + 16}, {277, 3, 1, 1},       {278, 3, 1, 1},         {279, 4, 1, 1},
+      {282, 12, 1, data},     {283, 5, 1, data + 8}, {296, 3, 1, RESUNIT_INCH},
+  };
+  mediatest::Put16(bytes, 11);
+  for (const auto& e : entries)
+  {
+    mediatest::Put16(bytes, e[0]);
+    mediatest::Put16(bytes, e[1]);
+    mediatest::Put32(bytes, e[2]);
+    mediatest::Put32(bytes, e[3]);
+  }
+  mediatest::Put32(bytes, 0);
+  char raw[8];
+  std::memcpy(raw, &xDpi, 8);
+  bytes.append(raw, 8);
+  mediatest::Put32(bytes, 150);
+  mediatest::Put32(bytes, 1);
+  bytes.push_back('\x80');
+  return bytes;
+}
+
+TEST_F(MediaImporterFormatsTest, TiffResolutionBeyondAnyScannerCountsAsNone)
+{
+  const struct
+  {
+    double xDpi;
+    int64_t expectedX, expectedY;
+  } cases[] = {{300.0, 300, 150}, {1e300, 72, 72}, {-5.0, 72, 72}, {2e6, 72, 72}};
+  for (const auto& c : cases)
+  {
+    CDV_MediaImporterTiff loader;
+    ASSERT_TRUE(loader.LoadFile(Write("res.tif", TiffWithDoubleResolution(c.xDpi)))) << c.xDpi;
+    CDV_Image image;
+    ASSERT_TRUE(loader.CopyToImage(&image, nullptr, 32)) << c.xDpi;
+    EXPECT_EQ(image.m_nResolutionX, c.expectedX) << c.xDpi;
+    EXPECT_EQ(image.m_nResolutionY, c.expectedY) << c.xDpi;
+  }
 }
 
 TEST_F(MediaImporterFormatsTest, RegistrySkipsALoaderThatRefusesTheContents)

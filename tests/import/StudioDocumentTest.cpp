@@ -1010,6 +1010,15 @@ TEST(StudioPattern, TheFirstMatrixTurnsSkewsAndScalesTheTiles)
   many.m_matPattern[0][3] = -1;
   many.m_matPattern[0][4] = 0;
   EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, many, 1000, 1000, out));
+  // A nearly flat first matrix under a vast second one: each tile is a few pixels, but the
+  // picture position of a pixel overflows; nothing is painted.
+  CDV_FileStudioFill steep = PatternFill(1e150, 0, false);
+  steep.m_matPattern[1][4] = 1e150;
+  steep.m_matPattern[0][0] = 1e-310;
+  steep.m_matPattern[0][1] = 1;
+  steep.m_matPattern[0][3] = 0;
+  steep.m_matPattern[0][4] = 1e10;
+  EXPECT_FALSE(PaintStudioPattern(picture, 72, 72, steep, 3.0 / 72, 3.0 / 72, out));
 }
 
 TEST(StudioPattern, ThePatternFollowsTheShapesMatrix)

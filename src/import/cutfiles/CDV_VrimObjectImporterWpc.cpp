@@ -103,6 +103,9 @@ void CDV_VrimObjectImporterWpc::ArcTo(double cx, double cy, double direction, do
     sweep += 2 * kWpcPi;
   else if (clockwise && sweep > 0)
     sweep -= 2 * kWpcPi;
+  // A chord far shorter than the radius overflows the centre's construction: no arc to draw.
+  if (!std::isfinite(sweep))
+    return;
   const int n = static_cast<int>(std::ceil(std::fabs(sweep) / 1.5717963267948964));
   for (int i = 1; i <= n; ++i)
   {

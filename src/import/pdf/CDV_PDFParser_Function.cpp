@@ -353,7 +353,8 @@ private:
     }
     else if (op == "copy")
     {
-      if (!Pop(a) || a.v < 0 || a.v > static_cast<double>(m_stack.size()))
+      // Written so that a count that is not a number fails too.
+      if (!Pop(a) || !(a.v >= 0 && a.v <= static_cast<double>(m_stack.size())))
         return false;
       const size_t n = static_cast<size_t>(a.v), from = m_stack.size() - n;
       for (size_t i = 0; i < n; ++i)
@@ -361,7 +362,7 @@ private:
     }
     else if (op == "index")
     {
-      if (!Pop(a) || a.v < 0 || a.v >= static_cast<double>(m_stack.size()))
+      if (!Pop(a) || !(a.v >= 0 && a.v < static_cast<double>(m_stack.size())))
         return false;
       Push(m_stack[m_stack.size() - 1 - static_cast<size_t>(a.v)]);
     }

@@ -267,8 +267,12 @@ CDV_Image* CDV_PDFParser_Image::ConvertSamples(const uint8_t* s, size_t length, 
               continue;
             double cmyk[4];
             it->second->m_color.GetCMYK(cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+            // A tint transform may give a component that is not a number: that ink stays as it is.
             for (int j = 0; j < 4; ++j)
-              acc[j] = static_cast<uint8_t>(std::clamp(cmyk[j] * p[c] / 255.0 * 255.0, 0.0, 255.0));
+            {
+              const double ink = cmyk[j] * p[c] / 255.0 * 255.0;
+              acc[j] = std::isfinite(ink) ? static_cast<uint8_t>(std::clamp(ink, 0.0, 255.0)) : acc[j];
+            }
           }
         }
         cmykToRgb(acc, o);

@@ -240,7 +240,7 @@ bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObject
   else
     m_bFillOverprint = m_bStrokeOverprint;
   if (PdfObject* mode = PdfDictKey(extGState, "OPM"))
-    m_nOverprintMode = static_cast<int64_t>(RequirePdfReal(*mode));
+    m_nOverprintMode = RequirePdfWhole(*mode);  // saturated: a vast number does not overflow
   PdfDictKey(extGState, "SA");
   if (PdfObject* mask = PdfDictKey(extGState, "SMask"))
   {

@@ -382,8 +382,9 @@ void StoreGroup(CDV_SvgImportPathData& path, char letter, const double* g, bool 
         out[0] = g[0];
         out[1] = g[1];
         out[2] = g[2];
-        out[3] = std::trunc(g[3]);
-        out[4] = std::trunc(g[4]);
+        // The two flags are 0 or 1: any number whose whole part is not 0 sets its flag.
+        out[3] = std::trunc(g[3]) != 0 ? 1 : 0;
+        out[4] = std::trunc(g[4]) != 0 ? 1 : 0;
         endX = g[5] + cx;
         endY = g[6] + cy;
         out[5] = endX;

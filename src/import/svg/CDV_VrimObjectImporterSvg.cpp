@@ -961,6 +961,12 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
         delta += 2 * kPi;
     else if (!sweep && delta > 0)
         delta -= 2 * kPi;
+    // Coordinates so far apart against the radii that the centre overflows: a straight line.
+    if (!std::isfinite(delta))
+    {
+        list.LineTo(x, y);
+        return;
+    }
     const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
     auto toUser = [&](double ux, double uy, double& px, double& py) {
         px = rx * cp * ux - ry * sp * uy;

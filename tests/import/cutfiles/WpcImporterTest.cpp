@@ -87,7 +87,9 @@ TEST_F(WpcImporterTest, ArcsAreCubicsOfAtMostAQuarterTurn)
 
 TEST_F(WpcImporterTest, ArcWithoutRadiusOrChordAddsNothing)
 {
-    for (const std::string& bytes : {ArcFile(1, 1, 1, 1, 0, 2, 2), ArcFile(1, 0, 0, 0, 0, 1, 0)})
+    // No radius; no chord; a chord so short against the radius that the centre overflows.
+    for (const std::string& bytes :
+         {ArcFile(1, 1, 1, 1, 0, 2, 2), ArcFile(1, 0, 0, 0, 0, 1, 0), ArcFile(0, 0, 1, 0, 0, 1e-160, 0)})
     {
         std::unique_ptr<CDV_VrimObject> group = Import(bytes);
         ASSERT_NE(group, nullptr);
@@ -155,6 +157,16 @@ TEST_F(WpcImporterTest, ReaderFailureGivesNullAndTheKindIsRegistered)
     ASSERT_TRUE(InstallCutFileImporters());
     std::unique_ptr<CDV_VrimObjectImporter> importer = CreateObjectImporter("wpc");
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterWpc*>(importer.get()), nullptr);
+}
+
+TEST_F(WpcImporterTest, ArcWithANumberThatIsNotFiniteRefusesTheFile)
+{
+    for (double bad : {std::nan(""), HUGE_VAL, 1e300})
+    {
+        int64_t error = 0;
+        EXPECT_EQ(Import(ArcFile(1, 0, 0, 0, 0, bad, 1), &error), nullptr) << bad;
+        EXPECT_EQ(error, kDV_WpcErrorBadNumber) << bad;
+    }
 }
 
 TEST_F(WpcImporterTest, BitmapTakesItsFrameInInches)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,51 @@ TEST(WpcReader, PackedBitmapGivesABlankImageOfItsSize)
     EXPECT_EQ(log.calls, (Calls{"image 0 0 1 1"}));
     EXPECT_EQ(log.imageWidth, 3);
     EXPECT_EQ(log.imageHeight, 2);
+}
+
+TEST(WpcReader, RealsNotFiniteOrBeyondAnyDrawingFailTheRecordBeforeItsCallback)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    auto arc = [](double endX) {
+        WpcBytes b;
+        b.Headers(1).NewClass("EPath").Path({0, 3}, 4, {0, 0, 1, 0, 0, 0, endX, 0}).Trailer();
+        return b.bytes;
+    };
+    auto circle = [](double right) {
+        WpcBytes b;
+        b.Headers(1).NewClass("ECircle").Round(0, 0, right, 1).Trailer();
+        return b.bytes;
+    };
+    auto header = [&](double value) {
+        std::string bytes = circle(1);
+        std::memcpy(&bytes[18], &value, 8);  // the document header's first real
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {"arc end NaN", arc(nan), false, {"shape", "M 0 0"}},
+        {"arc end -infinity", arc(-inf), false, {"shape", "M 0 0"}},
+        {"arc end 1e300", arc(1e300), false, {"shape", "M 0 0"}},
+        {"arc end at the limit", arc(1e6), true, {"shape", "M 0 0", "A 1 0 0", "end shape", "stroke 11 12 13", "fill 0 0"}},
+        {"circle frame NaN", circle(nan), false, {}},
+        {"circle frame -1e7", circle(-1e7), false, {}},
+        {"header infinity", header(inf), false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Log log;
+        CDV_WpcReader reader;
+        EXPECT_EQ(log.Run(c.bytes, reader), c.ok) << c.what;
+        EXPECT_EQ(reader.m_nError, c.ok ? kDV_WpcErrorNone : kDV_WpcErrorBadNumber) << c.what;
+        EXPECT_EQ(log.calls, c.calls) << c.what;
+    }
 }
 
 TEST(WpcReader, ForgedCountsAndDeepNestingFailFast)

@@ -73,6 +73,7 @@ Lines RunPage(const std::string& content, const std::string& resources, const st
     stateOut->CopyFrom(*current);
     stateOut->m_bStrokeOverprint = current->m_bStrokeOverprint;
     stateOut->m_bFillOverprint = current->m_bFillOverprint;
+    stateOut->m_nOverprintMode = current->m_nOverprintMode;
   }
   return log;
 }
@@ -98,6 +99,23 @@ TEST(PdfExtGState, FillAlphaAndOverprintApart)
   EXPECT_EQ(log, (Lines{"BM 11", "ca 0.25"}));
   EXPECT_TRUE(state.m_bStrokeOverprint);
   EXPECT_FALSE(state.m_bFillOverprint);
+}
+
+TEST(PdfExtGState, OverprintModeIsAWholeNumberEvenWhenVast)
+{
+  const struct
+  {
+    const char* value;
+    int64_t mode;
+  } cases[] = {{"1", 1}, {"1.7", 1}, {"1000000000000000000000000000000.0", INT64_MAX},
+               {"-1000000000000000000000000000000.0", INT64_MIN}};
+  for (const auto& c : cases)
+  {
+    CDV_PDFParser_ColorState state;
+    RunPage("/G0 gs", "<< /ExtGState << /G0 5 0 R >> >>", {{5, std::string("<< /OPM ") + c.value + " >>"}}, {},
+            &state);
+    EXPECT_EQ(state.m_nOverprintMode, c.mode) << c.value;
+  }
 }
 
 const char* kMaskGroupHead = "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Group 9 0 R";

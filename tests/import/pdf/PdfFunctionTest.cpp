@@ -149,6 +149,9 @@ TEST(PdfFunction, CalculatorRunsOnceAtOne)
       {"{/a {a} def a}", false, {}},
       {"{pop pop}", false, {}},
       {"{1 0 div}", false, {}},
+      // A count or position that is not a number (infinity minus infinity) fails.
+      {"{pop 1e308 10 mul dup sub copy}", false, {}},
+      {"{pop 1e308 10 mul dup sub index}", false, {}},
   };
   for (const auto& c : cases)
   {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include "import/svg/CDV_SvgImporterSetup.h"
@@ -162,6 +163,34 @@ TEST(SvgImporter, ArcsBecomeOneCubicPerQuarterTurn)
     EXPECT_NEAR(b.minX, 0, 1e-9);
     EXPECT_NEAR(b.maxX, 10, 1e-9);
     EXPECT_NEAR(b.maxY, 10, 1e-9);
+}
+
+TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
+{
+    const struct
+    {
+        const char* d;
+        int64_t anchors;
+        double minX;
+    } cases[] = {
+        // Flags beyond an int count as set: the large arc of three quarters.
+        {"M10 0 A10 10 0 1e20 1 0 -10", 4, -10},
+        {"M10 0 A10 10 0 -3e9 7e15 0 -10", 4, -10},
+        // A flag below one counts as clear.
+        {"M10 0 A10 10 0 0.5 1 0 10", 2, 0},
+        // The end point so far off that the unit circle overflows: a straight line to it.
+        {"M0 0 A1 1 45 0 1 1.5e308 1.5e308", 2, 0},
+    };
+    for (const auto& c : cases)
+    {
+        Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
+        ASSERT_NE(r.m_pResult, nullptr) << c.d;
+        ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << c.d;
+        EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
+        const CDV_Box2d b = r.m_pResult->GetBounds();
+        EXPECT_NEAR(b.minX, c.minX, 1e-9) << c.d;
+        EXPECT_FALSE(std::isnan(b.maxX) || std::isnan(b.maxY)) << c.d;
+    }
 }
 
 TEST(SvgImporter, EmptyShapesAndGroupsVanish)
