@@ -104,6 +104,7 @@
 #include "document/CDV_VrimObjectMoveUI.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPathPreview.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "import/CDV_VrimImportDialog.h"
@@ -437,6 +438,7 @@ bool InstallVrimServices()
   InstallLatticeHooks();  // lattice attachment: object model, selection and project file
   InstallJurnLatticeHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
+  InstallPathPreviewHook();  // objects' previews fitted by the path preview routines
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();
   InstallJurnVersions5And7();
