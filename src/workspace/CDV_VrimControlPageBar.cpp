@@ -124,6 +124,7 @@ void CDV_VrimControlPageBarUI::Render()
   if (!SizePictures(std::max<int64_t>(1, client.Width()), std::max<int64_t>(1, client.Height())))
     return;
   DrawBar();
+  m_bRendered = true;
 }
 
 void CDV_VrimControlPageBarUI::OnDraw(CDV_NativeGraphicsContext context)
@@ -132,7 +133,8 @@ void CDV_VrimControlPageBarUI::OnDraw(CDV_NativeGraphicsContext context)
     return;
   DV_RECT client = Rect(0, 0, 0, 0);
   GetClientRect(client);
-  if (RendersOnEveryPaint() || m_BarCanvas.GetWidth() != client.Width() || m_BarCanvas.GetHeight() != client.Height())
+  if (RendersOnEveryPaint() || !m_bRendered || m_BarCanvas.GetWidth() != client.Width() ||
+      m_BarCanvas.GetHeight() != client.Height())
     Render();
   CDV_DrawContext& shown = m_nDisplayMode == 1 ? m_OverlayCanvas : m_BarCanvas;
   if (shown.IsValid())
@@ -198,6 +200,12 @@ int64_t CDV_VrimControlPageBarUI::TabAt(int64_t x) const
   return -1;
 }
 
+int64_t CDV_VrimControlPageBarUI::TextBaseline() const
+{
+  // The 11-point text centred in the strip's height.
+  return m_nHeight / 2 + 4;
+}
+
 int64_t CDV_VrimControlPageBarUI::TextWidth(const CDV_String& text, bool bold)
 {
   m_BarCanvas.SetTextFont(BarFont(bold));
@@ -224,8 +232,7 @@ int64_t CDV_VrimControlPageBarUI::DrawTab(int64_t x, int64_t width, const CDV_St
   }
   m_BarCanvas.FillRect(Rect(right - 1, 0, right, h), separator);
   m_BarCanvas.SetTextFont(BarFont(false));
-  // The name is centred in the tab's height above its 6-pixel foot.
-  m_BarCanvas.DrawTextLine(name, x + 4, (h - 6) / 2 + 4);
+  m_BarCanvas.DrawTextLine(name, x + 4, TextBaseline());
   m_BarCanvas.DrawIcon(m_CloseIcon, Rect(closeLeft, h / 2 - 8, closeLeft + 16, h / 2 + 8));
   return right;
 }
@@ -238,7 +245,7 @@ int64_t CDV_VrimControlPageBarUI::DrawAddButton(int64_t x, const CDV_String& cap
   m_BarCanvas.FillRect(Rect(x, 0, x + m + 32, h), Grey(180));
   m_BarCanvas.FrameRect(Rect(x + 1, 1, x + m + 31, h - 1), kWhite);
   m_BarCanvas.DrawIcon(m_AddIcon, Rect(x + 5, iconTop, x + 21, iconTop + 16));
-  m_BarCanvas.DrawTextLine(caption, x + 25, (h - 6) / 2 + 4);
+  m_BarCanvas.DrawTextLine(caption, x + 25, TextBaseline());
   m_BarCanvas.SetTextFont(BarFont(false));
   m_BarCanvas.RestoreState();
   return m;
@@ -392,6 +399,12 @@ CDV_VrimControlProjectBar::CDV_VrimControlProjectBar(CDV_VrimWorkspaceUI* owner)
 }
 
 CDV_VrimControlProjectBar::~CDV_VrimControlProjectBar() = default;
+
+void CDV_VrimControlProjectBar::Redraw()
+{
+  Render();
+  CDV_VrimControlPageBarUI::Redraw();
+}
 
 void CDV_VrimControlProjectBar::DrawBar()
 {

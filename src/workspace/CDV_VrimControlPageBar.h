@@ -96,6 +96,8 @@ protected:
   int64_t DrawTab(int64_t x, int64_t width, const CDV_String& name, bool current, int64_t closeLeft);
   // Draws the add button from x with the caption; answers the caption's width m.
   int64_t DrawAddButton(int64_t x, const CDV_String& caption, int64_t iconTop);
+  // The baseline of the tabs' and the button's texts.
+  int64_t TextBaseline() const;
   // The width of a text in the strip's font (bold for the button caption).
   int64_t TextWidth(const CDV_String& text, bool bold);
 
@@ -107,6 +109,7 @@ protected:
   int64_t m_nHeight = 0;
   int m_nDisplayMode = 0;
   int64_t m_nAddWidth = 24;
+  bool m_bRendered = false;
   CDV_VrimWorkspaceUI* m_pOwner;
 };
 
@@ -167,6 +170,8 @@ public:
   // right end included.
   int64_t OnMouseDown(int64_t x, int64_t y) override;
   void DrawBar() override;
+  // Renders the strip anew, then shows it.
+  void Redraw() override;
   bool RendersOnEveryPaint() const override { return false; }
   virtual void OnRightEdgeClick() {}
 

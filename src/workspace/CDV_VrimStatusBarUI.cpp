@@ -10,6 +10,7 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDVNS_Control_Impl.h"
+#include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -29,58 +30,7 @@ double ClampStatusZoom(double zoom)
   return ClampMatZoom(std::max(kLowestStatusZoom, zoom));
 }
 
-std::string VFormat(const char* format, va_list args)
-{
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (length < 0)
-    return std::string();
-  std::vector<char> buffer(static_cast<size_t>(length) + 1);
-  std::vsnprintf(buffer.data(), buffer.size(), format, args);
-  return std::string(buffer.data(), static_cast<size_t>(length));
-}
-
 }  // namespace
-
-bool DV_FormatMatchesKinds(const char* format, const char* kinds)
-{
-  if (format == nullptr || kinds == nullptr)
-    return false;
-  size_t next = 0;
-  const size_t count = std::strlen(kinds);
-  for (const char* p = format; *p != '\0'; ++p)
-  {
-    if (*p != '%')
-      continue;
-    ++p;
-    if (*p == '%')
-      continue;
-    // flags, width, precision, length
-    while (*p != '\0' && std::strchr("-+ #0", *p) != nullptr)
-      ++p;
-    while (*p != '\0' && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '.'))
-      ++p;
-    if (*p == '*')
-      return false;
-    while (*p != '\0' && std::strchr("hlLqjzt", *p) != nullptr)
-      ++p;
-    char kind = 0;
-    if (*p != '\0' && std::strchr("diuxXoc", *p) != nullptr)
-      kind = 'd';
-    else if (*p != '\0' && std::strchr("fFeEgGaA", *p) != nullptr)
-      kind = 'f';
-    else if (*p == 's')
-      kind = 's';
-    else
-      return false;  // %n, %p and anything unknown
-    if (next >= count || kinds[next] != kind)
-      return false;
-    ++next;
-  }
-  return next == count;
-}
 
 CDV_VrimStatusBarUI::CDV_VrimStatusBarUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
 
@@ -258,21 +208,24 @@ void CDV_VrimStatusBarUI::FormatText(int index, const char* format, ...)
     return;
   va_list args;
   va_start(args, format);
-  const std::string text = VFormat(format, args);
+  std::string text;
+  FormatMessageText(text, format, args);
   va_end(args);
   SetText(index, text.c_str());
 }
 
 bool CDV_VrimStatusBarUI::FormatTextId(int index, int stringId, const char* kinds, ...)
 {
-  const CDV_String format(stringId);
-  if (!DV_FormatMatchesKinds(format.GetBuffer(), kinds))
+  std::string format, found;
+  if (kinds == nullptr || !LoadMessageFormat(stringId, format) || !GetFormatArgumentKinds(format.c_str(), found) ||
+      found != kinds)
     return false;
   va_list args;
   va_start(args, kinds);
+  std::string text;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  const std::string text = VFormat(format.GetBuffer(), args);
+  FormatMessageText(text, format.c_str(), args);
 #pragma GCC diagnostic pop
   va_end(args);
   SetText(index, text.c_str());

@@ -70,9 +70,10 @@ public:
   void SetTextAt(int index, const char* text);
   // Field 0, 1 or 2 shows the formatted text.
   void FormatText(int index, const char* format, ...) __attribute__((format(printf, 3, 4)));
-  // The same with a localised format: used only when its conversions suit the arguments given
-  // as `kinds` ('d' integer, 'f' real, 's' text, one letter per argument in order); otherwise
-  // the field shows nothing new and false is answered.
+  // The same with a localised format: used only when its conversions read exactly the argument
+  // kinds given ('i' int, 'l' 64-bit integer, 'd' double, 's' text, one letter per argument in
+  // order, as GetFormatArgumentKinds names them); otherwise the field shows nothing new and
+  // false is answered.
   bool FormatTextId(int index, int stringId, const char* kinds, ...);
   // Field 0, 1 or 2 shows its last text again.
   void RefreshText(int index);
@@ -90,8 +91,3 @@ private:
   CDV_String m_SavedTexts[3];
   CDV_VrimWorkspaceUI* m_pWorkspace;
 };
-
-// Whether a printf format's conversions are exactly the kinds given ('d' for d, i, u, x, X, o,
-// c and their length modifiers; 'f' for f, e, g, a; 's' for s), in order, and it holds no %n
-// and no '*' width; "%%" counts as text.
-bool DV_FormatMatchesKinds(const char* format, const char* kinds);

@@ -9,6 +9,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
@@ -217,22 +218,6 @@ TEST(StatusBarZoom, TypedSteppedAndChosenZoomsKeepToTheMatRange)
   EXPECT_STREQ(CDV_VrimStatusBarUI::ZoomText(0.755).GetBuffer(), "75%");
 }
 
-TEST(StatusBarTexts, FormatsAreCheckedAgainstTheirArguments)
-{
-  struct Case
-  {
-    const char* format;
-    const char* kinds;
-    bool matches;
-  };
-  const Case cases[] = {{"Page %s of %d", "sd", true}, {"%d%%", "d", true},      {"%s", "d", false},
-                        {"%s %n", "s", false},         {"%*d", "d", false},      {"%lld items", "d", true},
-                        {"%.2f x %.2f", "ff", true},   {"%s", "", false},        {"no conversion", "", true},
-                        {"%s %s", "s", false},         {"%p", "d", false}};
-  for (const Case& c : cases)
-    EXPECT_EQ(DV_FormatMatchesKinds(c.format, c.kinds), c.matches) << c.format;
-}
-
 TEST_F(WorkspaceBarsTest, TheQuickBarSendsItsCodesAndKeepsNewAndOpenOn)
 {
   Start();
@@ -337,6 +322,37 @@ TEST_F(WorkspaceBarsTest, TheStatusBarZoomsTheMat)
   status->GetZoomBox().SelectItem(8);
   status->OnCommand(uitest::TagOf("mZmm"), nullptr);
   EXPECT_DOUBLE_EQ(document->m_dZoom, 0.5);
+}
+
+// Status texts: user text only ever goes in as an argument, and a localised format is used only
+// when its conversions read the arguments given.
+TEST_F(WorkspaceBarsTest, TheStatusTextsTakeUserTextOnlyAsArguments)
+{
+  Start();
+  CDV_VrimStatusBarUI* status = Workspace()->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  QLabel* first = qobject_cast<QLabel*>(FindWidgetByTag(View("uStb"), uitest::TagOf("sSt1")));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(status->FormatTextId(0, 3150, "s", "50%n %s"));
+  EXPECT_STREQ(status->GetText(0).GetBuffer(), "Delete the page \"50%n %s\"?");
+  EXPECT_EQ(first->text().toStdString(), "Delete the page \"50%n %s\"?");
+  // Arguments of other kinds than the format reads: refused, nothing changes.
+  EXPECT_FALSE(status->FormatTextId(0, 3150, "i", 5));
+  EXPECT_FALSE(status->FormatTextId(0, 3150, "ss", "a", "b"));
+  EXPECT_FALSE(status->FormatTextId(0, 1449, "ii", 1, 2));
+  EXPECT_TRUE(status->FormatTextId(0, 1449, "ll", int64_t(2), int64_t(7)));
+  EXPECT_STREQ(status->GetText(0).GetBuffer(), "Job 2 of 7");
+  status->FormatText(1, "%d of %s", 3, "a%sb");
+  EXPECT_STREQ(status->GetText(1).GetBuffer(), "3 of a%sb");
+  // Index 3 addresses field 2; other indices nothing.
+  status->SetTextAt(3, "third");
+  EXPECT_STREQ(status->GetText(2).GetBuffer(), "third");
+  status->SetText(4, "none");
+  status->SetText(-1, "none");
+  EXPECT_STREQ(status->GetText(4).GetBuffer(), "");
+  first->setText("changed");
+  status->RefreshText(0);
+  EXPECT_EQ(first->text().toStdString(), "Job 2 of 7");
 }
 
 TEST_F(WorkspaceBarsTest, TheProjectBarSwitchesClosesAndStartsProjects)
