@@ -102,6 +102,8 @@
 #include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectMoveUI.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPathPreview.h"
@@ -401,6 +403,8 @@ bool InstallVrimServices()
   RegisterMatViewClasses();
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
+  DeclareCustomMatSizeWindow();
+  DeclareWorkspaceRecordWindows();
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();
