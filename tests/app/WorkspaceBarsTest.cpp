@@ -24,6 +24,7 @@
 #include "document/CDV_VrimPage.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_VrimMenuButton.h"
+#include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimBarViews.h"
 #include "workspace/CDV_VrimControlMatUI.h"
@@ -183,6 +184,28 @@ TEST(PageBarBase, WrappingWithoutAViewMakesOnePixelPictures)
   EXPECT_EQ(bar.GetPicture().GetWidth(), 1);
   EXPECT_EQ(bar.GetPicture().GetHeight(), 1);
   EXPECT_EQ(bar.GetDragPicture().GetWidth(), 1);
+}
+
+// An icon keeps its proportions on a button wider than 50 and fills a narrower one; a disabled
+// button ignores the pointer.
+TEST(QuickbarButtonView, IconPlacementAndHover)
+{
+  CDVNS_VrimQuickbarNSButton wide;
+  ASSERT_TRUE(wide.SetIcon("tb_new.icns"));
+  EXPECT_FALSE(wide.SetIcon("no_such_picture.icns"));
+  EXPECT_FALSE(wide.HasIcon());
+  ASSERT_TRUE(wide.SetIcon("tb_new.icns"));
+  wide.resize(60, 40);
+  EXPECT_EQ(wide.IconRect(), QRectF(0, -10, 60, 60));
+  wide.resize(50, 40);
+  EXPECT_EQ(wide.IconRect(), QRectF(0, 0, 50, 40));
+  wide.setEnabled(false);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(&wide, &enter);
+  EXPECT_FALSE(wide.IsMouseOver());
+  wide.setEnabled(true);
+  QApplication::sendEvent(&wide, &enter);
+  EXPECT_TRUE(wide.IsMouseOver());
 }
 
 TEST(StatusBarZoom, TypedSteppedAndChosenZoomsKeepToTheMatRange)
@@ -472,6 +495,16 @@ TEST_F(WorkspaceBarsTest, ThePagesMenuListsThePagesWhenItOpens)
   menu->actions()[4]->trigger();
   uitest::Flush();
   EXPECT_EQ(Workspace()->GetCurrentPage(), Workspace()->GetDocument()->m_vecPages[1]);
+  // A menu handed over replaces the shown one; the flag follows the last call.
+  CDV_Menu other;
+  QMenu otherMenu;
+  ASSERT_TRUE(other.AttachNativeMenu(AsNativeMenu(&otherMenu)));
+  button->SetPopupMenu(&other, false);
+  EXPECT_EQ(native->menu(), &otherMenu);
+  EXPECT_FALSE(button->GetPopupMenuFlag());
+  button->SetPopupMenu(pages, true);
+  EXPECT_EQ(native->menu(), menu);
+  EXPECT_TRUE(button->GetPopupMenuFlag());
   // The peer's item operations; an empty menu has no first item to remove.
   CDVNS_VrimMenuButton_Impl* peer = button->GetMenuPeer();
   ASSERT_NE(peer, nullptr);
