@@ -7,6 +7,7 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
@@ -18,9 +19,28 @@
 #include "document/CDV_VrimDocument.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimQuickbarUI.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
+
+// Puts a pane's view into the window's place for it, filling it as the place follows the
+// window's size.
+void EmbedPaneView(CDV_Dialog* pane, QWidget* root, int64_t tag)
+{
+  QWidget* place = FindWidgetByTag(root, tag);
+  CDVNS_ControllerBase* controller = pane != nullptr ? pane->GetNativeController() : nullptr;
+  QWidget* view = controller != nullptr ? controller->GetRootView() : nullptr;
+  if (place == nullptr || view == nullptr)
+    return;
+  auto* layout = new QVBoxLayout(place);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  view->setParent(place);
+  layout->addWidget(view);
+  view->show();
+}
 
 constexpr const char* kClassName = "CDVNS_VrimWorkspaceViewController";
 
@@ -141,6 +161,12 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
   workspace->AttachViewController(this);
   workspace->OnInitDialog();
+  // The bars: the panes go into their places of the window.
+  if (workspace->CreateBars())
+  {
+    EmbedPaneView(workspace->GetQuickbar(), m_root, DV_FourCC("uQkb"));
+    EmbedPaneView(workspace->GetStatusBar(), m_root, DV_FourCC("uStb"));
+  }
   // The mat view: its scroll view takes the place of the layout's placeholder.
   if (CDVNS_VrimMatNSScrollView* matScroll = InstallMatScrollView(m_root))
   {

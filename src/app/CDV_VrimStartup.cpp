@@ -102,8 +102,11 @@
 #include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectMoveUI.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPathPreview.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "import/CDV_VrimImportDialog.h"
@@ -404,6 +407,8 @@ bool InstallVrimServices()
   DeclareFooterControllers();  // the footer's and its sections' layouts
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
+  DeclareCustomMatSizeWindow();
+  DeclareWorkspaceRecordWindows();
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();
@@ -441,6 +446,7 @@ bool InstallVrimServices()
   InstallLatticeHooks();  // lattice attachment: object model, selection and project file
   InstallJurnLatticeHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
+  InstallPathPreviewHook();  // objects' previews fitted by the path preview routines
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();
   InstallJurnVersions5And7();

@@ -48,6 +48,8 @@ public:
   virtual void OnViewMouseMoved(int64_t x, int64_t y, uint64_t flags);
   // A press on a fill button (no position).
   virtual void OnViewPressed();
+  // The second press of a double click (views that pass double clicks).
+  virtual void OnViewDoubleClick(int64_t, int64_t, uint64_t) {}
   // The second (right) button pressed, dragged and released, for views that pan with it.
   virtual void OnViewOtherMouseDown(int64_t, int64_t, uint64_t) {}
   virtual void OnViewOtherMouseDragged(int64_t, int64_t, uint64_t) {}

@@ -1,5 +1,5 @@
-// The preview control: shows a copy of a drawing context's picture scaled to fit its view and
-// centred on a light grey background. The picture is composed off-screen at the view's size; the
+// The preview control: shows a copy of a drawing context's picture shrunk to fit its view and
+// centred on a light grey background with a grid. The picture is composed off-screen at the view's size; the
 // view only copies it when it paints.
 #pragma once
 
@@ -15,8 +15,13 @@ class CDV_DrawContext;
 inline constexpr const char* kDV_PeerClassControlPreview = "CDVNS_VrimControlPreviewNSViewControl_Impl";
 inline constexpr const char* kDV_ControlPreviewViewClass = "CDVNS_VrimControlPreviewNSView";
 
-// The light grey behind the picture (0x00BBGGRR).
-constexpr uint32_t kDV_PreviewBackground = 0xE6E6E6;
+// The light grey behind the picture and its 16-pixel grid (0x00BBGGRR).
+constexpr uint32_t kDV_PreviewBackground = 0xEEEEEE;
+constexpr uint32_t kDV_PreviewGridColor = 0xAAAAAA;
+constexpr int64_t kDV_PreviewGridStep = 16;
+
+// Strokes the grid lines every 16 pixels across the context in the colour.
+void DrawPreviewGrid(CDV_DrawContext& context, uint32_t color);
 
 class CDV_VrimControlPreview : public CDV_Control
 {
@@ -30,8 +35,9 @@ public:
   // Copies the composed picture into the view.
   void OnDraw(CDV_NativeGraphicsContext context) override;
 
-  // Composes the context's picture, scaled to fit and centred, over the light grey background at
-  // the view's size (the picture's own size without a view); flag bit 0 redraws the view. False
+  // Composes the context's picture, shrunk to fit (never enlarged) and centred, over the light
+  // grey background and its grid at the view's size (the picture's own size without a view);
+  // flag bit 0 redraws the view. False
   // (nothing changes) for a context without a surface.
   bool ShowDrawContext(CDV_DrawContext* context, uint32_t flags);
 

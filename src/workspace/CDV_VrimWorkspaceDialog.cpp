@@ -1,4 +1,8 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "ui/CDV_VrimMenuButton.h"
+#include "workspace/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimQuickbarUI.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
 
 #include <cstdlib>
 #include <vector>

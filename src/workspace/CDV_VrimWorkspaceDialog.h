@@ -20,6 +20,11 @@
 class CDV_Dialog;
 class CDV_VrimToolsPanel;
 class CDV_VrimFooterUI4;
+class CDV_VrimControlPageBar;
+class CDV_VrimControlProjectBar;
+class CDV_VrimMenuButton;
+class CDV_VrimQuickbarUI;
+class CDV_VrimStatusBarUI;
 
 // The design library window as the main window reaches it: its window, and its fonts view, which
 // shows an entry of the font lists. The library fills it in; the main window does not own it.
@@ -166,6 +171,24 @@ public:
   // The footer's zoom section shows the zoom in force.
   void RefreshFooterZoom() override;
   CDV_Dialog* GetBarWindow(EDV_WorkspaceBar bar) const;
+  // The main window's bars (CDV_VrimWorkspaceBarWindows.cpp): the quick bar and the status bar
+  // as panes made from their layouts, the project bar, the page bar and the pages menu button
+  // bound to the window's views "uPjb", "uPgb" and "bPgm". The quick bar is the window's
+  // Quickbar bar. The panes' views are put into their places by the window layer. Made once;
+  // false when the window has no peer.
+  virtual bool CreateBars();
+  CDV_VrimQuickbarUI* GetQuickbar() const { return m_pQuickbar.get(); }
+  CDV_VrimStatusBarUI* GetStatusBar() const { return m_pStatusBar.get(); }
+  CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }
+  CDV_VrimControlProjectBar* GetProjectBar() const { return m_pProjectBar.get(); }
+  CDV_VrimMenuButton* GetPageMenuButton() const { return m_pPageMenuButton.get(); }
+  // The workspace's hooks for the bars.
+  void EnableQuickBarButton(int64_t code, bool on) override;
+  void RedrawPageBar() override;
+  void RefreshProjectBar() override;
+  // Zooms, then the status bar shows the zoom.
+  void SetZoomAt(double zoom, double x, double y) override;
+
   // The window of a preview bit (library 1, store 2, the two download windows 4 and 8); null
   // while it does not exist.
   virtual CDV_Dialog* GetPreviewHiddenWindow(uint8_t bit);
@@ -220,6 +243,11 @@ protected:
   std::unique_ptr<CDV_VrimFooterUI4> m_pFooter;
   CDV_LayoutList m_LayoutItems;
   std::vector<std::pair<int64_t, CDV_Control*>> m_vWindowViews;  // tag, the layout's control
+  std::unique_ptr<CDV_VrimQuickbarUI> m_pQuickbar;
+  std::unique_ptr<CDV_VrimStatusBarUI> m_pStatusBar;
+  std::unique_ptr<CDV_VrimControlPageBar> m_pPageBar;
+  std::unique_ptr<CDV_VrimControlProjectBar> m_pProjectBar;
+  std::unique_ptr<CDV_VrimMenuButton> m_pPageMenuButton;
   bool m_bToolbarShown = true;
   bool m_bStatusBarShown = true;
   bool m_bPageBarShown = true;

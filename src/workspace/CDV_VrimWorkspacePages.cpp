@@ -415,7 +415,12 @@ void CDV_VrimWorkspaceUI::SelectPage(int64_t index)
 bool CDV_VrimWorkspaceUI::MovePage(int64_t from, int64_t to)
 {
   CDV_VrimDocument* document = GetDocument();
-  return document != nullptr && document->MovePage(from, to);
+  if (document == nullptr || !document->MovePage(from, to))
+    return false;
+  SetDocumentModified(document, true);
+  RedrawPageBar();
+  RebuildPageMenu();
+  return true;
 }
 
 void CDV_VrimWorkspaceUI::SelectProject(int64_t index)
@@ -437,7 +442,11 @@ void CDV_VrimWorkspaceUI::SelectProject(int64_t index)
 
 bool CDV_VrimWorkspaceUI::MoveProject(int64_t from, int64_t to)
 {
-  return m_pDataList != nullptr && m_pDataList->MoveDocument(from, to);
+  if (m_pDataList == nullptr || !m_pDataList->MoveDocument(from, to))
+    return false;
+  RefreshProjectBar();
+  RebuildWindowMenu();
+  return true;
 }
 
 void CDV_VrimWorkspaceUI::RebuildPageMenu()

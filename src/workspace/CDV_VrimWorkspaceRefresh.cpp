@@ -72,4 +72,7 @@ void CDV_VrimWorkspaceUI::UpdateWindowTitle()
     text += document->m_strName.GetBuffer() ? document->m_strName.GetBuffer() : "";
   m_WindowTitle = text.c_str();
   SetTitle(text.c_str());
+  // The bars show the project names and the current project's pages.
+  RefreshProjectBar();
+  RedrawPageBar();
 }

@@ -1,6 +1,7 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -431,8 +432,10 @@ bool CDV_VrimWorkspaceUI::OnCutterChoice(int64_t code)
 
 bool CDV_VrimWorkspaceUI::OnPageMenuItem(int64_t code)
 {
+  // The pages of the current document, listed by the Page menu and the pages menu button.
   const int64_t index = code - kDV_PageMenuFirst;
-  if (index < 0 || index >= GetPageMenuCount())
+  CDV_VrimDocument* document = GetDocument();
+  if (index < 0 || index >= std::max(GetPageMenuCount(), document != nullptr ? document->GetPageCount() : 0))
     return false;
   SelectPage(index);
   return true;

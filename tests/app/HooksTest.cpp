@@ -43,8 +43,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     "JurnObjectHooks.setPattern",
     // FolderHooks: content folders of the design library are not built yet.
     "FolderHooks.copyExtension",
-    // ObjectHooks: generators, previews and the SVG writer model are not built yet.
-    "ObjectHooks.drawPathPreview",
     // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
     // through the job list's crop hook meanwhile).
     "TilingHooks.chopPageToRect",

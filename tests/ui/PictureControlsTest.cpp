@@ -6,6 +6,10 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimControlPreview.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimControlPreview.h"
+
+#include <memory>
 
 namespace picture_controls_test {
 
@@ -95,6 +99,57 @@ TEST(PreviewControl, WithoutAViewThePictureKeepsItsSize)
   EXPECT_EQ(p[2], 255);
   EXPECT_EQ(p[1], 0);
   EXPECT_EQ(p[0], 0);
+}
+
+// In a 200 x 200 view a wide picture is shrunk to the width and centred; a small one keeps its
+// size, centred; the rest shows the grey background with its grid.
+TEST(PreviewControl, PicturesAreShrunkNeverEnlarged)
+{
+  auto view = std::make_unique<CDVNS_VrimControlPreviewNSView>();
+  view->resize(200, 200);
+  CDV_VrimControlPreview preview;
+  preview.WrapNative(AsNativeView(view.get()));
+  ASSERT_NE(preview.GetNativePeer(), nullptr);
+  struct Case
+  {
+    int64_t width, height;
+    int64_t left, top, right, bottom;  // where the red lands
+  };
+  const Case cases[] = {{400, 100, 0, 75, 200, 125}, {40, 20, 80, 90, 120, 110}, {100, 400, 75, 0, 125, 200}};
+  for (const Case& c : cases)
+  {
+    CDV_DrawContext source;
+    ASSERT_TRUE(source.Create(c.width, c.height, 1));
+    source.FillAll(0x0000FFu);
+    ASSERT_TRUE(preview.ShowDrawContext(&source, 0));
+    CDV_DrawContext* picture = preview.GetPicture();
+    ASSERT_EQ(picture->GetWidth(), 200);
+    DV_SURFACEPIXELS pixels;
+    ASSERT_TRUE(picture->GetSurfacePixels(pixels));
+    auto red = [&](int64_t x, int64_t y) {
+      const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+      return p[2] == 255 && p[1] == 0 && p[0] == 0;
+    };
+    auto grey = [&](int64_t x, int64_t y) {
+      const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+      return p[2] == 0xEE ? 1 : p[2] == 0xAA ? 2 : 0;
+    };
+    EXPECT_TRUE(red(c.left, c.top)) << c.width;
+    EXPECT_TRUE(red(c.right - 1, c.bottom - 1)) << c.width;
+    if (c.top > 0)
+      EXPECT_EQ(grey(c.left + 1, c.top - 1), c.top - 1 == 16 * ((c.top - 1) / 16) ? 2 : 1) << c.width;
+    if (c.left > 0)
+      EXPECT_NE(grey(c.left - 1, c.top + 1), 0) << c.width;
+  }
+  // The grid: every 16th pixel column and row.
+  CDV_DrawContext small;
+  ASSERT_TRUE(small.Create(10, 10, 1));
+  ASSERT_TRUE(preview.ShowDrawContext(&small, 0));
+  DV_SURFACEPIXELS pixels;
+  ASSERT_TRUE(preview.GetPicture()->GetSurfacePixels(pixels));
+  EXPECT_EQ(pixels.data[3 * pixels.stride + 16 * 4 + 2], 0xAA);
+  EXPECT_EQ(pixels.data[3 * pixels.stride + 17 * 4 + 2], 0xEE);
+  EXPECT_EQ(pixels.data[32 * pixels.stride + 3 * 4 + 2], 0xAA);
 }
 
 }  // namespace picture_controls_test

@@ -31,6 +31,7 @@
 #include "ui/native/CDVNS_MenuRegistration.h"
 #include "ui/native/CDVNS_PleaseWait.h"
 #include "ui/native/CDVNS_StandardControls.h"
+#include "ui/native/CDVNS_VrimBarViews.h"
 #include "ui/native/CDVNS_VrimControlPreview.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -329,6 +330,8 @@ bool InstallQtPlatformServices()
   RegisterCustomViewPeers();
   // The export windows' picture preview.
   RegisterControlPreviewPeers();
+  // The main window's bars and the menu button.
+  RegisterVrimBarPeers();
   RegisterStandardControlPeers();
   RegisterMenuCursorTreeAndSplitBarPeers();
   CDVNS_InstallDrawContextBridge();

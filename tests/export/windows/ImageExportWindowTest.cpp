@@ -270,8 +270,9 @@ TEST_F(ImageExportWindowTest, ThePreviewShowsThePageFittedOnGrey)
     const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
     return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
   };
-  EXPECT_EQ(at(150, 10), 0xE6E6E6u);    // grey above the page (40 pixels)
-  EXPECT_EQ(at(150, 370), 0xE6E6E6u);   // and below it
+  EXPECT_EQ(at(150, 10), 0xEEEEEEu);    // grey above the page (40 pixels)
+  EXPECT_EQ(at(150, 16), 0xAAAAAAu);    // and its grid line
+  EXPECT_EQ(at(150, 370), 0xEEEEEEu);   // and below it
   EXPECT_EQ(at(150, 190), 0xFFFFFFu);   // the white page
   EXPECT_EQ(at(36, 76), 0xFF0000u);     // the red square at (1..2 in) -> 25..50 + 40
 }

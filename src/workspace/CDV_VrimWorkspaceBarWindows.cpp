@@ -1,0 +1,75 @@
+// The main window's bars: the quick bar, the status bar, the project and page bars and the
+// pages menu button, and the workspace's hooks that keep them up to date.
+#include "document/CDV_VrimDocument.h"
+#include "ui/CDVNS_Dialog_Impl.h"
+#include "ui/CDV_VrimMenuButton.h"
+#include "workspace/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimQuickbarUI.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace {
+
+// The pages menu is rebuilt just before it opens.
+void UpdatePagesMenu(CDV_VrimMenuButton* button, void* context)
+{
+  (void)button;
+  if (auto* pageBar = static_cast<CDV_VrimControlPageBar*>(context))
+    pageBar->RebuildPageMenu();
+}
+
+}  // namespace
+
+bool CDV_VrimWorkspaceDialog::CreateBars()
+{
+  if (GetPeer() == nullptr)
+    return false;
+  if (m_pQuickbar)
+    return true;
+  m_pQuickbar = std::make_unique<CDV_VrimQuickbarUI>(this);
+  m_pQuickbar->CreateChildFromNib(GetAppInstance(), kVrimQuickbarLayout, DV_FourCC("uQkb"), nullptr, this,
+                                  GetDialogId(), false);
+  SetBarWindow(EDV_WorkspaceBar::Quickbar, m_pQuickbar.get());
+  m_pStatusBar = std::make_unique<CDV_VrimStatusBarUI>(this);
+  m_pStatusBar->CreateChildFromNib(GetAppInstance(), kVrimStatusBarLayout, DV_FourCC("uStb"), nullptr, this,
+                                   GetDialogId(), false);
+  m_pProjectBar = std::make_unique<CDV_VrimControlProjectBar>(this);
+  AttachControl(DV_FourCC("uPjb"), m_pProjectBar.get());
+  m_pPageBar = std::make_unique<CDV_VrimControlPageBar>(this);
+  AttachControl(DV_FourCC("uPgb"), m_pPageBar.get());
+  m_pPageMenuButton = std::make_unique<CDV_VrimMenuButton>();
+  m_pPageMenuButton->SetUpdateHandler(&UpdatePagesMenu, m_pPageBar.get());
+  AttachControl(DV_FourCC("bPgm"), m_pPageMenuButton.get());
+  m_pPageBar->AttachPageMenu(m_pPageMenuButton->GetMenu().GetNativeMenu());
+  return true;
+}
+
+void CDV_VrimWorkspaceDialog::EnableQuickBarButton(int64_t code, bool on)
+{
+  if (!m_pQuickbar)
+    return;
+  if (CDV_VrimQuickbarButton* button = m_pQuickbar->FindButton(code))
+    button->Enable(on);
+}
+
+void CDV_VrimWorkspaceDialog::RedrawPageBar()
+{
+  if (m_pPageBar)
+    m_pPageBar->Redraw();
+}
+
+void CDV_VrimWorkspaceDialog::RefreshProjectBar()
+{
+  if (m_pProjectBar)
+    m_pProjectBar->Redraw();
+}
+
+void CDV_VrimWorkspaceDialog::SetZoomAt(double zoom, double x, double y)
+{
+  CDV_VrimWorkspaceUI::SetZoomAt(zoom, x, y);
+  if (m_pStatusBar)
+  {
+    CDV_VrimDocument* document = GetDocument();
+    m_pStatusBar->SetZoomText(document != nullptr ? document->m_dZoom : 1.0);
+  }
+}
