@@ -18,6 +18,7 @@
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -95,6 +96,10 @@ TEST_F(ToolsPanelTest, TheSeventeenButtonsStandBesideTheMatInPanelOrderWithTheir
   QWidget* panel = PanelView();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(Workspace()->GetBarWindow(EDV_WorkspaceBar::ToolsPanel), Panel());
+  // The panel, the footer and its sections are served by their controllers' bridges.
+  EXPECT_NE(dynamic_cast<CDVNS_VrimToolsPanelViewController_Impl*>(Panel()->GetPeer()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimFooterViewController_Impl*>(Workspace()->GetFooter()->GetPeer()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimFooterSectionViewController_Impl*>(Workspace()->GetFooter()->GetSection(1)->GetPeer()), nullptr);
   QWidget* mat = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPgs"));
   EXPECT_EQ(panel->geometry().right() + 1, mat->geometry().left());
   int lastTop = -1;
@@ -160,6 +165,7 @@ TEST_F(ToolsPanelTest, PressingTheShapesButtonMakesTheRectangleCurrentAndHolding
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
   CDV_VrimToolsButton* shapesButton = Panel()->GetButtonOfDefaultKind(21);
   ASSERT_NE(shapesButton->GetPopup(), nullptr);
+  EXPECT_NE(dynamic_cast<CDVNS_VrimToolExtrasWindowController_Impl*>(shapesButton->GetPopup()->GetPeer()), nullptr);
   EXPECT_EQ(shapesButton->GetPopup()->GetHoveredKind(), 26);
   SDV_ToolExtrasRow row;
   ASSERT_TRUE(shapesButton->GetPopup()->GetRow(1, row));
