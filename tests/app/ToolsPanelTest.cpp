@@ -198,6 +198,10 @@ TEST_F(ToolsPanelTest, APopupOpenedByARightClickHidesOnEscapeWithoutAChoice)
   uitest::Flush();
   EXPECT_EQ(ShownPopup(), nullptr);
   EXPECT_EQ(ToolKind(), before);
+  // The text button's command is answered and changes nothing; other ids are not the panel's.
+  EXPECT_EQ(Panel()->OnCommand(DV_FourCC("bTxt"), nullptr), 1);
+  EXPECT_EQ(Panel()->OnCommand(DV_FourCC("bShS"), nullptr), 0);
+  EXPECT_EQ(ToolKind(), before);
   // Opened again, a press on the third row (y = 60) picks text on a path.
   QTest::mouseClick(text, Qt::RightButton, {}, QPoint(16, 16));
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
