@@ -11,7 +11,24 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"
+
+// The peer classes of the tools panel, the tool popup, the footer and its sections: the pane and
+// window peers under the names of their controllers' bridges.
+inline constexpr const char* kDV_PeerClassToolsPanel = "CDVNS_VrimToolsPanelViewController_Impl";
+inline constexpr const char* kDV_PeerClassToolExtras = "CDVNS_VrimToolExtrasWindowController_Impl";
+inline constexpr const char* kDV_PeerClassFooter = "CDV_VrimFooterViewController_Impl";
+inline constexpr const char* kDV_PeerClassFooterSection = "CDV_VrimFooterSectionViewController_Impl";
+
+// A peer of the named class for the dialog, else one of the fallback class (the window layer
+// registers both; without it there is none).
+inline CDVNS_Dialog_Impl* MakeNamedPeer(const char* peerClass, const char* fallbackClass, CDV_Dialog* dialog)
+{
+  if (CDVNS_Dialog_Impl* peer = CreateDialogPeer(peerClass, dialog))
+    return peer;
+  return CreateDialogPeer(fallbackClass, dialog);
+}
 
 // What the native tool button asks of its button.
 class CDV_VrimToolButtonPeer;

@@ -4,6 +4,7 @@
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/CDV_VrimToolButtonEvents.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -14,7 +15,7 @@
 
 CDV_VrimFooterSectionUI::CDV_VrimFooterSectionUI(CDV_VrimFooterUI* footer) : m_pFooter(footer)
 {
-  SetPeer(CreateDialogPeer(kDV_PeerClassPane, this));
+  SetPeer(MakeNamedPeer(kDV_PeerClassFooterSection, kDV_PeerClassPane, this));
 }
 
 CDV_VrimFooterSectionUI::~CDV_VrimFooterSectionUI() = default;
@@ -111,7 +112,7 @@ CDV_VrimFooterUI::CDV_VrimFooterUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspac
 {
   // Sections can be embedded into the footer from the start.
   m_bCreated = 1;
-  SetPeer(CreateDialogPeer(kDV_PeerClassPane, this));
+  SetPeer(MakeNamedPeer(kDV_PeerClassFooter, kDV_PeerClassPane, this));
 }
 
 CDV_VrimFooterUI::~CDV_VrimFooterUI()

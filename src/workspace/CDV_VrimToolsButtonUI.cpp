@@ -294,7 +294,7 @@ void CDV_VrimToolsButton::OnDragged(int64_t x, int64_t y)
 
 CDV_VrimToolsExtrasDialog::CDV_VrimToolsExtrasDialog(CDV_VrimToolsButtonUI* button) : m_pButton(button)
 {
-  SetPeer(CreateDialogPeer(kDV_PeerClassWindow, this));
+  SetPeer(MakeNamedPeer(kDV_PeerClassToolExtras, kDV_PeerClassWindow, this));
 }
 
 CDV_VrimToolsExtrasDialog::~CDV_VrimToolsExtrasDialog() = default;

@@ -23,7 +23,7 @@ CDV_VrimToolsUI::CDV_VrimToolsUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(
 {
   for (int32_t kind : kButtonKinds)
     m_vButtons.push_back(std::make_unique<CDV_VrimToolsButton>(this, kind));
-  SetPeer(CreateDialogPeer(kDV_PeerClassPane, this));
+  SetPeer(MakeNamedPeer(kDV_PeerClassToolsPanel, kDV_PeerClassPane, this));
   for (const ShownButton& shown : kShownButtons)
     m_vButtonList.push_back(GetButtonOfDefaultKind(shown.kind));
 }

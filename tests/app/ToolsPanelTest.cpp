@@ -18,6 +18,7 @@
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -95,6 +96,10 @@ TEST_F(ToolsPanelTest, TheSeventeenButtonsStandBesideTheMatInPanelOrderWithTheir
   QWidget* panel = PanelView();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(Workspace()->GetBarWindow(EDV_WorkspaceBar::ToolsPanel), Panel());
+  // The panel, the footer and its sections are served by their controllers' bridges.
+  EXPECT_NE(dynamic_cast<CDVNS_VrimToolsPanelViewController_Impl*>(Panel()->GetPeer()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimFooterViewController_Impl*>(Workspace()->GetFooter()->GetPeer()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimFooterSectionViewController_Impl*>(Workspace()->GetFooter()->GetSection(1)->GetPeer()), nullptr);
   QWidget* mat = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPgs"));
   EXPECT_EQ(panel->geometry().right() + 1, mat->geometry().left());
   int lastTop = -1;
@@ -160,6 +165,7 @@ TEST_F(ToolsPanelTest, PressingTheShapesButtonMakesTheRectangleCurrentAndHolding
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
   CDV_VrimToolsButton* shapesButton = Panel()->GetButtonOfDefaultKind(21);
   ASSERT_NE(shapesButton->GetPopup(), nullptr);
+  EXPECT_NE(dynamic_cast<CDVNS_VrimToolExtrasWindowController_Impl*>(shapesButton->GetPopup()->GetPeer()), nullptr);
   EXPECT_EQ(shapesButton->GetPopup()->GetHoveredKind(), 26);
   SDV_ToolExtrasRow row;
   ASSERT_TRUE(shapesButton->GetPopup()->GetRow(1, row));
@@ -191,6 +197,10 @@ TEST_F(ToolsPanelTest, APopupOpenedByARightClickHidesOnEscapeWithoutAChoice)
   QTest::keyClick(popup->findChild<CDVNS_VrimToolExtrasNSView*>(), Qt::Key_Escape);
   uitest::Flush();
   EXPECT_EQ(ShownPopup(), nullptr);
+  EXPECT_EQ(ToolKind(), before);
+  // The text button's command is answered and changes nothing; other ids are not the panel's.
+  EXPECT_EQ(Panel()->OnCommand(DV_FourCC("bTxt"), nullptr), 1);
+  EXPECT_EQ(Panel()->OnCommand(DV_FourCC("bShS"), nullptr), 0);
   EXPECT_EQ(ToolKind(), before);
   // Opened again, a press on the third row (y = 60) picks text on a path.
   QTest::mouseClick(text, Qt::RightButton, {}, QPoint(16, 16));

@@ -7,6 +7,8 @@
 #include "WorkspaceEditTestSupport.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimFooterUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace workspace_tools_test {
@@ -165,6 +167,54 @@ TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
     EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("past"))) << c.toolTakes;
     EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("mPst"))) << c.toolTakes;
   }
+}
+
+}  // namespace workspace_tools_test
+
+namespace workspace_tools_test {
+
+// Every road of tool changes ends in the window's SetTool: the document's kind, the mat view's
+// tool, the tools panel's button and the footer's section of the kind.
+TEST_F(WorkspaceToolsTest, ToolChangesGoThroughTheWindowsOneRoad)
+{
+  CDV_VrimToolsUI* panel = m_workspace.GetToolsPanel();
+  CDV_VrimFooterUI* footer = m_workspace.GetFooter();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(footer, nullptr);
+  footer->CreateSections();
+  struct Case
+  {
+    int32_t kind;
+    int32_t button;   // the default kind of the highlighted button
+    int32_t current;  // the tool that button shows
+    int section;      // the footer's section id after the change
+  };
+  const Case cases[] = {
+      {26, 21, 26, 17}, {3, 2, 3, 17},    {27, 21, 27, 20}, {12, 0, 0, 20}, {20, 11, 20, 25}, {7, 7, 7, 25},
+      {31, 13, 31, 28}, {5, 0, 0, 28},    {29, 2, 29, 26},  {4, 2, 4, 27},  {0, 0, 0, 1},     {1, 1, 1, 2},
+  };
+  for (const Case& c : cases)
+  {
+    // The mat view's owner hands the choice on as a key or a tool would.
+    m_pMat->owner.SelectTool(c.kind, 0);
+    EXPECT_EQ(m_pDocument->m_toolData.GetToolKind(), c.kind);
+    EXPECT_EQ(View().GetCurrentToolKind(), c.kind);
+    ASSERT_NE(panel->GetCurrentButton(), nullptr) << c.kind;
+    EXPECT_EQ(panel->GetCurrentButton()->GetDefaultKind(), c.button) << c.kind;
+    EXPECT_EQ(panel->GetCurrentButton()->GetCurrentKind(), c.current) << c.kind;
+    EXPECT_EQ(footer->GetShownId(), c.section) << c.kind;
+  }
+}
+
+// The section of each tool kind; the kinds without one keep the footer as it is.
+TEST(FooterSectionsTest, EachToolKindHasItsSection)
+{
+  const int expected[32] = {1,  2,  3,  -1, 27, -1, 4,  -1, 6,  5,  12, 11, -1, 13, 7,  14,
+                            8,  9,  10, 15, 25, 16, 18, 19, 22, 21, 17, 20, 24, 26, 23, 28};
+  for (int32_t kind = 0; kind < 32; ++kind)
+    EXPECT_EQ(CDV_VrimWorkspaceUI::FooterSectionOfKind(kind), expected[kind]) << kind;
+  EXPECT_EQ(CDV_VrimWorkspaceUI::FooterSectionOfKind(32), -1);
+  EXPECT_EQ(CDV_VrimWorkspaceUI::FooterSectionOfKind(-1), -1);
 }
 
 }  // namespace workspace_tools_test

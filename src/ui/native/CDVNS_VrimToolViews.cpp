@@ -711,6 +711,18 @@ void RegisterToolViewClasses()
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimBarBackgroundView(parent, true); });
   RegisterNativeViewClass("CDVNS_VrimToolExtrasNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimToolExtrasNSView(parent); });
+  RegisterDialogPeerClass(kDV_PeerClassToolsPanel, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
+    return new CDVNS_VrimToolsPanelViewController_Impl(dialog);
+  });
+  RegisterDialogPeerClass(kDV_PeerClassToolExtras, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
+    return new CDVNS_VrimToolExtrasWindowController_Impl(dialog);
+  });
+  RegisterDialogPeerClass(kDV_PeerClassFooter, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
+    return new CDV_VrimFooterViewController_Impl(dialog);
+  });
+  RegisterDialogPeerClass(kDV_PeerClassFooterSection, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
+    return new CDV_VrimFooterSectionViewController_Impl(dialog);
+  });
   RegisterControlPeerClass("CDVNS_VrimToolButton_Impl",
                            [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_VrimToolButton_Impl(control); });
   RegisterNativeControllerClass("CDVNS_VrimToolsPanelViewController", CDV_ControllerKind::Pane,

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "ui/CDVNS_Control_Impl.h"
+#include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_VrimToolButtonEvents.h"
 #include "ui/native/CDVNS_Controllers.h"
 
@@ -126,6 +127,29 @@ class CDVNS_VrimToolExtrasWindowController : public CDVNS_WindowController
 public:
   using CDVNS_WindowController::CDVNS_WindowController;
   void windowDidLoad() override;
+};
+
+// The bridges of the tools panel's, the footer's and the sections' view controllers (panes) and
+// of the tool popup's window controller.
+class CDVNS_VrimToolsPanelViewController_Impl : public CDVNS_Dialog_Impl
+{
+public:
+  using CDVNS_Dialog_Impl::CDVNS_Dialog_Impl;
+};
+class CDV_VrimFooterViewController_Impl : public CDVNS_Dialog_Impl
+{
+public:
+  using CDVNS_Dialog_Impl::CDVNS_Dialog_Impl;
+};
+class CDV_VrimFooterSectionViewController_Impl : public CDVNS_Dialog_Impl
+{
+public:
+  using CDVNS_Dialog_Impl::CDVNS_Dialog_Impl;
+};
+class CDVNS_VrimToolExtrasWindowController_Impl : public CDVNS_Window_Impl
+{
+public:
+  using CDVNS_Window_Impl::CDVNS_Window_Impl;
 };
 
 // Puts `view` in the place of the layout's placeholder with the tag below `root`: same parent,
