@@ -104,6 +104,7 @@
 #include "document/CDV_VrimObjectMoveUI.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
+#include "workspace/CDV_VrimPropertiesSectionWindow4.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPathPreview.h"
@@ -409,6 +410,7 @@ bool InstallVrimServices()
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
   DeclareWorkspaceRecordWindows();
+  DeclarePropSectionWindow();
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();

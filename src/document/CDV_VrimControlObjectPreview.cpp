@@ -5,6 +5,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectPreview.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/CDV_VrimControlPreview.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ void CDV_VrimControlObjectPreview::Layout()
     GetViewSize(width, height);
     const double w = m_rcObjects.maxX - m_rcObjects.minX;
     const double h = m_rcObjects.maxY - m_rcObjects.minY;
-    const double roomX = std::max(1.0, width - 2.0 * kMargin);
-    const double roomY = std::max(1.0, height - 2.0 * kMargin);
+    const double margin = MarginFor(width);
+    const double roomX = std::max(1.0, width - 2.0 * margin);
+    const double roomY = std::max(1.0, height - 2.0 * margin);
     double scale = 1.0;
     if (w > 0.0 && h > 0.0)
         scale = std::min(roomX / w, roomY / h);
@@ -67,6 +69,11 @@ void CDV_VrimControlObjectPreview::Layout()
     m_dScale = scale;
     m_dOffsetX = (width - w * scale) / 2.0;
     m_dOffsetY = (height - h * scale) / 2.0;
+}
+
+double CDV_VrimControlObjectPreview::MarginFor(int64_t width)
+{
+    return static_cast<double>(static_cast<int64_t>(kMarginShare * static_cast<double>(width)));
 }
 
 void CDV_VrimControlObjectPreview::SetPreviewObject(const std::vector<CDV_VrimObject*>* objects, bool showNodes,
@@ -102,6 +109,7 @@ CDV_Point CDV_VrimControlObjectPreview::PathFromView(double x, double y) const
 void CDV_VrimControlObjectPreview::DrawContent(CDV_DrawContext& context)
 {
     context.FillAll(0xFFFFFFFFu);
+    DrawPreviewGrid(context, kGridColor);
     context.Save();
     context.Translate(m_dOffsetX, m_dOffsetY);
     context.Scale(m_dScale, m_dScale);

@@ -17,8 +17,12 @@ class CDV_VrimControlObjectPreview : public CDV_Control
 public:
     // The view size used while the control has no view (pixels).
     static constexpr int64_t kDefaultViewSize = 200;
-    // The margin around the laid-out objects (pixels).
-    static constexpr double kMargin = 8.0;
+    // The margin around the laid-out objects: this share of the view's width on every side
+    // (whole pixels).
+    static constexpr double kMarginShare = 0.05;
+    // The light grid under the objects: its colour (0x00BBGGRR) and spacing in pixels.
+    static constexpr uint32_t kGridColor = 0xEEEEEE;
+    static constexpr int64_t kGridStep = 16;
 
     CDV_VrimControlObjectPreview() = default;
     ~CDV_VrimControlObjectPreview() override;
@@ -29,7 +33,7 @@ public:
     // The objects to draw (none for null), with or without their nodes; lays them out and
     // redraws when asked.
     void SetPreviewObject(const std::vector<CDV_VrimObject*>* objects, bool showNodes, bool redraw);
-    // White background, the objects, then DrawOverlay.
+    // White background, the grid, the objects, then DrawOverlay.
     virtual void DrawContent(CDV_DrawContext& context);
     virtual void DrawOverlay(CDV_DrawContext& context);
 
@@ -53,6 +57,8 @@ protected:
     void GetViewSize(int64_t& width, int64_t& height);
     // Bounds, scale and offset for the view's size.
     void Layout();
+    // The margin for a view width.
+    static double MarginFor(int64_t width);
 
     std::vector<CDV_VrimObject*> m_vObjects;  // not owned
     CDV_Box2d m_rcObjects;

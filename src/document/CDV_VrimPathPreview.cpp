@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/CDV_SubpathDraw.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "ui/CDV_DrawContext.h"
@@ -140,7 +141,14 @@ void GetPathPreviewOrigin(const CDV_VrimPathPreviewParams& params, double& x, do
   }
 }
 
-bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context, const DV_RECT& rect, uint32_t flags)
+namespace {
+
+// The fit of the objects (or, with `useTiles`, of the tile layout) into the rectangle: stores the
+// scale, offsets and translation in the record and, on success, leaves the context saved with the
+// transform applied and outlines one preview pixel wide. False (nothing changed in the context)
+// for an empty list.
+bool BeginPreviewFit(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context, const DV_RECT& rect, bool useTiles,
+                     bool axisScales, double& savedFactor)
 {
   double w = 0.0, h = 0.0, x0 = 0.0, y0 = 0.0;
   if (!GetPathPreviewSize(params, w, h))
@@ -152,13 +160,13 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
   if (h == 0.0)
     h = 1.0;
   GetPathPreviewOrigin(params, x0, y0);
-  SDV_VrimPreviewTile union_;
-  if (params.tiles != nullptr && params.tiles->GetBounds(union_))
+  SDV_VrimPreviewTile tileBounds;
+  if (useTiles && params.tiles != nullptr && params.tiles->GetBounds(tileBounds))
   {
-    x0 = union_.left / R;
-    y0 = union_.top / R;
-    w = std::max(1.0 / R, (union_.right - union_.left) / R);
-    h = std::max(1.0 / R, (union_.bottom - union_.top) / R);
+    x0 = tileBounds.left / R;
+    y0 = tileBounds.top / R;
+    w = std::max(1.0 / R, (tileBounds.right - tileBounds.left) / R);
+    h = std::max(1.0 / R, (tileBounds.bottom - tileBounds.top) / R);
   }
   const double tw = (rect.right - rect.left) / R;
   const double th = (rect.bottom - rect.top) / R;
@@ -171,21 +179,64 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
   const double scale = fw / w;
   if (!(scale > 0.0) || !std::isfinite(scale))
     return false;
-  params.scale = params.xScale = params.yScale = scale;
+  params.scale = scale;
+  if (axisScales)
+    params.xScale = params.yScale = scale;
   params.offsetX = static_cast<int64_t>((tw - fw) * 0.5 * R);
   params.offsetY = static_cast<int64_t>((th - fh) * 0.5 * R);
   params.translateX = rect.left / scale - x0 * R + ((tw - fw) * 0.5 * R) / scale;
   params.translateY = rect.top / scale - y0 * R + ((th - fh) * 0.5 * R) / scale;
-  const double savedFactor = context.m_fUserFactor;
+  savedFactor = context.m_fUserFactor;
   context.m_fUserFactor = scale;
   context.Save();
   context.Scale(scale, scale);
   context.Translate(params.translateX, params.translateY);
   context.SetLineWidth(1.0 / scale);
-  for (CDV_VrimObject* object : params.objects)
-    DrawPreviewObject(context, object, flags);
+  return true;
+}
+
+void EndPreviewFit(CDV_DrawContext& context, double savedFactor)
+{
   context.Restore();
   context.m_fUserFactor = savedFactor;
+}
+
+}  // namespace
+
+bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context, const DV_RECT& rect, uint32_t flags)
+{
+  double savedFactor = 1.0;
+  if (!BeginPreviewFit(params, context, rect, true, true, savedFactor))
+    return false;
+  for (CDV_VrimObject* object : params.objects)
+    DrawPreviewObject(context, object, flags);
+  EndPreviewFit(context, savedFactor);
+  return true;
+}
+
+bool DrawPathPreviewColored(CDV_VrimPathPreviewParams& params, const CDV_VrimOutputContext* copies,
+                            CDV_DrawContext& context, const DV_RECT& rect, uint32_t flags, const CDV_Color* fillColor,
+                            const CDV_Color* strokeColor)
+{
+  double savedFactor = 1.0;
+  if (!BeginPreviewFit(params, context, rect, true, true, savedFactor))
+    return false;
+  for (CDV_VrimObject* object : params.objects)
+    if (CDV_VrimObject* shown = object->ResolveLinkedObject(0, copies))
+      shown->Draw(&context, flags, fillColor, strokeColor);
+  EndPreviewFit(context, savedFactor);
+  return true;
+}
+
+bool DrawSubpathPreview(CDV_VrimPathPreviewParams& params, const CDV_VrimSubpath* subpath, uint32_t color,
+                        CDV_DrawContext& context, const DV_RECT& rect)
+{
+  double savedFactor = 1.0;
+  if (!BeginPreviewFit(params, context, rect, false, false, savedFactor))
+    return false;
+  context.SetColor(color);
+  DrawSubpath(subpath, &context);
+  EndPreviewFit(context, savedFactor);
   return true;
 }
 

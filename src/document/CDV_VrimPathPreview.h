@@ -12,8 +12,11 @@
 
 #include "ui/CDV_UiTypes.h"
 
+class CDV_Color;
 class CDV_DrawContext;
 class CDV_VrimObject;
+class CDV_VrimOutputContext;
+class CDV_VrimSubpath;
 
 // One tile of a tiled cut as the overlay reads it (display pixels).
 struct SDV_VrimPreviewTile
@@ -70,6 +73,15 @@ void GetPathPreviewOrigin(const CDV_VrimPathPreviewParams& params, double& x, do
 // flags; outlines are one preview pixel wide. Nothing for an empty list; false then.
 bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context, const DV_RECT& rect,
                      uint32_t flags);
+// Fits as DrawPathPreview does, then draws the object that stands for each one in the copy map
+// (objects left out of the output are skipped) with the flags and the colours.
+bool DrawPathPreviewColored(CDV_VrimPathPreviewParams& params, const CDV_VrimOutputContext* copies,
+                            CDV_DrawContext& context, const DV_RECT& rect, uint32_t flags, const CDV_Color* fillColor,
+                            const CDV_Color* strokeColor);
+// Fits to the objects (never to the tile layout; the axis scales stay) and strokes the subpath
+// in the colour (0x00BBGGRR).
+bool DrawSubpathPreview(CDV_VrimPathPreviewParams& params, const CDV_VrimSubpath* subpath, uint32_t color,
+                        CDV_DrawContext& context, const DV_RECT& rect);
 // The tile layout with the transform of the last fit: excluded tiles shaded, every tile red,
 // the highlighted one green, and the overlap lines (blue, dashed) on the sides of each tile
 // that face another tile.

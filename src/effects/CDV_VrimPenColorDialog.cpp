@@ -12,6 +12,7 @@
 #include "document/CDV_VrimPenSet.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
+#include "foundation/CDV_Utf8Text.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileNameComponent.h"
 #include "foundation/CDV_Path.h"
@@ -31,16 +32,6 @@ std::string PenLocalizedText(int id, const char* fallback)
 {
     std::string text;
     return LookupLocalizedString(id, text) ? text : std::string(fallback);
-}
-
-std::string CutAtCharacter(const std::string& text, size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return text;
-    size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    return text.substr(0, cut);
 }
 
 }  // namespace
@@ -243,7 +234,7 @@ void CDV_VrimPenColorDialog::DeleteSet()
     if (!set || !m_pServices)
         return;
     const std::string message =
-        FillPenMessage(kVrimPenDeleteSetText, CutAtCharacter(set->m_strName.GetBuffer(), kPenSetNameInMessage));
+        FillPenMessage(kVrimPenDeleteSetText, DV_Utf8Prefix(set->m_strName.GetBuffer(), kPenSetNameInMessage));
     if (!m_pServices->Confirm(kVrimPenDeleteSetTitle, message))
         return;
     m_pChosen = nullptr;

@@ -13,6 +13,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
+#include "foundation/CDV_Utf8Text.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -45,16 +46,6 @@ struct SDV_MediaReadState
 };
 
 }  // namespace
-
-std::string DV_Utf8Prefix(const std::string& text, size_t maxBytes)
-{
-  if (text.size() <= maxBytes)
-    return text;
-  size_t cut = maxBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-    --cut;
-  return text.substr(0, cut);
-}
 
 bool DeclareCustomMatSizeWindow()
 {

@@ -111,10 +111,6 @@ struct SDV_MatSizePreset
   int unit = 0;
 };
 
-// The longest prefix of the UTF-8 text of at most `maxBytes` bytes that ends at a character
-// boundary (list rows and menu texts of limited length).
-std::string DV_Utf8Prefix(const std::string& text, size_t maxBytes);
-
 // The menu label of a preset: name and size with two decimals in the preset's unit; false (and
 // the label left alone) for an unknown unit.
 bool FormatMatPresetLabel(const SDV_MatSizePreset& preset, std::string& label);

@@ -5,9 +5,9 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_String.h"
+#include "foundation/CDV_Utf8Text.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 

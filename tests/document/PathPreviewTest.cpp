@@ -7,6 +7,7 @@
 
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPathPreview.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -119,6 +120,38 @@ TEST(PathPreview, HiddenObjectsStayOutAndGroupsGiveTheirChildren)
   CDV_VrimPathPreviewParams clipped;
   AddPathPreviewObject(clipped, group.get(), true);
   EXPECT_EQ(clipped.objects, (std::vector<CDV_VrimObject*>{group.get()}));
+}
+
+TEST(PathPreview, ColouredAndSubpathPreviewsFitTheSameWay)
+{
+  std::unique_ptr<CDV_VrimObject> object(vrimtest::NewRectShape(R, 2 * R, 4 * R, 2 * R));
+  CDV_VrimPathPreviewParams params;
+  AddPathPreviewObject(params, object.get(), false);
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(200, 200, 1));
+  context.FillAll(0xFFFFFFu);
+  const CDV_Color grey(0.5, 0.5, 0.5);
+  ASSERT_TRUE(DrawPathPreviewColored(params, nullptr, context, Target200(), 0x5, nullptr, &grey));
+  EXPECT_DOUBLE_EQ(params.scale, 0.46875);
+  EXPECT_EQ(params.offsetY, 45);
+  EXPECT_LT(WhitePixels(context), 40000);
+  // The subpath preview leaves the axis scales of the last full fit alone.
+  CDV_VrimPathPreviewParams sub;
+  AddPathPreviewObject(sub, object.get(), false);
+  sub.xScale = sub.yScale = 7.0;
+  context.FillAll(0xFFFFFFu);
+  ASSERT_TRUE(DrawSubpathPreview(sub, object->GetOwnPathList().GetSubpath(0), 0x0000FFu, context, Target200()));
+  EXPECT_DOUBLE_EQ(sub.scale, 0.46875);
+  EXPECT_DOUBLE_EQ(sub.xScale, 7.0);
+  DV_SURFACEPIXELS pixels;
+  ASSERT_TRUE(context.GetSurfacePixels(pixels));
+  // The outline's top edge runs along y = 10 + 45 from x = 10 to 190 in red.
+  const uint8_t* p = pixels.data + 55 * pixels.stride + 100 * 4;
+  EXPECT_GT(p[2], 128);
+  EXPECT_LT(p[1], 128);
+  CDV_VrimPathPreviewParams empty;
+  EXPECT_FALSE(DrawSubpathPreview(empty, nullptr, 0x0000FFu, context, Target200()));
+  EXPECT_FALSE(DrawPathPreviewColored(empty, nullptr, context, Target200(), 0x5, nullptr, nullptr));
 }
 
 // Each tile's overlap lines come from that tile alone: the first tile of the second row of a

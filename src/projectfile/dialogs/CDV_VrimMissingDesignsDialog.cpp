@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "foundation/CDV_Resources.h"
+#include "foundation/CDV_Utf8Text.h"
 #include "ui/CDV_ProgressHUD.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"
@@ -26,16 +27,6 @@ std::string Localized(int id, const char* fallback)
   return LookupLocalizedString(id, text) ? text : std::string(fallback);
 }
 
-// Cuts a UTF-8 text to at most `limit` bytes without splitting a character.
-std::string CutUtf8(const std::string& text, size_t limit)
-{
-  if (text.size() <= limit)
-    return text;
-  size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return text.substr(0, end);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -287,7 +278,7 @@ void CDV_VrimMissingDesignsDialog::FillList()
     row.m_pUserValue = item;
     row.m_bTick = true;
     m_lvFiles.InsertItem(row);
-    const std::string texts[3] = {CutUtf8(item->m_strName, kMaxNameBytes), MissingDesignKindText(item->m_strFileName),
+    const std::string texts[3] = {DV_Utf8Prefix(item->m_strName, kMaxNameBytes), MissingDesignKindText(item->m_strFileName),
                                   MissingDesignSizeText(item->m_nSize)};
     for (int column = 1; column <= 3; ++column) {
       CDV_ListViewItem cell;

@@ -130,15 +130,18 @@ TEST_F(EnvelopeTest, ThePreviewDrawsTheObjectsOnWhiteWithGreyHandlesAtTheCorners
                                CDV_VrimControlObjectPreview::kDefaultViewSize, 2));
     m_dialog->m_preview.DrawContent(context);
     const CDV_VrimControlObjectPerspectivePreview& preview = m_dialog->m_preview;
-    // The box fills the view less the margin: corners at 8 and 192.
-    EXPECT_DOUBLE_EQ(preview.GetCorner(0).x, 8.0);
-    EXPECT_DOUBLE_EQ(preview.GetCorner(2).y, 192.0);
+    // The box fills the view less the margin of 5 % of its width: corners at 10 and 190.
+    EXPECT_DOUBLE_EQ(preview.GetCorner(0).x, 10.0);
+    EXPECT_DOUBLE_EQ(preview.GetCorner(2).y, 190.0);
     for (int i = 0; i < 4; ++i) {
         const CDV_Point c = preview.GetCorner(i);
         EXPECT_EQ(PixelAt(context, static_cast<int64_t>(c.x) + 2, static_cast<int64_t>(c.y) + 2), 0x888888u) << i;
     }
     EXPECT_EQ(PixelAt(context, 100, 100), 0xFFFFFFu);
     EXPECT_EQ(PixelAt(context, 2, 2), 0xFFFFFFu);
+    // The light grid every 16 pixels under the objects.
+    EXPECT_EQ(PixelAt(context, 16, 2), 0xEEEEEEu);
+    EXPECT_EQ(PixelAt(context, 2, 32), 0xEEEEEEu);
 }
 
 }  // namespace
