@@ -452,6 +452,7 @@ bool CDV_VrimWorkspaceDialog5::StartWorkspace()
   RemoveUnusedMenuItems();
   LoadFontMenu();
   ApplySettings(true);
+  RebuildWorkspaceMenu();
   FinishStartup();
   return FinishStart();
 }

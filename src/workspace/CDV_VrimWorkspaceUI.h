@@ -173,7 +173,9 @@ public:
   virtual void OnDeselectAll();
   // Runs the import window and imports the chosen file by its extension.
   virtual void OnImport();
-  virtual void OnImportImage() {}
+  // The image panel ("mImg"): a chosen picture is imported (CDV_VrimWorkspaceFiles.cpp).
+  virtual void OnImportImage();
+  void OnImagePanelResult(CDV_FileDialog* dialog);
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)

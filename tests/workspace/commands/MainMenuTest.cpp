@@ -423,7 +423,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"svas", "file panel"},
       {"rvrt", "off"},
       {"mImp", "import window"},
-      {"mImg", "off"},
+      {"mImg", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
       {"page", "off"},
@@ -674,6 +674,24 @@ TEST_F(MainMenuTest, TheFlipBooleanAndFontSizeItemsFollowTheSelection)
       EXPECT_EQ(StateOf(code), row.twoObjectForms) << row.selected << " " << code;
     EXPECT_EQ(StateOf("mTso"), "off") << row.selected;  // no text among them
   }
+}
+
+TEST_F(MainMenuTest, TheImagePanelOffersThePictureFormats)
+{
+  m_panels.answers.push_back("");  // cancelled: nothing is imported
+  EXPECT_EQ(Observe("mImg"), "file panel");
+  ASSERT_EQ(m_panels.requests.size(), 1u);
+  const CDV_FilePanelRequest& request = m_panels.requests[0];
+  EXPECT_EQ(request.m_Kind, CDV_FilePanelKind::Open);
+  EXPECT_TRUE(request.m_bHasTitle);
+  EXPECT_EQ(request.m_strTitle, Text(2172));
+  std::string formats;
+  for (const CDV_FilePanelFormat& format : request.m_vFormats)
+    formats += (formats.empty() ? "" : "|") + format.m_strDescription;
+  ASSERT_EQ(request.m_vFormats.size(), 7u) << formats;
+  EXPECT_EQ(request.m_vFormats.front().m_strDescription, "All Images");
+  EXPECT_EQ(request.m_vFormats.front().m_vExtensions, (std::vector<std::string>{"bmp", "gif", "jpg", "jpeg", "png", "tif", "tiff"}));
+  EXPECT_TRUE(request.m_vFormats.back().m_bAnyType);
 }
 
 TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
