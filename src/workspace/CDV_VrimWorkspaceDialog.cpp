@@ -187,6 +187,11 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnMaterialSizeCommand(code);
   }
+  else if (code == DV_FourCC("page"))
+  {
+    if (!PrintSetupAndRedraw())
+      ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+  }
   else if (code == DV_FourCC("prnt"))
   {
     // Without a printer the user hears why nothing is printed.

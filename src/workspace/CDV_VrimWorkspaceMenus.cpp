@@ -153,7 +153,6 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 // neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
 // An entry leaves this list when its command is built.
 const char* const kUnbuiltCommands[] = {
-    "page",                                  // Page Setup...
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",

@@ -94,6 +94,16 @@ int CDV_VrimWorkspaceUI::PrintDocument(CDV_VrimDocument* document)
                              request.m_strTitle.GetBuffer());
 }
 
+bool CDV_VrimWorkspaceUI::PrintSetupAndRedraw()
+{
+  CDV_Printer* printer = m_pDataList ? m_pDataList->GetPrinter() : nullptr;
+  if (printer == nullptr || printer->GetPageFormat() == nullptr)
+    return false;
+  printer->PageSetup();
+  RedrawMatRelayout();
+  return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The cut runner's requests
 // ---------------------------------------------------------------------------------------------

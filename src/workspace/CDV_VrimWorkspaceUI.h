@@ -796,6 +796,9 @@ public:
   virtual bool RunCustomMaterialSizeWindow(int64_t& width, int64_t& height);
   // Prints the current page of the document (the current one for null) on the page printer.
   virtual int PrintDocument(CDV_VrimDocument* document);
+  // Page Setup ("page"): the page printer's page-layout panel, then the mat follows the page;
+  // false when there is no printer.
+  virtual bool PrintSetupAndRedraw();
   // The online side: accounts, download managers and windows, the store window (made on first
   // use).
 public:

@@ -426,7 +426,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mImg", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
-      {"page", "off"},
+      {"page", "message"},
       {"prnt", "message"},
       {"undV", "off"},
       {"redV", "off"},

@@ -208,6 +208,37 @@ TEST_F(PrintCommandTest, WithoutADocumentNothingIsAsked)
   EXPECT_EQ(m_nCalls, 0);
 }
 
+// The page-layout panel: confirms with the paper turned, or cancels; counts its runs.
+class TurningPageSetup : public CDV_PageSetupPeer
+{
+public:
+  TurningPageSetup(bool confirm, int* calls) : m_bConfirm(confirm), m_pCalls(calls) {}
+  bool DoPrinterPageSetupDialog(CDV_PrintSession*, CDV_PrintSettings&, CDV_PrintPageFormat& format) override
+  {
+    ++*m_pCalls;
+    if (m_bConfirm)
+      format.m_nOrientation = kDV_PrintLandscape;
+    return m_bConfirm;
+  }
+  bool m_bConfirm;
+  int* m_pCalls;
+};
+
+TEST_F(PrintCommandTest, PageSetupKeepsTheConfirmedFormatAndRedrawsTheMat)
+{
+  for (bool confirm : {false, true})
+  {
+    CDV_Printer* printer = m_pWorkspace->GetDataList()->GetPrinter();
+    ASSERT_NE(printer, nullptr);
+    printer->m_pPeer.reset(new TurningPageSetup(confirm, &m_nCalls));
+    const size_t redraws = m_pWorkspace->m_vRedraws.size();
+    ASSERT_TRUE(m_pWorkspace->OnCommand(CodeOf("page")));
+    EXPECT_EQ(printer->GetPageFormat()->IsLandscape(), confirm);
+    EXPECT_EQ(m_pWorkspace->m_vRedraws.size(), redraws + 1);
+  }
+  EXPECT_EQ(m_nCalls, 2);
+}
+
 }  // namespace
 
 }  // namespace material_size_and_print_test
