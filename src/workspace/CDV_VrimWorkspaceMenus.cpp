@@ -285,6 +285,17 @@ void CDV_VrimWorkspaceUI::UpdateViewChecks()
   CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
 }
 
+void CDV_VrimWorkspaceUI::UpdateGuidelineItems()
+{
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  const bool shown = ApplicationSettings().GetBool("show_guidelines");
+  CheckItems(view, {"mVGs"}, shown);
+  CheckItems(view, {"mVGh"}, !shown);
+  CDV_VrimPage* page = GetCurrentPage();
+  SetItems(view, {"mVGs", "mVGh"}, page != nullptr);
+  SetItems(view, {"mVGl", "mVGu", "mVGx"}, PageHoldsGuidelines(page));
+}
+
 void CDV_VrimWorkspaceUI::UpdateSnapMenu()
 {
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
@@ -577,6 +588,7 @@ void CDV_VrimWorkspaceUI::RefreshMenuState()
   EnablePaste(HasCopiedObjects());
   UpdateMatSizeChecks(nullptr);
   UpdateMaterialSizeChecks(nullptr);
+  UpdateGuidelineItems();
   // Revert needs a saved file to go back to.
   CDV_VrimDocument* document = GetDocument();
   SetItems(GetMenuById(kFileMenu), {"rvrt"}, document != nullptr && document->m_pathFile.FileExists());
@@ -642,6 +654,7 @@ void CDV_VrimWorkspaceUI::InitMenus()
     layer->RemoveItem(DV_FourCC("mLyv"), false);
   UpdateViewChecks();
   UpdateSnapMenu();
+  UpdateGuidelineItems();
   UpdateAlignModeChecks();
   UpdateDistributeModeChecks();
   UpdateObjectMenu(false, nullptr);

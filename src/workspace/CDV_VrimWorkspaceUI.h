@@ -237,9 +237,14 @@ public:
   virtual void OnToggleSnapCenters();
   virtual void OnToggleSnapIntoGroups();
   virtual void OnToggleSnapGuides();
-  virtual void OnShowGuidelines(int64_t argument) { (void)argument; }
-  virtual void OnLockGuidelines(int64_t argument) { (void)argument; }
-  virtual void OnClearGuidelines() {}
+  // The current page's guidelines shown (1) or hidden (0), locked (1) or unlocked (0), or
+  // deleted; no undo steps (CDV_VrimWorkspaceView.cpp).
+  virtual void OnShowGuidelines(int64_t argument);
+  virtual void OnLockGuidelines(int64_t argument);
+  virtual void OnClearGuidelines();
+  // The guideline items: shown or hidden checked by the setting; lock, unlock and clear on while
+  // the page has guidelines.
+  virtual void UpdateGuidelineItems();
   virtual void OnGuidelinesDialog() {}
   virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);

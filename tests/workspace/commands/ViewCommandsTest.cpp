@@ -5,6 +5,7 @@
 
 #include "CommandTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSnapIndex.h"
@@ -30,7 +31,8 @@ protected:
     m_View = std::make_unique<BoundMenu>(
         m_Workspace.GetMenuById(1005),
         std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
-                                           "mSL1", "mSL4", "mSL8", "mSLd"});
+                                           "mSL1", "mSL4", "mSL8", "mSLd", "mVGs", "mVGh", "mVGl", "mVGu",
+                                           "mVGx"});
   }
   void TearDown() override
   {
@@ -177,6 +179,42 @@ TEST_F(ViewCommands, SwapFillAndStrokeOfASelectedObjectIsOneStep)
   EXPECT_NE(square->m_nStrokeType, 0);
   EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
   EXPECT_EQ(DefaultObjectStyle().m_nFillType, before.m_nFillType);
+}
+
+TEST_F(ViewCommands, TheGuidelinesOfThePageShowHideLockAndGo)
+{
+  ASSERT_NE(m_pPage->GetGuidelines(), nullptr);
+  CDV_VrimGuidelineSet& set = m_pPage->GetGuidelines()->GetGuidelineSet();
+  m_Workspace.RefreshMenuState();
+  EXPECT_FALSE(On("mVGx"));
+  auto* across = new CDV_VrimGuideline();
+  across->m_dY = 2;
+  auto* down = new CDV_VrimGuideline();
+  down->m_nOrientation = kVrimGuideVertical;
+  down->m_dX = 3;
+  ASSERT_TRUE(set.Add(across));
+  ASSERT_TRUE(set.Add(down));
+  m_Workspace.RefreshMenuState();
+  EXPECT_TRUE(On("mVGx"));
+  EXPECT_TRUE(Checked("mVGs"));
+  Run("mVGh");
+  EXPECT_FALSE(across->m_bVisible);
+  EXPECT_FALSE(down->m_bVisible);
+  EXPECT_FALSE(ApplicationSettings().GetBool("show_guidelines"));
+  EXPECT_TRUE(Checked("mVGh"));
+  EXPECT_FALSE(Checked("mVGs"));
+  Run("mVGs");
+  EXPECT_TRUE(down->m_bVisible);
+  Run("mVGl");
+  EXPECT_TRUE(across->m_bLocked);
+  EXPECT_TRUE(down->m_bLocked);
+  Run("mVGu");
+  EXPECT_FALSE(down->m_bLocked);
+  Run("mVGx");
+  EXPECT_TRUE(set.m_vecHorizontal.empty());
+  EXPECT_TRUE(set.m_vecVertical.empty());
+  EXPECT_FALSE(On("mVGx"));
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 0);
 }
 
 }  // namespace view_commands_test
