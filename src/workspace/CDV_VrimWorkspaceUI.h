@@ -509,6 +509,12 @@ public:
   virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
   // Import entries by file type and the placement of new groups.
   virtual bool ImportByExtension(const CDV_Path& path);
+  // A zip of designs from one of two known collections (its name, or its first folder, holds
+  // "svgcuts" or "3dsvg") unpacked into that collection's folder of the downloaded designs;
+  // members that would land outside it are skipped, and the member count and the bytes written
+  // are capped. False when the zip is not such a package or cannot be unpacked in whole
+  // (CDV_VrimWorkspacePackage.cpp).
+  virtual bool ImportDesignPackage(const CDV_Path& path);
   virtual int64_t ImportPdf(const CDV_Path& path);
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
