@@ -460,7 +460,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   SetItems(object, {"mOtF"}, c);
   SetItems(object, {"mOlL", "mOlR", "mOlT", "mOlB", "mOlC", "mOlH", "mOlV"}, c);
   SetItems(object, {"mODl", "mODr", "mODh", "mODx", "mODt", "mODb", "mODv", "mODy"}, a && selected >= spread);
-  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB"}, a);
+  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB", "mOSw"}, a);
   CDV_VrimPage* page = GetCurrentPage();
   CDV_VrimObject* root = page != nullptr ? page->GetRoot() : nullptr;
   SetItems(object, {"mObH"}, a && HoldsObjectShown(root, true));

@@ -43,6 +43,7 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
@@ -192,6 +193,7 @@ protected:
     m_pRoot.reset();
     SetFilePanelFactory(m_oldPanels);
     ApplicationSettings().ApplyDefaults();
+    DefaultObjectStyle() = CDV_VrimDefaultStyle();
     CommandTest::TearDown();
     CDV_PrefsManager::ResetAllForTesting();
   }
@@ -297,6 +299,7 @@ protected:
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
     const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
+    const std::pair<int32_t, int32_t> style{DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType};
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -375,6 +378,8 @@ protected:
     if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
         nowFrame.m_nBottom != frame.m_nBottom)
       add("window frame");
+    if (std::make_pair(DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType) != style)
+      add("style of new objects");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
     const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
@@ -476,6 +481,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mCPr", "off"},
       {"mCMm", "undo step, objects, selection"},
       {"mCMr", "off"},
+      {"mOSw", "style of new objects"},  // the squares' fill and stroke are alike
+      {"mOrx", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "off"},
       {"mLyd", "off"},
