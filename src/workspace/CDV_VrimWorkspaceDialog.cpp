@@ -6,6 +6,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_VrimAppFolders.h"
@@ -145,6 +146,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (hooks.runOptions)
       hooks.runOptions(*this, 0);
   }
+  else if (code == DV_FourCC("mUsb"))
+  {
+    ShowUsbAccessHelp();
+  }
   else if (code == DV_FourCC("quit"))
   {
     HandleWindowClose();
@@ -226,6 +231,26 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
+}
+
+void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()
+{
+  // Nothing is installed or run from here: the user is told what to do with the rules file.
+  const std::string rules = GetResourceFolderPath() + "/udev/60-vrim-cutters.rules";
+  ShowMessageBox(GetOwner(), "USB Access",
+                 "Cutters on USB need access rights once per computer. Copy the rules file\n\n%s\n\n"
+                 "to /etc/udev/rules.d/ (as administrator), then run\n\n"
+                 "udevadm control --reload-rules && udevadm trigger\n\n"
+                 "and plug the cutter in again. Cutters on a serial adapter need the user in the group "
+                 "\"dialout\" (sudo usermod -aG dialout $USER, then log in again).",
+                 rules.c_str());
+}
+
+void CDV_VrimWorkspaceDialog::OnInstallCutPlugins()
+{
+  ShowMessageBox(GetOwner(), "Cut Plug-ins",
+                 "%s", "Cut plug-ins come as packages of your system: install them with the system's package "
+                 "manager. Nothing is installed from within the program.");
 }
 
 int64_t CDV_VrimWorkspaceDialog::OnCloseWindow()
@@ -332,14 +357,10 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
 {
   if (CDV_Menu* app = GetMenuById(9999))
   {
-    app->RemoveItem(DV_FourCC("mUsb"), false);
     app->RemoveItem(DV_FourCC("mUpd"), false);  // no self-update
-    app->RemoveItem(DV_FourCC("mIPl"), false);
   }
   if (CDV_Menu* window = GetMenuById(1006))
     window->RemoveItem(DV_FourCC("mWif"), false);
-  if (CDV_Menu* path = GetMenuById(1008))
-    path->RemoveItem(DV_FourCC("mN2p"), false);
   return true;
 }
 

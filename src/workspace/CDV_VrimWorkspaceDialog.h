@@ -76,6 +76,12 @@ public:
   virtual void ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; }
   static int64_t TextSizeOfPreset(int64_t code);
 
+  // USB Driver ("mUsb"): tells how to give the program access to USB cutters (the udev rules
+  // file of the resources); nothing is installed or run. Install Cut Plug-ins ("mIPl"): tells
+  // that plug-ins come as system packages.
+  void ShowUsbAccessHelp();
+  void OnInstallCutPlugins() override;
+
   // The close button never closes the window: it asks to quit (mode 3).
   int64_t OnCloseWindow();
   bool OnClose() override;

@@ -9,6 +9,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSnapIndex.h"
+#include "foundation/CDV_Resources.h"
 #include "document/ObjectTestShapes.h"
 #include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -215,6 +216,17 @@ TEST_F(ViewCommands, TheGuidelinesOfThePageShowHideLockAndGo)
   EXPECT_TRUE(set.m_vecVertical.empty());
   EXPECT_FALSE(On("mVGx"));
   EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 0);
+}
+
+TEST_F(ViewCommands, UsbAccessAndPlugInsAreExplainedNotInstalled)
+{
+  Run("mUsb");
+  Run("mIPl");
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 2u);
+  const std::string usb = m_Alerts.GetAlerts()[0].message;
+  EXPECT_NE(usb.find(GetResourceFolderPath() + "/udev/60-vrim-cutters.rules"), std::string::npos) << usb;
+  EXPECT_NE(usb.find("udevadm control --reload-rules"), std::string::npos) << usb;
+  EXPECT_NE(m_Alerts.GetAlerts()[1].message.find("package manager"), std::string::npos);
 }
 
 }  // namespace view_commands_test
