@@ -6,6 +6,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -21,6 +22,9 @@ namespace {
 
 // The message of a print without a printer.
 constexpr int kVrimNoPrinterStringId = 3245;
+// A help page that could not be opened; the support page has its own text.
+constexpr int kVrimPageFailedId = 3031;
+constexpr int kVrimSupportPageFailedId = 3097;
 
 // The desktop commands. Codes that are handled without an action here are listed too: the
 // switch reports them handled.
@@ -146,6 +150,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (hooks.runOptions)
       hooks.runOptions(*this, 0);
   }
+  else if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
+  {
+    OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
+  }
   else if (code == DV_FourCC("mUsb"))
   {
     ShowUsbAccessHelp();
@@ -231,6 +239,15 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
+}
+
+void CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
+{
+  const std::string& address = GetOnlinePageAddress(page);
+  if (address.empty())
+    return;
+  if (!GetDesktopServices().OpenUrl(address.c_str()))
+    ShowMessageBoxId(GetOwner(), 10000, page == EDV_OnlinePage::Support ? kVrimSupportPageFailedId : kVrimPageFailedId);
 }
 
 void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "ui/CDV_LayoutItems.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -80,6 +81,9 @@ public:
   // file of the resources); nothing is installed or run. Install Cut Plug-ins ("mIPl"): tells
   // that plug-ins come as system packages.
   void ShowUsbAccessHelp();
+  // Help > Tutorials and Help > Support: the installation's web page in the browser; the user
+  // is told when it cannot be opened. The items are off while the page has no address.
+  void OpenHelpPage(EDV_OnlinePage page);
   void OnInstallCutPlugins() override;
 
   // The close button never closes the window: it asks to quit (mode 3).

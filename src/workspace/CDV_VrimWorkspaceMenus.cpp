@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -158,7 +159,6 @@ const char* const kUnbuiltCommands[] = {
     "mLEa", "mLCa",
     "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
-    "help", "mSup",                          // the tutorial and support pages
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -177,6 +177,8 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
+    {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
 };
 
 }  // namespace

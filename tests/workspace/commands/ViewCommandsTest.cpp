@@ -10,6 +10,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "foundation/CDV_Resources.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "document/ObjectTestShapes.h"
 #include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -227,6 +228,39 @@ TEST_F(ViewCommands, UsbAccessAndPlugInsAreExplainedNotInstalled)
   EXPECT_NE(usb.find(GetResourceFolderPath() + "/udev/60-vrim-cutters.rules"), std::string::npos) << usb;
   EXPECT_NE(usb.find("udevadm control --reload-rules"), std::string::npos) << usb;
   EXPECT_NE(m_Alerts.GetAlerts()[1].message.find("package manager"), std::string::npos);
+}
+
+TEST_F(ViewCommands, TheHelpPagesOpenInTheBrowserOrTheUserIsTold)
+{
+  // The addresses go back to none however the test ends.
+  struct Pages
+  {
+    ~Pages()
+    {
+      SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "");
+      SetOnlinePageAddress(EDV_OnlinePage::Support, "");
+    }
+  } pages;
+  BoundMenu help(m_Workspace.GetMenuById(1010), {"help", "mSup"});
+  m_Workspace.GetMenuById(1010)->EnableAll(true);
+  m_Workspace.DisableUnbuiltCommands();
+  EXPECT_FALSE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("help"), false));
+  EXPECT_FALSE(SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "http://example.invalid/tutorials"));
+  ASSERT_TRUE(SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "https://example.invalid/tutorials"));
+  ASSERT_TRUE(SetOnlinePageAddress(EDV_OnlinePage::Support, "https://example.invalid/support"));
+  m_Workspace.GetMenuById(1010)->EnableAll(true);
+  m_Workspace.DisableUnbuiltCommands();
+  EXPECT_TRUE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("help"), false));
+  EXPECT_TRUE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("mSup"), false));
+  m_Alerts.SetOpenerProgram("true");
+  Run("help");
+  EXPECT_EQ(m_Alerts.GetOpenedUrls(), (std::vector<std::string>{"https://example.invalid/tutorials"}));
+  EXPECT_TRUE(m_Alerts.GetAlerts().empty());
+  // No browser can be started: the user hears of it.
+  m_Alerts.SetOpenerProgram("/nonexistent/browser");
+  Run("mSup");
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3097));
 }
 
 }  // namespace view_commands_test
