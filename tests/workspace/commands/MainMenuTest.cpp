@@ -529,6 +529,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mGrd", "unchecked"},
       {"mSrl", "unchecked"},
       {"mDou", "checked"},
+      {"mScc", "checked"},
       {"mVSg", "checked"},
       {"mVSb", "checked"},
       {"mVSc", "checked"},

@@ -32,7 +32,7 @@ protected:
     m_pPage = m_pDocument->GetCurrentPage();
     m_View = std::make_unique<BoundMenu>(
         m_Workspace.GetMenuById(1005),
-        std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
+        std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mScc", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
                                            "mSL1", "mSL4", "mSL8", "mSLd", "mVGs", "mVGh", "mVGl", "mVGu",
                                            "mVGx"});
   }
@@ -63,7 +63,7 @@ TEST_F(ViewCommands, EachSwitchFlipsItsSettingAndItsCheckMark)
     const char* code;
     const char* key;
   };
-  const Row rows[] = {{"mGrd", "show_grid"}, {"mSrl", "show_rulers"}, {"mDou", "outlines_only"},
+  const Row rows[] = {{"mGrd", "show_grid"}, {"mSrl", "show_rulers"}, {"mDou", "outlines_only"}, {"mScc", "show_mat_cake_circles"},
                       {"mVSg", "snap_grid"}, {"mVSb", "snap_obj"},    {"mVSd", "snap_guide"}};
   for (const Row& row : rows)
   {
