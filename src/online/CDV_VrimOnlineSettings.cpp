@@ -18,7 +18,26 @@ std::string TrimSettingText(const std::string& text)
   return text.substr(first, last - first + 1);
 }
 
+std::string& PageAddress(EDV_OnlinePage page)
+{
+  static std::string s_tutorials, s_support;
+  return page == EDV_OnlinePage::Tutorials ? s_tutorials : s_support;
+}
+
 }  // namespace
+
+const std::string& GetOnlinePageAddress(EDV_OnlinePage page)
+{
+  return PageAddress(page);
+}
+
+bool SetOnlinePageAddress(EDV_OnlinePage page, const std::string& address)
+{
+  if (!address.empty() && address.rfind("https://", 0) != 0)
+    return false;
+  PageAddress(page) = address;
+  return true;
+}
 
 bool LoadOnlineSettings(const char* path)
 {
@@ -64,6 +83,10 @@ bool LoadOnlineSettings(const char* path)
     CDV_VrimOnlineAccount::SetServerBase(1, it->second.c_str());
   if (auto it = values.find("order_password"); it != values.end())
     CDV_VrimDownloadManager::SetOrderPassword(it->second.c_str());
+  if (auto it = values.find("tutorials_page"); it != values.end())
+    SetOnlinePageAddress(EDV_OnlinePage::Tutorials, it->second);
+  if (auto it = values.find("support_page"); it != values.end())
+    SetOnlinePageAddress(EDV_OnlinePage::Support, it->second);
   return true;
 }
 

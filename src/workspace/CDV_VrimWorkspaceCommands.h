@@ -120,6 +120,11 @@ void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);
 
 // ---- titles
 
+// ---- guidelines
+
+// Whether the page has guidelines.
+bool PageHoldsGuidelines(CDV_VrimPage* page);
+
 // ---- the snap distance
 
 // The snap-distance item ("mSL0" ...) that shows the "snapto" value; 0 for a value without one.

@@ -10,6 +10,8 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_VrimAppFolders.h"
@@ -27,6 +29,9 @@ namespace {
 
 // The message of a print without a printer.
 constexpr int kVrimNoPrinterStringId = 3245;
+// A help page that could not be opened; the support page has its own text.
+constexpr int kVrimPageFailedId = 3031;
+constexpr int kVrimSupportPageFailedId = 3097;
 
 // The desktop commands. Codes that are handled without an action here are listed too: the
 // switch reports them handled.
@@ -190,6 +195,14 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (hooks.runOptions)
       hooks.runOptions(*this, 0);
   }
+  else if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
+  {
+    OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
+  }
+  else if (code == DV_FourCC("mUsb"))
+  {
+    ShowUsbAccessHelp();
+  }
   else if (code == DV_FourCC("quit"))
   {
     HandleWindowClose();
@@ -239,6 +252,11 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OnMaterialSizeCommand(code);
   }
+  else if (code == DV_FourCC("page"))
+  {
+    if (!PrintSetupAndRedraw())
+      ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+  }
   else if (code == DV_FourCC("prnt"))
   {
     // Without a printer the user hears why nothing is printed.
@@ -273,6 +291,35 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   // Every other code of the table belongs to a window or view of a later part: handled, no action.
   return true;
+}
+
+void CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
+{
+  const std::string& address = GetOnlinePageAddress(page);
+  if (address.empty())
+    return;
+  if (!GetDesktopServices().OpenUrl(address.c_str()))
+    ShowMessageBoxId(GetOwner(), 10000, page == EDV_OnlinePage::Support ? kVrimSupportPageFailedId : kVrimPageFailedId);
+}
+
+void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()
+{
+  // Nothing is installed or run from here: the user is told what to do with the rules file.
+  const std::string rules = GetResourceFolderPath() + "/udev/60-vrim-cutters.rules";
+  ShowMessageBox(GetOwner(), "USB Access",
+                 "Cutters on USB need access rights once per computer. Copy the rules file\n\n%s\n\n"
+                 "to /etc/udev/rules.d/ (as administrator), then run\n\n"
+                 "udevadm control --reload-rules && udevadm trigger\n\n"
+                 "and plug the cutter in again. Cutters on a serial adapter need the user in the group "
+                 "\"dialout\" (sudo usermod -aG dialout $USER, then log in again).",
+                 rules.c_str());
+}
+
+void CDV_VrimWorkspaceDialog::OnInstallCutPlugins()
+{
+  ShowMessageBox(GetOwner(), "Cut Plug-ins",
+                 "%s", "Cut plug-ins come as packages of your system: install them with the system's package "
+                 "manager. Nothing is installed from within the program.");
 }
 
 int64_t CDV_VrimWorkspaceDialog::OnCloseWindow()
@@ -379,14 +426,10 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
 {
   if (CDV_Menu* app = GetMenuById(9999))
   {
-    app->RemoveItem(DV_FourCC("mUsb"), false);
     app->RemoveItem(DV_FourCC("mUpd"), false);  // no self-update
-    app->RemoveItem(DV_FourCC("mIPl"), false);
   }
   if (CDV_Menu* window = GetMenuById(1006))
     window->RemoveItem(DV_FourCC("mWif"), false);
-  if (CDV_Menu* path = GetMenuById(1008))
-    path->RemoveItem(DV_FourCC("mN2p"), false);
   return true;
 }
 
@@ -504,6 +547,7 @@ bool CDV_VrimWorkspaceDialog5::StartWorkspace()
   RemoveUnusedMenuItems();
   LoadFontMenu();
   ApplySettings(true);
+  RebuildWorkspaceMenu();
   FinishStartup();
   return FinishStart();
 }

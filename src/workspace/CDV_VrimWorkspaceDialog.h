@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "ui/CDV_LayoutItems.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -86,6 +87,15 @@ public:
   // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10.
   virtual void ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; }
   static int64_t TextSizeOfPreset(int64_t code);
+
+  // USB Driver ("mUsb"): tells how to give the program access to USB cutters (the udev rules
+  // file of the resources); nothing is installed or run. Install Cut Plug-ins ("mIPl"): tells
+  // that plug-ins come as system packages.
+  void ShowUsbAccessHelp();
+  // Help > Tutorials and Help > Support: the installation's web page in the browser; the user
+  // is told when it cannot be opened. The items are off while the page has no address.
+  void OpenHelpPage(EDV_OnlinePage page);
+  void OnInstallCutPlugins() override;
 
   // The close button never closes the window: it asks to quit (mode 3).
   int64_t OnCloseWindow();

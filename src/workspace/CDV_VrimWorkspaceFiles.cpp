@@ -49,8 +49,22 @@ constexpr uint64_t kReopenStyle = 0x11208;
 constexpr uint64_t kNoDocumentStyle = 0x10208;
 constexpr uint64_t kRecoverStyle = 0x2208;
 
+// The title of the image panel.
+constexpr int kImagePanelTitleId = 2172;
+
 // The longest file name Save As proposes as it is.
 constexpr size_t kLongestProposedName = 61;
+
+// The path a panel ended with when the user confirmed one; the panel is released either way.
+bool TakeChosenPath(CDV_FileDialog* dialog, CDV_Path& path)
+{
+  CDV_FileDialogResult* result = dialog->GetResult();
+  const bool accepted = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  if (accepted)
+    path = result->m_FirstPath;
+  dialog->Destroy();
+  return accepted;
+}
 
 std::string ExtensionOf(const CDV_Path& path)
 {
@@ -400,12 +414,34 @@ void CDV_VrimWorkspaceUI::RunOpenPanel()
 
 void CDV_VrimWorkspaceUI::OnOpenPanelResult(CDV_FileDialog* dialog)
 {
-  CDV_FileDialogResult* result = dialog->GetResult();
-  const bool accepted = result && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
-  const CDV_Path path = accepted ? result->m_FirstPath : CDV_Path();
-  dialog->Destroy();
-  if (accepted)
+  CDV_Path path;
+  if (TakeChosenPath(dialog, path))
     OpenProjectPath(path, 0);
+}
+
+void CDV_VrimWorkspaceUI::OnImportImage()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags = kDV_FileDialogFileTypes | kDV_FileDialogTitle;
+  static const char* const kImagePatterns[] = {"*.bmp", "*.gif", "*.jpg", "*.png", "*.tiff"};
+  CDV_FileTypeSpec images("All Images");
+  for (const char* pattern : kImagePatterns)
+    images.AddPattern(pattern);
+  params->m_FileTypes.AddTypeSpec(images, kDV_FileTypeAppend);
+  for (const char* pattern : kImagePatterns)
+    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  params->m_strTitle = CDV_String(kImagePanelTitleId);
+  auto* dialog = new CDV_FileOpenDialog();
+  if (!dialog->Show(params, this, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnImagePanelResult)))
+    dialog->Destroy();
+}
+
+void CDV_VrimWorkspaceUI::OnImagePanelResult(CDV_FileDialog* dialog)
+{
+  CDV_Path path;
+  if (TakeChosenPath(dialog, path))
+    ImportImageFile(path);
 }
 
 void CDV_VrimWorkspaceUI::Revert()

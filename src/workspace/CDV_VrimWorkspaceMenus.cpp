@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -153,14 +154,11 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 // neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
 // An entry leaves this list when its command is built.
 const char* const kUnbuiltCommands[] = {
-    "mImg",                                  // Import Image...
-    "page",                                  // Page Setup...
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
     "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
-    "help", "mSup",                          // the tutorial and support pages
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -179,6 +177,8 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
+    {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
 };
 
 }  // namespace
@@ -285,6 +285,17 @@ void CDV_VrimWorkspaceUI::UpdateViewChecks()
   CheckItems(view, {"mSrl"}, settings.GetBool("show_rulers"));
   CheckItems(view, {"mScc"}, settings.GetBool("show_mat_cake_circles"));
   CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
+}
+
+void CDV_VrimWorkspaceUI::UpdateGuidelineItems()
+{
+  CDV_Menu* view = GetMenuById(kViewMenu);
+  const bool shown = ApplicationSettings().GetBool("show_guidelines");
+  CheckItems(view, {"mVGs"}, shown);
+  CheckItems(view, {"mVGh"}, !shown);
+  CDV_VrimPage* page = GetCurrentPage();
+  SetItems(view, {"mVGs", "mVGh"}, page != nullptr);
+  SetItems(view, {"mVGl", "mVGu", "mVGx"}, PageHoldsGuidelines(page));
 }
 
 void CDV_VrimWorkspaceUI::UpdateSnapMenu()
@@ -451,7 +462,7 @@ void CDV_VrimWorkspaceUI::UpdateObjectMenu(bool allow, CDV_VrimSelection* select
   SetItems(object, {"mOtF"}, c);
   SetItems(object, {"mOlL", "mOlR", "mOlT", "mOlB", "mOlC", "mOlH", "mOlV"}, c);
   SetItems(object, {"mODl", "mODr", "mODh", "mODx", "mODt", "mODb", "mODv", "mODy"}, a && selected >= spread);
-  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB"}, a);
+  SetItems(object, {"mOlP", "mOlS", "mODp", "mODs", "mODB", "mOSw"}, a);
   CDV_VrimPage* page = GetCurrentPage();
   CDV_VrimObject* root = page != nullptr ? page->GetRoot() : nullptr;
   SetItems(object, {"mObH"}, a && HoldsObjectShown(root, true));
@@ -579,6 +590,7 @@ void CDV_VrimWorkspaceUI::RefreshMenuState()
   EnablePaste(HasCopiedObjects());
   UpdateMatSizeChecks(nullptr);
   UpdateMaterialSizeChecks(nullptr);
+  UpdateGuidelineItems();
   // Revert needs a saved file to go back to.
   CDV_VrimDocument* document = GetDocument();
   SetItems(GetMenuById(kFileMenu), {"rvrt"}, document != nullptr && document->m_pathFile.FileExists());
@@ -644,6 +656,7 @@ void CDV_VrimWorkspaceUI::InitMenus()
     layer->RemoveItem(DV_FourCC("mLyv"), false);
   UpdateViewChecks();
   UpdateSnapMenu();
+  UpdateGuidelineItems();
   UpdateAlignModeChecks();
   UpdateDistributeModeChecks();
   UpdateObjectMenu(false, nullptr);

@@ -89,6 +89,8 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     return ImportDxf(path), true;
   if (extension == "vrim" || extension == "vrim2")
     return ImportDesignFile(path), true;
+  if (extension == "zip")
+    return ImportDesignPackage(path), true;
   for (const FilterEntry& entry : kFilterEntries)
     if (extension == entry.extension)
       return (this->*entry.entry)(path), true;

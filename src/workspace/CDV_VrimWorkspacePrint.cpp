@@ -13,6 +13,7 @@
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/print/CDV_PrinterSystem.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -90,8 +91,23 @@ int CDV_VrimWorkspaceUI::PrintDocument(CDV_VrimDocument* document)
     return kDV_PrintErrCancelled;
   // The panel may have turned the paper: the printer keeps the format that was printed on.
   printer->SetPageFormat(format);
-  return PrintWithMarksCheck(document, document->GetCurrentPage(), *options, format, kVrimPrintRenderDocument,
-                             request.m_strTitle.GetBuffer());
+  // One page is printed, whatever range the panel was given; the user hears of it.
+  const bool range = options->m_pSettings && options->m_pSettings->m_nLastPage > 1;
+  const int result = PrintWithMarksCheck(document, document->GetCurrentPage(), *options, format,
+                                         kVrimPrintRenderDocument, request.m_strTitle.GetBuffer());
+  if (result == 0 && range)
+    ShowMessageBox(GetOwner(), "Print", "%s", "Only the current page was printed: one page is printed at a time.");
+  return result;
+}
+
+bool CDV_VrimWorkspaceUI::PrintSetupAndRedraw()
+{
+  CDV_Printer* printer = m_pDataList ? m_pDataList->GetPrinter() : nullptr;
+  if (printer == nullptr || printer->GetPageFormat() == nullptr)
+    return false;
+  printer->PageSetup();
+  RedrawMatRelayout();
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

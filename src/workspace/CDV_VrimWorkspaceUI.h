@@ -175,7 +175,9 @@ public:
   virtual void OnDeselectAll();
   // Runs the import window and imports the chosen file by its extension.
   virtual void OnImport();
-  virtual void OnImportImage() {}
+  // The image panel ("mImg"): a chosen picture is imported (CDV_VrimWorkspaceFiles.cpp).
+  virtual void OnImportImage();
+  void OnImagePanelResult(CDV_FileDialog* dialog);
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
@@ -237,9 +239,14 @@ public:
   virtual void OnToggleSnapCenters();
   virtual void OnToggleSnapIntoGroups();
   virtual void OnToggleSnapGuides();
-  virtual void OnShowGuidelines(int64_t argument) { (void)argument; }
-  virtual void OnLockGuidelines(int64_t argument) { (void)argument; }
-  virtual void OnClearGuidelines() {}
+  // The current page's guidelines shown (1) or hidden (0), locked (1) or unlocked (0), or
+  // deleted; no undo steps (CDV_VrimWorkspaceView.cpp).
+  virtual void OnShowGuidelines(int64_t argument);
+  virtual void OnLockGuidelines(int64_t argument);
+  virtual void OnClearGuidelines();
+  // The guideline items: shown or hidden checked by the setting; lock, unlock and clear on while
+  // the page has guidelines.
+  virtual void UpdateGuidelineItems();
   virtual void OnGuidelinesDialog() {}
   virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
@@ -513,6 +520,12 @@ public:
   virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
   // Import entries by file type and the placement of new groups.
   virtual bool ImportByExtension(const CDV_Path& path);
+  // A zip of designs from one of two known collections (its name, or its first folder, holds
+  // "svgcuts" or "3dsvg") unpacked into that collection's folder of the downloaded designs;
+  // members that would land outside it are skipped, and the member count and the bytes written
+  // are capped. False when the zip is not such a package or cannot be unpacked in whole
+  // (CDV_VrimWorkspacePackage.cpp).
+  virtual bool ImportDesignPackage(const CDV_Path& path);
   virtual int64_t ImportPdf(const CDV_Path& path);
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
@@ -805,6 +818,9 @@ public:
   virtual bool RunCustomMaterialSizeWindow(int64_t& width, int64_t& height);
   // Prints the current page of the document (the current one for null) on the page printer.
   virtual int PrintDocument(CDV_VrimDocument* document);
+  // Page Setup ("page"): the page printer's page-layout panel, then the mat follows the page;
+  // false when there is no printer.
+  virtual bool PrintSetupAndRedraw();
   // The online side: accounts, download managers and windows, the store window (made on first
   // use).
 public:

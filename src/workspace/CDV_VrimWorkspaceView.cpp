@@ -5,6 +5,7 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
@@ -221,6 +222,58 @@ int64_t SnapItemOfValue(int64_t value)
     if (item.value == value)
       return item.code;
   return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Guidelines
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+CDV_VrimGuidelineSet* PageGuidelines(CDV_VrimWorkspaceUI& workspace)
+{
+  CDV_VrimPage* page = workspace.GetCurrentPage();
+  CDV_VrimGuideSettings* guides = page ? page->GetGuidelines() : nullptr;
+  return guides ? &guides->GetGuidelineSet() : nullptr;
+}
+
+}  // namespace
+
+void CDV_VrimWorkspaceUI::OnShowGuidelines(int64_t argument)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page)
+    return;
+  const bool show = argument != 0;
+  ApplicationSettings().SetBool("show_guidelines", show);
+  if (CDV_VrimGuideSettings* guides = page->GetGuidelines())
+  {
+    guides->m_bShowGuidelines = show ? 1 : 0;
+    guides->GetGuidelineSet().SetAllVisible(show);
+  }
+  UpdateGuidelineItems();
+  RedrawMat(0);
+}
+
+void CDV_VrimWorkspaceUI::OnLockGuidelines(int64_t argument)
+{
+  if (CDV_VrimGuidelineSet* set = PageGuidelines(*this))
+    set->SetAllLocked(argument != 0);
+  RedrawMat(0);
+}
+
+void CDV_VrimWorkspaceUI::OnClearGuidelines()
+{
+  if (CDV_VrimGuidelineSet* set = PageGuidelines(*this))
+    set->Clear();
+  UpdateGuidelineItems();
+  RedrawMat(0);
+}
+
+bool PageHoldsGuidelines(CDV_VrimPage* page)
+{
+  CDV_VrimGuideSettings* guides = page ? page->GetGuidelines() : nullptr;
+  return guides && (!guides->GetGuidelineSet().m_vecHorizontal.empty() || !guides->GetGuidelineSet().m_vecVertical.empty());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,8 @@ protected:
     CDV_VrimOnlineAccount::SetServerBase(0, "");
     CDV_VrimOnlineAccount::SetServerBase(1, "");
     CDV_VrimOnlineAccountSession::SetCredentialSettings(DV_ONLINE_CREDENTIAL_SETTINGS());
+    SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "");
+    SetOnlinePageAddress(EDV_OnlinePage::Support, "");
   }
   std::string Write(const char* name, const std::string& text)
   {
@@ -43,6 +45,19 @@ TEST_F(OnlineSettingsTest, FileSetsAddressesAndAgreedValues)
   EXPECT_EQ(settings.userAddend, -4);
   EXPECT_EQ(settings.digestAddend, 5);
   EXPECT_EQ(settings.userNumberOffset, 1000);
+}
+
+TEST_F(OnlineSettingsTest, TheHelpPagesTakeOnlyHttpsAddresses)
+{
+  const std::string path = Write("pages.conf",
+                                 "tutorials_page = https://help.example.com/tutorials\n"
+                                 "support_page = http://help.example.com/support\n");
+  ASSERT_TRUE(LoadOnlineSettings(path.c_str()));
+  EXPECT_EQ(GetOnlinePageAddress(EDV_OnlinePage::Tutorials), "https://help.example.com/tutorials");
+  EXPECT_EQ(GetOnlinePageAddress(EDV_OnlinePage::Support), "");
+  EXPECT_FALSE(SetOnlinePageAddress(EDV_OnlinePage::Support, "file:///etc/passwd"));
+  EXPECT_TRUE(SetOnlinePageAddress(EDV_OnlinePage::Tutorials, ""));
+  EXPECT_EQ(GetOnlinePageAddress(EDV_OnlinePage::Tutorials), "");
 }
 
 TEST_F(OnlineSettingsTest, MalformedFilesApplyNothing)

@@ -43,6 +43,7 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
@@ -192,6 +193,7 @@ protected:
     m_pRoot.reset();
     SetFilePanelFactory(m_oldPanels);
     ApplicationSettings().ApplyDefaults();
+    DefaultObjectStyle() = CDV_VrimDefaultStyle();
     CommandTest::TearDown();
     CDV_PrefsManager::ResetAllForTesting();
   }
@@ -297,6 +299,7 @@ protected:
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
     const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
+    const std::pair<int32_t, int32_t> style{DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType};
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -375,6 +378,8 @@ protected:
     if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
         nowFrame.m_nBottom != frame.m_nBottom)
       add("window frame");
+    if (std::make_pair(DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType) != style)
+      add("style of new objects");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
     const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
@@ -411,9 +416,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
   const std::map<std::string, std::string> rows = {
       {"abou", "off"},
       {"pref", "off"},
-      {"mUsb", "removed"},
+      {"mUsb", "message"},
       {"mUpd", "removed"},
-      {"mIPl", "removed"},
+      {"mIPl", "message"},
       {"quit", "documents, exit"},
       {"new ", "off"},
       {"open", "file panel"},
@@ -423,10 +428,10 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"svas", "file panel"},
       {"rvrt", "off"},
       {"mImp", "import window"},
-      {"mImg", "off"},
+      {"mImg", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
-      {"page", "off"},
+      {"page", "message"},
       {"prnt", "message"},
       {"undV", "off"},
       {"redV", "off"},
@@ -476,6 +481,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mCPr", "off"},
       {"mCMm", "undo step, objects, selection"},
       {"mCMr", "off"},
+      {"mOSw", "style of new objects"},  // the squares' fill and stroke are alike
+      {"mOrx", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "off"},
       {"mLyd", "off"},
@@ -500,7 +507,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mNba", "undo step, objects, selection"},
       {"mNof", "window CDVNS_VrimPathOffsetWindowController"},
       {"mNsm", "window CDVNS_VrimSimplifyWindowController"},
-      {"mN2p", "removed"},
+      {"mN2p", "undo step, selection"},
       {"mNtx", "undo step, selection"},
       {"mNFl", "undo step, selection"},
       {"mNrv", "undo step"},
@@ -522,6 +529,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mGrd", "unchecked"},
       {"mSrl", "unchecked"},
       {"mDou", "checked"},
+      {"mScc", "checked"},
       {"mVSg", "checked"},
       {"mVSb", "checked"},
       {"mVSc", "checked"},
@@ -541,6 +549,11 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mSLb", "checked"},
       {"mSLc", "checked"},
       {"mSLd", "checked"},
+      {"mVGs", "checked already"},
+      {"mVGh", "checked"},
+      {"mVGl", "off"},
+      {"mVGu", "off"},
+      {"mVGx", "off"},
       {"mSz1", "mat size, material size, checked"},
       {"mSz2", "mat size, material size, checked"},
       {"mSz3", "mat size, material size, checked"},
@@ -674,6 +687,24 @@ TEST_F(MainMenuTest, TheFlipBooleanAndFontSizeItemsFollowTheSelection)
       EXPECT_EQ(StateOf(code), row.twoObjectForms) << row.selected << " " << code;
     EXPECT_EQ(StateOf("mTso"), "off") << row.selected;  // no text among them
   }
+}
+
+TEST_F(MainMenuTest, TheImagePanelOffersThePictureFormats)
+{
+  m_panels.answers.push_back("");  // cancelled: nothing is imported
+  EXPECT_EQ(Observe("mImg"), "file panel");
+  ASSERT_EQ(m_panels.requests.size(), 1u);
+  const CDV_FilePanelRequest& request = m_panels.requests[0];
+  EXPECT_EQ(request.m_Kind, CDV_FilePanelKind::Open);
+  EXPECT_TRUE(request.m_bHasTitle);
+  EXPECT_EQ(request.m_strTitle, Text(2172));
+  std::string formats;
+  for (const CDV_FilePanelFormat& format : request.m_vFormats)
+    formats += (formats.empty() ? "" : "|") + format.m_strDescription;
+  ASSERT_EQ(request.m_vFormats.size(), 7u) << formats;
+  EXPECT_EQ(request.m_vFormats.front().m_strDescription, "All Images");
+  EXPECT_EQ(request.m_vFormats.front().m_vExtensions, (std::vector<std::string>{"bmp", "gif", "jpg", "jpeg", "png", "tif", "tiff"}));
+  EXPECT_TRUE(request.m_vFormats.back().m_bAnyType);
 }
 
 TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)

@@ -115,17 +115,24 @@ TEST_F(MaterialSizeTest, TheTilesPaneEditsTheCurrentPagesTiles)
 class ScriptedPanel : public CDVNS_VrimPrintDialog_Impl
 {
 public:
-  ScriptedPanel(CDV_VrimPrintDialog* dialog, bool confirm, int* calls)
-      : CDVNS_VrimPrintDialog_Impl(dialog), m_bConfirm(confirm), m_pCalls(calls)
+  ScriptedPanel(CDV_VrimPrintDialog* dialog, bool confirm, int* calls, int lastPage = 0)
+      : CDVNS_VrimPrintDialog_Impl(dialog), m_bConfirm(confirm), m_pCalls(calls), m_nLastPage(lastPage)
   {
   }
-  CDV_PrintSession* DoPrinterDialog(CDV_PrintSession* session, CDV_PrintSettings&, CDV_PrintPageFormat&) override
+  CDV_PrintSession* DoPrinterDialog(CDV_PrintSession* session, CDV_PrintSettings& settings,
+                                    CDV_PrintPageFormat&) override
   {
     ++*m_pCalls;
+    if (m_nLastPage > 0)
+    {
+      settings.m_nFirstPage = 1;
+      settings.m_nLastPage = m_nLastPage;
+    }
     return m_bConfirm ? session : nullptr;
   }
   bool m_bConfirm;
   int* m_pCalls;
+  int m_nLastPage;
 };
 
 class PrintCommandTest : public ::testing::Test
@@ -160,10 +167,11 @@ protected:
     GetDocumentHooks().deletePrinter = nullptr;
     CDV_PrefsManager::ResetAllForTesting();
   }
-  void Script(bool confirm)
+  void Script(bool confirm, int lastPage = 0)
   {
-    SetPrintDialogPeerFactory(
-        [this, confirm](CDV_VrimPrintDialog* dialog) { return new ScriptedPanel(dialog, confirm, &m_nCalls); });
+    SetPrintDialogPeerFactory([this, confirm, lastPage](CDV_VrimPrintDialog* dialog) {
+      return new ScriptedPanel(dialog, confirm, &m_nCalls, lastPage);
+    });
   }
 
   vrimtest::TempDir m_Dir;
@@ -190,6 +198,22 @@ TEST_F(PrintCommandTest, PrintSendsTheCurrentPageAsOnePageToTheQueue)
   EXPECT_EQ(m_System.m_vJobs.size(), 2u);
 }
 
+TEST_F(PrintCommandTest, PagesOneToThreePrintOnePageAndTheUserIsTold)
+{
+  CDV_HeadlessDesktopServices alerts;
+  SetDesktopServices(&alerts);
+  for (int last : {1, 3})
+  {
+    Script(true, last);
+    const size_t jobs = m_System.m_vJobs.size();
+    EXPECT_EQ(m_pWorkspace->PrintDocument(nullptr), 0) << last;
+    EXPECT_EQ(m_System.m_vJobs.size(), jobs + 1) << last;
+  }
+  ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(alerts.GetAlerts()[0].message, "Only the current page was printed: one page is printed at a time.");
+  SetDesktopServices(&GetQtDesktopServices());
+}
+
 TEST_F(PrintCommandTest, ACancelledPanelPrintsNothing)
 {
   Script(false);
@@ -206,6 +230,37 @@ TEST_F(PrintCommandTest, WithoutADocumentNothingIsAsked)
   ASSERT_NE(empty.GetDataList()->GetPrinter(), nullptr);
   EXPECT_EQ(empty.PrintDocument(nullptr), kDV_PrintErrNoPrinter);
   EXPECT_EQ(m_nCalls, 0);
+}
+
+// The page-layout panel: confirms with the paper turned, or cancels; counts its runs.
+class TurningPageSetup : public CDV_PageSetupPeer
+{
+public:
+  TurningPageSetup(bool confirm, int* calls) : m_bConfirm(confirm), m_pCalls(calls) {}
+  bool DoPrinterPageSetupDialog(CDV_PrintSession*, CDV_PrintSettings&, CDV_PrintPageFormat& format) override
+  {
+    ++*m_pCalls;
+    if (m_bConfirm)
+      format.m_nOrientation = kDV_PrintLandscape;
+    return m_bConfirm;
+  }
+  bool m_bConfirm;
+  int* m_pCalls;
+};
+
+TEST_F(PrintCommandTest, PageSetupKeepsTheConfirmedFormatAndRedrawsTheMat)
+{
+  for (bool confirm : {false, true})
+  {
+    CDV_Printer* printer = m_pWorkspace->GetDataList()->GetPrinter();
+    ASSERT_NE(printer, nullptr);
+    printer->m_pPeer.reset(new TurningPageSetup(confirm, &m_nCalls));
+    const size_t redraws = m_pWorkspace->m_vRedraws.size();
+    ASSERT_TRUE(m_pWorkspace->OnCommand(CodeOf("page")));
+    EXPECT_EQ(printer->GetPageFormat()->IsLandscape(), confirm);
+    EXPECT_EQ(m_pWorkspace->m_vRedraws.size(), redraws + 1);
+  }
+  EXPECT_EQ(m_nCalls, 2);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include "CommandTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSnapIndex.h"
+#include "foundation/CDV_Resources.h"
+#include "online/CDV_VrimOnlineSettings.h"
 #include "document/ObjectTestShapes.h"
 #include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -29,8 +32,9 @@ protected:
     m_pPage = m_pDocument->GetCurrentPage();
     m_View = std::make_unique<BoundMenu>(
         m_Workspace.GetMenuById(1005),
-        std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
-                                           "mSL1", "mSL4", "mSL8", "mSLd"});
+        std::initializer_list<const char*>{"mGrd", "mSrl", "mDou", "mScc", "mVSg", "mVSb", "mVSc", "mVSl", "mVSd", "mSL0",
+                                           "mSL1", "mSL4", "mSL8", "mSLd", "mVGs", "mVGh", "mVGl", "mVGu",
+                                           "mVGx"});
   }
   void TearDown() override
   {
@@ -59,7 +63,7 @@ TEST_F(ViewCommands, EachSwitchFlipsItsSettingAndItsCheckMark)
     const char* code;
     const char* key;
   };
-  const Row rows[] = {{"mGrd", "show_grid"}, {"mSrl", "show_rulers"}, {"mDou", "outlines_only"},
+  const Row rows[] = {{"mGrd", "show_grid"}, {"mSrl", "show_rulers"}, {"mDou", "outlines_only"}, {"mScc", "show_mat_cake_circles"},
                       {"mVSg", "snap_grid"}, {"mVSb", "snap_obj"},    {"mVSd", "snap_guide"}};
   for (const Row& row : rows)
   {
@@ -177,6 +181,86 @@ TEST_F(ViewCommands, SwapFillAndStrokeOfASelectedObjectIsOneStep)
   EXPECT_NE(square->m_nStrokeType, 0);
   EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
   EXPECT_EQ(DefaultObjectStyle().m_nFillType, before.m_nFillType);
+}
+
+TEST_F(ViewCommands, TheGuidelinesOfThePageShowHideLockAndGo)
+{
+  ASSERT_NE(m_pPage->GetGuidelines(), nullptr);
+  CDV_VrimGuidelineSet& set = m_pPage->GetGuidelines()->GetGuidelineSet();
+  m_Workspace.RefreshMenuState();
+  EXPECT_FALSE(On("mVGx"));
+  auto* across = new CDV_VrimGuideline();
+  across->m_dY = 2;
+  auto* down = new CDV_VrimGuideline();
+  down->m_nOrientation = kVrimGuideVertical;
+  down->m_dX = 3;
+  ASSERT_TRUE(set.Add(across));
+  ASSERT_TRUE(set.Add(down));
+  m_Workspace.RefreshMenuState();
+  EXPECT_TRUE(On("mVGx"));
+  EXPECT_TRUE(Checked("mVGs"));
+  Run("mVGh");
+  EXPECT_FALSE(across->m_bVisible);
+  EXPECT_FALSE(down->m_bVisible);
+  EXPECT_FALSE(ApplicationSettings().GetBool("show_guidelines"));
+  EXPECT_TRUE(Checked("mVGh"));
+  EXPECT_FALSE(Checked("mVGs"));
+  Run("mVGs");
+  EXPECT_TRUE(down->m_bVisible);
+  Run("mVGl");
+  EXPECT_TRUE(across->m_bLocked);
+  EXPECT_TRUE(down->m_bLocked);
+  Run("mVGu");
+  EXPECT_FALSE(down->m_bLocked);
+  Run("mVGx");
+  EXPECT_TRUE(set.m_vecHorizontal.empty());
+  EXPECT_TRUE(set.m_vecVertical.empty());
+  EXPECT_FALSE(On("mVGx"));
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 0);
+}
+
+TEST_F(ViewCommands, UsbAccessAndPlugInsAreExplainedNotInstalled)
+{
+  Run("mUsb");
+  Run("mIPl");
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 2u);
+  const std::string usb = m_Alerts.GetAlerts()[0].message;
+  EXPECT_NE(usb.find(GetResourceFolderPath() + "/udev/60-vrim-cutters.rules"), std::string::npos) << usb;
+  EXPECT_NE(usb.find("udevadm control --reload-rules"), std::string::npos) << usb;
+  EXPECT_NE(m_Alerts.GetAlerts()[1].message.find("package manager"), std::string::npos);
+}
+
+TEST_F(ViewCommands, TheHelpPagesOpenInTheBrowserOrTheUserIsTold)
+{
+  // The addresses go back to none however the test ends.
+  struct Pages
+  {
+    ~Pages()
+    {
+      SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "");
+      SetOnlinePageAddress(EDV_OnlinePage::Support, "");
+    }
+  } pages;
+  BoundMenu help(m_Workspace.GetMenuById(1010), {"help", "mSup"});
+  m_Workspace.GetMenuById(1010)->EnableAll(true);
+  m_Workspace.DisableUnbuiltCommands();
+  EXPECT_FALSE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("help"), false));
+  EXPECT_FALSE(SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "http://example.invalid/tutorials"));
+  ASSERT_TRUE(SetOnlinePageAddress(EDV_OnlinePage::Tutorials, "https://example.invalid/tutorials"));
+  ASSERT_TRUE(SetOnlinePageAddress(EDV_OnlinePage::Support, "https://example.invalid/support"));
+  m_Workspace.GetMenuById(1010)->EnableAll(true);
+  m_Workspace.DisableUnbuiltCommands();
+  EXPECT_TRUE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("help"), false));
+  EXPECT_TRUE(m_Workspace.GetMenuById(1010)->IsItemEnabled(CodeOf("mSup"), false));
+  m_Alerts.SetOpenerProgram("true");
+  Run("help");
+  EXPECT_EQ(m_Alerts.GetOpenedUrls(), (std::vector<std::string>{"https://example.invalid/tutorials"}));
+  EXPECT_TRUE(m_Alerts.GetAlerts().empty());
+  // No browser can be started: the user hears of it.
+  m_Alerts.SetOpenerProgram("/nonexistent/browser");
+  Run("mSup");
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3097));
 }
 
 }  // namespace view_commands_test
