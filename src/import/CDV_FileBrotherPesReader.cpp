@@ -99,7 +99,7 @@ bool CDV_FileBrotherPes_PecCodeBlock::Read(CDV_FileBrotherPesReader& context)
     const int64_t start = reader.GetPosition();
     if (reader.ReadByte() != 0x4C || reader.ReadByte() != 0x41 || reader.ReadByte() != 0x3A)
         return false;
-    reader.Seek(start + kPecCountOffset);
+    EmbroiderySeek(reader, start + kPecCountOffset);
     const uint8_t count = reader.ReadByte();
     m_ColorIndices.clear();
     for (int i = 0; i < (count < 1 ? 1 : count); ++i)

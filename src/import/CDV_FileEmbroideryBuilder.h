@@ -70,6 +70,14 @@ inline int64_t EmbroideryCountThatFits(const CDV_BitReader& reader, int64_t coun
     return count < 0 ? 0 : count < fits ? count : fits;
 }
 
+// Moves to a header field: past the end of the file the reader stands at the end, so that the
+// field reads as 0 (a failed seek would leave the reader where it was and read other bytes).
+inline void EmbroiderySeek(CDV_BitReader& reader, int64_t position)
+{
+    if (!reader.Seek(position))
+        reader.Seek(reader.GetSize());
+}
+
 // Signed values of file bytes.
 inline int64_t EmbroiderySigned8(uint8_t value)
 {

@@ -32,14 +32,14 @@ struct HusHeader
 HusHeader ReadHusHeader(CDV_BitReader& reader)
 {
     HusHeader header;
-    reader.Seek(4);
+    EmbroiderySeek(reader, 4);
     header.count = static_cast<uint32_t>(reader.ReadInt32());
     header.colours = reader.ReadInt32();
-    reader.Seek(20);
+    EmbroiderySeek(reader, 20);
     header.commands = reader.ReadInt32();
     header.xs = reader.ReadInt32();
     header.ys = reader.ReadInt32();
-    reader.Seek(kHusColourPartOffset);
+    EmbroiderySeek(reader, kHusColourPartOffset);
     return header;
 }
 

@@ -47,10 +47,10 @@ bool CDV_FileEmbroideryReader::ReadJef(const CDV_Path& path)
     LoadJanomeThreads(threads);
 
     const int64_t stitchOffset = m_Reader.ReadInt32();
-    m_Reader.Seek(kJefColourCountOffset);
+    EmbroiderySeek(m_Reader, kJefColourCountOffset);
     const int64_t colours = m_Reader.ReadInt32();
     const int64_t stitchCount = m_Reader.ReadInt32();
-    m_Reader.Seek(kJefCodesOffset);
+    EmbroiderySeek(m_Reader, kJefCodesOffset);
     const int64_t codes = EmbroideryCountThatFits(m_Reader, colours, 4);
     for (int64_t i = 0; i < codes; ++i)
         threads.m_Codes.push_back(static_cast<int64_t>(static_cast<uint64_t>(m_Reader.ReadInt32()) % kJefCodeModulus));
@@ -172,11 +172,11 @@ bool CDV_FileEmbroideryReader::ReadXxx(const CDV_Path& path)
     CDV_FileEmbroideryThreadList& threads = *m_pPattern->m_pThreads;
     threads.ClearIdTextEntries();
 
-    m_Reader.Seek(kXxxColourCountOffset);
+    EmbroiderySeek(m_Reader, kXxxColourCountOffset);
     const uint16_t colours = m_Reader.ReadInt16();
-    m_Reader.Seek(kXxxEndOffset);
+    EmbroiderySeek(m_Reader, kXxxEndOffset);
     const int64_t end = m_Reader.ReadInt32();
-    m_Reader.Seek(end + kXxxColourEntrySkip);
+    EmbroiderySeek(m_Reader, end + kXxxColourEntrySkip);
     // At most 65,535 entries: the count is 16 bits.
     for (uint16_t i = 0; i < colours; ++i)
     {
@@ -189,7 +189,7 @@ bool CDV_FileEmbroideryReader::ReadXxx(const CDV_Path& path)
         threads.AppendIdTextEntry(std::move(thread));
     }
 
-    m_Reader.Seek(kXxxCommandsOffset);
+    EmbroiderySeek(m_Reader, kXxxCommandsOffset);
     CDV_FileEmbroideryBuilder builder(m_pPattern->m_Blocks);
     auto startBlock = [&] {
         const CDV_FileEmbroideryThread* thread = threads.GetThread(builder.m_nBlockNumber);

@@ -247,7 +247,9 @@ bool CDV_MediaImporter::ReadPictureFile(const CDV_Path& path, std::vector<uint8_
   if (!ReadImportFile(path, kDV_MaxMediaFileBytes, bytes) || bytes.empty())
     return false;
   int64_t width = 0, height = 0;
-  if (PeekPictureSize(bytes, width, height) && (width < 0 || height < 0 || width * height > kDV_MaxMediaPixels))
+  // Compared by division: the sides of a header reach 2^32 - 1 each, whose product overflows.
+  if (PeekPictureSize(bytes, width, height) &&
+      (width < 0 || height < 0 || (width > 0 && height > kDV_MaxMediaPixels / width)))
   {
     bytes.clear();
     return false;

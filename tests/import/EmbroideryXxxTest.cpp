@@ -236,4 +236,29 @@ TEST_F(XxxFixture, MissingFileFailsWithStatusTwo)
     EXPECT_TRUE(recorder.events.empty());
 }
 
+TEST_F(XxxFixture, HeaderFieldsPastTheEndOfAShortFileReadAsZero)
+{
+    // Shorter than the colour count's offset: no colours, whatever its first bytes hold.
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        int64_t threads;
+    } cases[] = {
+        {"three bytes", B({0x61, 0x62, 0x63}), 0},
+        {"thirty-nine bytes", std::string(39, '\xFF'), 0},
+        {"whole file", XxxFile(B({1, 1}), {0x112233, 0x445566}), 2},
+    };
+    for (const auto& c : cases)
+    {
+        CDV_FileEmbroideryXxx fresh;
+        const std::string file = dir.File("f.xxx");
+        ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes)) << c.what;
+        EXPECT_TRUE(fresh.Read(CDV_Path(file))) << c.what;
+        ASSERT_NE(fresh.m_pPattern, nullptr) << c.what;
+        EXPECT_EQ(fresh.m_pPattern->m_pThreads->GetCount(), c.threads) << c.what;
+        EXPECT_TRUE(fresh.m_pPattern->m_Blocks.empty() == (c.threads == 0)) << c.what;
+    }
+}
+
 }  // namespace embroidery_xxx_test

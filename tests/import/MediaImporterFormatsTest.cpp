@@ -132,14 +132,17 @@ TEST_F(MediaImporterFormatsTest, TransparentPngPixelIsWhiteWithAlphaZero)
 
 TEST_F(MediaImporterFormatsTest, PngAnnouncingTooManyPixelsIsRefusedBeforeDecoding)
 {
-  std::string bytes = mediatest::PngRgba(1, 1, {1, 2, 3, 255});
-  // IHDR width and height 20000 x 20000 (400 Mpx), the chunk's check sum left as it was.
-  const std::string side("\x00\x00\x4E\x20", 4);
-  bytes.replace(16, 4, side);
-  bytes.replace(20, 4, side);
-  CDV_MediaImporterPng loader;
-  EXPECT_FALSE(loader.LoadFile(Write("huge.png", bytes)));
-  EXPECT_TRUE(loader.m_FileBytes.empty());
+  // IHDR width and height 20000 x 20000 (400 Mpx), and the largest sides a header can state,
+  // whose product does not fit 64 bits; the chunk's check sum left as it was.
+  for (const std::string side : {std::string("\x00\x00\x4E\x20", 4), std::string("\xFF\xFF\xFF\xFF", 4)})
+  {
+    std::string bytes = mediatest::PngRgba(1, 1, {1, 2, 3, 255});
+    bytes.replace(16, 4, side);
+    bytes.replace(20, 4, side);
+    CDV_MediaImporterPng loader;
+    EXPECT_FALSE(loader.LoadFile(Write("huge.png", bytes)));
+    EXPECT_TRUE(loader.m_FileBytes.empty());
+  }
 }
 
 TEST_F(MediaImporterFormatsTest, PngResolutionOnlyFromPixelsPerMetre)
