@@ -83,7 +83,7 @@ CDV_VrimObject* MakePentagon(double cx, double cy, double radius, uint32_t color
     list.EndSubpath(1);
     o->RecomputeBoundsFromPaths();
     o->m_nFillType = 1;
-    o->m_clrFill.SetFromRgbValue(color);
+    o->m_clrFill.Edit().SetFromRgbValue(color);
     return o;
 }
 

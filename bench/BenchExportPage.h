@@ -91,8 +91,8 @@ public:
       shape->RecomputeBoundsFromPaths();
       shape->m_nFillType = 1;
       shape->m_nStrokeType = 1;
-      shape->m_clrFill.SetFromRgbValue(0x3080C0u + static_cast<uint32_t>(i % 7) * 0x101010u);
-      shape->m_clrStroke.SetFromRgbValue(0x202020u);
+      shape->m_clrFill.Edit().SetFromRgbValue(0x3080C0u + static_cast<uint32_t>(i % 7) * 0x101010u);
+      shape->m_clrStroke.Edit().SetFromRgbValue(0x202020u);
       shape->m_dStrokeWidth = 1.5;
       if (i % 100 == 99) {
         CDV_VrimGradient gradient;
