@@ -132,7 +132,13 @@ bool CDV_VrimFileEntryVrimMonogram::SetFromContentPath(const CDV_Path& path, uns
     return false;
   CDV_VrimDigiFile* file = NewContentFile();
   if (file->LoadFile(path, kDV_EntryContentLoadOptions))
-    return TakeContentFile(file);
+  {
+    // A file of another kind is not taken: it stays ours to free.
+    const bool taken = TakeContentFile(file);
+    if (m_pContentFile != file)
+      delete file;
+    return taken;
+  }
   m_nLoadError = file->GetLastError();
   delete file;
   return false;
