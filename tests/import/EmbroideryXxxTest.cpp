@@ -105,8 +105,6 @@ struct XxxFixture : ::testing::Test
     CDV_FileEmbroideryXxx reader;
 };
 
-}  // namespace
-
 TEST(EmbroideryXxxScale, TenthMillimetresToInches)
 {
     EXPECT_EQ(kDV_EmbroideryUnitToInch, kUnit);
@@ -235,5 +233,7 @@ TEST_F(XxxFixture, MissingFileFailsWithStatusTwo)
     EXPECT_EQ(reader.m_pPattern, nullptr);
     EXPECT_TRUE(recorder.events.empty());
 }
+
+}  // namespace
 
 }  // namespace embroidery_xxx_test

@@ -27,9 +27,9 @@
 
 namespace missing_designs_online_test {
 
-using namespace share_service_fixture;
-
 namespace {
+
+using namespace share_service_fixture;
 
 constexpr const char kSyncPath[] = "/account/share/share_sync_check.php";
 constexpr const char kLoginPath[] = "/account/share/share_login.php";
@@ -171,8 +171,6 @@ protected:
   OnlineStandIn m_online{&m_account};
   std::unique_ptr<CDV_VrimMissingDesignsOnline> m_pHost = std::make_unique<CDV_VrimMissingDesignsOnline>(m_online);
 };
-
-}  // namespace
 
 TEST_F(MissingDesignsOnlineTest, SignInAgainRepeatsTheRememberedSignIn)
 {
@@ -322,5 +320,7 @@ TEST_F(MissingDesignsOnlineTest, WindowRunSignsInListsAndQueuesTheTickedFiles)
   EXPECT_EQ(m_online.m_vWindows, (std::vector<int>{3}));
   EXPECT_TRUE(m_online.m_vLoginDialogs.empty());
 }
+
+}  // namespace
 
 }  // namespace missing_designs_online_test

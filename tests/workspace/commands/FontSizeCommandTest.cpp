@@ -18,9 +18,9 @@
 
 namespace font_size_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 // The text windows' view of the workspace, as the application gives it.
 class TextWorkspace : public CDV_VrimTextWorkspace
@@ -100,8 +100,6 @@ protected:
   BoundMenu m_text{m_Workspace.GetMenuById(1004), {"mTAl", "mTso"}};
 };
 
-}  // namespace
-
 TEST_F(FontSizeCommand, TheItemNeedsSelectedTextsAndTheTextWindowsWorkspace)
 {
   EXPECT_FALSE(ItemOn());  // nothing selected
@@ -159,5 +157,7 @@ TEST_F(FontSizeCommand, ClosingTheWindowChangesNothing)
   EXPECT_TRUE(m_calls.empty());
   EXPECT_EQ(m_manager->GetCount(), steps);
 }
+
+}  // namespace
 
 }  // namespace font_size_command_test

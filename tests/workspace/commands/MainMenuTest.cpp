@@ -51,9 +51,9 @@
 
 namespace main_menu_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 // The item codes of the menu file, in file order (sub-menus themselves left out).
 std::vector<std::string> ItemCodesOfMenuFile(const QString& path)
@@ -338,8 +338,6 @@ protected:
   CDV_VrimControlMat m_matView{&m_matOwner};
 };
 
-}  // namespace
-
 TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
 {
   // Each item of the menu file: "removed" (this program does not offer it), "off" (its command
@@ -568,5 +566,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
       on += code;
   EXPECT_EQ(on, "mZmimSz2");
 }
+
+}  // namespace
 
 }  // namespace main_menu_test

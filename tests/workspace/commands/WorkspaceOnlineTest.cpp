@@ -21,9 +21,9 @@
 
 namespace workspace_online_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class WorkspaceOnline : public CommandTest
 {
@@ -41,8 +41,6 @@ protected:
     CommandTest::TearDown();
   }
 };
-
-}  // namespace
 
 TEST_F(WorkspaceOnline, DownloadWindowIsMadeOncePerAccountAndShownAgain)
 {
@@ -138,8 +136,6 @@ TEST_F(WorkspaceOnline, MissingDesignsCommandOffersTheSignInOfTheEditionAccount)
   EXPECT_EQ(m_Workspace.GetOnline().GetDownloadWindow(1), nullptr);
 }
 
-namespace {
-
 // A library window that is a plain window and records the fonts its fonts view is asked to show.
 class FakeLibraryWindow : public CDV_VrimWorkspaceLibraryWindow
 {
@@ -160,8 +156,6 @@ bool MakeShownWindow(CDV_Dialog& window)
 {
   return window.CreateWindow(100, 100, 200, 100, kDV_WindowStyleClosable, nullptr) && window.ShowWindow(true);
 }
-
-}  // namespace
 
 TEST_F(WorkspaceOnline, CutPreviewHidesTheShownSideWindowsAndTheBarsAndShowsThemAgain)
 {
@@ -236,5 +230,7 @@ TEST_F(WorkspaceOnline, FontListChangesAnswerTheLibraryFontsViewsAnswer)
   EXPECT_EQ(library.m_vChanges, (std::vector<std::string>{"0 +1", "0 -0", "2 +0"}));
   m_Workspace.SetLibraryWindow(nullptr);
 }
+
+}  // namespace
 
 }  // namespace workspace_online_test
