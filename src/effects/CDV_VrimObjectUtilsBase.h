@@ -10,6 +10,7 @@
 // other bits are ignored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

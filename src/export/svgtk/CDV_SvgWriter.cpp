@@ -1,6 +1,7 @@
 #include "export/svgtk/CDV_SvgWriter.h"
 
 #include <cmath>
+#include <cstring>
 #include <sys/stat.h>
 
 #include "export/svgtk/CDV_SvgGradient.h"
