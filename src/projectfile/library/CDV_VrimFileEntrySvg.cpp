@@ -85,11 +85,11 @@ bool Gzip(const unsigned char* bytes, size_t length, std::vector<unsigned char>&
 DocPtr ReadSvgTree(const CDV_Path& path, bool* packed)
 {
   size_t size = 0;
-  unsigned char* raw = path.ReadFile(&size);
+  std::unique_ptr<unsigned char[]> raw(path.ReadFile(&size));
   if (!raw)
     return nullptr;
-  std::vector<unsigned char> bytes(raw, raw + size);
-  free(raw);
+  std::vector<unsigned char> bytes(raw.get(), raw.get() + size);
+  raw.reset();
   if (bytes.size() > kMaxSvgBytes)
     return nullptr;
   *packed = IsGzip(bytes);
