@@ -72,9 +72,7 @@ protected:
     SetVrimTextWorkspace(nullptr);
     GetSelectionTextOperations() = m_savedOps;
     CDV_VrimCurrentTextStyle().SetSize(m_savedSize);
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     CommandTest::TearDown();
   }
   CDV_VrimPage* Page() { return m_pDocument->GetCurrentPage(); }

@@ -154,9 +154,7 @@ protected:
   // and a third one apart.
   void NewPage()
   {
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     m_pDocument = AddDocument(1);
     m_pPage = m_pDocument->GetCurrentPage();
     m_matOwner.m_pDocument = m_pDocument;
@@ -176,9 +174,7 @@ protected:
   }
   void TearDown() override
   {
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     m_Workspace.SetMatView(nullptr);
     GetWorkspaceTextHooks() = m_savedTextHooks;
     GetWorkspaceImportHooks() = m_savedImport;
