@@ -5,6 +5,8 @@
 #   has its own CMakeLists) into the static library vrim_<name>.
 # vrim_tests(<name> [OWN_MAIN] [DEPS <targets>...])
 #   builds tests/<name>/*.cpp into one test program registered with CTest.
+# vrim_test_support(<target>)
+#   adds the support sources every test program links (for programs made without vrim_tests).
 
 set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
 
@@ -28,6 +30,15 @@ function(vrim_library name)
   set_target_properties(vrim_${name} PROPERTIES UNITY_BUILD ${VRIM_UNITY})
 endfunction()
 
+# The sources every test program links: the removal of the run's temporary folder at exit and,
+# in a sanitizer build, the leak suppressions for system libraries.
+function(vrim_test_support target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/atexit/ProgramTempCleanup.cpp)
+  if(VRIM_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/LsanSuppressions.cpp)
+  endif()
+endfunction()
+
 function(vrim_tests name)
   cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -36,16 +47,13 @@ function(vrim_tests name)
   endif()
   set(target test_${name})
   add_executable(${target} ${srcs})
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/atexit/ProgramTempCleanup.cpp)
+  vrim_test_support(${target})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vrim_foundation GTest::gtest GTest::gmock vrim_testsupport)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
   endif()
   target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${VRIM_UNITY})
-  if(VRIM_SANITIZE)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/LsanSuppressions.cpp)
-  endif()
   # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

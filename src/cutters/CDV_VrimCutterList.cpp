@@ -18,10 +18,32 @@
 
 namespace {
 
+// Deletes every list and the families, which belong to the list of every supported family (the
+// other lists only point at them).
+void DeleteLists(std::vector<CDV_VrimCutterList*>& lists)
+{
+    for (CDV_VrimCutterList* list : lists)
+        ClearCutterList(list, list->m_nId == kVrimSupportedCutterList);
+    for (CDV_VrimCutterList* list : lists)
+        delete list;
+    lists.clear();
+}
+
+// The global lists, released at exit.
+struct TDV_CutterLists
+{
+    TDV_CutterLists() = default;
+    TDV_CutterLists(const TDV_CutterLists&) = delete;
+    TDV_CutterLists& operator=(const TDV_CutterLists&) = delete;
+    ~TDV_CutterLists() { DeleteLists(lists); }
+
+    std::vector<CDV_VrimCutterList*> lists;
+};
+
 std::vector<CDV_VrimCutterList*>& CutterListsGlobal()
 {
-    static std::vector<CDV_VrimCutterList*> lists;
-    return lists;
+    static TDV_CutterLists lists;
+    return lists.lists;
 }
 
 std::vector<std::function<CDV_VrimCutter*()>>& FamilyFactories()
@@ -460,11 +482,5 @@ bool SaveCutterCatalogue(CDV_PrefsManager& prefs)
 
 void DeleteAllCutterListsForTesting()
 {
-    auto& lists = CutterListsGlobal();
-    // The families belong to the list of every supported family; the others only point at them.
-    for (CDV_VrimCutterList* list : lists)
-        ClearCutterList(list, list->m_nId == kVrimSupportedCutterList);
-    for (CDV_VrimCutterList* list : lists)
-        delete list;
-    lists.clear();
+    DeleteLists(CutterListsGlobal());
 }

@@ -31,7 +31,8 @@ public:
 };
 
 // ---- the lists
-// A new empty list appended to the global lists; null when a list with the id exists.
+// A new empty list appended to the global lists, which are released at exit together with the
+// families of the supported list; null when a list with the id exists.
 CDV_VrimCutterList* NewCutterList(int64_t id);
 CDV_VrimCutterList* GetCutterSelection(int64_t id);
 // Clears the current cutter; with `del` deletes every cutter; empties the list. True.

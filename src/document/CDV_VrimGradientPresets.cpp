@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "foundation/CDV_VrimAppFolders.h"
 
 namespace {
 
-std::vector<CDV_VrimGradientPresetSet*>& Registry()
+// The sets, released with the registry at exit.
+std::vector<std::unique_ptr<CDV_VrimGradientPresetSet>>& Registry()
 {
-    static std::vector<CDV_VrimGradientPresetSet*> s_sets;
+    static std::vector<std::unique_ptr<CDV_VrimGradientPresetSet>> s_sets;
     return s_sets;
 }
 
@@ -33,35 +35,31 @@ CDV_VrimGradientPresetSet* CreateGradientPresetSet(const void* owner)
 {
     if (FindGradientPresetSet(owner))
         return nullptr;
-    CDV_VrimGradientPresetSet* set = new CDV_VrimGradientPresetSet;
+    auto& set = Registry().emplace_back(std::make_unique<CDV_VrimGradientPresetSet>());
     set->m_pOwner = owner;
-    Registry().push_back(set);
-    return set;
+    return set.get();
 }
 
 CDV_VrimGradientPresetSet* FindGradientPresetSet(const void* owner)
 {
-    for (CDV_VrimGradientPresetSet* set : Registry())
+    for (const auto& set : Registry())
         if (set->m_pOwner == owner)
-            return set;
+            return set.get();
     return nullptr;
 }
 
 bool DeleteGradientPresetSet(const void* owner)
 {
     auto& sets = Registry();
-    auto it = std::find_if(sets.begin(), sets.end(), [&](auto* s) { return s->m_pOwner == owner; });
+    auto it = std::find_if(sets.begin(), sets.end(), [&](const auto& s) { return s->m_pOwner == owner; });
     if (it == sets.end())
         return false;
-    delete *it;
     sets.erase(it);
     return true;
 }
 
 void DeleteAllGradientPresetSets()
 {
-    for (CDV_VrimGradientPresetSet* set : Registry())
-        delete set;
     Registry().clear();
 }
 

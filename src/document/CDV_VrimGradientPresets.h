@@ -24,7 +24,8 @@ public:
     const void* m_pOwner = nullptr;
 };
 
-// A new empty set for the owner, registered; null when the owner already has one.
+// A new empty set for the owner, registered (the registry releases its sets at exit); null when
+// the owner already has one.
 CDV_VrimGradientPresetSet* CreateGradientPresetSet(const void* owner);
 CDV_VrimGradientPresetSet* FindGradientPresetSet(const void* owner);
 bool DeleteGradientPresetSet(const void* owner);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <strings.h>
 #include <system_error>
 
@@ -10,9 +11,10 @@
 
 namespace {
 
-std::vector<CDV_VrimStoneTemplateList*>& Registry()
+// The lists are released with the registry at exit.
+std::vector<std::unique_ptr<CDV_VrimStoneTemplateList>>& Registry()
 {
-    static std::vector<CDV_VrimStoneTemplateList*> registry;
+    static std::vector<std::unique_ptr<CDV_VrimStoneTemplateList>> registry;
     return registry;
 }
 
@@ -57,24 +59,21 @@ CDV_VrimStoneTemplateList* RegisterStoneTemplates(const void* key)
 {
     if (FindStoneTemplates(key))
         return nullptr;
-    auto* list = new CDV_VrimStoneTemplateList();
+    auto& list = Registry().emplace_back(std::make_unique<CDV_VrimStoneTemplateList>());
     list->m_pKey = key;
-    Registry().push_back(list);
-    return list;
+    return list.get();
 }
 
 CDV_VrimStoneTemplateList* FindStoneTemplates(const void* key)
 {
-    for (CDV_VrimStoneTemplateList* list : Registry())
+    for (const auto& list : Registry())
         if (list->m_pKey == key)
-            return list;
+            return list.get();
     return nullptr;
 }
 
 void ClearStoneTemplates()
 {
-    for (CDV_VrimStoneTemplateList* list : Registry())
-        delete list;
     Registry().clear();
 }
 

@@ -111,8 +111,9 @@ bool CDV_VrimObjectUtilsBase::RemoveEmptyObjects(CDV_VrimObject* object)
     const std::vector<CDV_VrimObject*> children = object->m_vecChildren;
     for (CDV_VrimObject* child : children)
         RemoveEmptyObjects(child);
-    if (IsEmptyRect(object->GetBoundsInternal()))
-        return object->RemoveFromParent();
+    CDV_VrimObject* parent = object->GetParent();
+    if (parent && IsEmptyRect(object->GetBoundsInternal()))
+        return parent->RemoveChild(object, true, nullptr);
     return false;
 }
 
@@ -121,8 +122,9 @@ bool CDV_VrimObjectUtilsBase::RemoveEmptyTexts(CDV_VrimObject* object)
     if (!object)
         return false;
     if (object->IsText()) {
-        if (object->CountSubpaths(true) == 0 || IsEmptyRect(object->GetBoundsInternal()))
-            object->RemoveFromParent();
+        CDV_VrimObject* parent = object->GetParent();
+        if (parent && (object->CountSubpaths(true) == 0 || IsEmptyRect(object->GetBoundsInternal())))
+            parent->RemoveChild(object, true, nullptr);
         return true;
     }
     const std::vector<CDV_VrimObject*> children = object->m_vecChildren;

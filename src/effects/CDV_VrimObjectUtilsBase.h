@@ -10,6 +10,7 @@
 // other bits are ignored.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -59,12 +60,12 @@ public:
     // top-level or has no parent); adjacent duplicates are removed. Answers the new size.
     virtual size_t CollectTopLevelObjects(const std::vector<CDV_VrimObject*>& objects,
                                           std::vector<CDV_VrimObject*>& out);
-    // Children first (over a copy of the child list); then an object whose exact bounds are all
-    // exactly 0 is detached from its parent (not deleted). True when the object was detached.
+    // Children first (over a copy of the child list); then an object with a parent whose exact
+    // bounds are all exactly 0 is taken out of its parent and deleted. True when it went.
     virtual bool RemoveEmptyObjects(CDV_VrimObject* object);
-    // A text (kind 8) without subpaths (its children's counted) or with zero bounds is detached
-    // (not deleted); any other object passes the call to its children. Answers whether the
-    // object is a text.
+    // A text (kind 8) with a parent and without subpaths (its children's counted) or with zero
+    // bounds is taken out of its parent and deleted; any other object passes the call to its
+    // children. Answers whether the object is a text.
     virtual bool RemoveEmptyTexts(CDV_VrimObject* object);
     // The object at whose place ReplaceInputs puts the result: the first input (null when there
     // is none).

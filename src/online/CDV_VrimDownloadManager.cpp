@@ -263,6 +263,8 @@ CDV_VrimDownloadManager::~CDV_VrimDownloadManager()
     session->StoredLoginEvent.RemoveAllHandlers(true);
     delete session;
   }
+  delete m_pPendingRequest;
+  m_pPendingRequest = nullptr;
   RemoveAllItems();
   DeleteRetiredItems();
   for (CDV_Path* path : m_vPendingFiles)
@@ -578,13 +580,25 @@ bool CDV_VrimDownloadManager::StartDownload(CDV_VrimDownloadManagerItem* item)
           this, &CDV_VrimDownloadManager::OnLoginFinished));
   auto* request = new CDV_VrimOnlineAccountSession::REQUEST_DATA;
   request->m_nKind = 4;
+  {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_pPendingRequest = request;
+  }
   if (!session->Login(request))
   {
     session->StoredLoginEvent.RemoveAllHandlers(true);
+    ReleasePendingRequest(request);
     delete request;
     AbandonSession(item);
   }
   return false;
+}
+
+void CDV_VrimDownloadManager::ReleasePendingRequest(CDV_VrimOnlineAccountSession::REQUEST_DATA* request)
+{
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  if (m_pPendingRequest == request)
+    m_pPendingRequest = nullptr;
 }
 
 void CDV_VrimDownloadManager::AbandonSession(CDV_VrimDownloadManagerItem* item)
@@ -615,6 +629,7 @@ bool CDV_VrimDownloadManager::OnLoginFinished(CDV_VrimOnlineAccountSession::REQU
   }
   if (session == nullptr)
   {
+    ReleasePendingRequest(request);
     delete request;
     return false;
   }
@@ -624,10 +639,12 @@ bool CDV_VrimDownloadManager::OnLoginFinished(CDV_VrimOnlineAccountSession::REQU
     session->DownloadEvent.AddHandler(
         TDV_EventHandler<CDV_VrimOnlineAccountSession::REQUEST_DATA*>::Bind(
             this, &CDV_VrimDownloadManager::OnDownloadFinished));
+    // The download carries the request on.
     if (session->DownloadItem(item, request))
       return true;
     session->DownloadEvent.RemoveAllHandlers(true);
   }
+  ReleasePendingRequest(request);
   delete request;
   // This runs in the login's completion: the session's client may be deleted from there.
   AbandonSession(item);
@@ -647,6 +664,7 @@ bool CDV_VrimDownloadManager::OnDownloadFinished(CDV_VrimOnlineAccountSession::R
     retired = std::find(m_vRetired.begin(), m_vRetired.end(), item) != m_vRetired.end();
   }
   const int64_t result = request != nullptr ? request->m_nResult : 100;
+  ReleasePendingRequest(request);
   delete request;
   if (retired)
   {

@@ -153,8 +153,14 @@ private:
   // Deletes items removed while their download was under way, once it has ended.
   void DeleteRetiredItems();
 
+  // Forgets the request of the session's sign-in and download once a handler has it.
+  void ReleasePendingRequest(CDV_VrimOnlineAccountSession::REQUEST_DATA* request);
+
   std::atomic<int32_t> m_nStopped{0};
   CDV_VrimOnlineAccountSessionDownload* m_pSession = nullptr;
+  // The request the session's sign-in and then its download carry (owned): a session deleted
+  // before its answer came hands it to no handler.
+  CDV_VrimOnlineAccountSession::REQUEST_DATA* m_pPendingRequest = nullptr;
   std::recursive_mutex m_mutex;
   DownloadItemHandler m_pItemChanged = nullptr;
   void* m_pItemChangedData = nullptr;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
@@ -21,21 +23,22 @@ struct TDV_MonogramRegistry
     const char* workingFolder;
     const char* extension;
     int64_t counter = 0;
-    std::vector<CDV_VrimMonogramRegistryRecord*> records;  // owned
+    // Released with the registry at exit.
+    std::vector<std::unique_ptr<CDV_VrimMonogramRegistryRecord>> records;
 };
 
 TDV_MonogramRegistry& Registry(TDV_MonogramCollection collection)
 {
-    static TDV_MonogramRegistry frames{"vrimmonogramframe", "vrimmgf"};
-    static TDV_MonogramRegistry texts{"vrimmonogramtext", "vrimmgt"};
+    static TDV_MonogramRegistry frames{"vrimmonogramframe", "vrimmgf", 0, {}};
+    static TDV_MonogramRegistry texts{"vrimmonogramtext", "vrimmgt", 0, {}};
     return collection == TDV_MonogramCollection::Frame ? frames : texts;
 }
 
 CDV_VrimMonogramRegistryRecord* FindRecord(TDV_MonogramCollection collection, const void* owner)
 {
-    for (CDV_VrimMonogramRegistryRecord* record : Registry(collection).records)
+    for (const auto& record : Registry(collection).records)
         if (record->m_pOwner == owner)
-            return record;
+            return record.get();
     return nullptr;
 }
 
@@ -43,29 +46,25 @@ CDV_VrimMonogramRegistryRecord* RegisterRecord(TDV_MonogramCollection collection
 {
     if (FindRecord(collection, owner))
         return nullptr;
-    auto* record = new CDV_VrimMonogramRegistryRecord(collection, owner);
-    Registry(collection).records.push_back(record);
-    return record;
+    auto& records = Registry(collection).records;
+    records.push_back(std::make_unique<CDV_VrimMonogramRegistryRecord>(collection, owner));
+    return records.back().get();
 }
 
 bool RemoveRecord(TDV_MonogramCollection collection, const void* owner)
 {
     auto& records = Registry(collection).records;
     auto it = std::find_if(records.begin(), records.end(),
-                           [owner](const CDV_VrimMonogramRegistryRecord* r) { return r->m_pOwner == owner; });
+                           [owner](const auto& r) { return r->m_pOwner == owner; });
     if (it == records.end())
         return false;
-    delete *it;
     records.erase(it);
     return true;
 }
 
 void ClearRecords(TDV_MonogramCollection collection)
 {
-    auto& records = Registry(collection).records;
-    for (CDV_VrimMonogramRegistryRecord* record : records)
-        delete record;
-    records.clear();
+    Registry(collection).records.clear();
 }
 
 bool AddEntry(std::vector<CDV_VrimMonogramRegistryEntry*>& entries, CDV_VrimMonogramRegistryEntry* entry)
@@ -131,6 +130,9 @@ CDV_VrimMonogramRegistryRecord::~CDV_VrimMonogramRegistryRecord()
     for (CDV_VrimMonogramRegistryEntry* entry : m_vEntries)
         delete entry;
     m_vEntries.clear();
+    if (m_pDatabase)
+        sqlite3_close(m_pDatabase);
+    m_pDatabase = nullptr;
 }
 
 bool CDV_VrimMonogramRegistryRecord::OpenDatabase()

@@ -39,8 +39,7 @@ class CDV_VrimMonogramRegistryRecord
 {
 public:
     CDV_VrimMonogramRegistryRecord(TDV_MonogramCollection collection, const void* owner);
-    // Deletes the entries and the working folder record; the database connection is left as it
-    // is (the record does not own it).
+    // Deletes the entries and the working folder record and closes the database connection.
     virtual ~CDV_VrimMonogramRegistryRecord();
     CDV_VrimMonogramRegistryRecord(const CDV_VrimMonogramRegistryRecord&) = delete;
     CDV_VrimMonogramRegistryRecord& operator=(const CDV_VrimMonogramRegistryRecord&) = delete;

@@ -1,5 +1,6 @@
 #include "workspace/CDV_VrimObjectExporterVrim2.h"
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,7 @@ constexpr int kOutputFilter = 2;
 
 std::string Escaped(const char* text)
 {
-  std::unique_ptr<char[]> escaped(XmlEscapeCString(text ? text : ""));
+  std::unique_ptr<char, decltype(&free)> escaped(XmlEscapeCString(text ? text : ""), &free);
   return escaped ? std::string(escaped.get()) : std::string();
 }
 

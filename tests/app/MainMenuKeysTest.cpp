@@ -100,8 +100,6 @@ protected:
   std::vector<std::string> m_tags;
 };
 
-}  // namespace
-
 TEST_F(MainMenuKeys, ItemsShowTheirKeysAndNoKeyIsUsedTwice)
 {
   QMenuBar* bar = m_delegate->window()->menuBar();
@@ -203,5 +201,7 @@ TEST_F(MainMenuKeys, ATextFieldInTheWindowKeepsItsEditingKeys)
   EXPECT_TRUE(m_tags.empty());
   delete field;
 }
+
+}  // namespace
 
 }  // namespace main_menu_keys_test

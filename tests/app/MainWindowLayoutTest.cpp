@@ -95,8 +95,6 @@ protected:
   std::unique_ptr<AppDelegate> m_delegate;
 };
 
-}  // namespace
-
 // At any size the mat takes the room the bars and panels leave: it starts right of the tools
 // panel and under the project bar, ends at the side bar's splitter and over the page bar, and the
 // side bar keeps to the right edge over the whole height.
@@ -278,5 +276,7 @@ TEST_F(MainWindowLayoutTest, TheWindowOpensWhereTheUserLeftIt)
   Launch();
   EXPECT_TRUE(m_delegate->window()->isMaximized());
 }
+
+}  // namespace
 
 }  // namespace main_window_layout_test

@@ -135,8 +135,6 @@ protected:
   std::unique_ptr<CDV_VrimControlMat> m_pView;
 };
 
-}  // namespace
-
 TEST_F(TextTool, TheTextToolIsRegisteredUnderItsKind)
 {
   ASSERT_NE(dynamic_cast<CDV_VrimToolUI_Text*>(Tool()), nullptr);
@@ -442,5 +440,7 @@ TEST_F(TextTool, ThePathToolPutsTypedTextOnTheShape)
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->m_nKind, kVrimKindShape);
 }
+
+}  // namespace
 
 }  // namespace text_tool_test

@@ -80,8 +80,6 @@ protected:
   CDV_VrimDocument* m_pDocument = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TextWiring, TypingInTheTextEntryBuildsClosedGlyphsInANewText)
 {
   CDV_VrimObjectGroupText* text = TypeText("Vrim");
@@ -356,5 +354,7 @@ TEST_F(TextWiring, WithATextToolOnlyTheChosenCharactersTakeANewSizeAndUndoRestor
     EXPECT_EQ(restored->GetGlyphAt(i)->m_dFontSize, before) << i;
   CDV_VrimCurrentTextStyle().SetSize(before);
 }
+
+}  // namespace
 
 }  // namespace text_wiring_test

@@ -191,8 +191,6 @@ protected:
   CDV_FilePanelFactory m_oldPanels;
 };
 
-}  // namespace
-
 TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
 {
   vrimtest::TempDir dir;
@@ -320,5 +318,7 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   }
   EXPECT_EQ(seen, expected) << stream;
 }
+
+}  // namespace
 
 }  // namespace user_journey_test

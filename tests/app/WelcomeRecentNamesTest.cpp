@@ -61,8 +61,6 @@ protected:
   OpeningWorkspace m_workspace;
 };
 
-}  // namespace
-
 TEST(ThumbGridCaptions, RowsMakeRoomForTheNames)
 {
   // With a caption of 20 a row is 136 high; the caption belongs to the cell above it.
@@ -143,5 +141,7 @@ TEST_F(WelcomeRecentNames, TheViewDrawsTheNamesAndShowsThePathAsToolTip)
   QToolTip::hideText();
   root->hide();
 }
+
+}  // namespace
 
 }  // namespace welcome_recent_names_test

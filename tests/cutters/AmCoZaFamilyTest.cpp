@@ -29,8 +29,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(AmCoZaFamily, IdentityAndModelListOrder)
 {
     CDV_VrimCutter_AmCoZa family;
@@ -150,5 +148,7 @@ TEST_F(AmCoZaFamily, PreferencesFileIsAmCoDat)
     EXPECT_EQ(again.m_vecSettings[9]->m_nOriginOffsetX, 77);
     SetCutterPrefsFolder(CDV_Path());
 }
+
+}  // namespace
 
 }  // namespace am_co_za_family_test

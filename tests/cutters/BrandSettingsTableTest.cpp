@@ -24,9 +24,9 @@
 
 namespace brand_settings_table_test {
 
-using namespace brandtest;
-
 namespace {
+
+using namespace brandtest;
 
 using S = CDV_VrimCutterSettings;
 using Maker = std::unique_ptr<S> (*)(const char*);
@@ -158,8 +158,6 @@ protected:
     void TearDown() override { ClearRegMarksClasses(); }
 };
 
-}  // namespace
-
 TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
     const ModelRow& row = GetParam();
@@ -227,5 +225,7 @@ TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
 
 INSTANTIATE_TEST_SUITE_P(AllModels, BrandSettingsTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.cls); });
+
+}  // namespace
 
 }  // namespace brand_settings_table_test

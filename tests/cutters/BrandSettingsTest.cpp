@@ -23,9 +23,9 @@
 
 namespace brand_settings_test {
 
-using namespace brandtest;
-
 namespace {
+
+using namespace brandtest;
 
 using S = CDV_VrimCutterSettings;
 
@@ -67,8 +67,6 @@ void ExpectPresets(const std::vector<PresetValues>& got, const std::vector<Prese
         EXPECT_EQ(got[i].type, want[i].type) << want[i].name;
     }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- Graphtec
 
@@ -503,5 +501,7 @@ TEST_F(BrandSettings, CraftwellOldKeys)
     EXPECT_FALSE(prefs->HasKey("x_ecraft_papermode"));
     EXPECT_TRUE(prefs->HasKey("x_ecraft_cutdraw"));
 }
+
+}  // namespace
 
 }  // namespace brand_settings_test

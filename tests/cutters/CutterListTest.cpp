@@ -17,9 +17,9 @@
 
 namespace cutter_list_test {
 
-using cuttertest::FakeFamily;
-
 namespace {
+
+using cuttertest::FakeFamily;
 
 // Fresh lists, a private configuration folder and preferences per test.
 class CutterLists : public ::testing::Test
@@ -72,8 +72,6 @@ protected:
     vrimtest::ScopedEnv m_config;
     std::unique_ptr<CDV_PrefsManager> m_prefs;
 };
-
-}  // namespace
 
 TEST_F(CutterLists, NewListsHaveUniqueIds)
 {
@@ -414,5 +412,7 @@ TEST_F(CutterLists, CutterFoldersFromAFolderSet)
     EXPECT_EQ(folders.m_InstallCutters.GetPathString(), m_folder.File("res/Setup/Init_Cutter.xml"));
     SetResourceFolderPath("");
 }
+
+}  // namespace
 
 }  // namespace cutter_list_test

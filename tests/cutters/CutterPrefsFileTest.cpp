@@ -5,9 +5,9 @@
 
 namespace cutter_prefs_file_test {
 
-using cuttertest::FakeFamily;
-
 namespace {
+
+using cuttertest::FakeFamily;
 
 class CutterPrefsFile : public ::testing::Test
 {
@@ -20,8 +20,6 @@ protected:
 
     vrimtest::TempDir m_folder;
 };
-
-}  // namespace
 
 TEST_F(CutterPrefsFile, ThreeSubModelsSurviveSaveAndLoad)
 {
@@ -116,5 +114,7 @@ TEST_F(CutterPrefsFile, FailuresLeaveEverythingAsItWas)
     SetCutterPrefsFolder(CDV_Path(m_folder.File("missing")));
     EXPECT_FALSE(family.SavePrefs());
 }
+
+}  // namespace
 
 }  // namespace cutter_prefs_file_test

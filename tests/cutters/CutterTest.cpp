@@ -7,9 +7,9 @@
 
 namespace cutter_test {
 
-using cuttertest::FakeFamily;
-
 namespace {
+
+using cuttertest::FakeFamily;
 
 // Resets the global correction and page rotation around each test.
 class CutterBase : public ::testing::Test
@@ -22,8 +22,6 @@ protected:
     }
     void TearDown() override { SetUp(); }
 };
-
-}  // namespace
 
 TEST_F(CutterBase, ConstructedFamilyRegistersItsRecordsInOrder)
 {
@@ -174,10 +172,8 @@ TEST_F(CutterBase, AddUsbIdsKeepsOnePair)
     EXPECT_EQ(empty.GetItem(0)->m_nProductId, 0x6001);
 }
 
-namespace {
 int g_devicesMade = 0;
 CDV_VrimCutter* g_deviceCutter = nullptr;
-}  // namespace
 
 TEST_F(CutterBase, CreateDeviceAsksTheRegistry)
 {
@@ -223,5 +219,7 @@ TEST_F(CutterBase, WriteCutterElement)
         cuttertest::WriteToString([&](CDV_XmlWriter& writer) { EXPECT_TRUE(family.WriteCutterElement(writer)); });
     EXPECT_EQ(text, "<cutter company=\"fa&amp;ke\" model=\"A &quot;1&quot;\" >\n</cutter>\n");
 }
+
+}  // namespace
 
 }  // namespace cutter_test

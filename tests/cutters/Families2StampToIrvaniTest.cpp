@@ -131,8 +131,6 @@ protected:
 
 std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
 
-}  // namespace
-
 TEST_F(Families2StampToIrvani, EveryFamilyAnswersItsRow)
 {
     for (const FamilyGolden& g : Rows()) {
@@ -341,5 +339,7 @@ TEST_F(Families2StampToIrvani, ArthurShowsSpeedsInMillimetresPerSecond)
     family.SetSubModelIndex(5);
     EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "SA");
 }
+
+}  // namespace
 
 }  // namespace families2_stamp_to_irvani_test

@@ -39,9 +39,9 @@
 
 namespace families_bdf_to_terrak_test {
 
-using cuttertest::RecordingRegistries;
-
 namespace {
+
+using cuttertest::RecordingRegistries;
 
 using Names = std::vector<std::string>;
 using Classes = std::vector<const std::type_info*>;
@@ -210,8 +210,6 @@ protected:
 
     RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
 };
-
-}  // namespace
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
@@ -547,5 +545,7 @@ TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
     EXPECT_EQ(again.GetSelectedModelIndex(), 1);
     EXPECT_EQ(again.SpeedToDevice(12), 600);
 }
+
+}  // namespace
 
 }  // namespace families_bdf_to_terrak_test

@@ -254,8 +254,6 @@ protected:
     cuttertest::RecordingRegistries m_Registries{kMarks, kDevices};
 };
 
-}  // namespace
-
 TEST_F(FamiliesGalaxyToKingCut, EveryFamilyAnswersItsRow)
 {
     using cuttertest::RecordingRegistries;
@@ -606,5 +604,7 @@ TEST_F(FamiliesGalaxyToKingCut, PantherIsTheVzkFamilyAtKarvexII)
     for (const std::string& vzk : kVzkModels)
         EXPECT_EQ(text.find("\"" + vzk + "\""), std::string::npos) << vzk;
 }
+
+}  // namespace
 
 }  // namespace families_galaxy_to_king_cut_test

@@ -30,10 +30,10 @@
 
 namespace families_knk_to_pazzles_test {
 
+namespace {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
-
-namespace {
 
 using Names = std::vector<std::string>;
 using Ids = std::vector<std::pair<int64_t, int64_t>>;
@@ -190,8 +190,6 @@ protected:
 
     RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), kDeviceClasses};
 };
-
-}  // namespace
 
 TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 {
@@ -597,5 +595,7 @@ TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
         EXPECT_EQ(ForceText(*family, 19), "19");
     }
 }
+
+}  // namespace
 
 }  // namespace families_knk_to_pazzles_test

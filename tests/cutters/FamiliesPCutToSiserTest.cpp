@@ -32,10 +32,10 @@
 
 namespace families_p_cut_to_siser_test {
 
+namespace {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
-
-namespace {
 
 using Ids = std::vector<std::pair<int64_t, int64_t>>;
 using Names = std::vector<std::string>;
@@ -208,8 +208,6 @@ protected:
 
     RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
 };
-
-}  // namespace
 
 TEST_F(FamiliesPCutToSiser, EveryFamilyAnswersItsRow)
 {
@@ -579,5 +577,7 @@ TEST_F(FamiliesPCutToSiser, RidoRivaMapsThroughTheFourMarks)
     EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
     EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
 }
+
+}  // namespace
 
 }  // namespace families_p_cut_to_siser_test

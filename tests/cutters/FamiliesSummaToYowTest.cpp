@@ -57,9 +57,9 @@
 
 namespace families_summa_to_yow_test {
 
-using cuttertest::RecordingRegistries;
-
 namespace {
+
+using cuttertest::RecordingRegistries;
 
 using Names = std::vector<std::string>;
 using Classes = std::vector<const std::type_info*>;
@@ -254,8 +254,6 @@ std::string DeviceAt(CDV_VrimCutter& family, int64_t index)
     EXPECT_EQ(asked[0].second, &family);
     return asked[0].first;
 }
-
-}  // namespace
 
 TEST_F(FamiliesSummaToYow, EveryFamilyAnswersItsRow)
 {
@@ -630,5 +628,7 @@ TEST_F(FamiliesSummaToYow, PantherIsTheVzkFamilyWithOneRecord)
     family.SetSubModelIndex(0);
     EXPECT_EQ(ModelOf(family), "Panther");
 }
+
+}  // namespace
 
 }  // namespace families_summa_to_yow_test

@@ -66,8 +66,6 @@ protected:
     std::vector<std::string> m_asked;
 };
 
-}  // namespace
-
 TEST_F(HpglRecordCases, PCutCbAgainstTheUnregisteredPCut)
 {
     auto cb = Registered<CDV_VrimCutterSettings_PCutCB>("CB");
@@ -426,5 +424,7 @@ TEST_F(HpglRecordCases, SingerBuiltInPresets)
     EXPECT_EQ(mirror->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
     EXPECT_EQ(bladeManager->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
 }
+
+}  // namespace
 
 }  // namespace hpgl_record_cases_test

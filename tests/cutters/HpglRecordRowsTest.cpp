@@ -226,8 +226,6 @@ protected:
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.label; }
 
-}  // namespace
-
 TEST_P(HpglRecordRows, RegisteredRecordHasTheRowsValues)
 {
     const Row& row = GetParam();
@@ -293,5 +291,7 @@ TEST_P(HpglRecordRows, RegisteredRecordHasTheRowsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, HpglRecordRows, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace
 
 }  // namespace hpgl_record_rows_test

@@ -197,8 +197,6 @@ void Scramble(CDV_VrimCutterSettings& s)
     s.m_nAfterCut = 4;
 }
 
-}  // namespace
-
 TEST_F(ModelSettingsAmCoZaToAsc365, EveryClassHasItsRowAfterRegistration)
 {
     for (const Golden& g : Rows()) {
@@ -359,5 +357,7 @@ TEST_F(ModelSettingsAmCoZaToAsc365, FlatCutToolOneUsesTheMirrors)
     EXPECT_FALSE(s.SetCurrentTool(2));
     EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
 }
+
+}  // namespace
 
 }  // namespace model_settings_am_co_za_to_asc365_test

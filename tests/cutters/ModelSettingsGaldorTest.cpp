@@ -17,9 +17,9 @@
 
 namespace model_settings_galdor_test {
 
-using namespace brandtest;
-
 namespace {
+
+using namespace brandtest;
 
 using S = CDV_VrimCutterSettings;
 using Maker = std::unique_ptr<S> (*)(const char*);
@@ -98,8 +98,6 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info)
             c = '_';
     return name;
 }
-
-}  // namespace
 
 TEST_P(GaldorSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
@@ -225,5 +223,7 @@ TEST_F(GaldorSettingsCases, TheJCutsSecondToolHasItsOwnPresetLists)
     jcut->FillToolHeadDropList(&list);
     EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"1 (L)", "2 (R)"}));
 }
+
+}  // namespace
 
 }  // namespace model_settings_galdor_test

@@ -23,11 +23,11 @@
 
 namespace model_settings_knk_to_pazzles_cases_test {
 
+namespace {
+
 using cuttertest::AsRecording;
 using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
-
-namespace {
 
 std::vector<std::string> Numbers(int count)
 {
@@ -113,8 +113,6 @@ void ExpectPresets(CDV_VrimCutMaterialPresetManager& manager, const std::vector<
         EXPECT_EQ(preset->m_nPressure, rows[i].pressure) << rows[i].name;
     }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- KNK Force
 
@@ -686,5 +684,7 @@ TEST_F(KnkToPazzlesCases, MutohValueCutIsAVzkRecordWithTheSecondMarkSet)
     const uint64_t mask = vc->m_MaterialPresetsOwn.GetFieldMask();
     EXPECT_EQ(mask & 0x178, 0x150u);  // boi, ovi and qi; neither bo nor ov
 }
+
+}  // namespace
 
 }  // namespace model_settings_knk_to_pazzles_cases_test

@@ -22,10 +22,10 @@
 
 namespace model_settings_knk_to_pazzles_test {
 
+namespace {
+
 using cuttertest::AsRecording;
 using cuttertest::RecordingRegistries;
-
-namespace {
 
 using Factory = std::function<CDV_VrimCutterSettings*()>;
 
@@ -181,8 +181,6 @@ protected:
     RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), {}};
 };
 
-}  // namespace
-
 TEST_P(KnkToPazzlesRecordRows, RegisteredRecordHasTheRowsValues)
 {
     const Row& row = GetParam();
@@ -268,5 +266,7 @@ TEST_P(KnkToPazzlesRecordRows, RegisteredRecordHasTheRowsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, KnkToPazzlesRecordRows, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace
 
 }  // namespace model_settings_knk_to_pazzles_test

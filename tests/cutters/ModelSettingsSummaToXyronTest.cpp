@@ -25,9 +25,9 @@
 
 namespace model_settings_summa_to_xyron_test {
 
-using namespace brandtest;
-
 namespace {
+
+using namespace brandtest;
 
 using S = CDV_VrimCutterSettings;
 using Maker = std::unique_ptr<S> (*)(const char*);
@@ -178,8 +178,6 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info)
     return name;
 }
 
-}  // namespace
-
 TEST_P(SummaToXyronSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
     const Row& row = GetParam();
@@ -259,8 +257,6 @@ INSTANTIATE_TEST_SUITE_P(EveryRecord, SummaToXyronSettings, ::testing::ValuesIn(
 
 // ---------------------------------------------------------------- single records
 
-namespace {
-
 class SummaToXyronCases : public ::testing::Test
 {
 protected:
@@ -284,8 +280,6 @@ std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
         names.push_back(manager->GetBuiltInPreset(i)->GetName());
     return names;
 }
-
-}  // namespace
 
 TEST_F(SummaToXyronCases, Orvex3AndOrvex3SeAreTwoRecordsWithTheirOwnSetsAndPresetFiles)
 {
@@ -663,5 +657,7 @@ TEST_F(SummaToXyronCases, VinylExpressQSeriesAndQeAreGraphtecRecords)
         EXPECT_EQ(static_cast<RecordingMarks*>(record->GetRegMarks())->m_strClass, GT);
     }
 }
+
+}  // namespace
 
 }  // namespace model_settings_summa_to_xyron_test

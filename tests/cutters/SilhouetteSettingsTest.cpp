@@ -15,10 +15,10 @@
 
 namespace silhouette_settings_test {
 
+namespace {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
-
-namespace {
 
 // One class of the table, reached through a family that registered it.
 struct SettingsRow
@@ -91,8 +91,6 @@ class SilhouetteSettings : public ::testing::Test
 protected:
     RecordingRegistries m_registries{{"CDV_VrimRegMarksSilhouette"}, {}};
 };
-
-}  // namespace
 
 TEST_F(SilhouetteSettings, EveryRowOfTheTable)
 {
@@ -347,5 +345,7 @@ TEST_F(SilhouetteSettings, LaterClassesTakeTheirOwnSnapshotClass)
               nullptr);
     sd.GetCurrentSettings()->DiscardState();
 }
+
+}  // namespace
 
 }  // namespace silhouette_settings_test

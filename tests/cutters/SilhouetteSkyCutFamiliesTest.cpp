@@ -25,10 +25,10 @@
 
 namespace silhouette_sky_cut_families_test {
 
+namespace {
+
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
-
-namespace {
 
 const std::vector<std::string> kMarkClasses = {
     "CDV_VrimRegMarksSilhouette", "CDV_VrimRegMarksSkyCut",         "CDV_VrimRegMarksSkyCutCircle",
@@ -142,8 +142,6 @@ protected:
 
     RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
 };
-
-}  // namespace
 
 TEST_F(SilhouetteSkyCutFamilies, EveryRowOfTheTable)
 {
@@ -464,5 +462,7 @@ TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
     EXPECT_EQ(ModelName(portrait), "CAMEO");
     SetCutterPrefsFolder(CDV_Path());
 }
+
+}  // namespace
 
 }  // namespace silhouette_sky_cut_families_test

@@ -15,11 +15,11 @@
 
 namespace sky_cut_settings_test {
 
+namespace {
+
 using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
-
-namespace {
 
 const std::vector<std::string> kMarkClasses = {"CDV_VrimRegMarksSkyCut", "CDV_VrimRegMarksSkyCutCircle",
                                                "CDV_VrimRegMarksSkyCutA3", "CDV_VrimRegMarksSkyCutA3Circle",
@@ -112,8 +112,6 @@ class SkyCutSettings : public ::testing::Test
 protected:
     RecordingRegistries m_registries{kMarkClasses, {}};
 };
-
-}  // namespace
 
 TEST_F(SkyCutSettings, BrandValuesAfterRegistration)
 {
@@ -458,5 +456,7 @@ TEST_F(SkyCutSettings, SskStepSizeUnderTheOlderKeys)
     ASSERT_TRUE(third.GetCurrentSettings()->ReadOldPrefs(*prefs, "other"));
     EXPECT_EQ(third.GetCurrentSettings()->m_nUnitsPerInchX, 508);
 }
+
+}  // namespace
 
 }  // namespace sky_cut_settings_test

@@ -87,8 +87,6 @@ protected:
     cuttertest::RecordingRegistries m_registries{{}, {}};
 };
 
-}  // namespace
-
 TEST_F(SupportedFamilyList, DefaultEditionHasEveryFamilyOnceSortedByName)
 {
     std::vector<std::string> keys;
@@ -135,5 +133,7 @@ TEST_F(SupportedFamilyList, BrandEditionsBuildTheirBrandsFamiliesOnly)
     for (const Case& c : cases)
         EXPECT_EQ(BuiltNames(c.brand), c.names) << c.brand;
 }
+
+}  // namespace
 
 }  // namespace supported_family_list_test

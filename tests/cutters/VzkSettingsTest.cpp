@@ -23,10 +23,10 @@
 
 namespace vzk_settings_test {
 
+namespace {
+
 using cuttertest::RecordingMarks;
 using cuttertest::RecordingRegistries;
-
-namespace {
 
 std::string Text(const CDV_String& s) { return s.GetBuffer(); }
 
@@ -63,8 +63,6 @@ protected:
     RecordingRegistries m_Registries{
         {"CDV_VrimRegMarks_AutoScanVzk", "CDV_VrimRegMarks_AutoScanVzk2", "CDV_VrimRegMarks_AutoScanVzkIDrell"}, {}};
 };
-
-}  // namespace
 
 TEST_F(VzkSettings, BladeOffsetIndexGivesCommandAndMillimetres)
 {
@@ -304,5 +302,7 @@ TEST_F(VzkSettings, TwoToolModelPresetsPerTool)
     EXPECT_TRUE(creasing->m_bCreasing);
     EXPECT_FALSE(creasing->Has(kVrimPresetPasses));
 }
+
+}  // namespace
 
 }  // namespace vzk_settings_test

@@ -49,8 +49,6 @@ protected:
     double m_savedUnits = 96.0;
 };
 
-}  // namespace
-
 TEST_F(ObjectPreviewScrollableTest, WithoutObjectsTheContentIsOneInchWithAQuarterInchMargin)
 {
     ASSERT_TRUE(m_preview.SetObjects(nullptr, 0));
@@ -168,5 +166,7 @@ TEST_F(ObjectPreviewScrollableTest, PanningScrollsByTheMovementWithinTheRange)
     EXPECT_EQ(x, 32);  // 432 - 400
     EXPECT_EQ(y, 100);
 }
+
+}  // namespace
 
 }  // namespace object_preview_scrollable_test

@@ -8,9 +8,9 @@
 
 namespace selection_order_test {
 
-using namespace vrimseltest;
-
 namespace {
+
+using namespace vrimseltest;
 
 struct DrawCall
 {
@@ -51,8 +51,6 @@ public:
 class SelectionOrderTest : public PageSelectionTest
 {
 };
-
-}  // namespace
 
 TEST_F(SelectionOrderTest, TargetFolderIsTheLastObjectOrItsNearestFolder)
 {
@@ -156,5 +154,7 @@ TEST_F(SelectionOrderTest, DrawKeepsPathPointsForShapesOnly)
     EXPECT_TRUE(Calls()[1].second != standard);
     Calls().clear();
 }
+
+}  // namespace
 
 }  // namespace selection_order_test

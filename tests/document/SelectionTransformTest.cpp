@@ -13,9 +13,9 @@
 
 namespace selection_transform_test {
 
-using namespace vrimseltest;
-
 namespace {
+
+using namespace vrimseltest;
 
 std::vector<double> Matrix(const CDV_VrimObject* o)
 {
@@ -37,8 +37,6 @@ struct ResizeCase
 class SelectionResizeTest : public SelectionTransformTest, public ::testing::WithParamInterface<ResizeCase>
 {
 };
-
-}  // namespace
 
 TEST_P(SelectionResizeTest, GivesTheExpectedSize)
 {
@@ -321,5 +319,7 @@ TEST(SelectionUndoItemsTest, UndoingAGroupRotationRestoresEveryChild)
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(c1->m_mtxTransform[i], after1[i], 1e-4) << i;
 }
+
+}  // namespace
 
 }  // namespace selection_transform_test

@@ -10,9 +10,9 @@
 
 namespace snap_index_test {
 
-using namespace vrimseltest;
-
 namespace {
+
+using namespace vrimseltest;
 
 // Keeps the snap switches for one test.
 class SnapIndexTest : public PageSelectionTest
@@ -43,8 +43,6 @@ protected:
     return result.Get(slot) ? result.Get(slot)->m_nPosition : -1;
   }
 };
-
-}  // namespace
 
 TEST_F(SnapIndexTest, AnEmptyPageSnapsNothing)
 {
@@ -160,5 +158,7 @@ TEST_F(SnapIndexTest, DraggedObjectsNeverAttractThemselves)
   index.AddPageObjects(&m_page, false);  // a second batch merges in order
   EXPECT_EQ(Positions(index.GetVerticalLines()), (std::vector<int64_t>{96, 192, 480, 480, 576, 576, 768, 864}));
 }
+
+}  // namespace
 
 }  // namespace snap_index_test

@@ -17,9 +17,9 @@
 
 namespace undo_arch_item_test {
 
-using namespace vrimtest;
-
 namespace {
+
+using namespace vrimtest;
 
 struct ArchSettings
 {
@@ -154,8 +154,6 @@ bool ReadRecord(const TempDir& dir, const std::string& record, CDV_UndoActionIte
         return false;
     return item.ReadXml(element, attributes, nullptr);
 }
-
-}  // namespace
 
 TEST_F(UndoArchItemTest, MakeItemGivesAnEmptyItemOfKind15)
 {
@@ -325,5 +323,7 @@ TEST_F(UndoArchItemTest, NothingHappensWithoutAnArchedTextToApplyTo)
     EXPECT_EQ(m_settings[m_text], (ArchSettings{2.5, 12.75, 1}));
     delete action;
 }
+
+}  // namespace
 
 }  // namespace undo_arch_item_test

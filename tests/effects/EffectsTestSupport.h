@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "document/CDV_VrimChildrenInternal.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -23,6 +24,13 @@ inline CDV_Color Rgb(uint32_t packed)
     c.SetFromRgbValue(packed);
     return c;
 }
+
+// A text stand-in: a bare object of kind text that owns its glyphs as a text object does.
+struct FakeTextObject : CDV_VrimObject
+{
+    FakeTextObject() { m_nKind = kVrimKindText; }
+    ~FakeTextObject() override { vrim_children::DeleteAllChildren(this); }
+};
 
 // A shape holding one closed rectangle (path units).
 inline CDV_VrimObjectShape* NewRect(double left, double top, double right, double bottom)

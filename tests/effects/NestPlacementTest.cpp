@@ -38,6 +38,14 @@ void Cache(CDV_VrimObjectUtilsNest& nest, const std::string& key, std::unique_pt
     nest.m_nfpCache[key].push_back(polygon.release());
 }
 
+// Deletes the polygons cached under the key and drops the key.
+void Uncache(CDV_VrimObjectUtilsNest& nest, const std::string& key)
+{
+    for (Part* polygon : nest.m_nfpCache[key])
+        delete polygon;
+    nest.m_nfpCache.erase(key);
+}
+
 const std::string kInner0 = "A:-1,B:0,inside:1,Arotation:0,Brotation:0";
 const std::string kInner1 = "A:-1,B:1,inside:1,Arotation:0,Brotation:0";
 const std::string kPair01 = "A:0,B:1,inside:0,Arotation:0,Brotation:0";
@@ -205,8 +213,7 @@ TEST(NestPlacementTest, InnerPolygonWithoutPointsGivesAnEmptyPlacement)
 TEST(NestPlacementTest, PartAfterAnEmptyPlacementIsPlacedAlone)
 {
     TwoPartFixture f(10.0);
-    for (Part* polygon : f.nest.m_nfpCache[kInner0])
-        delete polygon;
+    Uncache(f.nest, kInner0);
     f.nest.m_nfpCache[kInner0] = {new Part()};
     Cache(f.nest, kPair01, MakeRect(-10, -10, 10, 10));
     auto list = f.Run();
@@ -299,7 +306,7 @@ TEST(NestPlacementTest, MissingPairPolygonLeavesThePartOut)
 TEST(NestPlacementTest, MissingInnerPolygonLeavesThePartOut)
 {
     TwoPartFixture f(10.0);
-    f.nest.m_nfpCache.erase(kInner0);
+    Uncache(f.nest, kInner0);
     Cache(f.nest, kPair01, MakeRect(-10, -10, 10, 10));
     auto list = f.Run();
     const auto& result = *(*list)[0];

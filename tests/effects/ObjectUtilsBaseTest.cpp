@@ -152,20 +152,45 @@ TEST(ObjectUtilsBase, ReplaceObjectAndTemporaries)
     EXPECT_EQ(root->GetChildCount(), 1);
 }
 
-TEST(ObjectUtilsBase, RemoveEmptyObjectsAndTexts)
+// A shape without outlines that counts its deletion.
+struct CountedEmptyShape : CDV_VrimObjectShape
 {
+    explicit CountedEmptyShape(int& deleted) : m_deleted(deleted) {}
+    ~CountedEmptyShape() override { ++m_deleted; }
+    int& m_deleted;
+};
+
+TEST(ObjectUtilsBase, RemoveEmptyObjectsAndTextsDeleteWhatTheyTakeOut)
+{
+    int deleted = 0;
     CDV_VrimObject* group = new CDV_VrimObjectGroup();
-    CDV_VrimObject* empty = CDV_VrimObjectShape::Create();
     CDV_VrimObject* full = NewRect(0, 0, 1, 1);
-    group->AddChild(empty);
+    group->AddChild(new CountedEmptyShape(deleted));
     group->AddChild(full);
     std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({group}));
     CDV_VrimObjectUtilsBase utils;
     EXPECT_FALSE(utils.RemoveEmptyObjects(group));
     ASSERT_EQ(group->GetChildCount(), 1);
     EXPECT_EQ(group->GetChild(0), full);
-    delete empty;  // detached, not deleted
+    EXPECT_EQ(deleted, 1);
+
+    // A text without outlines goes; one with a glyph stays.
+    CDV_VrimObject* emptyText = new FakeTextObject();
+    emptyText->AddChild(new CountedEmptyShape(deleted));
+    CDV_VrimObject* text = new FakeTextObject();
+    text->AddChild(NewRect(0, 0, 1, 1));
+    group->AddChild(emptyText);
+    group->AddChild(text);
     EXPECT_FALSE(utils.RemoveEmptyTexts(group));
+    ASSERT_EQ(group->GetChildCount(), 2);
+    EXPECT_EQ(group->GetChild(1), text);
+    EXPECT_EQ(deleted, 2);  // the empty text with its child
+
+    // Without a parent nothing is taken out or deleted; a text with outlines stays.
+    std::unique_ptr<CDV_VrimObject> alone(new CountedEmptyShape(deleted));
+    EXPECT_FALSE(utils.RemoveEmptyObjects(alone.get()));
+    EXPECT_TRUE(utils.RemoveEmptyTexts(text));
+    EXPECT_EQ(deleted, 2);
 }
 
 TEST(Merge, OverlappingCirclesStaySideBySide)

@@ -12,9 +12,9 @@
 
 namespace object_utils_knife_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 std::string NameOf(CDV_VrimObject* object)
 {
@@ -49,8 +49,6 @@ protected:
 
     double m_saved = 96.0;
 };
-
-}  // namespace
 
 TEST_F(KnifeTest, AStrokeAcrossACircleGivesTwoOpenArcsInAFolderNamedLikeIt)
 {
@@ -169,5 +167,7 @@ TEST_F(KnifeTest, MarkCutPointsInsertsOneCutPointPerCrossing)
     // Four corners, the closing corner repeated, and the two cut points.
     EXPECT_EQ(marked->m_vecPoints.size(), 7u);
 }
+
+}  // namespace
 
 }  // namespace object_utils_knife_test

@@ -10,9 +10,9 @@
 
 namespace object_utils_knockout_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 std::string NameOf(CDV_VrimObject* object)
 {
@@ -56,8 +56,6 @@ struct GapCase
 class KnockoutGap : public ::testing::TestWithParam<GapCase>
 {
 };
-
-}  // namespace
 
 TEST_P(KnockoutGap, BackHoleAndFrontPieceFollowTheGap)
 {
@@ -142,5 +140,7 @@ TEST(Knockout, OneInputGivesNothing)
     knockout.AddInput(only.get(), 0);
     EXPECT_EQ(knockout.Knockout(CDV_VrimKnockoutSettings()), nullptr);
 }
+
+}  // namespace
 
 }  // namespace object_utils_knockout_test

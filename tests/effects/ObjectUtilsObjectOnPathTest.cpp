@@ -10,9 +10,9 @@
 
 namespace object_utils_object_on_path_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 class ObjectOnPathTest : public ::testing::Test
 {
@@ -54,8 +54,6 @@ CDV_VrimObjectShape* Wedge()
 {
     return NewPolylineShape({{{500, 500}, {596, 548}, {500, 548}}}, true);
 }
-
-}  // namespace
 
 TEST_F(ObjectOnPathTest, FillModeLaysTenCopiesEdgeToEdgeUnturned)
 {
@@ -255,5 +253,7 @@ TEST_F(ObjectOnPathTest, AGroupedMotifIsCopiedAsItsPlainShapesInTheirColours)
     EXPECT_EQ(motif->GetChildCount(), 2);
     EXPECT_NEAR(PointBox(left).minX, 500.0, 1e-9);
 }
+
+}  // namespace
 
 }  // namespace object_utils_object_on_path_test

@@ -119,8 +119,7 @@ TEST(ObjectUtilsOffset, HookMakesShadowOutlines)
 
 TEST(ObjectUtilsOffset, ATextBecomesAGroupOfGlyphShapes)
 {
-    CDV_VrimObject* text = new CDV_VrimObject();
-    text->m_nKind = kVrimKindText;
+    CDV_VrimObject* text = new FakeTextObject();
     std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({text}));
     for (int i = 0; i < 3; ++i) {
         CDV_VrimObjectShape* glyph = NewRect(i * 100, 0, i * 100 + 50, 80);

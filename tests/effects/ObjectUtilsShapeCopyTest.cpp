@@ -56,8 +56,7 @@ CDV_VrimObject* NewColouredRect(double left, uint32_t fill)
 // A text (kind 8) of its own colours whose glyphs (kind 5) are squares of theirs.
 CDV_VrimObject* NewText(int glyphs)
 {
-    auto* text = new CDV_VrimObject();
-    text->m_nKind = kVrimKindText;
+    auto* text = new FakeTextObject();
     text->SetFillColor(Rgb(0x00FF00));
     text->SetStrokeColor(Rgb(0x0000FF));
     for (int i = 0; i < glyphs; ++i) {

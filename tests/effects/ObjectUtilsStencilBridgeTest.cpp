@@ -12,9 +12,9 @@
 
 namespace object_utils_stencil_bridge_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 // A ring around (192, 192): outer radius 96, hole radius 48.
 CDV_VrimObjectShape* NewRing()
@@ -46,8 +46,6 @@ protected:
     CDV_VrimPage m_page{nullptr};
     double m_saved = 96.0;
 };
-
-}  // namespace
 
 TEST_F(StencilBridgeTest, AStripAcrossARingLeavesTwoGapsOfItsWidth)
 {
@@ -131,5 +129,7 @@ TEST(CrossesSubpath, AStripCrossingAnOutlineCrossesAndOneInsideDoesNot)
     EXPECT_FALSE(CrossesSubpath(square.get(), far.get(), 0));
     EXPECT_FALSE(CrossesSubpath(square.get(), across.get(), 1));
 }
+
+}  // namespace
 
 }  // namespace object_utils_stencil_bridge_test

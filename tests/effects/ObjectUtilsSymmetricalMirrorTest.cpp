@@ -13,9 +13,9 @@
 
 namespace object_utils_symmetrical_mirror_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 std::string NameOf(CDV_VrimObject* object)
 {
@@ -64,8 +64,6 @@ protected:
 
     double m_saved = 96.0;
 };
-
-}  // namespace
 
 TEST_F(SymmetricalMirrorTest, ACircleOnTheAxisBecomesOneClosedOutlineFromTheKeptHalf)
 {
@@ -191,5 +189,7 @@ TEST_F(SymmetricalMirrorTest, TheCenterLineOptionGroupsTheOutlineWithACenterLine
     ASSERT_EQ(other->GetChildCount(), 1);
     EXPECT_EQ(other->GetChild(0)->m_nKind, kVrimKindShape);
 }
+
+}  // namespace
 
 }  // namespace object_utils_symmetrical_mirror_test

@@ -11,9 +11,9 @@
 
 namespace path_detail_rows_test {
 
-using namespace effectstest;
-
 namespace {
+
+using namespace effectstest;
 
 class PathDetailRowsTest : public ::testing::Test
 {
@@ -26,8 +26,6 @@ protected:
     void TearDown() override { SetUnitsPerInch(m_saved); }
     double m_saved = 96.0;
 };
-
-}  // namespace
 
 TEST_F(PathDetailRowsTest, AClosedSquareGivesAMoveAndFourLinesTheLastClosing)
 {
@@ -80,5 +78,7 @@ TEST_F(PathDetailRowsTest, ARectangleShapeGivesFiveRows)
     EXPECT_EQ(rows.m_Rows[0], "M (0.0000, 0.0000)");
     EXPECT_EQ(rows.m_Rows[4].substr(rows.m_Rows[4].size() - 6), " close");
 }
+
+}  // namespace
 
 }  // namespace path_detail_rows_test

@@ -14,9 +14,9 @@
 
 namespace batch_fcm_test {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 using vrimtest::ReadBytes;
 using vrimtest::TempDir;
@@ -116,8 +116,6 @@ protected:
     AppendPathCopy(inputs, CDV_Path(in.File(relative)));
   }
 };
-
-}  // namespace
 
 TEST_F(BatchFcm, SameNamesInOneRunGetANumberAndFailuresAreReportedPerFile)
 {
@@ -241,5 +239,7 @@ TEST_F(BatchFcm, ZipsAreUnpackedIntoAPrivateFolderThatIsGoneAfterwards)
   EXPECT_FALSE(fs::exists(fs::path(temp) / "escaped.svg"));
   EXPECT_EQ(ZipWorkingFolders(), before);
 }
+
+}  // namespace
 
 }  // namespace batch_fcm_test

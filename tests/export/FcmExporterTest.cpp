@@ -78,8 +78,6 @@ protected:
   CDV_Path Out(const char* name) { return CDV_Path(dir.File(name)); }
 };
 
-}  // namespace
-
 TEST_F(FcmExporter, AGroupIsOnePieceMovedToTheOriginAndReadsBackToTheSameCoordinates)
 {
   std::unique_ptr<CDV_VrimObjectGroup> group(new CDV_VrimObjectGroup);
@@ -244,8 +242,6 @@ TEST_F(FcmExporter, AClosedCutStoneIsACircleRecord)
   delete shape;
 }
 
-namespace {
-
 // The preview's pixel rows as bits, top row first: true for white.
 std::vector<std::vector<bool>> PreviewBits(const std::string& bmp)
 {
@@ -275,8 +271,6 @@ std::string PreviewOf(CDV_VrimObject* object, TempDir& dir)
   const std::string bytes = ReadBytes(dir.File("x.fcm"));
   return bytes.substr(12 + 4 + 8 + 1 + 2 + 8 + 4, 1262);
 }
-
-}  // namespace
 
 TEST_F(FcmExporter, PreviewIsA1262ByteOneBitBmp)
 {
@@ -341,5 +335,7 @@ TEST_F(FcmExporter, TheJobServiceWritesTheFcmFileOfAFreeGroup)
   EXPECT_EQ(group.GetParent(), nullptr);
   RegisterJobExportHook(nullptr);
 }
+
+}  // namespace
 
 }  // namespace fcm_exporter_test

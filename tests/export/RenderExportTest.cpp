@@ -84,8 +84,6 @@ Pixel PixelAt(CDV_DrawContext* context, int64_t x, int64_t y)
   return Pixel{p[0], p[1], p[2], p[3]};
 }
 
-}  // namespace
-
 TEST(RenderExport, DefaultOptions)
 {
   CDV_VrimRenderExportOptions o;
@@ -441,8 +439,6 @@ TEST(RenderExport, RasterFilesFromTheSurfacePixels)
   EXPECT_EQ(tiff.substr(0, 4), std::string("II*\0", 4));
 }
 
-namespace {
-
 // Records what the render export hands a vector exporter.
 struct Handed
 {
@@ -482,8 +478,6 @@ protected:
   void TearDown() override { CDV_VrimRenderExport::SetExporterFactory(nullptr); }
   Handed m_handed;
 };
-
-}  // namespace
 
 TEST_F(VectorHandOff, EachExporterGetsItsShareOfTheOptions)
 {
@@ -571,5 +565,7 @@ TEST(RenderExport, EpsHandOffWritesThroughTheEpsExporter)
   EXPECT_EQ(first.rfind("%!PS-Adobe", 0), 0u) << first;
   EXPECT_NE(first.find("EPSF"), std::string::npos) << first;
 }
+
+}  // namespace
 
 }  // namespace render_export_test

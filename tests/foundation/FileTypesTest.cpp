@@ -13,6 +13,8 @@
 
 namespace file_types_test {
 
+namespace {
+
 // ---------------------------------------------------------------------------------------------
 // Patterns
 // ---------------------------------------------------------------------------------------------
@@ -207,8 +209,6 @@ TEST(FileExtensionList, Matching)
 // The registry
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 // A loader that accepts the files named in `accepts`, logs every check, and counts the
 // instances that are alive.
 class FakeImporter : public CDV_FileImporter
@@ -302,8 +302,6 @@ static_assert(!CanFind<int, int>);
 static_assert(!CanFind<bool, int>);
 static_assert(!CanFind<CDV_ImportMode, int>);
 static_assert(!CanFind<CDV_ImportMode, CDV_ImportMode>);
-
-}  // namespace
 
 TEST_F(RegistryTest, ExtensionMatchIsAccepted)
 {
@@ -415,5 +413,7 @@ TEST(FileTypeRegistry, RegistrationsByOwner)
   EXPECT_EQ(FindFileTypeRegistration(nullptr), nullptr);
   EXPECT_EQ(FindFileTypeRegistration(&owner), nullptr);
 }
+
+}  // namespace
 
 }  // namespace file_types_test

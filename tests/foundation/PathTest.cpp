@@ -25,9 +25,9 @@
 
 namespace path_test {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 // Points the XDG folders into a fresh temporary folder for the test's lifetime.
 class PathTest : public ::testing::Test
@@ -83,8 +83,6 @@ public:
 private:
   std::unique_ptr<vrimtest::ScopedEnv> m_env;
 };
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Names
@@ -683,8 +681,6 @@ TEST_F(PathTest, TempRootFollowsHomeWithoutAnAbsoluteCacheVariable)
 // Cloud locations and copies
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 struct CountedCloudData : CDV_CloudFileData
 {
   explicit CountedCloudData(int kind) : m_kind(kind) {}
@@ -696,8 +692,6 @@ CDV_CloudFileData* MakeCountedCloudData(int kind)
 {
   return new CountedCloudData(kind);
 }
-
-}  // namespace
 
 TEST(PathCloud, KindsAndCopies)
 {
@@ -834,5 +828,7 @@ TEST_F(PathTest, ModifiedDateInLocalCalendar)
   EXPECT_EQ(untouched.GetYear(), 2003);
   EXPECT_EQ(untouched.GetSecond(), 6);
 }
+
+}  // namespace
 
 }  // namespace path_test

@@ -56,8 +56,6 @@ struct LoadCase
   const char* text;  // the text afterwards
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // Folders
 // ---------------------------------------------------------------------------------------------
@@ -444,5 +442,7 @@ TEST_F(ResourceModules, OverrideModuleIsSearchedFirst)
   EXPECT_TRUE(HasNib("Both", path));
   EXPECT_EQ(path, m_resources.File("ui/Both.ui"));
 }
+
+}  // namespace
 
 }  // namespace resources_test

@@ -29,8 +29,6 @@ protected:
   vrimtest::ScopedEnv m_Config;
 };
 
-}  // namespace
-
 TEST_F(SecretStoreTest, AStoredSecretIsFoundAgainAndTheFileIsTheUsersAlone)
 {
   std::string secret = "left over";
@@ -52,5 +50,7 @@ TEST_F(SecretStoreTest, AStoredSecretIsFoundAgainAndTheFileIsTheUsersAlone)
   EXPECT_FALSE(CDV_SecretStore::Lookup("server_password", secret));
   EXPECT_FALSE(CDV_SecretStore::Store("", "x"));
 }
+
+}  // namespace
 
 }  // namespace secret_store_test

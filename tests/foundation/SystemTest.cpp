@@ -178,13 +178,9 @@ TEST_F(SystemTest, OpeningTerminationAndTheHolder)
   EXPECT_TRUE(system.Init(settings));
 }
 
-} // namespace
-
 // ---- the free helpers over the system object
 
-namespace {
 constexpr const char* kHelpersMaxFrequency = "/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq";
-}  // namespace
 
 TEST(SystemHelpersTest, ProcessorClockTruncatesToWholeMHz)
 {
@@ -297,5 +293,7 @@ TEST(SystemHelpersTest, AbsoluteTimeCountsFrom2001)
   EXPECT_GE(seconds, static_cast<uint64_t>(std::floor(now)));
   EXPECT_LT(seconds, static_cast<uint64_t>(now) + 5u);
 }
+
+}  // namespace
 
 }  // namespace system_test

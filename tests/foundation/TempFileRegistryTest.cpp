@@ -11,9 +11,9 @@
 
 namespace temp_file_registry_test {
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 // Working copies and thumbnails in two folders of the program's temporary folder, with the
 // XDG folders pointed into a fresh temporary folder.
@@ -44,8 +44,6 @@ protected:
   std::string m_assets;
   CDV_TempFileRegistry m_registry;
 };
-
-}  // namespace
 
 TEST_F(TempFileRegistryTest, LastReleaseDeletesBothFiles)
 {
@@ -130,5 +128,7 @@ TEST_F(TempFileRegistryTest, OneProcessWideRegistry)
   EXPECT_EQ(global.GetCount(Image("one")), 0);
   EXPECT_FALSE(Image("one").FileExists());
 }
+
+}  // namespace
 
 }  // namespace temp_file_registry_test

@@ -22,8 +22,6 @@ protected:
     void TearDown() override { SetBiarcFitMode(1); }  // the module-wide settings start in mode 1
 };
 
-} // namespace
-
 TEST_F(BiarcTest, QuarterCircleGivesTwoCounterclockwiseArcs)
 {
     SetBiarcFitMode(1);
@@ -152,5 +150,7 @@ TEST_F(BiarcTest, ArcConstructionAndDistance)
     EXPECT_NEAR(DistanceToArc(CDV_Point(-5, -20), arc, nearest), std::hypot(15, 20), 1e-9);
     EXPECT_EQ(nearest, CDV_Point(10, 0));
 }
+
+}  // namespace
 
 }  // namespace biarc_test

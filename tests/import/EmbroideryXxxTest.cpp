@@ -105,8 +105,6 @@ struct XxxFixture : ::testing::Test
     CDV_FileEmbroideryXxx reader;
 };
 
-}  // namespace
-
 TEST(EmbroideryXxxScale, TenthMillimetresToInches)
 {
     EXPECT_EQ(kDV_EmbroideryUnitToInch, kUnit);
@@ -260,5 +258,7 @@ TEST_F(XxxFixture, HeaderFieldsPastTheEndOfAShortFileReadAsZero)
         EXPECT_TRUE(fresh.m_pPattern->m_Blocks.empty() == (c.threads == 0)) << c.what;
     }
 }
+
+}  // namespace
 
 }  // namespace embroidery_xxx_test

@@ -96,8 +96,6 @@ protected:
   StoreHost m_host;
 };
 
-}  // namespace
-
 TEST_F(StoreDialogTest, StartAddressCarriesTheSignInOnlyForAStoredLogin)
 {
   CDV_VrimOnlineAccount::SetServerBase(0, "https://shop.example");
@@ -207,5 +205,7 @@ TEST_F(StoreDialogTest, WebDownloadsAreSavedUnderACleanNameAndFailuresLeaveNoFil
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("part.vrim")));
   EXPECT_EQ(policy.GetDownloadCount(), 0u);
 }
+
+}  // namespace
 
 }  // namespace store_dialog_test

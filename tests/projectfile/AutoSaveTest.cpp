@@ -34,11 +34,11 @@
 
 namespace auto_save_test {
 
+namespace {
+
 using namespace vrimtest;
 namespace fs = std::filesystem;
 
-namespace
-{
 constexpr const char* kHeader = "<xml version=\"1.0\" encoding=\"UTF-8\">\n";
 constexpr const char* kClosing = "\n</xml>\n";
 
@@ -150,8 +150,6 @@ protected:
     ScopedAutoSave m_scope;
     std::unique_ptr<CDV_VrimDocument> m_pDocument{new CDV_VrimDocument(nullptr)};
 };
-
-}  // namespace
 
 TEST_F(AutoSaveTest, TheCopiesLiveInRuOfThePrivateRootByProcessAndDocument)
 {
@@ -396,5 +394,7 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
               0);
     EXPECT_EQ(asked, 0);
 }
+
+}  // namespace
 
 }  // namespace auto_save_test

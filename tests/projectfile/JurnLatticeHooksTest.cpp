@@ -14,9 +14,9 @@
 
 namespace jurn_lattice_hooks_test {
 
-using namespace vrimtest;
-
 namespace {
+
+using namespace vrimtest;
 
 class JurnLatticeHooks : public ::testing::Test
 {
@@ -60,8 +60,6 @@ protected:
     int m_count = 0;
 };
 
-}  // namespace
-
 TEST_F(JurnLatticeHooks, DefaultRecordWritesTheFixedElement)
 {
     CDV_VrimLatticeSettings settings;
@@ -101,5 +99,7 @@ TEST_F(JurnLatticeHooks, OutOfRangeValuesAreClampedOnRead)
     EXPECT_DOUBLE_EQ(0.001, negative.m_dLineWidth);
     EXPECT_DOUBLE_EQ(0.009, negative.m_dGap);
 }
+
+}  // namespace
 
 }  // namespace jurn_lattice_hooks_test

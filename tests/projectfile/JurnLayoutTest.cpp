@@ -27,8 +27,8 @@ void InstallSelectionHooks();
 
 namespace jurn_layout_test {
 
-namespace
-{
+namespace {
+
 CDV_Path P(const std::string& text)
 {
     CDV_Path path;
@@ -81,7 +81,6 @@ CDV_VrimObjectShape* Square(double x, double y, double size)
     list.EndSubpath(1);
     return shape;
 }
-}  // namespace
 
 TEST_F(JurnLayout, WrittenFileHasTheExactSkeleton)
 {
@@ -441,8 +440,6 @@ TEST_F(JurnLayout, PlacingPagesByReadFlags)
 
 // ---- Transforms and path lists ----
 
-namespace
-{
 // Writes one element with the writer function into a file and parses it back.
 template <class F>
 std::string WriteFragment(const std::string& file, F&& write)
@@ -463,7 +460,6 @@ bool FirstChild(CDV_XmlReader& reader, const std::string& file, CDV_XmlNode& nod
     return reader.OpenFile(file.c_str()) && reader.GetRootElement(root) && root.GetChildren(list) &&
            list.GetItem(0, node);
 }
-}  // namespace
 
 TEST_F(JurnLayout, TransformReading)
 {
@@ -734,5 +730,7 @@ TEST_F(JurnLayout, HostileTileSetsFallBackToTheDefaultsAndTheRestOfThePageReads)
         EXPECT_EQ(r.m_vecPages[0]->GetGuidelines()->GetGuidelineSet().m_vecHorizontal.size(), 1u);
     }
 }
+
+}  // namespace
 
 }  // namespace jurn_layout_test

@@ -35,10 +35,10 @@
 
 namespace jurn_objects_test {
 
+namespace {
+
 using namespace vrimtest;
 
-namespace
-{
 // Writes objects into a small file and reads elements back through one version-6 object.
 class Harness
 {
@@ -241,7 +241,6 @@ CDV_VrimObjectShape* MakeShape(const char* name)
     s->SetName(name);
     return s;
 }
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -866,14 +865,11 @@ TEST_F(JurnObjects, PenStrokesFindTheirPenInTheGlobalSets)
               std::string::npos);
 }
 
-namespace
-{
 struct FakeSource
 {
     int64_t id;
     std::string name;
 };
-}  // namespace
 
 TEST_F(JurnObjects, TemplateBindingsFindTheirSource)
 {
@@ -918,8 +914,6 @@ TEST_F(JurnObjects, TemplateBindingsFindTheirSource)
     EXPECT_EQ(one("<template_dsrc i=\"1\" />")->Rare().m_pDataSource, nullptr);
 }
 
-namespace
-{
 // A pattern-fill record of the tests: the values themselves, behind the opaque record type.
 struct FakePattern
 {
@@ -937,7 +931,6 @@ const FakePattern& AsFake(const CDV_VrimPatternFill& r)
 {
     return reinterpret_cast<const FakePattern&>(r);
 }
-}  // namespace
 
 TEST_F(JurnObjects, PatternFillsEmbedOrReferToTheirPicture)
 {
@@ -1124,5 +1117,7 @@ TEST_F(JurnObjects, FontsFallBackToAnInstalledFont)
     auto d = m_h.ReadElement("<group_text><glyph><font name=\"Missing\" /></glyph></group_text>");
     EXPECT_EQ(static_cast<FakeGlyph*>(d->GetChild(0)->GetChild(0))->font.name, "Noto Sans");
 }
+
+}  // namespace
 
 }  // namespace jurn_objects_test

@@ -29,8 +29,8 @@ void InstallSelectionHooks();
 
 namespace jurn_old_records_test {
 
-namespace
-{
+namespace {
+
 using jurnold::Element;
 using jurnold::Written;
 
@@ -122,7 +122,6 @@ protected:
     CDV_VrimJurnObjectHooks m_savedJurnHooks;
     CDV_VrimObjectHooks m_savedObjectHooks;
 };
-}  // namespace
 
 // ---- Rhinestone, lattice, line fill, pierce ----
 
@@ -501,5 +500,7 @@ TEST_F(JurnOldRecords, HandWrittenTilesElements)
         EXPECT_EQ(page->m_tiles.GetCount(), 0);
     }
 }
+
+}  // namespace
 
 }  // namespace jurn_old_records_test

@@ -21,10 +21,10 @@
 
 namespace jurn_old_round_trip_test {
 
+namespace {
+
 using namespace jurnold;
 
-namespace
-{
 class JurnOldRoundTrips : public JurnOldTexts
 {
 protected:
@@ -98,7 +98,6 @@ protected:
     std::vector<uint8_t> m_png;
     vrimtest::TempDir m_dir;
 };
-}  // namespace
 
 TEST_F(JurnOldRoundTrips, TextsImagesAndPathGroupsSurviveVersionsThreeAndFour)
 {
@@ -224,5 +223,7 @@ TEST_F(JurnOldRoundTrips, EveryWriterEmbedsTheMatPicture)
     }
     SetJurnPreviewMaker(nullptr);
 }
+
+}  // namespace
 
 }  // namespace jurn_old_round_trip_test

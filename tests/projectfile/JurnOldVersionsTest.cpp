@@ -32,10 +32,10 @@ void InstallSelectionHooks();
 
 namespace jurn_old_versions_test {
 
+namespace {
+
 using namespace vrimtest;
 
-namespace
-{
 const char* const kHead = "<xml version=\"1.0\" encoding=\"UTF-8\">\n<quorvane version_major=\"6\" version_minor=\"1\">\n";
 const char* const kTail = "</quorvane>\n</xml>\n";
 
@@ -82,7 +82,6 @@ std::string PageWithObjects(const std::string& objects, const char* extra = "")
     return std::string("<pages current=\"0\">\n<page id=\"1\" name=\"P\"") + extra + " >\n<objects>" + objects +
            "</objects>\n</page>\n</pages>\n";
 }
-}  // namespace
 
 // ---- Checksums ----
 
@@ -969,5 +968,7 @@ TEST_F(OldVersions, HandWrittenFixtures)
         EXPECT_EQ(Root(d)->GetChild(0)->m_nId, 7) << row.file;
     }
 }
+
+}  // namespace
 
 }  // namespace jurn_old_versions_test

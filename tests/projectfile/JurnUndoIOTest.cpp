@@ -26,10 +26,10 @@
 
 namespace jurn_undo_io_test {
 
+namespace {
+
 using namespace vrimtest;
 
-namespace
-{
 // The real reader and writer and the undo hooks inside a private cache folder.
 class ScopedJurnUndoIO
 {
@@ -170,7 +170,6 @@ protected:
     CDV_VrimPage* m_pPage = nullptr;
     CDV_VrimObjectShape* m_pShape = nullptr;
 };
-}  // namespace
 
 TEST_F(JurnUndoIOTest, FactoryGivesTheVersionSixObjectWithTheUndoValues)
 {
@@ -321,5 +320,7 @@ TEST_F(JurnUndoIOTest, AttributeWritersWriteCompletePairsThatReadBack)
     EXPECT_EQ(CDV_Color(fromCommon->m_clrFill).ToARGB(), CDV_Color(shape->m_clrFill).ToARGB());
     EXPECT_DOUBLE_EQ(fromCommon->m_dStrokeWidth, 2.5);
 }
+
+}  // namespace
 
 }  // namespace jurn_undo_io_test

@@ -28,10 +28,10 @@
 
 namespace jurn_versions_test {
 
+namespace {
+
 using namespace vrimtest;
 
-namespace
-{
 // Writes one object through a version object and reads elements back through another.
 class Versions : public ::testing::Test
 {
@@ -104,7 +104,6 @@ protected:
     CDV_VrimJurnObjectHooks m_savedJurnHooks;
     CDV_VrimObjectHooks m_savedObjectHooks;
 };
-}  // namespace
 
 TEST_F(Versions, VersionFiveWritesFewerValues)
 {
@@ -432,5 +431,7 @@ TEST_F(Versions, VersionFiveStoresInlinePicturesAsTheyAre)
     Read(v7, element);
     EXPECT_EQ(checks, (std::vector<int>{0, 1, 1}));
 }
+
+}  // namespace
 
 }  // namespace jurn_versions_test

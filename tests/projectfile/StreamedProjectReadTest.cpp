@@ -27,11 +27,11 @@
 
 namespace streamed_project_read_test {
 
+namespace {
+
 using vrimtest::ReadBytes;
 using vrimtest::TempDir;
 using vrimtest::WriteBytes;
-
-namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -204,8 +204,6 @@ protected:
     std::string m_file;
 };
 
-}  // namespace
-
 TEST_F(StreamedProjectRead, EveryObjectComesBackAsTheWholeTreeGivesIt)
 {
     CDV_VrimDocument read(nullptr);
@@ -260,5 +258,7 @@ TEST_F(StreamedProjectRead, ACutOffCopyReadIntoAnOpenDocumentChangesNothing)
         EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
     }
 }
+
+}  // namespace
 
 }  // namespace streamed_project_read_test

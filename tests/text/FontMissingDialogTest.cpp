@@ -32,8 +32,6 @@ protected:
     CDV_VrimFontList m_list;
 };
 
-}  // namespace
-
 TEST_F(FontMissingDialog, PreselectsTheFirstNameGreaterByteByByte)
 {
     const std::pair<const char*, int64_t> cases[] = {
@@ -114,5 +112,7 @@ TEST_F(FontMissingDialog, LoopMapsReplacementsAndStopsAtIgnoreAll)
     EXPECT_EQ(count, 1);
     EXPECT_TRUE(mapping.empty());
 }
+
+}  // namespace
 
 }  // namespace font_missing_dialog_test

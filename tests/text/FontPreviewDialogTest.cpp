@@ -62,8 +62,6 @@ protected:
     CDV_VrimFontPreviewDialog m_dialog{nullptr};
 };
 
-}  // namespace
-
 TEST_F(FontPreviewGrid, OneInchSampleGives96PixelCellsGap70Margin64)
 {
     AddFonts(3);
@@ -192,5 +190,7 @@ TEST_F(FontPreviewGrid, DeselectAllLeavesThePicksOnlyView)
     EXPECT_FALSE(m_dialog.IsApplyEnabled());
     EXPECT_EQ(grid.HitTestCell(64 + 166 + 10, 20), 1);
 }
+
+}  // namespace
 
 }  // namespace font_preview_dialog_test

@@ -91,8 +91,6 @@ protected:
     CDV_Color m_black;
 };
 
-}  // namespace
-
 TEST_F(FontPreview, InstalledFontLineIsSixTenthsOfTheRowOrFullHeightInRows)
 {
     CDV_VrimFontPreviewList list;
@@ -258,5 +256,7 @@ TEST_F(FontPreview, HighlightedRowNameIsWhite)
         EXPECT_EQ(black, state == 0) << state;
     }
 }
+
+}  // namespace
 
 }  // namespace font_preview_test

@@ -78,8 +78,6 @@ protected:
     int m_count = 0;
 };
 
-}  // namespace
-
 TEST_F(GlyphHooks, NewGlyphsByKindAndElement)
 {
     std::unique_ptr<CDV_VrimObject> byKind(GetObjectHooks().newObjectOfKind(5));
@@ -204,5 +202,7 @@ TEST_F(GlyphHooks, GlyphOnAPageGoesIntoTheSelectedText)
     EXPECT_EQ(text->GetGlyphAt(1)->GetCharacter(), 'b');
     EXPECT_EQ(text->GetCursor(), 2);
 }
+
+}  // namespace
 
 }  // namespace glyph_hooks_test

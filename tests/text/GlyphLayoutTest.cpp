@@ -50,8 +50,6 @@ void ExpectBox(const CDV_Box2d& a, const CDV_Box2d& b, double tolerance = 1e-6)
     EXPECT_NEAR(a.maxY, b.maxY, tolerance);
 }
 
-}  // namespace
-
 TEST_F(GlyphLayout, DoublingTheSizeKeepsTheBaselineAndDoublesTheAdvance)
 {
     auto g = Build('H');
@@ -267,5 +265,7 @@ TEST_F(GlyphLayout, GlyphParametersApplyTheirAttributes)
     EXPECT_NEAR(BoundsOf(*g).maxY, BoundsOf(*plain).maxY - 9.6, 1e-9);
     EXPECT_NEAR(BoundsOf(*g).maxX - BoundsOf(*g).minX, 2.0 * (BoundsOf(*plain).maxX - BoundsOf(*plain).minX), 1e-6);
 }
+
+}  // namespace
 
 }  // namespace glyph_layout_test

@@ -86,8 +86,6 @@ bool AnyClosed(const CDV_VrimPathList& list)
     return false;
 }
 
-}  // namespace
-
 TEST(GlyphObjectBasics, NewGlyphHasKindFiveAndItsDefaults)
 {
     CDV_VrimObjectGlyph g;
@@ -354,5 +352,7 @@ TEST_F(GlyphObject, SizeModeFromTheParametersFitsTheNewGlyph)
     EXPECT_NEAR(b.maxY, a.maxY, 1e-6);
     EXPECT_NEAR(b.minX, a.minX, 1e-6);
 }
+
+}  // namespace
 
 }  // namespace glyph_object_test

@@ -14,12 +14,12 @@
 
 namespace monogram_dialog_test {
 
+namespace {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::FakeMonogramFolder;
 using vrimtest::NamedRect;
-
-namespace {
 
 class MonogramDialog : public ::testing::Test
 {
@@ -33,8 +33,6 @@ protected:
 
     CDV_VrimMonogramDialog m_dialog{nullptr};
 };
-
-}  // namespace
 
 TEST_F(MonogramDialog, SettingsStartWithTheirDefaults)
 {
@@ -193,5 +191,7 @@ TEST_F(MonogramDialog, OkPlacesTheFinalMonogramAndPreviewKeepsItsOwn)
     EXPECT_EQ(added.size(), 1u);
     EXPECT_EQ(empty.GetEndCode(), 0x6F6B2020);
 }
+
+}  // namespace
 
 }  // namespace monogram_dialog_test

@@ -16,11 +16,11 @@
 
 namespace monogram_generator_test {
 
+namespace {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::NamedRect;
-
-namespace {
 
 class MonogramGenerator : public ::testing::Test
 {
@@ -51,8 +51,6 @@ double CentreX(CDV_VrimObject* o)
 {
     return o->GetLeft() + o->GetWidth() / 2.0;
 }
-
-}  // namespace
 
 TEST_F(MonogramGenerator, NeitherEntryGivesNoGroup)
 {
@@ -212,5 +210,7 @@ TEST_F(MonogramGenerator, FrameTakesTheSizeAndItsStrokesAreOutlinedScaled)
     EXPECT_NEAR(preview->GetChild(0)->GetWidth(), 2.0, 1e-9);
     EXPECT_NEAR(preview->GetChild(0)->GetHeight(), 1.5, 1e-9);
 }
+
+}  // namespace
 
 }  // namespace monogram_generator_test

@@ -37,8 +37,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(MonogramRegistry, NullOwnerRegisteredTwiceGivesOneRecord)
 {
     CDV_VrimMonogramRegistryRecord* first = RegisterMonogramTextRecord(nullptr);
@@ -149,5 +147,7 @@ TEST_F(MonogramRegistry, EntryNameWritesAndReadsBack)
     EXPECT_FALSE(ReadEntryName(kept, root));
     EXPECT_STREQ(kept.GetBuffer(), "kept");
 }
+
+}  // namespace
 
 }  // namespace monogram_registry_test

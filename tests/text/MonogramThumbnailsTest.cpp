@@ -11,12 +11,12 @@
 
 namespace monogram_thumbnails_test {
 
+namespace {
+
 using vrimtest::Design;
 using vrimtest::FakeMonogramEntry;
 using vrimtest::FakeMonogramFolder;
 using vrimtest::NamedRect;
-
-namespace {
 
 class MonogramThumbnails : public ::testing::Test
 {
@@ -50,8 +50,6 @@ protected:
     CDV_VrimMonogramDialog m_dialog{nullptr};
     CDV_VrimControlMonogramThumbnails* m_grid = nullptr;
 };
-
-}  // namespace
 
 TEST_F(MonogramThumbnails, SliderGivesCellsOfTenTimesItsValue)
 {
@@ -143,5 +141,7 @@ TEST_F(MonogramThumbnails, HoverEnlargesAndLeavingTakesItAway)
     EXPECT_EQ(m_grid->GetHovered(), nullptr);
     EXPECT_EQ(Pixel(70, 20), 0xDDDDDDu);
 }
+
+}  // namespace
 
 }  // namespace monogram_thumbnails_test

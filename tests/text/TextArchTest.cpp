@@ -49,8 +49,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(TextArch, AnglesFoldIntoOneTurnAndRadiiMustBePositive)
 {
     CDV_VrimObjectGroupTextArch text(0, 2.0);
@@ -334,5 +332,7 @@ TEST_F(TextArch, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfTheArc)
     for (size_t i = 0; i < angles.size(); ++i)
         EXPECT_NEAR(after[i], angles[i], 1e-9) << i;
 }
+
+}  // namespace
 
 }  // namespace text_arch_test

@@ -92,8 +92,6 @@ protected:
     CDV_VrimFont m_font;
 };
 
-}  // namespace
-
 TEST_F(TextObject, CursorIsClampedToTheGlyphs)
 {
     CDV_VrimObjectGroupText text;
@@ -622,5 +620,7 @@ TEST_F(TextObject, ATurnedTextTypesOnAlongItsOwnBaseline)
     EXPECT_NEAR(bx, ax, 1e-9);
     EXPECT_NEAR(std::fabs(by - ay), text.GetGlyphAt(0)->m_dAdvanceWidth * kUnits, 1e-9);
 }
+
+}  // namespace
 
 }  // namespace text_object_test

@@ -64,8 +64,6 @@ class TextPath : public vrimtest::TextLayoutFixture
 {
 };
 
-}  // namespace
-
 TEST_F(TextPath, AnUnboundTextRefusesGlyphsAndKeepsOffsetZero)
 {
     CDV_VrimObjectGroupTextPath text;
@@ -336,5 +334,7 @@ TEST_F(TextPath, SplittingIntoWordsKeepsEveryGlyphOnItsPlaceOfThePath)
         EXPECT_NEAR(after[i].oy, before[i].oy, 1e-6) << i;
     }
 }
+
+}  // namespace
 
 }  // namespace text_path_test

@@ -115,8 +115,6 @@ protected:
     vrimtest::TempDir m_dir;
 };
 
-}  // namespace
-
 TEST_F(TextProjectFile, StraightAndVerticalTextsReopenAsRealTexts)
 {
     CDV_VrimObjectGroupText straight;
@@ -196,5 +194,7 @@ TEST_F(TextProjectFile, AMovedTextKeepsItsPlaceAndTypesOnAfterReopening)
                 5e-3);
     EXPECT_NEAR(CellLeft(text->GetGlyphAt(0)), CellLeft(straight.GetGlyphAt(0)), 5e-3);
 }
+
+}  // namespace
 
 }  // namespace text_project_file_test

@@ -20,8 +20,8 @@
 
 namespace trace_bitmap4_test {
 
-namespace
-{
+namespace {
+
 struct Buffer
 {
   Buffer(int w, int h, uint8_t value) : width(w), height(h), bytes(w * h, value) {}
@@ -94,7 +94,6 @@ protected:
   CDV_TraceOptions m_options;
   bool m_bKeepCrop = false;
 };
-}  // namespace
 
 TEST_F(TraceBitmap4Test, NullBufferMakesNoResult)
 {
@@ -225,5 +224,7 @@ TEST_F(TraceBitmap4Test, TraceImageReadsTheImagesOwnPixels)
   ASSERT_EQ(SubpathCount(), 1);
   ExpectBounds(Subpath(0), 2, 1, 9, 5);
 }
+
+}  // namespace
 
 }  // namespace trace_bitmap4_test

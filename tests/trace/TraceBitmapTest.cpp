@@ -17,8 +17,8 @@
 
 namespace trace_bitmap_test {
 
-namespace
-{
+namespace {
+
 // A white 24-bit picture; Fill paints rectangles (right and bottom exclusive).
 struct Picture24
 {
@@ -74,7 +74,6 @@ void ExpectBounds(const std::vector<tracetest::Subpath>& paths, double left, dou
   EXPECT_NEAR(r, right, 0.002);
   EXPECT_NEAR(b, bottom, 0.002);
 }
-}  // namespace
 
 TEST_F(TraceBitmapTest, NoPixelsTouchesNoFile)
 {
@@ -234,5 +233,7 @@ TEST_F(TraceBitmapTest, ParallelTracesUseTheirOwnTemporaryFiles)
     EXPECT_EQ(tracetest::PathData(vrimtest::ReadBytes(second)), expectedBar);
   }
 }
+
+}  // namespace
 
 }  // namespace trace_bitmap_test

@@ -11,8 +11,8 @@
 
 namespace trace_bmp_reader_test {
 
-namespace
-{
+namespace {
+
 void Le(std::string& out, uint64_t value, int bytes)
 {
   for (int i = 0; i < bytes; ++i)
@@ -83,7 +83,6 @@ protected:
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
-}  // namespace
 
 TEST_F(TraceBmpReaderTest, RefusedAndEmptyFiles)
 {
@@ -208,5 +207,7 @@ TEST_F(TraceBmpReaderTest, FourBitRunLengths)
   ASSERT_EQ(Read(MakeBmp(5, 2, 4, 2, {kBlack, kWhite}, stream)), 0);
   EXPECT_EQ(Picture(m_bitmap), "#.#.#\n.#...\n");
 }
+
+}  // namespace
 
 }  // namespace trace_bmp_reader_test

@@ -35,9 +35,9 @@
 
 namespace buttons_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kButtonsWindow = "CDVNS_TestButtonsWindowController";
 
@@ -110,8 +110,6 @@ protected:
   LayoutFolder m_folder;
   ButtonsDialog m_dialog;
 };
-
-}  // namespace
 
 TEST(ButtonsWithoutPeer, AnswerTheNoPeerValues)
 {
@@ -437,5 +435,7 @@ TEST_F(ButtonsTest, TextViewBox)
   box.Show(true);
   EXPECT_FALSE(view->isHidden());
 }
+
+}  // namespace
 
 }  // namespace buttons_test

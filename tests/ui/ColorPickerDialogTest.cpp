@@ -14,7 +14,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -166,8 +165,6 @@ protected:
 
   FakePenSource m_source;
 };
-
-}  // namespace
 
 TEST_F(ColorPickerDialogTest, OkAnswersTheColourChosenInTheModelControls)
 {
@@ -441,8 +438,6 @@ TEST_F(ColorPickerDialogTest, CustomBoxesPickTheirColourAndTakeTheCurrentOne)
   EXPECT_EQ(Packed(CDV_ColorPickerDialog::GetCustomColor(0)), 0x010101u);
 }
 
-namespace {
-
 constexpr const char* kWellWindow = "CDVNS_TestColourWellWindowController";
 
 // A window with one colour well "bCol": records the colour the well shows whenever the window
@@ -472,8 +467,6 @@ public:
   std::vector<uint32_t> m_Heard;
   std::vector<uint32_t> m_Changes;
 };
-
-}  // namespace
 
 TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
 {
@@ -517,8 +510,6 @@ TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
 
 // ---- the custom colours' file
 
-namespace {
-
 std::string ReadAll(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
@@ -534,8 +525,6 @@ std::string GoodFile()
     text += std::to_string(i) + " " + std::to_string(16 * i) + " " + std::to_string(255 - i) + "\n";
   return text;
 }
-
-}  // namespace
 
 TEST_F(ColorPickerDialogTest, CustomColoursRoundTripThroughTheFile)
 {
@@ -596,5 +585,7 @@ TEST_F(ColorPickerDialogTest, ADamagedFileIsNotReadAndChangesNoColour)
   EXPECT_TRUE(CDV_ColorPickerDialog::LoadCustomColors(CDV_Path(dir.Str().c_str())));
   EXPECT_EQ(Packed(CDV_ColorPickerDialog::GetCustomColor(3)), Packed(Rgb(3, 48, 252)));
 }
+
+}  // namespace
 
 }  // namespace color_picker_dialog_test

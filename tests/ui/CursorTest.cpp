@@ -22,9 +22,9 @@
 
 namespace cursor_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 // The peer of a view that shows the cursor of its tool (as the mat view's peer does).
 class CursorPeer : public CDVNS_Control_Impl
@@ -68,8 +68,6 @@ void Click(QWidget* window, QPoint point)
                       Qt::NoModifier);
   QApplication::sendEvent(handle, &release);
 }
-
-}  // namespace
 
 TEST_F(CursorTest, StandardKindsMapToShapes)
 {
@@ -238,5 +236,7 @@ TEST_F(CursorTest, OverlayShowsTheCursorItWasGiven)
   view.cursorUpdate();
   EXPECT_EQ(view.cursor().shape(), Qt::ArrowCursor);
 }
+
+}  // namespace
 
 }  // namespace cursor_test

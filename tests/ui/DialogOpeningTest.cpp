@@ -26,9 +26,9 @@
 
 namespace dialog_opening_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kKeysClass = "CDVNS_TestKeysWindowController";
 constexpr const char* kOtherClass = "CDVNS_TestOtherWindowController";
@@ -130,8 +130,6 @@ void OpenCompletionList(QWidget& window)
 class EscapeTable : public DialogOpening, public ::testing::WithParamInterface<EscapeCase>
 {
 };
-
-}  // namespace
 
 TEST_P(EscapeTable, ClosesTheOpenPopupFirstAndTheDialogOnlyAfter)
 {
@@ -347,5 +345,7 @@ TEST_F(DialogOpening, RememberedPlaceIsKeptOnAScreen)
   const QRect side = QGuiApplication::screens().size() >= 2 ? QGuiApplication::screens()[1]->availableGeometry() : QRect();
   EXPECT_EQ(frame.bottomRight(), side.bottomRight());
 }
+
+}  // namespace
 
 }  // namespace dialog_opening_test

@@ -28,9 +28,9 @@
 
 namespace dialog_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 int VisibleWindowCount()
 {
@@ -56,8 +56,6 @@ protected:
 
   LayoutFolder m_folder;
 };
-
-}  // namespace
 
 TEST_F(DialogTest, UnknownClassOrLayoutAnswersMinusOneAndShowsNothing)
 {
@@ -379,5 +377,7 @@ TEST_F(DialogTest, SmokeWindowGrabbedToPng)
   if (const char* keep = std::getenv("VRIM_UI_SNAPSHOT_DIR"))
     grabbed.save(QDir(QString::fromUtf8(keep)).filePath("test-window.png"), "PNG");
 }
+
+}  // namespace
 
 }  // namespace dialog_test

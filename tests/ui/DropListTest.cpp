@@ -21,9 +21,9 @@
 
 namespace drop_list_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kDropListWindow = "CDVNS_TestDropListWindowController";
 
@@ -86,8 +86,6 @@ protected:
 };
 
 using TitleList = std::vector<std::string>;
-
-}  // namespace
 
 TEST(DropListWithoutPeer, AnswersTheNoPeerValues)
 {
@@ -198,8 +196,6 @@ TEST_F(DropListTest, ImageItemsShowTheirImageUnderTheDisplayTitle)
   EXPECT_EQ(shown.pixelColor(3, 3), QColor(255, 0, 0));
 }
 
-namespace {
-
 struct DrawRecord
 {
   std::vector<int64_t> indexes;
@@ -213,8 +209,6 @@ void DrawRed(CDV_Menu::MENU_ITEM_DRAW_INFO* info, void* userData)
   record->rect = DV_RECT{info->m_nLeft, info->m_nTop, info->m_nRight, info->m_nBottom};
   AsPainter(info->m_pContext)->fillRect(0, 0, 10, 5, Qt::red);
 }
-
-}  // namespace
 
 TEST_F(DropListTest, CustomItemsAreDrawnByTheCallbackAtTheItemMenuSize)
 {
@@ -303,5 +297,7 @@ TEST_F(DropListTest, ComboBoxListsValuesAndReportsTheEndOfEditing)
   EXPECT_FALSE(unbound.SetText("x"));
   EXPECT_FALSE(unbound.GetText(text));
 }
+
+}  // namespace
 
 }  // namespace drop_list_test

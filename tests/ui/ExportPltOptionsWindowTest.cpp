@@ -46,8 +46,6 @@ std::string Items(QComboBox* combo)
   return items;
 }
 
-}  // namespace
-
 TEST_F(ExportPltOptionsWindowTest, ShowsTheValuesAndOkStoresTheEditedOnes)
 {
   CDV_ControllerKind kind = CDV_ControllerKind::Pane;
@@ -115,5 +113,7 @@ TEST_F(ExportPltOptionsWindowTest, CancelLeavesTheRecord)
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(options.m_nUnitsPerInch, 1016);
 }
+
+}  // namespace
 
 }  // namespace export_plt_options_window_test

@@ -140,8 +140,6 @@ protected:
   CDV_FilePanelFactory m_previous;
 };
 
-}  // namespace
-
 TEST_F(FileDialogTest, CancelFiresTheResultOnceNotAccepted)
 {
   for (int32_t mode : {kDV_FileDialogModeSave, kDV_FileDialogModeOpen, kDV_FileDialogModeChooseFile,
@@ -359,8 +357,6 @@ TEST_F(FileDialogTest, ReplacePromptOnlyForExistingFiles)
 // Folder chooser
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 class FolderListener : public CDV_VrimChooseFolderUI::Listener
 {
 public:
@@ -383,8 +379,6 @@ private:
   std::unique_ptr<CDV_VrimChooseFolderUI>* m_pOwner;
 };
 
-}  // namespace
-
 TEST(ChooseFolderUI, ReportFolderTellsTheListeners)
 {
   CDV_VrimChooseFolderUI lonely(nullptr);
@@ -406,8 +400,6 @@ TEST(ChooseFolderUI, ReportFolderTellsTheListeners)
 // ---------------------------------------------------------------------------------------------
 // Cloud drives
 // ---------------------------------------------------------------------------------------------
-
-namespace {
 
 class FakeDrive : public CDV_CloudDriveBase
 {
@@ -443,8 +435,6 @@ size_t HandlerCount(CDV_CloudDriveBase& drive)
     count += drive.GetEvent(number)->GetHandlerCount();
   return count;
 }
-
-}  // namespace
 
 TEST(FileDialogCloud, OpenGoogleDriveConnectsTheHooks)
 {
@@ -505,8 +495,6 @@ TEST(FileDialogCloud, OpenGoogleDriveConnectsTheHooks)
 // Preview hook
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 // Reads files named "*.vrimpreviewtest" as a 4 x 2 red picture.
 class PreviewImporter : public CDV_FileImporter
 {
@@ -522,8 +510,6 @@ public:
     return true;
   }
 };
-
-}  // namespace
 
 TEST(FileDialogPreview, DrawsTheFittedPicture)
 {
@@ -647,5 +633,7 @@ TEST(FileDialogQt, SavePanelRunsOffscreen)
   EXPECT_TRUE(std::filesystem::equivalent(chosen.parent_path(), target.Path()));
   EXPECT_TRUE(std::filesystem::exists(pictureFolder + "/file-dialog.png"));
 }
+
+}  // namespace
 
 }  // namespace file_dialog_test

@@ -35,8 +35,6 @@ protected:
   vrimtest::TempDir m_dir;
 };
 
-}  // namespace
-
 TEST_F(FilePanelFolder, TheFirstExistingFolderOfTheOrderWins)
 {
   CDV_FileDialogParams params;
@@ -82,5 +80,7 @@ TEST_F(FilePanelFolder, TheQtPanelOpensTheFolderWithTheNameInIt)
   ASSERT_EQ(dialog.selectedFiles().size(), 1);
   EXPECT_EQ(dialog.selectedFiles().front().toStdString(), m_dir.File("project") + "/Untitled-1.jurn6");
 }
+
+}  // namespace
 
 }  // namespace file_panel_folder_test

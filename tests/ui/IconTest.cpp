@@ -42,8 +42,6 @@ protected:
   vrimtest::TempDir m_dir;
 };
 
-}  // namespace
-
 TEST(Icon, SizeClasses)
 {
   const int64_t sides[] = {8, 16, 24, 32, 64, 96, 128};
@@ -190,5 +188,7 @@ TEST(BitmapCanvas, CreateAndRelease)
   canvas.Release();
   EXPECT_EQ(canvas.GetPixelBuffer(), nullptr);
 }
+
+}  // namespace
 
 }  // namespace icon_test

@@ -24,9 +24,9 @@
 
 namespace link_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kLinkWindow = "CDVNS_TestLinkWindowController";
 
@@ -100,8 +100,6 @@ protected:
   LinkDialog m_dialog;
   std::vector<CDV_ControlStaticLink*> m_clicks;
 };
-
-}  // namespace
 
 TEST_F(LinkTest, StaticTextFormats)
 {
@@ -233,5 +231,7 @@ TEST_F(LinkTest, LinkCreatedInCode)
   EXPECT_FALSE(orphan.Create(nullptr, TagOf("lnkD"), DV_RECT{0, 0, 10, 10}, "x"));
   EXPECT_EQ(orphan.GetNativePeer(), nullptr);
 }
+
+}  // namespace
 
 }  // namespace link_test

@@ -124,8 +124,6 @@ protected:
   std::map<int64_t, bool> m_states;  // what the next refresh sets
 };
 
-}  // namespace
-
 TEST_F(MenuKeysTest, ItemsTakeTheirKeysAndTheMenuShowsThem)
 {
   EXPECT_EQ(Item("save")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_S)});
@@ -317,5 +315,7 @@ TEST_F(MenuKeysTest, KeysThatTheResourceCannotHoldAreRefused)
     EXPECT_EQ(loaded->actions().value(0)->shortcuts(), keys);
   }
 }
+
+}  // namespace
 
 }  // namespace menu_keys_test

@@ -28,9 +28,9 @@
 
 namespace menu_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 // Collects what reaches the main-menu road for the test's life.
 class MainMenuRecorder
@@ -179,8 +179,6 @@ protected:
   std::unique_ptr<CDVNS_NSMenu> m_native;
   CDV_Menu m_menu;
 };
-
-}  // namespace
 
 TEST(Menu, WithoutNativeMenuEveryOperationDoesNothing)
 {
@@ -523,8 +521,6 @@ TEST(MenuBar, TopLevelMenusByTagFromALayout)
   Flush();
 }
 
-namespace {
-
 class ContextMenuTest : public ::testing::Test
 {
 protected:
@@ -567,8 +563,6 @@ protected:
   LayoutFolder m_folder;
   vrimtest::TempDir m_resources;
 };
-
-}  // namespace
 
 TEST_F(ContextMenuTest, PaneLoadsItsContextMenuByName)
 {
@@ -657,6 +651,8 @@ TEST_F(ContextMenuTest, MissingOrRefusedMenusLeaveTheMenuUnbound)
   ASSERT_TRUE(vrimtest::WriteBytes(m_folder.Path() + "/Nested.menu", NestedMenus(15)));
   EXPECT_TRUE(menu.AttachToDialog(GetAppInstance(), "Nested", &pane));
 }
+
+}  // namespace
 
 }  // namespace menu_test
 

@@ -61,8 +61,6 @@ CDV_AlertRequest RequestOfStyle(uint64_t style)
   return request;
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // The style table
 // ---------------------------------------------------------------------------------------------
@@ -192,7 +190,6 @@ TEST_F(ScriptedAlerts, WithoutContextHandlersAreToldTheCode)
   EXPECT_EQ(CDV_MessageBox::AnswerFromHandlerArgument(told[0]), kNo);
 }
 
-namespace {
 int64_t g_callbackAnswer = 0;
 void* g_callbackData = nullptr;
 void RecordAnswer(int64_t answer, void* userData)
@@ -200,7 +197,6 @@ void RecordAnswer(int64_t answer, void* userData)
   g_callbackAnswer = answer;
   g_callbackData = userData;
 }
-}  // namespace
 
 TEST_F(ScriptedAlerts, CallbackTakesPrecedenceOverContextAndHandlers)
 {
@@ -268,7 +264,6 @@ TEST_F(ScriptedAlerts, DiscardShowsNothingAndDeletesTheRecord)
 // Formatting
 // ---------------------------------------------------------------------------------------------
 
-namespace {
 bool FormatInto(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
 bool FormatInto(std::string& text, const char* format, ...)
 {
@@ -278,7 +273,6 @@ bool FormatInto(std::string& text, const char* format, ...)
   va_end(args);
   return ok;
 }
-}  // namespace
 
 TEST(MessageBoxFormat, BufferGrowsUntilTheTextFits)
 {
@@ -413,8 +407,6 @@ TEST_F(LocalisedFormats, ShowIdFormatsWithTheCheckedFormat)
 // A real alert, driven by keys
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 // Shows a No/Yes box whose Escape presses the first button, presses `key` in the alert once it is
 // up, and answers the box's answer.
 int64_t AnswerOfKey(int key, QString* informativeText = nullptr)
@@ -446,8 +438,6 @@ int64_t AnswerOfKey(int key, QString* informativeText = nullptr)
   timer.stop();
   return box.m_nAnswer;
 }
-
-}  // namespace
 
 TEST(MessageBoxAlert, ReturnAnswersYesAndEscapeAnswersNo)
 {
@@ -495,5 +485,7 @@ TEST(MessageBoxAlert, TitledWithTheProgramsNameAndCentredOverTheActiveWindow)
   EXPECT_LE(std::abs(centre.x() - mainCentre.x()), 4) << centre.x();
   EXPECT_LE(std::abs(centre.y() - mainCentre.y()), 4) << centre.y();
 }
+
+}  // namespace
 
 }  // namespace message_box_test

@@ -16,9 +16,9 @@
 
 namespace pane_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kPaneClass = "CDVNS_TestPaneController";
 
@@ -62,8 +62,6 @@ protected:
 
   LayoutFolder m_folder;
 };
-
-}  // namespace
 
 TEST_F(PaneTest, EmbeddedPaneBecomesASubviewAtItsRectangle)
 {
@@ -166,5 +164,7 @@ TEST_F(PaneTest, PopUpPanelIsDismissedByAClickElsewhere)
   ASSERT_NE(controller, nullptr);
   EXPECT_FALSE(controller->IsCapturingPopUpPanel());
 }
+
+}  // namespace
 
 }  // namespace pane_test

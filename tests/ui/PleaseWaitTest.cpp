@@ -40,8 +40,6 @@ T* Find(int64_t tag)
   return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
 }
 
-}  // namespace
-
 TEST_F(PleaseWaitTest, CancelThatDoesNotEndKeepsTheWindowUntilClose)
 {
   CDV_PleaseWaitDialog dialog;
@@ -290,5 +288,7 @@ TEST_F(PleaseWaitTest, PicturesOfThePleaseWaitWindowAndAnAlert)
   EXPECT_TRUE(alertPicture.save(QString::fromStdString(folder + "/alert.png")));
   EXPECT_TRUE(informative.contains(QStringLiteral("xxxxxxxxxx")));
 }
+
+}  // namespace
 
 }  // namespace please_wait_test

@@ -18,8 +18,6 @@ protected:
   void TearDown() override { SetPageSetupRunner({}); }
 };
 
-}  // namespace
-
 TEST_F(PageSetupTest, AConfirmedDialogCopiesTheSharedFormatBack)
 {
   TDV_PageFormat seen;
@@ -66,5 +64,7 @@ TEST_F(PageSetupTest, ACancelledDialogLeavesTheFormat)
   EXPECT_EQ(format.m_PaperName, "Letter");
   EXPECT_EQ(holder.GetPMPrintSettings().m_nCopies, 2);
 }
+
+}  // namespace
 
 }  // namespace printer_peer_test

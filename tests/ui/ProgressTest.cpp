@@ -43,8 +43,6 @@ protected:
   QProgressBar* m_pIndicator = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ProgressBarTest, StepItAtNinetyNineShowsOneHundredAndStepBackNinetyNine)
 {
   CountingBar bar;
@@ -140,5 +138,7 @@ TEST_F(ProgressBarTest, LayoutIndicatorStartsFromItsOwnState)
   EXPECT_EQ(bar.GetMinimum(), 5);
   EXPECT_EQ(bar.GetMaximum(), 40);
 }
+
+}  // namespace
 
 }  // namespace progress_test

@@ -60,8 +60,6 @@ protected:
   void TearDown() override { uitest::Flush(); }
 };
 
-}  // namespace
-
 TEST_F(RenameDialogTest, ShowsTheRequestAndKeepsTheWindowOpenWhileTheValidatorRefuses)
 {
   Calls calls;
@@ -123,5 +121,7 @@ TEST_F(RenameDialogTest, WithoutAValidatorEveryNameIsTakenAndCancelKeepsTheReque
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(std::string(request.m_strName.GetBuffer()), "Pens");
 }
+
+}  // namespace
 
 }  // namespace rename_dialog_test

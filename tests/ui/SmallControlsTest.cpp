@@ -49,9 +49,9 @@
 
 namespace small_controls_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 constexpr const char* kSmallWindow = "CDVNS_TestSmallControlsWindowController";
 constexpr const char* kPageClass = "CDVNS_TestTabPageController";
@@ -131,8 +131,6 @@ protected:
   LayoutFolder m_folder;
   SmallDialog m_dialog;
 };
-
-}  // namespace
 
 TEST(SmallControlsWithoutPeer, AnswerTheNoPeerValues)
 {
@@ -341,8 +339,6 @@ TEST(ScrollBar2, StepsAndRange)
 // is kept there as "standard-controls.png".
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
 constexpr const char* kGalleryWindow = "CDVNS_TestControlGalleryWindowController";
 
 class GalleryDialog : public CDV_Dialog
@@ -388,8 +384,6 @@ public:
   CDV_ControlTab m_Tab;
   CDV_ControlSegmentedView m_Segments;
 };
-
-}  // namespace
 
 TEST_F(SmallControlsTest, EveryControlKindDrawsOffscreen)
 {
@@ -474,5 +468,7 @@ TEST_F(SmallControlsTest, EveryControlKindDrawsOffscreen)
   EXPECT_FALSE(vrimtest::ReadBytes(path).empty());
   window->hide();
 }
+
+}  // namespace
 
 }  // namespace small_controls_test

@@ -24,9 +24,9 @@
 
 namespace split_bar_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 using DragCall = std::tuple<int64_t, int64_t, uint64_t>;
 
@@ -109,8 +109,6 @@ protected:
 
   vrimtest::TempDir m_resources;
 };
-
-}  // namespace
 
 TEST_F(SplitBarTest, InitLoadsTheEightImages)
 {
@@ -278,5 +276,7 @@ TEST_F(SplitBarTest, DrawsTheBarAndItsRidges)
   EXPECT_EQ(view.GetGripRect(), QRect(4, 17, 2, 6));
   EXPECT_EQ(shown.pixel(4, 17), kColours[2]);
 }
+
+}  // namespace
 
 }  // namespace split_bar_test

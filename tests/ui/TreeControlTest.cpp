@@ -19,9 +19,9 @@
 
 namespace tree_control_test {
 
-using namespace uitest;
-
 namespace {
+
+using namespace uitest;
 
 class RecordingTree : public CDV_ControlTree
 {
@@ -110,8 +110,6 @@ protected:
   CDVNS_NSTreeView* m_view = nullptr;
   CDVNS_TreeModel* m_model = nullptr;
 };
-
-}  // namespace
 
 TEST(TreeControl, RecordsWithoutAView)
 {
@@ -342,5 +340,7 @@ TEST(TreeControl, ReleasingTheTreeEmptiesTheView)
   other.WrapNative(AsNativeView(&plain));
   EXPECT_EQ(other.GetNativePeer(), nullptr);
 }
+
+}  // namespace
 
 }  // namespace tree_control_test

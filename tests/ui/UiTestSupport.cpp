@@ -267,4 +267,20 @@ WhenShown::WhenShown(const std::string& tag, std::function<void()> action) : m_p
 
 WhenShown::~WhenShown() = default;
 
+namespace {
+
+void RunRetrying(const std::shared_ptr<std::function<bool()>>& step)
+{
+  if (!(*step)())
+    QTimer::singleShot(5, [step] { RunRetrying(step); });
+}
+
+}  // namespace
+
+std::function<void()> Retrying(std::function<bool()> step)
+{
+  auto shared = std::make_shared<std::function<bool()>>(std::move(step));
+  return [shared] { RunRetrying(shared); };
+}
+
 }  // namespace uitest

@@ -102,6 +102,11 @@ private:
   std::unique_ptr<Poll> m_poll;
 };
 
+// A callable that runs `step` and, as long as `step` answers false, runs it again a few
+// milliseconds later from the event loop. A pending retry keeps the step alive; nothing keeps it
+// once it answered true.
+std::function<void()> Retrying(std::function<bool()> step);
+
 // Where pictures of windows go: $VRIM_SCREENSHOT_DIR when set (made when missing), else the
 // fallback folder.
 std::string PictureFolder(vrimtest::TempDir& fallback);

@@ -188,8 +188,6 @@ int FailingStarter(pthread_t* thread, void* (*entry)(void*), void* argument)
   return EAGAIN;
 }
 
-}  // namespace
-
 TEST_F(WorkerThreadTest, ZeroSecondTaskKeepsTheWindowASecondAndDoneComesASecondAfterClose)
 {
   TaskDialog dialog(&m_sleeper);
@@ -354,5 +352,7 @@ TEST(WorkerThreadParams, ResetKeepsTheTextsAndClearsTheRest)
   EXPECT_EQ(params.m_Text1, "first");
   EXPECT_EQ(params.m_Text2, "second");
 }
+
+}  // namespace
 
 }  // namespace worker_thread_test

@@ -267,10 +267,6 @@ TEST_F(CommandDispatchTest, ResetMarkerAsksAndIsDeleted)
   EXPECT_FALSE(CDV_Path(folder + "/DoVrimLog.txt").FileExists());
 }
 
-}  // namespace
-
-namespace {
-
 class WorkspaceSettingsTest : public CommandDispatchTest
 {
 };
@@ -321,10 +317,6 @@ TEST_F(WorkspaceSettingsTest, RecentMenuDropsAnEntryThatFailsToOpen)
   EXPECT_FALSE(m_workspace.OnCommand(5001));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CommandDispatchTest, CloudEntriesNeedADriveSet)
 {
   CDV_Path entry("/x.jurn6");
@@ -348,10 +340,6 @@ TEST_F(CommandDispatchTest, CloudEntriesNeedADriveSet)
   EXPECT_EQ(FindCloudDriveSet(nullptr), nullptr);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(CommandDispatchTest, OptionKeyTurnsLoggingOnAndMarkersGoOnlyWhenPresent)
 {
   SDV_WorkspaceShellHooks hooks;
@@ -374,10 +362,6 @@ TEST_F(CommandDispatchTest, OptionKeyTurnsLoggingOnAndMarkersGoOnlyWhenPresent)
   none.CheckMarkerFiles();
   EXPECT_FALSE(none.IsLogging());
 }
-
-}  // namespace
-
-namespace {
 
 class LayoutWorkspace : public CDV_VrimWorkspaceDialog5
 {
@@ -414,8 +398,6 @@ TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
   }
 }
 
-}  // namespace
-
 TEST_F(CommandDispatchTest, TheNetworkServiceGoesThroughTheApplicationsHooks)
 {
   const SDV_WorkspaceShellHooks kept = GetWorkspaceShellHooks();
@@ -434,5 +416,7 @@ TEST_F(CommandDispatchTest, TheNetworkServiceGoesThroughTheApplicationsHooks)
   // Without the application's network code nothing runs and nothing fails.
   EXPECT_TRUE(m_workspace.SetupLocalNetworkService(true));
 }
+
+}  // namespace
 
 }  // namespace command_dispatch_test

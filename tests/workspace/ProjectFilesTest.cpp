@@ -701,8 +701,6 @@ TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
   EXPECT_EQ(context.m_mapMissingCsvFiles["data.csv"].newLocation.GetPathString(), m_dir.File("found.csv"));
 }
 
-}  // namespace
-
 TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
 {
   CDV_VrimDocument* document = NewDocumentWithSquares(1);
@@ -721,5 +719,7 @@ TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
   m_workspace.OnUndo();
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
 }
+
+}  // namespace
 
 }  // namespace project_files_test

@@ -96,8 +96,6 @@ protected:
   CDV_VrimWorkspaceDialog5 m_workspace;
 };
 
-}  // namespace
-
 TEST_F(ProjectPanelsTest, SaveAsOfASavedProjectStartsInItsFolderWithItsName)
 {
   NewProject();
@@ -245,5 +243,7 @@ TEST_F(ProjectPanelsTest, AFileThatDoesNotOpenSaysWhy)
   EXPECT_TRUE(m_workspace.OpenProjectPath(CDV_Path(m_dir.File("good.jurn6")), 0));
   EXPECT_TRUE(m_services.m_alerts.empty());
 }
+
+}  // namespace
 
 }  // namespace project_panels_test

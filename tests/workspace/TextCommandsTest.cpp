@@ -8,9 +8,9 @@
 
 namespace text_commands_test {
 
-using namespace wsedit;
-
 namespace {
+
+using namespace wsedit;
 
 // A window that records the layout and id it was run with instead of showing anything.
 class RecordingWindow : public CDV_Dialog
@@ -100,8 +100,6 @@ protected:
   std::vector<int> m_styleAlignments;
   std::vector<std::string> m_runs;
 };
-
-}  // namespace
 
 TEST_F(TextCommandsTest, SplittingIntoWordsCharactersAndLines)
 {
@@ -217,5 +215,7 @@ TEST_F(TextCommandsTest, WindowsRunWithTheirLayoutsAndIds)
                                               "layer(layer1) CDVNS_VrimLayerPropertiesWindowController 2110",
                                               "send IDD_SEND_LAYER 2114"}));
 }
+
+}  // namespace
 
 }  // namespace text_commands_test

@@ -124,8 +124,6 @@ protected:
   CDV_VrimObject* m_pVertical = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TextLayoutTools, TheThreeToolsAreRegisteredUnderTheirKinds)
 {
   EXPECT_NE(dynamic_cast<CDV_VrimToolUI_TextVert*>(Use(kDV_ToolTextVert)), nullptr);
@@ -230,5 +228,7 @@ TEST_F(TextLayoutTools, APressInsideAShapeFarFromItsOutlineStartsTheTextAtItsBeg
   EXPECT_NEAR(m_insertion.first, 1.0, 1e-6);
   EXPECT_NEAR(m_insertion.second, 1.0, 1e-6);
 }
+
+}  // namespace
 
 }  // namespace text_layout_tools_test

@@ -175,8 +175,6 @@ std::string Attribute(const std::string& text, const std::string& name)
   return text.substr(start, text.find('"', start) - start);
 }
 
-}  // namespace
-
 TEST(WorkspaceExportRules, SvgDpiOneGivesNinetyOthersSeventyTwo)
 {
   const struct
@@ -408,5 +406,7 @@ TEST_F(WorkspaceExportTest, AConfirmedPltWindowWritesThePlotFile)
   EXPECT_TRUE(m_workspace.ExportGCode(CDV_Path(gcode)));
   EXPECT_FALSE(vrimtest::ReadBytes(gcode).empty());
 }
+
+}  // namespace
 
 }  // namespace workspace_export_test

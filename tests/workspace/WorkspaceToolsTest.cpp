@@ -47,8 +47,6 @@ protected:
   std::unique_ptr<SDV_WorkspaceMatView> m_pMat;
 };
 
-}  // namespace
-
 TEST_F(WorkspaceToolsTest, TheUndoCommandPutsAMovedShapeBack)
 {
   CDV_VrimObject* shape = AddRect("A", 2, 2, 1, 1, false);
@@ -87,8 +85,6 @@ TEST_F(WorkspaceToolsTest, ToolServicesAreTheWindowsOwnOperations)
   EXPECT_EQ(View().GetToolStack(), std::vector<int32_t>{kDV_ToolHand});
 }
 
-namespace {
-
 class UndoCountingTool : public CDV_VrimToolUI
 {
 public:
@@ -97,8 +93,6 @@ public:
   void EndEdit() override { ++m_nEndEdits; }
   int m_nUndos = 0, m_nEndEdits = 0;
 };
-
-}  // namespace
 
 TEST_F(WorkspaceToolsTest, UndoEndsTheEditAndTellsAToolThatCountsSteps)
 {
@@ -124,8 +118,6 @@ TEST_F(WorkspaceToolsTest, UndoEndsTheEditAndTellsAToolThatCountsSteps)
   EXPECT_TRUE(TopLevel().empty());
 }
 
-namespace {
-
 // A tool whose own copy takes the command or leaves it to the objects.
 class CopyingTool : public CDV_VrimToolUI
 {
@@ -139,8 +131,6 @@ public:
   bool m_bTakes;
   int m_nCopies = 0;
 };
-
-}  // namespace
 
 TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
 {
@@ -168,6 +158,8 @@ TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
     EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("mPst"))) << c.toolTakes;
   }
 }
+
+}  // namespace
 
 }  // namespace workspace_tools_test
 

@@ -5,6 +5,7 @@
 // angles are degrees.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

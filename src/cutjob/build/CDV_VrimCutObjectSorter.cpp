@@ -288,79 +288,75 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
 
 // ------------------------------------------------------------------ lists
 
-namespace {
-
-// Entries filed by grid cell: an open-addressed table of cells, each the head of a chain of
-// nodes kept in one array, so that filing costs no allocation of its own.
-class CellChains
-{
-public:
-    void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e)
-    {
-        if ((m_nUsed + 1) * 2 > m_vSlots.size())
-            Rehash(m_vSlots.empty() ? 64 : m_vSlots.size() * 2);
-        Slot& s = m_vSlots[Locate(key)];
-        if (!s.used) {
-            s.used = true;
-            s.key = key;
-            ++m_nUsed;
-        }
-        m_vNodes.push_back(Node{e, s.head});
-        s.head = static_cast<int32_t>(m_vNodes.size()) - 1;
-    }
-
-    template <class Fn>
-    void ForEach(uint64_t key, Fn fn) const
-    {
-        if (m_vSlots.empty())
-            return;
-        const Slot& s = m_vSlots[Locate(key)];
-        if (!s.used)
-            return;
-        for (int32_t n = s.head; n >= 0; n = m_vNodes[static_cast<size_t>(n)].next)
-            fn(m_vNodes[static_cast<size_t>(n)].entry);
-    }
-
-private:
-    struct Slot {
-        uint64_t key = 0;
-        int32_t head = -1;
-        bool used = false;
-    };
-    struct Node {
-        CDV_VrimCutObjectSorterEntry* entry;
-        int32_t next;
-    };
-
-    size_t Locate(uint64_t key) const
-    {
-        uint64_t h = key * 0x9E3779B97F4A7C15ULL;
-        h ^= h >> 29;
-        const size_t mask = m_vSlots.size() - 1;
-        size_t i = static_cast<size_t>(h) & mask;
-        while (m_vSlots[i].used && m_vSlots[i].key != key)
-            i = (i + 1) & mask;
-        return i;
-    }
-
-    void Rehash(size_t size)
-    {
-        std::vector<Slot> old;
-        old.swap(m_vSlots);
-        m_vSlots.assign(size, Slot{});
-        for (const Slot& s : old)
-            if (s.used)
-                m_vSlots[Locate(s.key)] = s;
-    }
-
-    std::vector<Slot> m_vSlots;
-    std::vector<Node> m_vNodes;
-    size_t m_nUsed = 0;
-};
-
-}  // namespace
-
 struct CDV_VrimCutObjectSorterList::NestIndex {
+    // Entries filed by grid cell: an open-addressed table of cells, each the head of a chain of
+    // nodes kept in one array, so that filing costs no allocation of its own.
+    class CellChains
+    {
+    public:
+        void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e)
+        {
+            if ((m_nUsed + 1) * 2 > m_vSlots.size())
+                Rehash(m_vSlots.empty() ? 64 : m_vSlots.size() * 2);
+            Slot& s = m_vSlots[Locate(key)];
+            if (!s.used) {
+                s.used = true;
+                s.key = key;
+                ++m_nUsed;
+            }
+            m_vNodes.push_back(Node{e, s.head});
+            s.head = static_cast<int32_t>(m_vNodes.size()) - 1;
+        }
+
+        template <class Fn>
+        void ForEach(uint64_t key, Fn fn) const
+        {
+            if (m_vSlots.empty())
+                return;
+            const Slot& s = m_vSlots[Locate(key)];
+            if (!s.used)
+                return;
+            for (int32_t n = s.head; n >= 0; n = m_vNodes[static_cast<size_t>(n)].next)
+                fn(m_vNodes[static_cast<size_t>(n)].entry);
+        }
+
+    private:
+        struct Slot {
+            uint64_t key = 0;
+            int32_t head = -1;
+            bool used = false;
+        };
+        struct Node {
+            CDV_VrimCutObjectSorterEntry* entry;
+            int32_t next;
+        };
+
+        size_t Locate(uint64_t key) const
+        {
+            uint64_t h = key * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+            const size_t mask = m_vSlots.size() - 1;
+            size_t i = static_cast<size_t>(h) & mask;
+            while (m_vSlots[i].used && m_vSlots[i].key != key)
+                i = (i + 1) & mask;
+            return i;
+        }
+
+        void Rehash(size_t size)
+        {
+            std::vector<Slot> old;
+            old.swap(m_vSlots);
+            m_vSlots.assign(size, Slot{});
+            for (const Slot& s : old)
+                if (s.used)
+                    m_vSlots[Locate(s.key)] = s;
+        }
+
+        std::vector<Slot> m_vSlots;
+        std::vector<Node> m_vNodes;
+        size_t m_nUsed = 0;
+    };
+
     static constexpr double kCell = 64.0;
     static constexpr int64_t kMaxCells = 4096;
     // Closed entries by every cell their box (grown by the slack) covers; entries by the cell of

@@ -52,10 +52,16 @@ struct TDV_PendingReply
 
 int OnReply(sd_bus_message* message, void* userdata, sd_bus_error*)
 {
-  std::unique_ptr<TDV_PendingReply> pending(static_cast<TDV_PendingReply*>(userdata));
+  auto* pending = static_cast<TDV_PendingReply*>(userdata);
   if (pending->handler)
     pending->handler(sd_bus_message_is_method_error(message, nullptr) ? nullptr : message);
   return 0;
+}
+
+// The call's slot went: after its reply, or with the bus when no reply came.
+void DeletePendingReply(void* userdata)
+{
+  delete static_cast<TDV_PendingReply*>(userdata);
 }
 
 } // namespace
@@ -261,10 +267,18 @@ void CDV_BluezConnection::CallAsync(const std::string& path, const char* interfa
     if (r >= 0 && append)
       r = append(message);
     auto* pending = new TDV_PendingReply{onReply};
+    sd_bus_slot* slot = nullptr;
     if (r >= 0)
-      r = sd_bus_call_async(bus, nullptr, message, &OnReply, pending, 0);
+      r = sd_bus_call_async(bus, &slot, message, &OnReply, pending, 0);
     sd_bus_message_unref(message);
-    if (r < 0)
+    if (r >= 0)
+    {
+      // The bus keeps the slot; the pending record goes with it, whether a reply came or not.
+      sd_bus_slot_set_destroy_callback(slot, &DeletePendingReply);
+      sd_bus_slot_set_floating(slot, 1);
+      sd_bus_slot_unref(slot);
+    }
+    else
     {
       if (pending->handler)
         pending->handler(nullptr);

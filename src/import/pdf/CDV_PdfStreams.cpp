@@ -81,49 +81,46 @@ bool UndoPdfPngPredictor(std::string& data, int64_t rowBytes, int64_t bpp)
   return true;
 }
 
-// FlateDecode done here when PoDoFo refuses the stream: PoDoFo 0.9.8 takes the stream's own
-// dictionary for missing DecodeParms and refuses any BitsPerComponent but 8 there, which loses
-// every compressed image of 1, 2 or 4 bits a sample. Only a single FlateDecode filter with no
-// predictor or a PNG predictor is read. False when the data cannot be inflated.
-bool InflatePdfStreamHere(PdfObject* object, std::string& out, uint64_t cap)
+// The TIFF predictor of 8-bit samples: each byte adds the one a pixel before it in its row.
+bool UndoPdfTiffPredictor(std::string& data, int64_t rowBytes, int64_t bpp)
 {
-  PdfObject* filter = object->GetDictionary().GetKey("Filter");
-  if (filter && filter->IsArray() && filter->GetArray().size() == 1)
-    filter = &filter->GetArray()[0];
-  if (!filter || !filter->IsName() || filter->GetName().GetName() != "FlateDecode")
+  if (rowBytes <= 0 || bpp <= 0)
     return false;
+  auto* bytes = reinterpret_cast<uint8_t*>(data.data());
+  const int64_t size = static_cast<int64_t>(data.size());
+  for (int64_t row = 0; row < size; row += rowBytes)
+    for (int64_t x = bpp; x < rowBytes && row + x < size; ++x)
+      bytes[row + x] = static_cast<uint8_t>(bytes[row + x] + bytes[row + x - bpp]);
+  return true;
+}
+
+// FlateDecode, done here rather than by the library: PoDoFo 0.9.8 loses its decoder state when a
+// stream fails half way (a cap reached, damaged data) and refuses any BitsPerComponent but 8 in
+// the predictor parameters, which loses every compressed image of 1, 2 or 4 bits a sample. No
+// predictor, the PNG predictors and the TIFF predictor of 8-bit samples are read. Data that ends
+// without its end marker keeps what came. False when the data cannot be inflated, the
+// parameters are not understood or the cap is reached (`over` set).
+bool InflatePdfData(const std::string& in, const PdfDictionary* parms, std::string& out, uint64_t cap, bool& over)
+{
   int64_t predictor = 1, colors = 1, bits = 8, columns = 1;
-  if (PdfObject* parms = object->GetDictionary().GetKey("DecodeParms"))
+  if (parms)
   {
-    if (parms->IsArray() && parms->GetArray().size() == 1)
-      parms = &parms->GetArray()[0];
-    if (parms->IsDictionary())
-    {
-      const std::pair<const char*, int64_t*> keys[] = {
-          {"Predictor", &predictor}, {"Colors", &colors}, {"BitsPerComponent", &bits}, {"Columns", &columns}};
-      for (const auto& [key, field] : keys)
-        if (PdfObject* v = parms->GetDictionary().GetKey(key); v && v->IsNumber())
-          *field = v->GetNumber();
-    }
-    else if (!parms->IsNull())
-      return false;
+    const std::pair<const char*, int64_t*> keys[] = {
+        {"Predictor", &predictor}, {"Colors", &colors}, {"BitsPerComponent", &bits}, {"Columns", &columns}};
+    for (const auto& [key, field] : keys)
+      if (const PdfObject* v = parms->GetKey(key); v && v->IsNumber())
+        *field = v->GetNumber();
   }
-  if (predictor != 1 && predictor < 10)
-    return false;  // TIFF predictors are left to the library
-  if (colors < 1 || colors > 32 || (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) || columns < 1 ||
-      columns > (1 << 24))
+  if (predictor != 1 && predictor != 2 && predictor < 10)
     return false;
-  char* raw = nullptr;
-  pdf_long rawLength = 0;
-  object->GetStream()->GetCopy(&raw, &rawLength);
-  std::unique_ptr<char, decltype(&podofo_free)> holder(raw, &podofo_free);
-  if (!raw || rawLength <= 0)
+  if (colors < 1 || colors > 32 || (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) || columns < 1 ||
+      columns > (1 << 24) || (predictor == 2 && bits != 8))
     return false;
   z_stream z{};
   if (inflateInit(&z) != Z_OK)
     return false;
-  z.next_in = reinterpret_cast<Bytef*>(raw);
-  z.avail_in = static_cast<uInt>(std::min<pdf_long>(rawLength, std::numeric_limits<uInt>::max()));
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  z.avail_in = static_cast<uInt>(std::min<size_t>(in.size(), std::numeric_limits<uInt>::max()));
   char chunk[16384];
   int status = Z_OK;
   while (status == Z_OK)
@@ -134,6 +131,8 @@ bool InflatePdfStreamHere(PdfObject* object, std::string& out, uint64_t cap)
     const size_t got = sizeof chunk - z.avail_out;
     if (out.size() + got > cap)
     {
+      out.append(chunk, static_cast<size_t>(cap - out.size()));
+      over = true;
       status = Z_MEM_ERROR;
       break;
     }
@@ -144,9 +143,47 @@ bool InflatePdfStreamHere(PdfObject* object, std::string& out, uint64_t cap)
   inflateEnd(&z);
   if (status != Z_STREAM_END)
     return false;
+  const int64_t rowBytes = (columns * colors * bits + 7) / 8;
+  const int64_t bpp = std::max<int64_t>(1, (colors * bits + 7) / 8);
   if (predictor >= 10)
-    return UndoPdfPngPredictor(out, (columns * colors * bits + 7) / 8, std::max<int64_t>(1, (colors * bits + 7) / 8));
+    return UndoPdfPngPredictor(out, rowBytes, bpp);
+  if (predictor == 2)
+    return UndoPdfTiffPredictor(out, rowBytes, bpp);
   return true;
+}
+
+// One of the other filters through the library's decoder, which this function owns so that a
+// failure half way frees it. False when the filter cannot decode, fails or reaches the cap
+// (`over` set).
+bool RunPdfLibraryFilter(EPdfFilter type, const std::string& in, const PdfDictionary* parms, std::string& out,
+                         uint64_t cap, bool& over)
+{
+  std::unique_ptr<PdfFilter> filter(PdfFilterFactory::Create(type));
+  if (!filter || !filter->CanDecode())
+    return false;
+  CappedOutputStream sink(out, cap);
+  try
+  {
+    filter->BeginDecode(&sink, parms);
+    filter->DecodeBlock(in.data(), static_cast<pdf_long>(in.size()));
+    filter->EndDecode();
+  }
+  catch (const PdfError&)
+  {
+    over = sink.m_bOver;
+    return false;
+  }
+  return true;
+}
+
+// The decode parameters of the filter at `index`: the entry of a DecodeParms array, or the one
+// DecodeParms dictionary (which serves every filter); null when there are none.
+const PdfDictionary* PdfFilterParms(PdfObject* object, size_t index)
+{
+  PdfObject* parms = object->GetDictionary().GetKey("DecodeParms");
+  if (parms && parms->IsArray())
+    parms = index < parms->GetArray().size() ? &parms->GetArray()[index] : nullptr;
+  return parms && parms->IsDictionary() ? &parms->GetDictionary() : nullptr;
 }
 
 }  // namespace
@@ -165,21 +202,44 @@ bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, Pdf
                               : 0;
     cap = std::min(cap, left);
   }
-  CappedOutputStream sink(out, cap);
-  bool ok = true;
+  TVecFilters filters;
   try
   {
-    object->GetStream()->GetFilteredCopy(&sink);
+    filters = PdfFilterFactory::CreateFilterList(object);
   }
-  catch (const PdfError& error)
+  catch (const PdfError&)
   {
-    ok = false;
-    if (error.GetError() == ePdfError_ValueOutOfRange && !sink.m_bOver)
-    {
-      out.clear();
-      ok = InflatePdfStreamHere(object, out, cap);
-    }
+    return false;  // a filter the library does not know
   }
+  char* raw = nullptr;
+  pdf_long rawLength = 0;
+  object->GetStream()->GetCopy(&raw, &rawLength);
+  std::unique_ptr<char, decltype(&podofo_free)> holder(raw, &podofo_free);
+  std::string data;
+  if (raw && rawLength > 0)
+    data.assign(raw, static_cast<size_t>(rawLength));
+  holder.reset();
+  bool ok = true;
+  if (filters.empty() && data.size() > cap)
+  {
+    data.resize(static_cast<size_t>(cap));
+    ok = false;
+  }
+  // Each filter's output is the next one's input; every step is held to the cap.
+  for (size_t i = 0; i < filters.size() && ok; ++i)
+  {
+    std::string decoded;
+    bool over = false;
+    const PdfDictionary* parms = PdfFilterParms(object, i);
+    ok = filters[i] == ePdfFilter_FlateDecode ? InflatePdfData(data, parms, decoded, cap, over)
+                                              : RunPdfLibraryFilter(filters[i], data, parms, decoded, cap, over);
+    // What a failing step made counts only when it is the last one.
+    if (ok || i + 1 == filters.size())
+      data.swap(decoded);
+    else
+      data.clear();
+  }
+  out.swap(data);
   if (interpreter && !interpreter->ChargeDecodedBytes(out.size()))
     ok = false;
   if (!ok && !keepPartial)

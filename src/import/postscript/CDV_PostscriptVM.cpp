@@ -398,6 +398,7 @@ void DestroyInterpreter(CDV_PostscriptVM* vm)
     vm->m_OperandStack.Clear();
     delete vm->m_pHeader;
     vm->m_pHeader = nullptr;
+    vm->m_Objects.FreeAll();
 }
 
 bool RunFile(CDV_PostscriptVM* vm, const char* path, int flags)
@@ -444,6 +445,7 @@ private:
 
 bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
 {
+    CDV_PostscriptVM_ObjectOwner::Scope objects(vm->m_Objects);
     LiveBytesAllowance allowance(vm);
     vm->m_nErrorCode = 0;
     vm->m_bLimitReached = false;

@@ -1,6 +1,8 @@
 // The PostScript interpreter record and its run loop. A record serves one run: the host calls
 // InitInterpreter, sets the user pointer and the painting callbacks, runs a stream or a file and
-// reads m_nErrorCode when the run fails, then calls DestroyInterpreter.
+// reads m_nErrorCode when the run fails, then calls DestroyInterpreter. Every interpreter object
+// a run makes belongs to the record: DestroyInterpreter frees those still alive, so nothing the
+// host keeps may hold one past it.
 //
 // A program from outside runs within the record's limits (m_Limits): executed objects, a
 // deadline on the record's clock, execution and section depth, stack sizes. A limit ends the
@@ -55,6 +57,8 @@ using CDV_PostscriptVM_SpareCallback = void (*)(void* user);
 
 struct CDV_PostscriptVM
 {
+    // The objects the run made; first, so that it frees them after every other member let go.
+    CDV_PostscriptVM_ObjectOwner m_Objects;
     void* m_pUserData = nullptr;
     CDV_PostscriptVM_GradientCallback m_pfnGradient = nullptr;
     CDV_PostscriptVM_GradientCallback m_pfnShading = nullptr;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace
 {
@@ -24,6 +25,12 @@ struct PendingDestruction
     bool m_bDraining = false;
 };
 thread_local PendingDestruction t_Pending;
+
+// The owners whose scopes are open on this thread, the innermost last.
+thread_local std::vector<CDV_PostscriptVM_ObjectOwner*> t_Owners;
+// While an owner frees its objects: those objects. Releasing one of them does nothing then, as
+// it may be gone already.
+thread_local const std::unordered_set<const CDV_PostscriptVM_Object*>* t_pFreeing = nullptr;
 
 void ReleaseAll(std::vector<CDV_PostscriptVM_Object*>& objects)
 {
@@ -59,12 +66,62 @@ const char* PostscriptKindTypeName(int32_t kind)
 CDV_PostscriptVM_Object::CDV_PostscriptVM_Object(int32_t kind) : m_nKind(kind)
 {
     ++t_nLiveObjects;
+    if (!t_Owners.empty())
+    {
+        CDV_PostscriptVM_ObjectOwner* owner = t_Owners.back();
+        m_pOwner = owner;
+        m_pNextOwned = owner->m_pFirst;
+        if (m_pNextOwned)
+            m_pNextOwned->m_pPreviousOwned = this;
+        owner->m_pFirst = this;
+        ++owner->m_nCount;
+    }
 }
 
 CDV_PostscriptVM_Object::~CDV_PostscriptVM_Object()
 {
     m_nKind = kPostscriptKindNone;
     --t_nLiveObjects;
+    if (m_pOwner)
+    {
+        if (m_pPreviousOwned)
+            m_pPreviousOwned->m_pNextOwned = m_pNextOwned;
+        else
+            m_pOwner->m_pFirst = m_pNextOwned;
+        if (m_pNextOwned)
+            m_pNextOwned->m_pPreviousOwned = m_pPreviousOwned;
+        --m_pOwner->m_nCount;
+        m_pOwner = nullptr;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Owner
+// ---------------------------------------------------------------------------------------------
+
+CDV_PostscriptVM_ObjectOwner::Scope::Scope(CDV_PostscriptVM_ObjectOwner& owner)
+{
+    t_Owners.push_back(&owner);
+}
+
+CDV_PostscriptVM_ObjectOwner::Scope::~Scope()
+{
+    t_Owners.pop_back();
+}
+
+void CDV_PostscriptVM_ObjectOwner::FreeAll()
+{
+    if (!m_pFirst)
+        return;
+    std::unordered_set<const CDV_PostscriptVM_Object*> freeing;
+    for (const CDV_PostscriptVM_Object* object = m_pFirst; object; object = object->m_pNextOwned)
+        freeing.insert(object);
+    const auto* outer = t_pFreeing;
+    t_pFreeing = &freeing;
+    // Each destructor takes its object out of the list.
+    while (m_pFirst)
+        delete m_pFirst;
+    t_pFreeing = outer;
 }
 
 int64_t CDV_PostscriptVM_Object::LiveObjectCount()
@@ -94,6 +151,9 @@ void CDV_PostscriptVM_Object::SetMaxLiveBytes(int64_t maxBytes)
 
 void CDV_PostscriptVM_Object::Release()
 {
+    // Only the address is looked at: the object may have been freed already.
+    if (t_pFreeing && t_pFreeing->count(this) != 0)
+        return;
     if (m_nRefCount > 1)
     {
         --m_nRefCount;

@@ -49,6 +49,42 @@ enum : int32_t
 // The name `type` answers for a kind: "integertype" for 3, empty for 0 and 16 to 20.
 const char* PostscriptKindTypeName(int32_t kind);
 
+class CDV_PostscriptVM_Object;
+
+// The objects an interpreter record made: every object created on a thread while one of the
+// owner's scopes is the innermost there (a record's runs open one). Programs can tie objects into
+// cycles (a dictionary stored in itself) whose counts never reach 0; FreeAll frees whatever of the
+// owner's objects is still alive, whatever references remain.
+class CDV_PostscriptVM_ObjectOwner
+{
+public:
+    CDV_PostscriptVM_ObjectOwner() = default;
+    ~CDV_PostscriptVM_ObjectOwner() { FreeAll(); }
+    CDV_PostscriptVM_ObjectOwner(const CDV_PostscriptVM_ObjectOwner&) = delete;
+    CDV_PostscriptVM_ObjectOwner& operator=(const CDV_PostscriptVM_ObjectOwner&) = delete;
+
+    // While it lives, objects made on the calling thread belong to the owner.
+    class Scope
+    {
+    public:
+        explicit Scope(CDV_PostscriptVM_ObjectOwner& owner);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    // Frees every object of the owner that is still alive. Objects made outside its scopes that
+    // only these objects referred to are released as usual.
+    void FreeAll();
+    // Objects of the owner that are still alive.
+    int64_t Count() const { return m_nCount; }
+
+private:
+    friend class CDV_PostscriptVM_Object;
+    CDV_PostscriptVM_Object* m_pFirst = nullptr;
+    int64_t m_nCount = 0;
+};
+
 // The base of every interpreter value. A new object has one reference, owned by its creator.
 class CDV_PostscriptVM_Object
 {
@@ -103,6 +139,14 @@ public:
     int32_t m_nAccess = kPostscriptAccessUnlimited;
     std::string m_Text;
     int64_t m_nRefCount = 1;
+
+private:
+    friend class CDV_PostscriptVM_ObjectOwner;
+    // The owner that took the object (null for objects made outside a run) and its neighbours
+    // in the owner's list.
+    CDV_PostscriptVM_ObjectOwner* m_pOwner = nullptr;
+    CDV_PostscriptVM_Object* m_pPreviousOwned = nullptr;
+    CDV_PostscriptVM_Object* m_pNextOwned = nullptr;
 };
 
 inline void Retain(CDV_PostscriptVM_Object* object)

@@ -156,6 +156,9 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   const int64_t code = vm->m_nErrorCode;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   AttachPostscriptPaintClient(vm.get(), nullptr);
+  // The gradient holds interpreter objects, which end with the interpreter.
+  delete m_pPendingGradient;
+  m_pPendingGradient = nullptr;
   DestroyInterpreter(vm.get());
   m_pVM = nullptr;
   m_pPointBlocks = nullptr;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "foundation/CDV_DateTime.h"
 #include "foundation/CDV_FileInfo.h"

@@ -12,6 +12,7 @@
 // Pixels are visited row by row from the top, each row from the left.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

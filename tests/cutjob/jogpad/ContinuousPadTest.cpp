@@ -20,10 +20,10 @@
 
 namespace continuous_pad_test {
 
+namespace {
+
 using namespace devtest;
 using namespace padtest;
-
-namespace {
 
 using Silhouette = gpgltest::ScriptedGpgl<CDV_VrimDeviceSilhouette>;
 using Vantor = ScriptedDevice<CDV_VrimDeviceTamberVantor>;
@@ -60,8 +60,6 @@ protected:
   std::unique_ptr<CDV_VrimControlBladeMoverSilhouette> m_pPad;
   Recorder m_Rec;
 };
-
-}  // namespace
 
 TEST_F(SilhouettePad, ArrowsStartMovementsWithTheirBitsAndReleasesStopThem)
 {
@@ -143,8 +141,6 @@ TEST_F(SilhouettePad, CentreReportsTheStoredHeadAndReturnDoesNothing)
   EXPECT_TRUE(Writes().empty());
 }
 
-namespace {
-
 class VantorPad : public ::testing::Test
 {
 protected:
@@ -161,8 +157,6 @@ protected:
   CDV_VrimControlBladeMoverTamberVantor m_Pad;
   Recorder m_Rec;
 };
-
-}  // namespace
 
 TEST_F(VantorPad, ArrowsSendTheMoveCommandsAndReleasesStop)
 {
@@ -233,8 +227,6 @@ TEST_F(VantorPad, ReturnConfirmsOnlyWhileActiveWithACentre)
   EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{5, 7, 1}}));
 }
 
-namespace {
-
 class Vantor2Pad : public ::testing::Test
 {
 protected:
@@ -250,8 +242,6 @@ protected:
   CDV_VrimControlBladeMoverTamberVantor2 m_Pad;
   Recorder m_Rec;
 };
-
-}  // namespace
 
 TEST_F(Vantor2Pad, AKeyThatCannotConnectIsNotHandled)
 {
@@ -296,5 +286,7 @@ TEST_F(Vantor2Pad, TheCentreTurnsPenUpOffAndConfirms)
   EXPECT_FALSE(m_Device.m_bPenUp);
   EXPECT_EQ(m_Rec.m_vReports, (std::vector<Report>{{30, 60, 1}}));
 }
+
+}  // namespace
 
 }  // namespace continuous_pad_test

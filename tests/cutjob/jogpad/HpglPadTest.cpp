@@ -13,10 +13,10 @@
 
 namespace hpgl_pad_test {
 
+namespace {
+
 using namespace devtest;
 using namespace padtest;
-
-namespace {
 
 // An HP-GL device on the capture port whose travel limits the test sets.
 class LimitedHpgl : public ScriptedDevice<CDV_VrimDeviceHpgl>, public CDV_VrimJogLimits
@@ -49,8 +49,6 @@ protected:
   CDV_VrimControlBladeMoverHpgl m_Pad;
   Recorder m_Rec;
 };
-
-}  // namespace
 
 TEST_F(HpglPad, SetupSizesThePadAndLoadsNinePictures)
 {
@@ -197,13 +195,11 @@ TEST_F(HpglPad, AtALimitNothingIsSentButTheArrowLights)
   EXPECT_EQ(Writes().size(), 1u);
 }
 
-namespace {
 bool Refuse(void* user, int64_t x, int64_t y)
 {
   *static_cast<int*>(user) += 1;
   return false;
 }
-}  // namespace
 
 TEST_F(HpglPad, AFalsePressFilterDropsThePress)
 {
@@ -275,5 +271,7 @@ TEST_F(HpglPad, ASwitchedOffPadIgnoresPressesAndKeys)
   m_Pad.OnMouseDown(kUpX, kUpY);
   EXPECT_EQ(Writes().size(), 1u);
 }
+
+}  // namespace
 
 }  // namespace hpgl_pad_test

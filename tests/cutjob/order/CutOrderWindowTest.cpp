@@ -32,8 +32,7 @@
 
 namespace cut_order_window_test {
 
-namespace
-{
+namespace {
 
 struct Rgb
 {
@@ -117,8 +116,6 @@ protected:
   std::vector<std::unique_ptr<CDV_VrimObject>> m_Objects;
   DefaultsGuard m_Defaults;
 };
-
-}  // namespace
 
 TEST_F(CutOrderWindow, ListsTheEntriesWithTheirLabels)
 {
@@ -556,5 +553,7 @@ TEST_F(CutOrderWindow, TheWindowsControlsReachTheDialog)
     dialog.EndDialog(kDV_EndCancel);
   });
 }
+
+}  // namespace
 
 }  // namespace cut_order_window_test

@@ -28,9 +28,9 @@
 
 namespace cut_runner_test {
 
-using devtest::CapturePort;
-
 namespace {
+
+using devtest::CapturePort;
 
 std::string Code(int64_t code)
 {
@@ -683,8 +683,6 @@ TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
-}  // namespace
-
 TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsReported)
 {
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
@@ -704,5 +702,7 @@ TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsRe
   }
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
 }
+
+}  // namespace
 
 }  // namespace cut_runner_test

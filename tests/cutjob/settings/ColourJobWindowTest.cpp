@@ -13,9 +13,9 @@
 
 namespace colour_job_window_test {
 
-using namespace cuttest;
-
 namespace {
+
+using namespace cuttest;
 
 class ColourJobWindow : public CutWindowFixture
 {
@@ -61,8 +61,6 @@ protected:
     return CreateColourJobWindow(&m_Workspace.m_Document, m_pDevice.get(), &m_Jobs, index, &m_Cutter.m_Settings);
   }
 };
-
-}  // namespace
 
 TEST_F(ColourJobWindow, StartUpInstallsTheWindowWithMaterialControlsAndTheKnkForceLayout)
 {
@@ -198,5 +196,7 @@ TEST_F(ColourJobWindow, AJobOfSeveralPresetsKeepsItsToolsAndPutsTheSettingsBack)
   EXPECT_EQ(job->GetToolData(0).m_nSpeed, before);
   EXPECT_EQ(m_Cutter.m_Settings.GetCutTool(0)->m_nSpeed, settingsBefore);
 }
+
+}  // namespace
 
 }  // namespace colour_job_window_test

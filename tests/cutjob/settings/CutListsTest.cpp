@@ -24,8 +24,7 @@
 
 namespace cut_lists_test {
 
-namespace
-{
+namespace {
 
 struct Rgb
 {
@@ -98,8 +97,6 @@ protected:
   CDV_ControlScrollView m_Scroll;
   CDV_VrimControlCutColors m_List{&m_Dialog};
 };
-
-}  // namespace
 
 TEST_F(CutColorsList, AClickInTheTickBoxTogglesAndNeverDrags)
 {
@@ -397,9 +394,6 @@ TEST(CutListsNative, TheScrollAreaStepsByRows)
 // Cut layers
 // ---------------------------------------------------------------------------------------------
 
-namespace
-{
-
 class CutLayersList : public ::testing::Test
 {
 protected:
@@ -442,8 +436,6 @@ protected:
   CDV_ControlScrollView m_Scroll;
   CDV_VrimControlCutLayers m_List{&m_Dialog};
 };
-
-}  // namespace
 
 TEST_F(CutLayersList, ThreeGroupsOfTwoLayersGiveNineRows)
 {
@@ -595,8 +587,6 @@ TEST_F(CutLayersList, AShrunkListScrollsBack)
 // The cut order button
 // ---------------------------------------------------------------------------------------------
 
-namespace
-{
 class CutOrderOpener : public CDV_VrimCutSettings2Dialog
 {
 public:
@@ -610,7 +600,6 @@ public:
   int m_nRuns = 0;
   bool m_bSorterWindow = false;
 };
-}  // namespace
 
 TEST(CutOrderButton, OpensTheWindowOnlyWithAFirstJob)
 {
@@ -623,5 +612,7 @@ TEST(CutOrderButton, OpensTheWindowOnlyWithAFirstJob)
   EXPECT_EQ(opener.m_nRuns, 1);
   EXPECT_TRUE(opener.m_bSorterWindow);
 }
+
+}  // namespace
 
 }  // namespace cut_lists_test

@@ -111,8 +111,6 @@ protected:
   CDV_VrimControlCutPreviewData m_Data;
 };
 
-}  // namespace
-
 TEST_F(CutPreview, BackgroundIsGreyTheMatWhiteAndTheRulerCornerLight)
 {
   auto preview = MakePreview();
@@ -623,8 +621,6 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
-namespace {
-
 // A cutter whose machine scale pair the test sets.
 class ScaledCutter : public FamilyCutter
 {
@@ -638,8 +634,6 @@ public:
   double m_dScaleX = 1.0;
   double m_dScaleY = 1.0;
 };
-
-}  // namespace
 
 TEST_F(CutPreview, EngraverFrameSizesItsPiecesByTheCutterScale)
 {
@@ -716,5 +710,7 @@ TEST_F(CutPreview, EngraverFrameTurnsForAHorizontalMatAndRefitsToTheScale)
   frame.DrawOver(&context);
   EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
 }
+
+}  // namespace
 
 }  // namespace cut_preview_test

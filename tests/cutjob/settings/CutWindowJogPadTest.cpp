@@ -8,15 +8,13 @@
 
 namespace cut_window_jog_pad_test {
 
-using namespace cuttest;
-
 namespace {
+
+using namespace cuttest;
 
 class CutWindowJogPad : public CutWindowFixture
 {
 };
-
-}  // namespace
 
 TEST_F(CutWindowJogPad, APadThatConnectsMovesTheHeadAndLetsGoOfThePortAtTheEnd)
 {
@@ -79,5 +77,7 @@ TEST_F(CutWindowJogPad, APadThatDoesNotConnectIsCollapsed)
   EXPECT_TRUE(hidden);
   EXPECT_NE(window->GetBladeMover(), nullptr);
 }
+
+}  // namespace
 
 }  // namespace cut_window_jog_pad_test

@@ -15,9 +15,9 @@
 
 namespace general_controls_test {
 
-using namespace grouptest;
-
 namespace {
+
+using namespace grouptest;
 
 // Clicks the button with that tag in the modal window.
 bool ClickTag(const std::string& tag)
@@ -28,10 +28,6 @@ bool ClickTag(const std::string& tag)
   button->click();
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 constexpr uint64_t kConnection = kVrimCapA_Connection | kVrimCapA_Port;
 
@@ -74,8 +70,6 @@ protected:
   BlockingDevice m_device{&m_cutter};
   CDV_VrimDocument m_document{nullptr};
 };
-
-}  // namespace
 
 TEST_F(GeneralGroupTest, WithoutTheEndActionBitTheRecordRewinds)
 {
@@ -312,8 +306,6 @@ TEST_F(GeneralGroupTest, BluetoothWithoutAServiceListsOnlyTheUnavailableEntry)
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
 }
 
-namespace {
-
 // A Bluetooth LE scan that reports the devices the test gives it at once.
 class FakeScanner : public CDV_VrimBluetoothScanner
 {
@@ -341,8 +333,6 @@ public:
   using HostDialog::HostDialog;
   std::vector<std::string> GetBluetoothServiceUuids() override { return {"0000ffe0-0000-1000-8000-00805f9b34fb"}; }
 };
-
-}  // namespace
 
 TEST_F(GeneralGroupTest, BluetoothLeListsOnlyMachinesOfferingTheSubModelsServiceAndStoresOnlyThePickedOne)
 {
@@ -431,5 +421,7 @@ TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
   host->WaitForTestConnection();
   EXPECT_EQ(m_device.Calls(), 1);
 }
+
+}  // namespace
 
 }  // namespace general_controls_test

@@ -12,9 +12,9 @@
 
 namespace material_controls_test {
 
-using namespace grouptest;
-
 namespace {
+
+using namespace grouptest;
 
 constexpr uint64_t kSliders = kVrimCapA_Speed | kVrimCapA_Pressure;
 
@@ -65,8 +65,6 @@ protected:
   BlockingDevice m_device{&m_cutter};
   CDV_VrimDocument m_document{nullptr};
 };
-
-}  // namespace
 
 TEST_F(MaterialGroupTest, TheToolListIsShownOnlyForTwoOrMoreTools)
 {
@@ -371,5 +369,7 @@ TEST_F(MaterialGroupTest, ChoosingThePenHolderSwitchesTheToolToItsPenRecord)
   EXPECT_FALSE(Shown(host->m_editOffset));
   EXPECT_TRUE(host->IsModified());
 }
+
+}  // namespace
 
 }  // namespace material_controls_test

@@ -12,9 +12,9 @@
 
 namespace older_settings_window_test {
 
-using namespace cuttest;
-
 namespace {
+
+using namespace cuttest;
 
 std::string Text(CDV_ControlEditBox& field)
 {
@@ -56,8 +56,6 @@ protected:
     return w != nullptr && !w->isHidden();
   }
 };
-
-}  // namespace
 
 TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInchInto1016)
 {
@@ -354,5 +352,7 @@ TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
       });
   EXPECT_EQ(kinds, (std::vector<int64_t>{6, 6, 5, 3, 4, 4}));
 }
+
+}  // namespace
 
 }  // namespace older_settings_window_test

@@ -10,9 +10,9 @@
 
 namespace test_cut_window_test {
 
-using namespace cuttest;
-
 namespace {
+
+using namespace cuttest;
 
 // A capture device that counts its test cuts.
 class TestCutDevice : public CaptureDevice
@@ -57,8 +57,6 @@ protected:
   TestCutDevice m_TestDevice{&m_Cutter, nullptr};
   int64_t m_nSpeedBefore = 0;
 };
-
-}  // namespace
 
 TEST_F(TestCutWindow, CancelAfterATestCutPutsTheValuesBack)
 {
@@ -123,5 +121,7 @@ TEST(TestConnectionWindow, CancelRunsNoTestAndOkRunsIt)
   host.WaitForTestConnection();
   EXPECT_EQ(device.Calls(), 1);
 }
+
+}  // namespace
 
 }  // namespace test_cut_window_test

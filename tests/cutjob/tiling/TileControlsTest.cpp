@@ -17,9 +17,9 @@
 
 namespace tile_controls_test {
 
-using tiletest::FakeHost;
-
 namespace {
+
+using tiletest::FakeHost;
 
 // One pixel as 0xAARRGGBB.
 uint32_t PixelAt(CDV_DrawContext& dc, int x, int y)
@@ -59,8 +59,6 @@ protected:
   FakeHost m_Host;
   CDV_VrimTilingDialog m_Dialog;
 };
-
-}  // namespace
 
 TEST_F(TilePreviewTest, PixelsAndInchesConvertThroughTheFit)
 {
@@ -187,8 +185,6 @@ TEST(CutTilePreview, ClickingATileTwiceSkipsItAndCutsItAgain)
   EXPECT_EQ(told.size(), 3u);
 }
 
-namespace {
-
 class CutTilesList : public ::testing::Test
 {
 protected:
@@ -202,8 +198,6 @@ protected:
   CDV_VrimTileSet m_Tiles;
   CDV_VrimControlCutTiles m_List;
 };
-
-}  // namespace
 
 TEST_F(CutTilesList, RowsAreDrawnWithTheirColoursAndTheSelectedRowStandsOut)
 {
@@ -357,5 +351,7 @@ TEST(TilingHooks, ReorderingTheListRenumbersTheTileJobs)
   EXPECT_EQ(lefts, (std::vector<int64_t>{96, 0}));
   GetCutJobHooks() = saved;
 }
+
+}  // namespace
 
 }  // namespace tile_controls_test

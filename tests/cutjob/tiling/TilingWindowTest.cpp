@@ -21,10 +21,10 @@
 
 namespace tiling_window_test {
 
+namespace {
+
 using tiletest::FakeHost;
 using tiletest::NewRect;
-
-namespace {
 
 QWidget* Tagged(int64_t tag)
 {
@@ -65,8 +65,6 @@ protected:
   FakeHost m_Host;
   CDV_VrimPage* m_pPage = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TilingWindow, TheLayoutHoldsEveryControlAndCancelLeavesThePageTiles)
 {
@@ -327,5 +325,7 @@ TEST_F(TilingWindow, AStepOfTheCountFieldIsTakenLikeTheEndOfEditing)
   EXPECT_EQ(tiles, 3);
   EXPECT_EQ(rows, 2);
 }
+
+}  // namespace
 
 }  // namespace tiling_window_test

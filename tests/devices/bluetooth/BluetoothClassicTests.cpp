@@ -12,9 +12,9 @@
 
 namespace bluetooth_classic_tests {
 
-using vrimtest::FakeClassicBus;
-
 namespace {
+
+using vrimtest::FakeClassicBus;
 
 struct Seen
 {
@@ -65,8 +65,6 @@ protected:
   CDV_BluetoothManager m_Manager;
   Seen m_Seen;
 };
-
-}  // namespace
 
 TEST_F(BluetoothClassicTest, InquiryEndsWithTheScanDoneCallback)
 {
@@ -266,5 +264,7 @@ TEST(BluetoothManagerInstanceTest, TheProcessWideManagerIsMadeOnce)
   EXPECT_EQ(CDV_BluetoothManager::GetInstance(), first);
   EXPECT_EQ(first->GetDeviceCount(), 0u);
 }
+
+}  // namespace
 
 }  // namespace bluetooth_classic_tests

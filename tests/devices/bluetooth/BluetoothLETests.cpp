@@ -12,9 +12,9 @@
 
 namespace bluetooth_le_tests {
 
-using vrimtest::FakeLEBus;
-
 namespace {
+
+using vrimtest::FakeLEBus;
 
 constexpr const char* kModuleService = "00010203-0405-0607-0809-0A0B0C0DFFE0";
 constexpr const char* kModuleWrite = "00010203-0405-0607-0809-0A0B0C0DFFE2";
@@ -74,8 +74,6 @@ protected:
   CDV_BluetoothLEManager m_Manager;
   Seen m_Seen;
 };
-
-}  // namespace
 
 TEST_F(BluetoothLETest, APeripheralFoundTwiceKeepsOneRecord)
 {
@@ -352,5 +350,7 @@ TEST(BluetoothLEPollTest, PollUntilChecksBeforeEachPause)
   EXPECT_EQ(clock.NowMs(), 200u + 300u);
   SetSleeper(nullptr);
 }
+
+}  // namespace
 
 }  // namespace bluetooth_le_tests

@@ -16,9 +16,9 @@
 
 namespace bluez_bus_tests {
 
-using vrimtest::FakeBluez;
-
 namespace {
+
+using vrimtest::FakeBluez;
 
 constexpr int kWaitMs = 5000;
 
@@ -145,8 +145,6 @@ std::string ReadPeer(int fd, size_t count)
   return bytes;
 }
 
-}  // namespace
-
 TEST_F(BluezBusTest, LowEnergyScanConnectNotifyWriteAndRead)
 {
   CDV_BluezLEBus bus;
@@ -234,5 +232,7 @@ TEST_F(BluezBusTest, ClassicInquiryAndSerialPortChannel)
   EXPECT_TRUE(events.lines.WaitFor("complete"));
   EXPECT_TRUE(WaitJournal([](const FakeBluez::Journal& j) { return Called(j, "Adapter1.StopDiscovery"); }));
 }
+
+}  // namespace
 
 }  // namespace bluez_bus_tests

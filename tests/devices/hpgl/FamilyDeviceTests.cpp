@@ -7,9 +7,9 @@
 
 namespace family_device_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 struct StreamCase
 {
@@ -85,8 +85,6 @@ class FamilyStream : public ::testing::TestWithParam<StreamCase>
 {
 };
 
-}  // namespace
-
 TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
 {
   const StreamCase& c = GetParam();
@@ -133,8 +131,6 @@ TEST(FamilyTable, EveryRowHasItsClass)
   }
 }
 
-namespace {
-
 std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
@@ -142,8 +138,6 @@ std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutte
   device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
-
-}  // namespace
 
 TEST(FamilyForms, RunningPolylineSeparatesTheNextMove)
 {
@@ -361,5 +355,7 @@ TEST(FamilyForms, VinylExpressTests)
       EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU0,2500;", "PU0,0;", " !PG;"}));
   }
 }
+
+}  // namespace
 
 }  // namespace family_device_tests

@@ -14,9 +14,9 @@
 
 namespace four_mark_device_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 class RecordingExchange : public CDV_VrimFourMarkExchange
 {
@@ -53,8 +53,6 @@ const StreamCase kStreams[] = {
 class FourMarkStream : public ::testing::TestWithParam<StreamCase>
 {
 };
-
-}  // namespace
 
 TEST_P(FourMarkStream, HeaderMovesLinesFooterAndFinish)
 {
@@ -219,5 +217,7 @@ TEST(FourMarkDevices, BlackCatLaserStartAndCougarProOrigin)
   EXPECT_EQ(device->m_nOriginX, x + 40);
   EXPECT_EQ(device->m_nOriginY, y - 30);
 }
+
+}  // namespace
 
 }  // namespace four_mark_device_tests

@@ -5,9 +5,9 @@
 
 namespace hpgl_writer_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 using Device = ScriptedDevice<CDV_VrimDeviceHpgl>;
 
@@ -30,8 +30,6 @@ void PrintTo(const PacketCase& c, std::ostream* os)
 class PacketWriter : public ::testing::TestWithParam<PacketCase>
 {
 };
-
-}  // namespace
 
 TEST_P(PacketWriter, WritesPacketsAndRemainder)
 {
@@ -132,5 +130,7 @@ TEST(PlotFile, EveryWriteGoesToTheFile)
   device.ClosePlotFile();
   EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("plot.plt")), std::string(10, 'p'));
 }
+
+}  // namespace
 
 }  // namespace hpgl_writer_tests

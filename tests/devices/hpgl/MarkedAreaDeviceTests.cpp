@@ -17,9 +17,9 @@
 
 namespace marked_area_device_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 struct StreamCase
 {
@@ -45,8 +45,6 @@ const StreamCase kStreams[] = {
 class MarkedAreaStream : public ::testing::TestWithParam<StreamCase>
 {
 };
-
-}  // namespace
 
 TEST_P(MarkedAreaStream, HeaderMovesLinesFooterAndFinish)
 {
@@ -123,16 +121,12 @@ TEST(MarkedAreaDevices, StartPointAddsTheSettingsLaserOffset)
   }
 }
 
-namespace {
-
 void ExpectedMarks(CDV_VrimRegMarksBase& marks)
 {
   marks.SetExpectedMark(1, 1000, 1000);
   marks.SetExpectedMark(2, 9000, 1000);
   marks.SetExpectedMark(4, 9000, 7000);
 }
-
-}  // namespace
 
 TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
 {
@@ -215,8 +209,6 @@ TEST(MarkedAreaDevices, OwnMarkSearchCommands)
   }
 }
 
-namespace {
-
 // A Darvo whose machine finds no marks.
 class FailingDarvo : public CDV_VrimDeviceDarvo
 {
@@ -229,8 +221,6 @@ public:
   }
   int m_nSearches = 0;
 };
-
-}  // namespace
 
 TEST(MarkedAreaDevices, ScanStepFollowsTheScanFlagAndFailsWithTheSearch)
 {
@@ -403,8 +393,6 @@ TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
   EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SP1;", "SP1;"}));
 }
 
-namespace {
-
 // A transport that is only there.
 class PresentTransport : public CDV_Device
 {
@@ -423,8 +411,6 @@ public:
     return false;
   }
 };
-
-}  // namespace
 
 TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
 {
@@ -452,5 +438,7 @@ TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
     port.m_pSlots[c.slot] = nullptr;
   }
 }
+
+}  // namespace
 
 }  // namespace marked_area_device_tests

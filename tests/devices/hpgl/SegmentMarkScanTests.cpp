@@ -11,9 +11,9 @@
 
 namespace segment_mark_scan_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 // ---------------------------------------------------------------- probe answers
 
@@ -47,8 +47,6 @@ const ReplyCase kReplies[] = {
 class ProbeReply : public ::testing::TestWithParam<ReplyCase>
 {
 };
-
-}  // namespace
 
 TEST_P(ProbeReply, SendsTheProbeAndParsesTheAnswer)
 {
@@ -109,8 +107,6 @@ TEST(SegmentMarkScan, ASilentOrFailingPortEndsTheAnswer)
   saga->m_pPort = &port;
 }
 
-namespace {
-
 // A port whose every read fails after a second of the virtual clock.
 class SlowFailingPort : public CapturePort
 {
@@ -126,8 +122,6 @@ public:
   CDV_VirtualSleeper& m_Clock;
   int m_nReads = 0;
 };
-
-}  // namespace
 
 TEST(SegmentMarkScan, TheAnswerWaitEndsAfterTenSecondsWithoutAByte)
 {
@@ -158,8 +152,6 @@ TEST(SegmentMarkScan, LineFit)
   EXPECT_DOUBLE_EQ(same[0].y, 1.0);
   EXPECT_DOUBLE_EQ(same[1].y, 9.0);
 }
-
-namespace {
 
 // ---------------------------------------------------------------- a simulated frame
 
@@ -241,8 +233,6 @@ void ExpectMeasured(CDV_VrimRegMarksBase& marks, int corner, double x, double y)
   EXPECT_NEAR(p.x, x, 1e-6) << "corner " << corner;
   EXPECT_NEAR(p.y, y, 1e-6) << "corner " << corner;
 }
-
-}  // namespace
 
 TEST(SegmentMarkScan, HorizontalTraceProbesAndPoints)
 {
@@ -336,8 +326,6 @@ TEST(SegmentMarkScan, AFailedCornerEndsTheScanWithNothingStored)
   EXPECT_TRUE(s.device.m_edgeH1.empty());
 }
 
-namespace {
-
 // A device whose corner scans hand the edges given.
 class EdgeSaga : public CDV_VrimDeviceSaga
 {
@@ -352,8 +340,6 @@ public:
   bool ScanCorner4(CDV_VrimRegMarksBase*, int64_t) override { return true; }
   CDV_VrimScanPointList m_H1, m_H2, m_V1, m_V2;
 };
-
-}  // namespace
 
 TEST(SegmentMarkScan, CornersOfTheFittedEdgesAndOrientation)
 {
@@ -410,5 +396,7 @@ TEST(SegmentMarkScan, EdgesThatDoNotMeetStoreNothing)
   EXPECT_FALSE(device.ScanSegmentMarks(&marks));
   device.m_pPort = nullptr;
 }
+
+}  // namespace
 
 }  // namespace segment_mark_scan_tests

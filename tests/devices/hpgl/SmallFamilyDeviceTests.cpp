@@ -20,9 +20,9 @@
 
 namespace small_family_device_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 struct StreamCase
 {
@@ -48,8 +48,6 @@ const StreamCase kStreams[] = {
 class SmallFamilyStream : public ::testing::TestWithParam<StreamCase>
 {
 };
-
-}  // namespace
 
 TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
 {
@@ -324,5 +322,7 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[5].get()), nullptr);
   EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
 }
+
+}  // namespace
 
 }  // namespace small_family_device_tests

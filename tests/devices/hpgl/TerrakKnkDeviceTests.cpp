@@ -16,9 +16,9 @@
 
 namespace terrak_knk_device_tests {
 
-using namespace devtest;
-
 namespace {
+
+using namespace devtest;
 
 constexpr const char* kReply = "!1:100,200;!2:300,400;!3:500,600;!4:700,800;!OK;";
 
@@ -60,8 +60,6 @@ using Points = std::vector<std::pair<double, double>>;
 // Far corner (12192, 10160): marks 1 to 4 (top left, top right, bottom left, bottom right).
 const Points kHorizontalMarks = {{9860, 400}, {10060, 200}, {9660, 600}, {9460, 800}};
 const Points kVerticalMarks = {{11592, 9660}, {11792, 9860}, {11392, 9460}, {11992, 10060}};
-
-}  // namespace
 
 TEST(TerrakDevice, StreamPacketAndFinish)
 {
@@ -262,8 +260,6 @@ TEST(TerrakFourMarks, OtherDevicesReadThroughTheInstalledExchange)
 
 // ---- KNK
 
-namespace {
-
 struct KnkStreamCase
 {
   int64_t subModel;
@@ -285,8 +281,6 @@ const KnkStreamCase kKnkStreams[] = {
 class KnkStream : public ::testing::TestWithParam<KnkStreamCase>
 {
 };
-
-}  // namespace
 
 TEST_P(KnkStream, HeaderSpeedsMovesFooterAndFinish)
 {
@@ -405,5 +399,7 @@ TEST(TerrakDevice, RunOfAKnkZingAirJob)
   // The run's header and footer by the sub-model; the speed block belongs to Initialize.
   EXPECT_EQ(device.m_Capture.Taken(), "ZG;PN1;PA;SLF;U0,0;D1016,0;U0,0; !PG;");
 }
+
+}  // namespace
 
 }  // namespace terrak_knk_device_tests

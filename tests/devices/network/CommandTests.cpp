@@ -12,9 +12,9 @@
 
 namespace command_tests {
 
-using namespace nettest;
-
 namespace {
+
+using namespace nettest;
 
 // What the handler saw: the kinds, and of each cut job its cutter and blocks.
 struct Seen
@@ -53,8 +53,6 @@ protected:
   CDV_LocalNetworkCommandReader m_Reader;
   Seen m_Seen;
 };
-
-}  // namespace
 
 TEST_F(ReaderTest, AMessageFedOneByteAtATimeGivesOneCutJob)
 {
@@ -215,5 +213,7 @@ TEST(AuthCommand, MakeResponseDrawsAFourDigitChallenge)
   EXPECT_EQ(auth.m_Challenge, "7");
   EXPECT_EQ(auth.m_Response, Sha256Hex("73pw", EDV_HexCase::Upper));
 }
+
+}  // namespace
 
 }  // namespace command_tests

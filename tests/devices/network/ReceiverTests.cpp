@@ -15,9 +15,9 @@
 
 namespace receiver_tests {
 
-using namespace nettest;
-
 namespace {
+
+using namespace nettest;
 
 struct StartedRun
 {
@@ -68,8 +68,6 @@ protected:
   StartedRun m_Run;
   bool m_bAccept = true;
 };
-
-}  // namespace
 
 TEST_F(ReceiverTest, TheServiceIsOffAndRequiresAPasswordByDefault)
 {
@@ -196,5 +194,7 @@ TEST_F(ReceiverTest, ASessionSentByTheSendingTransportRunsOnTheReceivingSide)
   EXPECT_EQ(m_Run.commands, (std::vector<std::string>{"IN;", std::string(5000, 'P')}));
   EXPECT_TRUE(transport.Close());
 }
+
+}  // namespace
 
 }  // namespace receiver_tests

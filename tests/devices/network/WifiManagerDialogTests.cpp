@@ -17,9 +17,9 @@
 
 namespace wifi_manager_dialog_tests {
 
-using namespace nettest;
-
 namespace {
+
+using namespace nettest;
 
 class WifiManagerTest : public NetworkFixture
 {
@@ -43,8 +43,6 @@ protected:
   CDV_LocalNetworkMemorySettings m_Settings;
   CDV_VrimLocalNetworkReceiver m_Receiver;
 };
-
-}  // namespace
 
 TEST_F(WifiManagerTest, TheStartButtonSaysRestartWhileRunningAndStartAfterStop)
 {
@@ -134,5 +132,7 @@ TEST_F(WifiManagerTest, StartingTheServiceConfirmsTheWindow)
   EXPECT_EQ(m_Settings.GetPassword(), "pw");
   EXPECT_FALSE(m_Settings.GetAutoStart());
 }
+
+}  // namespace
 
 }  // namespace wifi_manager_dialog_tests

@@ -53,8 +53,6 @@ T* Find(const char* letters)
   return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
 }
 
-}  // namespace
-
 TEST_F(DeviceWindowLayoutTest, DriverWindowListsThePellitonModelsAndShowsGuidance)
 {
   SetPellitonInstallation(true);
@@ -119,8 +117,6 @@ TEST_F(DeviceWindowLayoutTest, NotFoundLayoutsLoad)
   }
 }
 
-namespace {
-
 class FirmwareCutter : public CDV_VrimCutter
 {
 public:
@@ -148,8 +144,6 @@ public:
   std::atomic<int64_t> m_nTimeoutSeen{0};
 };
 
-}  // namespace
-
 TEST_F(DeviceWindowLayoutTest, UpdateSendsOnAWorkerAndReportsOnTheMainThread)
 {
   RegisterProgressPeers();
@@ -173,5 +167,7 @@ TEST_F(DeviceWindowLayoutTest, UpdateSendsOnAWorkerAndReportsOnTheMainThread)
   ASSERT_EQ(m_Desktop.GetAlerts().size(), 1u);
   EXPECT_EQ(m_Desktop.GetAlerts()[0].message, "The firmware was updated.");
 }
+
+}  // namespace
 
 }  // namespace device_window_layout_tests

@@ -75,8 +75,6 @@ public:
   int m_Argument = 0;
 };
 
-}  // namespace
-
 TEST(DriverGuidance, ModelListsOfBothInstallations)
 {
   std::vector<TDV_DriverModelRow> pelliton = BuildDriverModelRows(true);
@@ -185,5 +183,7 @@ TEST(CutterNotFound, ControllerAndMessageByFamily)
   EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);
   EXPECT_EQ(GetCutterNotFoundMessageId(107), 3107);
 }
+
+}  // namespace
 
 }  // namespace device_windows_tests

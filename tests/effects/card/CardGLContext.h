@@ -4,6 +4,8 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string>
 
@@ -25,6 +27,7 @@ public:
             m_display = EGL_NO_DISPLAY;
             return;
         }
+        KeepDriverLoaded();
         if (!eglBindAPI(EGL_OPENGL_API)) {
             m_reason = "EGL cannot bind OpenGL";
             return;
@@ -64,6 +67,20 @@ public:
     const std::string& Reason() const { return m_reason; }
 
 private:
+    // The driver EGL loaded stays mapped after eglTerminate, so that a leak report at exit can
+    // name it (the leak suppressions name the driver's library).
+    static void KeepDriverLoaded()
+    {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                const std::string path = info->dlpi_name ? info->dlpi_name : "";
+                if (path.find("/dri/") != std::string::npos)
+                    dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
+    }
+
     EGLDisplay m_display = EGL_NO_DISPLAY;
     EGLContext m_context = EGL_NO_CONTEXT;
     bool m_bCurrent = false;

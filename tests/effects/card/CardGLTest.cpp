@@ -46,8 +46,6 @@ std::string MessageOf(const std::function<void()>& action)
     return "<no exception>";
 }
 
-}  // namespace
-
 TEST_F(CardGL, ShaderAndProgramFailuresThrowTheirMessages)
 {
     const std::string compile = MessageOf([] { CDV_GLShader shader("#version 330\nvoid main() { oops }", GL_VERTEX_SHADER); });
@@ -152,5 +150,7 @@ TEST_F(CardGL, CubeAndPanelModelsUploadAndDraw)
     glDeleteRenderbuffers(1, &colour);
     glDeleteFramebuffers(1, &fbo);
 }
+
+}  // namespace
 
 }  // namespace card_gl_test

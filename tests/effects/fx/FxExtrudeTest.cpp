@@ -55,8 +55,6 @@ protected:
     int m_traces = 0;
 };
 
-}  // namespace
-
 TEST(FxExtrudeProjection, ParallelAndPerspective)
 {
     CDV_VrimTranslateCurve_Extrude mapper;
@@ -156,5 +154,7 @@ TEST_F(FxExtrudeTest, GroupsAreExtrudedChildByChildAndUnited)
     EXPECT_NEAR(box.minX, 0.0, 1.0);
     EXPECT_NEAR(box.maxX, 158.0, 1.0);
 }
+
+}  // namespace
 
 }  // namespace fx_extrude_test

@@ -33,8 +33,6 @@ double Subpaths(CDV_VrimObject* object)
     return static_cast<double>(object->GetOwnPathList().GetSubpathCount());
 }
 
-}  // namespace
-
 TEST(FxCastShadowMapping, OppositeLightDepthsMirrorAboutTheGroundAndViewXYAreInert)
 {
     CDV_VrimFxCastShadowSettings settings;
@@ -134,5 +132,7 @@ TEST_F(FxShadowTest, DropShadowShiftsByTheOffsetAndKeepsAGapForTheInset)
     ASSERT_TRUE(fx.Calculate());
     EXPECT_EQ(fx.m_pInsetOutline, outline);
 }
+
+}  // namespace
 
 }  // namespace fx_shadows_test

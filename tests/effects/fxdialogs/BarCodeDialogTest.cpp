@@ -24,9 +24,9 @@
 
 namespace bar_code_dialog_test {
 
-using namespace gentest;
-
 namespace {
+
+using namespace gentest;
 
 void ChooseSymbology(int index)
 {
@@ -68,8 +68,6 @@ protected:
         return RunWindow(dialog, kVrimBarCodeWindowName, action);
     }
 };
-
-}  // namespace
 
 TEST_F(BarCodeDialogTest, OpensOnCode128AtOneAndAHalfByAHalfInchWithOneRowAndNoCode)
 {
@@ -237,5 +235,7 @@ TEST_F(BarCodeDialogTest, AZeroSizeIsRefusedWithAMessage)
     EXPECT_TRUE(m_host.placed.empty());
     EXPECT_DOUBLE_EQ(dialog.GetRequest().height, 0.5);
 }
+
+}  // namespace
 
 }  // namespace bar_code_dialog_test

@@ -46,8 +46,6 @@ protected:
     CDV_VrimLineStyleList m_registry{nullptr};
 };
 
-}  // namespace
-
 TEST_F(EditLineStyleWindowTest, PreviewDrawsTheDashesInsideItsViewAndTurnsSolidWhenDashOneIsZero)
 {
     CDV_VrimEditLineStyleDialog dialog(&m_registry, m_registry.GetStyle(2));  // 6 on, 3 off
@@ -77,5 +75,7 @@ TEST_F(EditLineStyleWindowTest, PreviewDrawsTheDashesInsideItsViewAndTurnsSolidW
     EXPECT_LT(DarkestAround(solid, 295, 20), background - 60);
     EXPECT_EQ(DarkestAround(solid, 297, 20), background);
 }
+
+}  // namespace
 
 }  // namespace edit_line_style_window_test

@@ -165,8 +165,6 @@ protected:
     NestWorkspace m_workspace{&m_document};
 };
 
-}  // namespace
-
 TEST_F(FxNestDialogTest, KindCommandLayoutAndDialogId)
 {
     std::unique_ptr<CDV_VrimFxDialog> dialog(NewFxDialog(kVrimFxKindNest, &m_workspace, m_page->GetSelection()));
@@ -390,5 +388,7 @@ TEST_F(FxNestDialogTest, ClosingTheWindowAfterAPreviewLeavesThePageUnchanged)
     EXPECT_DOUBLE_EQ(square->GetBounds().minY, 20.0 * 96.0);
     EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"FX"});
 }
+
+}  // namespace
 
 }  // namespace fx_nest_dialog_test

@@ -170,8 +170,6 @@ protected:
     OutlineWorkspace m_workspace{&m_page};
 };
 
-}  // namespace
-
 TEST_F(FxOutlineDialogTest, KindsHaveTheirDialogsAndLayouts)
 {
     struct Row
@@ -481,8 +479,6 @@ TEST_F(FxShadowDialogTest, CastShadowOkAddsTheShadowBesideTheShape)
     EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
 
-namespace {
-
 // Stands in for the tracer: the box of the dark pixels.
 CDV_VrimObject* DarkBox(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params)
 {
@@ -497,8 +493,6 @@ CDV_VrimObject* DarkBox(const CDV_Image& picture, const CDV_VrimBitmapTraceParam
             }
     return right < 0 ? nullptr : fxtest::NewBox(double(left), double(top), double(right), double(bottom));
 }
-
-}  // namespace
 
 TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
 {
@@ -545,5 +539,7 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
     EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
     EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
 }
+
+}  // namespace
 
 }  // namespace fx_outline_dialog_test

@@ -37,10 +37,10 @@
 
 namespace gradient_dialog_test {
 
+namespace {
+
 using utiltest::Click;
 using utiltest::Find;
-
-namespace {
 
 class GradientWorkspace : public CDV_VrimFxWorkspace
 {
@@ -173,8 +173,6 @@ protected:
     Opener m_opener;
     vrimtest::TempDir m_pictures;
 };
-
-}  // namespace
 
 TEST_F(GradientDialogTest, OpensOnTheSelectionsGradientAndOkAppliesTheEditsAsOneStep)
 {
@@ -577,5 +575,7 @@ TEST_F(GradientDialogTest, CancellingTheRenameWindowAddsNothing)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Str()));
     EXPECT_TRUE(m_services.GetAlerts().empty());
 }
+
+}  // namespace
 
 }  // namespace gradient_dialog_test

@@ -84,8 +84,6 @@ protected:
     KnockoutWorkspace m_workspace{&m_page};
 };
 
-}  // namespace
-
 TEST_F(KnockoutDialogTest, PreviewThenOkPutsTheResultInPlaceOfTheSelection)
 {
     CDV_VrimKnockoutDialog dialog(&m_workspace, &m_selection);
@@ -154,5 +152,7 @@ TEST_F(KnockoutDialogTest, ClosingTheWindowActsAsCancel)
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 2);
     EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
 }
+
+}  // namespace
 
 }  // namespace knockout_dialog_test

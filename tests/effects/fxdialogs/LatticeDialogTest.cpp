@@ -19,9 +19,9 @@
 
 namespace lattice_dialog_test {
 
-using namespace utiltest;
-
 namespace {
+
+using namespace utiltest;
 
 // Types the text into the field and ends editing there.
 void TypeAndEnd(const char* tag, const char* text)
@@ -86,8 +86,6 @@ protected:
 
     LatticeWorkspace m_lattice{&m_document, nullptr};
 };
-
-}  // namespace
 
 TEST_F(LatticeDialogTest, MillimetresShowTheWidthInMillimetresAndTheSliderInTenthsOfAnInch)
 {
@@ -333,5 +331,7 @@ TEST_F(LatticeDialogTest, ThePreviewShowsOneBarSetPerDirectionAndInvertsItsBackg
     EXPECT_EQ(plainBar, 0x880000u);
     EXPECT_EQ(invertedGap, 0x000088u);
 }
+
+}  // namespace
 
 }  // namespace lattice_dialog_test

@@ -100,8 +100,6 @@ protected:
     StoreWorkspace m_lineWorkspace{&m_document, nullptr};
 };
 
-}  // namespace
-
 TEST_F(LineFillDialogTest, ASelectionWithoutLineFillStartsFromTheRememberedValues)
 {
     CDV_VrimLineFillDialog dialog(&m_lineWorkspace, Selection());
@@ -468,5 +466,7 @@ TEST(LineFillKeys, MissingOrUnusableValuesKeepTheRememberedOnes)
     EXPECT_EQ(fresh.m_bAlternate, 1);
     EXPECT_EQ(fresh.m_bKeepOutline, 0);
 }
+
+}  // namespace
 
 }  // namespace line_fill_dialog_test

@@ -97,8 +97,6 @@ protected:
     CDV_VrimObjectShape* m_path = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ObjectOnPathDialogTest, FillModePreviewThenOkKeepsThePathAndReplacesTheMotif)
 {
     CDV_VrimObjectOnPathDialog dialog(&m_workspace, &m_selection);
@@ -153,5 +151,7 @@ TEST_F(ObjectOnPathDialogTest, CancelLeavesThePageAsItWas)
     EXPECT_EQ(m_page.GetRoot()->GetChild(0), m_motif);
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), m_path);
 }
+
+}  // namespace
 
 }  // namespace object_on_path_dialog_test

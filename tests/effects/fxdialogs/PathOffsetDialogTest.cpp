@@ -104,8 +104,6 @@ protected:
     CDV_VrimObjectShape* m_square = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PathOffsetDialogTest, StoredMiterShowsTheMiterFieldAndRoundHidesIt)
 {
     m_settings.SetInteger(kSettingPathOffsetType, 2);
@@ -205,5 +203,7 @@ TEST_F(PathOffsetDialogTest, AnUnreadableDistanceKeepsTheWindowOpen)
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(m_settings.m_values.empty());
 }
+
+}  // namespace
 
 }  // namespace path_offset_dialog_test

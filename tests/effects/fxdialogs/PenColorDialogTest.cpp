@@ -30,9 +30,9 @@
 
 namespace pen_color_dialog_test {
 
-using namespace utiltest;
-
 namespace {
+
+using namespace utiltest;
 
 CDV_Color Rgb(int r, int g, int b)
 {
@@ -173,8 +173,6 @@ std::string StarPenName(CDV_VrimObject* star)
         return "<none>";
     return pen->m_strName.GetBuffer();
 }
-
-}  // namespace
 
 TEST_F(PenColorDialogTest, OpensOnTheChosenPensSetAndOkWithoutAPenStaysOpen)
 {
@@ -520,5 +518,7 @@ TEST(PenColorList, RowsShowTheSwatchAndTheSelectedPensHighlight)
     list.Render();
     EXPECT_EQ(pixel(26, 28), 0xFFFFFFu);
 }
+
+}  // namespace
 
 }  // namespace pen_color_dialog_test

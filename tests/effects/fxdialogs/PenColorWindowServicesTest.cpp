@@ -22,9 +22,9 @@
 
 namespace pen_color_window_services_test {
 
-using namespace utiltest;
-
 namespace {
+
+using namespace utiltest;
 
 template <typename T>
 T* FindInModal(const char* tag)
@@ -127,8 +127,6 @@ protected:
     std::unique_ptr<CDV_VrimPenColorDialog> m_pDialog;
 };
 
-}  // namespace
-
 TEST_F(PenColorWindowServicesTest, RenamingASetToATakenNameIsRefusedAndTheWindowStaysOpen)
 {
     const Asked asked = Ask(kVrimPenSetNameTitle, kVrimPenSetNamePrompt, kVrimPenNameRenameSet, "Basic", "Standard",
@@ -217,5 +215,7 @@ TEST_F(PenColorWindowServicesTest, TheColourComesFromThePickerAndOnlyOkChangesIt
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(color.ToARGB() & 0xFFFFFFu, 0xEFCDABu);
 }
+
+}  // namespace
 
 }  // namespace pen_color_window_services_test

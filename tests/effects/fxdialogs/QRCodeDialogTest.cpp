@@ -23,9 +23,9 @@
 
 namespace qr_code_dialog_test {
 
-using namespace gentest;
-
 namespace {
+
+using namespace gentest;
 
 void ChooseKind(int kind)
 {
@@ -60,8 +60,6 @@ protected:
         return RunWindow(dialog, kVrimQRCodeWindowName, action);
     }
 };
-
-}  // namespace
 
 TEST_F(QRCodeDialogTest, OpensOnTheUrlKindWithOneRowAndAOneInchCode)
 {
@@ -251,5 +249,7 @@ TEST_F(QRCodeDialogTest, AFieldIsReadUpTo512BytesWithoutSplittingACharacter)
         EXPECT_EQ(dialog.GetPayload().text, c.read) << c.typed.size();
     }
 }
+
+}  // namespace
 
 }  // namespace qr_code_dialog_test

@@ -129,8 +129,6 @@ protected:
     CDV_VrimObjectShape* m_square = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ShadowLayerDialogTest, RedFillPreviewsBehindAndOkInsertsTheShadowBelow)
 {
     CDV_VrimShadowLayerDialog dialog(&m_workspace, &m_page);
@@ -339,5 +337,7 @@ TEST_F(ShadowLayerDialogTest, ClosingTheWindowTakesThePreviewAwayAndAddsNothing)
     ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
     EXPECT_EQ(m_page.GetRoot()->GetChild(0), m_square);
 }
+
+}  // namespace
 
 }  // namespace shadow_layer_dialog_test

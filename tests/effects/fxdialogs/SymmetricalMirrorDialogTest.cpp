@@ -107,8 +107,6 @@ protected:
     MirrorWorkspace m_workspace{&m_page};
 };
 
-}  // namespace
-
 TEST_F(SymmetricalMirrorDialogTest, TheAxisStartsAtTheCentreAndDragsWithinTheBox)
 {
     CDV_VrimControlSymmetricalMirrorObjectPreviewScrollable preview;
@@ -373,5 +371,7 @@ TEST_F(SymmetricalMirrorDialogTest, CancelAfterAPreviewLeavesTheDocument)
     EXPECT_NEAR(AnchorBox(m_shape).maxX, 2 * m_u, 1e-9);
     EXPECT_EQ(m_selection.GetObjects().size(), 1u);
 }
+
+}  // namespace
 
 }  // namespace symmetrical_mirror_dialog_test

@@ -204,10 +204,6 @@ TEST_F(TransformDialogTest, RotateAxesModeShowsTheSkewField)
     EXPECT_EQ(m_workspace.m_added, 0);
 }
 
-}  // namespace
-
-namespace {
-
 // A window run by the scale controller that only records its start.
 class ScaleWindowProbe : public CDV_Dialog
 {
@@ -219,8 +215,6 @@ public:
     }
     int m_nInits = 0;
 };
-
-}  // namespace
 
 TEST_F(TransformDialogTest, TheScaleControllerLoadsItsWindowWithTheNineOutletsAndStartsTheDialog)
 {
@@ -256,5 +250,7 @@ TEST_F(TransformDialogTest, TheScaleControllerLoadsItsWindowWithTheNineOutletsAn
     for (size_t i = 0; i < found.size(); ++i)
         EXPECT_EQ(found[i], outlets[i].tag);
 }
+
+}  // namespace
 
 }  // namespace transform_dialog_test

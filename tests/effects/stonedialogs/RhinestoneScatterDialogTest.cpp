@@ -86,8 +86,6 @@ protected:
     CDV_VrimSelectionServices m_savedServices;
 };
 
-}  // namespace
-
 TEST_F(ScatterFixture, TheFrameTakesTheSelectionSizeAndHidesForTheOutline)
 {
     m_document.SetMatUnits(0);
@@ -252,5 +250,7 @@ TEST_F(StoneChooserTest, EveryRowCanBeScrolledToAndTheChosenCellIsFramedBlue)
     EXPECT_EQ(ChooserPixel(surface, 20, 20), 0xFFFFFFu);
     EXPECT_FALSE(m_chooser.SelectAt(10, 10));
 }
+
+}  // namespace
 
 }  // namespace rhinestone_scatter_dialog_test

@@ -13,9 +13,9 @@
 
 namespace export_options_window_test {
 
-using namespace exporttest;
-
 namespace {
+
+using namespace exporttest;
 
 class ExportOptionsWindowTest : public ::testing::Test
 {
@@ -63,8 +63,6 @@ CDV_VrimExportImageSettings Settings(int64_t flags, int64_t dpi)
   settings.m_bFinalDrawing = 1;
   return settings;
 }
-
-}  // namespace
 
 TEST_F(ExportOptionsWindowTest, AResolutionOutsideTheListShows72AndStoresIt)
 {
@@ -295,5 +293,7 @@ TEST_F(ExportOptionsWindowTest, ConfirmedWithATargetExportsThePage)
   Run(dialog, [&] { Click("not!"); });
   EXPECT_TRUE(recorder.handed.kinds.empty());
 }
+
+}  // namespace
 
 }  // namespace export_options_window_test

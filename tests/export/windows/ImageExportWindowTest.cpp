@@ -20,9 +20,9 @@
 
 namespace image_export_window_test {
 
-using namespace exporttest;
-
 namespace {
+
+using namespace exporttest;
 
 class ImageExportWindowTest : public ::testing::Test
 {
@@ -84,8 +84,6 @@ CDV_VrimExportImageSettings Settings(int64_t flags)
   settings.m_bFinalDrawing = 1;
   return settings;
 }
-
-}  // namespace
 
 TEST_F(ImageExportWindowTest, BordersShowInTheDocumentUnit)
 {
@@ -348,5 +346,7 @@ TEST_F(ImageExportWindowTest, ConfirmedWithATargetWritesTheFile)
   ASSERT_EQ(recorder.handed.kinds.size(), 1u);
   EXPECT_EQ(recorder.handed.kinds[0], EDV_VrimVectorExport::Eps);
 }
+
+}  // namespace
 
 }  // namespace image_export_window_test

@@ -20,10 +20,10 @@
 
 namespace cut_file_pattern_fill_test {
 
+namespace {
+
 using mtctest::MtcBytes;
 using wpctest::WpcBytes;
-
-namespace {
 
 class CutFilePatternFillTest : public ::testing::Test
 {
@@ -55,8 +55,6 @@ protected:
 
     vrimtest::TempDir m_dir;
 };
-
-}  // namespace
 
 TEST_F(CutFilePatternFillTest, MtcTextureBecomesAPatternFillScaledRotatedAndPlaced)
 {
@@ -163,5 +161,7 @@ TEST_F(CutFilePatternFillTest, PicturesAreWrittenOnlyIntoTheImportFolderUnderThe
     EXPECT_EQ(WriteCutFileFillPicture(grey, "g", 3), "");
     EXPECT_FALSE(SetCutFilePictureFill(nullptr, first));
 }
+
+}  // namespace
 
 }  // namespace cut_file_pattern_fill_test

@@ -61,8 +61,6 @@ CDV_VrimFcmPiece* ContourPiece()
     return piece;
 }
 
-}  // namespace
-
 TEST_F(FcmImporterTest, ContourPointsLandInDocumentUnitsForBothSignatures)
 {
     CDV_VrimFcmFile file;
@@ -151,5 +149,7 @@ TEST_F(FcmImporterTest, InstallRegistersTheFcmKind)
     std::unique_ptr<CDV_VrimObjectImporter> importer = CreateObjectImporter("fcm");
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterFcm*>(importer.get()), nullptr);
 }
+
+}  // namespace
 
 }  // namespace fcm_importer_test

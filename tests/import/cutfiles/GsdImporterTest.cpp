@@ -20,9 +20,9 @@
 
 namespace gsd_importer_test {
 
-using gsdtest::GsdBytes;
-
 namespace {
+
+using gsdtest::GsdBytes;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -49,8 +49,6 @@ GsdBytes& Rect(GsdBytes& b, double x0, double y0, double x1, double y1)
 {
     return b.Begin().Kind(7).Point(x0, y0).Point(x1, y0).Point(x1, y1).Point(x0, y1);
 }
-
-}  // namespace
 
 TEST_F(GsdImporterTest, FileWithoutSignatureOrMissingGivesNull)
 {
@@ -251,5 +249,7 @@ TEST(GsdImporterInstall, RegistersTheGsdKind)
     ASSERT_NE(importer, nullptr);
     EXPECT_NE(dynamic_cast<CDV_VrimObjectImporterGsd*>(importer.get()), nullptr);
 }
+
+}  // namespace
 
 }  // namespace gsd_importer_test

@@ -14,9 +14,9 @@
 
 namespace mtc_importer_test {
 
-using mtctest::MtcBytes;
-
 namespace {
+
+using mtctest::MtcBytes;
 
 class MtcImporterTest : public ::testing::Test
 {
@@ -49,8 +49,6 @@ struct FakeChooser : CDV_VrimMtcPageChooser
     std::string* seenTitle;
     int64_t* seenCount;
 };
-
-}  // namespace
 
 TEST_F(MtcImporterTest, LayerChildrenComeInReverseOrderAndTheGroupIsNamedAfterTheFile)
 {
@@ -151,5 +149,7 @@ TEST_F(MtcImporterTest, RegisteredForThePageEntry)
     EXPECT_EQ(top->GetChild(0)->GetChildCount(), 1);
     EXPECT_EQ(top->GetChild(1)->GetChildCount(), 0);
 }
+
+}  // namespace
 
 }  // namespace mtc_importer_test

@@ -17,9 +17,9 @@
 
 namespace wpc_importer_test {
 
-using wpctest::WpcBytes;
-
 namespace {
+
+using wpctest::WpcBytes;
 
 class WpcImporterTest : public ::testing::Test
 {
@@ -45,8 +45,6 @@ protected:
 
     vrimtest::TempDir m_dir;
 };
-
-}  // namespace
 
 TEST_F(WpcImporterTest, WideCircleFrameDrawsACircleOfHalfTheWidth)
 {
@@ -185,5 +183,7 @@ TEST_F(WpcImporterTest, BitmapTakesItsFrameInInches)
     EXPECT_NEAR(box.maxY - box.minY, 1 * R(), 1e-6);
     EXPECT_NEAR(box.minX, 0.5 * R(), 1e-6);
 }
+
+}  // namespace
 
 }  // namespace wpc_importer_test

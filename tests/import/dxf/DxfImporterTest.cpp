@@ -19,12 +19,12 @@
 
 namespace dxf_importer_test {
 
+namespace {
+
 using dxftest::AsciiDrawing;
 using dxftest::Groups;
 using dxftest::Line;
 using dxftest::operator+;
-
-namespace {
 
 struct Imported
 {
@@ -159,8 +159,6 @@ double Height(const std::unique_ptr<CDV_VrimObject>& object)
 {
   return Height(object.get());
 }
-
-}  // namespace
 
 TEST(DxfImporter, UnitsCanBeLocked)
 {
@@ -582,8 +580,6 @@ TEST(DxfImporter, RegisteredUnderDxf)
 
 // ---- The geometry against the Python package's flattening
 
-namespace {
-
 const char* const kOracleScript = R"PY(
 import sys, math, ezdxf
 from ezdxf import path as P
@@ -654,8 +650,6 @@ class DxfImporterOracle : public ::testing::TestWithParam<OracleCase>
 {
 };
 
-}  // namespace
-
 TEST_P(DxfImporterOracle, GeometryMatchesTheFlattening)
 {
   const OracleCase& c = GetParam();
@@ -690,5 +684,7 @@ INSTANTIATE_TEST_SUITE_P(Releases, DxfImporterOracle,
                          ::testing::Values(OracleCase{"R12", "asc"}, OracleCase{"R12", "bin"},
                                            OracleCase{"R2000", "asc"}, OracleCase{"R2000", "bin"},
                                            OracleCase{"R2013", "asc"}, OracleCase{"R2018", "bin"}));
+
+}  // namespace
 
 }  // namespace dxf_importer_test

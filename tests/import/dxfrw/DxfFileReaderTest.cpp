@@ -20,12 +20,12 @@
 
 namespace dxf_file_reader_test {
 
+namespace {
+
 using dxftest::AsciiDrawing;
 using dxftest::AsciiGroups;
 using dxftest::Groups;
 using dxftest::operator+;
-
-namespace {
 
 std::string Num(double v)
 {
@@ -171,8 +171,6 @@ const Groups kSample = {{0, "LINE"}, {8, "Cut"}, {10, "1.5"}, {20, "2"}, {30, "0
                         {0, "ARC"}, {10, "1"}, {20, "2"}, {40, "3"}, {50, "350"}, {51, "10"},
                         {0, "LWPOLYLINE"}, {90, "3"}, {70, "129"}, {10, "0"}, {20, "0"}, {42, "0.41421356"},
                         {10, "1"}, {20, "0"}, {10, "1"}, {20, "1"}, {42, "-1"}};
-
-}  // namespace
 
 TEST(DxfGroupReader, AsciiWithLfAndCrLfGivesTheSamePairs)
 {
@@ -435,8 +433,6 @@ TEST(DxfFileReader, VertexCountsAreCapped)
 
 // ---- Drawings written by the Python package
 
-namespace {
-
 const char* const kWriterScript = R"PY(
 import sys, ezdxf
 version, out_ascii, out_binary = sys.argv[1:4]
@@ -465,8 +461,6 @@ doc.saveas(out_binary, fmt='bin')
 class DxfFileReaderReleases : public ::testing::TestWithParam<const char*>
 {
 };
-
-}  // namespace
 
 TEST_P(DxfFileReaderReleases, AsciiAndBinaryCopiesGiveIdenticalCallbacks)
 {
@@ -538,5 +532,7 @@ TEST(DxfEllipse, PolylineAndArcEnds)
   e.m_MajorAxis = {0, 0, 0};
   EXPECT_FALSE(e.ArcEnds(s, t));
 }
+
+}  // namespace
 
 }  // namespace dxf_file_reader_test

@@ -183,6 +183,10 @@ TEST(PdfImage, CompressedImagesOfFewerThanEightBits)
       {"8-bit with a PNG predictor",
        "/Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray /DecodeParms << /Predictor 15 /Columns 2 >>",
        std::string("\x01\x10\x05", 3), {0x10, 0x10, 0x10, 0x15, 0x15, 0x15}},
+      // Each sample adds the one before it in its row.
+      {"8-bit with the TIFF predictor",
+       "/Width 2 /Height 2 /BitsPerComponent 8 /ColorSpace /DeviceGray /DecodeParms << /Predictor 2 /Columns 2 >>",
+       std::string("\x10\x05\x20\x01", 4), {0x10, 0x10, 0x10, 0x15, 0x15, 0x15, 0x20, 0x20, 0x20, 0x21, 0x21, 0x21}},
   };
   for (const auto& c : cases)
   {
@@ -192,6 +196,26 @@ TEST(PdfImage, CompressedImagesOfFewerThanEightBits)
     EXPECT_EQ(s.calls, 1) << c.what;
     EXPECT_EQ(s.pixels, c.pixels) << c.what;
   }
+}
+
+TEST(PdfImage, FiltersDecodeInTheOrderTheyAreGiven)
+{
+  // Deflated, then written as hexadecimal text: ASCIIHexDecode first, FlateDecode second.
+  std::string hex;
+  for (const unsigned char c : pdftest::Deflate(std::string("\x10\x20", 2)))
+  {
+    static const char kDigits[] = "0123456789ABCDEF";
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  Seen s = RunImage([&](pdftest::Writer& w) {
+    w.Stream(5,
+             "<< /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray"
+             " /Filter [/ASCIIHexDecode /FlateDecode]",
+             hex + ">");
+  });
+  EXPECT_EQ(s.calls, 1);
+  EXPECT_EQ(s.pixels, (Bytes{0x10, 0x10, 0x10, 0x20, 0x20, 0x20}));
 }
 
 TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)

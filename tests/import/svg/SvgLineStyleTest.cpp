@@ -42,8 +42,6 @@ protected:
     CDV_VrimLineStyleList* m_pRegistry = nullptr;
 };
 
-}   // namespace
-
 TEST_F(SvgLineStyles, NamesAndDashArraysGiveDashPatterns)
 {
     const struct
@@ -118,5 +116,7 @@ TEST_F(SvgLineStyles, WithoutARegistryNothingIsRegistered)
     EXPECT_TRUE(IsPendingLineStyle(r->GetChild(0)->GetCustomStroke()));
     EXPECT_EQ(Lengths(r->GetChild(0)->GetCustomStroke()), (std::vector<double>{4, 4}));
 }
+
+}  // namespace
 
 }  // namespace svg_line_style_test

@@ -55,8 +55,6 @@ protected:
     vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
 };
 
-}   // namespace
-
 TEST_F(SvgPictures, AnImageBecomesAPictureObjectInItsBox)
 {
     const struct
@@ -130,5 +128,7 @@ TEST_F(SvgPictures, AnImportWithoutPicturesMakesNoFolder)
     for (const auto& entry : std::filesystem::directory_iterator(program))
         EXPECT_NE(entry.path().filename().string().rfind("import-", 0), 0u) << entry.path();
 }
+
+}  // namespace
 
 }  // namespace svg_picture_test

@@ -100,8 +100,6 @@ protected:
   CDV_VrimDownloadManager m_manager{&m_first, nullptr};
 };
 
-}  // namespace
-
 TEST_F(DownloadManagerWindowTest, OpensWithOneRowPerItemAndTheButtonsSet)
 {
   Add("a.vrim", "vrim", 512000, kDV_DownloadWaiting, 0);
@@ -260,5 +258,7 @@ TEST_F(DownloadManagerWindowTest, EndingWithACodeClosesTheWindowWithItAndLetsThe
   item->SetProgress(30);
   EXPECT_EQ(m_queue.RunPending(), 0u);
 }
+
+}  // namespace
 
 }  // namespace download_manager_window_test

@@ -3,7 +3,6 @@
 // files to the download manager, refused and late answers, and the whole window run.
 #include <gtest/gtest.h>
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTreeView>
 
@@ -27,9 +26,9 @@
 
 namespace missing_designs_online_test {
 
-using namespace share_service_fixture;
-
 namespace {
+
+using namespace share_service_fixture;
 
 constexpr const char kSyncPath[] = "/account/share/share_sync_check.php";
 constexpr const char kLoginPath[] = "/account/share/share_login.php";
@@ -172,8 +171,6 @@ protected:
   std::unique_ptr<CDV_VrimMissingDesignsOnline> m_pHost = std::make_unique<CDV_VrimMissingDesignsOnline>(m_online);
 };
 
-}  // namespace
-
 TEST_F(MissingDesignsOnlineTest, SignInAgainRepeatsTheRememberedSignIn)
 {
   EXPECT_EQ(m_pHost->GetAccount(1), nullptr);
@@ -299,19 +296,16 @@ TEST_F(MissingDesignsOnlineTest, WindowRunSignsInListsAndQueuesTheTickedFiles)
   Answer(kSyncPath, MakeOrder(kThreeFiles));
   m_pHost->SetMissingIdsSource([](uint32_t, std::vector<int64_t>& files, std::vector<int64_t>&) { files = {17, 8}; });
   int shownRows = -1;
-  auto step = std::make_shared<std::function<void()>>();
-  *step = [step, &shownRows] {
+  const auto step = uitest::Retrying([&shownRows] {
     auto* list = qobject_cast<QTreeView*>(Tagged("lvFl"));
     if (list == nullptr || list->model() == nullptr || list->model()->rowCount() == 0)
-    {
-      QTimer::singleShot(5, [step] { (*step)(); });
-      return;
-    }
+      return false;
     shownRows = list->model()->rowCount();
     if (auto* download = qobject_cast<QAbstractButton*>(Tagged("bDwn")))
       download->click();
-  };
-  const int64_t code = uitest::RunModal([&] { return m_pHost->RunWindow(15, 0); }, [step] { (*step)(); });
+    return true;
+  });
+  const int64_t code = uitest::RunModal([&] { return m_pHost->RunWindow(15, 0); }, step);
   SetDialogWorkerSleeper(nullptr);
   ForgetNativeControllerClass(kDV_MissingDesignsControllerClass);
   EXPECT_EQ(code, 0x6F6B2020);
@@ -322,5 +316,7 @@ TEST_F(MissingDesignsOnlineTest, WindowRunSignsInListsAndQueuesTheTickedFiles)
   EXPECT_EQ(m_online.m_vWindows, (std::vector<int>{3}));
   EXPECT_TRUE(m_online.m_vLoginDialogs.empty());
 }
+
+}  // namespace
 
 }  // namespace missing_designs_online_test

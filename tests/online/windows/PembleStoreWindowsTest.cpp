@@ -55,8 +55,6 @@ protected:
   AdvertHost m_host;
 };
 
-}  // namespace
-
 TEST_F(PembleStoreWindowsTest, OpenStoreShowsThePageAndKeepsTheAdvertWhenUnchecked)
 {
   std::ofstream(m_dir.File("index.html")) << "<html><body><p>Fresh designs every week</p></body></html>";
@@ -112,5 +110,7 @@ TEST_F(PembleStoreWindowsTest, TheStoreClosedNoticeLoadsItsMessageAndButton)
   EXPECT_TRUE(hasButton);
   EXPECT_EQ(message, "The Pemble Design Store is closed at the moment. Please try again later.");
 }
+
+}  // namespace
 
 }  // namespace pemble_store_windows_test

@@ -96,8 +96,6 @@ protected:
   CDV_VrimOnlineAccount m_account{0};
 };
 
-}  // namespace
-
 TEST_F(PublishLoginWindowTest, OpensWithTheRememberedNameTheLinksAndNoWaitingShown)
 {
   ASSERT_TRUE(CDV_SecretStore::Store("share_username", "ann"));
@@ -207,5 +205,7 @@ TEST_F(PublishLoginWindowTest, ASuccessfulSignInEndsTheWindowWithOk)
   EXPECT_TRUE(m_account.IsKeySetLoaded());
   ASSERT_EQ(m_server.Requests().size(), 1u);
 }
+
+}  // namespace
 
 }  // namespace publish_login_window_test

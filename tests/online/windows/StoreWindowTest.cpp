@@ -129,8 +129,6 @@ protected:
   std::unique_ptr<CDV_VrimStoreDialog> m_pStore;
 };
 
-}  // namespace
-
 #ifdef VRIM_WEBENGINE
 
 TEST_F(StoreWindowTest, ShowsTheStartPageAndSavesDownloadsIntoTheDownloadsFolder)
@@ -169,5 +167,7 @@ TEST_F(StoreWindowTest, NewWindowLinksOpenInTheSystemBrowser)
 }
 
 #endif
+
+}  // namespace
 
 }  // namespace store_window_test

@@ -47,8 +47,6 @@ protected:
     CDV_WebCameraFrameReceiver m_receiver;
 };
 
-}  // namespace
-
 TEST_F(HolderTest, WithoutACameraEveryOperationAnswersFalse)
 {
     SetWebCameraCaptureFactory(nullptr);
@@ -96,5 +94,7 @@ TEST_F(HolderTest, PassesTheCamerasFalseAnswersOn)
     const std::vector<std::string> expected = {"receiver(null)", "init none", "start", "stop", "kill"};
     EXPECT_EQ(m_log, expected);
 }
+
+}  // namespace
 
 }  // namespace web_camera_holder_test

@@ -84,8 +84,6 @@ protected:
     CDV_VrimPage* m_pPage = nullptr;
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- Terrak printer, Tessun, HefeiKaxing
 
 TEST_F(BrandFixture, TerrakPrinterFourMarkCorrection)
@@ -400,16 +398,12 @@ TEST_F(BrandFixture, SetsRegisterByClassName)
     ClearRegMarksClasses();
 }
 
-namespace {
-
 // The Vzk record with its model traits reachable.
 struct VzkRecord : CDV_VrimCutterSettings_Vzk
 {
     using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
     using CDV_VrimCutterSettings_Vzk::SetModelTraits;
 };
-
-}  // namespace
 
 TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
 {
@@ -429,5 +423,7 @@ TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
     }
     ClearRegMarksClasses();
 }
+
+}  // namespace
 
 }  // namespace brand_mark_sets_test

@@ -7,9 +7,9 @@
 
 namespace galdor_marks_test {
 
-using namespace marktest;
-
 namespace {
+
+using namespace marktest;
 
 CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
 
@@ -53,8 +53,6 @@ std::vector<CDV_Point> CircleCentres(CDV_VrimObject* object)
     }
     return out;
 }
-
-}  // namespace
 
 TEST_F(GaldorFixture, CircleGaldorHorizontalDoublesTheTopRightCircle)
 {
@@ -183,5 +181,7 @@ TEST(GaldorMarks, ThicknessRules)
     EXPECT_EQ(circle.GetThick(), 0.5);
     EXPECT_EQ(circle.GetOffset(), 0.25);
 }
+
+}  // namespace
 
 }  // namespace galdor_marks_test

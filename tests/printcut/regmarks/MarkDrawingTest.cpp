@@ -8,9 +8,9 @@
 
 namespace mark_drawing_test {
 
-using namespace marktest;
-
 namespace {
+
+using namespace marktest;
 
 class MarkDrawingFixture : public MarkSetFixture
 {
@@ -37,8 +37,6 @@ protected:
     }
     CDV_DrawContext m_ctx;
 };
-
-}  // namespace
 
 TEST_F(MarkDrawingFixture, SkyCutNumberTextIsDrawnAndPrinted)
 {
@@ -84,5 +82,7 @@ TEST_F(MarkDrawingFixture, CircleSheetGroupsAreDrawnAndPrinted)
         EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTR), 200) << print;
     }
 }
+
+}  // namespace
 
 }  // namespace mark_drawing_test

@@ -73,8 +73,6 @@ protected:
     CDV_VrimPage* m_pPage = nullptr;
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- marked area
 
 TEST_F(MarksFixture, MarkedAreaAroundTheDesign)
@@ -492,8 +490,6 @@ TEST(JobQrCode, ReadsBackAsTheSixDigitNumber)
 
 // ---------------------------------------------------------------- drawing
 
-namespace {
-
 // The blue, green and red bytes of a pixel of a 32-bit surface as 0xRRGGBB.
 uint32_t PixelAt(CDV_DrawContext& ctx, int64_t x, int64_t y)
 {
@@ -503,8 +499,6 @@ uint32_t PixelAt(CDV_DrawContext& ctx, int64_t x, int64_t y)
     const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
     return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
-
-}  // namespace
 
 TEST_F(MarksFixture, OutsideTicksLieTwoInchesOutsideTheMarkedArea)
 {
@@ -537,5 +531,7 @@ TEST_F(MarksFixture, PrintedMarksAreBlackOnTheCorners)
     // The bottom-left corner is not printed in the vertical three-mark layout.
     EXPECT_EQ(PixelAt(ctx, 72 + 30, static_cast<int64_t>(4.25 * 96)), 0xFFFFFFu);
 }
+
+}  // namespace
 
 }  // namespace reg_mark_sets_test

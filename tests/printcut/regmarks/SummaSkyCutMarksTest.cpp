@@ -9,9 +9,9 @@
 
 namespace summa_sky_cut_marks_test {
 
-using namespace marktest;
-
 namespace {
+
+using namespace marktest;
 
 class SkyCutFixture : public MarkSetFixture
 {
@@ -30,8 +30,6 @@ protected:
     }
     uint64_t m_nNow = 819000000;
 };
-
-}  // namespace
 
 // ---------------------------------------------------------------- Summa
 
@@ -219,5 +217,7 @@ TEST(SkyCutMarks, A3SetsKeepThePageEdges)
     plain.SetDefaults();
     EXPECT_EQ(plain.GetOffsetType(), kVrimMarksAroundDesign);
 }
+
+}  // namespace
 
 }  // namespace summa_sky_cut_marks_test

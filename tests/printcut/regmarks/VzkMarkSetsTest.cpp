@@ -76,8 +76,6 @@ std::string ReadCode(const std::string& png)
     return std::string(buffer, n);
 }
 
-}  // namespace
-
 TEST_F(VzkFixture, EmptyPageBuildsNothing)
 {
     CDV_VrimRegMarks_AutoScanVzk vzk;
@@ -476,5 +474,7 @@ TEST_F(VzkFixture, TickRunsStartAtTheirCorners)
         }
     }
 }
+
+}  // namespace
 
 }  // namespace vzk_mark_sets_test

@@ -13,10 +13,10 @@
 
 namespace westvale_marks_test {
 
+namespace {
+
 using namespace marktest;
 using KW = CDV_VrimRegMarks_AutoScanWestvaleKWCutter;
-
-namespace {
 
 const std::string kFileHead = "<xml version=\"1.0\" encoding=\"UTF-8\">\n";
 
@@ -48,8 +48,6 @@ protected:
 
     vrimtest::TempDir m_dir;
 };
-
-}  // namespace
 
 // ---------------------------------------------------------------- job counter
 
@@ -442,5 +440,7 @@ TEST(WestvaleMarks, Orvex3FourMarkCorrection)
     EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
     ResetCutCalibrationTransform();
 }
+
+}  // namespace
 
 }  // namespace westvale_marks_test

@@ -2,7 +2,6 @@
 // the hand-over to the workspace's download manager and the refused list.
 #include <gtest/gtest.h>
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 
@@ -112,15 +111,12 @@ bool Click(int64_t tag)
 // and may appear late on a loaded machine).
 std::function<void()> WhenListShown(std::function<bool()> ready, std::function<void()> action)
 {
-  auto step = std::make_shared<std::function<void()>>();
-  *step = [step, ready, action] {
-    if (!ready() || !FindWidgetByTag(uitest::ModalWindow(), DV_FourCC("bDwn"))) {
-      QTimer::singleShot(5, [step] { (*step)(); });
-      return;
-    }
+  return uitest::Retrying([ready, action] {
+    if (!ready() || !FindWidgetByTag(uitest::ModalWindow(), DV_FourCC("bDwn")))
+      return false;
     action();
-  };
-  return [step] { (*step)(); };
+    return true;
+  });
 }
 
 class MissingDesignsDialogTest : public ::testing::Test

@@ -82,8 +82,6 @@ uint32_t PixelAt(CDV_DrawContext& ctx, int64_t x, int64_t y)
   return (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
 }
 
-}  // namespace
-
 TEST_F(DigiFontServices, FontBytesAndRecordComeOnlyWithAKey)
 {
   const std::string content = WriteContentFont("sans.vrimfont", false);
@@ -159,5 +157,7 @@ TEST_F(DigiFontServices, PreviewShowsTheStoredPictureGreyWithAKeyAndNothingWitho
     EXPECT_EQ(grey, key ? 30 : 0);
   }
 }
+
+}  // namespace
 
 }  // namespace digi_font_services_test

@@ -103,14 +103,18 @@ TEST(FileEntry, RemoveAllChildrenDeletesOnlyWhatIsAsked)
   int deleted = 0;
   {
     CDV_VrimFileEntryRoot root;
+    auto* first = new CountedEntry(deleted);
     auto* kept = new CountedEntry(deleted);
-    root.AddChild(new CountedEntry(deleted), 0);
+    root.AddChild(first, 0);
     root.AddChild(kept, 0);
     root.RemoveAllChildren(kDV_EntryFiles | kDV_EntryKeepChildren);
     EXPECT_EQ(deleted, 0);
     EXPECT_TRUE(root.m_Files.empty());
     EXPECT_EQ(kept->m_pParent, &root);
+    // Both were given back to the test.
+    delete first;
     delete kept;
+    EXPECT_EQ(deleted, 2);
     deleted = 0;
     root.AddChild(new CountedEntry(deleted), 0);
     root.RemoveAllChildren(kDV_EntryFolders);

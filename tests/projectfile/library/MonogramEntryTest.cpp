@@ -17,9 +17,9 @@
 
 namespace monogram_entry_test {
 
-using vrimtest::NewRectShape;
-
 namespace {
+
+using vrimtest::NewRectShape;
 
 struct Child
 {
@@ -91,8 +91,6 @@ struct LayoutCase
 class MonogramLayoutCodes : public ::testing::TestWithParam<LayoutCase>
 {
 };
-
-}  // namespace
 
 TEST_P(MonogramLayoutCodes, LastCodeDecidesTheLetterCount)
 {
@@ -254,5 +252,7 @@ TEST(MonogramBundleFolder, PartsOfTheBundleKindWithItsPathAndDate)
   EXPECT_EQ(frames.m_nFolderKind, 20);
   EXPECT_FALSE(frames.SetFromBundle(CDV_Path(dir.File("none.vrimmgf")), 1));
 }
+
+}  // namespace
 
 }  // namespace monogram_entry_test

@@ -80,8 +80,6 @@ protected:
     double m_savedSize = 1.0;
 };
 
-}  // namespace
-
 TEST_F(TextDialogsTest, LongestLineHidesTheWidthFieldAndCustomShowsIt)
 {
     CDV_VrimTextJustificationDialog dialog(&m_workspace, &m_workspace.m_selection);
@@ -163,5 +161,7 @@ TEST_F(TextDialogsTest, FontSizeInMillimetresSetsTheStyleInInches)
     ASSERT_EQ(m_workspace.m_vecSizes.size(), 1u);
     EXPECT_NEAR(m_workspace.m_vecSizes[0], 0.5, 1e-12);
 }
+
+}  // namespace
 
 }  // namespace text_dialogs_test

@@ -24,6 +24,7 @@
 #include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/image/CDV_Image.h"
 #include "trace/image/CDV_ImagePng.h"
+#include "ui/CDV_ProgressHUD.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimCutLists.h"

@@ -11,9 +11,9 @@
 
 namespace bar_code_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class BarCodeCommand : public CommandTest
 {
@@ -28,8 +28,6 @@ protected:
 
   CDV_VrimPage* m_pPage = nullptr;
 };
-
-}  // namespace
 
 TEST_F(BarCodeCommand, OkPlacesTheTypedTextsCodeAtOneAndAHalfByAHalfInch)
 {
@@ -58,5 +56,7 @@ TEST_F(BarCodeCommand, CancelPlacesNothing)
   EXPECT_TRUE(RunCommandAndPress(m_Workspace, "mOBc", "not!"));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
 }
+
+}  // namespace
 
 }  // namespace bar_code_command_test

@@ -189,9 +189,20 @@ protected:
   }
   void TearDown() override
   {
+    // The documents go while the hooks they were made with are still installed: fixtures put
+    // their own hooks back after this.
+    CloseDocuments();
     SetCurrent(nullptr);
     SetWorkspaceWindowHooks(SDV_WorkspaceWindowHooks());
     SetDesktopServices(&GetQtDesktopServices());
+  }
+
+  // Closes every open document of the workspace.
+  void CloseDocuments()
+  {
+    CDV_VrimDataList* list = m_Workspace.GetDataList();
+    while (list->GetDocumentCount() > 0)
+      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
   }
 
   void SetCurrent(CDV_VrimCutter* cutter)

@@ -18,9 +18,9 @@
 
 namespace font_size_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 // The text windows' view of the workspace, as the application gives it.
 class TextWorkspace : public CDV_VrimTextWorkspace
@@ -72,9 +72,7 @@ protected:
     SetVrimTextWorkspace(nullptr);
     GetSelectionTextOperations() = m_savedOps;
     CDV_VrimCurrentTextStyle().SetSize(m_savedSize);
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     CommandTest::TearDown();
   }
   CDV_VrimPage* Page() { return m_pDocument->GetCurrentPage(); }
@@ -99,8 +97,6 @@ protected:
   TextWorkspace m_textWorkspace{m_Workspace};
   BoundMenu m_text{m_Workspace.GetMenuById(1004), {"mTAl", "mTso"}};
 };
-
-}  // namespace
 
 TEST_F(FontSizeCommand, TheItemNeedsSelectedTextsAndTheTextWindowsWorkspace)
 {
@@ -159,5 +155,7 @@ TEST_F(FontSizeCommand, ClosingTheWindowChangesNothing)
   EXPECT_TRUE(m_calls.empty());
   EXPECT_EQ(m_manager->GetCount(), steps);
 }
+
+}  // namespace
 
 }  // namespace font_size_command_test

@@ -15,9 +15,9 @@
 
 namespace lattice_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class LatticeCommand : public CommandTest
 {
@@ -43,8 +43,6 @@ protected:
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimObject* m_pSquare = nullptr;
 };
-
-}  // namespace
 
 TEST_F(LatticeCommand, OkAttachesTheDefaultLatticeAsOneUndoStep)
 {
@@ -75,5 +73,7 @@ TEST_F(LatticeCommand, WithoutASelectionNoWindowOpens)
   EXPECT_FALSE(RunAndPress("ok  "));
   EXPECT_EQ(m_pSquare->GetLatticeFill(), nullptr);
 }
+
+}  // namespace
 
 }  // namespace lattice_command_test

@@ -27,9 +27,9 @@
 
 namespace line_fill_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 void ResetRememberedValues()
 {
@@ -151,8 +151,6 @@ protected:
     vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
 };
 
-}  // namespace
-
 TEST_F(LineFillRestart, ConfirmedValuesComeBackAfterARestart)
 {
     m_pPage->GetSelection()->AddToList(m_pSquare, false);
@@ -250,5 +248,7 @@ TEST_F(LineFillCommand, TheSettingsPassAppliesAllFiveKeys)
     EXPECT_EQ(fresh.m_bAlternate, 0);
     EXPECT_EQ(fresh.m_bKeepOutline, 1);
 }
+
+}  // namespace
 
 }  // namespace line_fill_command_test

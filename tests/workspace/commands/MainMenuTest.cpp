@@ -53,9 +53,9 @@
 
 namespace main_menu_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 // The item codes of the menu file, in file order (sub-menus themselves left out).
 std::vector<std::string> ItemCodesOfMenuFile(const QString& path)
@@ -157,9 +157,7 @@ protected:
   // and a third one apart.
   void NewPage()
   {
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     m_pDocument = AddDocument(1);
     m_pPage = m_pDocument->GetCurrentPage();
     m_matOwner.m_pDocument = m_pDocument;
@@ -179,9 +177,7 @@ protected:
   }
   void TearDown() override
   {
-    CDV_VrimDataList* list = m_Workspace.GetDataList();
-    while (list->GetDocumentCount() > 0)
-      list->CloseDocument(list->m_vecDocuments.front()->m_nNumber);
+    CloseDocuments();
     m_Workspace.SetMatView(nullptr);
     GetWorkspaceTextHooks() = m_savedTextHooks;
     GetWorkspaceImportHooks() = m_savedImport;
@@ -406,8 +402,6 @@ protected:
   mattest::FakePeer m_matPeer;
   CDV_VrimControlMat m_matView{&m_matOwner};
 };
-
-}  // namespace
 
 TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
 {
@@ -719,5 +713,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
       on += code;
   EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
 }
+
+}  // namespace
 
 }  // namespace main_menu_test

@@ -15,9 +15,9 @@
 
 namespace pen_color_window_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 CDV_VrimPen* NewPen(uint32_t packed, const char* name)
 {
@@ -77,8 +77,6 @@ protected:
   CDV_VrimPen* m_pRed = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PenColorWindowCommand, WithoutPenSetsNoWindowIsMade)
 {
   EXPECT_EQ(m_Workspace.NewPenColorDialog(), nullptr);
@@ -125,5 +123,7 @@ TEST_F(PenColorWindowCommand, AMixedSelectionStartsWithoutAPen)
   EXPECT_EQ(dialog->GetChosenPen(), nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }
+
+}  // namespace
 
 }  // namespace pen_color_window_command_test

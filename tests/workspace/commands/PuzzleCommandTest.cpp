@@ -11,9 +11,9 @@
 
 namespace puzzle_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class PuzzleCommand : public CommandTest
 {
@@ -47,8 +47,6 @@ protected:
   CDV_VrimPage* m_pPage = nullptr;
 };
 
-}  // namespace
-
 TEST_F(PuzzleCommand, OkPlacesAPuzzleTheSizeOfTheMat)
 {
   EXPECT_TRUE(RunAndPress("ok  "));
@@ -67,5 +65,7 @@ TEST_F(PuzzleCommand, CancelPlacesNothing)
   EXPECT_TRUE(RunAndPress("not!"));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
 }
+
+}  // namespace
 
 }  // namespace puzzle_command_test

@@ -9,9 +9,9 @@
 
 namespace qr_code_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class QRCodeCommand : public CommandTest
 {
@@ -28,8 +28,6 @@ protected:
 
   CDV_VrimPage* m_pPage = nullptr;
 };
-
-}  // namespace
 
 TEST_F(QRCodeCommand, OkPlacesAOneInchCodeNamedQR)
 {
@@ -48,5 +46,7 @@ TEST_F(QRCodeCommand, CancelPlacesNothing)
   EXPECT_TRUE(RunAndPress("not!"));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
 }
+
+}  // namespace
 
 }  // namespace qr_code_command_test

@@ -32,9 +32,9 @@
 
 namespace rhinestone_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class RhinestoneCommand : public CommandTest
 {
@@ -107,8 +107,6 @@ protected:
     int64_t m_nSquareId = 0;
 };
 
-}  // namespace
-
 TEST_F(RhinestoneCommand, CancelAfterAPreviewLeavesTheShapeWithoutStones)
 {
     ASSERT_NE(m_Workspace.GetUndoManager(), nullptr);
@@ -148,5 +146,7 @@ TEST_F(RhinestoneCommand, ScatterOkAddsAScatterFolder)
     m_Workspace.GetUndoManager()->Undo();
     EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
 }
+
+}  // namespace
 
 }  // namespace rhinestone_command_test

@@ -13,9 +13,9 @@
 
 namespace shadow_layer_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class ShadowLayerCommand : public CommandTest
 {
@@ -51,8 +51,6 @@ protected:
   CDV_VrimObject* m_pSquare = nullptr;
 };
 
-}  // namespace
-
 TEST_F(ShadowLayerCommand, OkPutsTheShadowBelowTheSelectedShape)
 {
   EXPECT_TRUE(RunAndPress("ok  "));
@@ -71,5 +69,7 @@ TEST_F(ShadowLayerCommand, CancelLeavesThePageAlone)
   EXPECT_EQ(m_pPage->GetRoot()->GetChild(0), m_pSquare);
   EXPECT_TRUE(m_pPage->GetOverlay().GetEntries(1).empty());
 }
+
+}  // namespace
 
 }  // namespace shadow_layer_command_test

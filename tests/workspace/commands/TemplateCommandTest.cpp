@@ -12,9 +12,9 @@
 
 namespace template_command_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class TemplateCommand : public CommandTest
 {
@@ -55,8 +55,6 @@ protected:
   CDV_VrimDocument* m_pDocument = nullptr;
 };
 
-}  // namespace
-
 TEST_F(TemplateCommand, BothWindowsListTheDocumentsDataSources)
 {
   for (const char* command : {"mDSe", "mDSw"})
@@ -67,5 +65,7 @@ TEST_F(TemplateCommand, BothWindowsListTheDocumentsDataSources)
   }
   EXPECT_EQ(m_pDocument->GetPageCount(), 1);
 }
+
+}  // namespace
 
 }  // namespace template_command_test

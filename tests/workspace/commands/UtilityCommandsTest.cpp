@@ -15,9 +15,9 @@
 
 namespace utility_commands_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 int64_t CountLeaves(CDV_VrimObject* object)
 {
@@ -74,8 +74,6 @@ protected:
 
   CDV_VrimPage* m_pPage = nullptr;
 };
-
-}  // namespace
 
 TEST_F(UtilityCommands, EachWindowCommandOpensItsWindowAndClosingChangesNothing)
 {
@@ -135,5 +133,7 @@ TEST_F(UtilityCommands, DivideWithoutAnOverlapSaysSoAndChangesNothing)
   ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
   EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3227));
 }
+
+}  // namespace
 
 }  // namespace utility_commands_test

@@ -1,7 +1,6 @@
 // The workspace's online side: its download windows are made once per account and shown again,
 // the sign-in window answers a cancel as 1001, and the store opens in the system's browser in a
 // program without a web view.
-#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
@@ -21,9 +20,9 @@
 
 namespace workspace_online_test {
 
-using namespace cmdtest;
-
 namespace {
+
+using namespace cmdtest;
 
 class WorkspaceOnline : public CommandTest
 {
@@ -41,8 +40,6 @@ protected:
     CommandTest::TearDown();
   }
 };
-
-}  // namespace
 
 TEST_F(WorkspaceOnline, DownloadWindowIsMadeOncePerAccountAndShownAgain)
 {
@@ -104,8 +101,7 @@ TEST_F(WorkspaceOnline, MissingDesignsCommandOffersTheSignInOfTheEditionAccount)
   int listWindows = 0;
   int signIns = 0;
   auto cancelled = std::make_shared<QWidget*>(nullptr);
-  auto step = std::make_shared<std::function<void()>>();
-  *step = [step, cancelled, &listWindows, &signIns] {
+  const auto step = uitest::Retrying([cancelled, &listWindows, &signIns] {
     QWidget* window = uitest::ModalWindow();
     auto* cancel = qobject_cast<QAbstractButton*>(FindWidgetByTag(window, uitest::TagOf("not!")));
     const bool list = FindWidgetByTag(window, uitest::TagOf("bDwn")) != nullptr;
@@ -113,23 +109,20 @@ TEST_F(WorkspaceOnline, MissingDesignsCommandOffersTheSignInOfTheEditionAccount)
     // Wait for a window not cancelled yet (not the please-wait one); the list window only once the
     // sign-in was offered.
     if (cancel == nullptr || window == *cancelled || (!list && !signIn) || (list && signIns == 0))
-    {
-      QTimer::singleShot(5, [step] { (*step)(); });
-      return;
-    }
+      return false;
     *cancelled = window;
     if (list)
     {
       ++listWindows;
       cancel->click();
-      return;
+      return true;
     }
     ++signIns;
     cancel->click();
-    QTimer::singleShot(5, [step] { (*step)(); });
-  };
+    return false;
+  });
   const int64_t code = uitest::RunModal(
-      [&] { return m_Workspace.OnCommand(DV_FourCC("mSnc")) ? int64_t(1) : int64_t(0); }, [step] { (*step)(); });
+      [&] { return m_Workspace.OnCommand(DV_FourCC("mSnc")) ? int64_t(1) : int64_t(0); }, step);
   uitest::Flush();
   EXPECT_EQ(code, 1);
   EXPECT_EQ(signIns, 1);
@@ -137,8 +130,6 @@ TEST_F(WorkspaceOnline, MissingDesignsCommandOffersTheSignInOfTheEditionAccount)
   EXPECT_TRUE(m_Workspace.GetOnline().GetDownloadManager(1)->GetItems().empty());
   EXPECT_EQ(m_Workspace.GetOnline().GetDownloadWindow(1), nullptr);
 }
-
-namespace {
 
 // A library window that is a plain window and records the fonts its fonts view is asked to show.
 class FakeLibraryWindow : public CDV_VrimWorkspaceLibraryWindow
@@ -160,8 +151,6 @@ bool MakeShownWindow(CDV_Dialog& window)
 {
   return window.CreateWindow(100, 100, 200, 100, kDV_WindowStyleClosable, nullptr) && window.ShowWindow(true);
 }
-
-}  // namespace
 
 TEST_F(WorkspaceOnline, CutPreviewHidesTheShownSideWindowsAndTheBarsAndShowsThemAgain)
 {
@@ -236,5 +225,7 @@ TEST_F(WorkspaceOnline, FontListChangesAnswerTheLibraryFontsViewsAnswer)
   EXPECT_EQ(library.m_vChanges, (std::vector<std::string>{"0 +1", "0 -0", "2 +0"}));
   m_Workspace.SetLibraryWindow(nullptr);
 }
+
+}  // namespace
 
 }  // namespace workspace_online_test

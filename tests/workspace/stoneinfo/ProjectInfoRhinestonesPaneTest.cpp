@@ -94,8 +94,6 @@ protected:
     std::vector<CDV_VrimPage*> m_pages;
 };
 
-}  // namespace
-
 TEST_F(StoneInfoFixture, APageWithoutStonesShowsNothingAndZero)
 {
     CDV_VrimProjectInfoPane_Rhinestones pane(&m_document);
@@ -148,5 +146,7 @@ TEST_F(StoneInfoFixture, AllPagesMergeEqualColoursAndSizesAndCountsAreKept)
     ASSERT_EQ(pane.m_listStones.GetItemCount(), 2);
     EXPECT_EQ(Row(pane, 0)[2], "80");
 }
+
+}  // namespace
 
 }  // namespace project_info_rhinestones_pane_test

@@ -77,7 +77,8 @@ const FileCase kFileCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptFileProgramTest, ::testing::ValuesIn(kFileCases));
 
-// The image reader's data-source file: a file object with bytes, on the execution stack.
+// The image reader's data-source file: a file object with bytes, on the execution stack. It goes
+// before the record that runs it: the filters a run chains onto it end with the record.
 class DataSource
 {
 public:
@@ -97,8 +98,8 @@ private:
 
 TEST(PostscriptFileOperators, ReadStringTakesTheDataSourceInStringSizedPieces)
 {
-    DataSource source("0123456789");
     PostscriptRunner runner;
+    DataSource source("0123456789");
     Retain(source.File());
     runner.Vm().m_FileStack.Push(source.File());
     EXPECT_TRUE(runner.RunProgram("currentfile (....) readstring currentfile (....) readstring "
@@ -111,8 +112,8 @@ TEST(PostscriptFileOperators, ReadStringTakesTheDataSourceInStringSizedPieces)
 
 TEST(PostscriptFileOperators, CurrentFileSharesTheDataSource)
 {
-    DataSource source("abc");
     PostscriptRunner runner;
+    DataSource source("abc");
     Retain(source.File());
     runner.Vm().m_FileStack.Push(source.File());
     EXPECT_TRUE(runner.RunProgram("currentfile"));
@@ -121,8 +122,8 @@ TEST(PostscriptFileOperators, CurrentFileSharesTheDataSource)
 
 TEST(PostscriptFileOperators, FiltersChainInTheOrderGiven)
 {
-    DataSource source("abc");
     PostscriptRunner runner;
+    DataSource source("abc");
     Retain(source.File());
     runner.Vm().m_FileStack.Push(source.File());
     EXPECT_TRUE(runner.RunProgram("currentfile /ASCII85Decode filter /RunLengthDecode filter "

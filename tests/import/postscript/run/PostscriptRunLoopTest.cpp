@@ -170,6 +170,33 @@ TEST(PostscriptRunLoop, StackOfDictionariesSearchedFromTheTop)
     EXPECT_EQ(runner.Stack(), "2 2");
 }
 
+TEST(PostscriptRunLoop, ObjectsARunTiedIntoCyclesEndWithTheRecord)
+{
+    const int64_t before = CDV_PostscriptVM_Object::LiveObjectCount();
+    {
+        PostscriptRunner runner;
+        // A dictionary that holds itself and an array that holds itself.
+        ASSERT_TRUE(runner.RunProgram("/d 1 dict def d /self d put /a [0] def a 0 a put"));
+        EXPECT_GT(runner.Vm().m_Objects.Count(), 0);
+    }
+    EXPECT_EQ(CDV_PostscriptVM_Object::LiveObjectCount(), before);
+}
+
+TEST(PostscriptRunLoop, AnObjectMadeOutsideARunIsLeftToItsReferences)
+{
+    auto* kept = new CDV_PostscriptVM_Object_Int(5);
+    {
+        PostscriptRunner runner;
+        Retain(kept);
+        runner.Vm().m_OperandStack.Push(kept);
+        ASSERT_TRUE(runner.RunProgram("dup"));
+        EXPECT_EQ(kept->m_nRefCount, 2);
+    }
+    EXPECT_EQ(kept->m_nRefCount, 1);
+    EXPECT_EQ(kept->GetInt(), 5);
+    Release(kept);
+}
+
 }  // namespace
 
 }  // namespace postscript_run_loop_test
