@@ -71,6 +71,10 @@ bool CDV_VrimQuickbarButton::OnInit()
 
 void CDV_VrimQuickbarButton::Enable(bool enable)
 {
+  // A button whose command is not built yet stays off, as its menu item does.
+  CDV_VrimWorkspaceUI* workspace = m_pBar != nullptr ? m_pBar->GetWorkspace() : nullptr;
+  if (enable && workspace != nullptr && !workspace->IsCommandBuilt(GetId()))
+    enable = false;
   CDV_ControlButton::Enable(enable);
   if (!enable)
     m_bHover = false;
@@ -132,6 +136,9 @@ bool CDV_VrimQuickbarUI::AttachControls()
       m_Buttons[i].SetToolTip(tip.GetBuffer());
     }
   SetButtonImages();
+  for (int i = 0; i < kButtonCount; ++i)
+    if (kQuickbarEntries[i].code != 0 && m_pWorkspace != nullptr && !m_pWorkspace->IsCommandBuilt(ButtonCode(i)))
+      m_Buttons[i].Enable(false);
   return true;
 }
 

@@ -159,6 +159,11 @@ const char* const kUnbuiltCommands[] = {
     "mLEa", "mLCa",
     "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
+    "mDSp",                                  // the data sources window
+    "mVGe",                                  // the guidelines window
+    "mOts",                                  // the scale window
+    "mOBg",                                  // the stencil bridge window
+    "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -177,6 +182,7 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
 };

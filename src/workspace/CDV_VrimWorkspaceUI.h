@@ -428,8 +428,6 @@ public:
   virtual void OnLayerProperties(CDV_VrimObject* object);
   // Layers panel commands ("mLy.", "mL..") with the row's argument (-1: none).
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
-  // The style section of the properties panel reloads its controls.
-  virtual void ReloadStyleSection() {}
   virtual void SelectPage(int64_t index);
   virtual void SetMatSize(double width, double height);
   virtual void UpdateCutterState();

@@ -292,6 +292,10 @@ TEST_F(WorkspaceBarsTest, TheQuickBarSendsItsCodesAndKeepsNewAndOpenOn)
   }
   bar->EnableButtons(true);
   EXPECT_TRUE(FindWidgetByTag(place, uitest::TagOf("zUvo"))->isEnabled());
+  // The design library's button stays off while its window is not built, as its menu item does.
+  EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
+  Workspace()->EnableQuickBarButton(uitest::TagOf("mWns"), true);
+  EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
   // The workspace's hook reaches one button.
   Workspace()->EnableQuickBarButton(uitest::TagOf("past"), false);
   EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("past"))->isEnabled());
