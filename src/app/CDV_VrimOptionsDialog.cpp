@@ -714,9 +714,9 @@ int64_t CDV_VrimOptionsDialog::OnCommand(int64_t id, int64_t*)
 int64_t RunOptionsDialog(CDV_VrimWorkspaceUI& workspace, int64_t firstTab)
 {
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
-  if (CDV_VrimDocument* project = workspace.GetDocument())
-    if (project->m_nMatUnits >= 0 && project->m_nMatUnits <= 2)
-      settings.m_nUnits = project->m_nMatUnits;
+  // The open project's units; inches without one.
+  CDV_VrimDocument* project = workspace.GetDocument();
+  settings.m_nUnits = project && project->m_nMatUnits >= 0 && project->m_nMatUnits <= 2 ? project->m_nMatUnits : 0;
   CDV_VrimOptionsDialog dialog(&workspace, settings, firstTab);
   return dialog.DoModal(GetAppInstance(), kVrimOptionsController, workspace.GetParentHandle(), kVrimOptionsDialogId,
                         nullptr);

@@ -9,6 +9,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/TestSupport.h"
@@ -277,6 +281,30 @@ TEST_F(OptionsDialogTest, AnAngleStepBelowOneDegreeIsRefused)
 
 TEST_F(OptionsDialogTest, ConfirmedValuesSurviveARestart)
 {
+  // The preferences file of the process is put back as it was afterwards.
+  std::string file;
+  ASSERT_TRUE(CDV_PrefsManager(kDV_VrimPrefsApplicationId).GetFilePath(file));
+  const bool existed = std::filesystem::exists(file);
+  std::string before;
+  if (existed)
+  {
+    std::ifstream in(file, std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  struct Restore
+  {
+    std::string file, before;
+    bool existed;
+    ~Restore()
+    {
+      if (existed)
+        vrimtest::WriteBytes(file, before);
+      else
+        std::filesystem::remove(file);
+      CDV_PrefsManager::ResetAllForTesting();
+      ApplicationSettings().Reset();
+    }
+  } restore{file, before, existed};
   CDV_VrimOptionsDialog dialog(nullptr, ApplicationSettings(), 0);
   ApplicationSettings().Reset();
   Run(dialog, [&] {
@@ -294,7 +322,6 @@ TEST_F(OptionsDialogTest, ConfirmedValuesSurviveARestart)
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("angle_constrain"), 30.0);
   EXPECT_EQ(ApplicationSettings().GetInt("auto_simplify_thresh"), 25);
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("user_grid_hdistance"), 2.0);
-  ApplicationSettings().Reset();
 }
 
 TEST_F(OptionsDialogTest, PrintAndCutValuesAreCheckedBeforeAnyIsStored)

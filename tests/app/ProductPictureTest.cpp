@@ -12,6 +12,8 @@
 
 #include "UiTestSupport.h"
 #include "app/CDV_XAppSplashScreen.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/TestSupport.h"
 #include "trace/image/CDV_ImagePng.h"

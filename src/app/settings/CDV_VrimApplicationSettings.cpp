@@ -550,6 +550,7 @@ void CDV_VrimApplicationSettings::ApplyDefaults()
   m_fPrintCutFifth = 20.0;
   m_fPrintCutSixth = 0.5;
   m_bFillShapes = true;
+  m_nUnits = 0;
   m_fSnapDistance = 0.0;
   m_fUiScale = 1.0;
   m_sDateFormat = "MM-DD-YYYY";
