@@ -15,6 +15,7 @@
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimSystemReport.h"
 #include "app/CDV_XAppSplashScreen.h"
+#include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/LoopbackHttpServer.h"
@@ -131,18 +132,37 @@ TEST_F(AppWindowsMenuTest, AboutPreferencesAndSystemInformationDoTheirJob)
     about->OnCommand(kDV_EndOK, nullptr);
   });
 
+  // Without a project the lengths are in inches; with a project in millimetres, in millimetres.
   ApplicationSettings().SetDouble("nudge_increment", 0.01);
-  ChooseAndAnswer("pref", [](CDV_Dialog* dialog) {
-    auto* options = dynamic_cast<CDV_VrimOptionsDialog*>(dialog);
-    ASSERT_NE(options, nullptr);
-    auto* nudge = qobject_cast<QLineEdit*>(
-        options->GetEditPane().GetNativeControllerOf()->GetNativeControl(uitest::TagOf("eNud")));
-    ASSERT_NE(nudge, nullptr);
-    EXPECT_EQ(nudge->text().toStdString(), "0.010");
-    nudge->setText("0.05");
-    options->OnCommand(kDV_EndOK, nullptr);
-  });
-  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("nudge_increment"), 0.05);
+  struct Case
+  {
+    int32_t projectUnits;  // -1: no project
+    const char* shown;
+    const char* typed;
+    double stored;
+  };
+  const std::vector<Case> cases = {{-1, "0.010", "0.05", 0.05}, {1, "1.270", "1", 1 / 25.4}};
+  for (const Case& c : cases)
+  {
+    if (c.projectUnits >= 0)
+    {
+      auto* project = new CDV_VrimDocument(nullptr);
+      project->m_nMatUnits = c.projectUnits;
+      m_delegate->GetViewController()->GetWorkspaceDialog()->TakeNewProject(project);
+      ASSERT_EQ(m_delegate->GetViewController()->GetWorkspaceDialog()->GetDocument(), project);
+    }
+    ChooseAndAnswer("pref", [&c](CDV_Dialog* dialog) {
+      auto* options = dynamic_cast<CDV_VrimOptionsDialog*>(dialog);
+      ASSERT_NE(options, nullptr);
+      auto* nudge = qobject_cast<QLineEdit*>(
+          options->GetEditPane().GetNativeControllerOf()->GetNativeControl(uitest::TagOf("eNud")));
+      ASSERT_NE(nudge, nullptr);
+      EXPECT_EQ(nudge->text().toStdString(), c.shown);
+      nudge->setText(c.typed);
+      options->OnCommand(kDV_EndOK, nullptr);
+    });
+    EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("nudge_increment"), c.stored);
+  }
 
   const std::string report = GetSystemReportFolder() + "/" + kVrimReportFileName;
   std::filesystem::remove(report);

@@ -145,6 +145,21 @@ TEST_F(UpdateCheckTest, NoServerOrAnUnreachableOneAsksNothing)
   EXPECT_TRUE(m_server.Requests().empty());
 }
 
+TEST_F(UpdateCheckTest, ServersComeFromTheInstallationsSettingsFile)
+{
+  vrimtest::TempDir folder;
+  const std::string file = folder.File("online.conf");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, "# servers\nupdate_server = https://updates.example.test\n"
+                                         "updates_page = http://www.example.test/updates\n"
+                                         "advert_server = http://127.0.0.1:9\n"));
+  SetOnlineServerAddress(EDV_OnlineServer::UpdatesPage, "");
+  ASSERT_TRUE(LoadOnlineSettings(file.c_str()));
+  EXPECT_EQ(GetOnlineServerAddress(EDV_OnlineServer::Update), "https://updates.example.test");
+  EXPECT_EQ(GetOnlineServerAddress(EDV_OnlineServer::UpdatesPage), "");  // plain HTTP is not taken
+  EXPECT_EQ(GetOnlineServerAddress(EDV_OnlineServer::Advert), "http://127.0.0.1:9");
+  SetOnlineServerAddress(EDV_OnlineServer::Advert, "");
+}
+
 TEST_F(UpdateCheckTest, TheMainThreadGoesOnWhileTheQueryRunsAndALateAnswerToAGoneWindowIsDropped)
 {
   vrimtest::ScriptedAnswer slow;
