@@ -1,6 +1,7 @@
 #include "app/CDV_XAppSplashScreen.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -82,6 +83,28 @@ std::string Localized(int stringId)
   LookupLocalizedString(stringId, text);
   return text;
 }
+
+// Hands a press on the picture to the dialog (the about window closes on a click).
+class PicturePressFilter : public QObject
+{
+public:
+  PicturePressFilter(QObject* parent, CDV_Dialog* dialog) : QObject(parent), m_pDialog(dialog) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::MouseButtonPress && m_pDialog)
+    {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      m_pDialog->OnMouseDown(at.x(), at.y());
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  CDV_Dialog* m_pDialog;
+};
 
 void ShowPictureIn(CDV_Dialog& dialog, CDV_DrawContext& canvas)
 {
@@ -292,7 +315,10 @@ bool CDV_XAppAboutBox::OnInitDialog()
     SetTitle(m_Settings.m_sTitle.c_str());
   int64_t clientWidth = 0;
   if (QWidget* view = PictureViewOf(*this, kVrimTagPictureView))
+  {
     clientWidth = view->width();
+    view->installEventFilter(new PicturePressFilter(view, this));
+  }
   if (!PaintProductPicture(m_Canvas, m_Settings.m_sImageName, m_Settings.m_nVersionMajor, m_Settings.m_nVersionMinor,
                            m_Settings.m_nVersionX, m_Settings.m_nVersionBottom, clientWidth, nullptr))
     return false;  // the window stays without a picture

@@ -464,6 +464,17 @@ TEST_F(OptionsDialogTest, FurtherPanesFollowTheInstallationsServers)
     store->OnLoginResult(1001);
     EXPECT_FALSE(store->IsSignedIn());
     EXPECT_FALSE(ViewIn(*store, "bSyn")->isEnabled());
+    // A sign-in that succeeded offers sign-out, the check and the downloads; "bLgi" then signs out.
+    store->OnLoginResult(0);
+    EXPECT_TRUE(store->IsSignedIn());
+    EXPECT_EQ(qobject_cast<QPushButton*>(ViewIn(*store, "bLgi"))->text().toStdString(), "Logout");
+    EXPECT_TRUE(ViewIn(*store, "bSyn")->isEnabled());
+    EXPECT_TRUE(ViewIn(*store, "bDwn")->isEnabled());
+    EXPECT_EQ(store->OnCommand(uitest::TagOf("bLgi"), nullptr), 1);
+    EXPECT_FALSE(store->IsSignedIn());
+    EXPECT_EQ(qobject_cast<QPushButton*>(ViewIn(*store, "bLgi"))->text().toStdString(), "Login");
+    EXPECT_FALSE(ViewIn(*store, "bDwn")->isEnabled());
+    EXPECT_EQ(store->OnCommand(uitest::TagOf("xxxx"), nullptr), 0);
     // The cutter pane offers its two firmware lines and selects none.
     auto* firmware = qobject_cast<QComboBox*>(ViewIn(dialog.GetCutterPane(), "mCev"));
     ASSERT_NE(firmware, nullptr);

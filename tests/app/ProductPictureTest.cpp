@@ -190,7 +190,8 @@ TEST_F(ProductPictureTest, AboutScalesANarrowPictureToTheWindowAndClosesWithOk)
     std::string title;
     LookupLocalizedString(11159, title);
     EXPECT_EQ(uitest::ModalWindow()->windowTitle().toStdString(), title);
-    about.OnMouseDown(5, 5);
+    // A click on the picture closes the window.
+    EXPECT_TRUE(uitest::ClickOn(view));
   });
   EXPECT_EQ(code, kDV_EndOK);
 
