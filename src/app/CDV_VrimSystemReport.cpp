@@ -1,4 +1,5 @@
 #include "app/CDV_VrimSystemReport.h"
+#include "app/CDV_XAppSplashScreen.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -400,7 +401,7 @@ bool WriteSystemReport(CDV_VrimDocument* document, const std::string& path)
     return false;
   }
   fchmod(descriptor, 0600);
-  std::fprintf(file, "VRIM PRO: %d;%d\n", 6, 1);
+  std::fprintf(file, "VRIM PRO: %d;%d\n", static_cast<int>(kVrimVersionMajor), static_cast<int>(kVrimVersionMinor));
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   std::string desktop, documents;
   GetSpecialFolderPath(kDV_FolderDesktop, kDV_UserDomain, desktop);

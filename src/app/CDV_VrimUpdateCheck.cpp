@@ -1,4 +1,5 @@
 #include "app/CDV_VrimUpdateCheck.h"
+#include "app/CDV_XAppSplashScreen.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
@@ -31,11 +32,11 @@ int64_t LeadingNumber(const std::string& text)
   return value;
 }
 
-}  // namespace
-
-bool QueryLatestVersion(CDV_VrimVersionQuery& query, int64_t productCode, int64_t currentMajor, int64_t currentMinor)
+// The query against the given server (read on the main thread: the settings are not shared
+// with the worker).
+bool QueryLatestVersionAt(const std::string& server, CDV_VrimVersionQuery& query, int64_t productCode,
+                          int64_t currentMajor, int64_t currentMinor)
 {
-  const std::string& server = GetOnlineServerAddress(EDV_OnlineServer::Update);
   // The server itself must be reachable: nothing else is contacted.
   if (server.empty() || !CheckInternetConnection(server.c_str()))
     return false;
@@ -60,6 +61,14 @@ bool QueryLatestVersion(CDV_VrimVersionQuery& query, int64_t productCode, int64_
   return true;
 }
 
+}  // namespace
+
+bool QueryLatestVersion(CDV_VrimVersionQuery& query, int64_t productCode, int64_t currentMajor, int64_t currentMinor)
+{
+  return QueryLatestVersionAt(GetOnlineServerAddress(EDV_OnlineServer::Update), query, productCode, currentMajor,
+                              currentMinor);
+}
+
 bool IsUpdateAvailable(const CDV_VrimVersionQuery& query)
 {
   return query.m_nLatestMajor == query.m_nCurrentMajor && query.m_nCurrentMinor < query.m_nLatestMinor;
@@ -68,9 +77,9 @@ bool IsUpdateAvailable(const CDV_VrimVersionQuery& query)
 void StartUpdateCheck(QObject* context, std::function<void(EDV_UpdateAnswer, const CDV_VrimVersionQuery&)> done)
 {
   QPointer<QObject> guard(context);
-  std::thread([guard, done = std::move(done)] {
+  std::thread([guard, done = std::move(done), server = GetOnlineServerAddress(EDV_OnlineServer::Update)] {
     CDV_VrimVersionQuery query;
-    const bool answered = QueryLatestVersion(query, kVrimUpdateProductCode, 6, 1);
+    const bool answered = QueryLatestVersionAt(server, query, kVrimUpdateProductCode, kVrimVersionMajor, kVrimVersionMinor);
     const EDV_UpdateAnswer answer = !answered                  ? EDV_UpdateAnswer::Failed
                                     : IsUpdateAvailable(query) ? EDV_UpdateAnswer::Available
                                                                : EDV_UpdateAnswer::Current;
