@@ -482,12 +482,16 @@ bool CDV_VrimOptionsWarningsPane::OnInitDialog()
 
 void CDV_VrimOptionsWarningsPane::LoadSettings(const CDV_VrimApplicationSettings& settings)
 {
-  SetBox(m_checkTooManyFonts, settings.GetBool("warn_too_many_fonts"));
+  m_bShown = settings.GetBool("warn_too_many_fonts");
+  SetBox(m_checkTooManyFonts, m_bShown);
 }
 
 void CDV_VrimOptionsWarningsPane::StoreSettings(CDV_VrimApplicationSettings& settings)
 {
-  settings.SetBool("warn_too_many_fonts", IsOn(m_checkTooManyFonts));
+  // The General pane edits the same setting: a box left as it was shown does not undo a change
+  // made there.
+  if (IsOn(m_checkTooManyFonts) != m_bShown)
+    settings.SetBool("warn_too_many_fonts", IsOn(m_checkTooManyFonts));
 }
 
 CDV_VrimOptionsPemblePane::CDV_VrimOptionsPemblePane(CDV_VrimOptionsDialog* owner) : m_pOwner(owner) {}

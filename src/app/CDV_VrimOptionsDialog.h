@@ -203,6 +203,7 @@ public:
 
   bool OnInitDialog() override;
   void LoadSettings(const CDV_VrimApplicationSettings& settings);
+  // Sets "warn_too_many_fonts" to the box when the user changed the box.
   void StoreSettings(CDV_VrimApplicationSettings& settings);
 
   CDV_ControlCheckBox m_checkTooManyFonts;
@@ -210,6 +211,7 @@ public:
 
 private:
   CDV_VrimOptionsDialog* m_pOwner;
+  bool m_bShown = false;  // the setting as the box showed it
 };
 
 // The store-account pane: signs the main window's first online account in and out, checks for

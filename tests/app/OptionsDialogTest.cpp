@@ -243,6 +243,28 @@ TEST_F(OptionsDialogTest, OkClearsTheHiddenFlagAndStoresTheGeneralBoxes)
   EXPECT_FALSE(m_settings.GetBool("embed_image_jurn"));
   EXPECT_EQ(m_settings.GetInt("svg_dpi"), 4);
   EXPECT_EQ(m_settings.GetSvgDpi(), 300);
+  EXPECT_FALSE(m_settings.GetBool("warn_too_many_fonts"));
+}
+
+TEST_F(OptionsDialogTest, BothFontWarningBoxesEditOneSetting)
+{
+  // Which pane's box the user changes (General, Warnings), and the setting stored.
+  const std::vector<std::pair<const char*, bool>> cases = {{"general", false}, {"warnings", false}, {"none", true}};
+  for (const auto& [changed, stored] : cases)
+  {
+    m_settings.Reset();
+    ASSERT_TRUE(m_settings.GetBool("warn_too_many_fonts"));
+    CDV_VrimOptionsDialog dialog(nullptr, m_settings, 0);
+    Run(dialog, [&] {
+      EXPECT_TRUE(Box(dialog.GetWarningsPane(), "cFnt")->isChecked());
+      if (std::string(changed) == "general")
+        Box(dialog.GetGeneralPane(), "cFnt")->setChecked(false);
+      else if (std::string(changed) == "warnings")
+        Box(dialog.GetWarningsPane(), "cFnt")->setChecked(false);
+      dialog.OnCommand(kDV_EndOK, nullptr);
+    });
+    EXPECT_EQ(m_settings.GetBool("warn_too_many_fonts"), stored) << changed;
+  }
 }
 
 TEST_F(OptionsDialogTest, AnAngleStepBelowOneDegreeIsRefused)
