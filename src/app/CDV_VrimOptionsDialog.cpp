@@ -467,6 +467,7 @@ bool CDV_VrimOptionsCutterPane::OnInitDialog()
   m_comboVersion.ResetContent();
   m_comboVersion.AddString("1.x");
   m_comboVersion.AddString("2.x");
+  m_comboVersion.SetCurSel(-1);  // nothing chosen
   return true;
 }
 

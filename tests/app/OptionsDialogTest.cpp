@@ -502,6 +502,7 @@ TEST_F(OptionsDialogTest, FurtherPanesFollowTheInstallationsServers)
     ASSERT_NE(firmware, nullptr);
     EXPECT_EQ(firmware->count(), 2);
     EXPECT_EQ(firmware->itemText(1).toStdString(), "2.x");
+    EXPECT_EQ(firmware->currentIndex(), -1);
     ASSERT_NE(dialog.GetUpdatePane(), nullptr);
     QCheckBox* updates = Box(*dialog.GetUpdatePane(), "cUpd");
     ASSERT_NE(updates, nullptr);
