@@ -131,6 +131,7 @@ TEST_F(ProductPictureTest, SplashShowsThePictureAndMessagesAndAMissingOneGivesTh
     settings.m_nMessageX = c.messageX;
     settings.m_nMessageY = c.messageY;
     settings.m_sImageName = "missing-picture.png";
+    settings.m_bKeepImage = c.messageX == 10 && c.messageY == 200;
     {
       CDV_XAppSplashScreen splash(settings);
       EXPECT_EQ(GetSplashScreen(), &splash);
@@ -144,6 +145,10 @@ TEST_F(ProductPictureTest, SplashShowsThePictureAndMessagesAndAMissingOneGivesTh
       LookupLocalizedString(1075, expected);
       EXPECT_EQ(qobject_cast<QLabel*>(label)->text().toStdString(), expected);
       EXPECT_FALSE(splash.OnClose());
+      // The decoded picture is kept when asked for.
+      EXPECT_EQ(splash.GetKeptImage() != nullptr, c.decoded && settings.m_bKeepImage);
+      if (splash.GetKeptImage())
+        EXPECT_EQ(splash.GetKeptImage()->m_nWidth, 400);
       if (c.decoded && c.messageX == 10 && c.messageY == 200)
       {
         EXPECT_EQ(splash.GetMessageBand().top, 180);
