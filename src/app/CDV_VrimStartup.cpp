@@ -26,6 +26,7 @@
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -572,6 +573,8 @@ bool InstallVrimServices()
   // hooks (importers, previews, the notes' image probe).
   InstallPublishWindows();
   InstallPublishGlue();
+  // Splash, About, Preferences, the system-information report and the update check.
+  InstallAppWindows();
   return true;
 }
 

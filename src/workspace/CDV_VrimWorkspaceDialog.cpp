@@ -195,6 +195,11 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (hooks.runOptions)
       hooks.runOptions(*this, 0);
   }
+  else if (code == DV_FourCC("mUpd"))
+  {
+    if (hooks.checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
+      hooks.checkForUpdates(*this);
+  }
   else if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
   {
     OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
@@ -426,7 +431,9 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
 {
   if (CDV_Menu* app = GetMenuById(9999))
   {
-    app->RemoveItem(DV_FourCC("mUpd"), false);  // no self-update
+    // No self-update: the item asks the installation's update server, when there is one.
+    if (!GetWorkspaceShellHooks().checkForUpdates || GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
+      app->RemoveItem(DV_FourCC("mUpd"), false);
   }
   if (CDV_Menu* window = GetMenuById(1006))
     window->RemoveItem(DV_FourCC("mWif"), false);

@@ -178,6 +178,9 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"abou", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runAbout); }},
     {"pref", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runOptions); }},
     {"mSys", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().writeReport); }},
+    {"mUpd", [](CDV_VrimWorkspaceUI&) {
+       return GetWorkspaceShellHooks().checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty();
+     }},
     {"new ", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runNewProject); }},
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},

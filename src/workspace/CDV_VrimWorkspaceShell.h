@@ -32,6 +32,9 @@ struct SDV_WorkspaceShellHooks
   std::function<void(CDV_VrimWorkspaceUI&, int64_t)> runOptions;
   std::function<void(CDV_VrimWorkspaceUI&)> runAbout;
   std::function<bool(CDV_VrimWorkspaceUI&)> writeReport;
+  // Asks the update server for the newest version and shows the answer ("mUpd"; the item is
+  // offered only with this hook and an update server of the installation).
+  std::function<void(CDV_VrimWorkspaceUI&)> checkForUpdates;
   // A start-up status text (a string id) for the splash window.
   std::function<void(int)> splashMessage;
   // Asks the application to terminate after the current event.
