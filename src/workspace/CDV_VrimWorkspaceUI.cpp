@@ -673,15 +673,9 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
         set(folder.index, content + "/" + folder.name);
     }
     Log("Init Paths");
-    set(kDV_AppFolderLogs, maker + "/Logs");
-    std::error_code error;
-    for (int index = 1; index < kDV_AppFolderCount; ++index)
-    {
-      const std::string path = folders->GetFolder(index).GetPathString();
-      if (!path.empty() && index != kDV_AppFolderResources && index != kDV_AppFolderDTest)
-        std::filesystem::create_directories(path, error);
-    }
-    folders->LoadConfig();
+    folders->GetFolder(kDV_AppFolderMaker).CreateFolderIfMissing();
+    // The working folders are made and the installation's configuration read.
+    folders->Prepare();
   }
   std::error_code error;
   if (!edition.empty())
