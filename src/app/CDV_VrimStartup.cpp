@@ -167,6 +167,7 @@
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/CDV_VrimFreeformTools.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimToolUI_TextLayouts.h"
@@ -541,6 +542,7 @@ bool InstallVrimServices()
   RegisterDrawTool();
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
+  RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box

@@ -1,0 +1,157 @@
+// The hand, knife, eyedropper, replace-colour, star, spiral, freehand, eraser and brush tools in
+// the running main window: each is reached through the tool switch (its panel button, the "h"
+// key for the hand), and strokes made with the pointer on the mat's native view reach the page.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QMainWindow>
+
+#include <cmath>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "foundation/CDV_Color.h"
+#include "support/TestSupport.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimFooterUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace drawing_tools_wiring_test {
+
+namespace {
+
+class DrawingToolsWiringTest : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  QWidget* PanelView() { return m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp")); }
+  QWidget* ButtonView(const char* id) { return FindWidgetByTag(PanelView(), uitest::TagOf(id)); }
+  int32_t ToolKind() { return Workspace()->GetDocument()->m_toolData.GetKind(); }
+  int32_t MatToolKind() { return Workspace()->GetMatView()->GetCurrentToolKind(); }
+  CDV_VrimPage* Page() { return Workspace()->GetDocument()->GetCurrentPage(); }
+  QPoint At(double x, double y)
+  {
+    double px = 0, py = 0;
+    Workspace()->GetMatView()->DocToView(px, py, x, y);
+    return QPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+  }
+  // A press at the first point, moves through the others and a release at the last (inches).
+  void Stroke(std::initializer_list<std::pair<double, double>> points)
+  {
+    auto it = points.begin();
+    QTest::mouseMove(MatView(), At(it->first, it->second));
+    QTest::mousePress(MatView(), Qt::LeftButton, Qt::NoModifier, At(it->first, it->second));
+    QPoint last = At(it->first, it->second);
+    for (++it; it != points.end(); ++it) {
+      last = At(it->first, it->second);
+      QTest::mouseMove(MatView(), last);
+    }
+    QTest::mouseRelease(MatView(), Qt::LeftButton, Qt::NoModifier, last);
+    uitest::Flush();
+  }
+  CDV_VrimObjectShape* AddSquare(double left, double top, double side, uint32_t fill)
+  {
+    auto* shape = new CDV_VrimObjectShape();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * 96, top * 96, (left + side) * 96, (top + side) * 96});
+    shape->RecomputeBoundsFromPaths();
+    CDV_Color color;
+    color.SetRGB(fill);
+    shape->SetFillType(1);
+    shape->SetFillColor(color);
+    Page()->AddObject(shape, 0, nullptr);
+    return shape;
+  }
+};
+
+}  // namespace
+
+TEST_F(DrawingToolsWiringTest, EachToolIsReachedThroughItsButtonAndTheHandThroughItsKey)
+{
+  const struct
+  {
+    const char* button;
+    int32_t kind;
+  } kButtons[] = {{"bHnd", 8}, {"bKnf", 11}, {"bDrp", 13}, {"bFrh", 14}, {"bBsh", 16}, {"bEra", 17}};
+  for (const auto& b : kButtons) {
+    SCOPED_TRACE(b.button);
+    QWidget* button = ButtonView(b.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(16, 16));
+    uitest::Flush();
+    EXPECT_EQ(ToolKind(), b.kind);
+    EXPECT_EQ(MatToolKind(), b.kind);
+  }
+  // The star, spiral and replace colour come through the workspace's tool switch (the popups of
+  // the shapes and dropper buttons use it).
+  for (int32_t kind : {23, 30, 31}) {
+    Workspace()->SetTool(kind, 0);
+    EXPECT_EQ(MatToolKind(), kind);
+  }
+  Workspace()->SetTool(0, 0);
+  QMainWindow* window = m_delegate->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  MatView()->setFocus();
+  QTest::keyClick(MatView(), Qt::Key_H);
+  uitest::Flush();
+  EXPECT_EQ(ToolKind(), 8);
+  EXPECT_EQ(MatToolKind(), 8);
+}
+
+TEST_F(DrawingToolsWiringTest, StrokesOnTheMatReachThePageAsOneStepEach)
+{
+  QTest::mouseClick(ButtonView("bFrh"), Qt::LeftButton, {}, QPoint(16, 16));
+  uitest::Flush();
+  Stroke({{1, 1}, {1.5, 1.2}, {2, 1.6}});
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->m_nFillType, 0);
+
+  Workspace()->SetTool(23, 0);
+  Stroke({{4, 4}, {4.5, 4}, {5, 4}});
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetOwnPathList().GetNodeCount(), 10);
+
+  // The knife cuts the star in two pieces.
+  Workspace()->SetTool(11, 0);
+  Stroke({{4, 2.5}, {4, 5.5}});
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 2);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 2);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(m_delegate->window()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/drawing-tools.png")));
+}
+
+TEST_F(DrawingToolsWiringTest, TheReplaceColourToolGivesThePickedFillToItsFooterSection)
+{
+  AddSquare(2, 2, 1, 0x0000FF);  // red
+  Workspace()->SetTool(31, 0);
+  auto* section =
+      dynamic_cast<CDV_VrimFooterSectionUI_ToolReplaceColor*>(Workspace()->GetFooter()->GetSection(28));
+  ASSERT_NE(section, nullptr);
+  // The dropper's point lies 16 pixels below the pointer.
+  Stroke({{2.5, 2.5 - 16.0 / 96}});
+  const CDV_Color& picked = section->m_buttonFillOld.GetColor();
+  EXPECT_DOUBLE_EQ(picked.fRed, 1.0);
+  EXPECT_DOUBLE_EQ(picked.fGreen, 0.0);
+  EXPECT_DOUBLE_EQ(picked.fBlue, 0.0);
+}
+
+}  // namespace drawing_tools_wiring_test
