@@ -9,6 +9,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimToolSettings.h"
 #include "workspace/CDV_VrimToolUI_Freehand.h"
 
 namespace stroke_tools_test {
@@ -182,6 +183,26 @@ TEST(BrushTool, EscapeCommitsTheStrokeDrawnSoFar)
   EXPECT_EQ(f.view->GetDragState(), 0);
   EXPECT_TRUE(tool->OnEscapeKey());
   EXPECT_EQ(f.Count(), 1);
+}
+
+TEST(StrokeToolOptions, StoredValuesOutsideTheFieldRangesAreBroughtIntoThem)
+{
+  StrokeFixture f;
+  const struct
+  {
+    double stored;
+    double smoothing;  // as the freehand tool reads it
+    double thickness;  // as the brush and the eraser read it
+  } kCases[] = {{500, 100, 100}, {-3, 0, 0.25}, {0, 0, 0.25}, {0.5, 0.5, 0.5}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    ApplicationSettings().SetDouble("freehand_smooth", c.stored);
+    ApplicationSettings().SetDouble("brush_thick", c.stored);
+    ApplicationSettings().SetDouble("erase_thick", c.stored);
+    EXPECT_EQ(ReadFreehandSmoothing(), c.smoothing);
+    EXPECT_EQ(ReadToolThickness("brush_thick"), c.thickness);
+    EXPECT_EQ(ReadToolThickness("erase_thick"), c.thickness);
+  }
 }
 
 }  // namespace stroke_tools_test
