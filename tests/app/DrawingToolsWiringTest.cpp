@@ -6,10 +6,12 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QMainWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "AppLaunchFixture.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -135,6 +137,30 @@ TEST_F(DrawingToolsWiringTest, StrokesOnTheMatReachThePageAsOneStepEach)
   Stroke({{4, 2.5}, {4, 5.5}});
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 2);
   EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 2);
+
+  // Between strokes the brush shows its tip: a circle of "brush_thick" round the pointer.
+  const double savedThickness = ApplicationSettings().GetDouble("brush_thick");
+  const int64_t savedShape = ApplicationSettings().GetInt("brush_shape");
+  ApplicationSettings().SetDouble("brush_thick", 0.5);
+  ApplicationSettings().SetInt("brush_shape", 0);
+  QTest::mouseClick(ButtonView("bBsh"), Qt::LeftButton, {}, QPoint(16, 16));
+  uitest::Flush();
+  QTest::mouseMove(MatView(), At(8, 8));
+  uitest::Flush();
+  const QImage mat = MatView()->grab().toImage();
+  // The darkest pixel within a pixel of the point.
+  auto darkestNear = [&](const QPoint& at) {
+    int level = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        level = std::min(level, qGray(mat.pixel(at + QPoint(dx, dy))));
+    return level;
+  };
+  EXPECT_LT(darkestNear(At(8.25, 8)), 100);
+  EXPECT_LT(darkestNear(At(8, 7.75)), 100);
+  EXPECT_GT(darkestNear(At(8.12, 8.03)), 200);
+  ApplicationSettings().SetDouble("brush_thick", savedThickness);
+  ApplicationSettings().SetInt("brush_shape", savedShape);
   vrimtest::TempDir fallback;
   EXPECT_TRUE(m_delegate->window()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/drawing-tools.png")));
 }
