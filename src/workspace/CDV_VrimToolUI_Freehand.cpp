@@ -23,7 +23,6 @@ namespace {
 constexpr double kStrokeUnits = kDV_MatPixelsPerInch;  // path units per inch
 constexpr int kUndoErase = 4089;
 constexpr uint32_t kStrokeBlack = 0x000000;
-constexpr uint32_t kStrokeBareMat = 0xFFFFFF;
 constexpr int kStrokeNonZero = 0;
 constexpr int kStrokeEvenOdd = 1;
 
@@ -208,12 +207,25 @@ void CDV_VrimToolUI_Erase::ShowStamps(const CDV_Point& from, const CDV_Point& to
     screen.LineTo(to.x * kStrokeUnits, to.y * kStrokeUnits);
     screen.Stroke(0);
   }
-  // The swept stamps: filled black when the eraser adds, the bare mat where it cuts.
+  // The swept stamps: filled black when the eraser adds; where it cuts, the mat layer shows
+  // through them.
   screen.SetFillRule(kStrokeNonZero);
-  screen.SetColor(m_bInverse ? kStrokeBlack : kStrokeBareMat);
+  screen.SetColor(kStrokeBlack);
   m_pStroke->DrawPendingStamps(screen);
-  if (!m_bInverse)
-    screen.Fill(0);
+  if (!m_bInverse) {
+    screen.Clip(false);
+    // Back to buffer pixels for the copy of the mat layer.
+    const double scale = m_pMatView->GetZoom() * m_pMatView->GetPixelRatio();
+    int64_t scrollX = 0, scrollY = 0;
+    m_pMatView->GetScroll(scrollX, scrollY);
+    if (scale > 0) {
+      screen.Scale(1.0 / scale, 1.0 / scale);
+      screen.Translate(-static_cast<double>(m_pMatView->GetOriginX() - scrollX) * m_pMatView->GetPixelRatio(),
+                       -static_cast<double>(m_pMatView->GetOriginY() - scrollY) * m_pMatView->GetPixelRatio());
+      CDV_DrawContext& mat = m_pMatView->GetBuffer(kDV_MatBufferMat);
+      mat.BlitTo(screen, 0, 0, 0, 0, static_cast<double>(mat.GetWidth()), static_cast<double>(mat.GetHeight()));
+    }
+  }
   screen.Restore();
 }
 

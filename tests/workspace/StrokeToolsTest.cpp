@@ -205,4 +205,33 @@ TEST(StrokeToolOptions, StoredValuesOutsideTheFieldRangesAreBroughtIntoThem)
   }
 }
 
+TEST(EraseTool, TheSweptAreaShowsTheBareMatWhileErasing)
+{
+  StrokeFixture f;
+  ApplicationSettings().SetDouble("erase_thick", 0.25);
+  ApplicationSettings().SetInt("erase_shape", 0);
+  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+  f.AddRect(1, 1, 4, 1);
+  // The mat's top-left corner 40 pixels inside the client area.
+  f.owner.m_nScrollX = f.view->GetOriginX() - 40;
+  f.owner.m_nScrollY = f.view->GetOriginY() - 40;
+  f.view->OnScroll();
+  f.view->Redraw(0);
+  f.Use(std::make_unique<CDV_VrimToolUI_Erase>(f.view.get()));
+  double px = 0, py = 0;
+  f.view->DocumentToView(px, py, 3, 1);  // on the rectangle's top edge
+  const int64_t x = std::llround(px), y = std::llround(py);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  ASSERT_NE(Pixel(scene, x, y), Pixel(mat, x, y));  // the outline is drawn there
+  f.Press(2.8, 1);
+  f.Move(3.2, 1);
+  EXPECT_EQ(Pixel(screen, x, y), Pixel(mat, x, y));
+  // Beyond the eraser the scene stays.
+  const int64_t away = std::llround(px + 0.5 * 96);
+  EXPECT_EQ(Pixel(screen, away, y), Pixel(scene, away, y));
+  f.Release(3.2, 1);
+}
+
 }  // namespace stroke_tools_test
