@@ -633,7 +633,8 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
     auto set = [&](int index, const std::string& path) { folders->GetFolder(index).SetPath(path); };
     set(kDV_AppFolderResources, GetResourceFolderPath());
     set(kDV_AppFolderUserRoot, maker);
-    set(kDV_AppFolderMaker, maker);
+    // The maker's folder among the folders shared by the users (on this system the user's own).
+    folders->GetFolder(kDV_AppFolderMaker).SetInSpecialFolder("Vandrel", kDV_FolderSharedUsers, kDV_LocalDomain);
     set(kDV_AppFolderData, data);
     set(kDV_AppFolderEditionData, edition);
     set(kDV_AppFolderPrefs, edition + "/Prefs");
