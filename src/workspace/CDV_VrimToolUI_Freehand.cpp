@@ -11,6 +11,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "effects/CDV_ClipperShapes.h"
 #include "foundation/CDV_String.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimEraseArea.h"
@@ -424,7 +425,15 @@ void CDV_VrimToolUI_DrawBrush::FinishShape()
   if (m_pStroke) {
     // Stamps not shown yet count as well.
     DrawPreview();
-    CDV_VrimObjectShape* shape = m_pStroke->BuildShape();
+    // One stamp is the tip's own outline; a longer stroke is the union of its stamps.
+    CDV_VrimObject* shape = nullptr;
+    ClipperLib::Paths area;
+    if (m_pStroke->m_vecStamps.size() == 1) {
+      shape = m_pStroke->BuildShape();
+    } else if (BuildSweptArea(*m_pStroke, area)) {
+      ClipperShapeParams params;
+      shape = ShapeFromClosedClipperPaths(area, params);
+    }
     m_pStroke.reset();
     CDV_VrimMatOwner* owner = GetWorkspace();
     if (shape && owner) {

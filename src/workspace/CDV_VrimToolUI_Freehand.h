@@ -107,7 +107,8 @@ public:
 
   // Adds the pointer (client pixels) to the stroke and draws the preview and the tip.
   virtual bool UpdateDrag(double fx, double fy);
-  // The stroke becomes a shape with the style of new objects, added as one undo step.
+  // The stroke becomes a shape with the style of new objects, added as one undo step: a click
+  // gives the tip's outline, a longer stroke the outline of all its stamps together.
   virtual void FinishShape();
 
   // Whether "brush_shape" asks for a square tip (1; every other value is round).

@@ -234,4 +234,23 @@ TEST(EraseTool, TheSweptAreaShowsTheBareMatWhileErasing)
   f.Release(3.2, 1);
 }
 
+TEST(BrushTool, ADragAddsTheOutlineOfTheWholeStroke)
+{
+  StrokeFixture f;
+  ApplicationSettings().SetInt("brush_shape", 1);
+  ApplicationSettings().SetDouble("brush_thick", 0.25);
+  f.Use(std::make_unique<CDV_VrimToolUI_DrawBrush>(f.view.get()));
+  f.Press(1, 1);
+  f.Move(2, 1);
+  f.Move(3, 1.5);
+  f.Release(3, 1.5);
+  ASSERT_EQ(f.Count(), 1);
+  CDV_VrimObject* stroke = f.Object(0);
+  ASSERT_EQ(stroke->GetOwnPathList().GetSubpathCount(), 1);
+  EXPECT_TRUE(stroke->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
+  // The square tip's half width round the three points.
+  ExpectBox(stroke, 0.875, 0.875, 3.125, 1.625, 1e-3);
+  EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+}
+
 }  // namespace stroke_tools_test
