@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "AppLaunchFixture.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -131,6 +133,26 @@ TEST_F(DrawingToolsWiringTest, StrokesOnTheMatReachThePageAsOneStepEach)
   Stroke({{4, 4}, {4.5, 4}, {5, 4}});
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
   EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetOwnPathList().GetNodeCount(), 10);
+
+  // Typing 6 points in the star's footer rebuilds that star in place, one more undo step.
+  const int64_t steps = Workspace()->GetDocument()->m_pUndoManager->GetPosition();
+  const int64_t savedPoints = ApplicationSettings().GetInt("shape_star_pts");
+  QWidget* footer = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uFtr"));
+  // The shown section's points field (the polygon's corners field has the same id).
+  QLineEdit* points = nullptr;
+  for (QLineEdit* field : footer->findChildren<QLineEdit*>())
+    if (field->isVisibleTo(footer) && FindWidgetByTag(field->parentWidget(), uitest::TagOf("eCrn")) == field)
+      points = field;
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->text().toStdString(), "5");
+  points->setFocus();
+  points->selectAll();
+  QTest::keyClicks(points, "6");
+  emit points->editingFinished();
+  uitest::Flush();
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetOwnPathList().GetNodeCount(), 12);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetPosition(), steps + 1);
+  ApplicationSettings().SetInt("shape_star_pts", savedPoints);
 
   // The knife cuts the star in two pieces.
   Workspace()->SetTool(11, 0);
