@@ -24,10 +24,12 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimControlMat.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
+#include "workspace/CDV_VrimToolUI_StarSpiral.h"
 
 namespace {
 
@@ -456,5 +458,43 @@ void BM_SplitPath(benchmark::State& state)
   state.counters["steps_per_run"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SplitPath)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The spiral tool: one drag step (the points of a 20-turn spiral of divergence 0.1 dragged to
+// 10 inches, laid into the preview's path) and the commit's fit of them. Goal: 16 ms each.
+void BM_SpiralDragStep(benchmark::State& state)
+{
+  SDV_SpiralSettings spiral;
+  spiral.turns = 20.0;
+  spiral.divergence = 0.1;
+  std::vector<CDV_Point> points;
+  int64_t computed = 0;
+  for (auto _ : state) {
+    computed = BuildSpiralPoints(spiral, CDV_Point(1, 1), CDV_Point(11, 1), points);
+    CDV_VrimPathList paths;
+    for (const CDV_Point& p : points)
+      paths.LineTo(p.x, p.y);
+    paths.EndSubpath(0);
+    benchmark::DoNotOptimize(paths.GetSubpathCount());
+  }
+  state.counters["points"] = static_cast<double>(computed);
+}
+BENCHMARK(BM_SpiralDragStep)->Unit(benchmark::kMillisecond);
+
+void BM_SpiralCommitFit(benchmark::State& state)
+{
+  SDV_SpiralSettings spiral;
+  spiral.turns = 20.0;
+  spiral.divergence = 0.1;
+  std::vector<CDV_Point> points;
+  BuildSpiralPoints(spiral, CDV_Point(1, 1), CDV_Point(11, 1), points);
+  int64_t nodes = 0;
+  for (auto _ : state) {
+    CDV_VrimPathList paths;
+    AddFittedSpiral(paths, points);
+    nodes = paths.GetNodeCount();
+  }
+  state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_SpiralCommitFit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -168,6 +168,7 @@
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/CDV_VrimFreeformTools.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimToolUI_TextLayouts.h"
@@ -542,6 +543,7 @@ bool InstallVrimServices()
   RegisterDrawTool();
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
+  RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box

@@ -54,6 +54,7 @@ public:
   void DisableUnbuiltMatItems(CDV_Menu* menu) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
+  CDV_VrimWorkspaceDialog* GetWorkspace() const { return m_pWorkspace; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).
   std::function<void(const std::string&)> m_fnOpenFile;
   // How the native scroll view is moved and reloaded.

@@ -633,7 +633,8 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
     auto set = [&](int index, const std::string& path) { folders->GetFolder(index).SetPath(path); };
     set(kDV_AppFolderResources, GetResourceFolderPath());
     set(kDV_AppFolderUserRoot, maker);
-    set(kDV_AppFolderMaker, maker);
+    // The maker's folder among the folders shared by the users (on this system the user's own).
+    folders->GetFolder(kDV_AppFolderMaker).SetInSpecialFolder("Vandrel", kDV_FolderSharedUsers, kDV_LocalDomain);
     set(kDV_AppFolderData, data);
     set(kDV_AppFolderEditionData, edition);
     set(kDV_AppFolderPrefs, edition + "/Prefs");
@@ -673,15 +674,9 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
         set(folder.index, content + "/" + folder.name);
     }
     Log("Init Paths");
-    set(kDV_AppFolderLogs, maker + "/Logs");
-    std::error_code error;
-    for (int index = 1; index < kDV_AppFolderCount; ++index)
-    {
-      const std::string path = folders->GetFolder(index).GetPathString();
-      if (!path.empty() && index != kDV_AppFolderResources && index != kDV_AppFolderDTest)
-        std::filesystem::create_directories(path, error);
-    }
-    folders->LoadConfig();
+    folders->GetFolder(kDV_AppFolderMaker).CreateFolderIfMissing();
+    // The working folders are made and the installation's configuration read.
+    folders->Prepare();
   }
   std::error_code error;
   if (!edition.empty())
