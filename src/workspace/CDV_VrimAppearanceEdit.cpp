@@ -58,6 +58,12 @@ bool RunAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_
   return edit.Finish();
 }
 
+bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_t itemKind,
+                       const std::function<void(CDV_VrimSelection&)>& apply)
+{
+  return workspace != nullptr && RunAppearanceEdit(*workspace, descriptionId, itemKind, apply);
+}
+
 bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* sample, bool fill, bool stroke)
 {
   if (sample == nullptr || (!fill && !stroke))

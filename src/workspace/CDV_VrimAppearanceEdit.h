@@ -57,6 +57,10 @@ private:
 bool RunAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_t itemKind,
                        const std::function<void(CDV_VrimSelection&)>& apply);
 
+// The same for a section that may have no workspace (nothing runs then).
+bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_t itemKind,
+                       const std::function<void(CDV_VrimSelection&)>& apply);
+
 // What the eyedropper hands over: the sample's fill (with `fill`) and stroke (with `stroke`)
 // become the current style's and go to every selected object of the current page, as one undo
 // step named 4028 (fill), 4027 (stroke) or 4029 (both). Answers whether an object changed; with
