@@ -2,6 +2,7 @@
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
@@ -32,6 +33,8 @@ CDV_VrimAppearanceEdit::CDV_VrimAppearanceEdit(CDV_VrimWorkspaceUI& workspace, i
     m_pSelection->AddAppearanceUndoItems(m_Frame.GetAction());
   else
     m_pSelection->AddSimpleAppearanceUndoItems(m_Frame.GetAction(), itemKind);
+  // Taking the items' copies counts as changes of those copies: only the edit may count.
+  ResetObjectChangeCounter();
 }
 
 CDV_UndoAction* CDV_VrimAppearanceEdit::GetAction() const { return m_Frame.GetAction(); }

@@ -6,6 +6,8 @@
 #include "foundation/CDV_Resources.h"
 #include "workspace/CDV_VrimHintPages.h"
 #include "workspace/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -125,4 +127,28 @@ bool CDV_VrimPropertiesSectionUI4Hints::LoadPage(const CDV_Path& file, const std
   if (!fragment.empty())
     address += "#" + fragment;
   return m_HtmlHelp.LoadAddress(address.c_str());
+}
+
+int64_t HintTopicOfTool(int32_t toolKind)
+{
+  switch (toolKind) {
+    case kDV_ToolArrow: return kVrimHintSelect;
+    case kDV_ToolArrowNode: return kVrimHintEditShapes;
+    case kDV_ToolDraw: return kVrimHintDrawing;
+    case kDV_ToolText:
+    case kDV_ToolTextVert:
+    case kDV_ToolTextPath:
+    case kDV_ToolTextArch: return kVrimHintText;
+    case kDV_ToolZoom: return kVrimHintZoomIn;
+    case kDV_ToolZoomOut: return kVrimHintZoomOut;
+    case kDV_ToolHand: return kVrimHintHand;
+    default: return -1;
+  }
+}
+
+void ShowWorkspaceHint(CDV_VrimWorkspaceUI& workspace, int64_t topic)
+{
+  CDV_VrimPropertiesUI4* properties = workspace.GetProperties();
+  if (CDV_VrimPropertiesSectionUI4Hints* hints = properties != nullptr ? properties->GetHintsSection() : nullptr)
+    hints->ShowHint(topic, nullptr, false);
 }

@@ -62,3 +62,9 @@ private:
   DV_RECT m_rcInitial;
   CDV_LayoutList m_Layout;
 };
+
+// The hint topic of a tool kind: select 1, node editing 2, drawing 3, the text tools 4, zoom in
+// 5, zoom out 6, the hand 7; -1 for the tools without a hint.
+int64_t HintTopicOfTool(int32_t toolKind);
+// Shows the topic in the workspace's hints section (not forced).
+void ShowWorkspaceHint(CDV_VrimWorkspaceUI& workspace, int64_t topic);

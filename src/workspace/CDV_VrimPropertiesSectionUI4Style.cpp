@@ -15,6 +15,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimAppearanceEdit.h"
 #include "workspace/CDV_VrimStyleTables.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -104,6 +105,7 @@ bool CDV_VrimPropertiesSectionUI4Style::InitSectionControls()
   for (CDV_Control* control : std::initializer_list<CDV_Control*>{&m_staticPreset, &m_comboPreset, &m_buttonPresetEdit})
     control->Show(false);
   m_editShadowSize.SetDisplayOption(5);
+  m_editShadowSize.AttachSpinArrows(0, 10, 0.05);
   SetShadowSizeUnits(GetDocument() != nullptr ? GetDocumentUnits() : 0);
   m_editShadowMiter.SetDisplayOption(5);
   m_editShadowMiter.AttachSpinArrows(0, 10, 1);
@@ -135,7 +137,6 @@ void CDV_VrimPropertiesSectionUI4Style::SetShadowSizeUnits(int32_t units)
   m_nUnits = units;
   m_dSizeFactor = row.factor;
   m_editShadowSize.SetRange(0, row.maximum, row.step);
-  m_editShadowSize.AttachSpinArrows(0, row.maximum, row.step);
   m_editShadowSize.SetUnit(row.unit, true);
 }
 
@@ -154,7 +155,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnSectionUnitsChanged()
 
 void CDV_VrimPropertiesSectionUI4Style::OnSectionCutterChanged()
 {
-  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutter* cutter = GetWorkspaceCutter();
   CDV_VrimWorkspaceUI* workspace = GetWorkspace();
   if (CDV_Menu* cut = workspace != nullptr ? workspace->GetMenuById(kCutMenuId) : nullptr) {
     const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kSheetScanFamily &&
@@ -416,7 +417,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnCutLineType()
 void CDV_VrimPropertiesSectionUI4Style::OnTool()
 {
   const int64_t entry = m_comboTool.GetCurSel();
-  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutter* cutter = GetWorkspaceCutter();
   if (entry < 0 || entry >= m_nToolCount || cutter == nullptr)
     return;
   if (CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings())
