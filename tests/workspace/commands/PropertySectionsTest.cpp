@@ -13,8 +13,11 @@
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
@@ -363,6 +366,60 @@ TEST_F(AppearanceSection, SampledFillGoesToTheSelectionAsOneStep)
   delete sample;
 }
 
+TEST_F(AppearanceSection, PatternChoiceCancelledPutsTheDisplayBackAndOkIsOneStep)
+{
+  m_pShapes[0]->SetFillType(0);
+  Select({0, 1});
+  m_pSection->DataToControls();
+  ASSERT_EQ(m_pSection->m_comboFill.GetCount(), 5);
+  // The pattern records as the program keeps them.
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  vrimtest::TempDir stored;
+  ASSERT_TRUE(vrimtest::WriteBytes(stored.File("dots.jpg"), "jpeg"));
+  int asked = 0;
+  bool choose = false;
+  SetAppearancePatternHook([&](CDV_VrimWorkspaceUI& workspace, CDV_VrimPatternFill& chosen) {
+    EXPECT_EQ(&workspace, static_cast<CDV_VrimWorkspaceUI*>(&m_Workspace));
+    ++asked;
+    if (choose)
+      chosen.m_pathStored = CDV_Path(stored.File("dots.jpg"));
+    return choose;
+  });
+  const int64_t before = UndoSteps();
+  m_pSection->m_comboFill.SetCurSel(2);
+  m_pSection->OnCommand(DV_FourCC("mFil"), nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(UndoSteps(), before);
+  EXPECT_EQ(m_pSection->m_comboFill.GetCount(), 5);
+  EXPECT_EQ(m_pSection->m_comboFill.GetCurSel(), 4);
+  EXPECT_FALSE(m_pSection->m_buttonFill.IsVisible());
+  int type = -1;
+  m_pShapes[0]->GetFillType(type);
+  EXPECT_EQ(type, 0);
+
+  choose = true;
+  m_pSection->m_comboFill.SetCurSel(2);
+  m_pSection->OnCommand(DV_FourCC("mFil"), nullptr);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    shape->GetFillType(type);
+    EXPECT_EQ(type, 2);
+    const CDV_VrimPatternFill* pattern = nullptr;
+    shape->GetPatternFillInto(pattern);
+    EXPECT_NE(pattern, nullptr);
+  }
+  EXPECT_EQ(m_pSection->m_comboFill.GetCount(), 4);
+  EXPECT_EQ(m_pSection->m_comboFill.GetCurSel(), 2);
+  EXPECT_TRUE(m_pSection->m_buttonFill.IsVisible());
+  EXPECT_NE(GetDefaultObjectStyle().m_pPatternFill, nullptr);
+  SetAppearancePatternHook({});
+  ResetObjectStyle(GetCurrentStyle());
+  CloseDocuments();
+  GetObjectHooks() = saved;
+}
+
 TEST_F(AppearanceSection, GrabOfTheSection)
 {
   Select({0, 1});
@@ -433,6 +490,40 @@ TEST_F(StyleSection, OnlyOneMarkerEverForDifferingCutLineTypes)
   m_pSection->DataToControls();
   EXPECT_EQ(m_pSection->m_comboCutLineType.GetCount(), 7);
   EXPECT_EQ(m_pSection->m_comboCutLineType.GetCurSel(), 3);
+}
+
+// A cutter whose settings offer the FlexCut line type of one maker last.
+class FlexCutSettings : public FakeSettings
+{
+public:
+  using FakeSettings::FakeSettings;
+  void GetLineStyles(std::vector<int64_t>& styles) override { styles.assign({9, 0, 1, 7}); }
+};
+class FlexCutCutter : public FakeCutter
+{
+public:
+  FlexCutCutter() : FakeCutter(40), m_FlexSettings(this) {}
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_FlexSettings; }
+  FlexCutSettings m_FlexSettings;
+};
+
+TEST_F(StyleSection, ListEndingWithFlexCutShowsItsLastRealEntry)
+{
+  FlexCutCutter cutter;
+  SetCurrent(&cutter);
+  m_pSection->OnSectionCutterChanged();
+  ASSERT_EQ(m_pSection->m_comboCutLineType.GetCount(), 4);
+  EXPECT_EQ(Title(m_pSection->m_comboCutLineType, 3), "FlexCut (VZK)");
+  m_pShapes[0]->SetCutDrawType(7);
+  Select({0});
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_comboCutLineType.GetCurSel(), 3);
+  // A type the cutter does not offer shows the last real entry as well.
+  m_pShapes[0]->SetCutDrawType(8);
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_comboCutLineType.GetCurSel(), 3);
+  EXPECT_EQ(m_pSection->m_comboCutLineType.GetCount(), 4);
+  SetCurrent(nullptr);
 }
 
 TEST_F(StyleSection, DrawingTypeAlsoGivesThePenStroke)
