@@ -1,0 +1,107 @@
+// The appearance, style and hints sections in the running program: after start-up and a new
+// project, a selected shape shows in the appearance section, its colour menus reach the objects,
+// and choosing a tool shows the tool's page of the program's own hints.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QMenu>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Path.h"
+#include "ui/native/CDVNS_Menu.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimToolUI.h"
+
+namespace property_sections_wiring_test {
+
+namespace {
+
+class PropertySectionsWiring : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimPropertiesUI4* Properties() { return Workspace()->GetProperties(); }
+  // The section's view as the side bar shows it (loaded on first use).
+  template <class Section>
+  Section* Shown(Section* section)
+  {
+    if (!section->IsViewLoaded())
+      section->GetNativeController()->GetRootView();
+    return section;
+  }
+};
+
+TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  auto* shape = new CDV_VrimObjectShape();
+  page->GetRoot()->AddChild(shape);
+  shape->SetFillType(0);
+  page->GetSelection()->AddObject(shape, false, false);
+  Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  CDV_VrimPropertiesSectionUI4Appearance* appearance = Shown(Properties()->GetAppearanceSection());
+  ASSERT_TRUE(appearance->IsViewLoaded());
+  appearance->DataToControls();
+  EXPECT_EQ(appearance->m_comboFill.GetCurSel(), 0);
+  QMenu* palette = AsQMenu(appearance->GetFillPaletteMenu().GetNativeMenu());
+  ASSERT_NE(palette, nullptr);
+  ASSERT_EQ(palette->actions().size(), 51);
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  palette->actions().value(2)->trigger();  // red
+  uitest::Flush();
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before + 1);
+  CDV_Color color;
+  int type = -1;
+  shape->GetFillColor(color);
+  shape->GetFillType(type);
+  EXPECT_EQ(color.ToARGB(), 0xFF0000FFu);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(appearance->m_comboFill.GetCurSel(), 1);
+}
+
+TEST_F(PropertySectionsWiring, ToolsShowTheProgramsOwnHintPages)
+{
+  CDV_VrimPropertiesSectionUI4Hints* hints = Shown(Properties()->GetHintsSection());
+  ASSERT_TRUE(hints->IsViewLoaded());
+  EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "index.html");
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+  EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "select_objects.html");
+  Workspace()->SetTool(kDV_ToolHand, 0);
+  EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "hand_tool.html");
+  hints->OnCommand(DV_FourCC("bHom"), nullptr);
+  EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "index.html");
+}
+
+TEST_F(PropertySectionsWiring, StyleSectionListsTheCommonLineTypes)
+{
+  CDV_VrimPropertiesSectionUI4Style* style = Shown(Properties()->GetStyleSection());
+  ASSERT_TRUE(style->IsViewLoaded());
+  style->DataToControls();
+  EXPECT_EQ(style->GetCutLineTypes(), (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(style->m_comboCutLineType.GetCount(), 7);
+  EXPECT_EQ(style->m_comboCutLineType.GetCurSel(), 1);  // the default style cuts
+}
+
+}  // namespace
+
+}  // namespace property_sections_wiring_test
