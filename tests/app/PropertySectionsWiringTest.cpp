@@ -16,6 +16,8 @@
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
 #include "ui/native/CDVNS_Menu.h"
+#include "document/CDV_VrimLineStyle.h"
+#include "workspace/CDV_VrimAppearanceMenus.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
@@ -77,6 +79,41 @@ TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)
   EXPECT_EQ(color.ToARGB(), 0xFF0000FFu);
   EXPECT_EQ(type, 1);
   EXPECT_EQ(appearance->m_comboFill.GetCurSel(), 1);
+}
+
+TEST_F(PropertySectionsWiring, LineStyleEditorAddsAStyleThatTheSelectionTakes)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  auto* shape = new CDV_VrimObjectShape();
+  page->GetRoot()->AddChild(shape);
+  page->GetSelection()->AddObject(shape, false, false);
+  CDV_VrimPropertiesSectionUI4Appearance* appearance = Shown(Properties()->GetAppearanceSection());
+  appearance->DataToControls();
+  const int64_t styles = appearance->m_comboLineStyle.GetCount();
+  ASSERT_GE(styles, 6);
+  appearance->m_comboLineStyle.SetCurSel(1);
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  bool shown = false;
+  uitest::RunModal(
+      [&] {
+        appearance->OnCommand(DV_FourCC("bLns"), nullptr);
+        return int64_t(0);
+      },
+      [&] {
+        CDVNS_WindowController* controller = uitest::ModalController();
+        shown = controller != nullptr;
+        if (controller != nullptr)
+          controller->m_pCPPDlg->OnCommand(DV_FourCC("bAdd"), nullptr);
+      });
+  uitest::Flush();
+  EXPECT_TRUE(shown);
+  ASSERT_EQ(appearance->m_comboLineStyle.GetCount(), styles + 1);
+  EXPECT_EQ(appearance->m_comboLineStyle.GetCurSel(), styles);
+  EXPECT_EQ(shape->GetCustomStroke(), GetWorkspaceLineStyles()->GetStyle(styles));
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before + 1);
+  // The added style goes again, once no object holds it.
+  shape->SetCustomStroke(nullptr, false);
+  EXPECT_TRUE(GetWorkspaceLineStyles()->Remove(GetWorkspaceLineStyles()->GetStyle(styles)));
 }
 
 TEST_F(PropertySectionsWiring, ToolsShowTheProgramsOwnHintPages)
