@@ -10,6 +10,7 @@
 #include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimPen.h"
+#include "document/CDV_VrimPenSet.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimEditLineStyleDialog.h"
 #include "foundation/CDV_String.h"
@@ -680,8 +681,17 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeKind()
   CDV_VrimPen* pen = nullptr;
   if (kind == 2 && selection != nullptr && selection->GetCommonStrokePen(pen) == 2)
     pen = nullptr;
-  if (kind == 2 && pen == nullptr)
-    pen = style.m_pPen;
+  if (kind == 2 && pen == nullptr) {
+    // No shared pen: the pen of the program's pen sets nearest to the stroke colour.
+    CDV_Color color;
+    color.Assign(style.m_clrStroke);
+    if (selection != nullptr && selection->GetCommonStrokeColor(color) == 2)
+      color.Assign(style.m_clrStroke);
+    const CDV_VrimPenSetList* sets = FindPenSetByOwner(nullptr);
+    pen = sets != nullptr ? sets->FindNearestPen(color, nullptr) : nullptr;
+    if (pen == nullptr)
+      pen = style.m_pPen;
+  }
   RunAppearanceEdit(GetWorkspace(), 4030, kVrimAppearanceItemStroke, [&](CDV_VrimSelection& s) {
     s.SetStrokeType(kind);
     if (kind == 2 && pen != nullptr)

@@ -18,6 +18,8 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPatternFill.h"
+#include "document/CDV_VrimPen.h"
+#include "document/CDV_VrimPenSet.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
@@ -418,6 +420,43 @@ TEST_F(AppearanceSection, PatternChoiceCancelledPutsTheDisplayBackAndOkIsOneStep
   ResetObjectStyle(GetCurrentStyle());
   CloseDocuments();
   GetObjectHooks() = saved;
+}
+
+TEST_F(AppearanceSection, PenStrokeTakesTheNearestPenWhenTheObjectsShareNone)
+{
+  ASSERT_EQ(FindPenSetByOwner(nullptr), nullptr);
+  CDV_VrimPenSetList* sets = CreatePenSetList(nullptr);
+  auto* set = new CDV_VrimPenSet();
+  for (const auto& [name, color] : {std::pair<const char*, CDV_Color>{"Red", CDV_Color(1, 0, 0)},
+                                    std::pair<const char*, CDV_Color>{"Blue", CDV_Color(0, 0, 1)}}) {
+    auto* pen = new CDV_VrimPen();
+    pen->Set(color, name);
+    set->m_vecPens.push_back(pen);
+  }
+  sets->AddSet(set);
+  CDV_Color navy(0, 0, 0.6);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    shape->SetStrokeColor(navy);
+    shape->SetStrokeType(1);
+  }
+  Select({0, 1});
+  m_pSection->DataToControls();
+  const int64_t before = UndoSteps();
+  m_pSection->m_comboStroke.SetCurSel(2);
+  m_pSection->OnCommand(DV_FourCC("mSil"), nullptr);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    int type = -1;
+    CDV_VrimPen* pen = nullptr;
+    shape->GetStrokeType(type);
+    shape->GetStrokePen(pen);
+    EXPECT_EQ(type, 2);
+    ASSERT_NE(pen, nullptr);
+    EXPECT_STREQ(pen->m_strName.GetBuffer(), "Blue");
+  }
+  EXPECT_TRUE(m_pSection->m_buttonStroke.ShowsPen());
+  CloseDocuments();
+  DestroyPenSetList(nullptr);
 }
 
 TEST_F(AppearanceSection, GrabOfTheSection)
