@@ -491,8 +491,8 @@ void CDV_VrimPropertiesSectionUI4Style::OnTemplateCheck()
   if (selection == nullptr)
     return;
   const bool on = m_checkTemplate.GetCheck() == 1;
-  // The template flag is part of the objects' data: one undo step like the other edits.
-  RunAppearanceEdit(GetWorkspace(), 4025, kVrimAppearanceItemFull, [on](CDV_VrimSelection& s) { s.SetTemplateUse(on ? 1 : 0); });
+  // The template binding makes no undo step (as the template window's own settings).
+  selection->SetTemplateUse(on ? 1 : 0);
   m_comboTemplate.Enable(on);
 }
 
@@ -504,10 +504,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnTemplate()
     return;
   const std::vector<CDV_VrimTemplateDataSource*> sources = DataSources();
   CDV_VrimTemplateDataSource* source = entry == 0 ? nullptr : sources[static_cast<size_t>(entry - 1)];
-  bool refused = false;
-  RunAppearanceEdit(GetWorkspace(), 4025, kVrimAppearanceItemFull,
-       [&](CDV_VrimSelection& s) { refused = !s.SetTemplateDataSource(source); });
-  if (refused) {
+  if (!selection->SetTemplateDataSource(source)) {
     CDV_VrimWorkspaceUI* workspace = GetWorkspace();
     ShowMessageBoxId(workspace != nullptr ? workspace->GetOwner() : nullptr, 10000, 3225);
     RefreshTemplates();

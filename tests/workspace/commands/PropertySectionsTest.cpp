@@ -22,6 +22,7 @@
 #include "document/CDV_VrimPenSet.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
+#include "online/CDV_VrimTemplateDataSource.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Menu.h"
@@ -654,6 +655,38 @@ TEST_F(StyleSection, SheetScanItemOnlyForFamily39SubModel25)
   m_pSection->OnSectionCutterChanged();
   EXPECT_LT(cut->IndexOfCommand(DV_FourCC("mISn")), 0);
   EXPECT_EQ(cut->GetItemCount(), 1);
+}
+
+TEST_F(StyleSection, NoneUnbindsTheSelectionFromItsDataSource)
+{
+  CDV_VrimTemplateDataSourceList sources;
+  auto* names = new CDV_VrimTemplateDataSource();
+  names->SetName("Names");
+  ASSERT_TRUE(sources.Add(names, false));
+  m_pDocument->m_pTemplateSources = &sources;
+  for (CDV_VrimObject* shape : m_pShapes) {
+    shape->SetDataSource(names);
+    shape->SetDataSourceUse(1);
+  }
+  Select({0, 1});
+  m_pSection->DataToControls();
+  ASSERT_EQ(m_pSection->m_comboTemplate.GetCount(), 2);
+  EXPECT_EQ(Title(m_pSection->m_comboTemplate, 0), "<None>");
+  EXPECT_EQ(Title(m_pSection->m_comboTemplate, 1), "Names");
+  EXPECT_EQ(m_pSection->m_comboTemplate.GetCurSel(), 1);
+  EXPECT_EQ(m_pSection->m_checkTemplate.GetCheck(), 1);
+  const int64_t before = UndoSteps();
+  m_pSection->m_comboTemplate.SetCurSel(0);
+  m_pSection->OnCommand(DV_FourCC("mTpl"), nullptr);
+  EXPECT_EQ(UndoSteps(), before);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    CDV_VrimTemplateDataSource* bound = names;
+    shape->GetDataSource(bound);
+    EXPECT_EQ(bound, nullptr);
+  }
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_comboTemplate.GetCurSel(), 0);
+  m_pDocument->m_pTemplateSources = nullptr;
 }
 
 TEST_F(StyleSection, GrabOfTheSection)
