@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectPattern.h"
@@ -460,6 +461,27 @@ TEST_F(AppearanceSection, PenStrokeTakesTheNearestPenWhenTheObjectsShareNone)
   DestroyPenSetList(nullptr);
 }
 
+TEST_F(AppearanceSection, ConfirmedGradientFillsTheSelectionInOneStep)
+{
+  Select({0, 1});
+  m_pSection->DataToControls();
+  std::unique_ptr<CDV_VrimGradient> radial(CDV_VrimGradient::Create(1));
+  const int64_t before = UndoSteps();
+  m_pSection->OnGradientConfirmed(*radial);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    int type = -1;
+    CDV_VrimGradient* gradient = nullptr;
+    shape->GetFillType(type);
+    shape->GetGradient(gradient);
+    EXPECT_EQ(type, 3);
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_EQ(gradient->m_nKind, 1);
+  }
+  EXPECT_EQ(m_pSection->m_buttonFill.GetKind(), 3);
+  EXPECT_EQ(GetDefaultObjectStyle().m_nFillType, 3);
+}
+
 TEST_F(AppearanceSection, GrabOfTheSection)
 {
   Select({0, 1});
@@ -564,6 +586,28 @@ TEST_F(StyleSection, ListEndingWithFlexCutShowsItsLastRealEntry)
   EXPECT_EQ(m_pSection->m_comboCutLineType.GetCurSel(), 3);
   EXPECT_EQ(m_pSection->m_comboCutLineType.GetCount(), 4);
   SetCurrent(nullptr);
+}
+
+TEST_F(StyleSection, WeldIsOneStepAndOnlyWhenItChanges)
+{
+  Select({0, 1});
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_checkWeld.GetCheck(), 0);
+  const int64_t before = UndoSteps();
+  m_pSection->m_checkWeld.SetCheck(true);
+  m_pSection->OnCommand(DV_FourCC("cWld"), nullptr);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  m_pSection->OnCommand(DV_FourCC("cWld"), nullptr);
+  EXPECT_EQ(UndoSteps(), before + 1);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    uint8_t weld = 0;
+    shape->GetWeld(weld);
+    EXPECT_EQ(weld, 1);
+  }
+  // Differing welds show the mixed state.
+  m_pShapes[0]->SetWeld(0);
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_checkWeld.GetCheck(), 2);
 }
 
 TEST_F(StyleSection, DrawingTypeAlsoGivesThePenStroke)
