@@ -218,6 +218,31 @@ TEST_F(AppearanceSection, FirstPaletteItemOfTheMenuFillsWhite)
   EXPECT_EQ(UndoSteps(), before + 2);
 }
 
+TEST_F(AppearanceSection, UndoGivesTheColourCapAndDashBack)
+{
+  CDV_Color blue(0, 0, 1);
+  m_pShapes[0]->SetFillColor(blue);
+  m_pShapes[0]->SetFillType(1);
+  Select({0});
+  m_pSection->DataToControls();
+  m_pSection->OnFillMenuItem(1002);
+  m_pSection->OnCommand(DV_FourCC("bEns"), nullptr);
+  m_pSection->m_comboLineStyle.SetCurSel(2);
+  m_pSection->OnCommand(DV_FourCC("mLns"), nullptr);
+  ASSERT_EQ(UndoSteps(), 3);
+  ASSERT_NE(m_pShapes[0]->GetCustomStroke(), nullptr);
+  m_pDocument->m_pUndoManager->Undo();
+  EXPECT_EQ(m_pShapes[0]->GetCustomStroke(), nullptr);
+  m_pDocument->m_pUndoManager->Undo();
+  int cap = -1;
+  m_pShapes[0]->GetStrokeCap(cap);
+  EXPECT_EQ(cap, 0);
+  m_pDocument->m_pUndoManager->Undo();
+  CDV_Color color;
+  m_pShapes[0]->GetFillColor(color);
+  EXPECT_EQ(color.ToARGB(), 0xFFFF0000u);
+}
+
 TEST_F(AppearanceSection, ThreeLineStylesListTwoOneZeroAndTheSameStyleMakesNoStep)
 {
   DestroyLineStyleList(nullptr);
