@@ -7,6 +7,8 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
+#include "ui/CDV_Control.h"
+#include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 CDV_VrimObjectStyle& GetDefaultObjectStyle() { return GetCurrentStyle(); }
@@ -89,4 +91,13 @@ bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* samp
         ApplyFillStyleTo(style, object);
     }
   });
+}
+
+void AttachSectionControlList(CDV_Dialog& section, std::initializer_list<SDV_SectionControl> controls)
+{
+  for (const SDV_SectionControl& binding : controls) {
+    section.AttachControl(binding.id, binding.control);
+    if (binding.tooltip != 0)
+      binding.control->SetToolTip(CDV_String(binding.tooltip).GetBuffer());
+  }
 }

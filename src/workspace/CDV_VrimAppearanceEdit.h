@@ -8,9 +8,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "workspace/CDV_VrimObjectCommand.h"
 
+class CDV_Control;
+class CDV_Dialog;
 class CDV_UndoAction;
 class CDV_VrimObject;
 class CDV_VrimObjectStyle;
@@ -66,3 +69,14 @@ bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_
 // step named 4028 (fill), 4027 (stroke) or 4029 (both). Answers whether an object changed; with
 // nothing selected only the current style changes. The caller refreshes the panels.
 bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* sample, bool fill, bool stroke);
+
+// One control of a section's layout: its id, the control and the string id of its tooltip (0:
+// none).
+struct SDV_SectionControl
+{
+  int64_t id;
+  CDV_Control* control;
+  int tooltip;
+};
+// Binds each control to the layout's control of its id and sets its tooltip.
+void AttachSectionControlList(CDV_Dialog& section, std::initializer_list<SDV_SectionControl> controls);

@@ -124,13 +124,7 @@ CDV_VrimPropertiesSectionUI4Appearance::~CDV_VrimPropertiesSectionUI4Appearance(
 
 bool CDV_VrimPropertiesSectionUI4Appearance::AttachSectionControls()
 {
-  struct Binding
-  {
-    int64_t id;
-    CDV_Control* control;
-    int tooltip;
-  };
-  const Binding bindings[] = {
+  AttachSectionControlList(*this, {
       {kIdFillKind, &m_comboFill, 2164},
       {kIdFillButton, &m_buttonFill, 2165},
       {kIdFillSlider, &m_sliderFillOpacity, 2208},
@@ -151,12 +145,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::AttachSectionControls()
       {kIdMiter, &m_editStrokeMiter, 2204},
       {kIdLineStyle, &m_comboLineStyle, 2168},
       {kIdLineStyleEdit, &m_buttonLineStyle, 2169},
-  };
-  for (const Binding& binding : bindings) {
-    AttachControl(binding.id, binding.control);
-    if (binding.tooltip != 0)
-      binding.control->SetToolTip(CDV_String(binding.tooltip).GetBuffer());
-  }
+  });
   return true;
 }
 
@@ -908,17 +897,8 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ApplyFillFromObject(CDV_VrimObject*
     default: m_buttonFill.SetKind(0); break;
   }
   m_buttonFill.Show(true);
-  if ((flags & 1) == 0)
-    return true;
-  CDV_VrimSelection* selection = GetSelection();
-  if (selection != nullptr && action != nullptr)
-    selection->AddSimpleAppearanceUndoItems(action, kVrimAppearanceItemFill);
-  CDV_VrimObjectStyle& style = GetDefaultObjectStyle();
-  style.CopyFillFrom(object);
-  if (selection != nullptr)
-    for (CDV_VrimObject* target : selection->GetObjects())
-      if (target != object)
-        ApplyFillStyleTo(style, target);
+  if ((flags & 1) != 0)
+    TakeSample(object, action, true);
   return true;
 }
 
@@ -941,16 +921,29 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ApplyStrokeFromObject(CDV_VrimObjec
   else
     m_buttonStroke.SetKind(0);
   m_buttonStroke.Show(true);
-  if ((flags & 1) == 0)
-    return true;
+  if ((flags & 1) != 0)
+    TakeSample(object, action, false);
+  return true;
+}
+
+void CDV_VrimPropertiesSectionUI4Appearance::TakeSample(CDV_VrimObject* object, CDV_UndoAction* action, bool fill)
+{
   CDV_VrimSelection* selection = GetSelection();
   if (selection != nullptr && action != nullptr)
-    selection->AddSimpleAppearanceUndoItems(action, kVrimAppearanceItemStroke);
+    selection->AddSimpleAppearanceUndoItems(action, fill ? kVrimAppearanceItemFill : kVrimAppearanceItemStroke);
   CDV_VrimObjectStyle& style = GetDefaultObjectStyle();
-  style.CopyStrokeFrom(object);
-  if (selection != nullptr)
-    for (CDV_VrimObject* target : selection->GetObjects())
-      if (target != object)
-        ApplyStrokeStyleTo(style, target);
-  return true;
+  if (fill)
+    style.CopyFillFrom(object);
+  else
+    style.CopyStrokeFrom(object);
+  if (selection == nullptr)
+    return;
+  for (CDV_VrimObject* target : selection->GetObjects()) {
+    if (target == object)
+      continue;
+    if (fill)
+      ApplyFillStyleTo(style, target);
+    else
+      ApplyStrokeStyleTo(style, target);
+  }
 }

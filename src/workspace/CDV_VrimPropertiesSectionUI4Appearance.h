@@ -141,6 +141,9 @@ private:
   void ShowStrokeWidth(double width);
   void ShowMiterLimit(double miter, int decimals);
   void ApplyMenuColor(bool fill, int64_t tag);
+  // The eyedropper's flag 1: undo items into the action, then the default style and every other
+  // selected object take the object's fill (stroke).
+  void TakeSample(CDV_VrimObject* object, CDV_UndoAction* action, bool fill);
 
   std::vector<uint64_t> m_vPalette;
   CDV_Menu m_menuFillTop, m_menuStrokeTop;

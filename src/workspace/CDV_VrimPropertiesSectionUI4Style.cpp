@@ -64,13 +64,7 @@ CDV_VrimPropertiesSectionUI4Style::~CDV_VrimPropertiesSectionUI4Style() = defaul
 
 bool CDV_VrimPropertiesSectionUI4Style::AttachSectionControls()
 {
-  struct Binding
-  {
-    int64_t id;
-    CDV_Control* control;
-    int tooltip;
-  };
-  const Binding bindings[] = {
+  AttachSectionControlList(*this, {
       {kStyleIdStyle, &m_comboStyle, 2116},         {kStyleIdSizeLabel, &m_staticShadowSize, 0},
       {kStyleIdSize, &m_editShadowSize, 2117},      {kStyleIdMiterLabel, &m_staticShadowMiter, 0},
       {kStyleIdMiter, &m_editShadowMiter, 2209},    {kStyleIdWeld, &m_checkWeld, 2118},
@@ -80,12 +74,7 @@ bool CDV_VrimPropertiesSectionUI4Style::AttachSectionControls()
       {kStyleIdPreset, &m_comboPreset, 0},          {kStyleIdPresetEdit, &m_buttonPresetEdit, 0},
       {kStyleIdTemplateCheck, &m_checkTemplate, 0}, {kStyleIdTemplate, &m_comboTemplate, 0},
       {kStyleIdTemplateMenu, &m_menuButtonTemplate, 0},
-  };
-  for (const Binding& binding : bindings) {
-    AttachControl(binding.id, binding.control);
-    if (binding.tooltip != 0)
-      binding.control->SetToolTip(CDV_String(binding.tooltip).GetBuffer());
-  }
+  });
   return true;
 }
 

@@ -395,6 +395,43 @@ TEST_F(AppearanceSection, SampledFillGoesToTheSelectionAsOneStep)
   delete sample;
 }
 
+TEST_F(AppearanceSection, EyedropperShowsAndAppliesThePickedStroke)
+{
+  CDV_VrimObject* sample = vrimtest::NewRectShape(0, 0, 10, 10);
+  CDV_Color orange(1, 0.5, 0);
+  sample->SetStrokeColor(orange);
+  sample->SetStrokeType(1);
+  sample->SetStrokeWidth(4.0);
+  Select({0, 1});
+  m_pSection->DataToControls();
+  // Flag 0 only shows the picked stroke.
+  EXPECT_TRUE(m_pSection->ApplyStrokeFromObject(sample, 0, nullptr));
+  EXPECT_EQ(m_pSection->m_comboStroke.GetCurSel(), 1);
+  CDV_Color shown;
+  shown.Assign(m_pSection->m_buttonStroke.GetColor());
+  EXPECT_EQ(shown.ToARGB(), orange.ToARGB());
+  double width = 0;
+  m_pShapes[0]->GetStrokeWidth(width);
+  EXPECT_EQ(width, 1.0);
+  // Flag 1 applies it, its undo items going into the tool's action.
+  CDV_UndoAction_Vrim* action = m_Workspace.NewUndoAction("Eyedropper", 0);
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(m_pSection->ApplyStrokeFromObject(sample, 1, action));
+  EXPECT_EQ(action->GetItems().size(), 2u);
+  for (CDV_VrimObject* shape : m_pShapes) {
+    CDV_Color color;
+    shape->GetStrokeColor(color);
+    shape->GetStrokeWidth(width);
+    EXPECT_EQ(color.ToARGB(), orange.ToARGB());
+    EXPECT_EQ(width, 4.0);
+  }
+  EXPECT_EQ(GetDefaultObjectStyle().m_dStrokeWidth, 4.0);
+  delete action;
+  EXPECT_FALSE(m_pSection->ApplyFillFromObject(nullptr, 1, nullptr));
+  EXPECT_TRUE(m_pSection->ApplyFillFromObject(nullptr, 2, nullptr));
+  delete sample;
+}
+
 TEST_F(AppearanceSection, PatternChoiceCancelledPutsTheDisplayBackAndOkIsOneStep)
 {
   m_pShapes[0]->SetFillType(0);
