@@ -251,11 +251,29 @@ void CDV_VrimPropertiesSectionUI4Appearance::DataToControls()
     return;
   }
   CDV_VrimObjectStyle& style = GetDefaultObjectStyle();
+  ShowStyleFill(style);
+  ShowStyleStroke(style);
+  if (style.m_nStrokeCap >= 0 && style.m_nStrokeCap <= 2)
+    PressCap(style.m_nStrokeCap);
+  if (style.m_nStrokeJoin >= 0 && style.m_nStrokeJoin <= 2)
+    PressJoin(style.m_nStrokeJoin);
+  ShowMiterLimit(style.m_dStrokeMiter, 2);
+  ShowStrokeWidth(style.m_dStrokeWidth);
+  m_editFillOpacity.SetInt(Percent(style.m_dFillAlpha), false);
+  m_sliderFillOpacity.SetPos(Percent(style.m_dFillAlpha), true);
+  m_editStrokeOpacity.SetInt(Percent(style.m_dStrokeAlpha), false);
+  m_sliderStrokeOpacity.SetPos(Percent(style.m_dStrokeAlpha), true);
+  EnableSelectionControls(false);
+}
+
+void CDV_VrimPropertiesSectionUI4Appearance::ShowStyleFill(const CDV_VrimObjectStyle& style)
+{
   SetFillKindMixed(false);
   m_comboFill.SetCurSel(style.m_nFillType >= 0 && style.m_nFillType < kFillKinds ? style.m_nFillType : 0);
   switch (style.m_nFillType) {
     case 1: m_buttonFill.SetColor(style.m_clrFill); break;
     case 2:
+      // Without its picture the pattern shows as the fill colour.
       if (style.m_pPatternFill != nullptr)
         m_buttonFill.SetPattern(style.m_pPatternFill);
       else
@@ -268,6 +286,10 @@ void CDV_VrimPropertiesSectionUI4Appearance::DataToControls()
     default: m_buttonFill.SetKind(0); break;
   }
   m_buttonFill.Show(true);
+}
+
+void CDV_VrimPropertiesSectionUI4Appearance::ShowStyleStroke(const CDV_VrimObjectStyle& style)
+{
   SetStrokeKindMixed(false);
   m_comboStroke.SetCurSel(style.m_nStrokeType >= 0 && style.m_nStrokeType < kStrokeKinds ? style.m_nStrokeType : 0);
   switch (style.m_nStrokeType) {
@@ -276,17 +298,6 @@ void CDV_VrimPropertiesSectionUI4Appearance::DataToControls()
     default: m_buttonStroke.SetKind(0); break;
   }
   m_buttonStroke.Show(true);
-  if (style.m_nStrokeCap >= 0 && style.m_nStrokeCap <= 2)
-    PressCap(style.m_nStrokeCap);
-  if (style.m_nStrokeJoin >= 0 && style.m_nStrokeJoin <= 2)
-    PressJoin(style.m_nStrokeJoin);
-  ShowMiterLimit(style.m_dStrokeMiter, 2);
-  ShowStrokeWidth(style.m_dStrokeWidth);
-  m_editFillOpacity.SetInt(Percent(style.m_dFillAlpha), false);
-  m_sliderFillOpacity.SetPos(Percent(style.m_dFillAlpha), true);
-  m_editStrokeOpacity.SetInt(Percent(style.m_dStrokeAlpha), false);
-  m_sliderStrokeOpacity.SetPos(Percent(style.m_dStrokeAlpha), true);
-  EnableSelectionControls(false);
 }
 
 bool CDV_VrimPropertiesSectionUI4Appearance::ControlsToData() { return GetDocument() != nullptr; }
@@ -883,20 +894,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ApplyFillFromObject(CDV_VrimObject*
     return false;
   CDV_VrimObjectStyle sample;
   sample.CopyFillFrom(object);
-  SetFillKindMixed(false);
-  m_comboFill.SetCurSel(sample.m_nFillType >= 0 && sample.m_nFillType < kFillKinds ? sample.m_nFillType : 0);
-  switch (sample.m_nFillType) {
-    case 1: m_buttonFill.SetColor(sample.m_clrFill); break;
-    case 2: m_buttonFill.SetPattern(sample.m_pPatternFill); break;
-    case 3:
-      if (sample.m_pGradient != nullptr) {
-        m_buttonFill.SetGradient(sample.m_pGradient);
-        m_buttonFill.SetKind(3);
-      }
-      break;
-    default: m_buttonFill.SetKind(0); break;
-  }
-  m_buttonFill.Show(true);
+  ShowStyleFill(sample);
   if ((flags & 1) != 0)
     TakeSample(object, action, true);
   return true;
@@ -912,15 +910,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ApplyStrokeFromObject(CDV_VrimObjec
     return false;
   CDV_VrimObjectStyle sample;
   sample.CopyStrokeFrom(object);
-  SetStrokeKindMixed(false);
-  m_comboStroke.SetCurSel(sample.m_nStrokeType >= 0 && sample.m_nStrokeType < kStrokeKinds ? sample.m_nStrokeType : 0);
-  if (sample.m_nStrokeType == 1)
-    m_buttonStroke.SetColor(sample.m_clrStroke);
-  else if (sample.m_nStrokeType == 2)
-    m_buttonStroke.SetPen(sample.m_pPen);
-  else
-    m_buttonStroke.SetKind(0);
-  m_buttonStroke.Show(true);
+  ShowStyleStroke(sample);
   if ((flags & 1) != 0)
     TakeSample(object, action, false);
   return true;

@@ -24,6 +24,7 @@
 
 class CDV_UndoAction;
 class CDV_VrimObject;
+class CDV_VrimObjectStyle;
 class CDV_VrimPatternFill;
 class CDV_VrimPen;
 
@@ -141,6 +142,9 @@ private:
   void ShowStrokeWidth(double width);
   void ShowMiterLimit(double miter, int decimals);
   void ApplyMenuColor(bool fill, int64_t tag);
+  // The fill (stroke) kind and button of a style record, not mixed.
+  void ShowStyleFill(const CDV_VrimObjectStyle& style);
+  void ShowStyleStroke(const CDV_VrimObjectStyle& style);
   // The eyedropper's flag 1: undo items into the action, then the default style and every other
   // selected object take the object's fill (stroke).
   void TakeSample(CDV_VrimObject* object, CDV_UndoAction* action, bool fill);
