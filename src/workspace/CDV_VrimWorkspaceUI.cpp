@@ -25,6 +25,7 @@
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -317,9 +318,10 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
 {
   // The online windows go first: they call back into the workspace.
   m_pOnline.reset();
-  // The side bar lets go of the sections before they go.
-  m_pPropSideBar.reset();
+  // The sections (with their floating windows) go before the side bar whose lists those
+  // windows show.
   m_pProperties.reset();
+  m_pPropSideBar.reset();
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
@@ -338,6 +340,23 @@ void CDV_VrimWorkspaceUI::RefreshProperties()
 {
   if (m_pProperties != nullptr)
     m_pProperties->Refresh();
+}
+
+void CDV_VrimWorkspaceUI::ReloadStyleSection()
+{
+  CDV_VrimPropertiesSectionUI4Style* style = m_pProperties != nullptr ? m_pProperties->GetStyleSection() : nullptr;
+  if (style == nullptr)
+    return;
+  style->OnSectionCutterChanged();
+  style->RefreshTemplates();
+  style->DataToControls();
+}
+
+void CDV_VrimWorkspaceUI::RefreshLayers(int64_t flags)
+{
+  (void)flags;
+  if (CDV_VrimPropertiesSectionUI4Layers* layers = GetLayersSection())
+    layers->UpdateLayerList();
 }
 
 CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()

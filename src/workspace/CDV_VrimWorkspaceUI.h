@@ -497,9 +497,14 @@ public:
   // Reads an image file onto the current page (a background job): 1 when it was placed.
   virtual int64_t ImportImageFile(const CDV_Path& path) { return StartImageJob(path) ? 1 : 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
-  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  // The layers section rebuilds its list.
+  void RefreshLayers(int64_t flags) override;
   // The property panel's sections show the current selection again (the owner's Refresh).
   virtual void RefreshProperties();
+  // The style section reads its cutter-dependent lists and templates again.
+  virtual void ReloadStyleSection();
+  // The panel's split bar moved by that distance to the left; nothing here.
+  virtual void OnPropertyPanelResized(int64_t moved) { (void)moved; }
   virtual void RefreshFontLists(bool all) { (void)all; }
   // Text entry (text objects are reached through the workspace text hooks).
   virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
