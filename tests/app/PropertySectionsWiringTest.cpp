@@ -3,7 +3,11 @@
 // and choosing a tool shows the tool's page of the program's own hints.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QMenu>
+
+#include <cstdlib>
+#include <string>
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
@@ -15,12 +19,14 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
+#include "support/TestSupport.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "workspace/CDV_VrimAppearanceMenus.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimToolUI.h"
 
@@ -33,6 +39,9 @@ class PropertySectionsWiring : public apptest::LaunchFixture
 protected:
   void SetUp() override
   {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    m_sSavedConfig = config != nullptr ? config : "";
+    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
     LaunchFixture::SetUp();
     Launch();
     ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
@@ -40,16 +49,38 @@ protected:
     uitest::Flush();
     ASSERT_NE(Workspace()->GetDocument(), nullptr);
   }
+  void TearDown() override
+  {
+    LaunchFixture::TearDown();
+    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+  }
   CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
   CDV_VrimPropertiesUI4* Properties() { return Workspace()->GetProperties(); }
-  // The section's view as the side bar shows it (loaded on first use).
+  // Clicks the section's icon in the strip, as the user does, and answers the section.
   template <class Section>
   Section* Shown(Section* section)
   {
-    if (!section->IsViewLoaded())
-      section->GetNativeController()->GetRootView();
+    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(section->GetKind());
+    const int64_t index = entry->GetGroup()->IndexOf(entry);
+    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
+    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
+                      Qt::NoModifier, icon);
+    uitest::Flush();
     return section;
   }
+  // Whether the section's view shows in the panel.
+  bool Visible(CDV_VrimPropertiesSectionUI4* section)
+  {
+    CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
+    QWidget* view = controller != nullptr ? controller->PeekRootView() : nullptr;
+    return view != nullptr &&
+           view->isVisibleTo(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr")));
+  }
+
+  vrimtest::TempDir m_config;
+  std::string m_sSavedConfig;
 };
 
 TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)
@@ -63,7 +94,7 @@ TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)
   Workspace()->OnSelectionChanged(page->GetSelection(), 0);
   CDV_VrimPropertiesSectionUI4Appearance* appearance = Shown(Properties()->GetAppearanceSection());
   ASSERT_TRUE(appearance->IsViewLoaded());
-  appearance->DataToControls();
+  EXPECT_TRUE(Visible(appearance));
   EXPECT_EQ(appearance->m_comboFill.GetCurSel(), 0);
   QMenu* palette = AsQMenu(appearance->GetFillPaletteMenu().GetNativeMenu());
   ASSERT_NE(palette, nullptr);
@@ -79,6 +110,9 @@ TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)
   EXPECT_EQ(color.ToARGB(), 0xFF0000FFu);
   EXPECT_EQ(type, 1);
   EXPECT_EQ(appearance->m_comboFill.GetCurSel(), 1);
+  const QImage picture = m_delegate->window()->grab().toImage();
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(picture.save(QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-appearance.png")));
 }
 
 TEST_F(PropertySectionsWiring, LineStyleEditorAddsAStyleThatTheSelectionTakes)
@@ -120,6 +154,7 @@ TEST_F(PropertySectionsWiring, ToolsShowTheProgramsOwnHintPages)
 {
   CDV_VrimPropertiesSectionUI4Hints* hints = Shown(Properties()->GetHintsSection());
   ASSERT_TRUE(hints->IsViewLoaded());
+  EXPECT_TRUE(Visible(hints));
   EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "index.html");
   Workspace()->SetTool(kDV_ToolArrow, 0);
   EXPECT_EQ(CDV_Path(hints->GetShownFile().c_str()).GetFileName(), "select_objects.html");
@@ -133,7 +168,7 @@ TEST_F(PropertySectionsWiring, StyleSectionListsTheCommonLineTypes)
 {
   CDV_VrimPropertiesSectionUI4Style* style = Shown(Properties()->GetStyleSection());
   ASSERT_TRUE(style->IsViewLoaded());
-  style->DataToControls();
+  EXPECT_TRUE(Visible(style));
   EXPECT_EQ(style->GetCutLineTypes(), (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
   EXPECT_EQ(style->m_comboCutLineType.GetCount(), 7);
   EXPECT_EQ(style->m_comboCutLineType.GetCurSel(), 1);  // the default style cuts
