@@ -465,12 +465,14 @@ void CDV_VrimPropertiesSectionUI4Appearance::PressJoin(int join)
 
 void CDV_VrimPropertiesSectionUI4Appearance::ShowStrokeWidth(double width)
 {
-  m_editStrokeWidth.SetText(Decimals(width, 2).c_str(), false);
+  m_strWidthShown = Decimals(width, 2);
+  m_editStrokeWidth.SetText(m_strWidthShown.c_str(), false);
 }
 
 void CDV_VrimPropertiesSectionUI4Appearance::ShowMiterLimit(double miter, int decimals)
 {
-  m_editStrokeMiter.SetText(Decimals(miter, decimals).c_str(), false);
+  m_strMiterShown = Decimals(miter, decimals);
+  m_editStrokeMiter.SetText(m_strMiterShown.c_str(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -556,8 +558,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeWidth()
 {
   double width = 0.0;
   if (!ReadLength(m_editStrokeWidth, width)) {
-    // Not a width: the value in force is shown again and nothing changes.
-    DataToControls();
+    // Not a width: the value shown before is shown again and nothing changes.
+    m_editStrokeWidth.SetText(m_strWidthShown.c_str(), false);
     return;
   }
   GetDefaultObjectStyle().m_dStrokeWidth = width;
@@ -568,7 +570,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnMiterLimit()
 {
   double miter = 0.0;
   if (!ReadLength(m_editStrokeMiter, miter)) {
-    DataToControls();
+    m_editStrokeMiter.SetText(m_strMiterShown.c_str(), false);
     return;
   }
   GetDefaultObjectStyle().m_dStrokeMiter = miter;

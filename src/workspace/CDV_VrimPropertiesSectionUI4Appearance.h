@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "effects/CDV_VrimGradientDialog.h"
@@ -150,6 +151,9 @@ private:
   void TakeSample(CDV_VrimObject* object, CDV_UndoAction* action, bool fill);
 
   std::vector<uint64_t> m_vPalette;
+  // What the width and miter fields showed last (shown again for text that is not a number).
+  std::string m_strWidthShown;
+  std::string m_strMiterShown;
   CDV_Menu m_menuFillTop, m_menuStrokeTop;
   CDV_Menu m_menuFillPalette, m_menuFillCustom, m_menuStrokePalette, m_menuStrokeCustom;
   std::unique_ptr<CDV_MenuActionTarget> m_pMenuRelay;

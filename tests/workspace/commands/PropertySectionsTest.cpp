@@ -327,6 +327,8 @@ TEST_F(AppearanceSection, WidthOrMiterThatIsNotANumberShowsTheOldValueAndApplies
     const char* typed;
     bool selected;
   };
+  // With widths that differ the field keeps what it showed before.
+  m_pShapes[1]->SetStrokeWidth(2.0);
   const Case cases[] = {{"abc", false}, {"", false}, {"-3", false}, {"abc", true}, {"x1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.selected ? " selected" : ""));
@@ -350,7 +352,11 @@ TEST_F(AppearanceSection, WidthOrMiterThatIsNotANumberShowsTheOldValueAndApplies
     double value = 0;
     m_pShapes[0]->GetStrokeWidth(value);
     EXPECT_EQ(value, 1.0);
+    m_pShapes[1]->GetStrokeWidth(value);
+    EXPECT_EQ(value, 2.0);
   }
+  // The differing widths left the field showing the default style's width.
+  EXPECT_EQ(Text(m_pSection->m_editStrokeWidth), "1.00");
 }
 
 TEST_F(AppearanceSection, TypedOpacityGoesThroughTheSlider)
