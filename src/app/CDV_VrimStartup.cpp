@@ -106,6 +106,8 @@
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/CDV_VrimAppearanceMenus.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPathPreview.h"
@@ -141,6 +143,7 @@
 #include "app/CDV_VrimFontWindowsGlue.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
+#include "ui/native/CDVNS_MenuActionRelay.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
@@ -413,6 +416,10 @@ bool InstallVrimServices()
   DeclareCustomMatSizeWindow();
   DeclareWorkspaceRecordWindows();
   DeclarePropSectionWindow();
+  // The appearance section's colour menus reach it through the window layer's relay.
+  SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
+                     [](CDV_NativeObject relay) { DestroyMenuActionRelay(relay); }});
+  DeclarePropertySectionControllers();  // the property sections' layouts
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();

@@ -24,6 +24,9 @@
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimToolsUI.h"
+#include "document/CDV_VrimSelection.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesParentView.h"
 
 namespace {
 
@@ -104,6 +107,16 @@ void CDV_VrimWorkspaceDialog::OnSelectionChanged(CDV_VrimSelection* selection, i
   CDV_VrimWorkspaceUI::OnSelectionChanged(selection, flags);
   if (m_pFooter)
     m_pFooter->OnSelectionChanged(selection);
+  // The sections show the selection whether it is empty or not.
+  RefreshProperties();
+  CDV_VrimPropSideBarUI* bar = GetPropSideBar();
+  if (bar != nullptr && ApplicationSettings().GetBool("auto_prop_tabs"))
+  {
+    if (selection != nullptr && !selection->IsEmpty() && selection->AllObjectsAreTexts())
+      bar->ShowTextEntry(true);
+    else
+      bar->ShowDocumentOrPosSize(selection == nullptr || selection->IsEmpty());
+  }
 }
 
 void CDV_VrimWorkspaceDialog::RefreshFooterZoom()
@@ -360,7 +373,16 @@ int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
     welcome->SetWindowRect(DV_RECT{0, 0, width, height});
   m_nLastWidth = width;
   m_nLastHeight = height;
+  // The panel's split bar keeps within 300 of the strip (from 50 on a narrow window).
+  if (CDV_Control* strip = GetWindowView(DV_FourCC("uPrb")))
+  {
+    DV_RECT frame;
+    if (strip->GetFrame(frame))
+      m_nPropertyBarLeft = frame.left;
+  }
   m_nPropertyBarStart = PropertyBarStart(m_nPropertyBarLeft);
+  if (m_pPropSplitBar != nullptr)
+    m_pPropSplitBar->SetRangeForStrip(m_nPropertyBarStart, m_nPropertyBarLeft);
   return 1;
 }
 

@@ -26,6 +26,8 @@ class CDV_VrimControlProjectBar;
 class CDV_VrimMenuButton;
 class CDV_VrimQuickbarUI;
 class CDV_VrimStatusBarUI;
+class CDV_VrimPropertiesParentView;
+class CDV_VrimControlPropertiesSplitBar;
 
 // The design library window as the main window reaches it: its window, and its fonts view, which
 // shows an entry of the font lists. The library fills it in; the main window does not own it.
@@ -176,7 +178,8 @@ public:
   CDV_VrimToolsUI* GetToolsPanel() override;
   // The window's footer (a member of the window; its view comes from the main window's layout).
   CDV_VrimFooterUI* GetFooter() override;
-  // The shown footer section follows the selection.
+  // The shown footer section and the property sections follow the selection; with
+  // "auto_prop_tabs" on the side bar brings the fitting section forward.
   void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) override;
   // The footer's zoom section shows the zoom in force.
   void RefreshFooterZoom() override;
@@ -187,6 +190,16 @@ public:
   // Quickbar bar. The panes' views are put into their places by the window layer. Made once;
   // false when the window has no peer.
   virtual bool CreateBars();
+  // The property panel (start-up step "Properties"): the parent view, the split bar and the
+  // side-bar strip are bound to the window's views "vhPr", "uPsp" and "uPrb", the strip shows
+  // its seven entries, and the sections' views are loaded and bound to their entries. Once;
+  // false when it was made already.
+  virtual bool CreatePropertyPanel();
+  CDV_VrimPropertiesParentView* GetPropParentView() const { return m_pPropParentView.get(); }
+  CDV_VrimControlPropertiesSplitBar* GetPropSplitBar() const { return m_pPropSplitBar.get(); }
+  // The panel's split bar moved by `moved` to the left: the mat gives (or takes) the width and
+  // the panel takes (or gives) it.
+  void OnPropertyPanelResized(int64_t moved) override;
   CDV_VrimQuickbarUI* GetQuickbar() const { return m_pQuickbar.get(); }
   CDV_VrimStatusBarUI* GetStatusBar() const { return m_pStatusBar.get(); }
   CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }
@@ -206,6 +219,8 @@ public:
   // panels and bars; the reverse shows the windows of the bits and every panel and bar.
   uint8_t HidePanelsForPreview() override;
   void ShowPanelsAfterPreview(uint8_t hiddenWindows) override;
+  // The property panel's views and the strip shown and switched on, or hidden and off.
+  void ShowPropertyPanel(bool show);
   // The library window's fonts view shows the entry (nothing without that window).
   void ShowFontInLibrary(int64_t index) override;
   // The library window's fonts view hears of the change; its answer, 0 without that window.
@@ -258,6 +273,8 @@ protected:
   std::unique_ptr<CDV_VrimControlPageBar> m_pPageBar;
   std::unique_ptr<CDV_VrimControlProjectBar> m_pProjectBar;
   std::unique_ptr<CDV_VrimMenuButton> m_pPageMenuButton;
+  std::unique_ptr<CDV_VrimPropertiesParentView> m_pPropParentView;
+  std::unique_ptr<CDV_VrimControlPropertiesSplitBar> m_pPropSplitBar;
   bool m_bToolbarShown = true;
   bool m_bStatusBarShown = true;
   bool m_bPageBarShown = true;

@@ -12,6 +12,7 @@
 #include "ui/CDV_Menu.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -151,6 +152,16 @@ void CDV_VrimWorkspaceDialog::ApplyLayout(int64_t layout, bool reset)
   }
   LayoutWindows(reset);
   HideBarsSwitchedOff(*this);
+  // The basic layout keeps all sections in one group; the advanced one puts Layers and Hints in
+  // a group of their own.
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+  {
+    bar->DockAll();
+    if (layout == 0)
+      bar->FitLayout();
+    else
+      bar->ResetLayout();
+  }
   RefreshProperties();
 }
 
@@ -167,6 +178,11 @@ bool CDV_VrimWorkspaceDialog::ApplyWorkspaceRecord(int64_t index)
   settings.m_bMainWindowMaximised = record->m_bMainMaximised;
   LayoutWindows(true);
   HideBarsSwitchedOff(*this);
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+  {
+    bar->DockAll();
+    bar->RestoreLayout(*record);
+  }
   RefreshProperties();
   return true;
 }
@@ -200,6 +216,8 @@ void CDV_VrimWorkspaceDialog::BuildWorkspaceRecord(CDV_VrimWorkspaceRecord& reco
     GetWindowRect(main);
   record.m_Main = ToStored(main);
   record.m_bMainMaximised = false;
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+    bar->SaveLayout(record);
 }
 
 void CDV_VrimWorkspaceDialog::RebuildWorkspaceMenu()

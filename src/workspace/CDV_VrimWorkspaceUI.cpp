@@ -23,6 +23,10 @@
 #include "foundation/CDV_Clipboard.h"  // edit commands
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -306,12 +310,18 @@ CDV_VrimWorkspaceUI::CDV_VrimWorkspaceUI()
       m_bLogging(false)
 {
   m_pDataList = CDV_VrimDataList::Create(this);
+  m_pProperties = std::make_unique<CDV_VrimPropertiesUI4>(this);
+  m_pPropSideBar = std::make_unique<CDV_VrimPropSideBarUI>(this);
 }
 
 CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
 {
   // The online windows go first: they call back into the workspace.
   m_pOnline.reset();
+  // The sections (with their floating windows) go before the side bar whose lists those
+  // windows show.
+  m_pProperties.reset();
+  m_pPropSideBar.reset();
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
@@ -319,6 +329,34 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
   m_pDataList = nullptr;
   if (CurrentWorkspace() == this)
     CurrentWorkspace() = nullptr;
+}
+
+CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersSection() const
+{
+  return m_pProperties != nullptr ? m_pProperties->GetLayersSection() : nullptr;
+}
+
+void CDV_VrimWorkspaceUI::RefreshProperties()
+{
+  if (m_pProperties != nullptr)
+    m_pProperties->Refresh();
+}
+
+void CDV_VrimWorkspaceUI::ReloadStyleSection()
+{
+  CDV_VrimPropertiesSectionUI4Style* style = m_pProperties != nullptr ? m_pProperties->GetStyleSection() : nullptr;
+  if (style == nullptr)
+    return;
+  style->OnSectionCutterChanged();
+  style->RefreshTemplates();
+  style->DataToControls();
+}
+
+void CDV_VrimWorkspaceUI::RefreshLayers(int64_t flags)
+{
+  (void)flags;
+  if (CDV_VrimPropertiesSectionUI4Layers* layers = GetLayersSection())
+    layers->UpdateLayerList();
 }
 
 CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()

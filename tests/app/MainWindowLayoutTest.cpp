@@ -97,7 +97,7 @@ protected:
 
 // At any size the mat takes the room the bars and panels leave: it starts right of the tools
 // panel and under the project bar, ends at the side bar's splitter and over the page bar, and the
-// side bar keeps to the right edge over the whole height.
+// property panel and the side bar's strip keep to the right edge over the whole height.
 TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
 {
   Launch();
@@ -124,7 +124,9 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
     EXPECT_EQ(f.at("uStb").bottom(), root.bottom()) << size.width();
     EXPECT_EQ(f.at("uStb").width(), root.width());
     EXPECT_EQ(f.at("uFtr").bottom() + 1, f.at("uStb").top());
-    EXPECT_EQ(f.at("vhPr").right(), root.right()) << size.width();
+    EXPECT_EQ(f.at("uPrb").right(), root.right()) << size.width();
+    EXPECT_EQ(f.at("vhPr").right() + 1, f.at("uPrb").left()) << size.width();
+    EXPECT_EQ(f.at("uPsp").right() + 1, f.at("vhPr").left()) << size.width();
     EXPECT_EQ(f.at("uPgs").left(), f.at("uTlp").right() + 1);
     EXPECT_EQ(f.at("uPgs").right() + 1, f.at("uPsp").left());
     EXPECT_EQ(f.at("uPgs").top(), f.at("uPjb").bottom() + 1);
