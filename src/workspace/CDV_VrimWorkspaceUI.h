@@ -247,7 +247,8 @@ public:
   // The guideline items: shown or hidden checked by the setting; lock, unlock and clear on while
   // the page has guidelines.
   virtual void UpdateGuidelineItems();
-  virtual void OnGuidelinesDialog() {}
+  // The guidelines window over the current page (CDV_VrimGuidelinesDialog.cpp).
+  virtual void OnGuidelinesDialog();
   virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
@@ -277,7 +278,7 @@ public:
   virtual void OnSendToBack();
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
-  virtual void OnScaleDialog() {}
+  virtual void OnScaleDialog();
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();
