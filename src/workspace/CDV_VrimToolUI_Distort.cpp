@@ -9,6 +9,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
@@ -368,7 +369,11 @@ bool CDV_VrimToolUI_Distort::ApplyDistortion(int flags)
   double m[9];
   if (!selection || !ComputeDistortMatrix(m_rcStart, m_ptCorner, m))
     return false;
-  selection->TransformObjects(m, 0);
+  {
+    // The containers' bounds are gathered once for all the objects, not once per object.
+    CDV_VrimParentBoundsBatch batch;
+    selection->TransformObjects(m, 0);
+  }
   AddObjectChanges(1);
   std::copy(&m_ptCorner[0][0], &m_ptCorner[0][0] + 8, &m_ptValidCorners[0][0]);
   if (flags & 1)

@@ -286,7 +286,7 @@ void CDV_VrimToolUI_Ruler::TrackMeasure(double x, double y)
 void CDV_VrimToolUI_Ruler::EndMeasure()
 {
   // Measuring changes nothing: the scene and the selection frame come back.
-  m_pMatView->Redraw(0);
+  m_pMatView->ComposeFromScene(0);
 }
 
 void CDV_VrimToolUI_Gradient::TrackGradientLine(double x, double y)
@@ -381,7 +381,8 @@ void CDV_VrimToolUI_SelectLasso::FinishLasso()
   }
   selection->DeselectAll();
   page->SelectInShape(paths->m_vecSubpaths[0], selection, m_pMatView->IsShiftKeyDown() ? 256 : 0);
-  m_pMatView->Redraw(0);
+  // The page is as the scene shows it: only the selection frame is drawn again over it.
+  m_pMatView->ComposeFromScene(0);
   if (CDV_VrimMatOwner* workspace = GetWorkspace())
     workspace->OnSelectionChanged();
 }

@@ -271,7 +271,7 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   EXPECT_FALSE(ButtonView("bBez")->GetButton()->HasExtras());
   // The buttons of tools that are not there yet stay off, even when the panel turns its buttons
   // on; the shapes popup greys the star and spiral and does not choose them.
-  for (const char* id : {"bHnd", "bZmi", "bRul", "bLas", "bEra", "bDrp", "bKnf"})
+  for (const char* id : {"bHnd", "bEra", "bDrp"})
     EXPECT_FALSE(ButtonView(id)->isEnabled()) << id;
   // An off button draws its tool faintly: the hand's darkest pixel is far lighter than the
   // pen's.
