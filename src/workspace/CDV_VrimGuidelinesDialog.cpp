@@ -307,11 +307,9 @@ int64_t CDV_VrimGuidelinesDialog::OnCommand(int64_t id, int64_t*)
 
 void CDV_VrimWorkspaceUI::OnGuidelinesDialog()
 {
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page)
-    return;
+  // Without a page the window shows nothing to edit.
   DeclareGuidelinesWindow();
-  CDV_VrimGuidelinesDialog dialog(this, page);
+  CDV_VrimGuidelinesDialog dialog(this, GetCurrentPage());
   dialog.DoModal(GetAppInstance(), kVrimGuidelinesLayout, GetOwner(), kVrimGuidelinesDialogId, nullptr);
   UpdateGuidelineItems();
 }

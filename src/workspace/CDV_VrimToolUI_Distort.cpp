@@ -334,6 +334,7 @@ void CDV_VrimToolUI_Distort::PrepareDistortion()
     return;
   delete m_pSessionUndo;
   m_pSessionUndo = workspace->NewUndoAction(CDV_String(kDistortUndoStringId).GetBuffer(), 0);
+  m_pSessionPage = GetCurrentPage();
   if (m_pSessionUndo)
     m_pSessionUndo->WriteSnapshotBefore(1);
   // The transforms go into the path points, texts become their outlines, and the points as they
@@ -533,17 +534,21 @@ void CDV_VrimToolUI_Distort::FinishSelectionRect()
 void CDV_VrimToolUI_Distort::EndEdit()
 {
   if (m_bDistorting) {
-    if (CDV_VrimSelection* selection = GetSelection())
+    // The distortion belongs to the page it began on; after a switch to another page or project
+    // its step cannot be recorded there.
+    const bool samePage = m_pSessionPage != nullptr && m_pSessionPage == GetCurrentPage();
+    if (CDV_VrimSelection* selection = samePage ? GetSelection() : nullptr)
       for (CDV_VrimObject* object : selection->GetObjects())
         DistortBakeReferencePoints(object);
     CDV_VrimMatOwner* workspace = GetWorkspace();
-    if (m_pSessionUndo && workspace) {
+    if (m_pSessionUndo && workspace && samePage) {
       m_pSessionUndo->WriteSnapshotAfter(1);
       workspace->AddUndoAction(m_pSessionUndo);
     } else {
       delete m_pSessionUndo;
     }
     m_pSessionUndo = nullptr;
+    m_pSessionPage = nullptr;
   }
   m_bDistorting = false;
   m_nHoverCorner = 0;

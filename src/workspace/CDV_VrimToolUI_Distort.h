@@ -13,6 +13,7 @@
 
 class CDV_UndoAction_Vrim;
 class CDV_VrimObject;
+class CDV_VrimPage;
 
 // Drag states of the distort tool.
 constexpr int64_t kDV_DistortDragRect = 1;
@@ -75,6 +76,7 @@ public:
   int64_t m_nHoverCorner = 0;
   int64_t m_nHandleSize = 8;
   CDV_UndoAction_Vrim* m_pSessionUndo = nullptr;  // owned until committed
+  CDV_VrimPage* m_pSessionPage = nullptr;         // the page the distortion began on (not owned)
 
 private:
   void BeginCornerDrag(int corner, double x, double y);

@@ -13,10 +13,20 @@ void CDV_VrimWorkspaceUI::OnRotateDialog()
   ShowObjectTransformDialog(true, this, GetAppInstance(), GetOwner());
 }
 
+CDV_VrimObjectScaleDialog* CDV_VrimWorkspaceUI::NewObjectScaleDialog()
+{
+  return ::NewObjectScaleDialog(this);
+}
+
+int64_t CDV_VrimWorkspaceUI::RunScaleDialog(CDV_VrimObjectScaleDialog* dialog)
+{
+  return ::RunScaleDialog(dialog, this, GetAppInstance(), GetOwner());
+}
+
 void CDV_VrimWorkspaceUI::OnScaleDialog()
 {
   if (GetCurrentPage() == nullptr)
     return;
   FinishTools();
-  RunScaleDialog(NewObjectScaleDialog(this), this, GetAppInstance(), GetOwner());
+  RunScaleDialog(NewObjectScaleDialog());
 }

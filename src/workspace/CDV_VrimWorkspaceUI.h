@@ -32,6 +32,7 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_VrimObjectScaleDialog;
 class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
 class CDV_VrimSelection;
@@ -279,6 +280,9 @@ public:
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog();
+  // The scale window made for this workspace, and its modal run (it is deleted after it).
+  CDV_VrimObjectScaleDialog* NewObjectScaleDialog();
+  int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog);
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();

@@ -23,7 +23,7 @@ constexpr double kPixel = 1.0 / 96;  // one view pixel at zoom 1, in inches
 
 struct CropFixture : drawtest::PointerFixture
 {
-  mattest::ScopedSettings settings{{"crop_selection"}};
+  mattest::ScopedSettings settings{{"crop_selection", "arrow_key_increment"}};
   CDV_VrimToolUI_Crop* tool = nullptr;
   CropFixture()
   {
@@ -114,6 +114,30 @@ TEST(CropTool, HandleDragsEditTheirEdgesAndSwapPastTheOpposite)
     f.Drag(c.px, c.py, c.tx, c.ty);
     EXPECT_EQ(f.Rect(), c.rect) << c.px << "," << c.py;
   }
+}
+
+TEST(CropTool, TheMatViewShadesAroundTheToolsRectangleWhileTheToolIsCurrent)
+{
+  CropFixture f;
+  // The mat's top-left corner 40 pixels inside the client area.
+  f.owner.m_nScrollX = f.view->GetOriginX() - 40;
+  f.owner.m_nScrollY = f.view->GetOriginY() - 40;
+  f.view->OnScroll();
+  int64_t px = 0, py = 0;
+  f.Pixel(1, 1, px, py);
+  CDV_DrawContext& screen = f.view->GetBuffer(kDV_MatBufferScreen);
+  const uint32_t before = mattest::Pixel(screen, px, py);
+  f.Drag(2, 2, 4, 3);
+  const uint32_t shaded = mattest::Pixel(screen, px, py);
+  EXPECT_NE(shaded, before);
+  EXPECT_LT(shaded & 0xFF, before & 0xFF);  // darker
+  // Inside the rectangle the scene shows as it is.
+  f.Pixel(3.5, 2.75, px, py);
+  EXPECT_EQ(mattest::Pixel(screen, px, py), mattest::Pixel(f.view->GetBuffer(kDV_MatBufferScene), px, py));
+  // Without the rectangle the shade goes.
+  f.view->OnKeyPressed(27, 0);
+  f.Pixel(1, 1, px, py);
+  EXPECT_EQ(mattest::Pixel(screen, px, py), before);
 }
 
 TEST(CropTool, HandleSquaresAreEightScreenPixelsAtEveryZoom)
@@ -358,6 +382,35 @@ TEST(DistortTool, ClickingAnUnselectedObjectCommitsAndSelectsIt)
   ASSERT_TRUE(f.distort->GetDistortCorners(corners));
   EXPECT_EQ(corners[0][0], 6);
   EXPECT_EQ(corners[2][1], 7);
+}
+
+TEST(DistortTool, ArrowKeysMoveTheSelectionAsOneStepAndLeaveTheCorners)
+{
+  DistortFixture f;
+  ApplicationSettings().SetDouble("arrow_key_increment", 0.25);
+  f.view->OnKeyPressed(0xF703, 0);
+  double x = 0, y = 0;
+  f.shape->GetPosition(&x, &y);
+  EXPECT_NEAR(x, 2.25, 1e-9);
+  EXPECT_NEAR(y, 2.0, 1e-9);
+  EXPECT_EQ(f.UndoCount(), 1);
+  EXPECT_EQ(f.owner.m_vAdded, std::vector<std::string>{"Distort"});
+  double corners[4][2];
+  ASSERT_TRUE(f.distort->GetDistortCorners(corners));
+  EXPECT_EQ(corners[0][0], 2);
+}
+
+TEST(DistortTool, ADistortionLeftOnAnotherPageRecordsNoStepThere)
+{
+  DistortFixture f;
+  f.Drag(4, 3, 4.5, 3.5);
+  EXPECT_TRUE(f.distort->IsDistorting());
+  f.document->AddPage(new CDV_VrimPage(f.document.get()));
+  f.document->SetCurrentPageIndex(1);
+  f.view->SetTool(kDV_ToolArrow, false);
+  EXPECT_FALSE(f.distort->IsDistorting());
+  EXPECT_EQ(f.UndoCount(), 0);
+  EXPECT_TRUE(f.owner.m_vAdded.empty());
 }
 
 }  // namespace crop_distort_tool_test
