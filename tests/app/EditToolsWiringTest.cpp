@@ -8,10 +8,12 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <typeinfo>
 
@@ -246,6 +248,30 @@ TEST_F(EditToolsWiring, TheGradientLineIsUndoneInOneStep)
   ASSERT_NE(restored->m_pGradient, nullptr);
   EXPECT_NEAR(restored->m_pGradient->m_ptDraw[1].x, 4 * 96.0, 1e-6);
   EXPECT_NEAR(restored->m_pGradient->m_ptDraw[1].y, 2 * 96.0, 1e-6);
+}
+
+TEST_F(EditToolsWiring, TheRulerShowsItsLineInTheFooter)
+{
+  Workspace()->SetTool(kDV_ToolRuler, 0);
+  Pointer(1, 2, 2);
+  Pointer(0, 2, 2);
+  Pointer(1, 3, 2);
+  Pointer(1, 5, 2);
+  double sx = 0, sy = 0, lx = 0, ly = 0;
+  Mat()->GetDragStart(sx, sy);
+  Mat()->GetDragLast(lx, ly);
+  Pointer(2, 5, 2);
+  EXPECT_EQ(Mat()->GetDragState(), 0);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "%.2f in.", std::hypot(lx - sx, ly - sy));
+  QWidget* footer = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uFtr"));
+  auto* distance = qobject_cast<QLabel*>(FindWidgetByTag(footer, uitest::TagOf("sDis")));
+  ASSERT_NE(distance, nullptr);
+  EXPECT_TRUE(distance->isVisibleTo(footer));
+  EXPECT_EQ(distance->text().toStdString(), expected);
+  EXPECT_NEAR(std::hypot(lx - sx, ly - sy), 3.0, 2 * Pixel());
+  // Measuring changes nothing.
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
 }
 
 TEST_F(EditToolsWiring, TheGuidelinesAndScaleCommandsOpenTheirWindowsAndEscapeCancels)

@@ -88,6 +88,36 @@ TEST(ZoomTools, ALargerDragZoomsToTheRectangleAndOutOfRangeZoomsAreRefused)
   EXPECT_DOUBLE_EQ(f.view->GetZoom(), 50);
 }
 
+TEST(ZoomTools, TheSpaceBarCarriesTheRectangleWithoutResizingIt)
+{
+  struct SpaceKeys : CDV_KeyboardState
+  {
+    bool space = false;
+    bool IsShiftDown() const override { return false; }
+    bool IsOptionDown() const override { return false; }
+    bool IsSpaceDown() const override { return space; }
+  } keys;
+  ToolsFixture f;
+  SetKeyboardState(&keys);
+  f.Use(std::make_unique<CDV_VrimToolUI_Zoom>(f.view.get()));
+  f.Press(2, 2);
+  f.Move(3, 3);
+  keys.space = true;
+  f.Move(4, 3.5);
+  keys.space = false;
+  double sx = 0, sy = 0, lx = 0, ly = 0;
+  f.view->GetDragStart(sx, sy);
+  f.view->GetDragLast(lx, ly);
+  EXPECT_DOUBLE_EQ(sx, 3);
+  EXPECT_DOUBLE_EQ(sy, 2.5);
+  EXPECT_DOUBLE_EQ(lx - sx, 1);
+  EXPECT_DOUBLE_EQ(ly - sy, 1);
+  EXPECT_EQ(f.view->GetSpaceUseCount(), 1);
+  f.view->OnKeyPressed(27, 0);
+  EXPECT_DOUBLE_EQ(f.document->m_dZoom, 1.0);
+  SetKeyboardState(&f.keys);
+}
+
 TEST(ZoomTools, ZoomOutStopsAtTheFloor)
 {
   ToolsFixture f;
