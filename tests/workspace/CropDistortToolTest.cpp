@@ -270,6 +270,11 @@ TEST(DistortTool, CornersOnTheBoundsGiveTheIdentityAndAQuadMapsTheCorners)
   EXPECT_FALSE(ComputeDistortMatrix(flat, same, m));
   const double line[4][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
   EXPECT_FALSE(ComputeDistortMatrix(rect, line, m));
+  // The far corner on the diagonal of its neighbours (B = 0) would send points to infinity.
+  const double onDiagonal[4][2] = {{0, 0}, {1, 0}, {0.5, 0.5}, {0, 1}};
+  EXPECT_FALSE(ComputeDistortMatrix(rect, onDiagonal, m));
+  for (double value : m)
+    EXPECT_TRUE(std::isfinite(value));
 }
 
 TEST(DistortTool, ACornerDragMapsTheShapeAndSeveralDragsUndoAsOneStep)
