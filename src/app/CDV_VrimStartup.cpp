@@ -175,6 +175,9 @@
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimToolUI_TextLayouts.h"
+#include "workspace/CDV_VrimToolUI_Crop.h"
+#include "workspace/CDV_VrimToolUI_Distort.h"
+#include "workspace/CDV_VrimToolUI_Zoom.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -551,6 +554,9 @@ bool InstallVrimServices()
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
   RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
+  RegisterCropTool();
+  RegisterDistortTool();
+  RegisterViewAndLineTools();  // zoom, zoom out, ruler, gradient, lasso and stencil bridge
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box

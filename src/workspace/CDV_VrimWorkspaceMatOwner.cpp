@@ -6,6 +6,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 CDV_VrimDocument* CDV_VrimWorkspaceMatOwner::GetMatDocument()
@@ -65,6 +67,20 @@ void CDV_VrimWorkspaceMatOwner::OpenDroppedFile(const std::string& path)
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
 {
   m_strStatus = text;
+}
+
+void CDV_VrimWorkspaceMatOwner::RefreshZoomDisplay()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshFooterZoom();
+}
+
+void CDV_VrimWorkspaceMatOwner::ShowMeasurement(double x1, double y1, double x2, double y2)
+{
+  CDV_VrimFooterUI* footer = m_pWorkspace ? m_pWorkspace->GetFooter() : nullptr;
+  auto* ruler = footer ? dynamic_cast<CDV_VrimFooterSectionUI_ToolRuler*>(footer->GetSection(CDV_VrimWorkspaceUI::FooterSectionOfKind(kDV_ToolRuler))) : nullptr;
+  if (ruler)
+    ruler->ShowMeasurement(x1, y1, x2, y2);
 }
 
 CDV_UndoAction_Vrim* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)

@@ -25,6 +25,9 @@ public:
   void OnZoomOut() override;
   void OpenDroppedFile(const std::string& path) override;
   void SetStatusText(const std::string& text) override;
+  // The footer's zoom field and the ruler section's read-out.
+  void RefreshZoomDisplay() override;
+  void ShowMeasurement(double x1, double y1, double x2, double y2) override;
   // Undo actions and refreshes go through the main window.
   CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override;

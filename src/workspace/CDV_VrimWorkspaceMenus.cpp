@@ -161,8 +161,6 @@ const char* const kUnbuiltCommands[] = {
     "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
-    "mVGe",                                  // the guidelines window
-    "mOts",                                  // the scale window
     "mOBg",                                  // the stencil bridge window
     "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
 };

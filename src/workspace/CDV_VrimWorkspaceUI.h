@@ -32,6 +32,7 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_VrimObjectScaleDialog;
 class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
 class CDV_VrimSelection;
@@ -255,7 +256,8 @@ public:
   // The guideline items: shown or hidden checked by the setting; lock, unlock and clear on while
   // the page has guidelines.
   virtual void UpdateGuidelineItems();
-  virtual void OnGuidelinesDialog() {}
+  // The guidelines window over the current page (CDV_VrimGuidelinesDialog.cpp).
+  virtual void OnGuidelinesDialog();
   virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
@@ -285,7 +287,10 @@ public:
   virtual void OnSendToBack();
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
-  virtual void OnScaleDialog() {}
+  virtual void OnScaleDialog();
+  // The scale window made for this workspace, and its modal run (it is deleted after it).
+  CDV_VrimObjectScaleDialog* NewObjectScaleDialog();
+  int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog);
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();

@@ -279,11 +279,9 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   uitest::Flush();
   EXPECT_EQ(ShownPopup(), nullptr);
   EXPECT_FALSE(ButtonView("bBez")->GetButton()->HasExtras());
-  // The buttons of tools that are not there yet stay off, even when the panel turns its buttons
-  // on.
-  for (const char* id : {"bZmi", "bRul", "bLas"})
-    EXPECT_FALSE(ButtonView(id)->isEnabled()) << id;
-  for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS", "bHnd", "bEra", "bDrp", "bKnf", "bFrh", "bBsh"})
+  // Every tool is built: all the panel's buttons are on.
+  for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS", "bHnd", "bEra", "bDrp", "bKnf", "bFrh", "bBsh", "bZmi",
+                         "bRul", "bLas", "bGra", "bDst", "bStn"})
     EXPECT_TRUE(ButtonView(id)->isEnabled()) << id;
   QTest::mouseClick(ButtonView("bShS"), Qt::RightButton, {}, QPoint(16, 16));
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
