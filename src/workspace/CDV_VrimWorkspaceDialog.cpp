@@ -234,6 +234,14 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
       ZoomToFit(0);
   }
+  else if (code == DV_FourCC("mWks"))
+  {
+    SaveWorkspace();
+  }
+  else if (code == DV_FourCC("mWkm"))
+  {
+    ManageWorkspaces();
+  }
   else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
   {
     ChooseOrientation(code);
@@ -242,10 +250,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ZoomToFit(0);
   }
-  // Mat sizes: one table for the command and the check mark.
-  else if (FindSizeCode(GetMatSizeTable(), code) != nullptr)
+  // Mat sizes: one table for the command and the check mark; "mSz5" the custom size window.
+  else if (code == kVrimMatSizeOtherCode || FindSizeCode(GetMatSizeTable(), code) != nullptr)
   {
-    OnMatSizeCommand(code);
+    ChooseMatSize(code);
   }
   // Material sizes: the table's and the custom size window.
   else if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
@@ -555,4 +563,7 @@ bool CDV_VrimWorkspaceDialog5::StartWorkspace()
 void CDV_VrimWorkspaceDialog5::FinishStartup()
 {
   Log("UI Done");
+  const double scale = ApplicationSettings().m_fUiScale;
+  if (scale != 1.0)
+    ApplyUiScale(scale);
 }

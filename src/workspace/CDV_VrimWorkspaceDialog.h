@@ -223,6 +223,16 @@ public:
   void BuildWorkspaceRecord(CDV_VrimWorkspaceRecord& record);
   // The saved records as items 6000 + i of the Window menu, after the layout items.
   void RebuildWorkspaceMenu();
+  // Window > Save Workspace: the name window; on OK a record of the present layout joins the
+  // saved ones (replacing one of the same name) and the menu lists it. The window's end code.
+  int64_t SaveWorkspace();
+  // Window > Manage Workspaces: the rename and delete window; the menu follows whatever it did.
+  int64_t ManageWorkspaces();
+  // The tools panel takes the interface scale; the mat, the project bar and the page bar give
+  // up the width it gained (or take what it gave back).
+  void ApplyUiScale(double scale);
+  // A mat size of the View menu: the table's size, or the custom size window for "mSz5".
+  void ChooseMatSize(int64_t code);
   // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
   // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
   // centred; the library window half as wide and 300 high from the main window's middle.
@@ -266,6 +276,10 @@ protected:
 private:
   // Moves a view's edges: its top and bottom by dTop and dBottom.
   void MoveWindowViewEdges(int64_t tag, int64_t dTop, int64_t dBottom);
+  // Moves a view's left edge by dLeft.
+  void MoveWindowViewLeft(int64_t tag, int64_t dLeft);
+  // The mat view takes the document's zoom again (through 1.01 times it when `nudge`).
+  void RefreshMatZoom(bool nudge);
   // The view's height; 0 without it.
   int64_t GetWindowViewHeight(int64_t tag) const;
   void ShowWindowView(int64_t tag, bool show);

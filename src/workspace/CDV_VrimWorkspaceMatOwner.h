@@ -24,6 +24,8 @@ public:
   void OnZoomIn() override;
   void OnZoomOut() override;
   void OpenDroppedFile(const std::string& path) override;
+  // The items of a design-library drag are placed at the drop point.
+  void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
   void SetStatusText(const std::string& text) override;
   // Undo actions and refreshes go through the main window.
   CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;

@@ -157,7 +157,6 @@ const char* const kUnbuiltCommands[] = {
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
-    "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mVGe",                                  // the guidelines window
@@ -522,7 +521,8 @@ void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
   const int64_t count = LeafCount(selection);
   SetItems(&menu, {"mNun"}, CanWeld(selection));
   SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
-  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx", "mNuj"}, count > 0);
+  SetItems(&menu, {"mNbk"}, CanBreakAtNode(selection));
   // Closing and joining need an open path.
   SetItems(&menu, {"mNcl", "mNjn"}, count > 0 && SelectionHoldsOpenSubpath(selection));
   SetItems(&menu, {"mNDv", "mNdv"}, count > 1);

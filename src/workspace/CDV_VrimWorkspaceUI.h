@@ -44,6 +44,7 @@ class CDV_VrimCutWorkspace;
 class CDV_VrimCutter;
 class CDV_VrimSelection;
 struct SDV_WorkspaceCommandState;
+struct SDV_LibraryDropItem;
 class CDV_FileDialog;
 class CDV_FileDialogParams;
 class CDV_VrimObject;
@@ -405,6 +406,12 @@ public:
   virtual void OnSplitPaths();
   virtual void OnClosePaths();
   virtual void OnJoinSegments();
+  // Path > Unjoin Paths: each subpath of the selected shapes splits into one open subpath per
+  // segment, in the same shape; one undo step.
+  virtual void OnUnjoinSegments();
+  // Path > Break at Node: with exactly one selected node, a closed subpath opens there and an
+  // open one is cut in two there; the node selection empties. One undo step.
+  virtual void OnBreakAtNode();
   virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow();
@@ -524,6 +531,14 @@ public:
   // are capped. False when the zip is not such a package or cannot be unpacked in whole
   // (CDV_VrimWorkspacePackage.cpp).
   virtual bool ImportDesignPackage(const CDV_Path& path);
+  // A PNG whose opaque parts are traced into a cut outline (CDV_VrimWorkspaceTracedPng.cpp). With
+  // the image: a group of the picture ("Print", cut action 4) and the outline over it ("Cut", cut
+  // action 3), named after the picture; without: the outline alone, named after the file. Placed
+  // as an import; a file that does not load or trace shows 10000/3096 and answers false.
+  virtual bool ImportTracedPng(const CDV_Path& path, bool withImage);
+  // Items of the design library dropped on the mat at the view point: designs and library shapes
+  // placed side by side from there (LibraryDropPlacement), projects opened. False for none.
+  virtual bool AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX, int64_t viewY);
   virtual int64_t ImportPdf(const CDV_Path& path);
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);

@@ -43,10 +43,12 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/MatViewTestSupport.h"
@@ -100,6 +102,8 @@ public:
     RegisterAutotraceWindowPeers();
     DeclareRhinestoneWindowControllers();
     DeclareCustomMaterialSizeWindow();
+    DeclareCustomMatSizeWindow();
+    DeclareWorkspaceRecordWindows();
   }
   ~MenuWiring()
   {
@@ -507,6 +511,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mNrv", "undo step"},
       {"mNcl", "off"},
       {"mNjn", "off"},
+      {"mNuj", "undo step"},
+      {"mNbk", "off"},
       {"mNsp", "undo step, objects, selection"},
       {"mPgn", "undo step, pages"},
       {"mPgc", "pages"},
@@ -553,7 +559,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mSz3", "mat size, material size, checked"},
       {"mSzD", "mat size, material size, checked"},
       {"mSz4", "mat size, material size, checked"},
-      {"mSz5", "off"},
+      {"mSz5", "window CDVNS_VrimCustomMatSizeWindowController, checked already"},
       {"mVSt", "bars"},
       {"mVSs", "bars"},
       {"mVSp", "bars"},
@@ -587,6 +593,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
       {"mWka", "zoom, window frame"},
       {"mWkb", "zoom"},
+      {"mWks", "window CDVNS_VrimSaveWorkspaceWindowController"},
+      {"mWkm", "window CDVNS_VrimManageWorkspaceWindowController"},
       {"mWns", "off"},
       {"help", "off"},
       {"mSup", "off"},
@@ -711,7 +719,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
   for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
     if (menu.IsItemEnabled(CodeOf(code), false))
       on += code;
-  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
+  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz5mSz2");
 }
 
 }  // namespace
