@@ -6,6 +6,8 @@
 #include <QtWidgets/QApplication>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -255,6 +257,23 @@ void InstallTermination()
       flags |= kDV_ModifierCommand;
     return flags;
   };
+  SetWorkspaceShellHooks(hooks);
+}
+
+// Help > Language: a language the installation has a folder for, switched through the
+// installation's language table.
+void InstallLanguageSwitch()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.hasLanguage = [](const char* code) {
+    if (code != nullptr && std::strcmp(code, "EN") == 0)
+      return true;
+    const std::string folder = LanguageFolderForCode(code);
+    const std::string resources = GetResourceFolderPath();
+    std::error_code error;
+    return !folder.empty() && !resources.empty() && std::filesystem::is_directory(resources + "/" + folder, error);
+  };
+  hooks.loadLanguage = [](const char* code) { return code != nullptr && SetInterfaceLanguageCode(code); };
   SetWorkspaceShellHooks(hooks);
 }
 
@@ -557,6 +576,7 @@ bool InstallVrimServices()
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();
+  InstallLanguageSwitch();
   InstallLocalNetworkService();  // local network cut service, print-service transport
   // Online services: the installation's settings (server addresses stay empty, and their
   // features off, without a file) and the controllers of the sign-in, download and store windows.

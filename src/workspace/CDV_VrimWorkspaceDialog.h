@@ -233,6 +233,12 @@ public:
   void ApplyUiScale(double scale);
   // A mat size of the View menu: the table's size, or the custom size window for "mSz5".
   void ChooseMatSize(int64_t code);
+  // Help > Language: the interface language of a language item ("mlDE" ... "mlZT"); when it
+  // loads, "lang_code" keeps it and the user is told it shows fully after the next start. Other
+  // codes, and languages the program lacks, change nothing.
+  void SwitchLanguage(int64_t code);
+  // Help > Design Store: the store window, only over a secure (HTTPS) store address.
+  void OpenStoreCommand();
   // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
   // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
   // centred; the library window half as wide and 300 high from the main window's middle.

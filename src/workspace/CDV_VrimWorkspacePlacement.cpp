@@ -13,6 +13,7 @@
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -135,6 +136,9 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     return ImportDesignPackage(path), true;
   if (extension == "png")
     return ImportTracedPng(path, true), true;
+  // An order of the store asks the user before anything is downloaded.
+  if (extension == "vrimorder" || extension == "vrimorder2")
+    return GetOnline().OpenOrderFile(path), true;
   for (const FilterEntry& entry : kFilterEntries)
     if (extension == entry.extension)
       return (this->*entry.entry)(path), true;

@@ -599,6 +599,18 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"help", "off"},
       {"mSup", "off"},
       {"mSys", "off"},
+      {"mBuy", "off"},
+      {"mlEN", "off"},
+      {"mlDE", "off"},
+      {"mlES", "off"},
+      {"mlFR", "off"},
+      {"mlIT", "off"},
+      {"mlJA", "off"},
+      {"mlNL", "off"},
+      {"mlPT", "off"},
+      {"mlRU", "off"},
+      {"mlZH", "off"},
+      {"mlZT", "off"},
   };
   const std::vector<std::string> codes = ItemCodesOfMenuFile(m_path);
   ASSERT_FALSE(codes.empty());
