@@ -58,6 +58,14 @@ inline constexpr uint8_t kVrimPreviewHidStore = 2;
 inline constexpr uint8_t kVrimPreviewHidDownloads = 4;
 inline constexpr uint8_t kVrimPreviewHidPurchaseDownloads = 8;
 
+// The status bar field that tells about the selection.
+inline constexpr int kVrimSelectionStatusField = 1;
+
+// The selection's status text: "<name>: <w> x <h> <unit>" for one object ("1 object" for one
+// without a name), "<n> objects: <w> x <h> <unit>" for several (the size of their joint bounds),
+// empty for none; two decimals in inches, millimetres or centimetres by the document's units.
+std::string FormatSelectionStatus(CDV_VrimSelection* selection, int32_t units);
+
 class CDV_VrimWorkspaceDialog : public CDV_VrimWorkspaceUI
 {
 public:
@@ -239,6 +247,10 @@ public:
   void SwitchLanguage(int64_t code);
   // Help > Design Store: the store window, only over a secure (HTTPS) store address.
   void OpenStoreCommand();
+  // The status bar's second field tells what is selected and how large (FormatSelectionStatus
+  // in the document's unit); empty for no selection or no document. Meant to run on every
+  // selection change (CDV_VrimWorkspaceStatus.cpp).
+  void ShowSelectionStatus(CDV_VrimSelection* selection);
   // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
   // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
   // centred; the library window half as wide and 300 high from the main window's middle.
