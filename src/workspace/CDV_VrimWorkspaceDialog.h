@@ -167,7 +167,7 @@ public:
   static std::string GetMarkerFolder();
 
   // Export and the version-2 hand-over (CDV_VrimWorkspaceExport.cpp): the export panel with
-  // the command's value; its completion hands a confirmed choice to OnExportFileChosen and
+  // the command's value; its completion hands a confirmed choice to ExportWithOptions and
   // closes the panel. "m2s2" sends the current page to a running version-2 program.
   virtual void ShowExportDialog(int64_t value);
   void OnExport(int64_t argument) override { ShowExportDialog(argument); }

@@ -341,10 +341,13 @@ public:
   virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
-  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
-  // the direct exports write the current page (false without one, no file) at the "svg_dpi"
-  // resolution; by extension: svg, svgz (gzipped), jpg, png, bmp, tiff; false for others.
-  virtual bool OnExportFileChosen(const CDV_VrimExportChoice& choice);
+  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road
+  // (an options window that writes the chosen file, or a direct export to it); a direct export
+  // that cannot write the chosen file tells the user. The direct exports write the current page
+  // (false without one, no file) at the "svg_dpi" resolution; by extension: svg, svgz (gzipped),
+  // jpg, png, bmp, tiff; false for others. A cancelled PLT options window writes nothing and is
+  // no failure.
+  virtual bool ExportWithOptions(const CDV_VrimExportChoice& choice);
   virtual bool ExportSvg(const CDV_Path& path);
   virtual bool ExportPlt(const CDV_Path& path);
   virtual bool ExportGCode(const CDV_Path& path);
@@ -843,6 +846,8 @@ public:
 
 private:
   std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;
+  // Whether the last PLT export ended in its options window's Cancel.
+  bool m_bPltExportCancelled = false;
 };
 
 // The workspace in force (the main window sets it), or null.
