@@ -35,6 +35,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
 #include "support/ScriptedFilePanel.h"
+#include "text/CDV_VrimMonogramDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Native.h"
@@ -104,6 +106,9 @@ public:
     DeclareCustomMaterialSizeWindow();
     DeclareCustomMatSizeWindow();
     DeclareWorkspaceRecordWindows();
+    DeclareNativeControllerClass(kVrimMonogramWindow, CDV_ControllerKind::Window);
+    DeclareNativeControllerClass(kVrimMonogramFrameView, CDV_ControllerKind::Pane);
+    DeclareNativeControllerClass(kVrimMonogramTextView, CDV_ControllerKind::Pane);
   }
   ~MenuWiring()
   {
@@ -578,6 +583,21 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mWif", "removed"},
       {"mOAr", "removed"},
       {"mOPr", "removed"},
+      {"mO3r", "window CDVNS_VrimFx3dRotateWindowController"},
+      {"mOBr", "window CDVNS_VrimFxBarrelDistortionWindowController"},
+      {"mObW", "window CDVNS_VrimFxBridgeWarpWindowController"},
+      {"mOBl", "window CDVNS_VrimFxBulgeWindowController"},
+      {"mOcs", "window CDVNS_VrimFxCastShadowWindowController"},
+      {"mORy", "window CDVNS_VrimFxRaysWindowController"},
+      {"mOTc", "window CDVNS_VrimFxTitleCrawlWindowController"},
+      {"mOTu", "window CDVNS_VrimFxTunaCanWindowController"},
+      {"mOWr", "window CDVNS_VrimFxWrapperWindowController"},
+      {"mOMo", "window CDVNS_VrimMonogramWindowController"},
+      {"mOBc", "window CDVNS_VrimBarCodeWindowController"},
+      {"mOQR", "window CDVNS_VrimQRCodeWindowController"},
+      {"mOSy", "window CDVNS_VrimSymmetricalMirrorWindowController, selection"},
+      {"mONs", "window CDVNS_VrimFxNestWindowController"},
+      {"mNrd", "window CDVNS_VrimFxRoundCornersWindowController"},
       {"mOWv", "window CDVNS_VrimFxWaveWindowController"},
       {"mOds", "window CDVNS_VrimFxDropShadowWindowController"},
       {"mOLt", "window CDVNS_VrimLatticeWindowController, selection"},
