@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -49,6 +50,7 @@
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
@@ -428,6 +430,11 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
+  // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
+  SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
+    std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);
+    return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
+  });
   DeclareWorkspaceRecordWindows();
   DeclarePropSectionWindow();
   // The SVG/PDF and image export options windows.
