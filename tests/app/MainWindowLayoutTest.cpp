@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimMainWindowFrame.h"
@@ -51,7 +52,7 @@ protected:
   {
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
-    CDV_PrefsManager::ResetAllForTesting();
+    apptest::ForgetSavedPreferences();
     ApplicationSettings().Reset();
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
