@@ -6,6 +6,9 @@
 #include <QtWidgets/QApplication>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -48,6 +51,7 @@
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
@@ -266,6 +270,23 @@ void InstallTermination()
   SetWorkspaceShellHooks(hooks);
 }
 
+// Help > Language: a language the installation has a folder for, switched through the
+// installation's language table.
+void InstallLanguageSwitch()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.hasLanguage = [](const char* code) {
+    if (code != nullptr && std::strcmp(code, "EN") == 0)
+      return true;
+    const std::string folder = LanguageFolderForCode(code);
+    const std::string resources = GetResourceFolderPath();
+    std::error_code error;
+    return !folder.empty() && !resources.empty() && std::filesystem::is_directory(resources + "/" + folder, error);
+  };
+  hooks.loadLanguage = [](const char* code) { return code != nullptr && SetInterfaceLanguageCode(code); };
+  SetWorkspaceShellHooks(hooks);
+}
+
 // ---- Local network cut service: the transports of the port objects, the main window's
 // receiver (its settings in the application settings, its password in the secret store, its cuts
 // through the runner's remote entry) and the service window.
@@ -417,6 +438,11 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
+  // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
+  SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
+    std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);
+    return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
+  });
   DeclareWorkspaceRecordWindows();
   DeclarePropSectionWindow();
   // The appearance section's colour menus reach it through the window layer's relay.
@@ -573,6 +599,7 @@ bool InstallVrimServices()
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();
+  InstallLanguageSwitch();
   InstallLocalNetworkService();  // local network cut service, print-service transport
   // Online services: the installation's settings (server addresses stay empty, and their
   // features off, without a file) and the controllers of the sign-in, download and store windows.

@@ -19,7 +19,9 @@
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "online/CDV_VrimOnlineAccount.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
@@ -35,6 +37,9 @@ constexpr int kVrimNoPrinterStringId = 3245;
 // A help page that could not be opened; the support page has its own text.
 constexpr int kVrimPageFailedId = 3031;
 constexpr int kVrimSupportPageFailedId = 3097;
+// The message after a change of the interface language.
+constexpr int kVrimLanguageTitleId = 3192;
+constexpr int kVrimLanguageTextId = 3193;
 
 // The desktop commands. Codes that are handled without an action here are listed too: the
 // switch reports them handled.
@@ -217,6 +222,14 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
   }
+  else if (LanguageOfCommand(code) != nullptr)
+  {
+    SwitchLanguage(code);
+  }
+  else if (code == DV_FourCC("mBuy"))
+  {
+    OpenStoreCommand();
+  }
   else if (code == DV_FourCC("mUsb"))
   {
     ShowUsbAccessHelp();
@@ -252,6 +265,14 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
       ZoomToFit(0);
   }
+  else if (code == DV_FourCC("mWks"))
+  {
+    SaveWorkspace();
+  }
+  else if (code == DV_FourCC("mWkm"))
+  {
+    ManageWorkspaces();
+  }
   else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
   {
     ChooseOrientation(code);
@@ -260,10 +281,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ZoomToFit(0);
   }
-  // Mat sizes: one table for the command and the check mark.
-  else if (FindSizeCode(GetMatSizeTable(), code) != nullptr)
+  // Mat sizes: one table for the command and the check mark; "mSz5" the custom size window.
+  else if (code == kVrimMatSizeOtherCode || FindSizeCode(GetMatSizeTable(), code) != nullptr)
   {
-    OnMatSizeCommand(code);
+    ChooseMatSize(code);
   }
   // Material sizes: the table's and the custom size window.
   else if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
@@ -318,6 +339,23 @@ void CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
     return;
   if (!GetDesktopServices().OpenUrl(address.c_str()))
     ShowMessageBoxId(GetOwner(), 10000, page == EDV_OnlinePage::Support ? kVrimSupportPageFailedId : kVrimPageFailedId);
+}
+
+void CDV_VrimWorkspaceDialog::SwitchLanguage(int64_t code)
+{
+  const char* language = LanguageOfCommand(code);
+  const auto& load = GetWorkspaceShellHooks().loadLanguage;
+  if (language == nullptr || !load || !load(language))
+    return;
+  ApplicationSettings().m_sLanguageCode = language;
+  CDV_MessageBox box(GetOwner(), 1, nullptr, nullptr);
+  box.ShowId(kVrimLanguageTitleId, kVrimLanguageTextId);
+}
+
+void CDV_VrimWorkspaceDialog::OpenStoreCommand()
+{
+  if (CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1)))
+    GetOnline().OpenStore();
 }
 
 void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()
@@ -584,4 +622,7 @@ bool CDV_VrimWorkspaceDialog5::StartWorkspace()
 void CDV_VrimWorkspaceDialog5::FinishStartup()
 {
   Log("UI Done");
+  const double scale = ApplicationSettings().m_fUiScale;
+  if (scale != 1.0)
+    ApplyUiScale(scale);
 }

@@ -27,7 +27,7 @@ void CDV_VrimWorkspaceUI::OnImport()
   }
   if (extension == "png")
   {
-    ImportImageFile(path);
+    ImportTracedPng(path, true);
     return;
   }
   for (const char* image : {"bmp", "gif", "jpg", "jpeg", "tiff", "tif"})

@@ -3,6 +3,7 @@
 // coordinates, y growing downward.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -11,6 +12,8 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -233,4 +236,43 @@ void CDV_VrimWorkspaceDialog::RebuildWorkspaceMenu()
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   for (int64_t i = 0; i < settings.GetWorkspaceCount(); ++i)
     window->InsertItem(at++, kDV_WorkspaceRecordFirst + i, settings.GetWorkspace(i)->m_sName.c_str());
+}
+
+int64_t CDV_VrimWorkspaceDialog::SaveWorkspace()
+{
+  auto record = std::make_unique<CDV_VrimWorkspaceRecord>();
+  InitWorkspaceRecord(*record);
+  CDV_VrimSaveWorkspaceDialog dialog(record.get());
+  const int64_t code =
+      dialog.DoModal(GetAppInstance(), kVrimSaveWorkspaceLayout, GetOwner(), kVrimSaveWorkspaceDialogId, nullptr);
+  if (code != kDV_EndOK)
+    return code;
+  BuildWorkspaceRecord(*record);
+  record->m_bChanged = true;
+  // A record of a saved name replaces that one's values; a new name joins the list.
+  if (ApplicationSettings().AddWorkspace(record.get()))
+    record.release();
+  RebuildWorkspaceMenu();
+  return code;
+}
+
+int64_t CDV_VrimWorkspaceDialog::ManageWorkspaces()
+{
+  CDV_VrimManageWorkspaceDialog dialog;
+  const int64_t code =
+      dialog.DoModal(GetAppInstance(), kVrimManageWorkspaceLayout, GetOwner(), kVrimManageWorkspaceDialogId, nullptr);
+  RebuildWorkspaceMenu();
+  return code;
+}
+
+void CDV_VrimWorkspaceDialog::ChooseMatSize(int64_t code)
+{
+  if (code != kVrimMatSizeOtherCode)
+  {
+    OnMatSizeCommand(code);
+    return;
+  }
+  // The window applies its own result.
+  CDV_VrimCustomMatSizeDialog dialog(this);
+  dialog.DoModal(GetAppInstance(), kVrimCustomMatSizeLayout, GetOwner(), kVrimCustomMatSizeDialogId, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 
 #include <algorithm>
 
@@ -62,6 +63,14 @@ void CDV_VrimWorkspaceMatOwner::OpenDroppedFile(const std::string& path)
 {
   if (m_fnOpenFile)
     m_fnOpenFile(path);
+}
+
+void CDV_VrimWorkspaceMatOwner::DropLibraryItems(uint64_t token, int64_t x, int64_t y)
+{
+  const auto& take = GetWorkspaceImportHooks().takeLibraryDrag;
+  std::vector<SDV_LibraryDropItem> items;
+  if (m_pWorkspace && take && take(token, items))
+    m_pWorkspace->AddObjectsAtPoint(items, x, y);
 }
 
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)

@@ -24,6 +24,8 @@ public:
   void OnZoomIn() override;
   void OnZoomOut() override;
   void OpenDroppedFile(const std::string& path) override;
+  // The items of a design-library drag are placed at the drop point.
+  void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
   void SetStatusText(const std::string& text) override;
   // The footer's zoom field and the ruler section's read-out.
   void RefreshZoomDisplay() override;

@@ -15,11 +15,13 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -158,7 +160,6 @@ const char* const kUnbuiltCommands[] = {
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
-    "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mOBg",                                  // the stencil bridge window
@@ -187,12 +188,44 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
+    {"mBuy",
+     [](CDV_VrimWorkspaceUI&) {
+       return CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1));
+     }},
 };
+
+// The Help > Language items and their language codes.
+struct SDV_LanguageItem
+{
+  const char* command;
+  const char* language;
+};
+const SDV_LanguageItem kLanguageItems[] = {
+    {"mlDE", "DE"}, {"mlEN", "EN"}, {"mlES", "ES"}, {"mlFR", "FR"}, {"mlIT", "IT"},      {"mlJA", "JA"},
+    {"mlNL", "NL"}, {"mlPT", "PT"}, {"mlRU", "RU"}, {"mlZH", "ZH"}, {"mlZT", "ZH-HANT"},
+};
+
+// A language item is built when the program has its language.
+bool HasLanguageOfItem(const char* language)
+{
+  const auto& has = GetWorkspaceShellHooks().hasLanguage;
+  return has && GetWorkspaceShellHooks().loadLanguage && has(language);
+}
 
 }  // namespace
 
+const char* LanguageOfCommand(int64_t code)
+{
+  for (const SDV_LanguageItem& item : kLanguageItems)
+    if (CodeOf(item.command) == code)
+      return item.language;
+  return nullptr;
+}
+
 bool CDV_VrimWorkspaceUI::IsCommandBuilt(int64_t code)
 {
+  if (const char* language = LanguageOfCommand(code))
+    return HasLanguageOfItem(language);
   for (const char* letters : kUnbuiltCommands)
     if (CodeOf(letters) == code)
       return false;
@@ -209,6 +242,9 @@ void CDV_VrimWorkspaceUI::DisableUnbuiltItems(CDV_Menu& menu)
   for (const SDV_WindowCommand& command : kWindowCommands)
     if (!command.installed(*this))
       SetItems(&menu, {command.code}, false);
+  for (const SDV_LanguageItem& item : kLanguageItems)
+    if (!HasLanguageOfItem(item.language))
+      SetItems(&menu, {item.command}, false);
 }
 
 void CDV_VrimWorkspaceUI::DisableUnbuiltCommands()
@@ -524,7 +560,8 @@ void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
   const int64_t count = LeafCount(selection);
   SetItems(&menu, {"mNun"}, CanWeld(selection));
   SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
-  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx", "mNuj"}, count > 0);
+  SetItems(&menu, {"mNbk"}, CanBreakAtNode(selection));
   // Closing and joining need an open path.
   SetItems(&menu, {"mNcl", "mNjn"}, count > 0 && SelectionHoldsOpenSubpath(selection));
   SetItems(&menu, {"mNDv", "mNdv"}, count > 1);

@@ -57,6 +57,10 @@ struct SDV_WorkspaceShellHooks
   std::function<bool(int64_t frame[4], bool& maximised)> mainWindowPlacement;
   // Gives the main window that frame (left, top, right, bottom) and maximises it with the flag.
   std::function<void(const int64_t frame[4], bool maximised)> placeMainWindow;
+  // The interface languages by their codes ("EN", "DE", "ZH-HANT", ...): whether the program has
+  // the language, and switching to it (false: the language in force stays).
+  std::function<bool(const char* code)> hasLanguage;
+  std::function<bool(const char* code)> loadLanguage;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

@@ -246,6 +246,8 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mNsp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSplitPaths(); }},
     {DV_FourCC("mNcl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnClosePaths(); }},
     {DV_FourCC("mNjn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnJoinSegments(); }},
+    {DV_FourCC("mNuj"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnUnjoinSegments(); }},
+    {DV_FourCC("mNbk"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnBreakAtNode(); }},
     {DV_FourCC("mNof"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnPathOffset(); }},
     {DV_FourCC("mNsm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSimplify(); }},
     {DV_FourCC("mNDv"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDivideBelow(); }},

@@ -45,6 +45,7 @@ class CDV_VrimCutWorkspace;
 class CDV_VrimCutter;
 class CDV_VrimSelection;
 struct SDV_WorkspaceCommandState;
+struct SDV_LibraryDropItem;
 class CDV_FileDialog;
 class CDV_FileDialogParams;
 class CDV_VrimObject;
@@ -353,10 +354,13 @@ public:
   virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
-  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
-  // the direct exports write the current page (false without one, no file) at the "svg_dpi"
-  // resolution; by extension: svg, svgz (gzipped), jpg, png, bmp, tiff; false for others.
-  virtual bool OnExportFileChosen(const CDV_VrimExportChoice& choice);
+  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road
+  // (an options window that writes the chosen file, or a direct export to it); a direct export
+  // that cannot write the chosen file tells the user. The direct exports write the current page
+  // (false without one, no file) at the "svg_dpi" resolution; by extension: svg, svgz (gzipped),
+  // jpg, png, bmp, tiff; false for others. A cancelled PLT options window writes nothing and is
+  // no failure.
+  virtual bool ExportWithOptions(const CDV_VrimExportChoice& choice);
   virtual bool ExportSvg(const CDV_Path& path);
   virtual bool ExportPlt(const CDV_Path& path);
   virtual bool ExportGCode(const CDV_Path& path);
@@ -418,6 +422,12 @@ public:
   virtual void OnSplitPaths();
   virtual void OnClosePaths();
   virtual void OnJoinSegments();
+  // Path > Unjoin Paths: each subpath of the selected shapes splits into one open subpath per
+  // segment, in the same shape; one undo step.
+  virtual void OnUnjoinSegments();
+  // Path > Break at Node: with exactly one selected node, a closed subpath opens there and an
+  // open one is cut in two there; the node selection empties. One undo step.
+  virtual void OnBreakAtNode();
   virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow();
@@ -543,6 +553,14 @@ public:
   // are capped. False when the zip is not such a package or cannot be unpacked in whole
   // (CDV_VrimWorkspacePackage.cpp).
   virtual bool ImportDesignPackage(const CDV_Path& path);
+  // A PNG whose opaque parts are traced into a cut outline (CDV_VrimWorkspaceTracedPng.cpp). With
+  // the image: a group of the picture ("Print", cut action 4) and the outline over it ("Cut", cut
+  // action 3), named after the picture; without: the outline alone, named after the file. Placed
+  // as an import; a file that does not load or trace shows 10000/3096 and answers false.
+  virtual bool ImportTracedPng(const CDV_Path& path, bool withImage);
+  // Items of the design library dropped on the mat at the view point: designs and library shapes
+  // placed side by side from there (LibraryDropPlacement), projects opened. False for none.
+  virtual bool AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX, int64_t viewY);
   virtual int64_t ImportPdf(const CDV_Path& path);
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
@@ -849,6 +867,8 @@ private:
   std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;
   std::unique_ptr<CDV_VrimPropertiesUI4> m_pProperties;
   std::unique_ptr<CDV_VrimPropSideBarUI> m_pPropSideBar;
+  // Whether the last PLT export ended in its options window's Cancel.
+  bool m_bPltExportCancelled = false;
 };
 
 // The workspace in force (the main window sets it), or null.

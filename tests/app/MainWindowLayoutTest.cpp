@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimMainWindowFrame.h"
@@ -51,7 +52,7 @@ protected:
   {
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
-    CDV_PrefsManager::ResetAllForTesting();
+    apptest::ForgetSavedPreferences();
     ApplicationSettings().Reset();
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
@@ -210,6 +211,32 @@ TEST_F(MainWindowLayoutTest, BarSwitchesGiveTheirRoomAndTakeItBack)
   Workspace()->OnCommand(DV_FourCC("mVSt"));
   Workspace()->OnCommand(DV_FourCC("mVSs"));
   ResizeWindow(900, 700);
+  EXPECT_EQ(Frames(), start);
+}
+
+// An interface scale other than 1 widens the tools panel at start; the mat, the project bar and
+// the page bar give up the width it gained, and the rest stays where it was.
+TEST_F(MainWindowLayoutTest, TheInterfaceScaleWidensTheToolsPanel)
+{
+  Launch();
+  const std::map<std::string, QRect> start = Frames();
+  const int tools = start.at("uTlp").width();
+  Workspace()->ApplyUiScale(1.5);
+  uitest::Flush();
+  const std::map<std::string, QRect> scaled = Frames();
+  const int gained = tools * 3 / 2 - tools;
+  ASSERT_GT(gained, 0);
+  EXPECT_EQ(scaled.at("uTlp").width(), tools + gained);
+  for (const char* tag : {"uPgs", "uPjb", "uPgb"})
+  {
+    EXPECT_EQ(scaled.at(tag).left(), start.at(tag).left() + gained) << tag;
+    EXPECT_EQ(scaled.at(tag).right(), start.at(tag).right()) << tag;
+  }
+  for (const char* tag : {"uQkb", "uPsp", "uPrb", "vhPr", "uFtr", "uStb", "bPgm"})
+    EXPECT_EQ(scaled.at(tag), start.at(tag)) << tag;
+  // Back to 1: every frame as it was.
+  Workspace()->ApplyUiScale(1.0);
+  uitest::Flush();
   EXPECT_EQ(Frames(), start);
 }
 

@@ -35,6 +35,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
 #include "support/ScriptedFilePanel.h"
+#include "text/CDV_VrimMonogramDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Native.h"
@@ -43,10 +45,12 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/MatViewTestSupport.h"
@@ -100,6 +104,11 @@ public:
     RegisterAutotraceWindowPeers();
     DeclareRhinestoneWindowControllers();
     DeclareCustomMaterialSizeWindow();
+    DeclareCustomMatSizeWindow();
+    DeclareWorkspaceRecordWindows();
+    DeclareNativeControllerClass(kVrimMonogramWindow, CDV_ControllerKind::Window);
+    DeclareNativeControllerClass(kVrimMonogramFrameView, CDV_ControllerKind::Pane);
+    DeclareNativeControllerClass(kVrimMonogramTextView, CDV_ControllerKind::Pane);
   }
   ~MenuWiring()
   {
@@ -507,6 +516,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mNrv", "undo step"},
       {"mNcl", "off"},
       {"mNjn", "off"},
+      {"mNuj", "undo step"},
+      {"mNbk", "off"},
       {"mNsp", "undo step, objects, selection"},
       {"mPgn", "undo step, pages"},
       {"mPgc", "pages"},
@@ -553,7 +564,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mSz3", "mat size, material size, checked"},
       {"mSzD", "mat size, material size, checked"},
       {"mSz4", "mat size, material size, checked"},
-      {"mSz5", "off"},
+      {"mSz5", "window CDVNS_VrimCustomMatSizeWindowController, checked already"},
       {"mVSt", "bars"},
       {"mVSs", "bars"},
       {"mVSp", "bars"},
@@ -572,6 +583,21 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mWif", "removed"},
       {"mOAr", "removed"},
       {"mOPr", "removed"},
+      {"mO3r", "window CDVNS_VrimFx3dRotateWindowController"},
+      {"mOBr", "window CDVNS_VrimFxBarrelDistortionWindowController"},
+      {"mObW", "window CDVNS_VrimFxBridgeWarpWindowController"},
+      {"mOBl", "window CDVNS_VrimFxBulgeWindowController"},
+      {"mOcs", "window CDVNS_VrimFxCastShadowWindowController"},
+      {"mORy", "window CDVNS_VrimFxRaysWindowController"},
+      {"mOTc", "window CDVNS_VrimFxTitleCrawlWindowController"},
+      {"mOTu", "window CDVNS_VrimFxTunaCanWindowController"},
+      {"mOWr", "window CDVNS_VrimFxWrapperWindowController"},
+      {"mOMo", "window CDVNS_VrimMonogramWindowController"},
+      {"mOBc", "window CDVNS_VrimBarCodeWindowController"},
+      {"mOQR", "window CDVNS_VrimQRCodeWindowController"},
+      {"mOSy", "window CDVNS_VrimSymmetricalMirrorWindowController, selection"},
+      {"mONs", "window CDVNS_VrimFxNestWindowController"},
+      {"mNrd", "window CDVNS_VrimFxRoundCornersWindowController"},
       {"mOWv", "window CDVNS_VrimFxWaveWindowController"},
       {"mOds", "window CDVNS_VrimFxDropShadowWindowController"},
       {"mOLt", "window CDVNS_VrimLatticeWindowController, selection"},
@@ -587,10 +613,24 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
       {"mWka", "zoom, window frame"},
       {"mWkb", "zoom"},
+      {"mWks", "window CDVNS_VrimSaveWorkspaceWindowController"},
+      {"mWkm", "window CDVNS_VrimManageWorkspaceWindowController"},
       {"mWns", "off"},
       {"help", "off"},
       {"mSup", "off"},
       {"mSys", "off"},
+      {"mBuy", "off"},
+      {"mlEN", "off"},
+      {"mlDE", "off"},
+      {"mlES", "off"},
+      {"mlFR", "off"},
+      {"mlIT", "off"},
+      {"mlJA", "off"},
+      {"mlNL", "off"},
+      {"mlPT", "off"},
+      {"mlRU", "off"},
+      {"mlZH", "off"},
+      {"mlZT", "off"},
   };
   const std::vector<std::string> codes = ItemCodesOfMenuFile(m_path);
   ASSERT_FALSE(codes.empty());
@@ -711,7 +751,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
   for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
     if (menu.IsItemEnabled(CodeOf(code), false))
       on += code;
-  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
+  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz5mSz2");
 }
 
 }  // namespace
