@@ -112,6 +112,7 @@ void CDV_VrimWorkspaceDialog::OnSelectionChanged(CDV_VrimSelection* selection, i
   CDV_VrimWorkspaceUI::OnSelectionChanged(selection, flags);
   if (m_pFooter)
     m_pFooter->OnSelectionChanged(selection);
+  ShowSelectionStatus(selection);
   // The sections show the selection whether it is empty or not.
   RefreshProperties();
   CDV_VrimPropSideBarUI* bar = GetPropSideBar();

@@ -433,7 +433,13 @@ TEST_F(WorkspaceBarsTest, TheStatusBarTellsWhatIsSelected)
   selection->AddObject(square, false, true);
   EXPECT_EQ(FormatSelectionStatus(selection, kVrimUnitsInches), "1 object: 1.00 x 1.00 in");
   EXPECT_EQ(FormatSelectionStatus(nullptr, kVrimUnitsInches), "");
+  // A change of the selection brings the status along.
+  document->m_nMatUnits = kVrimUnitsInches;
+  Workspace()->OnSelectionChanged(selection, 0);
+  EXPECT_STREQ(status->GetText(kVrimSelectionStatusField).GetBuffer(), "1 object: 1.00 x 1.00 in");
   selection->DeselectAll();
+  Workspace()->OnSelectionChanged(selection, 0);
+  EXPECT_STREQ(status->GetText(kVrimSelectionStatusField).GetBuffer(), "");
 }
 
 TEST_F(WorkspaceBarsTest, TheProjectBarSwitchesClosesAndStartsProjects)

@@ -23,6 +23,8 @@
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -46,7 +48,6 @@
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
-#include "workspace/CDV_VrimDefaultStyle.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
@@ -198,7 +199,7 @@ protected:
     m_pRoot.reset();
     SetFilePanelFactory(m_oldPanels);
     ApplicationSettings().ApplyDefaults();
-    DefaultObjectStyle() = CDV_VrimDefaultStyle();
+    ResetObjectStyle(GetCurrentStyle());
     CommandTest::TearDown();
     CDV_PrefsManager::ResetAllForTesting();
   }
@@ -304,7 +305,7 @@ protected:
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
     const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
-    const std::pair<int32_t, int32_t> style{DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType};
+    const std::pair<int32_t, int32_t> style{GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType};
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -383,7 +384,7 @@ protected:
     if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
         nowFrame.m_nBottom != frame.m_nBottom)
       add("window frame");
-    if (std::make_pair(DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType) != style)
+    if (std::make_pair(GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType) != style)
       add("style of new objects");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
@@ -452,6 +453,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mOth", "undo step"},
       {"mOtv", "undo step"},
       {"mOtF", "undo step"},
+      {"mOtm", "window CDVNS_VrimObjectMoveWindowController"},
+      {"mOtr", "window CDVNS_VrimObjectRotateWindowController"},
+      {"mOts", "window CDVNS_VrimObjectScaleWindowController"},
       {"mOlL", "undo step"},
       {"mOlH", "undo step"},
       {"mOlR", "undo step"},
@@ -559,6 +563,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mVGl", "off"},
       {"mVGu", "off"},
       {"mVGx", "off"},
+      {"mVGe", "window CDVNS_VrimGuidelinesWindowController"},
       {"mSz1", "mat size, material size, checked"},
       {"mSz2", "mat size, material size, checked"},
       {"mSz3", "mat size, material size, checked"},
