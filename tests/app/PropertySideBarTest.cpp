@@ -14,6 +14,7 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
@@ -156,6 +157,8 @@ TEST_F(PropertySideBarTest, TheDockButtonFloatsASectionAndClosingOnlyHidesIt)
   QWidget* native = window->GetNativeControllerOf()->GetRootView();
   EXPECT_EQ(native->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_TRUE(SectionView(7)->isVisibleTo(native));
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(native->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/floating-section.png")));
   // Closed with its close button: hidden, not deleted, still floating.
   native->close();
   uitest::Flush();
@@ -294,6 +297,19 @@ TEST_F(PropertySideBarTest, AutomaticSectionsFollowTheSelection)
   page->GetSelection()->DeselectAll();
   Workspace()->OnSelectionChanged(page->GetSelection(), 0);
   EXPECT_EQ(List()->GetGroup(0)->GetActive()->GetKind(), 2);
+}
+
+// The Document icon shows its second picture while the project has notes.
+TEST_F(PropertySideBarTest, TheDocumentIconTellsOfProjectNotes)
+{
+  CDV_VrimPropSideBarUI_Entry* document = Bar()->GetEntry(2);
+  EXPECT_EQ(document->GetShownImageIndex(), 0);
+  Workspace()->GetDocument()->m_publishInfo.m_strAuthor = "A. Maker";
+  Workspace()->RefreshAfterDocumentChange(0);
+  EXPECT_EQ(document->GetShownImageIndex(), 1);
+  Workspace()->GetDocument()->m_publishInfo.ClearPublishInfo();
+  Bar()->UpdateDocumentIcon();
+  EXPECT_EQ(document->GetShownImageIndex(), 0);
 }
 
 }  // namespace
