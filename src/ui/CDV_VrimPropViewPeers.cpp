@@ -43,3 +43,23 @@ CDV_VrimPropSideBarViewPeer* FindPropSideBarViewPeer(CDVNS_Control_Impl* peer)
   auto found = peer != nullptr ? Peers().find(peer) : Peers().end();
   return found != Peers().end() ? found->second.strip : nullptr;
 }
+
+namespace {
+
+CDV_FocusCycleInstaller& FocusCycleInstaller()
+{
+  static CDV_FocusCycleInstaller installer = nullptr;
+  return installer;
+}
+
+}  // namespace
+
+void SetFocusCycleInstaller(CDV_FocusCycleInstaller installer)
+{
+  FocusCycleInstaller() = installer;
+}
+
+bool InstallFocusCycle(const std::vector<CDV_Control*>& fields)
+{
+  return FocusCycleInstaller() != nullptr && FocusCycleInstaller()(fields);
+}

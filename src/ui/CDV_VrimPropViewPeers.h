@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/CDV_UiTypes.h"
 
+class CDV_Control;
 class CDV_Dialog;
 class CDVNS_Control_Impl;
 
@@ -54,3 +56,9 @@ void RegisterPropViewPeer(CDVNS_Control_Impl* peer, CDV_VrimPropParentViewPeer* 
 void ForgetPropViewPeer(CDVNS_Control_Impl* peer);
 CDV_VrimPropParentViewPeer* FindPropParentViewPeer(CDVNS_Control_Impl* peer);
 CDV_VrimPropSideBarViewPeer* FindPropSideBarViewPeer(CDVNS_Control_Impl* peer);
+
+// Tab and Back-tab move the focus around the fields in the given order, wrapping at both ends
+// (the window layer installs the installer; without it nothing is done and the answer is false).
+using CDV_FocusCycleInstaller = bool (*)(const std::vector<CDV_Control*>& fields);
+void SetFocusCycleInstaller(CDV_FocusCycleInstaller installer);
+bool InstallFocusCycle(const std::vector<CDV_Control*>& fields);

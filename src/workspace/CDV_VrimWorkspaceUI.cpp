@@ -333,7 +333,7 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
     CurrentWorkspace() = nullptr;
 }
 
-CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersSection() const
+CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersPanel() const
 {
   return m_pProperties != nullptr ? m_pProperties->GetLayersSection() : nullptr;
 }

@@ -119,10 +119,12 @@ public:
   CDV_UndoManager* GetUndoManager() const;
   CDV_VrimDataList* GetDataList() const { return m_pDataList; }
   // The property panel's owner and its side bar (made with the workspace), and the panel's
-  // layers section.
-  CDV_VrimPropertiesUI4* GetProperties() const { return m_pProperties.get(); }
+  // layers section; the panels' parts also know them as GetProperties and GetLayersSection.
+  CDV_VrimPropertiesUI4* GetPropertiesPanel() const { return m_pProperties.get(); }
+  CDV_VrimPropertiesUI4* GetProperties() const { return GetPropertiesPanel(); }
   CDV_VrimPropSideBarUI* GetPropSideBar() const { return m_pPropSideBar.get(); }
-  CDV_VrimPropertiesSectionUI4Layers* GetLayersSection() const;
+  CDV_VrimPropertiesSectionUI4Layers* GetLayersPanel() const;
+  CDV_VrimPropertiesSectionUI4Layers* GetLayersSection() const { return GetLayersPanel(); }
   CDV_VrimRecentProjectsMenu& GetRecentProjectsMenu() { return m_RecentMenu; }
   CDV_Dialog* GetWelcomeWindow() const { return m_pWelcome; }
   int64_t GetRecoveredCount() const { return m_nRecoveredCount; }

@@ -14,6 +14,12 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
@@ -151,6 +157,8 @@ TEST_F(PropertySideBarTest, TheDockButtonFloatsASectionAndClosingOnlyHidesIt)
   QWidget* native = window->GetNativeControllerOf()->GetRootView();
   EXPECT_EQ(native->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
   EXPECT_TRUE(SectionView(7)->isVisibleTo(native));
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(native->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/floating-section.png")));
   // Closed with its close button: hidden, not deleted, still floating.
   native->close();
   uitest::Flush();
@@ -241,6 +249,67 @@ TEST_F(PropertySideBarTest, ASavedArrangementComesBackAfterARestart)
   EXPECT_EQ(Groups(), (std::vector<std::vector<int32_t>>{{2, 3, 4, 5, 6}, {7, 8}}));
   EXPECT_EQ(List()->GetGroup(0)->GetHeight(), 400);
   EXPECT_EQ(List()->GetGroup(1)->GetBottom(), View("uPrb")->height());
+}
+
+// The cut preview switches the panel off and hides it; closing the preview shows it again and
+// the sections show the selection again. Twice over, everything comes back; the hints section
+// is never refreshed.
+TEST_F(PropertySideBarTest, ThePreviewHidesThePanelAndBringsItBack)
+{
+  CDV_VrimPropertiesUI4* properties = Workspace()->GetProperties();
+  for (int cycle = 0; cycle < 2; ++cycle)
+  {
+    const int64_t refreshed = properties->GetSection(2)->GetRefreshCount();
+    const uint8_t hidden = Workspace()->HidePanelsForPreview();
+    uitest::Flush();
+    EXPECT_FALSE(properties->AreSectionsEnabled());
+    EXPECT_FALSE(Bar()->IsEnabled());
+    EXPECT_FALSE(View("uPrb")->isVisible());
+    EXPECT_FALSE(View("vhPr")->isVisible());
+    Workspace()->ShowPanelsAfterPreview(hidden);
+    uitest::Flush();
+    EXPECT_TRUE(properties->AreSectionsEnabled());
+    EXPECT_TRUE(Bar()->IsEnabled());
+    EXPECT_TRUE(View("uPrb")->isVisible());
+    EXPECT_TRUE(View("vhPr")->isVisible());
+    EXPECT_TRUE(SectionView(2)->isEnabled());
+    EXPECT_GT(properties->GetSection(2)->GetRefreshCount(), refreshed);
+  }
+  EXPECT_EQ(properties->GetSection(8)->GetRefreshCount(), 0);
+}
+
+// With "auto_prop_tabs" on, selecting objects brings Position and Size forward and clearing the
+// selection brings Document back; off, the shown section stays.
+TEST_F(PropertySideBarTest, AutomaticSectionsFollowTheSelection)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  auto* shape = new CDV_VrimObject();
+  shape->m_nKind = kVrimKindShape;
+  const double k = GetUnitsPerInch();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{k, k, 2 * k, 2 * k});
+  page->AddObject(shape, 0, nullptr);
+  page->GetSelection()->AddObject(shape, false, true);
+  Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  EXPECT_EQ(List()->GetGroup(0)->GetActive()->GetKind(), 2);
+  ApplicationSettings().SetBool("auto_prop_tabs", true);
+  Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  EXPECT_EQ(List()->GetGroup(0)->GetActive()->GetKind(), 3);
+  page->GetSelection()->DeselectAll();
+  Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  EXPECT_EQ(List()->GetGroup(0)->GetActive()->GetKind(), 2);
+}
+
+// The Document icon shows its second picture while the project has notes.
+TEST_F(PropertySideBarTest, TheDocumentIconTellsOfProjectNotes)
+{
+  CDV_VrimPropSideBarUI_Entry* document = Bar()->GetEntry(2);
+  EXPECT_EQ(document->GetShownImageIndex(), 0);
+  Workspace()->GetDocument()->m_publishInfo.m_strAuthor = "A. Maker";
+  Workspace()->RefreshAfterDocumentChange(0);
+  EXPECT_EQ(document->GetShownImageIndex(), 1);
+  Workspace()->GetDocument()->m_publishInfo.ClearPublishInfo();
+  Bar()->UpdateDocumentIcon();
+  EXPECT_EQ(document->GetShownImageIndex(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "ui/native/CDVNS_VrimPropViews.h"
 
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -7,6 +10,7 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/CDV_VrimControlPropertiesPosition.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 
@@ -39,7 +43,63 @@ void FillContainer(QWidget* container)
       widget->setGeometry(container->rect());
 }
 
+// Tab and Back-tab on one of the fields move the focus to the next or previous one, wrapping at
+// both ends, on the next pass of the event loop.
+class CDVNS_FocusCycle : public QObject
+{
+public:
+  explicit CDVNS_FocusCycle(std::vector<QPointer<QWidget>> fields, QObject* parent)
+      : QObject(parent), m_vFields(std::move(fields))
+  {
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool back = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+      return QObject::eventFilter(watched, event);
+    const int count = static_cast<int>(m_vFields.size());
+    for (int i = 0; i < count; ++i)
+      if (m_vFields[static_cast<size_t>(i)] == watched)
+      {
+        QPointer<QWidget> next = m_vFields[static_cast<size_t>((i + (back ? count - 1 : 1)) % count)];
+        QTimer::singleShot(0, this, [next] {
+          if (next != nullptr)
+            next->setFocus(Qt::TabFocusReason);
+        });
+        return true;
+      }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  std::vector<QPointer<QWidget>> m_vFields;
+};
+
+bool InstallQtFocusCycle(const std::vector<CDV_Control*>& fields)
+{
+  std::vector<QPointer<QWidget>> views;
+  for (CDV_Control* field : fields)
+    if (QWidget* view = field != nullptr ? AsWidget(field->GetNativeView()) : nullptr)
+      views.emplace_back(view);
+  if (views.size() < 2)
+    return false;
+  auto* cycle = new CDVNS_FocusCycle(views, views.front());
+  for (const QPointer<QWidget>& view : views)
+    view->installEventFilter(cycle);
+  return true;
+}
+
 }  // namespace
+
+CDVNS_VrimControlPropPositionNSView::CDVNS_VrimControlPropPositionNSView(QWidget* parent)
+    : CDVNS_CustomDrawnView(kPassMouseDown | kTakesFocus, true, parent)
+{
+}
 
 CDVNS_VrimPropPanelNSView::CDVNS_VrimPropPanelNSView(QWidget* parent)
     : CDVNS_CustomDrawnView(kPassMouseDown | kPassMouseUpAndDrag, true, parent)
@@ -186,6 +246,12 @@ void CDVNS_VrimPropParentNSViewControl_Impl::TakePane(CDV_Dialog* pane)
 
 void RegisterPropViewClasses()
 {
+  SetFocusCycleInstaller(&InstallQtFocusCycle);
+  RegisterNativeViewClass("CDVNS_VrimControlPropPositionNSView",
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimControlPropPositionNSView(parent); });
+  RegisterControlPeerClass(kDV_PeerClassPropPositionView, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_CustomViewControl_Impl(control);
+  });
   RegisterNativeViewClass("CDVNS_VrimPropSideBarNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimPropSideBarNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimPropParentNSView",

@@ -40,6 +40,16 @@ public:
   explicit CDVNS_VrimPropParentNSView(QWidget* parent = nullptr);
 };
 
+// The Position and Size section's reference-point control: presses go to the control and make
+// the view the focused one.
+class CDVNS_VrimControlPropPositionNSView : public CDVNS_CustomDrawnView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimControlPropPositionNSView(QWidget* parent = nullptr);
+};
+
 class CDVNS_VrimPropSideBarNSViewControl_Impl : public CDVNS_CustomViewControl_Impl, public CDV_VrimPropSideBarViewPeer
 {
 public:
