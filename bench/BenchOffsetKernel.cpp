@@ -34,6 +34,10 @@
 #include "geometry/Shape.h"
 #include "support/BenchSupport.h"
 
+#include "KernelOutsetPieces.h"
+
+using kerneloutset::EdgeChains;
+using kerneloutset::MitredOutsetPieces;
 using vrimbench::AllocationProbe;
 
 namespace {
@@ -230,38 +234,6 @@ void BM_ClipperOwnOffsetStar(benchmark::State& state)
     }
     probe.Report(state);
 }
-// The shape's edges as closed chains (each walk from an edge goes on along unused edges until
-// it is back), in Clipper units of 1/scale.
-ClipperLib::Paths EdgeChains(const Shape& shape, double scale)
-{
-    std::vector<std::vector<int>> out(static_cast<size_t>(shape.PointCount()));
-    for (int i = 0; i < shape.EdgeCount(); ++i)
-        if (shape.Edge(i).start >= 0 && shape.Edge(i).end >= 0)
-            out[static_cast<size_t>(shape.Edge(i).start)].push_back(i);
-    std::vector<char> done(static_cast<size_t>(shape.EdgeCount()), 0);
-    ClipperLib::Paths chains;
-    for (int i = 0; i < shape.EdgeCount(); ++i) {
-        if (done[static_cast<size_t>(i)] || shape.Edge(i).start < 0 || shape.Edge(i).end < 0)
-            continue;
-        ClipperLib::Path chain;
-        for (int e = i; e >= 0 && !done[static_cast<size_t>(e)];) {
-            done[static_cast<size_t>(e)] = 1;
-            const ShapePoint& q = shape.Point(shape.Edge(e).start);
-            chain.push_back(ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(std::llround(q.x * scale)),
-                                                 static_cast<ClipperLib::cInt>(std::llround(q.y * scale))));
-            int next = -1;
-            for (int candidate : out[static_cast<size_t>(shape.Edge(e).end)])
-                if (!done[static_cast<size_t>(candidate)]) {
-                    next = candidate;
-                    break;
-                }
-            e = next;
-        }
-        chains.push_back(std::move(chain));
-    }
-    return chains;
-}
-
 // The outline's closed contours (edges joined at shared points) and its area, holes subtracted.
 void ContoursAndArea(const Shape& shape, double& contours, double& area)
 {
@@ -342,10 +314,8 @@ void BM_KernelAgainstClipperStar(benchmark::State& state)
     state.counters["c160mm_paths"] = paths;
     state.counters["c160mm_diff%"] = 100.0 * (area - clipperArea) / clipperArea;
 }
-// The same outset made as Clipper's union of its pieces, in the kernel's own geometry: the
-// kernel's cleaned source, one quadrilateral per edge between the edge and its parallel copy,
-// and on the outer side of every vertex the kernel's mitre (cut at its limit, 160 mm from the
-// vertex along the bisector, as the kernel cuts it). Counters: the contours of both, the
+// The same outset made as Clipper's union of its pieces in the kernel's own geometry (see
+// KernelOutsetPieces.h). Counters: the contours of both, the
 // kernel's contours of under 1 mm² ("specks"), the area difference (%) and the area in one of
 // the two only (mm²), and the area difference of the raw offset cleaned as a whole.
 // Arguments: seed index, distance index.
@@ -361,73 +331,7 @@ void BM_KernelAgainstUnionOfPieces(benchmark::State& state)
     std::unique_ptr<Shape> kernel(loader.OffsetShape(2, distance));
     // Far finer units than the Clipper route's, so that the pieces keep the kernel's points.
     const double scale = 1e6;
-    auto clip = [scale](double x, double y) {
-        return ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(std::llround(x * scale)),
-                                    static_cast<ClipperLib::cInt>(std::llround(y * scale)));
-    };
-    ClipperLib::Paths pieces;
-    auto addPiece = [&pieces](ClipperLib::Path piece) {
-        if (!ClipperLib::Orientation(piece))
-            ClipperLib::ReversePath(piece);
-        pieces.push_back(std::move(piece));
-    };
-    // The source's cycles wind once round its inside together: the same way round as the pieces.
-    ClipperLib::Paths cycles = EdgeChains(source, scale);
-    double signedArea = 0.0;
-    for (const ClipperLib::Path& cycle : cycles)
-        signedArea += ClipperLib::Area(cycle);
-    for (ClipperLib::Path& cycle : cycles) {
-        if (signedArea < 0.0)
-            ClipperLib::ReversePath(cycle);
-        pieces.push_back(std::move(cycle));
-    }
-    // Edges into every point.
-    std::vector<int> into(static_cast<size_t>(source.PointCount()), -1);
-    for (int i = 0; i < source.EdgeCount(); ++i)
-        if (source.Edge(i).end >= 0)
-            into[static_cast<size_t>(source.Edge(i).end)] = i;
-    for (int i = 0; i < source.EdgeCount(); ++i) {
-        const ShapeEdge& e = source.Edge(i);
-        if (e.start < 0 || e.end < 0)
-            continue;
-        const ShapePoint& p = source.Point(e.start);
-        const ShapePoint& q = source.Point(e.end);
-        double bx = e.dx, by = e.dy;
-        const double length = std::hypot(bx, by);
-        bx /= length;
-        by /= length;
-        addPiece({clip(p.x, p.y), clip(q.x, q.y), clip(q.x - by * distance, q.y + bx * distance),
-                  clip(p.x - by * distance, p.y + bx * distance)});
-        const int before = into[static_cast<size_t>(e.start)];
-        if (before < 0)
-            continue;
-        double ax = source.Edge(before).dx, ay = source.Edge(before).dy;
-        const double la = std::hypot(ax, ay);
-        ax /= la;
-        ay /= la;
-        if (ax * by - ay * bx >= 0.0)
-            continue;
-        const double sx = p.x - ay * distance, sy = p.y + ax * distance;
-        const double ex = p.x - by * distance, ey = p.y + bx * distance;
-        double nx = ay + by, ny = -(ax + bx);
-        const double ln = std::hypot(nx, ny);
-        nx /= ln;
-        ny /= ln;
-        const double k = nx * by - ny * bx;
-        const double tip = distance / k;
-        const double limit = std::max(160.0, k * distance);
-        if (limit >= tip) {
-            addPiece({clip(p.x, p.y), clip(sx, sy), clip(p.x - nx * tip, p.y - ny * tip), clip(ex, ey)});
-            continue;
-        }
-        // The cut: where each side's line reaches `limit` along the outward bisector.
-        auto cut = [&](double x, double y, double dx, double dy) {
-            const double along = -(dx * nx + dy * ny);
-            const double lambda = (limit - (-(x - p.x) * nx - (y - p.y) * ny)) / along;
-            return clip(x + dx * lambda, y + dy * lambda);
-        };
-        addPiece({clip(p.x, p.y), clip(sx, sy), cut(sx, sy, ax, ay), cut(ex, ey, -bx, -by), clip(ex, ey)});
-    }
+    const ClipperLib::Paths pieces = MitredOutsetPieces(source, distance, 160.0, scale);
     ClipperLib::Paths united;
     for (auto _ : state) {
         ClipperLib::Clipper clipper;
