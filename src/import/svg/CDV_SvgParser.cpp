@@ -789,16 +789,13 @@ CDV_SvgParseContext::~CDV_SvgParseContext()
 
 CDV_SvgElement* CDV_SvgParseContext::FindElement(std::string_view id) const
 {
-    const auto found = m_ids.find(id);
-    return found == m_ids.end() ? nullptr : found->second;
+    const CDV_SvgIdEntry* entry = m_ids.Find(id);
+    return entry ? entry->second : nullptr;
 }
 
 CDV_SvgIdEntry* CDV_SvgParseContext::InternId(const char* id)
 {
-    auto found = m_ids.find(std::string_view(id));
-    if (found == m_ids.end())
-        found = m_ids.emplace(id, nullptr).first;
-    return &*found;
+    return m_ids.Intern(id);
 }
 
 CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CDV_SvgElement.h"
+#include "CDV_SvgIdTable.h"
 #include "document/CDV_SvgPushParser.h"
 
 #include <cstdint>
@@ -84,13 +85,6 @@ public:
     virtual void EndMaskDef() {}
 };
 
-// Hashes ids given as std::string or as text, so that a lookup copies nothing.
-struct CDV_SvgIdHash
-{
-    using is_transparent = void;
-    size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
-};
-
 // One parsed document: the element tree, its ids, its style sheets and the reading state.
 struct CDV_SvgParseContext
 {
@@ -120,7 +114,7 @@ struct CDV_SvgParseContext
     std::string m_folder = ".";
     std::unique_ptr<CDV_SvgElement> m_pRoot;
     // Every id met (the keys are the elements' copies) and the element it finds, null when none.
-    std::unordered_map<std::string, CDV_SvgElement*, CDV_SvgIdHash, std::equal_to<>> m_ids;
+    CDV_SvgIdTable m_ids;
     std::unique_ptr<CDV_SvgCssSheet> m_pTextSheet;
     std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;   // after the parse
     CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;

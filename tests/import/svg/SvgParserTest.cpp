@@ -290,7 +290,8 @@ TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
     EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "r"), nullptr);
     EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "layer"), layer);
     ASSERT_EQ(parser.GetContext()->m_ids.size(), 3u);
-    const CDV_SvgIdEntry* interned = &*parser.GetContext()->m_ids.find(std::string("r"));
+    const CDV_SvgIdEntry* interned = parser.GetContext()->m_ids.Find("r");
+    ASSERT_NE(interned, nullptr);
     const CDV_SvgElement* defs = root->m_children[1].get();
     ASSERT_NE(defs, nullptr);
     ASSERT_EQ(defs->m_children.size(), 1u);
