@@ -103,6 +103,8 @@ bool CDV_VrimPropertiesSectionUI4Style::InitSectionControls()
   m_menuButtonTemplate.Enable(false);
   FillTemplateList(false);
   m_checkTemplate.Show(true);
+  // A view loaded after the cutter was chosen lists that cutter's tools and line types.
+  OnSectionCutterChanged();
   return true;
 }
 

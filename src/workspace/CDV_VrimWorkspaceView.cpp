@@ -301,7 +301,10 @@ void CDV_VrimWorkspaceUI::OnSwapFillAndStroke()
   // Nothing selected took it: the style of new objects swaps instead.
   frame.Discard();
   SwapStyleFillAndStroke(GetCurrentStyle());
-  RefreshProperties();
+  // The properties show the new style only when nothing is selected; a selection they show
+  // would copy its own kinds back into the style.
+  if (selection == nullptr || selection->IsEmpty())
+    RefreshProperties();
 }
 
 void CDV_VrimWorkspaceUI::OnRemoveEffects()

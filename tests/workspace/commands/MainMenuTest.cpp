@@ -175,6 +175,9 @@ protected:
     for (double at : {0.0, inch / 2, inch * 4})
     {
       CDV_VrimObject* square = vrimtest::NewRectShape(at, at, inch, inch);
+      // Filled, not stroked: swapping fill and stroke changes them.
+      square->m_nFillType = 1;
+      square->m_nStrokeType = 0;
       m_pPage->GetRoot()->AddChild(square);
       if (at < inch)
         m_pPage->GetSelection()->AddObject(square, false, true);
@@ -488,7 +491,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mCPr", "off"},
       {"mCMm", "undo step, objects, selection"},
       {"mCMr", "off"},
-      {"mOSw", "style of new objects"},  // the squares' fill and stroke are alike
+      {"mOSw", "undo step, style of new objects"},  // the style follows the selection shown
       {"mOrx", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "off"},

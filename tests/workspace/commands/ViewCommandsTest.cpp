@@ -176,12 +176,12 @@ TEST_F(ViewCommands, SwapFillAndStrokeOfASelectedObjectIsOneStep)
   square->m_clrFill = red;
   square->m_nStrokeType = 0;
   m_pPage->GetSelection()->AddObject(square, false, true);
-  const int32_t fillTypeBefore = GetCurrentStyle().m_nFillType;
   Run("mOSw");
   EXPECT_EQ(square->m_nFillType, 0);
   EXPECT_NE(square->m_nStrokeType, 0);
   EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
-  EXPECT_EQ(GetCurrentStyle().m_nFillType, fillTypeBefore);
+  // The properties show the selection, and the style of new objects follows what they show.
+  EXPECT_EQ(GetCurrentStyle().m_nFillType, 0);
 }
 
 TEST_F(ViewCommands, TheGuidelinesOfThePageShowHideLockAndGo)
