@@ -55,10 +55,10 @@ public:
     return true;
   }
 
-  CDV_ControlEditBox& Detail() { return m_Detail; }
-  CDV_ControlEditBox& DoubleLines() { return m_DoubleLines; }
+  CDV_ControlEditBox& Detail() { return m_editDespeckle; }
+  CDV_ControlEditBox& DoubleLines() { return m_editRemoveDoubleLines; }
   CDV_ControlEditBox& Distance() { return m_Distance; }
-  CDV_ControlEditBox& Level() { return m_Level; }
+  CDV_ControlEditBox& Level() { return m_editBrightness; }
 
   std::vector<std::pair<int, int>> m_Messages;
   std::deque<int64_t> m_Answers;
