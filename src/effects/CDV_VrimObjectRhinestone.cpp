@@ -185,7 +185,7 @@ std::unique_ptr<CDV_VrimObjectRhinestonePart> CDV_VrimObjectRhinestone::SplitOff
 
 void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color& colour)
 {
-    CDV_VrimObject* old = m_pTemplateClone[set].get();
+    CDV_VrimObject* old = TemplateClone(set).get();
     CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
     if (!old || !drawing)
         return;
@@ -198,7 +198,7 @@ void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color
     clone->SetSize(w, h);
     clone->SetPosition(x, y);
     TintStoneTemplate(clone.get(), colour);
-    m_pTemplateClone[set] = std::move(clone);
+    TemplateClone(set) = std::move(clone);
 }
 
 void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
@@ -253,7 +253,7 @@ int CDV_VrimObjectRhinestone::Draw(CDV_DrawContext* ctx, uint32_t flags, const C
         if ((flags & kVrimDrawSkipScore) && action == 2)
             return 1;
         int result = 0;
-        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pTemplateClone[0] || m_pTemplateClone[1]))
+        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pOutlineTemplate || m_pFillTemplate))
             result = CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
         if (!(flags & (kVrimDrawNoRhinestone | 0x800 | kVrimDrawOutlineMode)))
             DrawStonePictures(ctx);
@@ -368,8 +368,8 @@ CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFla
     copy->m_nPartSet = m_nPartSet;
     for (int set = 0; set < 2; ++set)
     {
-        CDV_VrimObject* clone = m_pTemplateClone[set].get();
-        copy->m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
+        CDV_VrimObject* clone = TemplateClone(set).get();
+        copy->TemplateClone(set).reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
         copy->m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
         copy->m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
     }
@@ -489,13 +489,13 @@ void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
 
 void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
 {
-    m_pTemplateClone[set].reset();
+    TemplateClone(set).reset();
     m_dTemplateOffset[set][0] = m_dTemplateOffset[set][1] = 0.0;
     CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
     if (!drawing)
         return;
-    m_pTemplateClone[set].reset(drawing->Clone(1, 0xFFFF));
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    TemplateClone(set).reset(drawing->Clone(1, 0xFFFF));
+    CDV_VrimObject* clone = TemplateClone(set).get();
     if (!clone)
         return;
     CDV_Color colour;
@@ -514,7 +514,7 @@ void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
 
 void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h)
 {
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    CDV_VrimObject* clone = TemplateClone(set).get();
     if (!clone || !m_settings.m_pStoneTemplate)
         return;
     double tw = 0.0, th = 0.0;
@@ -547,8 +547,8 @@ void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h
 
 void CDV_VrimObjectRhinestone::GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set)
 {
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
-    part.m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
+    CDV_VrimObject* clone = TemplateClone(set).get();
+    part.TemplateClone(set).reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
     part.m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
     part.m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
     part.m_nPartSet = set + 1;
@@ -566,7 +566,7 @@ void CDV_VrimObjectRhinestone::DrawStonePictures(CDV_DrawContext* ctx)
         if (!circle || circle->GetPointCount() == 0)
             continue;
         int set = m_nPartSet == 1 ? 0 : m_nPartSet == 2 ? 1 : (i < outlineCount ? 0 : 1);
-        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        CDV_VrimObject* clone = TemplateClone(set).get();
         if (!clone)
             continue;
         // The circle's first point is the stone's left point, on its vertical centre.
