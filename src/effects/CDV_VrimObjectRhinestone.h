@@ -108,8 +108,13 @@ private:
     // A new clone of the stone picture in the place and size of the set's clone, tinted.
     void RetintStoneTemplateClone(int set, const CDV_Color& colour);
 
-    // Fill stones on rings around the frame (the source outline).
+    // Fill stones on rings around the frame: the source outline, or an ellipse or rectangle of the
+    // outer size centred on it. The rings after the first get a growing pitch, or (ring-count
+    // distribution) a stone count falling by the outer step from ring to ring.
     bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+    bool LayOuterScatterRings(CDV_VrimObject* frame);
+    // The frame offset outward by the distance, as polylines; empty when the offset fails.
+    static std::vector<CDV_VrimStoneRun> OuterRingAt(CDV_VrimObject* frame, double distance);
 
     CDV_VrimRhinestoneSettings m_settings;
     CDV_VrimStoneSets m_sets;
