@@ -356,7 +356,9 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
   }
   if (outcome == BmpRows::kPixelMissing)
   {
-    Fatal("BMP_READ", bits == 8 ? "BMP_08_DATA_READ failed." : "BMP_24_DATA_READ failed.");
+    // A paletted 8-bit file reports the pixel only.
+    if (bits != 8 || palette.empty())
+      Fatal("BMP_READ", bits == 8 ? "BMP_08_DATA_READ failed." : "BMP_24_DATA_READ failed.");
     return 1;
   }
   // A file that ends in a row's filler keeps the rows read before it.

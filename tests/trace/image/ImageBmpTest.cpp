@@ -193,6 +193,7 @@ TEST(ImageBmp, MissingPixelBytesNameThePixelAndMissingFillerIsMinor)
     bool ok;
     int64_t rows;
     const char* printed;
+    uint32_t used = 0;
   } cases[] = {
       // The last row lacks its 3 filler bytes: a warning, and the picture stands.
       {24, 2, row0 + "xyz" + row1, true, 2,
@@ -209,6 +210,9 @@ TEST(ImageBmp, MissingPixelBytesNameThePixelAndMissingFillerIsMinor)
       {8, 2, std::string("\x01\x02\x03\x00\x04", 5), false, 0,
        "\nBMP_08_DATA_READ: Fatal error!\n  Failed reading R for pixel (1,1).\n"
        "\nBMP_READ: Fatal error!\n  BMP_08_DATA_READ failed.\n"},
+      // With a palette only the pixel is reported.
+      {8, 2, std::string("\x01\x00\x01\x00\x00", 5), false, 0,
+       "\nBMP_08_DATA_READ: Fatal error!\n  Failed reading R for pixel (1,1).\n", 2},
   };
   for (const auto& c : cases)
   {
@@ -217,6 +221,8 @@ TEST(ImageBmp, MissingPixelBytesNameThePixelAndMissingFillerIsMinor)
     recipe.height = c.height;
     recipe.bits = static_cast<uint16_t>(c.bits);
     recipe.pixels = c.pixels;
+    recipe.used = c.used;
+    recipe.extra = std::string(4 * c.used, '\x40');
     CDV_ImageBmp image;
     std::string printed;
     EXPECT_EQ(Load(MakeBmp(recipe), image, &printed), c.ok) << c.printed;
