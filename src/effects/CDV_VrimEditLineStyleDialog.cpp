@@ -43,7 +43,7 @@ void CDV_VrimControlLineStylePreview::SetLineStyle(const CDV_VrimLineStyle* styl
 }
 
 CDV_VrimEditLineStyleDialog::CDV_VrimEditLineStyleDialog(CDV_VrimLineStyleList* registry, CDV_VrimLineStyle* style)
-    : m_preview(this), m_pRegistry(registry), m_pStyle(style)
+    : m_controlPreview(this), m_pRegistry(registry), m_pStyle(style)
 {
 }
 
@@ -52,8 +52,8 @@ CDV_VrimEditLineStyleDialog::~CDV_VrimEditLineStyleDialog() = default;
 bool CDV_VrimEditLineStyleDialog::AttachControls()
 {
     for (int i = 0; i < 8; ++i)
-        AttachControl(kFieldTags[i], &m_editLengths[i]);
-    AttachControl(kVrimLineStyleTagPreview, &m_preview);
+        AttachControl(kFieldTags[i], m_fields[i]);
+    AttachControl(kVrimLineStyleTagPreview, &m_controlPreview);
     AttachControl(kVrimLineStyleTagReplace, &m_buttonReplace);
     return true;
 }
@@ -70,16 +70,16 @@ void CDV_VrimEditLineStyleDialog::DataToControls()
     if (!m_pStyle)
         return;
     for (int i = 0; i < 8; ++i)
-        m_editLengths[i].SetInt(static_cast<int64_t>(m_pStyle->m_dLengths[i]), false);
+        m_fields[i]->SetInt(static_cast<int64_t>(m_pStyle->m_dLengths[i]), false);
     CopyLineStyle(m_working, *m_pStyle);
     m_buttonReplace.Enable(m_pStyle->m_bCustom != 0);
-    m_preview.SetLineStyle(&m_working);
+    m_controlPreview.SetLineStyle(&m_working);
 }
 
 bool CDV_VrimEditLineStyleDialog::ControlsToData()
 {
     for (int i = 0; i < 8; ++i)
-        m_working.m_dLengths[i] = static_cast<double>(FieldValue(m_editLengths[i]));
+        m_working.m_dLengths[i] = static_cast<double>(FieldValue(*m_fields[i]));
     return true;
 }
 
@@ -87,15 +87,15 @@ void CDV_VrimEditLineStyleDialog::OnEditEnd(int index)
 {
     if (index < 0 || index >= 8)
         return;
-    m_working.m_dLengths[index] = static_cast<double>(FieldValue(m_editLengths[index]));
+    m_working.m_dLengths[index] = static_cast<double>(FieldValue(*m_fields[index]));
     m_working.NormalizeDashPattern();
-    m_preview.SetLineStyle(&m_working);
+    m_controlPreview.SetLineStyle(&m_working);
 }
 
 int64_t CDV_VrimEditLineStyleDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
 {
     for (int i = 0; i < 8; ++i)
-        if (edited && m_editLengths[i].GetNativePeer() == edited) {
+        if (edited && m_fields[i]->GetNativePeer() == edited) {
             OnEditEnd(i);
             return 1;
         }

@@ -58,15 +58,25 @@ public:
     // The field `index` (0..7) was edited: the working copy takes it and is normalised.
     void OnEditEnd(int index);
 
-    CDV_ControlEditBox& GetField(int index) { return m_editLengths[index]; }
+    CDV_ControlEditBox& GetField(int index) { return *m_fields[index]; }
     CDV_ControlButton& GetReplaceButton() { return m_buttonReplace; }
-    CDV_VrimControlLineStylePreview& GetPreview() { return m_preview; }
+    CDV_VrimControlLineStylePreview& GetPreview() { return m_controlPreview; }
     CDV_VrimLineStyle* GetEditedStyle() const { return m_pStyle; }
     const CDV_VrimLineStyle& GetWorkingCopy() const { return m_working; }
 
 private:
-    CDV_ControlEditBox m_editLengths[8];
-    CDV_VrimControlLineStylePreview m_preview;
+    CDV_ControlEditBox m_editDash1;
+    CDV_ControlEditBox m_editGap1;
+    CDV_ControlEditBox m_editDash2;
+    CDV_ControlEditBox m_editGap2;
+    CDV_ControlEditBox m_editDash3;
+    CDV_ControlEditBox m_editGap3;
+    CDV_ControlEditBox m_editDash4;
+    CDV_ControlEditBox m_editGap4;
+    // The eight fields in pattern order: dash 1, gap 1 ... dash 4, gap 4.
+    CDV_ControlEditBox* const m_fields[8] = {&m_editDash1, &m_editGap1, &m_editDash2, &m_editGap2,
+                                             &m_editDash3, &m_editGap3, &m_editDash4, &m_editGap4};
+    CDV_VrimControlLineStylePreview m_controlPreview;
     CDV_ControlButton m_buttonReplace;
     CDV_VrimLineStyleList* m_pRegistry;
     CDV_VrimLineStyle* m_pStyle;

@@ -210,7 +210,7 @@ void CDV_VrimControlLatticePreview::Render(bool invert)
 // The dialog
 
 CDV_VrimLatticeDialog::CDV_VrimLatticeDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
-    : m_preview(this), m_pWorkspace(workspace), m_pSelection(selection)
+    : m_controlPreview(this), m_pWorkspace(workspace), m_pSelection(selection)
 {
     if (CDVNS_Dialog_Impl* peer = CreateDialogPeer(kLatticeWindowPeerClass, this))
         SetPeer(peer);
@@ -237,7 +237,7 @@ CDV_VrimLatticeDialog::~CDV_VrimLatticeDialog()
 
 bool CDV_VrimLatticeDialog::AttachControls()
 {
-    AttachControl(kLatticeTagLines, &m_comboLines);
+    AttachControl(kLatticeTagLines, &m_comboLineTypes);
     AttachControl(kLatticeTagWidth, &m_editWidth);
     AttachControl(kLatticeTagWidthSlider, &m_sliderWidth);
     AttachControl(kLatticeTagWidthUnit, &m_staticWidthUnit);
@@ -246,32 +246,32 @@ bool CDV_VrimLatticeDialog::AttachControls()
     AttachControl(kLatticeTagGapUnit, &m_staticGapUnit);
     AttachControl(kLatticeTagAngle, &m_editAngle);
     AttachControl(kLatticeTagAngleSlider, &m_sliderAngle);
-    AttachControl(kLatticeTagRotation, &m_editRotation);
-    AttachControl(kLatticeTagRotationSlider, &m_sliderRotation);
-    AttachControl(kLatticeTagInvert, &m_checkInvert);
-    AttachControl(kLatticeTagPreview, &m_preview);
-    AttachControl(kLatticeTagApplyNow, &m_buttonApplyNow);
+    AttachControl(kLatticeTagRotation, &m_editRotate);
+    AttachControl(kLatticeTagRotationSlider, &m_sliderRotate);
+    AttachControl(kLatticeTagInvert, &m_checkInverse);
+    AttachControl(kLatticeTagPreview, &m_controlPreview);
+    AttachControl(kLatticeTagApplyNow, &m_buttonPreview);
     return true;
 }
 
 bool CDV_VrimLatticeDialog::InitControls()
 {
-    m_comboLines.ResetContent();
-    m_comboLines.AddStringId(kLatticeStringBoth);
-    m_comboLines.AddStringId(kLatticeStringHorizontal);
-    m_comboLines.AddStringId(kLatticeStringVertical);
+    m_comboLineTypes.ResetContent();
+    m_comboLineTypes.AddStringId(kLatticeStringBoth);
+    m_comboLineTypes.AddStringId(kLatticeStringHorizontal);
+    m_comboLineTypes.AddStringId(kLatticeStringVertical);
     for (CDV_ControlEditBoxMeasure* field : {&m_editWidth, &m_editGap}) {
         field->AttachSpinArrows(0.01, 100.0, 0.05);
         field->SetDisplayOption(kLatticeMeasureDisplay);
     }
-    for (CDV_ControlEditBox* field : {&m_editAngle, &m_editRotation}) {
+    for (CDV_ControlEditBox* field : {&m_editAngle, &m_editRotate}) {
         field->AttachSpinArrows(-360.0, 360.0, 5.0);
         field->SetDisplayOption(kLatticeDegreesDisplay);
     }
     m_sliderWidth.SetRange(static_cast<int64_t>(1), static_cast<int64_t>(20), false);
     m_sliderGap.SetRange(static_cast<int64_t>(1), static_cast<int64_t>(20), false);
     m_sliderAngle.SetRange(static_cast<int64_t>(0), static_cast<int64_t>(359), false);
-    m_sliderRotation.SetRange(static_cast<int64_t>(0), static_cast<int64_t>(359), false);
+    m_sliderRotate.SetRange(static_cast<int64_t>(0), static_cast<int64_t>(359), false);
     ReadSelectionLattice();
     return true;
 }
@@ -331,15 +331,15 @@ void CDV_VrimLatticeDialog::DataToControls()
     const int64_t rotation = static_cast<int64_t>(m_settings.m_dRotation);
     m_editAngle.SetInt(angle, false);
     m_sliderAngle.SetPos(WrapLatticeDegrees(angle), true);
-    m_editRotation.SetInt(rotation, false);
-    m_sliderRotation.SetPos(WrapLatticeDegrees(rotation), true);
-    m_checkInvert.SetCheck(m_settings.m_bInvert != 0);
+    m_editRotate.SetInt(rotation, false);
+    m_sliderRotate.SetPos(WrapLatticeDegrees(rotation), true);
+    m_checkInverse.SetCheck(m_settings.m_bInvert != 0);
     if (m_settings.m_nLines == 3)
-        m_comboLines.SetCurSel(0);
+        m_comboLineTypes.SetCurSel(0);
     else if (m_settings.m_nLines & 1)
-        m_comboLines.SetCurSel(1);
+        m_comboLineTypes.SetCurSel(1);
     else if (m_settings.m_nLines & 2)
-        m_comboLines.SetCurSel(2);
+        m_comboLineTypes.SetCurSel(2);
 }
 
 bool CDV_VrimLatticeDialog::ControlsToData()
@@ -352,10 +352,10 @@ bool CDV_VrimLatticeDialog::ControlsToData()
     int64_t degrees = 0;
     if (m_editAngle.GetInt(degrees))
         m_settings.m_dAngle = static_cast<double>(degrees);
-    if (m_editRotation.GetInt(degrees))
+    if (m_editRotate.GetInt(degrees))
         m_settings.m_dRotation = static_cast<double>(degrees);
-    m_settings.m_bInvert = m_checkInvert.GetCheck() ? 1 : 0;
-    m_settings.m_nLines = MaskOfEntry(m_comboLines.GetCurSel());
+    m_settings.m_bInvert = m_checkInverse.GetCheck() ? 1 : 0;
+    m_settings.m_nLines = MaskOfEntry(m_comboLineTypes.GetCurSel());
     // Widths, gaps and pitches too small to build stay out of the record.
     m_settings.Clamp();
     return true;
@@ -384,7 +384,7 @@ void CDV_VrimLatticeDialog::RebuildPreview(bool recreate)
     }
     if (!m_pSample) {
         int64_t cw = 0, ch = 0;
-        m_preview.GetClientSize(cw, ch);
+        m_controlPreview.GetClientSize(cw, ch);
         CDV_VrimObjectShape* sample = CDV_VrimObjectShape::Create();
         sample->GetOwnPathList().AddRectangle(CDV_Box2d{0.0, 0.0, static_cast<double>(cw), static_cast<double>(ch)});
         sample->RecomputeBoundsFromPaths();
@@ -398,7 +398,7 @@ void CDV_VrimLatticeDialog::RebuildPreview(bool recreate)
         m_lines.push_back(vertical);
     if (CDV_VrimObject* horizontal = BuildLatticeHorizontalLines(m_settings, x, y, w, h))
         m_lines.push_back(horizontal);
-    m_preview.SetLines(&m_lines, m_settings.m_bInvert != 0, true);
+    m_controlPreview.SetLines(&m_lines, m_settings.m_bInvert != 0, true);
 }
 
 void CDV_VrimLatticeDialog::SetWidth(double inches)
@@ -460,11 +460,11 @@ void CDV_VrimLatticeDialog::OnAngleEditEnd()
 void CDV_VrimLatticeDialog::OnRotationEditEnd()
 {
     int64_t degrees = 0;
-    if (!m_editRotation.GetInt(degrees))
+    if (!m_editRotate.GetInt(degrees))
         return;
     degrees = WrapLatticeDegrees(degrees);
-    m_sliderRotation.SetPos(degrees, true);
-    m_editRotation.SetInt(degrees, false);
+    m_sliderRotate.SetPos(degrees, true);
+    m_editRotate.SetInt(degrees, false);
     SetRotation(static_cast<double>(degrees));
 }
 
@@ -493,20 +493,20 @@ void CDV_VrimLatticeDialog::OnAngleSlider()
 
 void CDV_VrimLatticeDialog::OnRotationSlider()
 {
-    const int64_t position = m_sliderRotation.GetPos();
-    m_editRotation.SetText(std::to_string(position).c_str(), false);
+    const int64_t position = m_sliderRotate.GetPos();
+    m_editRotate.SetText(std::to_string(position).c_str(), false);
     SetRotation(static_cast<double>(position));
 }
 
 void CDV_VrimLatticeDialog::OnInvertChanged()
 {
-    m_settings.m_bInvert = m_checkInvert.GetCheck() ? 1 : 0;
+    m_settings.m_bInvert = m_checkInverse.GetCheck() ? 1 : 0;
     RebuildPreview(false);
 }
 
 void CDV_VrimLatticeDialog::OnLinesChanged()
 {
-    m_settings.m_nLines = MaskOfEntry(m_comboLines.GetCurSel());
+    m_settings.m_nLines = MaskOfEntry(m_comboLineTypes.GetCurSel());
     RebuildPreview(false);
 }
 
@@ -581,7 +581,7 @@ int64_t CDV_VrimLatticeDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_I
         return OnEditEnd(kLatticeTagGap);
     if (m_editAngle.GetNativePeer() == edited)
         return OnEditEnd(kLatticeTagAngle);
-    if (m_editRotation.GetNativePeer() == edited)
+    if (m_editRotate.GetNativePeer() == edited)
         return OnEditEnd(kLatticeTagRotation);
     return 0;
 }

@@ -136,11 +136,11 @@ public:
     void ApplyLatticeToSelection();
 
     const CDV_VrimLatticeSettings& GetSettings() const { return m_settings; }
-    CDV_VrimControlLatticePreview& GetPreview() { return m_preview; }
+    CDV_VrimControlLatticePreview& GetPreview() { return m_controlPreview; }
     const std::vector<CDV_VrimObject*>& GetPreviewLines() const { return m_lines; }
     double GetUnitFactor() const { return m_dUnitFactor; }
 
-    CDV_ControlDropList m_comboLines;
+    CDV_ControlDropList m_comboLineTypes;
     CDV_ControlEditBoxMeasure m_editWidth;
     CDV_ControlSlider m_sliderWidth;
     CDV_ControlStaticText m_staticWidthUnit;
@@ -149,10 +149,10 @@ public:
     CDV_ControlStaticText m_staticGapUnit;
     CDV_ControlEditBox m_editAngle;
     CDV_ControlSlider m_sliderAngle;
-    CDV_ControlEditBox m_editRotation;
-    CDV_ControlSlider m_sliderRotation;
-    CDV_ControlCheckBox m_checkInvert;
-    CDV_ControlButton m_buttonApplyNow;
+    CDV_ControlEditBox m_editRotate;
+    CDV_ControlSlider m_sliderRotate;
+    CDV_ControlCheckBox m_checkInverse;
+    CDV_ControlButton m_buttonPreview;
 
 private:
     void ShowMeasure(CDV_ControlEditBoxMeasure& field, CDV_ControlSlider& slider, double inches);
@@ -161,7 +161,7 @@ private:
     void RememberShownLengths();
     bool ReadLength(CDV_ControlEditBoxMeasure& field, const std::string& shown, double& inches);
 
-    CDV_VrimControlLatticePreview m_preview;
+    CDV_VrimControlLatticePreview m_controlPreview;
     CDV_VrimFxWorkspace* m_pWorkspace = nullptr;
     CDV_VrimSelection* m_pSelection = nullptr;
     CDV_VrimLatticeSettings m_settings;

@@ -185,7 +185,7 @@ std::unique_ptr<CDV_VrimObjectRhinestonePart> CDV_VrimObjectRhinestone::SplitOff
 
 void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color& colour)
 {
-    CDV_VrimObject* old = m_pTemplateClone[set].get();
+    CDV_VrimObject* old = TemplateClone(set).get();
     CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
     if (!old || !drawing)
         return;
@@ -198,7 +198,7 @@ void CDV_VrimObjectRhinestone::RetintStoneTemplateClone(int set, const CDV_Color
     clone->SetSize(w, h);
     clone->SetPosition(x, y);
     TintStoneTemplate(clone.get(), colour);
-    m_pTemplateClone[set] = std::move(clone);
+    TemplateClone(set) = std::move(clone);
 }
 
 void CDV_VrimObjectRhinestone::SetFillColor(const CDV_Color& colour)
@@ -253,7 +253,7 @@ int CDV_VrimObjectRhinestone::Draw(CDV_DrawContext* ctx, uint32_t flags, const C
         if ((flags & kVrimDrawSkipScore) && action == 2)
             return 1;
         int result = 0;
-        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pTemplateClone[0] || m_pTemplateClone[1]))
+        if ((flags & (kVrimDrawCutPreview | kVrimDrawFill | kVrimDrawStroke)) && (m_pOutlineTemplate || m_pFillTemplate))
             result = CDV_VrimObjectShape::Draw(ctx, flags, fillColor, strokeColor);
         if (!(flags & (kVrimDrawNoRhinestone | 0x800 | kVrimDrawOutlineMode)))
             DrawStonePictures(ctx);
@@ -317,26 +317,47 @@ bool CDV_VrimObjectRhinestone::LayFillLines(CDV_VrimObject* region)
     return true;
 }
 
+std::vector<CDV_VrimStoneRun> CDV_VrimObjectRhinestone::OuterRingAt(CDV_VrimObject* frame, double distance)
+{
+    ClipperShapeParams params;
+    params.distance = distance;
+    params.simplifyResult = 0;
+    std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(frame, params));
+    CDV_VrimPathList* paths = offset ? offset->GetPathList(4) : nullptr;
+    return paths ? StoneRunsOf(*paths) : std::vector<CDV_VrimStoneRun>();
+}
+
 bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame)
 {
-    const std::vector<double> distances = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(m_settings);
-    CDV_VrimObjectUtilsRhinestones6 utils;
-    // The rings of the frame, offset outward by the distance; empty when the offset fails.
-    auto ringAt = [&](double distance) {
-        ClipperShapeParams params;
-        params.distance = distance;
-        params.simplifyResult = 0;
-        std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
-        CDV_VrimPathList* paths = offset ? offset->GetPathList(4) : nullptr;
-        return paths ? StoneRunsOf(*paths) : std::vector<CDV_VrimStoneRun>();
-    };
     CDV_Box2d limit;
     if (!BoundsOf(frame, limit))
         return false;
+    // The frame: the source itself, or an ellipse or a rectangle of the set size centred on it.
+    std::unique_ptr<CDV_VrimObjectShape> shaped;
+    CDV_VrimObject* base = source;
+    if (m_settings.m_nOuterFrame == 1 || m_settings.m_nOuterFrame == 2)
+    {
+        const double cx = (limit.minX + limit.maxX) / 2.0;
+        const double cy = (limit.minY + limit.maxY) / 2.0;
+        const double hw = m_settings.m_dOuterWidth * 96.0 / 2.0;
+        const double hh = m_settings.m_dOuterHeight * 96.0 / 2.0;
+        limit = CDV_Box2d{cx - hw, cy - hh, cx + hw, cy + hh};
+        shaped = std::make_unique<CDV_VrimObjectShape>();
+        if (m_settings.m_nOuterFrame == 1)
+            shaped->m_pathList.AddEllipse(limit);
+        else
+            shaped->m_pathList.AddRectangle(limit);
+        base = shaped.get();
+    }
+    if (m_settings.m_nOuterScatter == 1)
+        return LayOuterScatterRings(base);
+
+    const std::vector<double> distances = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(m_settings);
+    CDV_VrimObjectUtilsRhinestones6 utils;
     const double extent = m_settings.m_dOuterExtent * 96.0;
     limit = CDV_Box2d{limit.minX - extent, limit.minY - extent, limit.maxX + extent, limit.maxY + extent};
 
-    const std::vector<CDV_VrimStoneRun> first = ringAt(distances.front());
+    const std::vector<CDV_VrimStoneRun> first = OuterRingAt(base, distances.front());
     if (first.empty())
         return false;
     CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
@@ -346,13 +367,46 @@ bool CDV_VrimObjectRhinestone::LayOuterRings(CDV_VrimObject* source, const std::
     const double growth = 1.0 + static_cast<double>(m_settings.m_nOuterPercent) / 100.0;
     for (size_t i = 1; i < distances.size() && !m_sets.CapReached(); ++i)
     {
-        const std::vector<CDV_VrimStoneRun> ring = ringAt(distances[i]);
+        const std::vector<CDV_VrimStoneRun> ring = OuterRingAt(base, distances[i]);
         CDV_Box2d box;
         if (ring.empty() || !BoundsOf(ring, box) || box.minX < limit.minX || box.minY < limit.minY ||
             box.maxX > limit.maxX || box.maxY > limit.maxY)
             break;
         pitch *= growth;
         utils.LayRingStones(m_sets, ring, static_cast<int64_t>(i), pitch);
+    }
+    return true;
+}
+
+bool CDV_VrimObjectRhinestone::LayOuterScatterRings(CDV_VrimObject* frame)
+{
+    const double d = StoneMmToUnits(m_settings.m_dFillStoneSize);
+    const double gap = m_settings.m_dOuterRowGap * 96.0;
+    const double extent = m_settings.m_dOuterExtent * 96.0;
+    const double growth = m_settings.m_dOuterGrowth * 96.0;
+    double distance = m_settings.m_dOuterStart * 96.0 + d;
+    const std::vector<CDV_VrimStoneRun> first = OuterRingAt(frame, distance);
+    if (first.empty())
+        return false;
+    CDV_VrimObjectUtilsRhinestones6 utils;
+    CDV_VrimStoneRunContext context = CDV_VrimStoneRunContext::ForSet(m_settings, CDV_VrimStoneSets::kFill);
+    utils.LayPathsEvenly(m_sets, first, context);  // its per-subpath counts stay in the context
+    context.adjust = true;
+    for (int i = 0; i < 10000 && !m_sets.CapReached(); ++i)
+    {
+        distance += static_cast<double>(i) * growth + d + gap;
+        if (distance > extent)
+            break;
+        const std::vector<CDV_VrimStoneRun> ring = OuterRingAt(frame, distance);
+        if (ring.empty())
+            return false;
+        size_t points = 0;
+        for (const CDV_VrimStoneRun& run : ring)
+            points += run.points.size();
+        if (points < 2)
+            break;
+        context.countStep += m_settings.m_nOuterStep;
+        utils.FitRingCounts(m_sets, ring, context);
     }
     return true;
 }
@@ -368,8 +422,8 @@ CDV_VrimObject* CDV_VrimObjectRhinestone::Clone(int cloneFlags, int attributeFla
     copy->m_nPartSet = m_nPartSet;
     for (int set = 0; set < 2; ++set)
     {
-        CDV_VrimObject* clone = m_pTemplateClone[set].get();
-        copy->m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
+        CDV_VrimObject* clone = TemplateClone(set).get();
+        copy->TemplateClone(set).reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);
         copy->m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
         copy->m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
     }
@@ -489,13 +543,13 @@ void CDV_VrimObjectRhinestone::BuildStoneOutlines(int flags)
 
 void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
 {
-    m_pTemplateClone[set].reset();
+    TemplateClone(set).reset();
     m_dTemplateOffset[set][0] = m_dTemplateOffset[set][1] = 0.0;
     CDV_VrimObject* drawing = m_settings.m_pStoneTemplate ? m_settings.m_pStoneTemplate->m_pDrawing : nullptr;
     if (!drawing)
         return;
-    m_pTemplateClone[set].reset(drawing->Clone(1, 0xFFFF));
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    TemplateClone(set).reset(drawing->Clone(1, 0xFFFF));
+    CDV_VrimObject* clone = TemplateClone(set).get();
     if (!clone)
         return;
     CDV_Color colour;
@@ -514,7 +568,7 @@ void CDV_VrimObjectRhinestone::MakeStoneTemplateClone(int set)
 
 void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h)
 {
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
+    CDV_VrimObject* clone = TemplateClone(set).get();
     if (!clone || !m_settings.m_pStoneTemplate)
         return;
     double tw = 0.0, th = 0.0;
@@ -547,8 +601,8 @@ void CDV_VrimObjectRhinestone::FitStoneTemplateClone(int set, double w, double h
 
 void CDV_VrimObjectRhinestone::GiveStoneTemplateTo(CDV_VrimObjectRhinestone& part, int set)
 {
-    CDV_VrimObject* clone = m_pTemplateClone[set].get();
-    part.m_pTemplateClone[set].reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
+    CDV_VrimObject* clone = TemplateClone(set).get();
+    part.TemplateClone(set).reset(clone ? clone->Clone(1, 0xFFFF) : nullptr);  // the part's own copy
     part.m_dTemplateOffset[set][0] = m_dTemplateOffset[set][0];
     part.m_dTemplateOffset[set][1] = m_dTemplateOffset[set][1];
     part.m_nPartSet = set + 1;
@@ -566,7 +620,7 @@ void CDV_VrimObjectRhinestone::DrawStonePictures(CDV_DrawContext* ctx)
         if (!circle || circle->GetPointCount() == 0)
             continue;
         int set = m_nPartSet == 1 ? 0 : m_nPartSet == 2 ? 1 : (i < outlineCount ? 0 : 1);
-        CDV_VrimObject* clone = m_pTemplateClone[set].get();
+        CDV_VrimObject* clone = TemplateClone(set).get();
         if (!clone)
             continue;
         // The circle's first point is the stone's left point, on its vertical centre.

@@ -83,7 +83,7 @@ public:
 
     // The tinted and fitted copy of the stone picture of a set (0 outline, 1 fill); null before
     // the outlines of that set were built with a picture.
-    CDV_VrimObject* GetStoneTemplateClone(int set) const { return set == 0 || set == 1 ? m_pTemplateClone[set].get() : nullptr; }
+    CDV_VrimObject* GetStoneTemplateClone(int set) const { return set == 0 || set == 1 ? TemplateClone(set).get() : nullptr; }
     // Where the clone sits inside a stone (inches from the stone's left point).
     double GetStoneTemplateOffsetX(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][0] : 0.0; }
     double GetStoneTemplateOffsetY(int set) const { return set == 0 || set == 1 ? m_dTemplateOffset[set][1] : 0.0; }
@@ -108,8 +108,13 @@ private:
     // A new clone of the stone picture in the place and size of the set's clone, tinted.
     void RetintStoneTemplateClone(int set, const CDV_Color& colour);
 
-    // Fill stones on rings around the frame (the source outline).
+    // Fill stones on rings around the frame: the source outline, or an ellipse or rectangle of the
+    // outer size centred on it. The rings after the first get a growing pitch, or (ring-count
+    // distribution) a stone count falling by the outer step from ring to ring.
     bool LayOuterRings(CDV_VrimObject* source, const std::vector<CDV_VrimStoneRun>& frame);
+    bool LayOuterScatterRings(CDV_VrimObject* frame);
+    // The frame offset outward by the distance, as polylines; empty when the offset fails.
+    static std::vector<CDV_VrimStoneRun> OuterRingAt(CDV_VrimObject* frame, double distance);
 
     CDV_VrimRhinestoneSettings m_settings;
     CDV_VrimStoneSets m_sets;
@@ -117,7 +122,15 @@ private:
     bool m_bSingleStone = false;
     std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pOutlinePart;
     std::unique_ptr<CDV_VrimObjectRhinestonePart> m_pFillPart;
-    std::unique_ptr<CDV_VrimObject> m_pTemplateClone[2];  // 0 outline, 1 fill
+    // The stone template clones of the outline and the fill set.
+    std::unique_ptr<CDV_VrimObject> m_pOutlineTemplate;
+    std::unique_ptr<CDV_VrimObject> m_pFillTemplate;
+    // The clone of set 0 (outline) or 1 (fill).
+    std::unique_ptr<CDV_VrimObject>& TemplateClone(int set) { return set == 0 ? m_pOutlineTemplate : m_pFillTemplate; }
+    const std::unique_ptr<CDV_VrimObject>& TemplateClone(int set) const
+    {
+        return set == 0 ? m_pOutlineTemplate : m_pFillTemplate;
+    }
     double m_dTemplateOffset[2][2] = {{0.0, 0.0}, {0.0, 0.0}};  // inches
     // The one set a part holds (1 outline, 2 fill); 0 for an object holding both.
     int m_nPartSet = 0;

@@ -38,9 +38,14 @@ double PathLength(const std::vector<CDV_Point>& points)
 }
 
 // Walks the points placing trial stones every `base` units (a refused stone is tried 0.1 further
-// until one fits); answers the length covered by the stones placed.
-double Walk(CDV_VrimStoneSets& sets, const std::vector<CDV_Point>& points, double base, int setFlags)
+// until one fits), at most `limit` of them when a limit is given; answers the length covered by
+// the stones placed.
+double Walk(CDV_VrimStoneSets& sets, const std::vector<CDV_Point>& points, double base, int setFlags,
+            int64_t limit = -1)
 {
+    if (limit == 0)
+        return 0.0;
+    int64_t placed = 0;
     // A pitch below the smallest one would not advance the walk.
     base = std::max(base, kVrimMinStonePitch);
     double used = 0.0;
@@ -68,6 +73,8 @@ double Walk(CDV_VrimStoneSets& sets, const std::vector<CDV_Point>& points, doubl
                 used += target;
                 carry = 0.0;
                 target = base;
+                if (limit > 0 && ++placed >= limit)
+                    return used;
             }
             else
             {
@@ -486,4 +493,240 @@ void CDV_VrimObjectUtilsRhinestones6::LayRingStones(CDV_VrimStoneSets& sets, con
             carry += rest;
         }
     }
+}
+
+// ---- The ring-count layout ----
+
+double CDV_VrimObjectUtilsRhinestones6::LayCountAlongPath(CDV_VrimStoneSets& sets, const CDV_VrimStoneRun& run,
+                                                          CDV_VrimStoneRunContext& context, int64_t wanted,
+                                                          std::vector<CDV_VrimStoneBox>& out)
+{
+    out.clear();
+    const std::vector<CDV_Point> points = WalkPoints(run);
+    if (points.size() < 2)
+        return 0.0;
+    const double d = StoneMmToUnits(context.stoneSizeMm);
+    const double r = d / 2.0;
+    const double length = PathLength(points);
+    const bool lastOfClosed = !run.closed && context.subpathClosed && context.runIndex == context.runCount - 1;
+    double c = StoneMmToUnits(context.spacingMm);
+    if (wanted >= 1)
+        c = 0.75 * length / static_cast<double>(wanted) - d;
+    // One walk at pitch d + gap: the stones placed, at most `wanted`, and the closing mismatch.
+    auto walk = [&](double gap, int64_t& placed) {
+        const double pitch = d + gap;
+        sets.Trial().Clear();
+        placed = 0;
+        if (context.runIndex == 0)
+        {
+            if (sets.AddStone(context.setFlags | CDV_VrimStoneSets::kTrial, nullptr, points.front().x, points.front().y))
+                placed = 1;
+        }
+        else
+        {
+            placed = 1;
+        }
+        const size_t before = sets.Trial().Size();
+        double used = run.closed ? r : 0.0;
+        used += Walk(sets, points, pitch, context.setFlags, wanted >= 1 ? std::max<int64_t>(wanted - placed, 0) : -1);
+        placed += static_cast<int64_t>(sets.Trial().Size() - before);
+        double compare = r + used;
+        if (run.closed)
+            compare += gap;
+        else if (lastOfClosed)
+            compare += pitch;
+        return std::fabs(length - compare);
+    };
+    int64_t placed = 0;
+    double mismatch = 0.0;
+    for (int round = 0; round < 10; ++round)
+    {
+        mismatch = walk(c, placed);
+        if (wanted < 1 || placed >= wanted)
+            break;
+        c -= 0.1;
+    }
+    out = sets.Trial().Stones();
+    if (mismatch < 2.0 || !context.adjust || wanted < 1)
+        return mismatch;
+    // A finer search over slightly wider pitches for the best closing.
+    const double h = d + c;
+    const double twice = std::floor(2.0 * h);
+    const double step = twice > 0.0 ? std::min(0.05, 0.5 * h / twice) : 0.05;
+    double best = mismatch;
+    for (int k = 0; k < 999; ++k)
+    {
+        int64_t count = 0;
+        const double m = walk(c + static_cast<double>(k) * step, count);
+        if (count < wanted)
+            break;
+        if (count == wanted && m < best)
+        {
+            best = m;
+            out = sets.Trial().Stones();
+            if (m < 1.0)
+                break;
+        }
+    }
+    return best;
+}
+
+void CDV_VrimObjectUtilsRhinestones6::FitRunStones(CDV_VrimStoneSets& sets, const CDV_VrimStoneRun& run,
+                                                   const std::vector<CDV_VrimStoneBox>& stones,
+                                                   CDV_VrimStoneRunContext& context)
+{
+    // The stones of the runs before this one stay in the trial set.
+    const std::vector<CDV_VrimStoneBox> prior = sets.Trial().Stones();
+    const int flags = context.setFlags | CDV_VrimStoneSets::kTrial;
+    for (const CDV_VrimStoneBox& box : stones)
+    {
+        const CDV_Point c = StoneCentre(box);
+        sets.AddStone(flags, nullptr, c.x, c.y);
+    }
+    const int64_t n = static_cast<int64_t>(stones.size());
+    const std::vector<CDV_Point> points = WalkPoints(run);
+    if (n < 2 || points.size() < 2)
+    {
+        context.stonesLaid += static_cast<int64_t>(sets.Trial().Size() - prior.size());
+        return;
+    }
+    const double d = StoneMmToUnits(context.stoneSizeMm);
+    const double r = d / 2.0;
+    const double s = StoneMmToUnits(context.spacingMm);
+    double f = StoneDistance(points.front(), StoneCentre(stones.front()));
+    double gmin = s, gmax = s;
+    for (size_t i = 1; i < stones.size(); ++i)
+    {
+        const double between = StoneDistance(StoneCentre(stones[i - 1]), StoneCentre(stones[i]));
+        f += between;
+        gmin = std::min(gmin, between - d);
+        gmax = std::max(gmax, between - d);
+    }
+    const double length = PathLength(points);
+    int64_t trials = 0;
+    double step = 0.0, base = 0.0, closing = 0.0;
+    if (length < f)
+    {
+        trials = static_cast<int64_t>(std::floor(2.0 * (d + s)));
+        step = trials > 0 ? -0.5 * (gmax + d) / static_cast<double>(trials) : 0.0;
+        base = gmax + d;
+        closing = gmax;
+    }
+    else
+    {
+        trials = static_cast<int64_t>(std::floor(2.0 * (gmax + d)));
+        step = trials > 0 ? 0.5 * (gmax + d) / static_cast<double>(trials) : 0.0;
+        base = gmin + d;
+        closing = gmin;
+    }
+    const bool lastOfClosed = !run.closed && context.subpathClosed && context.runIndex == context.runCount - 1;
+    std::vector<CDV_VrimStoneBox> kept = sets.Trial().Stones();
+    double best = 9999999.0;
+    for (int64_t j = 0; j < trials; ++j)
+    {
+        sets.Trial().Clear();
+        for (const CDV_VrimStoneBox& box : prior)
+            sets.Trial().Add(box);
+        int64_t placed = 0;
+        if (context.runIndex == 0 && sets.AddStone(flags, nullptr, points.front().x, points.front().y))
+            placed = 1;
+        const size_t before = sets.Trial().Size();
+        double used = Walk(sets, points, base + static_cast<double>(j) * step, context.setFlags, std::max<int64_t>(n - placed, 0));
+        placed += static_cast<int64_t>(sets.Trial().Size() - before);
+        if (run.closed)
+            used += r + closing;
+        else if (lastOfClosed)
+            used += base;
+        const double m = std::fabs(length - used);
+        if (placed == n && m < best)
+        {
+            best = m;
+            kept = sets.Trial().Stones();
+            if (m < 1.0)
+                break;
+        }
+    }
+    sets.Trial().Clear();
+    for (const CDV_VrimStoneBox& box : kept)
+        sets.Trial().Add(box);
+    context.stonesLaid += static_cast<int64_t>(kept.size() - prior.size());
+}
+
+bool CDV_VrimObjectUtilsRhinestones6::FitRingCounts(CDV_VrimStoneSets& sets, const std::vector<CDV_VrimStoneRun>& ring,
+                                                    CDV_VrimStoneRunContext& context)
+{
+    if (ring.size() != context.counts.size())
+        return false;
+    const bool split = context.cornerStones && context.adjust;
+    for (size_t k = 0; k < ring.size() && !sets.CapReached(); ++k)
+    {
+        const int64_t first = context.counts[k];
+        if (context.countStep >= first)
+            continue;
+        const int64_t wanted = first - context.countStep;
+        const CDV_VrimStoneRun& subpath = ring[k];
+        context.subpathClosed = subpath.closed;
+        context.runIndex = 0;
+        context.runCount = 1;
+        std::vector<CDV_VrimStoneBox> stones;
+        LayCountAlongPath(sets, subpath, context, wanted, stones);
+        sets.Trial().Clear();
+        if (!split)
+        {
+            for (const CDV_VrimStoneBox& box : stones)
+                sets.Trial().Add(box);
+            context.stonesLaid += static_cast<int64_t>(stones.size());
+            sets.CommitTrialStones(context.setFlags);
+            continue;
+        }
+        CDV_VrimStoneRun whole;
+        whole.points = WalkPoints(subpath);
+        whole.closed = subpath.closed;
+        std::vector<CDV_VrimStoneRun> runs;
+        SplitAtCorners(whole, runs);
+        context.runCount = static_cast<int64_t>(runs.size());
+        size_t next = 0;
+        bool havePrevious = false;
+        CDV_Point previous;
+        for (size_t i = 0; i < runs.size(); ++i)
+        {
+            const CDV_VrimStoneRun& run = runs[i];
+            if (run.points.empty())
+                return false;
+            context.runIndex = static_cast<int64_t>(i);
+            const double length = PathLength(WalkPoints(run));
+            const CDV_Point& end = run.points.back();
+            // The run's share of the stones, in order along the subpath.
+            std::vector<CDV_VrimStoneBox> share;
+            if (next < stones.size() &&
+                !(havePrevious && StoneDistance(previous, StoneCentre(stones[next])) > length))
+            {
+                share.push_back(stones[next++]);
+                double summed = 0.0;
+                bool closedShare = StoneDistance(StoneCentre(share.back()), end) < 2.0;
+                while (!closedShare && next < stones.size())
+                {
+                    const CDV_Point c = StoneCentre(stones[next]);
+                    const double step = StoneDistance(StoneCentre(share.back()), c);
+                    if (summed + step <= length)
+                    {
+                        summed += step;
+                        share.push_back(stones[next++]);
+                        closedShare = StoneDistance(c, end) < 2.0;
+                    }
+                    else
+                    {
+                        if (StoneDistance(c, end) < 2.0)
+                            share.push_back(stones[next++]);
+                        break;
+                    }
+                }
+                previous = StoneCentre(share.back());
+                havePrevious = true;
+            }
+            FitRunStones(sets, run, share, context);
+        }
+        sets.CommitTrialStones(context.setFlags);
+    }
+    return true;
 }

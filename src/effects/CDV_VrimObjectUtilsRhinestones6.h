@@ -106,6 +106,9 @@ struct CDV_VrimStoneRunContext
     int64_t runIndex = 0;
     int64_t runCount = 0;
     bool subpathClosed = false;
+    // The ring-count layout: the accumulated count step and the stones laid on further rings.
+    int64_t countStep = 0;
+    int64_t stonesLaid = 0;
 };
 
 class CDV_VrimObjectUtilsRhinestones6
@@ -132,4 +135,22 @@ public:
     // a stone on the start point); refused stones are searched sideways when adjusting.
     void LayRingStones(CDV_VrimStoneSets& sets, const std::vector<CDV_VrimStoneRun>& ring, int64_t ringIndex,
                        double pitch);
+
+    // ---- The ring-count layout of the outer rings ----
+    // Lays one ring: subpath k gets context.counts[k] - context.countStep stones (none when the
+    // step has reached the first ring's count), spread evenly along it and, with corner stones
+    // and adjusting on, shared out among its runs between corners and refitted per run. False
+    // when the ring has another number of subpaths than the first ring.
+    bool FitRingCounts(CDV_VrimStoneSets& sets, const std::vector<CDV_VrimStoneRun>& ring,
+                       CDV_VrimStoneRunContext& context);
+    // Walks the run at a pitch of 0.75 x length / wanted (shrunk by 0.1 per round, up to 10 rounds,
+    // until `wanted` stones fit), then, when adjusting and the closing mismatch is 2 or more,
+    // searches slightly wider pitches for a better closing. The stones go to out; answers the
+    // mismatch.
+    double LayCountAlongPath(CDV_VrimStoneSets& sets, const CDV_VrimStoneRun& run, CDV_VrimStoneRunContext& context,
+                             int64_t wanted, std::vector<CDV_VrimStoneBox>& out);
+    // Keeps the number of the run's stones and searches the pitch that fits the run's length; the
+    // kept stones join the trial set.
+    void FitRunStones(CDV_VrimStoneSets& sets, const CDV_VrimStoneRun& run, const std::vector<CDV_VrimStoneBox>& stones,
+                      CDV_VrimStoneRunContext& context);
 };

@@ -61,12 +61,12 @@ CDV_VrimPenColorDialog::~CDV_VrimPenColorDialog() = default;
 
 bool CDV_VrimPenColorDialog::AttachControls()
 {
-    AttachControl(kVrimPenTagSets, &m_comboSets);
-    AttachControl(kVrimPenTagScroll, &m_scrollPens);
+    AttachControl(kVrimPenTagSets, &m_comboPenSet);
+    AttachControl(kVrimPenTagScroll, &m_controlPensScrollView);
     AttachControl(kVrimPenTagList, &m_controlPens);
-    m_controlPens.AttachScrollView(&m_scrollPens);
+    m_controlPens.AttachScrollView(&m_controlPensScrollView);
     m_bMenuAttached = m_menuSettings.AttachToDialog(GetAppInstance(), kVrimPenSettingsMenu, this);
-    AttachControl(kVrimPenTagSettings, &m_buttonSettings);
+    AttachControl(kVrimPenTagSettings, &m_buttonMenu);
     return true;
 }
 
@@ -82,7 +82,7 @@ CDV_VrimPenSet* CDV_VrimPenColorDialog::GetSelectedSet() const
 {
     if (!m_pSets)
         return nullptr;
-    const int64_t index = const_cast<CDV_ControlDropList&>(m_comboSets).GetCurSel();
+    const int64_t index = const_cast<CDV_ControlDropList&>(m_comboPenSet).GetCurSel();
     if (index < 0 || index >= static_cast<int64_t>(m_pSets->m_vecSets.size()))
         return nullptr;
     return m_pSets->m_vecSets[static_cast<size_t>(index)];
@@ -90,18 +90,18 @@ CDV_VrimPenSet* CDV_VrimPenColorDialog::GetSelectedSet() const
 
 void CDV_VrimPenColorDialog::DataToControls()
 {
-    m_comboSets.ResetContent();
+    m_comboPenSet.ResetContent();
     if (!m_pSets)
         return;
     int64_t selected = 0;
     for (size_t i = 0; i < m_pSets->m_vecSets.size(); ++i) {
         CDV_VrimPenSet* set = m_pSets->m_vecSets[i];
-        m_comboSets.AddString(set->m_strName.GetBuffer());
+        m_comboPenSet.AddString(set->m_strName.GetBuffer());
         if (m_pChosen && set->m_nSetId == m_pChosen->m_nSetId)
             selected = static_cast<int64_t>(i);
     }
     if (!m_pSets->m_vecSets.empty())
-        m_comboSets.SetCurSel(selected);
+        m_comboPenSet.SetCurSel(selected);
     ShowSelectedSet();
 }
 
@@ -173,7 +173,7 @@ void CDV_VrimPenColorDialog::PopUpSettingsMenu()
         return;
     UpdateSettingsMenu();
     m_menuSettings.TrackPopupMenu(0, 0, CDV_Menu::Listener::Bind(this, &CDV_VrimPenColorDialog::OnMenuCommand), 0,
-                                  m_buttonSettings.GetNativeView(), nullptr);
+                                  m_buttonMenu.GetNativeView(), nullptr);
 }
 
 int CDV_VrimPenColorDialog::ValidateName(int mode, const char* name) const

@@ -127,10 +127,10 @@ private:
     CDV_VrimPen* m_pChosen;
     CDV_VrimFxWorkspace* m_pWorkspace;
     CDV_VrimPenColorServices* m_pServices;
-    CDV_ControlDropList m_comboSets;
-    CDV_ControlScrollView m_scrollPens;
+    CDV_ControlDropList m_comboPenSet;
+    CDV_ControlScrollView m_controlPensScrollView;
     CDV_VrimControlPenColors m_controlPens;
-    CDV_Control m_buttonSettings;
+    CDV_Control m_buttonMenu;
     CDV_Menu m_menuSettings;
     bool m_bMenuAttached = false;
 };

@@ -170,7 +170,7 @@ void DeclareRhinestoneWindowControllers()
 
 CDV_VrimRhinestoneDialog::CDV_VrimRhinestoneDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection,
                                                    uint64_t snapshotFlags)
-    : m_stonesScroll(workspace), m_stones(workspace, this), m_pSelection(selection), m_pWorkspace(workspace),
+    : m_controlStonesScrollView(workspace), m_controlStones(workspace, this), m_pSelection(selection), m_pWorkspace(workspace),
       m_nSnapshotFlags(snapshotFlags)
 {
     if (!m_pWorkspace)
@@ -217,7 +217,7 @@ void CDV_VrimRhinestoneDialog::AttachSection(CDV_VrimRhinestoneSectionUI* pane)
     if (!pane || pane == m_pSection)
         return;
     DV_RECT frame{0, 0, 574, 214};
-    if (m_groupSection.GetFrame(frame))
+    if (m_SectionView.GetFrame(frame))
         frame = DV_RECT{frame.left, frame.top, frame.left + 574, frame.top + 214};
     if (!pane->IsCreated())
         pane->CreateChildFromNib(GetAppInstance(), pane->GetLayoutName(), kVrimStoneTagSection, &frame, this,
@@ -301,8 +301,8 @@ void CDV_VrimRhinestoneDialog::LoadHint(const CDV_Path& location)
 
 void CDV_VrimRhinestoneDialog::EnableOutlineControls(bool enable)
 {
-    for (CDV_Control* control : std::initializer_list<CDV_Control*>{&m_comboSize, &m_editSize, &m_editSpacing,
-                                                                    &m_checkAdjust, &m_comboAdjust, &m_editAdjust,
+    for (CDV_Control* control : std::initializer_list<CDV_Control*>{&m_comboSize, &m_editStoneSize, &m_editStoneSpacing,
+                                                                    &m_checkAutoAdjustSpacing, &m_comboAutoAdjustSpacing, &m_editAutoAdjustSpacingThreshold,
                                                                     &m_checkCorners, &m_editRows, &m_editRowSpacing})
         control->Enable(enable);
 }
@@ -322,18 +322,18 @@ bool CDV_VrimRhinestoneDialog::AttachControls()
 {
     AttachControl(kVrimStoneTagOutline, &m_checkOutline);
     AttachControl(kVrimStoneTagSizeList, &m_comboSize);
-    AttachControl(kVrimStoneTagSize, &m_editSize);
-    AttachControl(kVrimStoneTagSpacing, &m_editSpacing);
+    AttachControl(kVrimStoneTagSize, &m_editStoneSize);
+    AttachControl(kVrimStoneTagSpacing, &m_editStoneSpacing);
     AttachControl(kVrimStoneTagCorners, &m_checkCorners);
     AttachControl(kVrimStoneTagCountLabel, &m_staticCountLabel);
-    AttachControl(kVrimStoneTagCount, &m_staticCount);
-    AttachControl(kVrimStoneTagAdjust, &m_checkAdjust);
-    AttachControl(kVrimStoneTagAdjustMode, &m_comboAdjust);
-    AttachControl(kVrimStoneTagAdjustLabel, &m_staticAdjust);
-    AttachControl(kVrimStoneTagAdjustPercent, &m_editAdjust);
+    AttachControl(kVrimStoneTagCount, &m_staticStoneCount);
+    AttachControl(kVrimStoneTagAdjust, &m_checkAutoAdjustSpacing);
+    AttachControl(kVrimStoneTagAdjustMode, &m_comboAutoAdjustSpacing);
+    AttachControl(kVrimStoneTagAdjustLabel, &m_staticAutoAdjustSpacingThreshold);
+    AttachControl(kVrimStoneTagAdjustPercent, &m_editAutoAdjustSpacingThreshold);
     AttachControl(kVrimStoneTagRows, &m_editRows);
     AttachControl(kVrimStoneTagRowSpacing, &m_editRowSpacing);
-    AttachControl(kVrimStoneTagFill, &m_checkFill);
+    AttachControl(kVrimStoneTagFill, &m_checkFillShape);
     AttachControl(kVrimStoneTagFillMode, &m_comboFillMode);
     AttachControl(kVrimStoneTagFillSizeList, &m_comboFillSize);
     AttachControl(kVrimStoneTagFillSize, &m_editFillSize);
@@ -345,11 +345,11 @@ bool CDV_VrimRhinestoneDialog::AttachControls()
     AttachControl(kVrimStoneTagFillAdjustLabel, &m_staticFillAdjust);
     AttachControl(kVrimStoneTagFillAdjustPercent, &m_editFillAdjust);
     AttachControl(kVrimStoneTagFillCorners, &m_checkFillCorners);
-    AttachControl(kVrimStoneTagSection, &m_groupSection);
+    AttachControl(kVrimStoneTagSection, &m_SectionView);
     AttachControl(kVrimStoneTagHint, &m_help);
-    AttachControl(kVrimStoneTagStonesScroll, &m_stonesScroll);
-    AttachControl(kVrimStoneTagStones, &m_stones);
-    m_stones.AttachScrollView(&m_stonesScroll);
+    AttachControl(kVrimStoneTagStonesScroll, &m_controlStonesScrollView);
+    AttachControl(kVrimStoneTagStones, &m_controlStones);
+    m_controlStones.AttachScrollView(&m_controlStonesScrollView);
     return true;
 }
 
@@ -358,7 +358,7 @@ bool CDV_VrimRhinestoneDialog::InitControls()
     delete m_pHintFolder;
     m_pHintFolder = new CDV_Path(GetResourceFolderPath() + "/Hints/Rhinestones");
     ShowHint("index");
-    for (CDV_ControlDropList* list : {&m_comboAdjust, &m_comboFillAdjust}) {
+    for (CDV_ControlDropList* list : {&m_comboAutoAdjustSpacing, &m_comboFillAdjust}) {
         list->ResetContent();
         for (int title : kStoneAdjustTitles)
             list->AddStringId(title);
@@ -370,11 +370,11 @@ bool CDV_VrimRhinestoneDialog::InitControls()
         double minimum, maximum, step;
     };
     const FieldRange ranges[] = {
-        {&m_editAdjust, kStoneDigitsInput, 0.0, 100.0, 1.0},
+        {&m_editAutoAdjustSpacingThreshold, kStoneDigitsInput, 0.0, 100.0, 1.0},
         {&m_editFillAdjust, kStoneDigitsInput, 0.0, 100.0, 1.0},
-        {&m_editSize, kStoneDecimalInput, 0.001, 99.0, 0.1},
+        {&m_editStoneSize, kStoneDecimalInput, 0.001, 99.0, 0.1},
         {&m_editFillSize, kStoneDecimalInput, 0.001, 99.0, 0.1},
-        {&m_editSpacing, kStoneDecimalInput, 0.001, 99.0, 0.1},
+        {&m_editStoneSpacing, kStoneDecimalInput, 0.001, 99.0, 0.1},
         {&m_editFillSpacing, kStoneDecimalInput, 0.001, 99.0, 0.1},
         {&m_editRows, kStoneDigitsInput, 1.0, 100.0, 1.0},
         {&m_editRowSpacing, kStoneSignedDecimalInput, -99.0, 99.0, 0.1},
@@ -384,13 +384,13 @@ bool CDV_VrimRhinestoneDialog::InitControls()
         r.field->SetRange(r.minimum, r.maximum, r.step);
         r.field->AttachSpinArrows(r.minimum, r.maximum, r.step);
     }
-    m_editSize.SetUnit(kDV_MeasureMillimetres, false);
+    m_editStoneSize.SetUnit(kDV_MeasureMillimetres, false);
     m_editFillSize.SetUnit(kDV_MeasureMillimetres, false);
     m_comboFillMode.ResetContent();
     for (int title : kStoneFillModeTitles)
         m_comboFillMode.AddStringId(title);
     BuildSizeTable();
-    m_stones.SelectTemplate(nullptr, true);
+    m_controlStones.SelectTemplate(nullptr, true);
     FillSizeList(m_comboSize);
     FillSizeList(m_comboFillSize);
     return true;
@@ -426,12 +426,12 @@ void CDV_VrimRhinestoneDialog::ApplyDocumentUnits(int64_t unit)
         m_dUnitFactor = kFactors[unit];
         shown = unit + 1;
         const bool inches = unit == 0;
-        for (CDV_ControlEditBox* field : {&m_editSpacing, &m_editFillSpacing}) {
+        for (CDV_ControlEditBox* field : {&m_editStoneSpacing, &m_editFillSpacing}) {
             field->SetRange(0.001, inches ? 99.0 : 300.0, inches ? 0.1 : 1.0);
             field->AttachSpinArrows(0.001, inches ? 99.0 : 300.0, inches ? 0.1 : 1.0);
         }
     }
-    for (CDV_ControlEditBoxMeasure* field : {&m_editSpacing, &m_editFillSpacing, &m_editRowSpacing})
+    for (CDV_ControlEditBoxMeasure* field : {&m_editStoneSpacing, &m_editFillSpacing, &m_editRowSpacing})
         field->SetUnit(shown, false);
     for (auto& pane : m_sections)
         if (pane)
@@ -471,7 +471,7 @@ void CDV_VrimRhinestoneDialog::SettingsToControls(CDV_VrimRhinestoneSettings* se
         settings = &defaults;
     }
     ApplyDocumentUnits(DocumentUnit());
-    m_staticCount.SetText("", true);
+    m_staticStoneCount.SetText("", true);
     m_staticFillCount.SetText("", true);
     if (!settings->m_pStoneTemplate)
         if (CDV_VrimStoneTemplateList* list = FindStoneTemplates(nullptr))
@@ -485,8 +485,8 @@ void CDV_VrimRhinestoneDialog::SettingsToControls(CDV_VrimRhinestoneSettings* se
     m_checkOutline.SetCheck(settings->m_bOutline);
     EnableOutlineControls(settings->m_bOutline);
     m_comboSize.SetCurSel(FindSizeIndex(settings->m_dStoneSize));
-    m_editSize.SetDouble(0, 2, settings->m_dStoneSize);
-    ShowSpacing(m_editSpacing, settings->m_dSpacing);
+    m_editStoneSize.SetDouble(0, 2, settings->m_dStoneSize);
+    ShowSpacing(m_editStoneSpacing, settings->m_dSpacing);
     m_editRows.SetInt(settings->m_nOutlineRows, false);
     ShowSpacing(m_editRowSpacing, settings->m_dRowSpacing);
     m_checkCorners.SetCheck(settings->m_bCornerStones);
@@ -494,7 +494,7 @@ void CDV_VrimRhinestoneDialog::SettingsToControls(CDV_VrimRhinestoneSettings* se
     // Fill stones.
     m_comboFillMode.SetCurSel(settings->m_nFillMode);
     SelectSection(settings->m_nFillMode);
-    m_checkFill.SetCheck(settings->m_bFill);
+    m_checkFillShape.SetCheck(settings->m_bFill);
     EnableFillControls(settings->m_bFill);
     m_comboFillSize.SetCurSel(FindSizeIndex(settings->m_dFillStoneSize));
     m_editFillSize.SetDouble(0, 2, settings->m_dFillStoneSize);
@@ -502,25 +502,25 @@ void CDV_VrimRhinestoneDialog::SettingsToControls(CDV_VrimRhinestoneSettings* se
     m_checkFillCorners.SetCheck(settings->m_bFillCornerStones);
     OnFillToggled();
     // Spacing adjustment.
-    m_checkAdjust.SetCheck(settings->m_bAdjustSpacing);
-    m_comboAdjust.SetCurSel(settings->m_nAdjustMode);
-    m_editAdjust.SetInt(settings->m_nAdjustPercent, false);
+    m_checkAutoAdjustSpacing.SetCheck(settings->m_bAdjustSpacing);
+    m_comboAutoAdjustSpacing.SetCurSel(settings->m_nAdjustMode);
+    m_editAutoAdjustSpacingThreshold.SetInt(settings->m_nAdjustPercent, false);
     OnOutlineAdjustToggled();
     m_checkFillAdjust.SetCheck(settings->m_bFillAdjustSpacing);
     m_comboFillAdjust.SetCurSel(settings->m_nFillAdjustMode);
     m_editFillAdjust.SetInt(settings->m_nFillAdjustPercent, false);
     OnFillAdjustToggled();
-    m_stones.SelectTemplate(settings->m_pStoneTemplate, true);
+    m_controlStones.SelectTemplate(settings->m_pStoneTemplate, true);
 }
 
 bool CDV_VrimRhinestoneDialog::ControlsToSettings(CDV_VrimRhinestoneSettings& settings)
 {
     settings.m_bOutline = m_checkOutline.GetCheck() != 0;
     double value = 0.0;
-    if (!m_editSize.GetDouble(value) || !std::isfinite(value))
+    if (!m_editStoneSize.GetDouble(value) || !std::isfinite(value))
         return false;
     settings.m_dStoneSize = value;
-    if (ReadSpacing(m_editSpacing, value))
+    if (ReadSpacing(m_editStoneSpacing, value))
         settings.m_dSpacing = value;
     int64_t whole = 0;
     if (m_editRows.GetInt(whole))
@@ -528,7 +528,7 @@ bool CDV_VrimRhinestoneDialog::ControlsToSettings(CDV_VrimRhinestoneSettings& se
     if (ReadSpacing(m_editRowSpacing, value))
         settings.m_dRowSpacing = value;
     settings.m_bCornerStones = m_checkCorners.GetCheck() != 0;
-    settings.m_bFill = m_checkFill.GetCheck() != 0;
+    settings.m_bFill = m_checkFillShape.GetCheck() != 0;
     if (m_editFillSize.GetDouble(value) && std::isfinite(value))
         settings.m_dFillStoneSize = value;
     if (ReadSpacing(m_editFillSpacing, value))
@@ -539,12 +539,12 @@ bool CDV_VrimRhinestoneDialog::ControlsToSettings(CDV_VrimRhinestoneSettings& se
     settings.m_bFillCornerStones = m_checkFillCorners.GetCheck() != 0;
     if (m_pSection && !m_pSection->SaveSettings(settings))
         return false;
-    settings.m_bAdjustSpacing = m_checkAdjust.GetCheck() != 0;
+    settings.m_bAdjustSpacing = m_checkAutoAdjustSpacing.GetCheck() != 0;
     if (settings.m_bAdjustSpacing) {
-        const int64_t adjust = m_comboAdjust.GetCurSel();
+        const int64_t adjust = m_comboAutoAdjustSpacing.GetCurSel();
         if (adjust >= 0)
             settings.m_nAdjustMode = static_cast<int32_t>(adjust);
-        ReadPercent(m_editAdjust, settings.m_nAdjustPercent);
+        ReadPercent(m_editAutoAdjustSpacingThreshold, settings.m_nAdjustPercent);
     }
     settings.m_bFillAdjustSpacing = m_checkFillAdjust.GetCheck() != 0;
     if (settings.m_bFillAdjustSpacing) {
@@ -553,7 +553,7 @@ bool CDV_VrimRhinestoneDialog::ControlsToSettings(CDV_VrimRhinestoneSettings& se
             settings.m_nFillAdjustMode = static_cast<int32_t>(adjust);
         ReadPercent(m_editFillAdjust, settings.m_nFillAdjustPercent);
     }
-    settings.m_pStoneTemplate = m_stones.GetSelected();
+    settings.m_pStoneTemplate = m_controlStones.GetSelected();
     if (!settings.m_pStoneTemplate)
         if (CDV_VrimStoneTemplateList* list = FindStoneTemplates(nullptr))
             settings.m_pStoneTemplate = list->m_pDefault;
@@ -564,7 +564,7 @@ bool CDV_VrimRhinestoneDialog::ControlsToSettings(CDV_VrimRhinestoneSettings& se
     // Sizes below the smallest stone would make layouts of countless stones: the fields show
     // what is applied.
     if (ClampRhinestoneSettings(settings)) {
-        m_editSize.SetDouble(0, 2, settings.m_dStoneSize);
+        m_editStoneSize.SetDouble(0, 2, settings.m_dStoneSize);
         m_editFillSize.SetDouble(0, 2, settings.m_dFillStoneSize);
     }
     return true;
@@ -603,7 +603,7 @@ void CDV_VrimRhinestoneDialog::ApplyToSelection(const CDV_VrimRhinestoneSettings
     if (m_pSelection)
         m_pSelection->ApplyRhinestone(&settings, &outline, &fill);
     ++m_nApplyCount;
-    m_staticCount.SetNumber(outline);
+    m_staticStoneCount.SetNumber(outline);
     m_staticFillCount.SetNumber(fill);
     if (m_pSelection)
         ReportStoneCap(m_pSelection->GetObjects());
@@ -672,15 +672,15 @@ bool CDV_VrimRhinestoneDialog::OnClose()
 void CDV_VrimRhinestoneDialog::OnOutlineAdjustToggled()
 {
     // The dependent controls stay off while their whole group is off.
-    const bool on = m_checkOutline.GetCheck() != 0 && m_checkAdjust.GetCheck() != 0;
+    const bool on = m_checkOutline.GetCheck() != 0 && m_checkAutoAdjustSpacing.GetCheck() != 0;
     for (CDV_Control* control :
-         std::initializer_list<CDV_Control*>{&m_comboAdjust, &m_staticAdjust, &m_editAdjust, &m_checkCorners})
+         std::initializer_list<CDV_Control*>{&m_comboAutoAdjustSpacing, &m_staticAutoAdjustSpacingThreshold, &m_editAutoAdjustSpacingThreshold, &m_checkCorners})
         control->Enable(on);
 }
 
 void CDV_VrimRhinestoneDialog::OnFillAdjustToggled()
 {
-    const bool on = m_checkFill.GetCheck() != 0 && m_checkFillAdjust.GetCheck() != 0;
+    const bool on = m_checkFillShape.GetCheck() != 0 && m_checkFillAdjust.GetCheck() != 0;
     for (CDV_Control* control : std::initializer_list<CDV_Control*>{&m_comboFillAdjust, &m_staticFillAdjust,
                                                                     &m_editFillAdjust, &m_checkFillCorners})
         control->Enable(on);
@@ -696,7 +696,7 @@ void CDV_VrimRhinestoneDialog::OnOutlineToggled()
 
 void CDV_VrimRhinestoneDialog::OnFillToggled()
 {
-    m_working.m_bFill = m_checkFill.GetCheck() != 0;
+    m_working.m_bFill = m_checkFillShape.GetCheck() != 0;
     EnableFillControls(m_working.m_bFill);
     if (m_working.m_bFill)
         OnFillAdjustToggled();
@@ -714,7 +714,7 @@ void CDV_VrimRhinestoneDialog::OnFillModeChanged()
 void CDV_VrimRhinestoneDialog::OnOutlineSizeChosen()
 {
     if (const CDV_VrimStoneSize* row = GetSizeRow(m_comboSize.GetCurSel()))
-        m_editSize.SetDouble(0, 2, row->m_dNominal);
+        m_editStoneSize.SetDouble(0, 2, row->m_dNominal);
 }
 
 void CDV_VrimRhinestoneDialog::OnFillSizeChosen()
@@ -738,13 +738,13 @@ void CDV_VrimRhinestoneDialog::ReloadFromSelection()
 CDV_ControlEditBox* CDV_VrimRhinestoneDialog::EditOf(int64_t id)
 {
     switch (id) {
-    case kVrimStoneTagSize: return &m_editSize;
+    case kVrimStoneTagSize: return &m_editStoneSize;
     case kVrimStoneTagFillSize: return &m_editFillSize;
-    case kVrimStoneTagSpacing: return &m_editSpacing;
+    case kVrimStoneTagSpacing: return &m_editStoneSpacing;
     case kVrimStoneTagFillSpacing: return &m_editFillSpacing;
     case kVrimStoneTagRowSpacing: return &m_editRowSpacing;
     case kVrimStoneTagRows: return &m_editRows;
-    case kVrimStoneTagAdjustPercent: return &m_editAdjust;
+    case kVrimStoneTagAdjustPercent: return &m_editAutoAdjustSpacingThreshold;
     case kVrimStoneTagFillAdjustPercent: return &m_editFillAdjust;
     default: return nullptr;
     }
@@ -757,7 +757,7 @@ int64_t CDV_VrimRhinestoneDialog::OnEditEnd(int64_t id)
     switch (id) {
     case kVrimStoneTagSize:
     case kVrimStoneTagFillSize: {
-        CDV_ControlEditBoxMeasure& field = id == kVrimStoneTagSize ? m_editSize : m_editFillSize;
+        CDV_ControlEditBoxMeasure& field = id == kVrimStoneTagSize ? m_editStoneSize : m_editFillSize;
         if (field.GetDouble(value) && std::isfinite(value)) {
             (id == kVrimStoneTagSize ? m_working.m_dStoneSize : m_working.m_dFillStoneSize) = value;
             field.SetDouble(0, 2, value);

@@ -112,7 +112,7 @@ public:
     virtual bool ControlsToSettings(CDV_VrimRhinestoneSettings& settings);
     const CDV_VrimStoneSize* GetSizeRow(int64_t index) const;
     int64_t GetSizeCount() const { return static_cast<int64_t>(m_vSizes.size()); }
-    CDV_VrimControlRhinestoneStones& GetStonesControl() { return m_stones; }
+    CDV_VrimControlRhinestoneStones& GetStonesControl() { return m_controlStones; }
     void ReloadFromSelection();
     void ShowHint(const char* name);
     void LoadHint(const CDV_Path& location);
@@ -156,18 +156,18 @@ public:
 
     CDV_ControlCheckBox m_checkOutline;
     CDV_ControlDropList m_comboSize;
-    CDV_ControlEditBoxMeasure m_editSize;
-    CDV_ControlEditBoxMeasure m_editSpacing;
+    CDV_ControlEditBoxMeasure m_editStoneSize;
+    CDV_ControlEditBoxMeasure m_editStoneSpacing;
     CDV_ControlCheckBox m_checkCorners;
     CDV_ControlStaticText m_staticCountLabel;
-    CDV_ControlStaticText m_staticCount;
-    CDV_ControlCheckBox m_checkAdjust;
-    CDV_ControlDropList m_comboAdjust;
-    CDV_ControlStaticText m_staticAdjust;
-    CDV_ControlEditBox m_editAdjust;
+    CDV_ControlStaticText m_staticStoneCount;
+    CDV_ControlCheckBox m_checkAutoAdjustSpacing;
+    CDV_ControlDropList m_comboAutoAdjustSpacing;
+    CDV_ControlStaticText m_staticAutoAdjustSpacingThreshold;
+    CDV_ControlEditBox m_editAutoAdjustSpacingThreshold;
     CDV_ControlEditBox m_editRows;
     CDV_ControlEditBoxMeasure m_editRowSpacing;
-    CDV_ControlCheckBox m_checkFill;
+    CDV_ControlCheckBox m_checkFillShape;
     CDV_ControlDropList m_comboFillMode;
     CDV_ControlDropList m_comboFillSize;
     CDV_ControlEditBoxMeasure m_editFillSize;
@@ -179,7 +179,7 @@ public:
     CDV_ControlStaticText m_staticFillAdjust;
     CDV_ControlEditBox m_editFillAdjust;
     CDV_ControlCheckBox m_checkFillCorners;
-    CDV_ControlGroupBox m_groupSection;
+    CDV_ControlGroupBox m_SectionView;
     CDV_ControlWebBrowser m_help;
 
 protected:
@@ -203,8 +203,8 @@ protected:
     static bool ReadPercent(CDV_ControlEditBox& field, int64_t& percent);
 
     CDV_Path* m_pHintFolder = nullptr;  // owned
-    CDV_VrimControlRhinestoneStonesScrollView m_stonesScroll;
-    CDV_VrimControlRhinestoneStones m_stones;
+    CDV_VrimControlRhinestoneStonesScrollView m_controlStonesScrollView;
+    CDV_VrimControlRhinestoneStones m_controlStones;
     CDV_VrimSelection* m_pSelection = nullptr;
     CDV_VrimFxWorkspace* m_pWorkspace = nullptr;
     std::vector<CDV_VrimStoneSize> m_vSizes;

@@ -69,9 +69,9 @@ bool CDV_VrimRhinestoneScatterDialog::AttachControls()
     AttachControl(kVrimStoneTagFillCountLabel, &m_staticFillCountLabel);
     AttachControl(kVrimStoneTagFillCount, &m_staticFillCount);
     AttachControl(kVrimStoneTagHint, &m_help);
-    AttachControl(kVrimStoneTagStonesScroll, &m_stonesScroll);
-    AttachControl(kVrimStoneTagStones, &m_stones);
-    m_stones.AttachScrollView(&m_stonesScroll);
+    AttachControl(kVrimStoneTagStonesScroll, &m_controlStonesScrollView);
+    AttachControl(kVrimStoneTagStones, &m_controlStones);
+    m_controlStones.AttachScrollView(&m_controlStonesScrollView);
     AttachControl(kVrimScatterTagFrame, &m_comboFrame);
     AttachControl(kVrimScatterTagDistribution, &m_comboDistribution);
     AttachControl(kVrimScatterTagWidthLabel, &m_staticWidth);
@@ -119,7 +119,7 @@ bool CDV_VrimRhinestoneScatterDialog::InitControls()
     m_staticFillCount.SetNumber(0);
     BuildSizeTable();
     FillSizeList(m_comboFillSize);
-    m_stones.SelectTemplate(nullptr, true);
+    m_controlStones.SelectTemplate(nullptr, true);
     return true;
 }
 
@@ -198,7 +198,7 @@ void CDV_VrimRhinestoneScatterDialog::SettingsToControls(CDV_VrimRhinestoneSetti
     if (!settings->m_pStoneTemplate)
         if (CDV_VrimStoneTemplateList* list = FindStoneTemplates(nullptr))
             settings->m_pStoneTemplate = list->m_pDefault;
-    m_stones.SelectTemplate(settings->m_pStoneTemplate, true);
+    m_controlStones.SelectTemplate(settings->m_pStoneTemplate, true);
     m_comboFillSize.SetCurSel(FindSizeIndex(settings->m_dFillStoneSize));
     m_editFillSize.SetDouble(0, 2, settings->m_dFillStoneSize);
     ShowSpacing(m_editFillSpacing, settings->m_dFillSpacing);
@@ -243,7 +243,7 @@ bool CDV_VrimRhinestoneScatterDialog::ControlsToSettings(CDV_VrimRhinestoneSetti
             settings.m_nFillAdjustMode = static_cast<int32_t>(mode);
         ReadPercent(m_editFillAdjust, settings.m_nFillAdjustPercent);
     }
-    settings.m_pStoneTemplate = m_stones.GetSelected();
+    settings.m_pStoneTemplate = m_controlStones.GetSelected();
     if (!settings.m_pStoneTemplate)
         if (CDV_VrimStoneTemplateList* list = FindStoneTemplates(nullptr))
             settings.m_pStoneTemplate = list->m_vEntries.empty() ? nullptr : list->m_vEntries.front();

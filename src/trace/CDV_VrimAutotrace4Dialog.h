@@ -186,8 +186,8 @@ public:
   bool StartSaveSvg(const CDV_Path& target);
   CDV_VrimAutotrace4Prepare& GetPrepare() { return *m_pPrepare; }
 
-  CDV_VrimControlAutotrace4Preview& GetPreviewControl() { return m_Preview; }
-  CDV_VrimControlAutotrace4Palette& GetPaletteControl() { return m_Palette; }
+  CDV_VrimControlAutotrace4Preview& GetPreviewControl() { return m_controlPreview; }
+  CDV_VrimControlAutotrace4Palette& GetPaletteControl() { return m_controlPalette; }
 
   // Runs the tracer of the current mode over the working image; the placed object (owned by
   // the caller) or null.
@@ -260,44 +260,44 @@ protected:
   const CDV_Image* m_pWorkingImage = nullptr;  // not owned
 
   // Controls.
-  CDV_VrimControlAutotrace4Preview m_Preview{&m_Edit};
-  CDV_ControlScrollView m_PreviewScroll;
-  CDV_VrimControlAutotrace4Palette m_Palette{this};
-  CDV_ControlScrollView m_PaletteScroll;
-  CDV_ControlDropList m_Mode;
-  CDV_ControlCheckBox m_ShowNodes;
-  CDV_ControlStaticText m_NodeCount;
-  CDV_ControlStaticText m_LevelLabel;
-  CDV_ControlSlider m_LevelSlider;
-  CDV_ControlEditBox m_Level;
-  CDV_ControlEditBox m_Corner;
-  CDV_ControlEditBox m_Detail;
-  CDV_ControlSlider m_ImageAlpha;
-  CDV_ControlDropList m_Resample;
-  CDV_ControlCheckBox m_HighPass;
-  CDV_ControlEditBox m_HighPassRadius;
-  CDV_ControlCheckBox m_LowPass;
-  CDV_ControlEditBox m_LowPassRadius;
-  CDV_ControlEditBox m_DoubleLines;
-  CDV_ControlCheckBox m_BreakApart;
-  CDV_ControlCheckBox m_IncludeImage;
-  CDV_ControlCheckBox m_CleanUp;
-  CDV_ControlDropList m_EditMode;
-  CDV_ControlEditBox m_BrushSize;
-  CDV_ControlDropList m_MaskLabel;
+  CDV_VrimControlAutotrace4Preview m_controlPreview{&m_Edit};
+  CDV_ControlScrollView m_controlPreviewScrollView;
+  CDV_VrimControlAutotrace4Palette m_controlPalette{this};
+  CDV_ControlScrollView m_controlPaletteScrollView;
+  CDV_ControlDropList m_comboMode;
+  CDV_ControlCheckBox m_checkShowNodes;
+  CDV_ControlStaticText m_staticNodes;
+  CDV_ControlStaticText m_staticBrightness;
+  CDV_ControlSlider m_sliderBrightness;
+  CDV_ControlEditBox m_editBrightness;
+  CDV_ControlEditBox m_editCorner;
+  CDV_ControlEditBox m_editDespeckle;
+  CDV_ControlSlider m_sliderImageAlpha;
+  CDV_ControlDropList m_comboResample;
+  CDV_ControlCheckBox m_checkHighPass;
+  CDV_ControlEditBox m_editHighPass;
+  CDV_ControlCheckBox m_checkLowPass;
+  CDV_ControlEditBox m_editLowPass;
+  CDV_ControlEditBox m_editRemoveDoubleLines;
+  CDV_ControlCheckBox m_checkBreakApart;
+  CDV_ControlCheckBox m_checkAddImageLayer;
+  CDV_ControlCheckBox m_checkBlackout;
+  CDV_ControlDropList m_comboEditMode;
+  CDV_ControlEditBox m_editEditMaskSize;
+  CDV_ControlDropList m_comboEditMask;
   CDV_ControlDropList m_OffsetKind;
   CDV_ControlCheckBox m_Inset;
   CDV_ControlEditBoxMeasure m_Distance;
   CDV_ControlEditBox m_Miter;
-  CDV_ControlCheckBox m_Continue;
-  CDV_ControlButton m_ImageButton;
-  CDV_ControlButton m_Ok;
-  CDV_ControlButton m_Cancel;
+  CDV_ControlCheckBox m_checkContinueTracing;
+  CDV_ControlButton m_buttonInput;
+  CDV_ControlButton m_buttonOk;
+  CDV_ControlButton m_buttonCancel;
 
   std::unique_ptr<CDV_VrimAutotrace4Prepare> m_pPrepare;
   CDV_Path m_SvgTarget;
-  CDV_ControlStaticText m_SourceLabel;
-  CDV_ControlStaticText m_SizeLabel;
+  CDV_ControlStaticText m_staticInput;
+  CDV_ControlStaticText m_staticInputSize;
   CDV_DialogWorkerThreadParams m_Worker;
   bool m_bWorking = false;
   bool m_bDirty = false;
@@ -316,21 +316,21 @@ protected:
   bool m_bPicking = false;
   std::string m_SelectionFolder;  // the folder of the drawn selection, removed with the window
   CDV_ControlButton m_BackgroundButton;
-  CDV_ControlColorButton m_ColourButton;
+  CDV_ControlColorButton m_buttonColor;
   CDV_ControlImage m_Swatch;
-  CDV_ControlImage m_Thumbnail;
-  CDV_ControlStaticText m_RgbText;
-  CDV_ControlStaticText m_PickHint;
-  CDV_ControlStaticText m_OutOfDate;
-  CDV_ControlCheckBox m_UseAlpha;
-  CDV_ControlCheckBox m_Median;
-  CDV_ControlButton m_MaskButton;
-  CDV_ControlButton m_ZoomIn;
-  CDV_ControlButton m_ZoomOut;
-  CDV_ControlButton m_ZoomFit;
-  CDV_ControlButton m_UpdateButton;
-  CDV_ControlButton m_DefaultsButton;
-  CDV_ControlButton m_SaveButton;
+  CDV_ControlImage m_controlImageInput;
+  CDV_ControlStaticText m_staticColorPreviewRgb;
+  CDV_ControlStaticText m_staticChooseAColorFromImage;
+  CDV_ControlStaticText m_staticUpdatePreviewMessage;
+  CDV_ControlCheckBox m_checkUseAlphaChannel;
+  CDV_ControlCheckBox m_checkDespeckle;
+  CDV_ControlButton m_buttonUpdateMask;
+  CDV_ControlButton m_buttonPreviewZoomIn;
+  CDV_ControlButton m_buttonPreviewZoomOut;
+  CDV_ControlButton m_buttonPreviewZoomFit;
+  CDV_ControlButton m_buttonPreview;
+  CDV_ControlButton m_buttonRestoreSettings;
+  CDV_ControlButton m_buttonSave;
   CDV_ControlStaticText m_MiterLabel;
-  CDV_ControlStaticText m_BrushLabel;
+  CDV_ControlStaticText m_staticEditMaskSize;
 };

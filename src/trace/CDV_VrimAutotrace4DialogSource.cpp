@@ -75,7 +75,7 @@ bool CDV_VrimAutotrace4Dialog::LoadSourceImage(const CDV_Path& file, bool fromSe
     return false;
   }
   // The previous result and mask belong to the previous picture.
-  m_Preview.SetResultGroup(nullptr, false);
+  m_controlPreview.SetResultGroup(nullptr, false);
   AdoptPreparation();
   const CDV_Image& source = prepare.m_Source;
   SetSource(fromSelection ? 2 : 1, source.GetWidth(), source.GetHeight(), resX, resY);
@@ -95,11 +95,11 @@ void CDV_VrimAutotrace4Dialog::OnSourceLoaded()
   CDV_Image& source = prepare.m_Source;
   if (!source.HasTransparency()) {
     options.useAlpha = false;
-    m_UseAlpha.SetCheck(false);
+    m_checkUseAlphaChannel.SetCheck(false);
   }
   options.colourSelected.fill(true);
   m_Edit.m_pSource = &source;
-  m_Preview.SetSourceImage(&source);
+  m_controlPreview.SetSourceImage(&source);
   if (source.IsEmpty()) {
     EnableSettings(false);
     return;
@@ -110,23 +110,23 @@ void CDV_VrimAutotrace4Dialog::OnSourceLoaded()
     options.pickedColour = centre;
     CDV_Color colour;
     colour.SetFromRgbValue(centre);
-    m_ColourButton.SetColor(colour);
+    m_buttonColor.SetColor(colour);
   }
-  m_Thumbnail.SetImage(source);
+  m_controlImageInput.SetImage(source);
   if (m_nSourceKind == 2)
-    m_SourceLabel.SetNativeText(kDV_TraceSelectionLabel, true);
+    m_staticInput.SetNativeText(kDV_TraceSelectionLabel, true);
   else
-    m_SourceLabel.SetNativeText(m_SourcePath.GetFileName().c_str(), true);
+    m_staticInput.SetNativeText(m_SourcePath.GetFileName().c_str(), true);
   char size[64];
   std::snprintf(size, sizeof size, "(%lld x %lld)", static_cast<long long>(source.GetWidth()),
                 static_cast<long long>(source.GetHeight()));
-  m_SizeLabel.SetNativeText(size, true);
+  m_staticInputSize.SetNativeText(size, true);
   m_Edit.m_nCropLeft = m_Edit.m_nCropTop = 0;
   m_Edit.m_nCropRight = source.GetWidth();
   m_Edit.m_nCropBottom = source.GetHeight();
   EnableSettings(true);
   SetupModeControls(options.traceMode);
-  m_Preview.Zoom(2, true, 0.1);
+  m_controlPreview.Zoom(2, true, 0.1);
   if (options.traceMode == 1)
     StartPreprocessing(true);
   else if (options.traceMode != 4)
@@ -203,7 +203,7 @@ bool CDV_VrimAutotrace4Dialog::TraceBackground()
 void CDV_VrimAutotrace4Dialog::ApplyMode()
 {
   CDV_TraceOptions& options = Options();
-  const int64_t entry = m_Mode.GetCurSel();
+  const int64_t entry = m_comboMode.GetCurSel();
   const int32_t mode = entry >= 1 && entry <= 4 ? static_cast<int32_t>(entry) : 0;
   if (mode == options.traceMode)
     return;
@@ -243,19 +243,19 @@ void CDV_VrimAutotrace4Dialog::RefreshPreview()
   ShowOutOfDate(true);
   if (m_bResampleChanged) {
     m_Edit.m_pSource = &prepare.m_Source;
-    m_Preview.SetSourceImage(&prepare.m_Source);
+    m_controlPreview.SetSourceImage(&prepare.m_Source);
   }
   AdoptPreparation();
   if (IsCropping())
-    m_Preview.SetMaskOverlayCropped(&prepare.m_Working);
+    m_controlPreview.SetMaskOverlayCropped(&prepare.m_Working);
   else
-    m_Preview.SetMaskOverlay(&prepare.m_Working);
+    m_controlPreview.SetMaskOverlay(&prepare.m_Working);
   if (Options().traceMode == 1)
-    m_Palette.Redraw();
+    m_controlPalette.Redraw();
   if (m_bResampleChanged)
-    m_Preview.Zoom(2, true, 0.1);
+    m_controlPreview.Zoom(2, true, 0.1);
   else
-    m_Preview.RefreshFlags(0);
+    m_controlPreview.RefreshFlags(0);
   m_bResampleChanged = false;
 }
 
@@ -289,7 +289,7 @@ void CDV_VrimAutotrace4Dialog::AdoptPreparation()
 void CDV_VrimAutotrace4Dialog::OnResampleChanged()
 {
   CDV_TraceOptions& options = Options();
-  const int64_t entry = m_Resample.GetCurSel();
+  const int64_t entry = m_comboResample.GetCurSel();
   if (entry < 0 || entry > 3)
     return;
   const int64_t percent = (entry + 1) * 100;
@@ -309,7 +309,7 @@ void CDV_VrimAutotrace4Dialog::OnLevelChanged()
 {
   CDV_TraceOptions& options = Options();
   int64_t value = 0;
-  if (!m_Level.GetInt(value))
+  if (!m_editBrightness.GetInt(value))
     return;
   bool changed = false;
   switch (options.traceMode) {
@@ -340,31 +340,31 @@ void CDV_VrimAutotrace4Dialog::OnLevelChanged()
 void CDV_VrimAutotrace4Dialog::SetPickingMode(bool on)
 {
   m_bPicking = on;
-  m_PickHint.Show(on);
-  m_RgbText.Show(on);
+  m_staticChooseAColorFromImage.Show(on);
+  m_staticColorPreviewRgb.Show(on);
   m_Swatch.Show(on);
-  m_LevelLabel.Show(!on);
-  m_LevelSlider.Show(!on);
-  m_Level.Show(!on);
-  m_LevelLabel.Enable(!on);
-  m_LevelSlider.Enable(!on);
-  m_Level.Enable(!on);
-  m_ImageButton.Enable(!on && m_nTraceCount < 1);
+  m_staticBrightness.Show(!on);
+  m_sliderBrightness.Show(!on);
+  m_editBrightness.Show(!on);
+  m_staticBrightness.Enable(!on);
+  m_sliderBrightness.Enable(!on);
+  m_editBrightness.Enable(!on);
+  m_buttonInput.Enable(!on && m_nTraceCount < 1);
   if (on) {
     const uint32_t colour = static_cast<uint32_t>(Options().pickedColour);
     CDV_Color shown;
     shown.SetFromRgbValue(colour);
     m_Swatch.SetBitmap(shown);
-    m_RgbText.SetNativeText(RgbText(colour).c_str(), true);
+    m_staticColorPreviewRgb.SetNativeText(RgbText(colour).c_str(), true);
     m_Edit.m_OnColorPicked = [this](uint32_t c) { OnColourPicked(c, true); };
     m_Edit.m_OnColorHover = [this](uint32_t c) { OnColourPicked(c, false); };
     // The picture itself, without the prepared overlay.
-    m_Preview.SetMaskOverlay(nullptr);
-    m_Preview.SetMode(kVrimTracePreviewPickColor);
+    m_controlPreview.SetMaskOverlay(nullptr);
+    m_controlPreview.SetMode(kVrimTracePreviewPickColor);
   } else {
-    m_Preview.SetMode(m_Edit.m_nCropMode == 2 ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
+    m_controlPreview.SetMode(m_Edit.m_nCropMode == 2 ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
   }
-  m_Preview.RefreshFlags(0);
+  m_controlPreview.RefreshFlags(0);
 }
 
 void CDV_VrimAutotrace4Dialog::OnColourPicked(uint32_t colour, bool clicked)
@@ -372,12 +372,12 @@ void CDV_VrimAutotrace4Dialog::OnColourPicked(uint32_t colour, bool clicked)
   CDV_Color shown;
   shown.SetFromRgbValue(colour);
   m_Swatch.SetBitmap(shown);
-  m_RgbText.SetNativeText(RgbText(colour).c_str(), true);
+  m_staticColorPreviewRgb.SetNativeText(RgbText(colour).c_str(), true);
   if (!clicked)
     return;
   Options().pickedColour = colour;
-  m_ColourButton.SetColor(shown);
-  m_PickHint.Show(false);
+  m_buttonColor.SetColor(shown);
+  m_staticChooseAColorFromImage.Show(false);
   m_bDirty = true;
   SetPickingMode(false);
   StartPreprocessing(true);
@@ -386,13 +386,13 @@ void CDV_VrimAutotrace4Dialog::OnColourPicked(uint32_t colour, bool clicked)
 void CDV_VrimAutotrace4Dialog::EnableSettings(bool on)
 {
   for (CDV_Control* control : std::initializer_list<CDV_Control*>{
-         &m_Mode, &m_ShowNodes, &m_LevelLabel, &m_LevelSlider, &m_Level, &m_Corner, &m_Detail, &m_ImageAlpha,
-         &m_UseAlpha, &m_ColourButton, &m_Resample, &m_Median, &m_HighPass, &m_LowPass, &m_DoubleLines,
-         &m_BreakApart, &m_IncludeImage, &m_CleanUp, &m_EditMode, &m_BrushSize, &m_MaskLabel, &m_MaskButton,
-         &m_OffsetKind, &m_UpdateButton, &m_SaveButton, &m_DefaultsButton})
+         &m_comboMode, &m_checkShowNodes, &m_staticBrightness, &m_sliderBrightness, &m_editBrightness, &m_editCorner, &m_editDespeckle, &m_sliderImageAlpha,
+         &m_checkUseAlphaChannel, &m_buttonColor, &m_comboResample, &m_checkDespeckle, &m_checkHighPass, &m_checkLowPass, &m_editRemoveDoubleLines,
+         &m_checkBreakApart, &m_checkAddImageLayer, &m_checkBlackout, &m_comboEditMode, &m_editEditMaskSize, &m_comboEditMask, &m_buttonUpdateMask,
+         &m_OffsetKind, &m_buttonPreview, &m_buttonSave, &m_buttonRestoreSettings})
     control->Enable(on);
-  m_HighPassRadius.Enable(on && m_HighPass.GetCheck() != 0);
-  m_LowPassRadius.Enable(on && m_LowPass.GetCheck() != 0);
+  m_editHighPass.Enable(on && m_checkHighPass.GetCheck() != 0);
+  m_editLowPass.Enable(on && m_checkLowPass.GetCheck() != 0);
   const int64_t kind = m_OffsetKind.GetCurSel();
   m_Inset.Enable(on && kind >= 1 && kind <= 3);
   m_Distance.Enable(on && kind >= 1 && kind <= 3);
@@ -416,7 +416,7 @@ void CDV_VrimAutotrace4Dialog::OnOffsetKindChanged()
 
 void CDV_VrimAutotrace4Dialog::ShowOutOfDate(bool show)
 {
-  m_OutOfDate.Show(show);
+  m_staticUpdatePreviewMessage.Show(show);
   if (show)
-    m_Preview.SetResultGroup(nullptr, false);
+    m_controlPreview.SetResultGroup(nullptr, false);
 }

@@ -103,75 +103,75 @@ int64_t CountNodes(CDV_VrimObject* object)
 
 bool CDV_VrimAutotrace4Dialog::AttachControls()
 {
-  AttachControl(kIdPreviewScroll, &m_PreviewScroll);
-  AttachControl(kIdPreview, &m_Preview);
-  m_Preview.AttachScrollView(&m_PreviewScroll);
-  AttachControl(kIdPaletteScroll, &m_PaletteScroll);
-  AttachControl(kIdPalette, &m_Palette);
-  m_Palette.AttachScrollView(&m_PaletteScroll);
-  AttachControl(kIdImageButton, &m_ImageButton);
-  AttachControl(DV_FourCC("sAui"), &m_SourceLabel);
-  AttachControl(DV_FourCC("sSiz"), &m_SizeLabel);
-  AttachControl(kIdMode, &m_Mode);
-  AttachControl(kIdShowNodes, &m_ShowNodes);
-  AttachControl(kIdNodeCount, &m_NodeCount);
-  AttachControl(kIdLevelLabel, &m_LevelLabel);
-  AttachControl(kIdLevelSlider, &m_LevelSlider);
-  AttachControl(kIdLevel, &m_Level);
-  AttachControl(kIdCorner, &m_Corner);
-  AttachControl(kIdDetail, &m_Detail);
-  AttachControl(kIdImageAlpha, &m_ImageAlpha);
-  AttachControl(kIdResample, &m_Resample);
-  AttachControl(kIdHighPass, &m_HighPass);
-  AttachControl(kIdHighPassRadius, &m_HighPassRadius);
-  AttachControl(kIdLowPass, &m_LowPass);
-  AttachControl(kIdLowPassRadius, &m_LowPassRadius);
-  AttachControl(kIdDoubleLines, &m_DoubleLines);
-  AttachControl(kIdBreakApart, &m_BreakApart);
-  AttachControl(kIdIncludeImage, &m_IncludeImage);
-  AttachControl(kIdCleanUp, &m_CleanUp);
-  AttachControl(kIdEditMode, &m_EditMode);
-  AttachControl(kIdBrushSize, &m_BrushSize);
-  AttachControl(kIdMaskLabel, &m_MaskLabel);
+  AttachControl(kIdPreviewScroll, &m_controlPreviewScrollView);
+  AttachControl(kIdPreview, &m_controlPreview);
+  m_controlPreview.AttachScrollView(&m_controlPreviewScrollView);
+  AttachControl(kIdPaletteScroll, &m_controlPaletteScrollView);
+  AttachControl(kIdPalette, &m_controlPalette);
+  m_controlPalette.AttachScrollView(&m_controlPaletteScrollView);
+  AttachControl(kIdImageButton, &m_buttonInput);
+  AttachControl(DV_FourCC("sAui"), &m_staticInput);
+  AttachControl(DV_FourCC("sSiz"), &m_staticInputSize);
+  AttachControl(kIdMode, &m_comboMode);
+  AttachControl(kIdShowNodes, &m_checkShowNodes);
+  AttachControl(kIdNodeCount, &m_staticNodes);
+  AttachControl(kIdLevelLabel, &m_staticBrightness);
+  AttachControl(kIdLevelSlider, &m_sliderBrightness);
+  AttachControl(kIdLevel, &m_editBrightness);
+  AttachControl(kIdCorner, &m_editCorner);
+  AttachControl(kIdDetail, &m_editDespeckle);
+  AttachControl(kIdImageAlpha, &m_sliderImageAlpha);
+  AttachControl(kIdResample, &m_comboResample);
+  AttachControl(kIdHighPass, &m_checkHighPass);
+  AttachControl(kIdHighPassRadius, &m_editHighPass);
+  AttachControl(kIdLowPass, &m_checkLowPass);
+  AttachControl(kIdLowPassRadius, &m_editLowPass);
+  AttachControl(kIdDoubleLines, &m_editRemoveDoubleLines);
+  AttachControl(kIdBreakApart, &m_checkBreakApart);
+  AttachControl(kIdIncludeImage, &m_checkAddImageLayer);
+  AttachControl(kIdCleanUp, &m_checkBlackout);
+  AttachControl(kIdEditMode, &m_comboEditMode);
+  AttachControl(kIdBrushSize, &m_editEditMaskSize);
+  AttachControl(kIdMaskLabel, &m_comboEditMask);
   AttachControl(kIdOffsetKind, &m_OffsetKind);
   AttachControl(kIdInset, &m_Inset);
   AttachControl(kIdDistance, &m_Distance);
   AttachControl(kIdMiter, &m_Miter);
-  AttachControl(kIdContinue, &m_Continue);
-  AttachControl(kDV_EndOK, &m_Ok);
-  AttachControl(kDV_EndCancel, &m_Cancel);
+  AttachControl(kIdContinue, &m_checkContinueTracing);
+  AttachControl(kDV_EndOK, &m_buttonOk);
+  AttachControl(kDV_EndCancel, &m_buttonCancel);
   AttachControl(kIdBackground, &m_BackgroundButton);
-  AttachControl(kIdColour, &m_ColourButton);
+  AttachControl(kIdColour, &m_buttonColor);
   AttachControl(DV_FourCC("bClp"), &m_Swatch);
-  AttachControl(DV_FourCC("uAui"), &m_Thumbnail);
-  AttachControl(DV_FourCC("sRgb"), &m_RgbText);
-  AttachControl(DV_FourCC("sChc"), &m_PickHint);
-  AttachControl(DV_FourCC("sAup"), &m_OutOfDate);
-  AttachControl(kIdUseAlpha, &m_UseAlpha);
-  AttachControl(kIdMedian, &m_Median);
-  AttachControl(kIdMaskButton, &m_MaskButton);
-  AttachControl(kIdZoomIn, &m_ZoomIn);
-  AttachControl(kIdZoomOut, &m_ZoomOut);
-  AttachControl(kIdZoomFit, &m_ZoomFit);
-  AttachControl(kIdUpdate, &m_UpdateButton);
-  AttachControl(kIdDefaults, &m_DefaultsButton);
-  AttachControl(kIdSave, &m_SaveButton);
+  AttachControl(DV_FourCC("uAui"), &m_controlImageInput);
+  AttachControl(DV_FourCC("sRgb"), &m_staticColorPreviewRgb);
+  AttachControl(DV_FourCC("sChc"), &m_staticChooseAColorFromImage);
+  AttachControl(DV_FourCC("sAup"), &m_staticUpdatePreviewMessage);
+  AttachControl(kIdUseAlpha, &m_checkUseAlphaChannel);
+  AttachControl(kIdMedian, &m_checkDespeckle);
+  AttachControl(kIdMaskButton, &m_buttonUpdateMask);
+  AttachControl(kIdZoomIn, &m_buttonPreviewZoomIn);
+  AttachControl(kIdZoomOut, &m_buttonPreviewZoomOut);
+  AttachControl(kIdZoomFit, &m_buttonPreviewZoomFit);
+  AttachControl(kIdUpdate, &m_buttonPreview);
+  AttachControl(kIdDefaults, &m_buttonRestoreSettings);
+  AttachControl(kIdSave, &m_buttonSave);
   AttachControl(DV_FourCC("sShm"), &m_MiterLabel);
-  AttachControl(DV_FourCC("sEsz"), &m_BrushLabel);
+  AttachControl(DV_FourCC("sEsz"), &m_staticEditMaskSize);
   return true;
 }
 
 bool CDV_VrimAutotrace4Dialog::InitControls()
 {
-  m_Mode.ResetContent();
+  m_comboMode.ResetContent();
   for (int id : kModeStrings)
-    m_Mode.AddStringId(id);
-  m_Resample.ResetContent();
+    m_comboMode.AddStringId(id);
+  m_comboResample.ResetContent();
   for (const char* text : {"x 1.0 (None)", "x 2.0", "x 3.0", "x 4.0"})
-    m_Resample.AddString(text);
-  m_MaskLabel.ResetContent();
-  m_MaskLabel.AddString("Mask/Foreground");
-  m_MaskLabel.AddString("Background");
+    m_comboResample.AddString(text);
+  m_comboEditMask.ResetContent();
+  m_comboEditMask.AddString("Mask/Foreground");
+  m_comboEditMask.AddString("Background");
   m_OffsetKind.ResetContent();
   for (int id : kOffsetStrings)
     m_OffsetKind.AddStringId(id);
@@ -187,18 +187,18 @@ bool CDV_VrimAutotrace4Dialog::InitControls()
       break;
   }
   m_Miter.SetRange(0.0, 10.0, 1.0);
-  m_Corner.SetRange(0.0, 100.0, 1.0);
-  m_Detail.SetRange(0.0, 100.0, 1.0);
-  m_DoubleLines.SetRange(0.0, 100.0, 1.0);
-  m_HighPassRadius.SetRange(0.0, 20.0, 1.0);
-  m_LowPassRadius.SetRange(0.0, 20.0, 1.0);
-  m_LowPassRadius.Show(false);
-  m_BrushSize.SetRange(1.0, 100.0, 1.0);
-  m_ImageAlpha.SetRange(int64_t{0}, int64_t{100}, true);
-  m_LevelSlider.SetRange(int64_t{0}, int64_t{255}, true);
-  m_PickHint.Show(false);
-  m_RgbText.Show(false);
-  m_OutOfDate.Show(false);
+  m_editCorner.SetRange(0.0, 100.0, 1.0);
+  m_editDespeckle.SetRange(0.0, 100.0, 1.0);
+  m_editRemoveDoubleLines.SetRange(0.0, 100.0, 1.0);
+  m_editHighPass.SetRange(0.0, 20.0, 1.0);
+  m_editLowPass.SetRange(0.0, 20.0, 1.0);
+  m_editLowPass.Show(false);
+  m_editEditMaskSize.SetRange(1.0, 100.0, 1.0);
+  m_sliderImageAlpha.SetRange(int64_t{0}, int64_t{100}, true);
+  m_sliderBrightness.SetRange(int64_t{0}, int64_t{255}, true);
+  m_staticChooseAColorFromImage.Show(false);
+  m_staticColorPreviewRgb.Show(false);
+  m_staticUpdatePreviewMessage.Show(false);
   m_BackgroundButton.Show(m_pHost->HasPageBackgroundSource());
   return true;
 }
@@ -211,38 +211,38 @@ void CDV_VrimAutotrace4Dialog::DataToControls()
   m_Distance.SetUnit(unit == kDV_MeasureMillimetres || unit == kDV_MeasureCentimetres ? unit : kDV_MeasureInches,
                      false);
   m_dUnitFactor = unit == kDV_MeasureMillimetres ? 25.4 : unit == kDV_MeasureCentimetres ? 2.54 : 1.0;
-  m_NodeCount.ClearText();
-  m_SizeLabel.ClearText();
-  m_SourceLabel.SetTextId(kDV_StringIdTraceNoImage);
-  m_ShowNodes.SetCheck(options.dialogFlag);
+  m_staticNodes.ClearText();
+  m_staticInputSize.ClearText();
+  m_staticInput.SetTextId(kDV_StringIdTraceNoImage);
+  m_checkShowNodes.SetCheck(options.dialogFlag);
   m_Edit.m_bShowNodes = options.dialogFlag;
-  m_Continue.SetCheck(m_pHost->GetTracePromptContinue());
-  m_Resample.SetCurSel(0);
+  m_checkContinueTracing.SetCheck(m_pHost->GetTracePromptContinue());
+  m_comboResample.SetCurSel(0);
   options.resamplePercent = 1;
   m_Edit.m_nBrushSize = std::max<int64_t>(1, m_pHost->GetTraceMaskBrushSize());
-  m_BrushSize.SetInt(m_Edit.m_nBrushSize, false);
-  m_HighPassRadius.SetInt(options.highPassLevel, false);
-  m_LowPassRadius.SetInt(options.secondLevel, false);
+  m_editEditMaskSize.SetInt(m_Edit.m_nBrushSize, false);
+  m_editHighPass.SetInt(options.highPassLevel, false);
+  m_editLowPass.SetInt(options.secondLevel, false);
   options.highPassA = false;
-  m_HighPass.SetCheck(false);
-  m_LowPass.SetCheck(options.highPassB);
-  m_ImageAlpha.SetPos(options.sliderPercent, true);
-  m_Preview.SetImageVisibility(double(options.sliderPercent) / 100.0);
-  m_Corner.SetInt(options.GetCornerPercent(), false);
-  m_Detail.SetInt(100 - options.GetSpeckleSize(), false);
-  m_DoubleLines.SetInt(options.doubleLineTolerance, false);
-  m_UseAlpha.SetCheck(options.useAlpha);
-  m_Median.SetCheck(options.medianFilter);
+  m_checkHighPass.SetCheck(false);
+  m_checkLowPass.SetCheck(options.highPassB);
+  m_sliderImageAlpha.SetPos(options.sliderPercent, true);
+  m_controlPreview.SetImageVisibility(double(options.sliderPercent) / 100.0);
+  m_editCorner.SetInt(options.GetCornerPercent(), false);
+  m_editDespeckle.SetInt(100 - options.GetSpeckleSize(), false);
+  m_editRemoveDoubleLines.SetInt(options.doubleLineTolerance, false);
+  m_checkUseAlphaChannel.SetCheck(options.useAlpha);
+  m_checkDespeckle.SetCheck(options.medianFilter);
   {
     CDV_Color colour;
     colour.SetFromRgbValue(static_cast<uint32_t>(options.pickedColour));
-    m_ColourButton.SetColor(colour);
+    m_buttonColor.SetColor(colour);
   }
-  m_IncludeImage.SetCheck(options.groupWithSource);
-  m_CleanUp.SetCheck(options.extraFlag2);
-  m_BreakApart.SetCheck(options.extraFlag3);
-  m_Mode.SetCurSel(std::clamp<int64_t>(options.traceMode, 0, 4));
-  m_MaskLabel.SetCurSel(m_Edit.m_nMaskPaintMode);
+  m_checkAddImageLayer.SetCheck(options.groupWithSource);
+  m_checkBlackout.SetCheck(options.extraFlag2);
+  m_checkBreakApart.SetCheck(options.extraFlag3);
+  m_comboMode.SetCurSel(std::clamp<int64_t>(options.traceMode, 0, 4));
+  m_comboEditMask.SetCurSel(m_Edit.m_nMaskPaintMode);
   SetupModeControls(options.traceMode);
   m_Inset.SetCheck(options.auxFlag);
   m_Distance.SetDouble(0, 3, false, options.auxDistance * m_dUnitFactor);
@@ -258,111 +258,111 @@ void CDV_VrimAutotrace4Dialog::SetupModeControls(int32_t mode)
 {
   const CDV_TraceOptions& options = Options();
   m_Edit.m_nTraceMode = mode;
-  m_EditMode.ResetContent();
-  m_EditMode.AddStringId(1131);
-  m_EditMode.AddStringId(1441);
+  m_comboEditMode.ResetContent();
+  m_comboEditMode.AddStringId(1131);
+  m_comboEditMode.AddStringId(1441);
   if (mode == 1) {
-    m_LevelSlider.SetRange(int64_t{2}, int64_t{255}, true);
-    m_LevelSlider.SetPos(options.GetColourCount(), true);
-    m_Level.SetInt(options.GetColourCount(), false);
-    m_Level.SetRange(2.0, 255.0, 1.0);
-    m_LevelLabel.SetTextId(kLabelColours);
+    m_sliderBrightness.SetRange(int64_t{2}, int64_t{255}, true);
+    m_sliderBrightness.SetPos(options.GetColourCount(), true);
+    m_editBrightness.SetInt(options.GetColourCount(), false);
+    m_editBrightness.SetRange(2.0, 255.0, 1.0);
+    m_staticBrightness.SetTextId(kLabelColours);
   } else {
-    m_EditMode.AddStringId(1442);
+    m_comboEditMode.AddStringId(1442);
     if (mode == 2) {
-      m_LevelSlider.SetRange(int64_t{0}, int64_t{100}, true);
-      m_LevelSlider.SetPos(static_cast<int64_t>(options.colourTolerance), true);
-      m_Level.SetInt(static_cast<int64_t>(options.colourTolerance), false);
-      m_Level.SetRange(0.0, 100.0, 1.0);
+      m_sliderBrightness.SetRange(int64_t{0}, int64_t{100}, true);
+      m_sliderBrightness.SetPos(static_cast<int64_t>(options.colourTolerance), true);
+      m_editBrightness.SetInt(static_cast<int64_t>(options.colourTolerance), false);
+      m_editBrightness.SetRange(0.0, 100.0, 1.0);
     } else if (mode != 4) {
-      m_LevelSlider.SetRange(int64_t{0}, int64_t{255}, true);
-      m_LevelSlider.SetPos(options.GetThreshold255(), true);
-      m_Level.SetInt(options.GetThreshold255(), false);
-      m_Level.SetRange(0.0, 255.0, 1.0);
+      m_sliderBrightness.SetRange(int64_t{0}, int64_t{255}, true);
+      m_sliderBrightness.SetPos(options.GetThreshold255(), true);
+      m_editBrightness.SetInt(options.GetThreshold255(), false);
+      m_editBrightness.SetRange(0.0, 255.0, 1.0);
     }
-    m_LevelLabel.SetTextId(kLabelLevel);
-    m_MaskButton.SetTextFromStringId(mode == 4 ? kDV_StringIdTraceMaskForeground : kDV_StringIdTraceMaskApply);
+    m_staticBrightness.SetTextId(kLabelLevel);
+    m_buttonUpdateMask.SetTextFromStringId(mode == 4 ? kDV_StringIdTraceMaskForeground : kDV_StringIdTraceMaskApply);
   }
-  m_MaskButton.Show(mode != 1);
-  m_UseAlpha.Show(mode == 0 || mode == 3);
-  m_ColourButton.Show(mode == 2);
+  m_buttonUpdateMask.Show(mode != 1);
+  m_checkUseAlphaChannel.Show(mode == 0 || mode == 3);
+  m_buttonColor.Show(mode == 2);
   m_Swatch.Show(false);
-  m_RgbText.Show(false);
-  m_Palette.Show(mode == 1);
-  m_PaletteScroll.Show(mode == 1);
-  m_EditMode.SetCurSel(0);
+  m_staticColorPreviewRgb.Show(false);
+  m_controlPalette.Show(mode == 1);
+  m_controlPaletteScrollView.Show(mode == 1);
+  m_comboEditMode.SetCurSel(0);
   m_Edit.m_nCropMode = -1;  // forces the edit mode to be applied afresh
   OnEditModeChanged();
 }
 
 void CDV_VrimAutotrace4Dialog::OnEditModeChanged()
 {
-  const int32_t mode = static_cast<int32_t>(std::max<int64_t>(0, m_EditMode.GetCurSel()));
+  const int32_t mode = static_cast<int32_t>(std::max<int64_t>(0, m_comboEditMode.GetCurSel()));
   if (mode == m_Edit.m_nCropMode)
     return;
   m_Edit.m_nCropMode = mode;
   const bool painting = mode == 2;
-  m_BrushLabel.Show(painting);
-  m_BrushSize.Show(painting);
-  m_MaskLabel.Show(painting);
-  m_Preview.SetMode(painting ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
-  m_Preview.RefreshFlags(0);
+  m_staticEditMaskSize.Show(painting);
+  m_editEditMaskSize.Show(painting);
+  m_comboEditMask.Show(painting);
+  m_controlPreview.SetMode(painting ? kVrimTracePreviewPaintMask : kVrimTracePreviewNormal);
+  m_controlPreview.RefreshFlags(0);
 }
 
 void CDV_VrimAutotrace4Dialog::ShowOpeningValues()
 {
   const CDV_TraceOptions& opening = m_pHost->GetTraceOptionsSnapshot();
   if (Options().traceMode == 1) {
-    m_LevelLabel.SetTextId(kLabelColours);
-    m_Level.SetRange(2.0, 255.0, 1.0);
-    m_Level.SetInt(opening.GetColourCount(), false);
+    m_staticBrightness.SetTextId(kLabelColours);
+    m_editBrightness.SetRange(2.0, 255.0, 1.0);
+    m_editBrightness.SetInt(opening.GetColourCount(), false);
   } else {
     // The black level counts 0..255 here as everywhere else in the window.
-    m_LevelLabel.SetTextId(kLabelLevel);
-    m_Level.SetRange(0.0, 255.0, 1.0);
-    m_Level.SetInt(opening.GetThreshold255(), false);
+    m_staticBrightness.SetTextId(kLabelLevel);
+    m_editBrightness.SetRange(0.0, 255.0, 1.0);
+    m_editBrightness.SetInt(opening.GetThreshold255(), false);
   }
-  m_Corner.SetInt(opening.GetCornerPercent(), false);
-  m_Detail.SetInt(100 - opening.GetSpeckleSize(), false);
+  m_editCorner.SetInt(opening.GetCornerPercent(), false);
+  m_editDespeckle.SetInt(100 - opening.GetSpeckleSize(), false);
 }
 
 bool CDV_VrimAutotrace4Dialog::ControlsToData()
 {
   CDV_TraceOptions& options = Options();
-  const int64_t mode = m_Mode.GetCurSel();
+  const int64_t mode = m_comboMode.GetCurSel();
   if (mode >= 0 && mode <= 4)
     options.traceMode = static_cast<int32_t>(mode);
   int64_t value = 0;
   if (options.traceMode == 1) {
-    if (!ReadInt(m_Level, value) || value < 0 || !options.SetColourCount(static_cast<uint64_t>(value))) {
+    if (!ReadInt(m_editBrightness, value) || value < 0 || !options.SetColourCount(static_cast<uint64_t>(value))) {
       ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadColours);
       return false;
     }
   }
-  const int64_t resample = m_Resample.GetCurSel();
+  const int64_t resample = m_comboResample.GetCurSel();
   if (resample >= 0 && resample <= 3)
     options.resamplePercent = (resample + 1) * 100;
-  if (ReadInt(m_HighPassRadius, value) && value >= 0)
+  if (ReadInt(m_editHighPass, value) && value >= 0)
     options.SetHighPassLevel(static_cast<uint64_t>(value));
-  if (ReadInt(m_LowPassRadius, value) && value >= 0)
+  if (ReadInt(m_editLowPass, value) && value >= 0)
     options.SetSecondLevel(static_cast<uint64_t>(value));
-  options.highPassA = m_HighPass.GetCheck() != 0;
-  options.highPassB = m_LowPass.GetCheck() != 0;
-  if (!ReadInt(m_Corner, value) || value < 0 || value > 100 ||
+  options.highPassA = m_checkHighPass.GetCheck() != 0;
+  options.highPassB = m_checkLowPass.GetCheck() != 0;
+  if (!ReadInt(m_editCorner, value) || value < 0 || value > 100 ||
       !options.SetCornerPercent(static_cast<uint64_t>(value))) {
     ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadCorner);
     return false;
   }
-  if (!ReadInt(m_Detail, value) || value < 0 || value > 100 ||
+  if (!ReadInt(m_editDespeckle, value) || value < 0 || value > 100 ||
       !options.SetSpeckleSize(static_cast<uint64_t>(100 - value))) {
     ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadDetail);
     return false;
   }
-  if (ReadInt(m_DoubleLines, value))
+  if (ReadInt(m_editRemoveDoubleLines, value))
     options.doubleLineTolerance = std::clamp<int64_t>(value, 0, 100);
-  options.groupWithSource = m_IncludeImage.GetCheck() != 0;
-  options.extraFlag2 = m_CleanUp.GetCheck() != 0;
-  options.extraFlag3 = m_BreakApart.GetCheck() != 0;
+  options.groupWithSource = m_checkAddImageLayer.GetCheck() != 0;
+  options.extraFlag2 = m_checkBlackout.GetCheck() != 0;
+  options.extraFlag3 = m_checkBreakApart.GetCheck() != 0;
   const int64_t kind = m_OffsetKind.GetCurSel();
   if (kind >= 0 && kind <= 3)
     options.auxMode = kind;
@@ -382,10 +382,10 @@ bool CDV_VrimAutotrace4Dialog::OnInitDialog()
   DataToControls();
   // Tooltips: the preview and its buttons first, then the picture, mode and mask controls.
   const std::pair<CDV_Control*, int> tooltips[] = {
-    {&m_Preview, 2148},     {&m_ZoomIn, 2149},   {&m_ZoomOut, 2150},     {&m_ZoomFit, 2151},
-    {&m_UpdateButton, 2152}, {&m_ImageButton, 2154}, {&m_Mode, 2155},       {&m_Level, 2156},
-    {&m_Corner, 2225},      {&m_Detail, 2226},   {&m_Resample, 2227},    {&m_EditMode, 2228},
-    {&m_MaskButton, 2229},  {&m_SaveButton, 2230}};
+    {&m_controlPreview, 2148},     {&m_buttonPreviewZoomIn, 2149},   {&m_buttonPreviewZoomOut, 2150},     {&m_buttonPreviewZoomFit, 2151},
+    {&m_buttonPreview, 2152}, {&m_buttonInput, 2154}, {&m_comboMode, 2155},       {&m_editBrightness, 2156},
+    {&m_editCorner, 2225},      {&m_editDespeckle, 2226},   {&m_comboResample, 2227},    {&m_comboEditMode, 2228},
+    {&m_buttonUpdateMask, 2229},  {&m_buttonSave, 2230}};
   for (const auto& [control, stringId] : tooltips) {
     CDV_String text;
     if (text.LoadString(stringId))
@@ -398,7 +398,7 @@ int64_t CDV_VrimAutotrace4Dialog::OnSize(int64_t, int64_t)
 {
   // The preview draws only its own copies of the pictures, so it may refresh while the worker
   // runs.
-  m_Preview.RefreshFlags(4);
+  m_controlPreview.RefreshFlags(4);
   return 0;
 }
 
@@ -413,7 +413,7 @@ bool CDV_VrimAutotrace4Dialog::OnClose()
 
 void CDV_VrimAutotrace4Dialog::StoreSettingsAndEnd(int64_t code)
 {
-  m_pHost->SetTracePromptContinue(m_Continue.GetCheck() != 0);
+  m_pHost->SetTracePromptContinue(m_checkContinueTracing.GetCheck() != 0);
   m_pHost->SetTraceMaskBrushSize(m_Edit.m_nBrushSize);
   EndDialog(code);
 }
@@ -446,25 +446,25 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
         ChooseSvgFile();
       return 1;
     case kIdZoomIn:
-      m_Preview.Zoom(3, true, 0.1);
+      m_controlPreview.Zoom(3, true, 0.1);
       return 1;
     case kIdZoomOut:
-      m_Preview.Zoom(4, true, 0.1);
+      m_controlPreview.Zoom(4, true, 0.1);
       return 1;
     case kIdZoomFit:
-      m_Preview.Zoom(2, true, 0.1);
+      m_controlPreview.Zoom(2, true, 0.1);
       return 1;
     case kIdShowNodes:
-      options.dialogFlag = m_ShowNodes.GetCheck() != 0;
+      options.dialogFlag = m_checkShowNodes.GetCheck() != 0;
       m_Edit.m_bShowNodes = options.dialogFlag;
-      m_Preview.RefreshFlags(0);
+      m_controlPreview.RefreshFlags(0);
       return 1;
     case kIdImageAlpha:
-      m_Preview.SetImageVisibility(double(m_ImageAlpha.GetPos()) / 100.0);
-      m_Preview.RefreshFlags(0);
+      m_controlPreview.SetImageVisibility(double(m_sliderImageAlpha.GetPos()) / 100.0);
+      m_controlPreview.RefreshFlags(0);
       return 1;
     case kIdLevelSlider:
-      m_Level.SetInt(m_LevelSlider.GetPos(), false);
+      m_editBrightness.SetInt(m_sliderBrightness.GetPos(), false);
       OnLevelChanged();
       return 1;
     case kIdMode:
@@ -474,7 +474,7 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
       OnEditModeChanged();
       return 1;
     case kIdMaskLabel:
-      m_Edit.m_nMaskPaintMode = m_MaskLabel.GetCurSel() == 1 ? 1 : 0;
+      m_Edit.m_nMaskPaintMode = m_comboEditMask.GetCurSel() == 1 ? 1 : 0;
       return 1;
     case kIdOffsetKind:
       OnOffsetKindChanged();
@@ -495,12 +495,12 @@ int64_t CDV_VrimAutotrace4Dialog::OnCommand(int64_t id, int64_t*)
     case kIdMedian:
     case kIdHighPass:
     case kIdLowPass:
-      options.useAlpha = m_UseAlpha.GetCheck() != 0;
-      options.medianFilter = m_Median.GetCheck() != 0;
-      options.highPassA = m_HighPass.GetCheck() != 0;
-      options.highPassB = m_LowPass.GetCheck() != 0;
-      m_HighPassRadius.Enable(options.highPassA);
-      m_LowPassRadius.Enable(options.highPassB);
+      options.useAlpha = m_checkUseAlphaChannel.GetCheck() != 0;
+      options.medianFilter = m_checkDespeckle.GetCheck() != 0;
+      options.highPassA = m_checkHighPass.GetCheck() != 0;
+      options.highPassB = m_checkLowPass.GetCheck() != 0;
+      m_editHighPass.Enable(options.highPassA);
+      m_editLowPass.Enable(options.highPassB);
       m_bDirty = true;
       StartPreprocessing(true);
       return 1;
@@ -525,23 +525,23 @@ int64_t CDV_VrimAutotrace4Dialog::OnEditEnd(CDV_ControlEditBox* field)
   CDV_TraceOptions& options = Options();
   int64_t value = 0;
   double number = 0.0;
-  if (field == &m_Level) {
-    if (ReadInt(m_Level, value))
-      m_LevelSlider.SetPos(value, true);
+  if (field == &m_editBrightness) {
+    if (ReadInt(m_editBrightness, value))
+      m_sliderBrightness.SetPos(value, true);
     OnLevelChanged();
-  } else if (field == &m_DoubleLines) {
+  } else if (field == &m_editRemoveDoubleLines) {
     ShowOutOfDate(true);
-    m_Preview.RefreshFlags(0);
-  } else if (field == &m_Corner) {
-    if (!ReadInt(m_Corner, value) || value < 0 || value > 100 ||
+    m_controlPreview.RefreshFlags(0);
+  } else if (field == &m_editCorner) {
+    if (!ReadInt(m_editCorner, value) || value < 0 || value > 100 ||
         !options.SetCornerPercent(static_cast<uint64_t>(value)))
       ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadCorner);
-  } else if (field == &m_Detail) {
-    if (!ReadInt(m_Detail, value) || value < 0 || value > 100 ||
+  } else if (field == &m_editDespeckle) {
+    if (!ReadInt(m_editDespeckle, value) || value < 0 || value > 100 ||
         !options.SetSpeckleSize(static_cast<uint64_t>(100 - value)))
       ShowTraceMessage(kDV_StringIdTraceInvalidTitle, kDV_StringIdTraceBadDetail);
-  } else if (field == &m_BrushSize) {
-    if (ReadInt(m_BrushSize, value) && value > 0)
+  } else if (field == &m_editEditMaskSize) {
+    if (ReadInt(m_editEditMaskSize, value) && value > 0)
       m_Edit.m_nBrushSize = value;
   } else if (field == &m_Distance) {
     if (m_Distance.GetDouble(number) && m_dUnitFactor > 0.0)
@@ -549,9 +549,9 @@ int64_t CDV_VrimAutotrace4Dialog::OnEditEnd(CDV_ControlEditBox* field)
   } else if (field == &m_Miter) {
     if (m_Miter.GetDouble(number))
       options.auxValue = std::clamp(number, 0.0, 10.0);
-  } else if (field == &m_HighPassRadius || field == &m_LowPassRadius) {
+  } else if (field == &m_editHighPass || field == &m_editLowPass) {
     if (ReadInt(*field, value) && value >= 0) {
-      if (field == &m_HighPassRadius)
+      if (field == &m_editHighPass)
         options.SetHighPassLevel(static_cast<uint64_t>(value));
       else
         options.SetSecondLevel(static_cast<uint64_t>(value));
@@ -578,13 +578,13 @@ bool CDV_VrimAutotrace4Dialog::StartTask(int64_t kind)
   m_Worker.m_pProgress = new CDV_ProgressHUD(nullptr);
   m_bWorking = true;
   m_Edit.m_bBusy = true;
-  m_Ok.Enable(false);
-  m_Cancel.Enable(false);
+  m_buttonOk.Enable(false);
+  m_buttonCancel.Enable(false);
   if (!StartWorker(&m_Worker)) {
     m_bWorking = false;
     m_Edit.m_bBusy = false;
-    m_Ok.Enable(true);
-    m_Cancel.Enable(true);
+    m_buttonOk.Enable(true);
+    m_buttonCancel.Enable(true);
     return false;
   }
   return true;
@@ -610,8 +610,8 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
   m_bWorking = false;
   AdoptPreparation();
   m_Edit.m_bBusy = false;
-  m_Ok.Enable(true);
-  m_Cancel.Enable(true);
+  m_buttonOk.Enable(true);
+  m_buttonCancel.Enable(true);
   CDV_VrimObject* result = m_pWorkResult;
   m_pWorkResult = nullptr;
   const CDV_TraceOptions& options = Options();
@@ -619,12 +619,12 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
     case kVrimTraceTaskPreview: {
       CDV_VrimAutotrace4Prepare& prepare = *m_pPrepare;
       if (IsCropping())
-        m_Preview.SetMaskOverlayCropped(&prepare.m_Working);
+        m_controlPreview.SetMaskOverlayCropped(&prepare.m_Working);
       else
-        m_Preview.SetMaskOverlay(&prepare.m_Working);
+        m_controlPreview.SetMaskOverlay(&prepare.m_Working);
       if (options.traceMode == 1) {
-        m_Palette.ScrollTo(0, 0);
-        m_Palette.Redraw();
+        m_controlPalette.ScrollTo(0, 0);
+        m_controlPalette.Redraw();
       }
       const int64_t nodes = CountNodes(result);
       if (result != nullptr && options.traceMode == 4 && IsCropping()) {
@@ -635,25 +635,25 @@ void CDV_VrimAutotrace4Dialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
         else
           result->Translate(4, double(m_Edit.m_nCropLeft) / 96.0, double(m_Edit.m_nCropTop) / 96.0);
       }
-      m_OutOfDate.Show(false);
-      m_Preview.SetResultGroup(result, true);
+      m_staticUpdatePreviewMessage.Show(false);
+      m_controlPreview.SetResultGroup(result, true);
       char text[32];
       std::snprintf(text, sizeof text, "%lld", static_cast<long long>(nodes));
-      m_NodeCount.SetNativeText(text, true);
+      m_staticNodes.SetNativeText(text, true);
       return;
     }
     case kVrimTraceTaskPrepare:
       RefreshPreview();
       return;
     case kVrimTraceTaskFinal: {
-      m_Preview.SetMaskOverlay(nullptr);
-      m_Preview.RefreshFlags(0);
+      m_controlPreview.SetMaskOverlay(nullptr);
+      m_controlPreview.RefreshFlags(0);
       if (!AccumulateResult(result))
         return;
-      if (m_Continue.GetCheck() != 0) {
+      if (m_checkContinueTracing.GetCheck() != 0) {
         if (AskContinueTracing() == kDV_EndOK) {
           if (m_nTraceCount == 0)
-            m_ImageButton.Enable(false);
+            m_buttonInput.Enable(false);
           ++m_nTraceCount;
           return;
         }

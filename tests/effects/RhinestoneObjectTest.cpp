@@ -166,21 +166,11 @@ TEST(RhinestoneObject, InwardRowsFollowTheOffsets)
 
 namespace {
 
-// Outer rings around a square: every fill stone lies on one of the ring distances outside it.
-TEST(RhinestoneObject, OuterRingsLieAtTheRingDistances)
+// The fill stones per outer ring around the box: each stone's centre must lie at one of the ring
+// distances outside it (mitred offsets keep the corners square).
+std::vector<int> StonesPerRing(CDV_VrimObjectRhinestone& stones, const CDV_VrimRhinestoneSettings& s,
+                               const CDV_Box2d& frame)
 {
-    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
-    CDV_VrimStoneTemplate entry(nullptr);
-    CDV_VrimRhinestoneSettings s;
-    s.m_pStoneTemplate = &entry;
-    s.m_bOutline = false;
-    s.m_bFill = true;
-    s.m_nFillMode = 7;
-    s.m_nOuterPercent = 0;
-    CDV_VrimObjectRhinestone stones;
-    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
-    EXPECT_EQ(stones.GetOutlineStoneCount(), 0);
-    ASSERT_GT(stones.GetFillStoneCount(), 0);
     const std::vector<double> rings = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(s);
     std::vector<int> perRing(rings.size(), 0);
     for (int64_t i = 0; i < stones.m_pathList.GetSubpathCount(); ++i)
@@ -188,19 +178,118 @@ TEST(RhinestoneObject, OuterRingsLieAtTheRingDistances)
         const CDV_VrimSubpath* circle = stones.m_pathList.GetSubpath(i);
         const double cx = (circle->GetPoint(0)->m_dX + circle->GetPoint(6)->m_dX) / 2.0;
         const double cy = circle->GetPoint(0)->m_dY;
-        // Distance of the centre from the square (mitred offsets keep the corners square).
-        const double dx = std::max({0.0 - cx, cx - 96.0, 0.0});
-        const double dy = std::max({0.0 - cy, cy - 96.0, 0.0});
+        const double dx = std::max({frame.minX - cx, cx - frame.maxX, 0.0});
+        const double dy = std::max({frame.minY - cy, cy - frame.maxY, 0.0});
         const double outside = std::max(dx, dy);
         int ring = -1;
         for (size_t k = 0; k < rings.size(); ++k)
             if (std::fabs(outside - rings[k]) < 0.5)
                 ring = static_cast<int>(k);
-        ASSERT_GE(ring, 0) << cx << " " << cy;
-        ++perRing[static_cast<size_t>(ring)];
+        EXPECT_GE(ring, 0) << cx << " " << cy;
+        if (ring >= 0)
+            ++perRing[static_cast<size_t>(ring)];
     }
-    for (size_t k = 0; k < rings.size(); ++k)
+    return perRing;
+}
+
+CDV_VrimRhinestoneSettings OuterRingSettings(CDV_VrimStoneTemplate& entry)
+{
+    CDV_VrimRhinestoneSettings s;
+    s.m_pStoneTemplate = &entry;
+    s.m_bOutline = false;
+    s.m_bFill = true;
+    s.m_nFillMode = 7;
+    s.m_nOuterPercent = 0;
+    return s;
+}
+
+// Outer rings around a square: every fill stone lies on one of the ring distances outside it.
+TEST(RhinestoneObject, OuterRingsLieAtTheRingDistances)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = OuterRingSettings(entry);
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    EXPECT_EQ(stones.GetOutlineStoneCount(), 0);
+    ASSERT_GT(stones.GetFillStoneCount(), 0);
+    const std::vector<int> perRing = StonesPerRing(stones, s, CDV_Box2d{0.0, 0.0, 96.0, 96.0});
+    for (size_t k = 0; k < perRing.size(); ++k)
         EXPECT_GT(perRing[k], 0) << k;
+}
+
+// The ring-count distribution: each further ring has the outer step fewer stones than the one
+// before it, all counted from the first ring.
+TEST(RhinestoneObject, RingCountDistributionDropsTheStepPerRing)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = OuterRingSettings(entry);
+    s.m_nOuterScatter = 1;
+    s.m_nOuterStep = 2;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    const std::vector<int> perRing = StonesPerRing(stones, s, CDV_Box2d{0.0, 0.0, 96.0, 96.0});
+    ASSERT_GE(perRing.size(), 4u);
+    ASSERT_GT(perRing[0], 8);
+    for (size_t k = 1; k < perRing.size(); ++k)
+        EXPECT_EQ(perRing[k], std::max(perRing[0] - 2 * static_cast<int>(k), 0)) << k;
+}
+
+// With corner stones, each ring's stones are shared out among the sides between its corners and
+// refitted side by side; the counts per ring stay those of the distribution.
+TEST(RhinestoneObject, RingCountDistributionWithCornerStonesKeepsTheCounts)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = OuterRingSettings(entry);
+    s.m_nOuterScatter = 1;
+    s.m_nOuterStep = 4;
+    s.m_bFillCornerStones = true;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    const std::vector<int> perRing = StonesPerRing(stones, s, CDV_Box2d{0.0, 0.0, 96.0, 96.0});
+    ASSERT_GE(perRing.size(), 4u);
+    ASSERT_GT(perRing[0], 16);
+    for (size_t k = 1; k < perRing.size(); ++k)
+        EXPECT_EQ(perRing[k], std::max(perRing[0] - 4 * static_cast<int>(k), 0)) << k;
+}
+
+// A rectangle or ellipse frame of the outer size, centred on the source, replaces the source
+// as the frame of the rings.
+TEST(RhinestoneObject, OuterFrameOfTheSetSizeIsCentredOnTheSource)
+{
+    std::unique_ptr<CDV_VrimObjectShape> source(Square(96.0));
+    CDV_VrimStoneTemplate entry(nullptr);
+    CDV_VrimRhinestoneSettings s = OuterRingSettings(entry);
+    s.m_nOuterFrame = 2;
+    s.m_dOuterWidth = 2.0;
+    s.m_dOuterHeight = 1.0;
+    CDV_VrimObjectRhinestone stones;
+    ASSERT_TRUE(stones.SetSourceObject(source.get(), &s));
+    const std::vector<int> perRing = StonesPerRing(stones, s, CDV_Box2d{-48.0, 0.0, 144.0, 96.0});
+    ASSERT_FALSE(perRing.empty());
+    EXPECT_GT(perRing[0], 0);
+
+    // An ellipse inscribed in the same box: its rings reach past the box's left and right ends
+    // by at least the first ring's distance and at most the last one's.
+    s.m_nOuterFrame = 1;
+    CDV_VrimObjectRhinestone oval;
+    ASSERT_TRUE(oval.SetSourceObject(source.get(), &s));
+    ASSERT_GT(oval.GetFillStoneCount(), 0);
+    const std::vector<double> rings = CDV_VrimObjectUtilsRhinestones6::OuterRingDistances(s);
+    double minX = 1e9, maxX = -1e9;
+    for (int64_t i = 0; i < oval.m_pathList.GetSubpathCount(); ++i)
+    {
+        const CDV_VrimSubpath* circle = oval.m_pathList.GetSubpath(i);
+        const double cx = (circle->GetPoint(0)->m_dX + circle->GetPoint(6)->m_dX) / 2.0;
+        minX = std::min(minX, cx);
+        maxX = std::max(maxX, cx);
+    }
+    EXPECT_LT(minX, -48.0 - rings.front() + 0.5);
+    EXPECT_GT(minX, -48.0 - rings.back() - 0.5);
+    EXPECT_GT(maxX, 144.0 + rings.front() - 0.5);
+    EXPECT_LT(maxX, 144.0 + rings.back() + 0.5);
 }
 
 }  // namespace

@@ -17,6 +17,15 @@ enum : uint8_t
   kDone = 3
 };
 
+// A run of equal pixels in one row: the first and last pixel index.
+struct DespeckleRun
+{
+  int64_t first;
+  int64_t last;
+};
+
+// The working data of one level: the mask (0 unvisited, 1 counted, 2 searched, 3 done) and the
+// runs of the region at hand, in scan-line fill order.
 struct DespeckleState
 {
   uint8_t* pixels = nullptr;
@@ -24,7 +33,7 @@ struct DespeckleState
   int64_t height = 0;
   int bpp = 0;
   std::vector<uint8_t> mask;
-  std::vector<int64_t> region;  // pixel indexes of the current region, in fill order
+  std::vector<DespeckleRun> runs;
   std::vector<int64_t> stack;
 
   bool Same(int64_t a, int64_t b) const
@@ -43,14 +52,16 @@ struct DespeckleState
     return sum;
   }
 
-  // Collects the region of `seed` by scan-line runs (an explicit stack, no recursion): the run
-  // of equal pixels in the row, then the rows above and below the run. Marks it counted.
-  void CollectRegion(int64_t seed)
+  // Counts the region of `seed` by a scan-line flood fill (an explicit stack, no recursion):
+  // the run of equal pixels in the row, then the rows above and below the run. Marks its
+  // pixels counted and keeps its runs.
+  int64_t DespeckleRegionSize(int64_t seed)
   {
-    region.clear();
+    runs.clear();
     stack.clear();
     stack.push_back(seed);
     mask[size_t(seed)] = kCounted;
+    int64_t count = 0;
     while (!stack.empty())
     {
       const int64_t start = stack.back();
@@ -63,9 +74,9 @@ struct DespeckleState
       while (right % width < width - 1 && mask[size_t(right + 1)] == kUnvisited &&
              Same(right + 1, seed))
         mask[size_t(++right)] = kCounted;
+      runs.push_back({left, right});
+      count += right - left + 1;
       for (int64_t i = left; i <= right; ++i)
-      {
-        region.push_back(i);
         for (int64_t dy : {int64_t(-1), int64_t(1)})
         {
           if (y + dy < 0 || y + dy >= height)
@@ -77,13 +88,26 @@ struct DespeckleState
             stack.push_back(n);
           }
         }
-      }
     }
+    return count;
   }
 
-  // The differing neighbour pixel nearest in colour (the first found on a tie), or -1.
-  int64_t NearestNeighbour(int64_t seed) const
+  void MarkRegion(uint8_t state)
   {
+    for (const DespeckleRun& run : runs)
+      std::memset(mask.data() + run.first, state, size_t(run.last - run.first + 1));
+  }
+
+  // A region not smaller than the level's size limit stays as it is.
+  void DespeckleIgnore() { MarkRegion(kDone); }
+
+  // Walks the region again in the same scan-line order, marking it searched, and returns the
+  // bordering pixel of another colour nearest to the region's colour: per run the pixel just
+  // left of it, the one just right of it, then the differing pixels above and below the run.
+  // The first one found wins a tie; -1 when the region borders no other colour.
+  int64_t DespeckleNearestNeighbour(int64_t seed)
+  {
+    MarkRegion(kSearched);
     int64_t best = -1;
     int64_t bestDistance = 0;
     auto consider = [&](int64_t n) {
@@ -96,20 +120,33 @@ struct DespeckleState
         bestDistance = d;
       }
     };
-    for (int64_t i : region)
+    for (const DespeckleRun& run : runs)
     {
-      const int64_t x = i % width;
-      const int64_t y = i / width;
-      if (x > 0)
-        consider(i - 1);
-      if (x < width - 1)
-        consider(i + 1);
-      if (y > 0)
-        consider(i - width);
-      if (y < height - 1)
-        consider(i + width);
+      const int64_t y = run.first / width;
+      if (run.first % width > 0)
+        consider(run.first - 1);
+      if (run.last % width < width - 1)
+        consider(run.last + 1);
+      for (int64_t i = run.first; i <= run.last; ++i)
+      {
+        if (y > 0)
+          consider(i - width);
+        if (y < height - 1)
+          consider(i + width);
+      }
     }
     return best;
+  }
+
+  // Paints the region with the colour of pixel `source` and marks it done.
+  void DespeckleFill(int64_t source)
+  {
+    uint8_t colour[3];
+    std::memcpy(colour, pixels + source * bpp, size_t(bpp));
+    for (const DespeckleRun& run : runs)
+      for (int64_t i = run.first; i <= run.last; ++i)
+        std::memcpy(pixels + i * bpp, colour, size_t(bpp));
+    MarkRegion(kDone);
   }
 };
 
@@ -159,27 +196,15 @@ void CDV_ImageFilterDespeckle::DespeckleLevel(CDV_Image& image, int level, doubl
   {
     if (s.mask[size_t(seed)] != kUnvisited)
       continue;
-    s.CollectRegion(seed);
-    if (int64_t(s.region.size()) >= sizeLimit)
+    if (s.DespeckleRegionSize(seed) >= sizeLimit)
     {
-      for (int64_t i : s.region)
-        s.mask[size_t(i)] = kDone;
+      s.DespeckleIgnore();
       continue;
     }
-    for (int64_t i : s.region)
-      s.mask[size_t(i)] = kSearched;
-    const int64_t nearest = s.NearestNeighbour(seed);
+    const int64_t nearest = s.DespeckleNearestNeighbour(seed);
     if (nearest < 0)
-      continue;
+      continue;  // the region covers the picture: it stays searched
     const double d = std::sqrt(double(s.Distance2(nearest, seed)) / 3.0);
-    if (d <= tolerance)
-    {
-      uint8_t colour[3];
-      std::memcpy(colour, s.pixels + nearest * s.bpp, size_t(s.bpp));
-      for (int64_t i : s.region)
-        std::memcpy(s.pixels + i * s.bpp, colour, size_t(s.bpp));
-    }
-    for (int64_t i : s.region)
-      s.mask[size_t(i)] = kDone;
+    s.DespeckleFill(d <= tolerance ? nearest : seed);
   }
 }

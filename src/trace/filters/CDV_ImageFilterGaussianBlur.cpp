@@ -98,7 +98,7 @@ bool TentColumns(const uint8_t* in, uint8_t* out, int64_t width, int64_t height,
 
 }  // namespace
 
-CDV_ImageFilterGaussianBlur::CDV_ImageFilterGaussianBlur() : CDV_ImageFilterWithControls(0, 10)
+CDV_ImageFilterGaussianBlur::CDV_ImageFilterGaussianBlur() : CDV_ImageFilterRadiusControls(0, 10)
 {
   SetName("Gaussian Blur");
 }

@@ -5,7 +5,7 @@
 
 class CDV_Image;
 
-class CDV_ImageFilterGaussianBlur : public CDV_ImageFilterWithControls
+class CDV_ImageFilterGaussianBlur : public CDV_ImageFilterRadiusControls
 {
 public:
   CDV_ImageFilterGaussianBlur();

@@ -12,24 +12,28 @@
 
 namespace {
 
-// Bytes of one column's histograms: 16 coarse and 256 fine 16-bit counts.
-constexpr uint64_t kHistogramBytes = 544;
+// The histograms of one column and channel: 16 coarse counts, one per high nibble of the sample
+// value, then 16 x 16 fine counts, one per value.
+struct MedianHistogram
+{
+  uint16_t coarse[16];
+  uint16_t fine[16][16];
+};
+static_assert(sizeof(MedianHistogram) == 544);
+
+constexpr uint64_t kHistogramBytes = sizeof(MedianHistogram);
 constexpr uint64_t kDefaultMedianBudget = 524288;
 
-// The histograms of one stripe: per channel and column 16 coarse counts; per channel, coarse
-// segment and column 16 fine counts (columns of one segment side by side).
+// The histograms of one stripe, one per channel and column.
 struct StripeHistograms
 {
   int64_t columns = 0;
   int channels = 0;
-  std::vector<uint16_t> coarse;  // ((c * columns) + x) * 16 + k
-  std::vector<uint16_t> fine;    // (((c * 16) + k) * columns + x) * 16 + b
+  std::vector<MedianHistogram> histograms;  // c * columns + x
 
-  uint16_t* Coarse(int c, int64_t x) { return coarse.data() + (size_t(c) * columns + x) * 16; }
-  uint16_t* Fine(int c, int k, int64_t x)
-  {
-    return fine.data() + ((size_t(c) * 16 + k) * columns + x) * 16;
-  }
+  MedianHistogram& At(int c, int64_t x) { return histograms[size_t(c) * columns + x]; }
+  uint16_t* Coarse(int c, int64_t x) { return At(c, x).coarse; }
+  uint16_t* Fine(int c, int k, int64_t x) { return At(c, x).fine[k]; }
 
   // Adds (sign 1) or removes (sign -1) one picture row of the stripe, `times` times.
   void CountRow(const uint8_t* row, int sign, int times)
@@ -65,8 +69,7 @@ void FilterStripe(const uint8_t* source, uint8_t* destination, int64_t height, i
 {
   h.columns = columns;
   h.channels = channels;
-  std::fill(h.coarse.begin(), h.coarse.end(), uint16_t(0));
-  std::fill(h.fine.begin(), h.fine.end(), uint16_t(0));
+  std::fill(h.histograms.begin(), h.histograms.end(), MedianHistogram{});
   const uint8_t* origin = source + start * channels;
   h.CountRow(origin, 1, r + 1);
   for (int i = 1; i <= r; ++i)
@@ -160,14 +163,13 @@ bool ConstantTimeMedian(const uint8_t* source, uint8_t* destination, int64_t wid
       int64_t(std::ceil(double(width + 2 * int64_t(r) * stripes - 2 * r) / double(stripes)));
   // Working memory: bounded by the histogram count of the widest stripe.
   const int64_t maxColumns = std::min<int64_t>(width, std::max<int64_t>(stripeWidth, window) + window);
-  const uint64_t cells = uint64_t(maxColumns) * uint64_t(channels) * 16;
-  if (cells > kDV_MaxImageBytes / (2 * 17))
+  const uint64_t cells = uint64_t(maxColumns) * uint64_t(channels);
+  if (cells > kDV_MaxImageBytes / kHistogramBytes)
     return false;
   StripeHistograms h;
   try
   {
-    h.coarse.resize(size_t(cells));
-    h.fine.resize(size_t(cells) * 16);
+    h.histograms.resize(size_t(cells));
   }
   catch (const std::bad_alloc&)
   {
@@ -179,10 +181,9 @@ bool ConstantTimeMedian(const uint8_t* source, uint8_t* destination, int64_t wid
     const bool lastStripe = start + advance >= width || width - (start + advance) < window ||
                             advance <= 0;
     const int64_t columns = lastStripe ? width - start : stripeWidth;
-    if (uint64_t(columns) * channels * 16 > cells)
+    if (uint64_t(columns) * channels > cells)
       return false;
-    h.coarse.resize(size_t(columns) * channels * 16);
-    h.fine.resize(size_t(columns) * channels * 256);
+    h.histograms.resize(size_t(columns) * channels);
     const int64_t first = start == 0 ? 0 : r;
     const int64_t last = lastStripe ? columns : columns - r;
     FilterStripe(source, destination, height, sourceStep, destinationStep, r, channels, start,
@@ -194,7 +195,7 @@ bool ConstantTimeMedian(const uint8_t* source, uint8_t* destination, int64_t wid
   return true;
 }
 
-CDV_ImageFilterMedian2::CDV_ImageFilterMedian2() : CDV_ImageFilterWithControls(0, 100)
+CDV_ImageFilterMedian2::CDV_ImageFilterMedian2() : CDV_ImageFilterRadiusControls(0, 100)
 {
   SetName("Median");
 }
@@ -229,7 +230,7 @@ bool CDV_ImageFilterMedian2::ApplyInPlace(CDV_Image& image)
   return true;
 }
 
-CDV_ImageFilterMedian::CDV_ImageFilterMedian() : CDV_ImageFilterWithControls(0, 100)
+CDV_ImageFilterMedian::CDV_ImageFilterMedian() : CDV_ImageFilterRadiusControls(0, 100)
 {
   SetName("Median");
 }

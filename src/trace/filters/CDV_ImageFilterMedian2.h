@@ -18,7 +18,7 @@ bool ConstantTimeMedian(const uint8_t* source, uint8_t* destination, int64_t wid
                         int64_t height, int64_t sourceStep, int64_t destinationStep, int r,
                         int channels, uint64_t memoryBudget);
 
-class CDV_ImageFilterMedian2 : public CDV_ImageFilterWithControls
+class CDV_ImageFilterMedian2 : public CDV_ImageFilterRadiusControls
 {
 public:
   CDV_ImageFilterMedian2();
@@ -45,7 +45,7 @@ private:
 
 // The sorting median: window n = 2 x ceil(s / 10) + 1 (3 when s is not above 0), kept inside
 // the picture at its borders.
-class CDV_ImageFilterMedian : public CDV_ImageFilterWithControls
+class CDV_ImageFilterMedian : public CDV_ImageFilterRadiusControls
 {
 public:
   CDV_ImageFilterMedian();

@@ -15,24 +15,49 @@ bool CDV_ImageFilterWithControls::DetachControls()
   return true;
 }
 
+void CDV_ImageFilterWithControls::OnValueEdited()
+{
+  int64_t value = m_EditBox.GetIntValue();
+  if (value < m_nMinimum || value > m_nMaximum)
+  {
+    value = value < m_nMinimum ? m_nMinimum : m_nMaximum;
+    m_EditBox.SetInt(value, false);
+  }
+  SetControlValue(value);
+  m_Slider.SetPos(GetControlValue(), true);
+}
+
+void CDV_ImageFilterWithControls::OnValueSlider()
+{
+  SetControlValue(m_Slider.GetPos());
+  m_EditBox.SetInt(GetControlValue(), false);
+}
+
 int64_t CDV_ImageFilterWithControls::OnControlCommand(int64_t commandId)
 {
   if (commandId == kCommandEditChanged)
   {
-    int64_t value = m_EditBox.GetIntValue();
-    if (value < m_nMinimum || value > m_nMaximum)
-    {
-      value = value < m_nMinimum ? m_nMinimum : m_nMaximum;
-      m_EditBox.SetInt(value, false);
-    }
-    SetControlValue(value);
-    m_Slider.SetPos(GetControlValue(), true);
+    OnValueEdited();
     return 1;
   }
   if (commandId == kCommandSliderMoved)
   {
-    SetControlValue(m_Slider.GetPos());
-    m_EditBox.SetInt(GetControlValue(), false);
+    OnValueSlider();
+    return 1;
+  }
+  return 0;
+}
+
+int64_t CDV_ImageFilterRadiusControls::OnControlCommand(int64_t commandId)
+{
+  if (commandId == kCommandEditChanged)
+  {
+    OnRadiusEdited();
+    return 1;
+  }
+  if (commandId == kCommandSliderMoved)
+  {
+    OnRadiusSlider();
     return 1;
   }
   return 0;

@@ -32,6 +32,13 @@ public:
   CDV_ControlSlider m_Slider;
 
 protected:
+  // The edit box's handler: the typed value, clamped to the range (the box then shows the
+  // clamped value), goes through the setter and the slider follows the stored value.
+  void OnValueEdited();
+  // The slider's handler: its position goes through the setter and the box shows the stored
+  // value.
+  void OnValueSlider();
+
   // The parameter the controls show, as an integer, and its setter (which fires the change
   // event when the value differs).
   virtual int64_t GetControlValue() const = 0;
@@ -40,4 +47,17 @@ protected:
 private:
   int64_t m_nMinimum;
   int64_t m_nMaximum;
+};
+
+// The filters whose one parameter is a radius (the blur and the two medians): the same two
+// handlers serve them all.
+class CDV_ImageFilterRadiusControls : public CDV_ImageFilterWithControls
+{
+public:
+  using CDV_ImageFilterWithControls::CDV_ImageFilterWithControls;
+
+  // 1001 runs OnRadiusSlider, 1002 OnRadiusEdited, both answering 1; other ids answer 0.
+  int64_t OnControlCommand(int64_t commandId) override;
+  void OnRadiusEdited() { OnValueEdited(); }
+  void OnRadiusSlider() { OnValueSlider(); }
 };

@@ -53,6 +53,168 @@ void Fatal(const char* where, const char* what)
   std::printf("\n%s: Fatal error!\n  %s\n", where, what);
 }
 
+// The file header: type (its two bytes exchanged when the fields are little-endian, so that
+// "BM" reads as 16973), file size, two reserved fields and the bitmap offset.
+bool BmpHeader1Read(ByteReader& in, uint16_t& type, uint32_t& fileSize, uint16_t& reserved1,
+                    uint16_t& reserved2, uint32_t& offset)
+{
+  if (!in.U16(type) || !in.U32(fileSize) || !in.U16(reserved1) || !in.U16(reserved2) ||
+      !in.U32(offset))
+    return false;
+  if (g_bByteSwap)
+    type = static_cast<uint16_t>((type >> 8) | (type << 8));
+  return true;
+}
+
+// The first 40 bytes of the information header.
+struct BmpInfoHeader
+{
+  uint32_t size = 0;
+  uint32_t width = 0;
+  int32_t height = 0;
+  uint16_t planes = 0;
+  uint16_t bitsPerPixel = 0;
+  uint32_t compression = 0;
+  uint32_t bitmapSize = 0;
+  uint32_t ppmX = 0;
+  uint32_t ppmY = 0;
+  uint32_t coloursUsed = 0;
+  uint32_t coloursImportant = 0;
+};
+
+bool BmpHeader2Read(ByteReader& in, BmpInfoHeader& h)
+{
+  uint32_t height = 0;
+  if (!in.U32(h.size) || !in.U32(h.width) || !in.U32(height) || !in.U16(h.planes) ||
+      !in.U16(h.bitsPerPixel) || !in.U32(h.compression) || !in.U32(h.bitmapSize) ||
+      !in.U32(h.ppmX) || !in.U32(h.ppmY) || !in.U32(h.coloursUsed) || !in.U32(h.coloursImportant))
+    return false;
+  h.height = static_cast<int32_t>(height);
+  return true;
+}
+
+// Reads `count` palette entries of blue, green, red and reserved bytes into R, G, B triples.
+bool BmpPaletteRead(ByteReader& in, uint32_t count, std::vector<uint8_t>& palette)
+{
+  static const char kNames[] = "BGRA";
+  for (uint32_t i = 0; i < count; ++i)
+  {
+    uint8_t bgra[4];
+    for (int c = 0; c < 4; ++c)
+      if (!in.Byte(bgra[c]))
+      {
+        std::printf("\nBMP_PALETTE_READ: Fatal error!\n  Failed reading %c for palette color "
+                    "%u.\n",
+                    kNames[c], i);
+        return false;
+      }
+    palette.push_back(bgra[2]);
+    palette.push_back(bgra[1]);
+    palette.push_back(bgra[0]);
+  }
+  return true;
+}
+
+// How a pixel-row reader ended.
+enum class BmpRows
+{
+  kComplete,
+  kFillerMissing,  // a minor error: the rows read so far stand
+  kPixelMissing
+};
+
+// The filler after row `row`: a missing byte ends the reading with a warning.
+bool ReadFiller(ByteReader& in, uint64_t count, int64_t row, const char* where)
+{
+  for (uint64_t k = 0; k < count; ++k)
+  {
+    uint8_t skipped = 0;
+    if (!in.Byte(skipped))
+    {
+      std::printf("\n%s - Warning!\n  Failed while reading padding character %llu\n"
+                  "  of total %llu characters\n  at the end of line %lld\n"
+                  "\n  This is a minor error.\n",
+                  where, static_cast<unsigned long long>(k),
+                  static_cast<unsigned long long>(count), static_cast<long long>(row));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Direct-colour rows: per pixel blue, green, red (and, at 4 bytes a pixel, one skipped byte).
+// The colours are appended to `rgb` as R, G, B in the file's row order, so that the block grows
+// only with the bytes the file holds; `rowsRead` counts the rows read.
+BmpRows DirectDataRead(ByteReader& in, uint32_t width, int64_t rows, int bytesPerPixel,
+                       uint64_t filler, std::vector<uint8_t>& rgb, int64_t& rowsRead)
+{
+  static const char kNames[] = "RGBA";
+  rowsRead = 0;
+  for (int64_t row = 0; row < rows; ++row)
+  {
+    for (uint32_t x = 0; x < width; ++x)
+    {
+      uint8_t bgra[4] = {0, 0, 0, 0};
+      for (int c = 0; c < bytesPerPixel; ++c)
+        if (!in.Byte(bgra[c]))
+        {
+          const char name = c == 3 ? 'A' : kNames[2 - c];
+          std::printf("\nBMP_24_DATA_READ: Fatal error!\n  Failed reading %c for pixel "
+                      "(%u,%lld).\n",
+                      name, x, static_cast<long long>(row));
+          return BmpRows::kPixelMissing;
+        }
+      rgb.push_back(bgra[2]);
+      rgb.push_back(bgra[1]);
+      rgb.push_back(bgra[0]);
+    }
+    rowsRead = row + 1;
+    if (!ReadFiller(in, filler, row, "BMP_24_DATA_READ"))
+      return BmpRows::kFillerMissing;
+  }
+  return BmpRows::kComplete;
+}
+
+// 24-bit rows: (width mod 4) filler bytes after each.
+BmpRows Bmp24DataRead(ByteReader& in, uint32_t width, int64_t rows, std::vector<uint8_t>& rgb,
+                      int64_t& rowsRead)
+{
+  return DirectDataRead(in, width, rows, 3, width % 4, rgb, rowsRead);
+}
+
+// 32-bit rows: the fourth byte of a pixel is skipped; no filler.
+BmpRows Bmp32DataRead(ByteReader& in, uint32_t width, int64_t rows, std::vector<uint8_t>& rgb,
+                      int64_t& rowsRead)
+{
+  return DirectDataRead(in, width, rows, 4, 0, rgb, rowsRead);
+}
+
+// 8-bit rows: one index a pixel, appended to `indices`, then ((4 - width mod 4) mod 4) filler
+// bytes.
+BmpRows Bmp08DataRead(ByteReader& in, uint32_t width, int64_t rows, std::vector<uint8_t>& indices,
+                      int64_t& rowsRead)
+{
+  rowsRead = 0;
+  for (int64_t row = 0; row < rows; ++row)
+  {
+    for (uint32_t x = 0; x < width; ++x)
+    {
+      uint8_t index = 0;
+      if (!in.Byte(index))
+      {
+        std::printf("\nBMP_08_DATA_READ: Fatal error!\n  Failed reading R for pixel (%u,%lld).\n",
+                    x, static_cast<long long>(row));
+        return BmpRows::kPixelMissing;
+      }
+      indices.push_back(index);
+    }
+    rowsRead = row + 1;
+    if (!ReadFiller(in, (4 - width % 4) % 4, row, "BMP_08_DATA_READ"))
+      return BmpRows::kFillerMissing;
+  }
+  return BmpRows::kComplete;
+}
+
 // A decoded file: 24-bit pixels, rows top first.
 struct BmpResult
 {
@@ -71,14 +233,11 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
   ByteReader in{data, size};
   uint16_t type = 0, reserved1 = 0, reserved2 = 0;
   uint32_t fileSize = 0, offset = 0;
-  if (!in.U16(type) || !in.U32(fileSize) || !in.U16(reserved1) || !in.U16(reserved2) ||
-      !in.U32(offset))
+  if (!BmpHeader1Read(in, type, fileSize, reserved1, reserved2, offset))
   {
     Fatal("BMP_READ", "BMP_HEADER1_READ failed.");
     return 1;
   }
-  if (g_bByteSwap)
-    type = static_cast<uint16_t>((type >> 8) | (type << 8));
   if (type != 16973)
   {
     std::printf("\nBMP_READ: Fatal error!\n");
@@ -91,17 +250,17 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     return 1;
   }
 
-  uint32_t headerSize = 0, width = 0, compression = 0, bitmapSize = 0, used = 0, important = 0;
-  uint32_t heightBits = 0, ppmX = 0, ppmY = 0;
-  uint16_t planes = 0, bits = 0;
-  if (!in.U32(headerSize) || !in.U32(width) || !in.U32(heightBits) || !in.U16(planes) ||
-      !in.U16(bits) || !in.U32(compression) || !in.U32(bitmapSize) || !in.U32(ppmX) ||
-      !in.U32(ppmY) || !in.U32(used) || !in.U32(important))
+  BmpInfoHeader info;
+  if (!BmpHeader2Read(in, info))
   {
     Fatal("BMP_READ", "BMP_HEADER2_READ failed.");
     return 1;
   }
-  const auto height = static_cast<int32_t>(heightBits);
+  uint32_t headerSize = info.size;
+  const uint32_t width = info.width;
+  const int32_t height = info.height;
+  const uint16_t bits = info.bitsPerPixel;
+  const uint32_t used = info.coloursUsed;
   if (bits != 8 && bits != 24 && bits != 32)
   {
     std::printf("\nBMP_READ: Fatal error!\n  Unrecognized value of BITSPERPIXEL = %d\n", bits);
@@ -114,7 +273,7 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     Fatal("BMP_READ", "BMP_HEADER2_READ failed.");
     return 1;
   }
-  if (compression == kBiBitfields && bits == 32)
+  if (info.compression == kBiBitfields && bits == 32)
   {
     uint32_t red = 0, green = 0, blue = 0;
     if (!in.U32(red) || !in.U32(green) || !in.U32(blue))
@@ -130,10 +289,10 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     if (headerSize == 40)
       headerSize = 52;  // the masks sit between the header and the palette
   }
-  else if (compression != kBiRgb)
+  else if (info.compression != kBiRgb)
   {
     std::printf("\nBMP_READ: Fatal error!\n  Unsupported value of COMPRESSION = %u\n",
-                compression);
+                info.compression);
     return 1;
   }
   in.pos = 14 + static_cast<size_t>(headerSize);
@@ -155,25 +314,10 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     }
     in.pos += static_cast<size_t>(used) * 4;
   }
-  else if (used > 0)
+  else if (used > 0 && !BmpPaletteRead(in, used, palette))
   {
-    static const char* kNames = "BGRA";
-    for (uint32_t i = 0; i < used; ++i)
-    {
-      uint8_t bgra[4];
-      for (int c = 0; c < 4; ++c)
-        if (!in.Byte(bgra[c]))
-        {
-          std::printf("\nBMP_PALETTE_READ: Fatal error!\n  Failed reading %c for palette color "
-                      "%u.\n",
-                      kNames[c], i);
-          Fatal("BMP_READ", "BMP_PALETTE_READ failed.");
-          return 1;
-        }
-      palette.push_back(bgra[2]);
-      palette.push_back(bgra[1]);
-      palette.push_back(bgra[0]);
-    }
+    Fatal("BMP_READ", "BMP_PALETTE_READ failed.");
+    return 1;
   }
   // The pixel rows start at the bitmap offset when the file gives one past the palette.
   if (offset > in.pos)
@@ -186,7 +330,7 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     in.pos = offset;
   }
 
-  // Sizes: checked against the pixel budget and the data present before anything is made.
+  // Sizes: checked against the pixel budget before anything is read.
   const int64_t rows = height < 0 ? -static_cast<int64_t>(height) : height;
   uint64_t bytes = 0;
   if (width == 0 || rows == 0 || !DV_ImageByteCount(width, rows, 24, bytes))
@@ -194,57 +338,67 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     Fatal("BMP_READ", "Picture size out of range.");
     return 1;
   }
-  const uint64_t bpp = bits / 8;
-  const uint64_t rowData = uint64_t(width) * bpp;
-  const uint64_t filler = bits == 32 ? 0 : (4 - rowData % 4) % 4;
-  const uint64_t needed = (rowData + filler) * (rows - 1) + rowData;
-  if (needed > size - in.pos)
+  std::vector<uint8_t> fileRows;
+  int64_t rowsRead = 0;
+  BmpRows outcome = BmpRows::kComplete;
+  try
   {
-    Fatal("BMP_READ", bits == 8 ? "BMP_08_DATA_READ failed." : "BMP_24_DATA_READ failed.");
+    if (bits == 8)
+      outcome = Bmp08DataRead(in, width, rows, fileRows, rowsRead);
+    else if (bits == 24)
+      outcome = Bmp24DataRead(in, width, rows, fileRows, rowsRead);
+    else
+      outcome = Bmp32DataRead(in, width, rows, fileRows, rowsRead);
+  }
+  catch (const std::bad_alloc&)
+  {
     return 1;
   }
-  out.rgb.reset(new (std::nothrow) uint8_t[bytes]);
+  if (outcome == BmpRows::kPixelMissing)
+  {
+    // A paletted 8-bit file reports the pixel only.
+    if (bits != 8 || palette.empty())
+      Fatal("BMP_READ", bits == 8 ? "BMP_08_DATA_READ failed." : "BMP_24_DATA_READ failed.");
+    return 1;
+  }
+  // A file that ends in a row's filler keeps the rows read before it.
+  out.rgb.reset(new (std::nothrow) uint8_t[uint64_t(width) * uint64_t(rowsRead) * 3]);
   if (!out.rgb)
     return 1;
   const bool topDown = height < 0;
-  const uint8_t* p = data + in.pos;
-  for (int64_t r = 0; r < rows; ++r)
+  const int channels = bits == 8 ? 1 : 3;
+  for (int64_t r = 0; r < rowsRead; ++r)
   {
     // Bottom-up files store the picture's last row first.
-    const int64_t y = topDown ? r : rows - 1 - r;
-    uint8_t* dst = out.rgb.get() + static_cast<uint64_t>(y) * width * 3;
-    const uint8_t* src = p + r * (rowData + filler);
+    const int64_t y = topDown ? r : rowsRead - 1 - r;
+    uint8_t* dst = out.rgb.get() + uint64_t(y) * width * 3;
+    const uint8_t* src = fileRows.data() + uint64_t(r) * width * channels;
+    if (channels == 3)
+    {
+      std::memcpy(dst, src, size_t(width) * 3);
+      continue;
+    }
     for (uint32_t x = 0; x < width; ++x)
     {
-      if (bits == 8)
+      const uint8_t index = src[x];
+      if (palette.empty())
       {
-        const uint8_t index = src[x];
-        if (palette.empty())
-        {
-          dst[x * 3] = dst[x * 3 + 1] = dst[x * 3 + 2] = index;
-        }
-        else
-        {
-          // Indices past the palette take its last entry.
-          const size_t e = index < used ? index : used - 1;
-          std::memcpy(dst + x * 3, palette.data() + e * 3, 3);
-        }
+        dst[x * 3] = dst[x * 3 + 1] = dst[x * 3 + 2] = index;
       }
       else
       {
-        const uint8_t* s = src + x * bpp;
-        dst[x * 3] = s[2];
-        dst[x * 3 + 1] = s[1];
-        dst[x * 3 + 2] = s[0];
+        // Indices past the palette take its last entry.
+        const size_t e = index < used ? index : used - 1;
+        std::memcpy(dst + x * 3, palette.data() + e * 3, 3);
       }
     }
   }
   out.width = width;
-  out.height = static_cast<int32_t>(rows);
+  out.height = static_cast<int32_t>(rowsRead);
   out.bitsPerPixel = (bits == 8 && palette.empty()) ? 8 : 24;
   out.grey = bits == 8 && palette.empty();
-  out.ppmX = static_cast<int32_t>(ppmX);
-  out.ppmY = static_cast<int32_t>(ppmY);
+  out.ppmX = static_cast<int32_t>(info.ppmX);
+  out.ppmY = static_cast<int32_t>(info.ppmY);
   return 0;
 }
 

@@ -44,8 +44,9 @@ bool WriteBmpMonochrome(int64_t width, int64_t height, int bitsPerPixel, const u
 
 // Reads a BMP file into three planes (new[]) of width x height bytes, rows top first. An 8-bit
 // file without a palette gives one block for all three planes (grey levels); `bitsPerPixel`
-// then stays 8, otherwise it is 24. Returns 0 on success and 1 on failure, with the reason
-// printed on the standard output stream.
+// then stays 8, otherwise it is 24. A file that ends in a row's filler is read with a warning and
+// gives the rows read before it. Returns 0 on success and 1 on failure, with the reason printed
+// on the standard output stream (a missing pixel byte is named with its column and row).
 int BmpRead(const char* fileName, uint32_t* width, int32_t* height, uint16_t* bitsPerPixel,
             int32_t* pixelsPerMetreX, int32_t* pixelsPerMetreY, uint8_t** red, uint8_t** green,
             uint8_t** blue);

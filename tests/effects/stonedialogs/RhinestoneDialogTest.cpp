@@ -183,10 +183,10 @@ TEST_F(RhinestoneDialogTest, SpacingShowsInTheDocumentUnitAndSizesInMillimetres)
         CDV_VrimRhinestoneDialog dialog(&m_workspace, Selection());
         std::string spacing, rows, size, sizeRow, fillSpacing;
         uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
-            spacing = FieldText(dialog.m_editSpacing);
+            spacing = FieldText(dialog.m_editStoneSpacing);
             rows = FieldText(dialog.m_editRowSpacing);
             fillSpacing = FieldText(dialog.m_editFillSpacing);
-            size = FieldText(dialog.m_editSize);
+            size = FieldText(dialog.m_editStoneSize);
             CDV_String title;
             dialog.m_comboSize.GetCurSel(&title);
             sizeRow = title.GetBuffer() ? title.GetBuffer() : "";
@@ -208,20 +208,20 @@ TEST_F(RhinestoneDialogTest, SizeRowsFillTheFieldAndFieldsAreCorrectedWhenEditin
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
         dialog.m_comboSize.SetCurSel(21);
         dialog.OnCommand(kVrimStoneTagSizeList, nullptr);
-        chosen = FieldText(dialog.m_editSize);
-        dialog.m_editSize.SetText("3.25", false);
+        chosen = FieldText(dialog.m_editStoneSize);
+        dialog.m_editStoneSize.SetText("3.25", false);
         dialog.OnEditEnd(kVrimStoneTagSize);
-        typed = FieldText(dialog.m_editSize);
+        typed = FieldText(dialog.m_editStoneSize);
         rowAfterTyping = dialog.m_comboSize.GetCurSel();
         dialog.m_editRows.SetText("0", false);
         dialog.OnEditEnd(kVrimStoneTagRows);
         rows = FieldText(dialog.m_editRows);
-        dialog.m_editAdjust.SetText("250", false);
+        dialog.m_editAutoAdjustSpacingThreshold.SetText("250", false);
         dialog.OnEditEnd(kVrimStoneTagAdjustPercent);
-        percent = FieldText(dialog.m_editAdjust);
-        dialog.m_editSpacing.SetText("0.5", false);
+        percent = FieldText(dialog.m_editAutoAdjustSpacingThreshold);
+        dialog.m_editStoneSpacing.SetText("0.5", false);
         dialog.OnEditEnd(kVrimStoneTagSpacing);
-        spacing = FieldText(dialog.m_editSpacing);
+        spacing = FieldText(dialog.m_editStoneSpacing);
         utiltest::Click("not!");
     });
     EXPECT_EQ(chosen, "2.90");
@@ -242,7 +242,7 @@ TEST_F(RhinestoneDialogTest, CancelAfterTwoPreviewsGivesTheObjectsBack)
     std::string outlineCount, fillCount;
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
         utiltest::Click("bPrv");
-        dialog.m_editSize.SetText("2.00", false);
+        dialog.m_editStoneSize.SetText("2.00", false);
         utiltest::Click("bPrv");
         stonesDuringPreview = Star()->GetRhinestoneFill() != nullptr;
         outlineCount = LabelText("sCnt");
@@ -280,7 +280,7 @@ TEST_F(RhinestoneDialogTest, OkAfterAnUnchangedPreviewAppliesNothingAgainAndMake
     CDV_VrimRhinestoneDialog second(&m_workspace, Selection());
     uitest::RunDoModal(second, kVrimRhinestoneWindowController, [&] {
         utiltest::Click("bPrv");
-        second.m_editSize.SetText("4.00", false);
+        second.m_editStoneSize.SetText("4.00", false);
         utiltest::Click("ok  ");
     });
     // The field changed after the preview: OK applies once more.
@@ -294,9 +294,9 @@ TEST_F(RhinestoneDialogTest, TinySizesAreRaisedBeforeAnyLayout)
     CDV_VrimRhinestoneDialog dialog(&m_workspace, Selection());
     std::string shown;
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
-        dialog.m_editSize.SetText("0.001", false);
+        dialog.m_editStoneSize.SetText("0.001", false);
         utiltest::Click("bPrv");
-        shown = FieldText(dialog.m_editSize);
+        shown = FieldText(dialog.m_editStoneSize);
         utiltest::Click("not!");
     });
     EXPECT_EQ(shown, "0.50");
@@ -342,7 +342,7 @@ TEST_F(RhinestoneDialogTest, FillModesSwapThePanes)
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
         auto* ray = static_cast<CDV_VrimRhinestoneSectionUI_Ray*>(dialog.GetSection(5));
         rayAngle = FieldText(ray->m_editAngle);
-        dialog.m_groupSection.GetFrame(area);
+        dialog.m_SectionView.GetFrame(area);
         rayFrame = FrameToRect(ray->GetPeer()->GetFrame());
         rayShown = ray->IsVisible();
         dialog.m_comboFillMode.SetCurSel(3);
@@ -386,7 +386,7 @@ TEST_F(RhinestoneDialogTest, TheFillGroupsAdjustControlsFollowTheFillCheckBox)
     uitest::RunDoModal(dialog, kVrimRhinestoneWindowController, [&] {
         modeOff = !dialog.m_comboFillAdjust.IsEnabled();
         limitOff = !dialog.m_editFillAdjust.IsEnabled();
-        dialog.m_checkFill.SetCheck(1);
+        dialog.m_checkFillShape.SetCheck(1);
         dialog.OnCommand(kVrimStoneTagFill, nullptr);
         modeOn = dialog.m_comboFillAdjust.IsEnabled();
         limitOn = dialog.m_editFillAdjust.IsEnabled();

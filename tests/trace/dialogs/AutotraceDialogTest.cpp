@@ -55,10 +55,10 @@ public:
     return true;
   }
 
-  CDV_ControlEditBox& Detail() { return m_Detail; }
-  CDV_ControlEditBox& DoubleLines() { return m_DoubleLines; }
+  CDV_ControlEditBox& Detail() { return m_editDespeckle; }
+  CDV_ControlEditBox& DoubleLines() { return m_editRemoveDoubleLines; }
   CDV_ControlEditBox& Distance() { return m_Distance; }
-  CDV_ControlEditBox& Level() { return m_Level; }
+  CDV_ControlEditBox& Level() { return m_editBrightness; }
 
   std::vector<std::pair<int, int>> m_Messages;
   std::deque<int64_t> m_Answers;
@@ -578,6 +578,47 @@ TEST_F(AutotraceDialogTest, FilterBoxesStoreTheirFlagsAndPrepareAgain)
     EXPECT_TRUE(Shown("sAup"));
     ASSERT_TRUE(Click("cAlc"));
     EXPECT_TRUE(m_host.m_Options.useAlpha);
+    ASSERT_TRUE(Click("not!"));
+  });
+}
+
+// The filter, output and corner controls of the window reach the trace options when the preview
+// is updated.
+TEST_F(AutotraceDialogTest, OutputAndFilterControlsReachTheOptionsOnUpdate)
+{
+  const struct
+  {
+    const char* tag;
+    bool CDV_TraceOptions::*flag;
+  } boxes[] = {{"cHpf", &CDV_TraceOptions::highPassA}, {"cLpf", &CDV_TraceOptions::highPassB},
+               {"cImg", &CDV_TraceOptions::groupWithSource}, {"cBlk", &CDV_TraceOptions::extraFlag2},
+               {"cAub", &CDV_TraceOptions::extraFlag3}};
+  const struct
+  {
+    const char* tag;
+    const char* typed;
+    int64_t stored;
+    int64_t (*read)(const CDV_TraceOptions&);
+  } fields[] = {
+      {"eHpf", "7", 7, [](const CDV_TraceOptions& o) { return o.highPassLevel; }},
+      {"eLpf", "9", 9, [](const CDV_TraceOptions& o) { return o.secondLevel; }},
+      {"eRdb", "250", 100, [](const CDV_TraceOptions& o) { return o.doubleLineTolerance; }},
+      {"eAuc", "50", 50, [](const CDV_TraceOptions& o) { return o.GetCornerPercent(); }},
+  };
+  Run([&] {
+    for (const auto& box : boxes) {
+      const bool before = m_host.m_Options.*box.flag;
+      ASSERT_TRUE(Click(box.tag)) << box.tag;
+      ASSERT_TRUE(Click("bAup"));
+      EXPECT_EQ(m_host.m_Options.*box.flag, !before) << box.tag;
+    }
+    for (const auto& field : fields) {
+      auto* edit = qobject_cast<QLineEdit*>(Find(field.tag));
+      ASSERT_NE(edit, nullptr) << field.tag;
+      edit->setText(field.typed);
+      ASSERT_TRUE(Click("bAup"));
+      EXPECT_EQ(field.read(m_host.m_Options), field.stored) << field.tag;
+    }
     ASSERT_TRUE(Click("not!"));
   });
 }

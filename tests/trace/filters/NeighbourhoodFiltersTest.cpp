@@ -274,6 +274,33 @@ TEST(SortingMedianFilter, SmallPictureIsRefusedAndSpeckRemoved)
   EXPECT_EQ(image.GetPixelPtr(3, 3)[3], 77);
 }
 
+TEST(MedianFilter, RadiusHandlersClampTheTypedValueAndServeBothMedians)
+{
+  CDV_ImageFilterMedian2 exact;
+  exact.m_EditBox.SetText("300", false);
+  exact.OnRadiusEdited();
+  EXPECT_EQ(exact.GetRadius(), 100);
+  EXPECT_EQ(exact.m_EditBox.GetIntValue(), 100);
+  exact.m_EditBox.SetText("7", false);
+  EXPECT_EQ(exact.OnControlCommand(1002), 1);
+  EXPECT_EQ(exact.GetRadius(), 7);
+  // Without a native peer the slider reads 0, which the box then shows.
+  EXPECT_EQ(exact.OnControlCommand(1001), 1);
+  EXPECT_EQ(exact.GetRadius(), 0);
+  EXPECT_EQ(exact.m_EditBox.GetIntValue(), 0);
+  EXPECT_EQ(exact.OnControlCommand(1003), 0);
+
+  CDV_ImageFilterMedian sorting;
+  sorting.m_EditBox.SetText("-4", false);
+  sorting.OnRadiusEdited();
+  EXPECT_EQ(sorting.GetSize(), 0);
+  sorting.m_EditBox.SetText("35", false);
+  EXPECT_EQ(sorting.OnControlCommand(1002), 1);
+  EXPECT_EQ(sorting.GetSize(), 35);
+  sorting.OnRadiusSlider();
+  EXPECT_EQ(sorting.GetSize(), 0);
+}
+
 // ------------------------------------------------------------------------------ despeckle
 
 TEST(DespeckleFilter, GreySpeckTurnsWhiteAtLevelOne)
@@ -300,6 +327,30 @@ TEST(DespeckleFilter, BlackSpeckAndGreyPairSurviveAllLevels)
   EXPECT_EQ(image.GetPixelPtr(1, 1)[0], 0);
   EXPECT_EQ(image.GetPixelPtr(5, 3)[0], 128);
   EXPECT_EQ(image.GetPixelPtr(6, 3)[1], 128);
+}
+
+TEST(DespeckleFilter, NearestNeighbourLooksBesideEachRunBeforeAboveAndBelow)
+{
+  // Row 1 starts with a run of two 100s: the 140 just right of the run and the 60s above it are
+  // equally near (40); the pixel beside the run is found first and wins. The 140s then merge
+  // into the row above (80, nearer than the 250s below).
+  CDV_Image image;
+  MakeUniform(image, 4, 3, 1, 60);
+  const uint8_t row1[4] = {100, 100, 140, 140};
+  std::memcpy(image.m_pPixels + 4, row1, 4);
+  std::memset(image.m_pPixels + 8, 250, 4);
+  CDV_ImageFilterDespeckle::DespeckleLevel(image, 2, 1.0);
+  const std::vector<uint8_t> expected = {60, 60, 60, 60, 140, 140, 60, 60, 250, 250, 250, 250};
+  EXPECT_EQ(Bytes(image), expected);
+}
+
+TEST(DespeckleFilter, OneColourPictureIsLeftUnchanged)
+{
+  CDV_Image image;
+  MakeUniform(image, 3, 2, 3, 77);
+  CDV_ImageFilterDespeckle filter;
+  EXPECT_TRUE(filter.ApplyInPlace(image));
+  EXPECT_EQ(Bytes(image), std::vector<uint8_t>(18, 77));
 }
 
 TEST(DespeckleFilter, EightBitPicturesUseOneByte)

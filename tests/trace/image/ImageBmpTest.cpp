@@ -181,6 +181,61 @@ TEST(ImageBmp, RefusalsPrintTheirReports)
   EXPECT_EQ(image.m_pPixels, nullptr);
 }
 
+TEST(ImageBmp, MissingPixelBytesNameThePixelAndMissingFillerIsMinor)
+{
+  const std::string row0("\x03\x02\x01\x06\x05\x04\x09\x08\x07", 9);
+  const std::string row1("\x13\x12\x11\x16\x15\x14\x19\x18\x17", 9);
+  const struct
+  {
+    int bits;
+    int height;
+    std::string pixels;
+    bool ok;
+    int64_t rows;
+    const char* printed;
+    uint32_t used = 0;
+  } cases[] = {
+      // The last row lacks its 3 filler bytes: a warning, and the picture stands.
+      {24, 2, row0 + "xyz" + row1, true, 2,
+       "\nBMP_24_DATA_READ - Warning!\n  Failed while reading padding character 0\n"
+       "  of total 3 characters\n  at the end of line 1\n\n  This is a minor error.\n"},
+      // The file ends inside the second row's second pixel, after its blue byte.
+      {24, 2, row0 + "xyz" + row1.substr(0, 4), false, 0,
+       "\nBMP_24_DATA_READ: Fatal error!\n  Failed reading G for pixel (1,1).\n"
+       "\nBMP_READ: Fatal error!\n  BMP_24_DATA_READ failed.\n"},
+      // Three rows claimed, the file ends in the second row's filler: the rows read stay.
+      {24, 3, row0 + "xyz" + row1 + "x", true, 2,
+       "\nBMP_24_DATA_READ - Warning!\n  Failed while reading padding character 1\n"
+       "  of total 3 characters\n  at the end of line 1\n\n  This is a minor error.\n"},
+      {8, 2, std::string("\x01\x02\x03\x00\x04", 5), false, 0,
+       "\nBMP_08_DATA_READ: Fatal error!\n  Failed reading R for pixel (1,1).\n"
+       "\nBMP_READ: Fatal error!\n  BMP_08_DATA_READ failed.\n"},
+      // With a palette only the pixel is reported.
+      {8, 2, std::string("\x01\x00\x01\x00\x00", 5), false, 0,
+       "\nBMP_08_DATA_READ: Fatal error!\n  Failed reading R for pixel (1,1).\n", 2},
+  };
+  for (const auto& c : cases)
+  {
+    BmpRecipe recipe;
+    recipe.width = 3;
+    recipe.height = c.height;
+    recipe.bits = static_cast<uint16_t>(c.bits);
+    recipe.pixels = c.pixels;
+    recipe.used = c.used;
+    recipe.extra = std::string(4 * c.used, '\x40');
+    CDV_ImageBmp image;
+    std::string printed;
+    EXPECT_EQ(Load(MakeBmp(recipe), image, &printed), c.ok) << c.printed;
+    EXPECT_EQ(printed, c.printed);
+    if (c.ok)
+    {
+      EXPECT_EQ(image.m_nHeight, c.rows);
+      EXPECT_EQ(Rgb(image, 0, 0), "17,18,19");  // the last row read is the top
+      EXPECT_EQ(Rgb(image, 2, 1), "7,8,9");
+    }
+  }
+}
+
 TEST(ImageBmp, HugeSizesAndOffsetsFailBeforeAllocating)
 {
   const struct
