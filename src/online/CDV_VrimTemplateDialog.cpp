@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
@@ -123,15 +124,15 @@ bool CDV_VrimTemplateDialog::AttachControls()
     AttachControl(kTagRemoveAll, &m_buttonRemoveAll);
     AttachControl(kTagType, &m_listType);
     AttachControl(kTagName, &m_editName);
-    AttachControl(kTagSectionBox, &m_boxSection);
-    AttachControl(kTagSourceBox, &m_boxDataSource);
+    AttachControl(kTagSectionBox, &m_SectionView2);
+    AttachControl(kTagSourceBox, &m_DataSourceBox);
     AttachControl(kTagHelp, &m_controlHelp);
     return true;
 }
 
 bool CDV_VrimTemplateDialog::InitControls()
 {
-    m_boxSection.GetFrame(m_rcSection);
+    m_SectionView2.GetFrame(m_rcSection);
     CDV_Path hints;
     if (hints.SetToBundleResource("Hints"))
         m_hintFolder.SetChildPath("Templates", hints);
@@ -156,6 +157,7 @@ bool CDV_VrimTemplateDialog::OnInitDialog()
     CreateSections();
     AttachControls();
     InitControls();
+    LoadSectionViews();
     DataToControls();
     return true;
 }
@@ -179,18 +181,18 @@ void CDV_VrimTemplateDialog::ShowHtmlFile(const CDV_Path& location)
     m_controlHelp.LoadFile(location);
 }
 
-bool CDV_VrimTemplateDialog::EnsureSectionView(CDV_VrimTemplateSectionUI* section)
+void CDV_VrimTemplateDialog::LoadSectionViews()
 {
-    if (section->GetNativeController() != nullptr)
-        return true;
-    const char* name = section == m_pSectionCode.get()   ? kVrimTemplateSectionCodeView
-                       : section == m_pSectionCsv.get()  ? kVrimTemplateSectionCsvView
-                       : section == m_pSectionDate.get() ? kVrimTemplateSectionDateView
-                       : section == m_pSectionText.get() ? kVrimTemplateSectionTextView
-                                                         : nullptr;
-    if (name == nullptr)
-        return false;
-    return section->CreateChildFromNib(GetAppInstance(), name, kTagSectionBox, nullptr, this, GetDialogId(), false);
+    if (GetNativeController() == nullptr)
+        return;
+    const std::pair<CDV_VrimTemplateSectionUI*, const char*> views[] = {
+        {m_pSectionCode.get(), kVrimTemplateSectionCodeView},
+        {m_pSectionCsv.get(), kVrimTemplateSectionCsvView},
+        {m_pSectionDate.get(), kVrimTemplateSectionDateView},
+        {m_pSectionText.get(), kVrimTemplateSectionTextView}};
+    for (const auto& [section, name] : views)
+        if (section != nullptr && section->GetNativeController() == nullptr)
+            section->CreateChildFromNib(GetAppInstance(), name, kTagSectionBox, nullptr, this, GetDialogId(), false);
 }
 
 void CDV_VrimTemplateDialog::ShowDataSourceSection(int64_t index)
@@ -211,7 +213,6 @@ void CDV_VrimTemplateDialog::ShowDataSourceSection(int64_t index)
         section = GetSection(VrimTemplateIndexKind(index));
     if (!section)
         return;
-    EnsureSectionView(section);
     DV_RECT frame;
     frame.left = m_rcSection.left;
     frame.top = m_rcSection.top;
