@@ -291,10 +291,13 @@ void CDV_VrimControlWelcomeRecentThumbs::OnCellClicked(int64_t index)
   const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
   if (!entry || !m_pOwner->GetWorkspace())
     return;
-  if (entry->GetCloudKind() != kDV_CloudLocal)
-    return;  // cloud entries need a drive service; none exists in this build
   const CDV_Path path(*entry);
-  m_pOwner->OpenRecent(path);
+  // A document or cloud-drive entry goes to the drive of its kind, as from the recent menu
+  // (nothing happens without one).
+  if (path.GetCloudKind() != kDV_CloudLocal)
+    m_pOwner->GetWorkspace()->OpenCloudEntry(path);
+  else
+    m_pOwner->OpenRecent(path);
 }
 
 void CDV_VrimControlWelcomeRecentThumbs::BeforePaint()

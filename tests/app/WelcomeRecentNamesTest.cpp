@@ -39,6 +39,12 @@ public:
     m_vOpened.push_back(path.GetFileName() + " " + std::to_string(flags));
     return true;
   }
+  bool OpenCloudEntry(const CDV_Path& entry) override
+  {
+    m_vCloud.push_back(entry.GetFileName() + " " + std::to_string(entry.GetCloudKind()));
+    return CDV_VrimWorkspaceDialog5::OpenCloudEntry(entry);
+  }
+  std::vector<std::string> m_vCloud;
 };
 
 class WelcomeRecentNames : public ::testing::Test
@@ -237,6 +243,21 @@ TEST_F(WelcomeRecentNames, ASwitchedOffGridIgnoresThePointerUntilSwitchedOnAgain
   EXPECT_EQ(Label(welcome.m_staticRecentFilename), "first sign.jurn6");
   welcome.OpenRecent(CDV_Path(m_dir.File("first sign.jurn6")));
   EXPECT_EQ(m_workspace.m_vOpened, std::vector<std::string>{"first sign.jurn6 0"});
+}
+
+TEST_F(WelcomeRecentNames, ACloudEntryGoesToItsDriveAndIsNotOpenedAsALocalFile)
+{
+  const std::string file = m_dir.File("on the drive.jurn6");
+  vrimtest::WriteBytes(file, "x");
+  CDV_Path cloud(file);
+  cloud.SetCloudKind(kDV_CloudGoogleDrive, "/drive/on the drive.jurn6");
+  ApplicationSettings().m_RecentProjects.Add(cloud);
+  CDV_VrimWelcomeUI welcome(&m_workspace);
+  welcome.GetThumbs().OnLayout(852, 480);
+  welcome.GetThumbs().OnClick(60, 60);
+  EXPECT_EQ(m_workspace.m_vCloud,
+            std::vector<std::string>{"on the drive.jurn6 " + std::to_string(kDV_CloudGoogleDrive)});
+  EXPECT_TRUE(m_workspace.m_vOpened.empty());
 }
 
 TEST_F(WelcomeRecentNames, ThePanelIsFilledLightInsideATwoTonedBorderThatFollowsItsSize)
