@@ -98,10 +98,10 @@ CDV_VrimTemplateSectionUI* CDV_VrimTemplateDialog::GetSection(int32_t kind) cons
 {
     switch (kind)
     {
-    case kVrimSourceCode: return m_pSectionCode.get();
-    case kVrimSourceCsv: return m_pSectionCsv.get();
-    case kVrimSourceDate: return m_pSectionDate.get();
-    case kVrimSourceText: return m_pSectionText.get();
+    case kVrimSourceCode: return m_SectionCode.get();
+    case kVrimSourceCsv: return m_SectionCsv.get();
+    case kVrimSourceDate: return m_SectionDate.get();
+    case kVrimSourceText: return m_SectionText.get();
     default: return nullptr;
     }
 }
@@ -109,10 +109,10 @@ CDV_VrimTemplateSectionUI* CDV_VrimTemplateDialog::GetSection(int32_t kind) cons
 void CDV_VrimTemplateDialog::CreateSections()
 {
     m_pSectionBase = std::make_unique<CDV_VrimTemplateSectionUI>(this);
-    m_pSectionCode = std::make_unique<CDV_VrimTemplateSectionUI_Code>(this);
-    m_pSectionCsv = std::make_unique<CDV_VrimTemplateSectionUI_Csv>(this);
-    m_pSectionDate = std::make_unique<CDV_VrimTemplateSectionUI_Date>(this);
-    m_pSectionText = std::make_unique<CDV_VrimTemplateSectionUI_Text>(this);
+    m_SectionCode = std::make_unique<CDV_VrimTemplateSectionUI_Code>(this);
+    m_SectionCsv = std::make_unique<CDV_VrimTemplateSectionUI_Csv>(this);
+    m_SectionDate = std::make_unique<CDV_VrimTemplateSectionUI_Date>(this);
+    m_SectionText = std::make_unique<CDV_VrimTemplateSectionUI_Text>(this);
 }
 
 bool CDV_VrimTemplateDialog::AttachControls()
@@ -186,10 +186,10 @@ void CDV_VrimTemplateDialog::LoadSectionViews()
     if (GetNativeController() == nullptr)
         return;
     const std::pair<CDV_VrimTemplateSectionUI*, const char*> views[] = {
-        {m_pSectionCode.get(), kVrimTemplateSectionCodeView},
-        {m_pSectionCsv.get(), kVrimTemplateSectionCsvView},
-        {m_pSectionDate.get(), kVrimTemplateSectionDateView},
-        {m_pSectionText.get(), kVrimTemplateSectionTextView}};
+        {m_SectionCode.get(), kVrimTemplateSectionCodeView},
+        {m_SectionCsv.get(), kVrimTemplateSectionCsvView},
+        {m_SectionDate.get(), kVrimTemplateSectionDateView},
+        {m_SectionText.get(), kVrimTemplateSectionTextView}};
     for (const auto& [section, name] : views)
         if (section != nullptr && section->GetNativeController() == nullptr)
             section->CreateChildFromNib(GetAppInstance(), name, kTagSectionBox, nullptr, this, GetDialogId(), false);
@@ -438,8 +438,8 @@ bool CDV_VrimTemplateDialog::LoadDataSourcesFrom(const CDV_Path& path)
         return false;
     }
     RefreshDataSourceList();
-    if (m_pSectionCsv)
-        m_pSectionCsv->RefreshFileList();
+    if (m_SectionCsv)
+        m_SectionCsv->RefreshFileList();
     SourcesChanged();
     return true;
 }

@@ -97,10 +97,11 @@ private:
     int64_t m_nSectionIndex = -1;
     CDV_VrimTemplateSectionUI* m_pCurrentSection = nullptr;
     std::unique_ptr<CDV_VrimTemplateSectionUI> m_pSectionBase;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Csv> m_pSectionCsv;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Date> m_pSectionDate;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Text> m_pSectionText;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Code> m_pSectionCode;
+    // The Code, CSV, Date and Text sections; each brings its own view (LoadSectionViews).
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Csv> m_SectionCsv;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Date> m_SectionDate;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Text> m_SectionText;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Code> m_SectionCode;
     DV_RECT m_rcSection{};
     CDV_VrimTemplateDataSource* m_pSelected = nullptr;  // in the document's list
     CDV_VrimWorkspaceUI* m_pWorkspace;                  // not owned
