@@ -18,6 +18,7 @@
 #include "UiTestSupport.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_Control.h"
@@ -260,34 +261,48 @@ TEST_F(WelcomeRecentNames, ACloudEntryGoesToItsDriveAndIsNotOpenedAsALocalFile)
   EXPECT_TRUE(m_workspace.m_vOpened.empty());
 }
 
-TEST_F(WelcomeRecentNames, ThePanelIsFilledLightInsideATwoTonedBorderThatFollowsItsSize)
+TEST_F(WelcomeRecentNames, ThePanelIsFilledInsideATwoTonedBorderThatFollowsItsSize)
 {
-  CDV_VrimWelcomeUI welcome(&m_workspace);
-  ASSERT_TRUE(welcome.CreateFromNib(GetAppInstance(), "CDVNS_VrimWelcomeWindowController", nullptr, 2235));
-  QWidget* root = welcome.GetNativeControllerOf()->GetRootView();
-  ASSERT_NE(root, nullptr);
-  root->show();
-  root->resize(1000, 700);
-  uitest::Flush();
-  welcome.OnSize(1000, 700);
-  uitest::Flush();
-  const QImage picture = root->grab().toImage();
-  ASSERT_EQ(picture.size(), QSize(1000, 700));
-  const QRgb fill = QColor::fromRgbF(0.95, 0.95, 0.95).rgb();
-  const QRgb light = QColor::fromRgbF(0.7, 0.7, 0.7).rgb();
-  const QRgb dark = QColor::fromRgbF(0.1, 0.1, 0.1).rgb();
-  struct Probe
+  // Light: grey 0.95 inside; dark mode: grey 0.05. The border is the same in both.
+  struct Case
   {
-    int x, y;
-    QRgb colour;
+    bool dark;
+    double fill;
   };
-  const Probe probes[] = {
-      {8, 690, fill},   {0, 350, light},  {1, 350, light}, {500, 1, light},  {500, 2, light},
-      {998, 350, dark}, {999, 350, dark}, {500, 698, dark}, {500, 699, dark}, {4, 350, fill},
-  };
-  for (const Probe& probe : probes)
-    EXPECT_EQ(picture.pixel(probe.x, probe.y), probe.colour) << probe.x << "," << probe.y;
-  root->hide();
+  for (const Case& row : {Case{false, 0.95}, Case{true, 0.05}})
+  {
+    CDV_HeadlessDesktopServices services;
+    services.SetDarkMode(row.dark);
+    CDV_DesktopServices* previous = &GetDesktopServices();
+    SetDesktopServices(&services);
+    CDV_VrimWelcomeUI welcome(&m_workspace);
+    ASSERT_TRUE(welcome.CreateFromNib(GetAppInstance(), "CDVNS_VrimWelcomeWindowController", nullptr, 2235));
+    QWidget* root = welcome.GetNativeControllerOf()->GetRootView();
+    ASSERT_NE(root, nullptr);
+    root->show();
+    root->resize(1000, 700);
+    uitest::Flush();
+    welcome.OnSize(1000, 700);
+    uitest::Flush();
+    const QImage picture = root->grab().toImage();
+    root->hide();
+    SetDesktopServices(previous);
+    ASSERT_EQ(picture.size(), QSize(1000, 700));
+    const QRgb fill = QColor::fromRgbF(row.fill, row.fill, row.fill).rgb();
+    const QRgb light = QColor::fromRgbF(0.7, 0.7, 0.7).rgb();
+    const QRgb dark = QColor::fromRgbF(0.1, 0.1, 0.1).rgb();
+    struct Probe
+    {
+      int x, y;
+      QRgb colour;
+    };
+    const Probe probes[] = {
+        {8, 690, fill},   {0, 350, light},  {1, 350, light},  {500, 1, light},  {500, 2, light},
+        {998, 350, dark}, {999, 350, dark}, {500, 698, dark}, {500, 699, dark}, {4, 350, fill},
+    };
+    for (const Probe& probe : probes)
+      EXPECT_EQ(picture.pixel(probe.x, probe.y), probe.colour) << row.dark << " " << probe.x << "," << probe.y;
+  }
 }
 
 }  // namespace
