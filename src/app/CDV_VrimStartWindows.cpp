@@ -20,8 +20,10 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_System.h"
 #include "foundation/CDV_NumberText.h"
 #include "trace/image/CDV_Image.h"
+#include "trace/image/CDV_ImagePng.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -140,6 +142,39 @@ QWidget* MakeThumbsView(QWidget* parent)
   return new CDVNS_VrimThumbsNSView(parent);
 }
 
+// The welcome panel's background: a light fill (dark in dark mode) inside a border two points
+// wide, light on the left and top edges, dark on the right and bottom ones.
+class CDVNS_VrimWelcomeNSView : public QWidget
+{
+public:
+  explicit CDVNS_VrimWelcomeNSView(QWidget* parent) : QWidget(parent)
+  {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override
+  {
+    QPainter painter(this);
+    const double fill = CDVNS_System::IsDarkMode() ? 0.05 : 0.95;
+    painter.fillRect(rect(), QColor::fromRgbF(fill, fill, fill));
+    for (const SDV_WelcomeBorderLine& line : WelcomeBorderLines(width(), height()))
+    {
+      QPen pen(QColor::fromRgbF(line.m_fGrey, line.m_fGrey, line.m_fGrey));
+      pen.setWidth(2);
+      pen.setCapStyle(Qt::SquareCap);
+      painter.setPen(pen);
+      painter.drawLine(QPointF(line.m_fX1, line.m_fY1), QPointF(line.m_fX2, line.m_fY2));
+    }
+  }
+};
+
+QWidget* MakeWelcomeBackgroundView(QWidget* parent)
+{
+  return new CDVNS_VrimWelcomeNSView(parent);
+}
+
 // The native view with that tag in a dialog's window or pane, or null.
 QWidget* ViewOf(CDV_Dialog& dialog, int64_t tag)
 {
@@ -216,6 +251,18 @@ int64_t QuillmartSubModel()
 // Welcome window
 // ---------------------------------------------------------------------------------------------
 
+std::vector<SDV_WelcomeBorderLine> WelcomeBorderLines(int64_t width, int64_t height)
+{
+  // From the bottom left up the left edge and across the top in grey 0.7, then down the right
+  // edge and back along the bottom in grey 0.1; y grows downwards.
+  const double w = static_cast<double>(width);
+  const double h = static_cast<double>(height);
+  return {{1, h - 1, 1, 2, 0.7},
+          {1, 2, w - 1, 2, 0.7},
+          {w - 1, 2, w - 1, h - 1, 0.1},
+          {w - 1, h - 1, 1, h - 1, 0.1}};
+}
+
 int64_t CDV_VrimControlWelcomeRecentThumbs::GetCellCount()
 {
   return ApplicationSettings().m_RecentProjects.GetEntryCount();
@@ -244,10 +291,13 @@ void CDV_VrimControlWelcomeRecentThumbs::OnCellClicked(int64_t index)
   const CDV_Path* entry = ApplicationSettings().m_RecentProjects.GetAt(index);
   if (!entry || !m_pOwner->GetWorkspace())
     return;
-  if (entry->GetCloudKind() != kDV_CloudLocal)
-    return;  // cloud entries need a drive service; none exists in this build
   const CDV_Path path(*entry);
-  m_pOwner->GetWorkspace()->OpenProject(path, 0);
+  // A document or cloud-drive entry goes to the drive of its kind, as from the recent menu
+  // (nothing happens without one).
+  if (path.GetCloudKind() != kDV_CloudLocal)
+    m_pOwner->GetWorkspace()->OpenCloudEntry(path);
+  else
+    m_pOwner->OpenRecent(path);
 }
 
 void CDV_VrimControlWelcomeRecentThumbs::BeforePaint()
@@ -267,15 +317,37 @@ CDV_VrimWelcomeUI::~CDV_VrimWelcomeUI()
   m_Thumbs.m_HoverText = nullptr;
 }
 
+bool CDV_VrimWelcomeUI::AttachControls()
+{
+  AttachControl(DV_FourCC("uLog"), &m_imageLogo);
+  AttachControl(DV_FourCC("sRnm"), &m_staticRecentFilename);
+  AttachControl(DV_FourCC("bNew"), &m_buttonNew);
+  AttachControl(DV_FourCC("bOpn"), &m_buttonOpen);
+  AttachControl(DV_FourCC("bRec"), &m_buttonRecovered);
+  return true;
+}
+
+bool CDV_VrimWelcomeUI::InitControls()
+{
+  SetHoverText("");
+  CDV_ImagePng logo;
+  if (logo.LoadResource(kLogoFile) && !logo.IsEmpty())
+    m_imageLogo.SetImage(logo);
+  return true;
+}
+
 bool CDV_VrimWelcomeUI::OnInitDialog()
 {
+  AttachControls();
+  InitControls();
+  DataToControls();
   BindThumbs(*this, m_Thumbs);
-  SetHoverText("");
   m_Thumbs.Paint();
   GetClientRect(m_rcStart);
   DestroyLayoutItems(m_Layout);
   if (CDVNS_Dialog_Impl* peer = GetPeer())
   {
+    AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("uBkg"), nullptr), 0, 0, 1, 1);
     AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("uThb"), nullptr), 0, 0, 1, 1);
     AddLayoutItemForView(m_Layout, peer->GetNativeControl(DV_FourCC("sRnm"), nullptr), 0, 1, 1, 0);
     for (const int64_t button : {DV_FourCC("bNew"), DV_FourCC("bOpn"), DV_FourCC("bRec")})
@@ -310,6 +382,7 @@ int64_t CDV_VrimWelcomeUI::OnCommand(int64_t id, int64_t* result)
     if (m_pWorkspace)
       m_pWorkspace->ClearRecentProjects();
     m_Thumbs.Paint();
+    SetHoverText("");
     return 1;
   }
   return CDV_Dialog::OnCommand(id, result);
@@ -318,7 +391,21 @@ int64_t CDV_VrimWelcomeUI::OnCommand(int64_t id, int64_t* result)
 void CDV_VrimWelcomeUI::SetHoverText(const std::string& text)
 {
   m_sHoverText = text;
-  SetLabel(*this, DV_FourCC("sRnm"), text);
+  if (m_staticRecentFilename.GetNativePeer() != nullptr)
+    m_staticRecentFilename.SetText(text.c_str(), false);
+}
+
+void CDV_VrimWelcomeUI::OpenRecent(const CDV_Path& location)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->OpenProject(location, 0);
+}
+
+void CDV_VrimWelcomeUI::EnableThumbs(bool enable)
+{
+  m_Thumbs.SetInteractionEnabled(enable);
+  if (QWidget* view = ViewOf(*this, DV_FourCC("uThb")))
+    view->setEnabled(enable);
 }
 
 void CDV_VrimWelcomeUI::ShowRecoveredDocs()
@@ -784,6 +871,7 @@ void InstallShellWindowHooks()
   // Every file panel of the shell starts in the current project's folder when it has one.
   InstallFilePanelProjectFolder();
   RegisterNativeViewClass("CDVNS_VrimWelcomeRecentNSView", &MakeThumbsView);
+  RegisterNativeViewClass("CDVNS_VrimWelcomeNSView", &MakeWelcomeBackgroundView);
   RegisterNativeViewClass("CDVNS_VrimRecoveredDocsNSView", &MakeThumbsView);
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
   hooks.createWelcome = [](CDV_VrimWorkspaceUI& workspace) -> CDV_Dialog* {
@@ -812,7 +900,7 @@ void InstallShellWindowHooks()
   };
   hooks.destroyWelcome = [](CDV_VrimWorkspaceUI&, CDV_Dialog* welcome) {
     if (auto* window = dynamic_cast<CDV_VrimWelcomeUI*>(welcome))
-      window->GetThumbs().SetInteractionEnabled(false);
+      window->EnableThumbs(false);
     if (welcome)
     {
       // The welcome window may be the one whose button started this (its "new " command): it

@@ -10,6 +10,8 @@
 
 #include "app/CDV_VrimThumbGrid.h"
 #include "foundation/CDV_Path.h"
+#include "ui/CDV_ControlImage.h"
+#include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_LayoutItems.h"
 
@@ -21,6 +23,17 @@ class CDV_VrimRecoveredDocsUI;
 // ---------------------------------------------------------------------------------------------
 // Welcome window
 // ---------------------------------------------------------------------------------------------
+
+// A line of the welcome panel's border: from (x1, y1) to (x2, y2), two points wide, in a grey
+// level from 0 to 1.
+struct SDV_WelcomeBorderLine
+{
+  double m_fX1, m_fY1, m_fX2, m_fY2;
+  double m_fGrey;
+};
+// The four border lines of a panel of that size: light left and top edges, dark right and bottom
+// ones.
+std::vector<SDV_WelcomeBorderLine> WelcomeBorderLines(int64_t width, int64_t height);
 
 // The recent projects of the settings record, all of them, newest first.
 class CDV_VrimControlWelcomeRecentThumbs : public CDV_VrimThumbGridControl
@@ -45,9 +58,16 @@ public:
   explicit CDV_VrimWelcomeUI(CDV_VrimWorkspaceUI* workspace);
   ~CDV_VrimWelcomeUI() override;
 
+  // The logo, the file-name text and the new, open and recovered-documents buttons.
+  bool AttachControls() override;
+  // Empties the file-name text and shows the logo of the resources folder (nothing when the
+  // file is missing).
+  bool InitControls() override;
+  void DataToControls() override {}
+  bool ControlsToData() override { return true; }
   bool OnInitDialog() override;
   // "bNew" and "bOpn" go to the workspace as "new " and "open"; "bRec" shows the recovered
-  // documents; "bClr" clears the recent list.
+  // documents; "bClr" clears the recent list and the file-name text.
   int64_t OnCommand(int64_t id, int64_t* result) override;
   // The panel covers the workspace's view at any size: the grid takes the room, the name line
   // and the buttons keep to the bottom ("Clear Recent" to the bottom right).
@@ -55,10 +75,23 @@ public:
   virtual void SetHoverText(const std::string& text);
   // Runs the recovered documents window.
   void ShowRecoveredDocs();
+  // Opens a recent project in the workspace.
+  void OpenRecent(const CDV_Path& location);
+  // Switches the grid on or off; while off, hovering and clicks are ignored.
+  void EnableThumbs(bool enable);
 
   CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
   CDV_VrimControlWelcomeRecentThumbs& GetThumbs() { return m_Thumbs; }
   const std::string& GetHoverText() const { return m_sHoverText; }
+
+  // The file name of the logo picture in the resources folder.
+  static constexpr const char* kLogoFile = "welcome_logo.png";
+
+  CDV_ControlImage m_imageLogo;
+  CDV_ControlStaticText m_staticRecentFilename;
+  CDV_ControlButton m_buttonNew;
+  CDV_ControlButton m_buttonOpen;
+  CDV_ControlButton m_buttonRecovered;
 
 private:
   CDV_VrimWorkspaceUI* m_pWorkspace;

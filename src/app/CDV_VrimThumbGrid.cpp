@@ -38,7 +38,7 @@ int64_t ThumbGridHitTest(int64_t x, int64_t y, int64_t scroll, int64_t columns, 
 
 CDV_VrimThumbGridControl::CDV_VrimThumbGridControl()
     : m_nWidth(400), m_nHeight(0), m_nColumns(ThumbGridColumns(400)), m_nContentHeight(1), m_nHovered(-1),
-      m_nScroll(0), m_bInteraction(true)
+      m_nScroll(0), m_bInteractionEnabled(true)
 {
 }
 
@@ -71,13 +71,18 @@ void CDV_VrimThumbGridControl::Paint()
                          hovered ? kDV_ThumbFrameRed : kDV_ThumbFrameGrey, hovered ? 2 : 1, GetPreview(i),
                          GetCellName(i), GetCellToolTip(i)});
   }
+  RedrawNative();
+}
+
+void CDV_VrimThumbGridControl::RedrawNative()
+{
   if (m_Redraw)
     m_Redraw();
 }
 
 void CDV_VrimThumbGridControl::OnHover(int64_t x, int64_t y, bool inside)
 {
-  if (!m_bInteraction)
+  if (!m_bInteractionEnabled)
     return;
   m_nHovered = inside ? ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount(), kDV_ThumbCaption) : -1;
   if (m_HoverText)
@@ -87,7 +92,7 @@ void CDV_VrimThumbGridControl::OnHover(int64_t x, int64_t y, bool inside)
 
 void CDV_VrimThumbGridControl::OnClick(int64_t x, int64_t y)
 {
-  if (!m_bInteraction)
+  if (!m_bInteractionEnabled)
     return;
   const int64_t index = ThumbGridHitTest(x, y, m_nScroll, m_nColumns, GetCellCount(), kDV_ThumbCaption);
   if (index >= 0)

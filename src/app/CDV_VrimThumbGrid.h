@@ -83,8 +83,10 @@ public:
   std::string GetToolTipAt(int64_t x, int64_t y);
   int64_t GetHovered() const { return m_nHovered; }
   // With interaction off, hovering and clicks do nothing.
-  void SetInteractionEnabled(bool enabled) { m_bInteraction = enabled; }
-  bool IsInteractionEnabled() const { return m_bInteraction; }
+  void SetInteractionEnabled(bool enabled) { m_bInteractionEnabled = enabled; }
+  bool IsInteractionEnabled() const { return m_bInteractionEnabled; }
+  // Asks the native view to draw the frames again (nothing without a view).
+  void RedrawNative();
   void SetScroll(int64_t scroll) { m_nScroll = scroll; }
   std::function<void(const std::string&)> m_HoverText;
   std::function<void()> m_Redraw;
@@ -96,7 +98,7 @@ protected:
   int64_t m_nContentHeight;
   int64_t m_nHovered;
   int64_t m_nScroll;
-  bool m_bInteraction;
+  bool m_bInteractionEnabled;
   std::vector<Frame> m_vFrames;
 
 private:

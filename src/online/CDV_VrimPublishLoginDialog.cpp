@@ -35,18 +35,19 @@ public:
 
   void Invoke(CDV_VrimOnlineAccountSession::REQUEST_DATA* request) override
   {
+    // The dialog may have ended meanwhile: it is touched only on the main thread, and only
+    // while it lives.
     CDV_VrimPublishLoginDialog* dialog = m_pDialog;
-    std::weak_ptr<int> alive = m_alive;
+    const std::weak_ptr<int> alive = m_alive;
     const int64_t code = request != nullptr ? request->m_nResult : 100;
     // Removing the handlers deletes this object once the walk has ended.
     m_pSession->LoginEvent.RemoveAllHandlers(true);
     delete request;
-    GetMainQueue().PostAsync([dialog, alive, code] {
-      if (!alive.lock())
-        return;
+    // One task, so that the window is restored and the result reported in the same turn.
+    PostToDialog(alive, [dialog, code] {
       if (code != 0)
-        dialog->WaitDoneUpdateUI();
-      dialog->ShowLoginError(code);
+        dialog->DoWaitDoneUpdateUI();
+      dialog->DoShowLoginError(code);
     });
   }
 
@@ -86,15 +87,15 @@ CDV_VrimPublishLoginDialog::~CDV_VrimPublishLoginDialog()
 
 bool CDV_VrimPublishLoginDialog::AttachControls()
 {
-  AttachControl(ControlId("eNam"), &m_editName);
+  AttachControl(ControlId("eNam"), &m_editUsername);
   AttachControl(ControlId("ePas"), &m_editPassword);
-  AttachControl(ControlId("sFnm"), &m_linkForgotName);
-  AttachControl(ControlId("sFps"), &m_linkForgotPassword);
-  AttachControl(ControlId("bNew"), &m_buttonNew);
+  AttachControl(ControlId("sFnm"), &m_buttonForgotUsername);
+  AttachControl(ControlId("sFps"), &m_buttonForgotPassword);
+  AttachControl(ControlId("bNew"), &m_buttonCreateAccount);
   AttachControl(kLoginOk, &m_buttonOk);
   AttachControl(ControlId("not!"), &m_buttonCancel);
-  AttachControl(ControlId("pWat"), &m_progressWait);
-  AttachControl(ControlId("sWat"), &m_textWait);
+  AttachControl(ControlId("pWat"), &m_progressLoggingIn);
+  AttachControl(ControlId("sWat"), &m_staticLoggingIn);
   return true;
 }
 
@@ -103,9 +104,9 @@ bool CDV_VrimPublishLoginDialog::InitControls()
   const std::string base = m_pAccount != nullptr ? m_pAccount->GetServerBase() : std::string();
   m_forgotNameLink = base + "/account/forgotname.php";
   m_forgotPasswordLink = base + "/account/forgotpass.php";
-  m_linkForgotName.SetUrl(m_forgotNameLink.c_str());
-  m_linkForgotPassword.SetUrl(m_forgotPasswordLink.c_str());
-  m_progressWait.SetIndeterminate(true);
+  m_buttonForgotUsername.SetUrl(m_forgotNameLink.c_str());
+  m_buttonForgotPassword.SetUrl(m_forgotPasswordLink.c_str());
+  m_progressLoggingIn.SetIndeterminate(true);
   m_bWaiting = false;
   ShowWaitState();
   return true;
@@ -115,10 +116,10 @@ void CDV_VrimPublishLoginDialog::ShowWaitState()
 {
   if (m_buttonOk.GetNativePeer() != nullptr)
     m_buttonOk.Enable(m_bOkEnabled);
-  if (m_progressWait.GetNativePeer() != nullptr)
-    m_progressWait.Show(m_bWaiting);
-  if (m_textWait.GetNativePeer() != nullptr)
-    m_textWait.Show(m_bWaiting);
+  if (m_progressLoggingIn.GetNativePeer() != nullptr)
+    m_progressLoggingIn.Show(m_bWaiting);
+  if (m_staticLoggingIn.GetNativePeer() != nullptr)
+    m_staticLoggingIn.Show(m_bWaiting);
 }
 
 void CDV_VrimPublishLoginDialog::EndWith(int64_t code)
@@ -141,8 +142,8 @@ void CDV_VrimPublishLoginDialog::DataToControls()
   std::string remembered;
   if (CDV_SecretStore::Lookup(m_pAccount->SlotUserKey(), remembered) && !remembered.empty())
     m_userName = remembered.substr(0, 512);
-  if (!m_userName.empty() && m_editName.GetNativePeer() != nullptr)
-    m_editName.SetText(m_userName.c_str(), false);
+  if (!m_userName.empty() && m_editUsername.GetNativePeer() != nullptr)
+    m_editUsername.SetText(m_userName.c_str(), false);
 }
 
 bool CDV_VrimPublishLoginDialog::OnInitDialog()
@@ -183,8 +184,8 @@ int64_t CDV_VrimPublishLoginDialog::OnCommand(int64_t id, int64_t* result)
 
 bool CDV_VrimPublishLoginDialog::ControlsToData()
 {
-  if (m_editName.GetNativePeer() != nullptr)
-    SetUserName(LoginFieldText(m_editName));
+  if (m_editUsername.GetNativePeer() != nullptr)
+    SetUserName(LoginFieldText(m_editUsername));
   if (m_editPassword.GetNativePeer() != nullptr)
     SetPassword(LoginFieldText(m_editPassword));
   if (m_userName.empty())
@@ -218,14 +219,32 @@ bool CDV_VrimPublishLoginDialog::ControlsToData()
   return false;
 }
 
+void CDV_VrimPublishLoginDialog::PostToDialog(std::weak_ptr<int> alive, std::function<void()> work)
+{
+  GetMainQueue().PostAsync([alive = std::move(alive), work = std::move(work)] {
+    if (alive.lock())
+      work();
+  });
+}
+
 void CDV_VrimPublishLoginDialog::WaitDoneUpdateUI()
+{
+  PostToDialog(m_pDialogAlive, [this] { DoWaitDoneUpdateUI(); });
+}
+
+void CDV_VrimPublishLoginDialog::ShowLoginError(int64_t code)
+{
+  PostToDialog(m_pDialogAlive, [this, code] { DoShowLoginError(code); });
+}
+
+void CDV_VrimPublishLoginDialog::DoWaitDoneUpdateUI()
 {
   m_bOkEnabled = true;
   m_bWaiting = false;
   ShowWaitState();
 }
 
-void CDV_VrimPublishLoginDialog::ShowLoginError(int64_t code)
+void CDV_VrimPublishLoginDialog::DoShowLoginError(int64_t code)
 {
   ReportResult(code, 0);
 }

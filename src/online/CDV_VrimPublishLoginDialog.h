@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,15 +70,15 @@ public:
   static int64_t ControlId(const char* text);
 
   // The window's controls (without a window they keep no peer).
-  CDV_ControlEditBox m_editName;
+  CDV_ControlEditBox m_editUsername;
   CDV_ControlEditBox m_editPassword;
-  CDV_ControlStaticLink m_linkForgotName;
-  CDV_ControlStaticLink m_linkForgotPassword;
-  CDV_ControlButton m_buttonNew;
+  CDV_ControlStaticLink m_buttonForgotUsername;
+  CDV_ControlStaticLink m_buttonForgotPassword;
+  CDV_ControlButton m_buttonCreateAccount;
   CDV_ControlButton m_buttonOk;
   CDV_ControlButton m_buttonCancel;
-  CDV_ControlProgressBar m_progressWait;
-  CDV_ControlStaticText m_textWait;
+  CDV_ControlProgressBar m_progressLoggingIn;
+  CDV_ControlStaticText m_staticLoggingIn;
 
 protected:
   // Ends the window with the code, or only records it when there is no window.
@@ -85,9 +86,17 @@ protected:
   // Shows the state of the sign-in (OK button, waiting bar and text) in the window.
   void ShowWaitState();
 
-  // On the main thread, after a sign-in ended.
+public:
+  // May be called from any thread: posts the matching Do... operation to the main thread
+  // without waiting (nothing happens once the dialog is gone).
   void WaitDoneUpdateUI();
   void ShowLoginError(int64_t code);
+
+protected:
+  // On the main thread: OK enabled again, the waiting bar and text hidden.
+  void DoWaitDoneUpdateUI();
+  // On the main thread: the error handler reports the sign-in's result code.
+  void DoShowLoginError(int64_t code);
 
   CDV_VrimOnlineAccount* m_pAccount;
   std::string m_userName;
@@ -102,6 +111,8 @@ protected:
 
 private:
   class Completion;
+  // Runs the work on the main thread, later, when the dialog still lives then.
+  static void PostToDialog(std::weak_ptr<int> alive, std::function<void()> work);
 };
 
 // The edition form, on the main window's second account.

@@ -1,6 +1,7 @@
 #include "online/CDV_VrimPublishPanes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <memory>
 
@@ -118,9 +119,9 @@ std::vector<std::string> PublishPriceStepTexts()
     return out;
 }
 
-const std::vector<std::string>& PublishDesignCategoryList()
+void FillCategoryList(std::vector<std::string>& names)
 {
-    static const std::vector<std::string> list = {
+    static const char* const kNames[] = {
         "<Select a Category>", "Alphabets", "Anatomy", "Animals", "Architecture", "Arts & Crafts", "Astronomy",
         "Baby", "Birthday", "Boxes & Bags", "Borders & Frames", "Cards", "Celebration", "Christmas", "Clothing",
         "Computer", "Easter", "Electronics", "Fabric", "Family", "Fantasy", "Flowers", "Food", "Games", "Garden",
@@ -129,7 +130,7 @@ const std::vector<std::string>& PublishDesignCategoryList()
         "Photography", "Phrases", "Places", "Plants", "Religion", "Reptiles & Bugs", "Seasons", "School", "Sci Fi",
         "Science", "Shapes", "Signs", "Sports", "Stencils", "Swirls & Flourishes", "Symbols", "Tools",
         "Transportation", "Valentine", "Wearables", "Weather", "Wedding", "Work"};
-    return list;
+    names.assign(std::begin(kNames), std::end(kNames));
 }
 
 std::string PublishLinkForVideoKind(const std::string& before, int32_t kind)
@@ -217,7 +218,7 @@ bool ConfirmPublishAction(const char* title, const std::string& text)
 
 bool CDV_VrimPublishInfoPane::OnInitDialog()
 {
-    m_vCategories = PublishDesignCategoryList();
+    FillCategoryList(m_vCategories);
     AttachControl(DV_FourCC("sSrc"), &m_staticSource);
     AttachControl(DV_FourCC("bRep"), &m_buttonReplaceFile);
     AttachControl(DV_FourCC("bRps"), &m_buttonReplaceSelection);

@@ -29,8 +29,8 @@ int64_t PublishPriceOfIndex(int64_t index);
 int64_t PublishIndexOfPrice(int64_t cents);
 // The 23 texts of the steps, "$ 0.50" to "$ 20.00".
 std::vector<std::string> PublishPriceStepTexts();
-// "<Select a Category>" followed by the design categories.
-const std::vector<std::string>& PublishDesignCategoryList();
+// Fills the names with "<Select a Category>" followed by the 65 design categories.
+void FillCategoryList(std::vector<std::string>& names);
 // The link field's text after the video kind changed to `kind` (0 direct, 1 the video service),
 // from the text it held before.
 std::string PublishLinkForVideoKind(const std::string& before, int32_t kind);

@@ -52,22 +52,28 @@ int64_t ShareIndexOfCutType(int cutType)
 
 CDV_VrimProjectNotes* CDV_VrimShareProjectInfoPane::Notes() const { return m_pDialog->GetNotes(); }
 
+CDV_ControlEditBox& CDV_VrimShareProjectInfoPane::Keyword(int index)
+{
+    CDV_ControlEditBox* const fields[] = {&m_editKeyword1, &m_editKeyword2, &m_editKeyword3, &m_editKeyword4};
+    return *fields[index >= 0 && index < 4 ? index : 3];
+}
+
 bool CDV_VrimShareProjectInfoPane::AttachControls()
 {
     AttachControl(DV_FourCC("eTit"), &m_editTitle);
     AttachControl(DV_FourCC("zUvo"), &m_comboCutType);
     AttachControl(DV_FourCC("mCat"), &m_comboCategory);
-    AttachControl(DV_FourCC("eKy1"), &m_editKeyword[0]);
-    AttachControl(DV_FourCC("eKy2"), &m_editKeyword[1]);
-    AttachControl(DV_FourCC("eKy3"), &m_editKeyword[2]);
-    AttachControl(DV_FourCC("eKy4"), &m_editKeyword[3]);
+    AttachControl(DV_FourCC("eKy1"), &m_editKeyword1);
+    AttachControl(DV_FourCC("eKy2"), &m_editKeyword2);
+    AttachControl(DV_FourCC("eKy3"), &m_editKeyword3);
+    AttachControl(DV_FourCC("eKy4"), &m_editKeyword4);
     AttachControl(DV_FourCC("eDes"), &m_editDescription);
     return true;
 }
 
 bool CDV_VrimShareProjectInfoPane::InitControls()
 {
-    m_vCategories = PublishDesignCategoryList();
+    FillCategoryList(m_vCategories);
     for (const char* text : {"Regular Cut", "Print+Cut", "Draw"})
         m_comboCutType.AddString(text);
     m_comboCutType.SetCurSel(0);
@@ -89,8 +95,8 @@ void CDV_VrimShareProjectInfoPane::DataToControls()
     CDV_VrimProjectNotes* notes = Notes();
     if (!notes)
         return;
-    CDV_Control* controls[] = {&m_editTitle, &m_comboCutType, &m_comboCategory, &m_editKeyword[0],
-                               &m_editKeyword[1], &m_editKeyword[2], &m_editKeyword[3], &m_editDescription};
+    CDV_Control* controls[] = {&m_editTitle, &m_comboCutType, &m_comboCategory, &m_editKeyword1,
+                               &m_editKeyword2, &m_editKeyword3, &m_editKeyword4, &m_editDescription};
     for (CDV_Control* control : controls)
         control->Enable(true);
     m_comboCutType.SetCurSel(ShareIndexOfCutType(notes->cutType));
@@ -104,7 +110,7 @@ void CDV_VrimShareProjectInfoPane::DataToControls()
         }
     m_comboCategory.SetCurSel(category);
     for (int i = 0; i < 4; ++i)
-        m_editKeyword[i].SetText(notes->keywords[i].c_str(), false);
+        Keyword(i).SetText(notes->keywords[i].c_str(), false);
     m_editDescription.SetText(notes->description.c_str(), false);
     m_bLoaded = true;
 }
@@ -151,9 +157,9 @@ void CDV_VrimShareProjectInfoPane::OnEditEnd(int64_t id)
         return;
     }
     for (int i = 0; i < 4; ++i)
-        if (id == m_editKeyword[i].GetId())
+        if (id == Keyword(i).GetId())
         {
-            const std::string text = PublishEditText(m_editKeyword[i]);
+            const std::string text = PublishEditText(Keyword(i));
             if (!text.empty())
                 notes->keywords[i] = text;
             return;
@@ -192,7 +198,7 @@ bool CDV_VrimShareProjectInfoPane::SaveToNotes(bool report)
     if (m_comboCategory.GetCurSel(&category) > 0)
         notes->SetCategory(category.GetBuffer());
     for (int i = 0; i < 4; ++i)
-        notes->keywords[i] = PublishEditText(m_editKeyword[i]);
+        notes->keywords[i] = PublishEditText(Keyword(i));
     notes->SetDescription(PublishEditText(m_editDescription));
     return true;
 }
@@ -203,20 +209,20 @@ CDV_VrimProjectNotes* CDV_VrimShareProjectImagesPane::Notes() const { return m_p
 
 bool CDV_VrimShareProjectImagesPane::AttachControls()
 {
-    AttachControl(DV_FourCC("lvIm"), &m_listImages);
+    AttachControl(DV_FourCC("lvIm"), &m_lvImages);
     AttachControl(DV_FourCC("bAdd"), &m_buttonAdd);
     AttachControl(DV_FourCC("bRem"), &m_buttonRemove);
     AttachControl(DV_FourCC("bRma"), &m_buttonRemoveAll);
-    AttachControl(DV_FourCC("bUpp"), &m_buttonUp);
-    AttachControl(DV_FourCC("bDwn"), &m_buttonDown);
+    AttachControl(DV_FourCC("bUpp"), &m_buttonMoveUp);
+    AttachControl(DV_FourCC("bDwn"), &m_buttonMoveDown);
     AttachControl(DV_FourCC("mClk"), &m_comboClick);
-    AttachControl(DV_FourCC("sUrl"), &m_staticUrl);
-    AttachControl(DV_FourCC("eUrl"), &m_editUrl);
+    AttachControl(DV_FourCC("sUrl"), &m_staticClickUrl);
+    AttachControl(DV_FourCC("eUrl"), &m_editClickUrl);
     AttachControl(DV_FourCC("mVid"), &m_comboVideo);
-    AttachControl(DV_FourCC("sVdw"), &m_staticWidth);
-    AttachControl(DV_FourCC("eVdw"), &m_editWidth);
-    AttachControl(DV_FourCC("sVdh"), &m_staticHeight);
-    AttachControl(DV_FourCC("eVdh"), &m_editHeight);
+    AttachControl(DV_FourCC("sVdw"), &m_staticVideoWidth);
+    AttachControl(DV_FourCC("eVdw"), &m_editVideoWidth);
+    AttachControl(DV_FourCC("sVdh"), &m_staticVideoHeight);
+    AttachControl(DV_FourCC("eVdh"), &m_editVideoHeight);
     return true;
 }
 
@@ -228,9 +234,9 @@ bool CDV_VrimShareProjectImagesPane::InitControls()
     m_comboVideo.AddString("Direct Video Link");
     m_comboVideo.AddString("YouTube Video");
     CDV_String header(1223);
-    m_listImages.InsertColumn(0, header.GetBuffer(), 320, 0);
-    m_listImages.SetSelectionHandler([this] {
-        const int64_t row = FirstShareRow(m_listImages);
+    m_lvImages.InsertColumn(0, header.GetBuffer(), 320, 0);
+    m_lvImages.SetSelectionHandler([this] {
+        const int64_t row = FirstShareRow(m_lvImages);
         if (!SelectImage(row))
             SelectRow(0);
     });
@@ -245,23 +251,23 @@ bool CDV_VrimShareProjectImagesPane::OnInitDialog()
     return true;
 }
 
-int64_t CDV_VrimShareProjectImagesPane::SelectedRow() const { return FirstShareRow(m_listImages); }
+int64_t CDV_VrimShareProjectImagesPane::SelectedRow() const { return FirstShareRow(m_lvImages); }
 
 void CDV_VrimShareProjectImagesPane::SelectRow(int64_t row)
 {
-    m_listImages.SetSelectedRows(row >= 0 ? std::vector<int64_t>{row} : std::vector<int64_t>{});
+    m_lvImages.SetSelectedRows(row >= 0 ? std::vector<int64_t>{row} : std::vector<int64_t>{});
 }
 
 void CDV_VrimShareProjectImagesPane::FillList()
 {
-    m_listImages.DeleteAllItems();
+    m_lvImages.DeleteAllItems();
     CDV_VrimProjectNotes* notes = Notes();
     const int64_t count = notes ? notes->GetImageCount() : 0;
     for (int64_t i = 0; i < count; ++i)
     {
         CDV_VrimProjectImage* entry = notes->GetImage(i);
-        const int64_t row = AddShareRow(m_listImages, entry);
-        SetPublishListCell(m_listImages, row, 0, entry->m_nRequired ? "<Required>" : entry->m_strListText);
+        const int64_t row = AddShareRow(m_lvImages, entry);
+        SetPublishListCell(m_lvImages, row, 0, entry->m_nRequired ? "<Required>" : entry->m_strListText);
     }
     m_buttonRemoveAll.Enable(count > 0);
     m_buttonAdd.Enable(count < 4);
@@ -269,37 +275,37 @@ void CDV_VrimShareProjectImagesPane::FillList()
 
 void CDV_VrimShareProjectImagesPane::ShowLinkFields(bool show, bool frame)
 {
-    m_staticUrl.Show(show);
-    m_editUrl.Show(show);
+    m_staticClickUrl.Show(show);
+    m_editClickUrl.Show(show);
     m_comboVideo.Show(show);
-    m_staticWidth.Show(show && frame);
-    m_editWidth.Show(show && frame);
-    m_staticHeight.Show(show && frame);
-    m_editHeight.Show(show && frame);
+    m_staticVideoWidth.Show(show && frame);
+    m_editVideoWidth.Show(show && frame);
+    m_staticVideoHeight.Show(show && frame);
+    m_editVideoHeight.Show(show && frame);
 }
 
 void CDV_VrimShareProjectImagesPane::DataToControls()
 {
     m_comboClick.SetCurSel(0);
     m_comboVideo.SetCurSel(0);
-    m_editWidth.SetInt(320, false);
-    m_editHeight.SetInt(240, false);
+    m_editVideoWidth.SetInt(320, false);
+    m_editVideoHeight.SetInt(240, false);
     m_pSelected = nullptr;
     FillList();
-    SelectRow(m_listImages.GetItemCount() > 0 ? 0 : -1);
+    SelectRow(m_lvImages.GetItemCount() > 0 ? 0 : -1);
     SelectImage(0);
-    m_listImages.Enable(true);
-    const int64_t rows = m_listImages.GetItemCount();
+    m_lvImages.Enable(true);
+    const int64_t rows = m_lvImages.GetItemCount();
     m_buttonRemove.Enable(m_pSelected && !m_pSelected->m_nRequired);
     m_buttonRemoveAll.Enable(rows > 0);
-    m_buttonUp.Enable(true);
-    m_buttonDown.Enable(true);
+    m_buttonMoveUp.Enable(true);
+    m_buttonMoveDown.Enable(true);
     m_buttonAdd.Enable(rows < 4);
     m_comboClick.Enable(m_pSelected ? !m_pSelected->m_nRequired : rows > 0);
-    m_editUrl.Enable(true);
+    m_editClickUrl.Enable(true);
     m_comboVideo.Enable(rows > 0);
-    m_editWidth.Enable(rows > 0);
-    m_editHeight.Enable(rows > 0);
+    m_editVideoWidth.Enable(rows > 0);
+    m_editVideoHeight.Enable(rows > 0);
 }
 
 bool CDV_VrimShareProjectImagesPane::SelectImage(int64_t index)
@@ -307,16 +313,16 @@ bool CDV_VrimShareProjectImagesPane::SelectImage(int64_t index)
     if (!SaveSelectedImage(true))
         return false;
     m_buttonRemove.Enable(index >= 0);
-    m_buttonUp.Enable(index >= 0);
-    m_buttonDown.Enable(index >= 0);
+    m_buttonMoveUp.Enable(index >= 0);
+    m_buttonMoveDown.Enable(index >= 0);
     CDV_VrimProjectNotes* notes = Notes();
     m_pSelected = notes ? notes->GetImage(index) : nullptr;
     if (!m_pSelected)
     {
         m_pDialog->ShowPreviewImage(0);
         m_buttonRemove.Enable(false);
-        m_buttonUp.Enable(false);
-        m_buttonDown.Enable(false);
+        m_buttonMoveUp.Enable(false);
+        m_buttonMoveDown.Enable(false);
         m_comboClick.Enable(false);
         ShowLinkFields(false, false);
         return true;
@@ -325,18 +331,18 @@ bool CDV_VrimShareProjectImagesPane::SelectImage(int64_t index)
         SelectRow(index);
     m_pDialog->ShowPreviewImage(index);
     m_comboClick.SetCurSel(m_pSelected->m_nClickKind);
-    m_editUrl.SetText(m_pSelected->m_strLink.c_str(), false);
+    m_editClickUrl.SetText(m_pSelected->m_strLink.c_str(), false);
     m_comboVideo.SetCurSel(m_pSelected->m_nLinkKind);
-    m_editWidth.SetInt(m_pSelected->m_nWidth, false);
-    m_editHeight.SetInt(m_pSelected->m_nHeight, false);
+    m_editVideoWidth.SetInt(m_pSelected->m_nWidth, false);
+    m_editVideoHeight.SetInt(m_pSelected->m_nHeight, false);
     const bool editable = !m_pSelected->m_nRequired;
     m_buttonRemove.Enable(editable);
     m_comboClick.Enable(editable);
     ShowLinkFields(m_pSelected->m_nClickKind == 1, m_pSelected->m_nLinkKind == 0);
-    m_editUrl.Enable(editable);
+    m_editClickUrl.Enable(editable);
     m_comboVideo.Enable(editable);
-    m_editWidth.Enable(editable);
-    m_editHeight.Enable(editable);
+    m_editVideoWidth.Enable(editable);
+    m_editVideoHeight.Enable(editable);
     return true;
 }
 
@@ -352,7 +358,7 @@ bool CDV_VrimShareProjectImagesPane::SaveSelectedImage(bool report)
     if (m_pSelected->m_nClickKind != 1)
         return true;
     const int32_t kind = m_comboVideo.GetCurSel() == 1 ? 1 : 0;
-    const std::string link = TrimPublishText(PublishEditText(m_editUrl));
+    const std::string link = TrimPublishText(PublishEditText(m_editClickUrl));
     if (!CDV_VrimProjectImage::IsValidVideoLink(link.c_str(), kind))
     {
         if (report)
@@ -362,9 +368,9 @@ bool CDV_VrimShareProjectImagesPane::SaveSelectedImage(bool report)
     m_pSelected->m_strLink = link;
     m_pSelected->m_nLinkKind = kind;
     int64_t value = 0;
-    m_pSelected->m_nWidth = m_editWidth.GetInt(value) ? value : 0;
+    m_pSelected->m_nWidth = m_editVideoWidth.GetInt(value) ? value : 0;
     value = 0;
-    m_pSelected->m_nHeight = m_editHeight.GetInt(value) ? value : 0;
+    m_pSelected->m_nHeight = m_editVideoHeight.GetInt(value) ? value : 0;
     return true;
 }
 
@@ -375,7 +381,7 @@ bool CDV_VrimShareProjectImagesPane::AddImageFile(const CDV_Path& path)
         return false;
     m_pSelected = nullptr;
     FillList();
-    const int64_t last = m_listImages.GetItemCount() - 1;
+    const int64_t last = m_lvImages.GetItemCount() - 1;
     SelectRow(last);
     m_pDialog->UpdatePreviewImages();
     SelectImage(last);
@@ -405,10 +411,10 @@ int64_t CDV_VrimShareProjectImagesPane::OnCommand(int64_t id, int64_t*)
     else if (id == DV_FourCC("mVid"))
     {
         const int32_t kind = m_comboVideo.GetCurSel() == 1 ? 1 : 0;
-        const std::string before = PublishEditText(m_editUrl);
+        const std::string before = PublishEditText(m_editClickUrl);
         const std::string after = PublishLinkForVideoKind(before, kind);
         if (after != before)
-            m_editUrl.SetText(after.c_str(), false);
+            m_editClickUrl.SetText(after.c_str(), false);
         ShowLinkFields(true, kind == 0);
     }
     else if (id == DV_FourCC("bAdd"))
@@ -446,7 +452,7 @@ int64_t CDV_VrimShareProjectImagesPane::OnCommand(int64_t id, int64_t*)
         FillList();
         m_buttonRemove.Enable(false);
         m_pDialog->ShowPreviewImage(0);
-        SelectRow(m_listImages.GetItemCount() > 0 ? 0 : -1);
+        SelectRow(m_lvImages.GetItemCount() > 0 ? 0 : -1);
         SelectImage(0);
     }
     else if (id == DV_FourCC("bUpp") || id == DV_FourCC("bDwn"))

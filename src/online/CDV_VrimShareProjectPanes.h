@@ -52,12 +52,17 @@ public:
   CDV_ControlEditBox m_editTitle;
   CDV_ControlDropList m_comboCutType;
   CDV_ControlDropList m_comboCategory;
-  CDV_ControlEditBox m_editKeyword[4];
+  CDV_ControlEditBox m_editKeyword1;
+  CDV_ControlEditBox m_editKeyword2;
+  CDV_ControlEditBox m_editKeyword3;
+  CDV_ControlEditBox m_editKeyword4;
   CDV_ControlEditBox m_editDescription;
   CDV_ControlDropList m_comboPrice[4];  // never attached
 
 private:
   CDV_VrimProjectNotes* Notes() const;
+  // Keyword field 1 to 4 by index 0 to 3.
+  CDV_ControlEditBox& Keyword(int index);
   CDV_VrimShareProjectDialog* m_pDialog;
   bool m_bLoaded = false;
 };
@@ -79,20 +84,20 @@ public:
   bool AddImageFile(const CDV_Path& path);
   CDV_VrimProjectImage* GetSelectedEntry() const { return m_pSelected; }
 
-  CDV_ControlListView m_listImages;
+  CDV_ControlListView m_lvImages;
   CDV_ControlButton m_buttonAdd;
   CDV_ControlButton m_buttonRemove;
   CDV_ControlButton m_buttonRemoveAll;
-  CDV_ControlButton m_buttonUp;
-  CDV_ControlButton m_buttonDown;
+  CDV_ControlButton m_buttonMoveUp;
+  CDV_ControlButton m_buttonMoveDown;
   CDV_ControlDropList m_comboClick;
-  CDV_ControlStaticText m_staticUrl;
-  CDV_ControlEditBox m_editUrl;
+  CDV_ControlStaticText m_staticClickUrl;
+  CDV_ControlEditBox m_editClickUrl;
   CDV_ControlDropList m_comboVideo;
-  CDV_ControlStaticText m_staticWidth;
-  CDV_ControlEditBox m_editWidth;
-  CDV_ControlStaticText m_staticHeight;
-  CDV_ControlEditBox m_editHeight;
+  CDV_ControlStaticText m_staticVideoWidth;
+  CDV_ControlEditBox m_editVideoWidth;
+  CDV_ControlStaticText m_staticVideoHeight;
+  CDV_ControlEditBox m_editVideoHeight;
 
 private:
   CDV_VrimProjectNotes* Notes() const;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
@@ -97,10 +98,10 @@ CDV_VrimTemplateSectionUI* CDV_VrimTemplateDialog::GetSection(int32_t kind) cons
 {
     switch (kind)
     {
-    case kVrimSourceCode: return m_pSectionCode.get();
-    case kVrimSourceCsv: return m_pSectionCsv.get();
-    case kVrimSourceDate: return m_pSectionDate.get();
-    case kVrimSourceText: return m_pSectionText.get();
+    case kVrimSourceCode: return m_SectionCode.get();
+    case kVrimSourceCsv: return m_SectionCsv.get();
+    case kVrimSourceDate: return m_SectionDate.get();
+    case kVrimSourceText: return m_SectionText.get();
     default: return nullptr;
     }
 }
@@ -108,10 +109,10 @@ CDV_VrimTemplateSectionUI* CDV_VrimTemplateDialog::GetSection(int32_t kind) cons
 void CDV_VrimTemplateDialog::CreateSections()
 {
     m_pSectionBase = std::make_unique<CDV_VrimTemplateSectionUI>(this);
-    m_pSectionCode = std::make_unique<CDV_VrimTemplateSectionUI_Code>(this);
-    m_pSectionCsv = std::make_unique<CDV_VrimTemplateSectionUI_Csv>(this);
-    m_pSectionDate = std::make_unique<CDV_VrimTemplateSectionUI_Date>(this);
-    m_pSectionText = std::make_unique<CDV_VrimTemplateSectionUI_Text>(this);
+    m_SectionCode = std::make_unique<CDV_VrimTemplateSectionUI_Code>(this);
+    m_SectionCsv = std::make_unique<CDV_VrimTemplateSectionUI_Csv>(this);
+    m_SectionDate = std::make_unique<CDV_VrimTemplateSectionUI_Date>(this);
+    m_SectionText = std::make_unique<CDV_VrimTemplateSectionUI_Text>(this);
 }
 
 bool CDV_VrimTemplateDialog::AttachControls()
@@ -123,15 +124,15 @@ bool CDV_VrimTemplateDialog::AttachControls()
     AttachControl(kTagRemoveAll, &m_buttonRemoveAll);
     AttachControl(kTagType, &m_listType);
     AttachControl(kTagName, &m_editName);
-    AttachControl(kTagSectionBox, &m_boxSection);
-    AttachControl(kTagSourceBox, &m_boxDataSource);
+    AttachControl(kTagSectionBox, &m_SectionView2);
+    AttachControl(kTagSourceBox, &m_DataSourceBox);
     AttachControl(kTagHelp, &m_controlHelp);
     return true;
 }
 
 bool CDV_VrimTemplateDialog::InitControls()
 {
-    m_boxSection.GetFrame(m_rcSection);
+    m_SectionView2.GetFrame(m_rcSection);
     CDV_Path hints;
     if (hints.SetToBundleResource("Hints"))
         m_hintFolder.SetChildPath("Templates", hints);
@@ -156,6 +157,7 @@ bool CDV_VrimTemplateDialog::OnInitDialog()
     CreateSections();
     AttachControls();
     InitControls();
+    LoadSectionViews();
     DataToControls();
     return true;
 }
@@ -179,18 +181,18 @@ void CDV_VrimTemplateDialog::ShowHtmlFile(const CDV_Path& location)
     m_controlHelp.LoadFile(location);
 }
 
-bool CDV_VrimTemplateDialog::EnsureSectionView(CDV_VrimTemplateSectionUI* section)
+void CDV_VrimTemplateDialog::LoadSectionViews()
 {
-    if (section->GetNativeController() != nullptr)
-        return true;
-    const char* name = section == m_pSectionCode.get()   ? kVrimTemplateSectionCodeView
-                       : section == m_pSectionCsv.get()  ? kVrimTemplateSectionCsvView
-                       : section == m_pSectionDate.get() ? kVrimTemplateSectionDateView
-                       : section == m_pSectionText.get() ? kVrimTemplateSectionTextView
-                                                         : nullptr;
-    if (name == nullptr)
-        return false;
-    return section->CreateChildFromNib(GetAppInstance(), name, kTagSectionBox, nullptr, this, GetDialogId(), false);
+    if (GetNativeController() == nullptr)
+        return;
+    const std::pair<CDV_VrimTemplateSectionUI*, const char*> views[] = {
+        {m_SectionCode.get(), kVrimTemplateSectionCodeView},
+        {m_SectionCsv.get(), kVrimTemplateSectionCsvView},
+        {m_SectionDate.get(), kVrimTemplateSectionDateView},
+        {m_SectionText.get(), kVrimTemplateSectionTextView}};
+    for (const auto& [section, name] : views)
+        if (section != nullptr && section->GetNativeController() == nullptr)
+            section->CreateChildFromNib(GetAppInstance(), name, kTagSectionBox, nullptr, this, GetDialogId(), false);
 }
 
 void CDV_VrimTemplateDialog::ShowDataSourceSection(int64_t index)
@@ -211,7 +213,6 @@ void CDV_VrimTemplateDialog::ShowDataSourceSection(int64_t index)
         section = GetSection(VrimTemplateIndexKind(index));
     if (!section)
         return;
-    EnsureSectionView(section);
     DV_RECT frame;
     frame.left = m_rcSection.left;
     frame.top = m_rcSection.top;
@@ -437,8 +438,8 @@ bool CDV_VrimTemplateDialog::LoadDataSourcesFrom(const CDV_Path& path)
         return false;
     }
     RefreshDataSourceList();
-    if (m_pSectionCsv)
-        m_pSectionCsv->RefreshFileList();
+    if (m_SectionCsv)
+        m_SectionCsv->RefreshFileList();
     SourcesChanged();
     return true;
 }

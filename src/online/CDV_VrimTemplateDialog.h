@@ -49,6 +49,9 @@ public:
     virtual void EndTemplateDialog(int64_t code);
     virtual void ShowHint(const char* page);
     virtual void ShowHtmlFile(const CDV_Path& location);
+    // Loads the views of the Code, CSV, Date and Text sections from their layouts (nothing
+    // without a window); each is placed in the section box when its section is shown.
+    void LoadSectionViews();
 
     void ShowDataSourceSection(int64_t index);
     void RefreshDataSourceList();
@@ -71,7 +74,7 @@ public:
     bool IsModified() const { return m_bModified != 0; }
     const CDV_Path& GetHintFolder() const { return m_hintFolder; }
 
-    CDV_ControlGroupBox m_boxDataSource;
+    CDV_ControlGroupBox m_DataSourceBox;
     CDV_ControlListView m_lvDataSource;
     CDV_ControlButton m_buttonAdd;
     CDV_ControlButton m_buttonUpdate;
@@ -79,14 +82,12 @@ public:
     CDV_ControlButton m_buttonRemoveAll;
     CDV_ControlEditBox m_editName;
     CDV_ControlDropList m_listType;
-    CDV_ControlGroupBox m_boxSection;
+    CDV_ControlGroupBox m_SectionView2;
     CDV_ControlWebBrowser m_controlHelp;
 
 private:
     void OnSaveChosen(CDV_FileDialog* dialog);
     void OnLoadChosen(CDV_FileDialog* dialog);
-    // The section's own view, made on first use.
-    bool EnsureSectionView(CDV_VrimTemplateSectionUI* section);
     void SourcesChanged();
     // The name typed for a source; false (with the message shown) when it is empty or, when it
     // must be free, used by a source of the document, letter case aside.
@@ -96,10 +97,11 @@ private:
     int64_t m_nSectionIndex = -1;
     CDV_VrimTemplateSectionUI* m_pCurrentSection = nullptr;
     std::unique_ptr<CDV_VrimTemplateSectionUI> m_pSectionBase;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Csv> m_pSectionCsv;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Date> m_pSectionDate;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Text> m_pSectionText;
-    std::unique_ptr<CDV_VrimTemplateSectionUI_Code> m_pSectionCode;
+    // The Code, CSV, Date and Text sections; each brings its own view (LoadSectionViews).
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Csv> m_SectionCsv;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Date> m_SectionDate;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Text> m_SectionText;
+    std::unique_ptr<CDV_VrimTemplateSectionUI_Code> m_SectionCode;
     DV_RECT m_rcSection{};
     CDV_VrimTemplateDataSource* m_pSelected = nullptr;  // in the document's list
     CDV_VrimWorkspaceUI* m_pWorkspace;                  // not owned

@@ -930,13 +930,20 @@ bool LoadAppPreferences(CDV_VrimApplicationSettings& settings)
     settings.m_UserLibraryFolder.SetPath(text);
   if (prefs.GetString("user_art_path", text))
     settings.m_UserArtFolder.SetPath(text);
-  if (storedApp != settings.m_AppFolder.GetPathString() || storedImport != settings.m_ImportFolder.GetPathString())
-  {
-    prefs.SetString("app_path", settings.m_AppFolder.GetPathString().c_str());
-    prefs.SetString("import_path", settings.m_ImportFolder.GetPathString().c_str());
-  }
   prefs.Close();
+  if (storedApp != settings.m_AppFolder.GetPathString() || storedImport != settings.m_ImportFolder.GetPathString())
+    RewriteAppFolders(settings);
   return true;
+}
+
+bool RewriteAppFolders(const CDV_VrimApplicationSettings& settings)
+{
+  CDV_PrefsManager prefs;
+  if (!prefs.Open(kDV_VrimPrefsApplicationId))
+    return false;
+  prefs.SetString("app_path", settings.m_AppFolder.GetPathString().c_str());
+  prefs.SetString("import_path", settings.m_ImportFolder.GetPathString().c_str());
+  return prefs.Close();
 }
 
 bool SaveAppPreferences(CDV_VrimApplicationSettings& settings)

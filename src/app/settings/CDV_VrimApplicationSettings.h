@@ -240,6 +240,10 @@ CDV_VrimApplicationSettings& ApplicationSettings();
 bool LoadAppPreferences(CDV_VrimApplicationSettings& settings);
 // Writes every key (and the recent-projects file); false when the store cannot be opened.
 bool SaveAppPreferences(CDV_VrimApplicationSettings& settings);
+// Writes the record's application and import folders to "app_path" and "import_path" (the
+// reader does so when the stored ones differ: they are never adopted); false when the store
+// cannot be opened.
+bool RewriteAppFolders(const CDV_VrimApplicationSettings& settings);
 // Defaults, empty recent list and account slots.
 void ResetAppSettings(CDV_VrimApplicationSettings& settings);
 

@@ -25,24 +25,24 @@ public:
 
 void CDV_VrimPrintPanel::AttachOptions()
 {
-  AttachControl(kVrimTagPrintOutlines, &m_pPrintDialog->m_checkPrintOutlines);
-  AttachControl(kVrimTagPrintRegMarks, &m_pPrintDialog->m_checkPrintRegMarks);
-  AttachControl(kVrimTagPrintSelection, &m_pPrintDialog->m_checkPrintSelection);
+  AttachControl(kVrimTagPrintOutlines, &m_pVrimPrintDialog->m_checkPrintOutlines);
+  AttachControl(kVrimTagPrintRegMarks, &m_pVrimPrintDialog->m_checkPrintRegMarks);
+  AttachControl(kVrimTagPrintSelection, &m_pVrimPrintDialog->m_checkPrintSelection);
   AttachControl(kVrimTagPrintCut, &m_comboPrintCut);
-  m_pPrintDialog->LoadSavedOptions();
+  m_pVrimPrintDialog->LoadSavedOptions();
 }
 
 bool CDV_VrimPrintPanel::OnOptionCommand(int64_t id)
 {
-  CDV_VrimPrintDialogSettings* options = m_pPrintDialog ? m_pPrintDialog->TakeResult(false) : nullptr;
+  CDV_VrimPrintDialogSettings* options = m_pVrimPrintDialog ? m_pVrimPrintDialog->TakeResult(false) : nullptr;
   if (options == nullptr)
     return false;
   if (id == kVrimTagPrintOutlines)
-    options->m_bPrintOutlines = m_pPrintDialog->m_checkPrintOutlines.GetCheck() != 0;
+    options->m_bPrintOutlines = m_pVrimPrintDialog->m_checkPrintOutlines.GetCheck() != 0;
   else if (id == kVrimTagPrintRegMarks)
-    options->m_bPrintRegMarks = m_pPrintDialog->m_checkPrintRegMarks.GetCheck() != 0;
+    options->m_bPrintRegMarks = m_pVrimPrintDialog->m_checkPrintRegMarks.GetCheck() != 0;
   else if (id == kVrimTagPrintSelection)
-    options->m_bPrintSelection = m_pPrintDialog->m_checkPrintSelection.GetCheck() != 0;
+    options->m_bPrintSelection = m_pVrimPrintDialog->m_checkPrintSelection.GetCheck() != 0;
   else
     return id == kVrimTagPrintCut;
   return true;
@@ -50,7 +50,7 @@ bool CDV_VrimPrintPanel::OnOptionCommand(int64_t id)
 
 CDV_VrimPrintPanel::CDV_VrimPrintPanel(CDV_PrintSession* session, CDV_PrintSettings* settings,
                                        CDV_PrintPageFormat* format, CDV_VrimPrintDialog* printDialog)
-    : m_pSession(session), m_pSettings(settings), m_pFormat(format), m_pPrintDialog(printDialog)
+    : m_pSession(session), m_pSettings(settings), m_pFormat(format), m_pVrimPrintDialog(printDialog)
 {
 }
 
@@ -59,7 +59,7 @@ bool CDV_VrimPrintPanel::AttachControls()
   AttachControl(kVrimTagPrintQueue, &m_comboQueue);
   AttachControl(kVrimTagPrintPaper, &m_comboPaper);
   AttachControl(kVrimTagPrintOrientation, &m_comboOrientation);
-  if (m_pPrintDialog)
+  if (m_pVrimPrintDialog)
     AttachControl(kVrimTagPrintCopies, &m_editCopies);
   return true;
 }
@@ -106,7 +106,7 @@ void CDV_VrimPrintPanel::DataToControls()
   m_comboQueue.SetCurSel(queueIndex);
   FillPapers(queueIndex >= 0 ? queue : std::string(), m_pFormat ? m_pFormat->m_Media.m_strName : std::string());
   m_comboOrientation.SetCurSel(m_pFormat ? m_pFormat->m_nOrientation - 1 : 0);
-  if (m_pPrintDialog)
+  if (m_pVrimPrintDialog)
     m_editCopies.SetInt(m_pSettings ? m_pSettings->m_nCopies : 1, false);
 }
 
@@ -119,7 +119,7 @@ bool CDV_VrimPrintPanel::ControlsToData()
       paperIndex >= static_cast<int64_t>(m_vPapers.size()))
     return false;
   int64_t copies = 1;
-  if (m_pPrintDialog && (!m_editCopies.GetInt(copies) || copies < 1 || copies > kMaxCopies))
+  if (m_pVrimPrintDialog && (!m_editCopies.GetInt(copies) || copies < 1 || copies > kMaxCopies))
     return false;
   if (m_pSettings) {
     m_pSettings->m_strPrinter = m_vQueues[static_cast<size_t>(queueIndex)];
@@ -139,7 +139,7 @@ bool CDV_VrimPrintPanel::OnInitDialog()
   AttachControls();
   InitControls();
   DataToControls();
-  if (m_pPrintDialog)
+  if (m_pVrimPrintDialog)
     AttachOptions();
   return true;
 }
@@ -159,14 +159,14 @@ int64_t CDV_VrimPrintPanel::OnCommand(int64_t id, int64_t*)
   if (id == kDV_EndOK) {
     if (!ControlsToData())
       return 1;
-    if (m_pPrintDialog)
-      m_pPrintDialog->OnDialogEnd(kDV_EndOK);
+    if (m_pVrimPrintDialog)
+      m_pVrimPrintDialog->OnDialogEnd(kDV_EndOK);
     EndDialog(kDV_EndOK);
     return 1;
   }
   if (id == kDV_EndCancel) {
-    if (m_pPrintDialog)
-      m_pPrintDialog->OnDialogEnd(kDV_EndCancel);
+    if (m_pVrimPrintDialog)
+      m_pVrimPrintDialog->OnDialogEnd(kDV_EndCancel);
     EndDialog(kDV_EndCancel);
     return 1;
   }
@@ -176,7 +176,7 @@ int64_t CDV_VrimPrintPanel::OnCommand(int64_t id, int64_t*)
 bool CDV_VrimPrintPanel::Run(void* parent)
 {
   DeclarePrintPanelControllers();
-  const char* name = m_pPrintDialog ? kVrimPrintPanelControllerClass : kVrimPageLayoutControllerClass;
+  const char* name = m_pVrimPrintDialog ? kVrimPrintPanelControllerClass : kVrimPageLayoutControllerClass;
   return DoModal(GetAppInstance(), name, parent, kVrimPrintPanelDialogId, nullptr) == kDV_EndOK;
 }
 

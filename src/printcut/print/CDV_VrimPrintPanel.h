@@ -64,7 +64,7 @@ private:
   CDV_PrintSession* m_pSession;
   CDV_PrintSettings* m_pSettings;
   CDV_PrintPageFormat* m_pFormat;
-  CDV_VrimPrintDialog* m_pPrintDialog;
+  CDV_VrimPrintDialog* m_pVrimPrintDialog;
   CDV_ControlDropList m_comboPrintCut;
   std::vector<std::string> m_vQueues;
   std::vector<TDV_PrintMedia> m_vPapers;

@@ -204,6 +204,26 @@ TEST_F(SettingsRecordTest, StoredApplicationFolderIsReplaced)
   EXPECT_NE(text, "/somewhere/else");
 }
 
+TEST_F(SettingsRecordTest, AStoredImportFolderAloneIsReplacedAndTheUserFoldersAreAdopted)
+{
+  CDV_VrimApplicationSettings settings;
+  ASSERT_TRUE(RewriteAppFolders(settings));
+  std::string app, import;
+  ASSERT_TRUE(Store().GetString("app_path", app));
+  ASSERT_TRUE(Store().GetString("import_path", import));
+  EXPECT_EQ(app, settings.m_AppFolder.GetPathString());
+  EXPECT_EQ(import, settings.m_ImportFolder.GetPathString());
+
+  Store().SetString("import_path", "/elsewhere/Import");
+  Store().SetString("user_library_path", "/shared/Library");
+  CDV_VrimApplicationSettings loaded;
+  ASSERT_TRUE(LoadAppPreferences(loaded));
+  ASSERT_TRUE(Store().GetString("import_path", import));
+  EXPECT_EQ(import, loaded.m_ImportFolder.GetPathString());
+  EXPECT_NE(import, "/elsewhere/Import");
+  EXPECT_EQ(loaded.m_UserLibraryFolder.GetPathString(), "/shared/Library");
+}
+
 TEST_F(SettingsRecordTest, AccountSlotsNeverStoreTheToken)
 {
   CDV_VrimApplicationSettings settings;

@@ -32,6 +32,7 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace template_dialog_test {
@@ -166,6 +167,51 @@ TEST_F(TemplateWindow, OpensOnTheCsvSectionWithNothingSelected)
         EXPECT_EQ(hint, dialog.GetHintFolder().GetPathString() + "/index.html");
         EXPECT_EQ(dialog.GetHintFolder().GetFileName(), "Templates");
     }
+}
+
+TEST_F(TemplateWindow, TheFourSectionViewsAreLoadedAtOpeningAndOnlyTheShownOneSitsInTheBox)
+{
+    CDV_VrimTemplateDialog dialog(nullptr, m_document.get());
+    std::vector<bool> loaded, inBox;
+    std::string sourceBox, sectionBox;
+    bool dateInBoxAfterSwitch = false, csvInBoxAfterSwitch = true;
+    Run(dialog, [&] {
+        QWidget* box = AsWidget(dialog.m_SectionView2.GetNativeView());
+        QWidget* frame = AsWidget(dialog.m_DataSourceBox.GetNativeView());
+        sourceBox = frame ? frame->objectName().toStdString() : "";
+        sectionBox = box ? box->objectName().toStdString() : "";
+        auto viewOf = [](CDV_VrimTemplateSectionUI* section) -> QWidget* {
+            CDVNS_ControllerBase* controller = section ? section->GetNativeControllerOf() : nullptr;
+            return controller ? controller->GetRootView() : nullptr;
+        };
+        // A shown section sits in the window over the section box, at its size.
+        auto sitsInBox = [&](CDV_VrimTemplateSectionUI* section) {
+            QWidget* view = viewOf(section);
+            QWidget* window = box ? box->window() : nullptr;
+            return view != nullptr && window != nullptr && window->isAncestorOf(view) && view->isVisibleTo(window) &&
+                   view->size() == QSize(574, 214) &&
+                   view->mapTo(window, QPoint(0, 0)) == box->mapTo(window, QPoint(0, 0));
+        };
+        for (int32_t kind : {kVrimSourceCode, kVrimSourceCsv, kVrimSourceDate, kVrimSourceText})
+        {
+            loaded.push_back(viewOf(dialog.GetSection(kind)) != nullptr);
+            inBox.push_back(sitsInBox(dialog.GetSection(kind)));
+        }
+        dialog.ShowDataSourceSection(2);
+        if (QWidget* window = box ? box->window() : nullptr)
+        {
+            vrimtest::TempDir fallback;
+            window->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/template-date-section.png"));
+        }
+        dateInBoxAfterSwitch = sitsInBox(dialog.GetSection(kVrimSourceDate));
+        csvInBoxAfterSwitch = sitsInBox(dialog.GetSection(kVrimSourceCsv));
+    });
+    EXPECT_EQ(sourceBox, "m_DataSourceBox");
+    EXPECT_EQ(sectionBox, "m_SectionView2");
+    EXPECT_EQ(loaded, (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(inBox, (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(dateInBoxAfterSwitch);
+    EXPECT_FALSE(csvInBoxAfterSwitch);
 }
 
 TEST_F(TemplateWindow, AddingACodeSortsItInAndRefusesBadNames)

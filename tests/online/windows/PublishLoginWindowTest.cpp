@@ -7,7 +7,9 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -131,8 +133,8 @@ TEST_F(PublishLoginWindowTest, OpensWithTheRememberedNameTheLinksAndNoWaitingSho
   EXPECT_FALSE(barVisible);
   EXPECT_FALSE(textVisible);
   EXPECT_EQ(barMaximum, 0);  // indeterminate
-  EXPECT_EQ(dialog.m_linkForgotName.GetUrl(), m_server.Base() + "/account/forgotname.php");
-  EXPECT_EQ(dialog.m_linkForgotPassword.GetUrl(), m_server.Base() + "/account/forgotpass.php");
+  EXPECT_EQ(dialog.m_buttonForgotUsername.GetUrl(), m_server.Base() + "/account/forgotname.php");
+  EXPECT_EQ(dialog.m_buttonForgotPassword.GetUrl(), m_server.Base() + "/account/forgotpass.php");
   EXPECT_TRUE(m_server.Requests().empty());
 }
 
@@ -204,6 +206,77 @@ TEST_F(PublishLoginWindowTest, ASuccessfulSignInEndsTheWindowWithOk)
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(m_account.IsKeySetLoaded());
   ASSERT_EQ(m_server.Requests().size(), 1u);
+}
+
+TEST_F(PublishLoginWindowTest, TheWindowIsRestoredOnlyWhenTheMainThreadRunsThePostedWork)
+{
+  vrimtest::ScriptedAnswer answer;
+  answer.body = "222";
+  m_server.Script("/account/share/share_login.php", answer);
+  CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+  std::vector<std::string> names;
+  bool okBeforeRun = true;
+  bool barBeforeRun = false;
+  size_t ran = 0;
+  bool okAfterRun = false;
+  bool barAfterRun = true;
+  const int64_t code = Run(dialog, [&] {
+    for (CDV_Control* control :
+         std::vector<CDV_Control*>{&dialog.m_editUsername, &dialog.m_editPassword, &dialog.m_buttonForgotUsername,
+                                   &dialog.m_buttonForgotPassword, &dialog.m_buttonCreateAccount,
+                                   &dialog.m_buttonCancel, &dialog.m_buttonOk, &dialog.m_staticLoggingIn,
+                                   &dialog.m_progressLoggingIn})
+    {
+      QWidget* view = AsWidget(control->GetNativeView());
+      names.push_back(view != nullptr ? view->objectName().toStdString() : std::string());
+    }
+    Field("eNam")->setText("ann");
+    Field("ePas")->setText("wrong");
+    Button("ok  ")->click();
+    // The session's answer arrives; its work waits for the main thread.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (m_queue.GetPendingCount() < 1 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    okBeforeRun = Button("ok  ")->isEnabled();
+    barBeforeRun = ByTag("pWat")->isVisible();
+    ran = m_queue.RunPending();
+    okAfterRun = Button("ok  ")->isEnabled();
+    barAfterRun = ByTag("pWat")->isVisible();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
+  EXPECT_EQ(names, (std::vector<std::string>{"m_editUsername", "m_editPassword", "m_buttonForgotUsername",
+                                              "m_buttonForgotPassword", "m_buttonCreateAccount", "m_buttonCancel",
+                                              "m_buttonOk", "m_staticLoggingIn", "m_progressLoggingIn"}));
+  EXPECT_FALSE(okBeforeRun);
+  EXPECT_TRUE(barBeforeRun);
+  EXPECT_EQ(ran, 1u);
+  EXPECT_TRUE(okAfterRun);
+  EXPECT_FALSE(barAfterRun);
+  EXPECT_EQ(Messages(), std::vector<std::string>{Text(3065)});
+}
+
+TEST_F(PublishLoginWindowTest, WorkPostedForAnEndedDialogIsDropped)
+{
+  std::vector<long> results;
+  struct Probe
+  {
+    std::vector<long>* out;
+    void On(long code) { out->push_back(code); }
+  } probe{&results};
+  {
+    CDV_VrimPublishLoginDialog dialog(nullptr, &m_account);
+    dialog.ResultEvent.AddHandler(TDV_EventHandler<long>::Bind(&probe, &Probe::On));
+    std::thread worker([&] {
+      dialog.WaitDoneUpdateUI();
+      dialog.ShowLoginError(222);
+    });
+    worker.join();
+    EXPECT_EQ(m_queue.GetPendingCount(), 2u);
+  }
+  EXPECT_EQ(m_queue.RunPending(), 2u);
+  EXPECT_TRUE(results.empty());
+  EXPECT_TRUE(Messages().empty());
 }
 
 }  // namespace

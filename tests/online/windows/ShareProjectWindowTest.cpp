@@ -93,7 +93,7 @@ TEST_F(ShareProjectWindow, OneImageHidesTheOtherThumbnailsAndShowsTheRequiredPre
     });
     ASSERT_EQ(m_host.notes.GetImageCount(), 1);
     EXPECT_EQ(m_host.notes.GetImage(0)->m_nRequired, 1);
-    EXPECT_EQ(dialog.m_imagesPane.m_listImages.GetItemText(0, 0), "<Required>");
+    EXPECT_EQ(dialog.m_imagesPane.m_lvImages.GetItemText(0, 0), "<Required>");
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
     EXPECT_FALSE(third);
@@ -247,7 +247,7 @@ TEST_F(ShareProjectWindow, InfoPaneChecksTheTitleAndKeepsEarlierValuesUntilSaved
         info.m_comboCategory.SetCurSel(0);
         info.OnCommand(DV_FourCC("mCat"), nullptr);
         categoryAfterPlaceholder = m_host.notes.category;
-        info.m_editKeyword[0].SetText("", false);
+        info.m_editKeyword1.SetText("", false);
         info.OnEditEnd(DV_FourCC("eKy1"));
         keywordAfterEdit = m_host.notes.keywords[0];
         info.m_editTitle.SetText(std::string(30, 'a').c_str(), false);
@@ -316,7 +316,7 @@ TEST_F(ShareProjectWindow, AnHttpsMovLinkIsTakenAndAnFtpLinkRefusedWith3131)
             images.OnCommand(DV_FourCC("mClk"), nullptr);
             images.m_comboVideo.SetCurSel(0);
             images.OnCommand(DV_FourCC("mVid"), nullptr);
-            images.m_editUrl.SetText(c.link, false);
+            images.m_editClickUrl.SetText(c.link, false);
             saved = images.SaveSelectedImage(true);
         });
         EXPECT_EQ(saved, c.taken) << c.link;
@@ -383,7 +383,7 @@ TEST_F(ShareProjectWindow, AClickOnAThumbnailSelectsItsImageInTheImagesPane)
         auto look = [&] {
             Seen s;
             s.entry = pane.GetSelectedEntry();
-            s.rows = pane.m_listImages.GetSelectedRows();
+            s.rows = pane.m_lvImages.GetSelectedRows();
             auto* preview = qobject_cast<QLabel*>(Tagged("uPrv"));
             if (preview && !preview->pixmap().isNull())
                 s.grey = preview->pixmap().toImage().pixelColor(0, 0).red();
@@ -425,6 +425,56 @@ TEST_F(ShareProjectWindow, AClickOnAThumbnailSelectsItsImageInTheImagesPane)
     EXPECT_FALSE(seen[2].linkShown);
     EXPECT_FALSE(seen[2].clickOn);
     EXPECT_TRUE(Alerts().empty());
+}
+
+TEST_F(ShareProjectWindow, EachPaneFieldIsTheLayoutControlOfItsNameAndTheKeywordsFillTheirOwnSlots)
+{
+    CDV_VrimShareProjectDialog dialog(&m_host);
+    std::vector<std::string> names;
+    std::vector<std::string> keywords;
+    Run(dialog, [&] {
+        auto& info = dialog.m_infoPane;
+        auto& images = dialog.m_imagesPane;
+        const std::vector<CDV_Control*> controls = {
+            &info.m_editKeyword1,       &info.m_editKeyword2,      &info.m_editKeyword3,
+            &info.m_editKeyword4,       &images.m_lvImages,        &images.m_buttonMoveUp,
+            &images.m_buttonMoveDown,   &images.m_staticClickUrl,  &images.m_editClickUrl,
+            &images.m_staticVideoWidth, &images.m_editVideoWidth,  &images.m_staticVideoHeight,
+            &images.m_editVideoHeight};
+        for (CDV_Control* control : controls)
+        {
+            QWidget* view = AsWidget(control->GetNativeView());
+            names.push_back(view ? view->objectName().toStdString() : std::string());
+        }
+        const char* const texts[] = {"one", "two", "three", "four"};
+        CDV_ControlEditBox* const fields[] = {&info.m_editKeyword1, &info.m_editKeyword2, &info.m_editKeyword3,
+                                              &info.m_editKeyword4};
+        const int64_t ids[] = {DV_FourCC("eKy1"), DV_FourCC("eKy2"), DV_FourCC("eKy3"), DV_FourCC("eKy4")};
+        for (int i = 0; i < 4; ++i)
+        {
+            fields[i]->SetText(texts[i], false);
+            info.OnEditEnd(ids[i]);
+        }
+        for (int i = 0; i < 4; ++i)
+            keywords.push_back(m_host.notes.keywords[i]);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"m_editKeyword1", "m_editKeyword2", "m_editKeyword3", "m_editKeyword4",
+                                                "m_lvImages", "m_buttonMoveUp", "m_buttonMoveDown", "m_staticClickUrl",
+                                                "m_editClickUrl", "m_staticVideoWidth", "m_editVideoWidth",
+                                                "m_staticVideoHeight", "m_editVideoHeight"}));
+    EXPECT_EQ(keywords, (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+TEST(ShareCategories, TheListStartsWithThePlaceholderAndHoldsTheSixtyFiveCategoriesInOrder)
+{
+    std::vector<std::string> names{"left over"};
+    FillCategoryList(names);
+    ASSERT_EQ(names.size(), 66u);
+    EXPECT_EQ(names[0], "<Select a Category>");
+    EXPECT_EQ(names[1], "Alphabets");
+    EXPECT_EQ(names[10], "Borders & Frames");
+    EXPECT_EQ(names[48], "Reptiles & Bugs");
+    EXPECT_EQ(names[65], "Work");
 }
 
 }  // namespace share_project_window_test
