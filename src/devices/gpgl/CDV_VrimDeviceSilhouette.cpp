@@ -659,7 +659,7 @@ bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProg
     progress->SetCanPause(false);
   }
   if (m_pFile && m_RunStyle.m_bSearchIntoFile && m_bUseRegMarks)
-    SearchMarks(int64_t{0});
+    ReadRegistrationMarks(0);
   SleepMs(1000);
   bool sent = SendCommands(progress);
   SubmitOutput();
@@ -752,7 +752,7 @@ bool CDV_VrimDeviceSilhouette::TestCut()
   return ok;
 }
 
-bool CDV_VrimDeviceSilhouette::SearchMarks(int64_t flags)
+bool CDV_VrimDeviceSilhouette::ReadRegistrationMarks(int64_t flags)
 {
   m_strCommandBuffer.clear();
   AppendEtx("!10,0");

@@ -277,7 +277,7 @@ void CDV_VrimDeviceSilhouetteDirect::FinishJob()
   FlushCommands();
 }
 
-bool CDV_VrimDeviceSilhouetteDirect::SearchMarks(int64_t flags)
+bool CDV_VrimDeviceSilhouetteDirect::ReadRegistrationMarks(int64_t flags)
 {
   m_strCommandBuffer.clear();
   if (flags & 1)
