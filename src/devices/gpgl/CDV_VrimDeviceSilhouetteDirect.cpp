@@ -248,7 +248,7 @@ void CDV_VrimDeviceSilhouetteDirect::CurveTo(const CDV_Point& p0, const CDV_Poin
 
 void CDV_VrimDeviceSilhouetteDirect::SendRecord(const CDV_VrimCommandBase* record)
 {
-  if (record->GetKind() != kVrimCmdCutCurve)
+  if (record->GetKind() != CDV_VrimCommandKind::CutCurve)
   {
     CDV_VrimDeviceSilhouette::SendRecord(record);
     return;
