@@ -54,43 +54,64 @@ bool CDV_IoStream::Close()
 
 // ---------------------------------------------------------------- file kinds
 
-namespace {
-
-struct FileStreamData
+// The data record of the file output stream kind.
+struct CDV_FileOutputStream
 {
     FILE* file = nullptr;
     uint8_t closed = 0;
-    uint64_t delivered = 0;                            // input: bytes read so far
-    uint64_t limit = kDV_FileInputStreamMaxBytes;      // input: most bytes delivered
+};
+
+// The data record of the file input stream kind: the output record's fields and the read limit.
+struct CDV_FileInputStream
+{
+    FILE* file = nullptr;
+    uint8_t closed = 0;
+    uint64_t delivered = 0;                        // bytes read so far
+    uint64_t limit = kDV_FileInputStreamMaxBytes;  // most bytes delivered
     uint8_t overLimit = 0;
 };
 
-FileStreamData& DataOf(CDV_IoStream& stream)
+namespace {
+
+template <class Data>
+Data& DataOf(CDV_IoStream& stream)
 {
-    return *static_cast<FileStreamData*>(stream.GetData());
+    return *static_cast<Data*>(stream.GetData());
 }
 
+template <class Data>
+bool IsOverLimit(const Data& d)
+{
+    if constexpr (requires { d.overLimit; })
+        return d.overLimit != 0;
+    else
+        return false;
+}
+
+template <class Data>
 bool FileAtEnd(CDV_IoStream& stream)
 {
-    FileStreamData& d = DataOf(stream);
+    Data& d = DataOf<Data>(stream);
     if (d.closed)
         return true;
-    return d.overLimit || feof(d.file) != 0;
+    return IsOverLimit(d) || feof(d.file) != 0;
 }
 
 // A closed stream has no file left to report an error.
+template <class Data>
 bool FileError(CDV_IoStream& stream)
 {
-    FileStreamData& d = DataOf(stream);
+    Data& d = DataOf<Data>(stream);
     if (d.closed)
         return false;
-    return d.overLimit || ferror(d.file) != 0;
+    return IsOverLimit(d) || ferror(d.file) != 0;
 }
 
 // Closes the file on the first call unless it is one of the standard streams the process keeps.
+template <class Data>
 bool CloseFile(CDV_IoStream& stream, bool isStandard)
 {
-    FileStreamData& d = DataOf(stream);
+    Data& d = DataOf<Data>(stream);
     if (d.closed)
         return true;
     d.closed = 1;
@@ -101,31 +122,30 @@ bool CloseFile(CDV_IoStream& stream, bool isStandard)
 
 bool InputClose(CDV_IoStream& stream)
 {
-    FileStreamData& d = DataOf(stream);
-    return CloseFile(stream, d.file == stdin);
+    return CloseFile<CDV_FileInputStream>(stream, DataOf<CDV_FileInputStream>(stream).file == stdin);
 }
 
 bool OutputClose(CDV_IoStream& stream)
 {
-    FileStreamData& d = DataOf(stream);
-    return CloseFile(stream, d.file == stdout || d.file == stderr);
+    FILE* file = DataOf<CDV_FileOutputStream>(stream).file;
+    return CloseFile<CDV_FileOutputStream>(stream, file == stdout || file == stderr);
 }
 
 void InputRelease(CDV_IoStream& stream)
 {
     InputClose(stream);
-    delete &DataOf(stream);
+    delete &DataOf<CDV_FileInputStream>(stream);
 }
 
 void OutputRelease(CDV_IoStream& stream)
 {
     OutputClose(stream);
-    delete &DataOf(stream);
+    delete &DataOf<CDV_FileOutputStream>(stream);
 }
 
 size_t InputRead(CDV_IoStream& stream, char* buffer, size_t length)
 {
-    FileStreamData& d = DataOf(stream);
+    CDV_FileInputStream& d = DataOf<CDV_FileInputStream>(stream);
     size_t count = 0;
     if (!d.closed && length > 0)
     {
@@ -151,7 +171,7 @@ size_t InputRead(CDV_IoStream& stream, char* buffer, size_t length)
 
 size_t OutputWrite(CDV_IoStream& stream, const uint8_t* bytes, size_t length)
 {
-    FileStreamData& d = DataOf(stream);
+    CDV_FileOutputStream& d = DataOf<CDV_FileOutputStream>(stream);
     if (d.closed)
         return 0;
     size_t count = 0;
@@ -160,14 +180,17 @@ size_t OutputWrite(CDV_IoStream& stream, const uint8_t* bytes, size_t length)
     return count;
 }
 
-const CDV_IoStreamOps kInputOps = {InputRead, nullptr, FileAtEnd, FileError, InputClose, InputRelease};
-const CDV_IoStreamOps kOutputOps = {nullptr, OutputWrite, FileAtEnd, FileError, OutputClose, OutputRelease};
+const CDV_IoStreamOps kInputOps = {InputRead, nullptr, FileAtEnd<CDV_FileInputStream>, FileError<CDV_FileInputStream>,
+                                   InputClose, InputRelease};
+const CDV_IoStreamOps kOutputOps = {nullptr, OutputWrite, FileAtEnd<CDV_FileOutputStream>,
+                                    FileError<CDV_FileOutputStream>, OutputClose, OutputRelease};
 
+template <class Data>
 CDV_IoStream* WrapFile(FILE* file, const CDV_IoStreamOps* ops)
 {
     if (!file)
         return nullptr;
-    auto* data = new (std::nothrow) FileStreamData;
+    auto* data = new (std::nothrow) Data;
     if (!data)
         return nullptr;
     data->file = file;
@@ -177,6 +200,7 @@ CDV_IoStream* WrapFile(FILE* file, const CDV_IoStreamOps* ops)
     return stream;
 }
 
+template <class Data>
 CDV_IoStream* OpenAndWrap(const char* path, const char* mode, const CDV_IoStreamOps* ops)
 {
     if (!path)
@@ -184,7 +208,7 @@ CDV_IoStream* OpenAndWrap(const char* path, const char* mode, const CDV_IoStream
     FILE* file = fopen(path, mode);
     if (!file)
         return nullptr;
-    CDV_IoStream* stream = WrapFile(file, ops);
+    CDV_IoStream* stream = WrapFile<Data>(file, ops);
     if (!stream)
         fclose(file);
     return stream;
@@ -194,26 +218,27 @@ CDV_IoStream* OpenAndWrap(const char* path, const char* mode, const CDV_IoStream
 
 CDV_IoStream* OpenFileInputStream(const char* path)
 {
-    return OpenAndWrap(path, "rt", &kInputOps);
+    return OpenAndWrap<CDV_FileInputStream>(path, "rt", &kInputOps);
 }
 
 CDV_IoStream* CreateFileInputStream(FILE* file)
 {
-    return WrapFile(file, &kInputOps);
+    return WrapFile<CDV_FileInputStream>(file, &kInputOps);
 }
 
 void SetFileInputStreamLimit(CDV_IoStream* stream, uint64_t maxBytes)
 {
-    if (stream && stream->GetData())
-        DataOf(*stream).limit = maxBytes;
+    // Only an input stream has a limit; any other stream is left alone.
+    if (stream && stream->GetData() && stream->IsKind(&kInputOps))
+        DataOf<CDV_FileInputStream>(*stream).limit = maxBytes;
 }
 
 CDV_IoStream* OpenFileOutputStream(const char* path)
 {
-    return OpenAndWrap(path, "wt", &kOutputOps);
+    return OpenAndWrap<CDV_FileOutputStream>(path, "wt", &kOutputOps);
 }
 
 CDV_IoStream* CreateFileOutputStream(FILE* file)
 {
-    return WrapFile(file, &kOutputOps);
+    return WrapFile<CDV_FileOutputStream>(file, &kOutputOps);
 }

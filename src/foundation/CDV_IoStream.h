@@ -39,6 +39,8 @@ public:
     bool Close();
 
     void* GetData() const { return m_pData; }
+    // Whether the stream is of the kind with these operations.
+    bool IsKind(const CDV_IoStreamOps* ops) const { return m_pOps == ops; }
 
 private:
     CDV_IoStream(const CDV_IoStreamOps* ops, void* data) : m_pOps(ops), m_pData(data) {}

@@ -225,6 +225,26 @@ TEST(FileOutputStream, AnInputStreamCannotWriteNorAnOutputStreamRead)
     CDV_IoStream::Free(in);
 }
 
+TEST(FileOutputStream, AReadLimitLeavesAnOutputStreamAloneAndItEndsOnceClosed)
+{
+    CookieState state;
+    FILE* f = CountingFile(state, "w");
+    ASSERT_NE(f, nullptr);
+    CDV_IoStream* stream = CreateFileOutputStream(f);
+    ASSERT_NE(stream, nullptr);
+    SetFileInputStreamLimit(stream, 0);
+    EXPECT_EQ(stream->Write("abcd", 4), 4u);
+    EXPECT_FALSE(stream->Error());
+    EXPECT_FALSE(stream->AtEnd());
+    EXPECT_TRUE(stream->Close());
+    EXPECT_EQ(state.written, "abcd");
+    EXPECT_TRUE(stream->AtEnd());
+    EXPECT_FALSE(stream->Error());
+    EXPECT_EQ(stream->Write("e", 1), 0u);
+    CDV_IoStream::Free(stream);
+    EXPECT_EQ(state.closes, 1);
+}
+
 }  // namespace
 
 }  // namespace io_stream_test

@@ -13,37 +13,40 @@ class CDV_VrimCommandBaseList;
 class CDV_VrimCommandBuilderBase;
 
 // Kind numbers of the records built on CDV_VrimCommandBase; devices and lists switch on them.
+namespace CDV_VrimCommandKind
+{
 enum : int
 {
-    kVrimCmdMove = 1,
-    kVrimCmdCutPath = 2,
-    kVrimCmdCutLine = 3,
-    kVrimCmdCutCurve = 4,
-    kVrimCmdCutLineStart = 5,
-    kVrimCmdCutLineStartStraight = 6,
-    kVrimCmdCutLineContinue = 7,
-    kVrimCmdFinished = 8,
-    kVrimCmdStartCut = 9,
-    kVrimCmdEndCut = 10,
-    kVrimCmdCutActionDraw = 11,
-    kVrimCmdCutActionCut = 12,
-    kVrimCmdCutActionScore = 13,
-    kVrimCmdCutBeginBlackout = 14,
-    kVrimCmdCutEndBlackout = 15,
-    kVrimCmdCutBeginPierce = 16,
-    kVrimCmdCutEndPierce = 17,
-    kVrimCmdSetColor = 18,
-    kVrimCmdEngraveImage = 19,
-    kVrimCmdToolIndex = 20,
-    kVrimCmdSetZDepth = 21,
-    kVrimCmdMultiCutPass = 22,
-    kVrimCmdCutActionFlexCutSumma = 23,
-    kVrimCmdCutActionFlexCutVzk = 24,
-    kVrimCmdCutActionFlexCutGcc = kVrimCmdCutActionFlexCutVzk,
-    kVrimCmdCutActionCreasing = 25,
-    kVrimCmdMaterialPreset = 26,
-    kVrimCmdCutToolData = 27,
+    Move = 1,
+    CutPath = 2,
+    CutLine = 3,
+    CutCurve = 4,
+    CutLineStart = 5,
+    CutLineStartStraight = 6,
+    CutLineContinue = 7,
+    Finished = 8,
+    StartCut = 9,
+    EndCut = 10,
+    CutActionDraw = 11,
+    CutActionCut = 12,
+    CutActionScore = 13,
+    CutBeginBlackout = 14,
+    CutEndBlackout = 15,
+    CutBeginPierce = 16,
+    CutEndPierce = 17,
+    SetColor = 18,
+    EngraveImage = 19,
+    ToolIndex = 20,
+    SetZDepth = 21,
+    MultiCutPass = 22,
+    CutActionFlexCutSumma = 23,
+    CutActionFlexCutVzk = 24,
+    CutActionFlexCutGcc = CutActionFlexCutVzk,
+    CutActionCreasing = 25,
+    MaterialPreset = 26,
+    CutToolData = 27,
 };
+}  // namespace CDV_VrimCommandKind
 
 // A point of a path or arc: bit 0 of the flags marks the first point of a pass, whose number
 // the index holds.

@@ -31,24 +31,24 @@ public:
     const CDV_VrimCutMaterialPreset* m_pPreset = nullptr;  // not owned
 };
 
-using CDV_VrimGenericCommandMove = TDV_VrimValueCommand<kVrimCmdMove, CDV_VrimGenericCommandMoveData>;
-using CDV_VrimGenericCommandCutActionDraw = TDV_VrimValueCommand<kVrimCmdCutActionDraw, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutActionCut = TDV_VrimValueCommand<kVrimCmdCutActionCut, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutActionScore = TDV_VrimValueCommand<kVrimCmdCutActionScore, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutBeginBlackout = TDV_VrimValueCommand<kVrimCmdCutBeginBlackout, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutEndBlackout = TDV_VrimValueCommand<kVrimCmdCutEndBlackout, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutBeginPierce = TDV_VrimValueCommand<kVrimCmdCutBeginPierce, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutEndPierce = TDV_VrimValueCommand<kVrimCmdCutEndPierce, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandMultiCutPass = TDV_VrimValueCommand<kVrimCmdMultiCutPass, CDV_VrimGenericCommandPassData>;
+using CDV_VrimGenericCommandMove = TDV_VrimValueCommand<CDV_VrimCommandKind::Move, CDV_VrimGenericCommandMoveData>;
+using CDV_VrimGenericCommandCutActionDraw = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionDraw, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutActionCut = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCut, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutActionScore = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionScore, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutBeginBlackout = TDV_VrimValueCommand<CDV_VrimCommandKind::CutBeginBlackout, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutEndBlackout = TDV_VrimValueCommand<CDV_VrimCommandKind::CutEndBlackout, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutBeginPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutBeginPierce, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutEndPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutEndPierce, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandMultiCutPass = TDV_VrimValueCommand<CDV_VrimCommandKind::MultiCutPass, CDV_VrimGenericCommandPassData>;
 using CDV_VrimGenericCommandCutActionFlexCutSumma =
-    TDV_VrimValueCommand<kVrimCmdCutActionFlexCutSumma, CDV_VrimGenericCommand>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutSumma, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandCutActionFlexCutVzk =
-    TDV_VrimValueCommand<kVrimCmdCutActionFlexCutVzk, CDV_VrimGenericCommand>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutVzk, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandCutActionFlexCutGcc = CDV_VrimGenericCommandCutActionFlexCutVzk;
 using CDV_VrimGenericCommandCutActionCreasing =
-    TDV_VrimValueCommand<kVrimCmdCutActionCreasing, CDV_VrimGenericCommand>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCreasing, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandMaterialPreset =
-    TDV_VrimValueCommand<kVrimCmdMaterialPreset, CDV_VrimGenericCommandPresetData>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::MaterialPreset, CDV_VrimGenericCommandPresetData>;
 
 // One path: the subpath as received (lines and cubics, never closed here) and its points.
 class CDV_VrimGenericCommandCutPath : public CDV_VrimGenericCommand
@@ -56,7 +56,7 @@ class CDV_VrimGenericCommandCutPath : public CDV_VrimGenericCommand
 public:
     CDV_VrimGenericCommandCutPath();
     ~CDV_VrimGenericCommandCutPath() override;
-    int Kind() const override { return kVrimCmdCutPath; }
+    int Kind() const override { return CDV_VrimCommandKind::CutPath; }
     // An empty path record, not a copy.
     CDV_VrimCommandBase* Clone() const override { return new CDV_VrimGenericCommandCutPath(); }
 

@@ -216,7 +216,7 @@ void CDV_VrimHpglCommandList::Add(CDV_VrimCommandBase* record)
     record->m_pList = this;
     CDV_VrimCommandBase* previous = m_pLast;
     switch (record->Kind()) {
-    case kVrimCmdCutToolData: {
+    case CDV_VrimCommandKind::CutToolData: {
         double offset = 0.0, overcut = 0.0;
         ReadBladeValues(static_cast<CDV_VrimHpglCommandCutToolData*>(record)->m_pToolData, offset, overcut);
         m_dBladeOffset = offset;
@@ -226,7 +226,7 @@ void CDV_VrimHpglCommandList::Add(CDV_VrimCommandBase* record)
         m_bOvercutOn = overcut > 0.0 ? 1 : 0;
         break;
     }
-    case kVrimCmdCutPath: {
+    case CDV_VrimCommandKind::CutPath: {
         auto& path = *static_cast<CDV_VrimHpglCommandCutPath*>(record);
         FinishPath(path);
         StartCorner(path, previous);
@@ -247,7 +247,7 @@ void CDV_VrimHpglCommandList::Add(CDV_VrimCommandBase* record)
 
 void CDV_VrimHpglCommandList::StartCorner(CDV_VrimHpglCommandCutPath& path, CDV_VrimCommandBase* previous)
 {
-    if (!previous || previous->Kind() != kVrimCmdMove || !m_bOffsetOn)
+    if (!previous || previous->Kind() != CDV_VrimCommandKind::Move || !m_bOffsetOn)
         return;
     auto* move = static_cast<CDV_VrimHpglCommandMove*>(previous);
     CDV_VrimCommandPoint A, B;
@@ -424,26 +424,26 @@ void CDV_VrimHpglCommandList::Mirror(bool mirrorY, bool mirrorX, double cx, doub
 {
     for (CDV_VrimCommandBase* r : m_vRecords) {
         switch (r->Kind()) {
-        case kVrimCmdMove: {
+        case CDV_VrimCommandKind::Move: {
             auto* m = static_cast<CDV_VrimHpglCommandMove*>(r);
             MirrorPoint(m->m_dX, m->m_dY, mirrorY, mirrorX, cx, cy);
             break;
         }
-        case kVrimCmdCutPath:
+        case CDV_VrimCommandKind::CutPath:
             MirrorPoints(static_cast<CDV_VrimHpglCommandCutPath*>(r)->m_vOutput, mirrorY, mirrorX, cx, cy);
             break;
-        case kVrimCmdCutLineStart:
+        case CDV_VrimCommandKind::CutLineStart:
             MirrorPoints(static_cast<CDV_VrimHpglCommandCutLineStart*>(r)->m_vArc, mirrorY, mirrorX, cx, cy);
             break;
-        case kVrimCmdCutLineContinue:
+        case CDV_VrimCommandKind::CutLineContinue:
             MirrorPoints(static_cast<CDV_VrimHpglCommandCutLineContinue*>(r)->m_vArc, mirrorY, mirrorX, cx, cy);
             break;
-        case kVrimCmdCutLine: {
+        case CDV_VrimCommandKind::CutLine: {
             auto* l = static_cast<CDV_VrimHpglCommandCutLine*>(r);
             MirrorPoint(l->m_dX1, l->m_dY1, mirrorY, mirrorX, cx, cy);
             break;
         }
-        case kVrimCmdCutCurve: {
+        case CDV_VrimCommandKind::CutCurve: {
             auto* c = static_cast<CDV_VrimHpglCommandCutCurve*>(r);
             MirrorPoints(c->m_vFlattened, mirrorY, mirrorX, cx, cy);
             MirrorPoint(c->m_Curve.p2.x, c->m_Curve.p2.y, mirrorY, mirrorX, cx, cy);

@@ -63,37 +63,37 @@ public:
     uint8_t m_bOvercut = 0;
 };
 
-using CDV_VrimHpglCommandMove = TDV_VrimValueCommand<kVrimCmdMove, CDV_VrimHpglCommandPointData>;
+using CDV_VrimHpglCommandMove = TDV_VrimValueCommand<CDV_VrimCommandKind::Move, CDV_VrimHpglCommandPointData>;
 using CDV_VrimHpglCommandCutLineStartStraight =
-    TDV_VrimValueCommand<kVrimCmdCutLineStartStraight, CDV_VrimHpglCommandStraightData>;
-using CDV_VrimHpglCommandFinished = TDV_VrimValueCommand<kVrimCmdFinished, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandEndCut = TDV_VrimValueCommand<kVrimCmdEndCut, CDV_VrimHpglCommandEndCutData>;
-using CDV_VrimHpglCommandCutActionDraw = TDV_VrimValueCommand<kVrimCmdCutActionDraw, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutActionCut = TDV_VrimValueCommand<kVrimCmdCutActionCut, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutActionScore = TDV_VrimValueCommand<kVrimCmdCutActionScore, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutBeginBlackout = TDV_VrimValueCommand<kVrimCmdCutBeginBlackout, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutEndBlackout = TDV_VrimValueCommand<kVrimCmdCutEndBlackout, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutBeginPierce = TDV_VrimValueCommand<kVrimCmdCutBeginPierce, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutEndPierce = TDV_VrimValueCommand<kVrimCmdCutEndPierce, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandSetColor = TDV_VrimValueCommand<kVrimCmdSetColor, CDV_VrimHpglCommandColorData>;
-using CDV_VrimHpglCommandEngraveImage = TDV_VrimValueCommand<kVrimCmdEngraveImage, CDV_VrimHpglCommandObjectData>;
-using CDV_VrimHpglCommandToolIndex = TDV_VrimValueCommand<kVrimCmdToolIndex, CDV_VrimHpglCommandValueData>;
-using CDV_VrimHpglCommandSetZDepth = TDV_VrimValueCommand<kVrimCmdSetZDepth, CDV_VrimHpglCommandValueData>;
-using CDV_VrimHpglCommandMultiCutPass = TDV_VrimValueCommand<kVrimCmdMultiCutPass, CDV_VrimHpglCommandValueData>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutLineStartStraight, CDV_VrimHpglCommandStraightData>;
+using CDV_VrimHpglCommandFinished = TDV_VrimValueCommand<CDV_VrimCommandKind::Finished, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandEndCut = TDV_VrimValueCommand<CDV_VrimCommandKind::EndCut, CDV_VrimHpglCommandEndCutData>;
+using CDV_VrimHpglCommandCutActionDraw = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionDraw, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutActionCut = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCut, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutActionScore = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionScore, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutBeginBlackout = TDV_VrimValueCommand<CDV_VrimCommandKind::CutBeginBlackout, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutEndBlackout = TDV_VrimValueCommand<CDV_VrimCommandKind::CutEndBlackout, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutBeginPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutBeginPierce, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutEndPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutEndPierce, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandSetColor = TDV_VrimValueCommand<CDV_VrimCommandKind::SetColor, CDV_VrimHpglCommandColorData>;
+using CDV_VrimHpglCommandEngraveImage = TDV_VrimValueCommand<CDV_VrimCommandKind::EngraveImage, CDV_VrimHpglCommandObjectData>;
+using CDV_VrimHpglCommandToolIndex = TDV_VrimValueCommand<CDV_VrimCommandKind::ToolIndex, CDV_VrimHpglCommandValueData>;
+using CDV_VrimHpglCommandSetZDepth = TDV_VrimValueCommand<CDV_VrimCommandKind::SetZDepth, CDV_VrimHpglCommandValueData>;
+using CDV_VrimHpglCommandMultiCutPass = TDV_VrimValueCommand<CDV_VrimCommandKind::MultiCutPass, CDV_VrimHpglCommandValueData>;
 using CDV_VrimHpglCommandCutActionFlexCutSumma =
-    TDV_VrimValueCommand<kVrimCmdCutActionFlexCutSumma, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutActionFlexCutVzk = TDV_VrimValueCommand<kVrimCmdCutActionFlexCutVzk, CDV_VrimHpglCommand>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutSumma, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutActionFlexCutVzk = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutVzk, CDV_VrimHpglCommand>;
 using CDV_VrimHpglCommandCutActionFlexCutGcc = CDV_VrimHpglCommandCutActionFlexCutVzk;
-using CDV_VrimHpglCommandCutActionCreasing = TDV_VrimValueCommand<kVrimCmdCutActionCreasing, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandMaterialPreset = TDV_VrimValueCommand<kVrimCmdMaterialPreset, CDV_VrimHpglCommandPresetData>;
-using CDV_VrimHpglCommandCutToolData = TDV_VrimValueCommand<kVrimCmdCutToolData, CDV_VrimHpglCommandToolDataData>;
+using CDV_VrimHpglCommandCutActionCreasing = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCreasing, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandMaterialPreset = TDV_VrimValueCommand<CDV_VrimCommandKind::MaterialPreset, CDV_VrimHpglCommandPresetData>;
+using CDV_VrimHpglCommandCutToolData = TDV_VrimValueCommand<CDV_VrimCommandKind::CutToolData, CDV_VrimHpglCommandToolDataData>;
 
 // A single line: current start and end and the initial pair.
 class CDV_VrimHpglCommandCutLine : public CDV_VrimHpglCommandLineData
 {
 public:
     CDV_VrimHpglCommandCutLine(double x0, double y0, double x1, double y1);
-    int Kind() const override { return kVrimCmdCutLine; }
+    int Kind() const override { return CDV_VrimCommandKind::CutLine; }
     CDV_VrimCommandBase* Clone() const override { return new CDV_VrimHpglCommandCutLine(m_dX0, m_dY0, m_dX1, m_dY1); }
 };
 
@@ -102,7 +102,7 @@ class CDV_VrimHpglCommandCutCurve : public CDV_VrimHpglCommand
 {
 public:
     explicit CDV_VrimHpglCommandCutCurve(const CDV_VrimCubic& c, double value = 0.0);
-    int Kind() const override { return kVrimCmdCutCurve; }
+    int Kind() const override { return CDV_VrimCommandKind::CutCurve; }
     // Both point sets from the current points, the value; no flattened points.
     CDV_VrimCommandBase* Clone() const override { return new CDV_VrimHpglCommandCutCurve(m_Curve, m_dValue); }
     CDV_VrimCubic m_Curve;
@@ -132,15 +132,15 @@ public:
     double m_dCenterX, m_dCenterY, m_dRadius;
     CDV_VrimCommandPoints m_vArc;
 };
-using CDV_VrimHpglCommandCutLineStart = TDV_VrimHpglArcCommand<kVrimCmdCutLineStart>;
-using CDV_VrimHpglCommandCutLineContinue = TDV_VrimHpglArcCommand<kVrimCmdCutLineContinue>;
+using CDV_VrimHpglCommandCutLineStart = TDV_VrimHpglArcCommand<CDV_VrimCommandKind::CutLineStart>;
+using CDV_VrimHpglCommandCutLineContinue = TDV_VrimHpglArcCommand<CDV_VrimCommandKind::CutLineContinue>;
 
 // A lead-in: start, end, a count, and points 10 units apart from the start toward the end.
 class CDV_VrimHpglCommandStartCut : public CDV_VrimHpglCommand
 {
 public:
     CDV_VrimHpglCommandStartCut(const CDV_VrimCommandPoint& start, const CDV_VrimCommandPoint& end, int64_t count);
-    int Kind() const override { return kVrimCmdStartCut; }
+    int Kind() const override { return CDV_VrimCommandKind::StartCut; }
     CDV_VrimCommandBase* Clone() const override { return new CDV_VrimHpglCommandStartCut(m_ptStart, m_ptEnd, m_nCount); }
     CDV_VrimCommandPoint m_ptStart;
     CDV_VrimCommandPoint m_ptEnd;
@@ -152,7 +152,7 @@ public:
 class CDV_VrimHpglCommandCutPath : public CDV_VrimHpglCommand
 {
 public:
-    int Kind() const override { return kVrimCmdCutPath; }
+    int Kind() const override { return CDV_VrimCommandKind::CutPath; }
     // An empty path, not a copy.
     CDV_VrimCommandBase* Clone() const override { return new CDV_VrimHpglCommandCutPath; }
 

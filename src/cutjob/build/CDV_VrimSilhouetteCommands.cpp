@@ -105,5 +105,5 @@ void CDV_VrimSilhouetteCommandBuilder::Mirror(bool mirrorX, bool mirrorY)
     double cx = 0.0, cy = 0.0;
     GetBoundsCenter(cx, cy);
     MirrorGpglRecords<CDV_VrimSilhouetteCommandMove, CDV_VrimSilhouetteCommandCutLine, CDV_VrimSilhouetteCommandCutCurve,
-                      kVrimCmdMove, kVrimCmdCutLine, kVrimCmdCutCurve>(m_List.m_vRecords, mirrorX, mirrorY, cx, cy);
+                      CDV_VrimCommandKind::Move, CDV_VrimCommandKind::CutLine, CDV_VrimCommandKind::CutCurve>(m_List.m_vRecords, mirrorX, mirrorY, cx, cy);
 }

@@ -27,11 +27,11 @@ public:
     CDV_VrimBuilderToolData* m_pToolData = nullptr;  // not owned
 };
 
-using CDV_VrimSilhouetteCommandMove = TDV_VrimValueCommand<kVrimCmdMove, CDV_VrimSilhouetteCommandMoveData>;
-using CDV_VrimSilhouetteCommandCutLine = TDV_VrimValueCommand<kVrimCmdCutLine, CDV_VrimSilhouetteCommandLineData>;
-using CDV_VrimSilhouetteCommandEndCut = TDV_VrimValueCommand<kVrimCmdEndCut, CDV_VrimSilhouetteCommand>;
+using CDV_VrimSilhouetteCommandMove = TDV_VrimValueCommand<CDV_VrimCommandKind::Move, CDV_VrimSilhouetteCommandMoveData>;
+using CDV_VrimSilhouetteCommandCutLine = TDV_VrimValueCommand<CDV_VrimCommandKind::CutLine, CDV_VrimSilhouetteCommandLineData>;
+using CDV_VrimSilhouetteCommandEndCut = TDV_VrimValueCommand<CDV_VrimCommandKind::EndCut, CDV_VrimSilhouetteCommand>;
 using CDV_VrimSilhouetteCommandCutToolData =
-    TDV_VrimValueCommand<kVrimCmdCutToolData, CDV_VrimSilhouetteCommandToolData>;
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutToolData, CDV_VrimSilhouetteCommandToolData>;
 
 // A cubic: start, two control points, end, and the points it is flattened into.
 class CDV_VrimSilhouetteCommandCutCurve : public CDV_VrimSilhouetteCommand
@@ -42,7 +42,7 @@ public:
     // then L / 12 points per piece).
     CDV_VrimSilhouetteCommandCutCurve(const CDV_Point& p0, const CDV_Point& p1, const CDV_Point& p2,
                                       const CDV_Point& p3);
-    int Kind() const override { return kVrimCmdCutCurve; }
+    int Kind() const override { return CDV_VrimCommandKind::CutCurve; }
     // The four points without flattened points.
     CDV_VrimCommandBase* Clone() const override;
 

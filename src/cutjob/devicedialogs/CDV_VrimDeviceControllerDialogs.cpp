@@ -193,11 +193,7 @@ bool CDV_VrimHpglControllerDialogBase::BeginDeviceJob()
 {
   if (m_bDeviceJob || m_pDevice == nullptr)
     return true;
-  m_pDevice->m_nHeadX = 0;
-  m_pDevice->m_nHeadY = 0;
-  m_pDevice->BuildHeader();
-  m_pDevice->Flush();
-  m_pDevice->m_bHeaderSent = true;
+  m_pDevice->SendHeader();
   m_bDeviceJob = 1;
   return true;
 }

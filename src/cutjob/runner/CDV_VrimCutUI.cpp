@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDevice.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_Dialog.h"
@@ -182,100 +183,175 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
 {
   m_pPrintState.reset();
   m_pPendingToolChange = nullptr;
-  m_pStepBegin = nullptr;
-  m_Steps.fill(nullptr);
+  m_Steps = StepTable();
   m_JobList.Clear();
   const int32_t family = cutter ? cutter->GetCompanyId() : 0;
   if (IsFamilyWithoutSteps(family))
     return;
 
-  m_pStepBegin = &CDV_VrimCutUI::BeginCut;
+  m_Steps.StepBegin = &CDV_VrimCutUI::BeginCut;
   if (family == 33)
   {
-    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
+    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
     return;
   }
   m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
   if (IsOneOf(family, {42, 46, 100, 124}))
   {
-    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
-    m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
+    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
+    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
     return;
   }
   if (family == 107 || family == 141 || (family >= 108 && family <= 115))
   {
-    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
+    m_Steps.StepCut = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
     if (family >= 108 && family <= 115)
-      m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
-    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
+      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
+    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
     return;
   }
-  if (family >= 118 && family <= 120)
+  if (family == 118)
   {
-    // These machines have no cut windows of this program: each of their steps says so.
-    m_Steps[kStepCut] = &CDV_VrimCutUI::ShowUnavailableStep;
-    m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowUnavailableStep;
-    m_Steps[kStepCalibrate] = &CDV_VrimCutUI::ShowUnavailableStep;
-    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowUnavailableStep;
-    if (family != 118)
-      m_Steps[kStepCalibrateOrigin] = &CDV_VrimCutUI::ShowUnavailableStep;
+    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogB;
+    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogB;
+    m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogB;
+    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogB;
     return;
   }
-  m_Steps[kStepCut] = &CDV_VrimCutUI::ShowCutDialog;
-  m_Steps[kStepSettings] = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-  m_Steps[kStepTestCut] = &CDV_VrimCutUI::ShowTestCutDialog;
-  m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowPrintAndCutDialog;
-  m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
-  m_Steps[kStepCalibrate] = &CDV_VrimCutUI::ShowCalibrateDialog;
-  m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowCalibrateEditDialog;
-  m_Steps[kStepAutoMarkCalibrate] = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
-  m_Steps[kStepSetOrigin] = &CDV_VrimCutUI::ShowSetOriginDialog;
-  m_Steps[kStepReplaceTool] = &CDV_VrimCutUI::ShowReplaceToolDialog;
+  if (family == 119 || family == 120)
+  {
+    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogC;
+    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogC;
+    m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogC;
+    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogC;
+    m_Steps.StepCalibrateOrigin = &CDV_VrimCutUI::ShowCalibrateOriginDialog;
+    return;
+  }
+  m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
+  m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+  m_Steps.StepTestCut = &CDV_VrimCutUI::ShowTestCutDialog;
+  m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialog;
+  m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
+  m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialog;
+  m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialog;
+  m_Steps.StepAutoMarkCalibrate = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
+  m_Steps.StepSetOrigin = &CDV_VrimCutUI::ShowSetOriginDialog;
+  m_Steps.StepReplaceTool = &CDV_VrimCutUI::ShowReplaceToolDialog;
   if (family == 65)
   {
-    m_Steps[kStepPrintAndCut] = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
-    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
+    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
+    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
   }
   else if (family == 66)
   {
-    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
-    m_Steps[kStepCalibrateEdit] = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
+    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
+    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
   }
   else if (family == 85)
   {
-    m_Steps[kStepAutoPrintAndCut] = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
+    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
   }
 }
 
-bool CDV_VrimCutUI::RunStep(StepIndex step)
+bool CDV_VrimCutUI::RunStep(StepEntry step)
 {
-  Step op = m_Steps[step];
+  Step op = m_Steps.*step;
   if (op == nullptr)
     return false;
   return (this->*op)(m_pWorkspace, m_pDocument, &m_JobList, m_pDevice);
 }
 
-bool CDV_VrimCutUI::ShowDialog(CDV_VrimCutDialogKind kind, const char* windowClass, int64_t dialogId,
-                               bool (CDV_VrimCutUI::*closed)(int64_t))
+CDV_Dialog* CDV_VrimCutUI::MakeDialog(CDV_VrimCutDialogKind kind)
 {
   CDV_VrimCutDialogFactory factory = FindFactory(kind);
-  CDV_Dialog* dialog = nullptr;
-  if (factory)
-  {
-    CDV_VrimCutDialogRequest request;
-    request.m_nFamily = GetFamily();
-    request.m_pRunner = this;
-    request.m_pWorkspace = m_pWorkspace;
-    request.m_pCutter = m_pCutter;
-    request.m_pDevice = m_pDevice;
-    request.m_pDocument = m_pDocument;
-    request.m_pJobList = &m_JobList;
-    request.m_pPrintState = m_pPrintState.get();
-    dialog = factory(request);
-  }
+  if (!factory)
+    return nullptr;
+  CDV_VrimCutDialogRequest request;
+  request.m_nFamily = GetFamily();
+  request.m_pRunner = this;
+  request.m_pWorkspace = m_pWorkspace;
+  request.m_pCutter = m_pCutter;
+  request.m_pDevice = m_pDevice;
+  request.m_pDocument = m_pDocument;
+  request.m_pJobList = &m_JobList;
+  request.m_pPrintState = m_pPrintState.get();
+  return factory(request);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  if (GetCutDialogClassName(GetFamily()) == nullptr)
+    return nullptr;
+  return MakeDialog(CDV_VrimCutDialogKind::Cut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::CutterSettings);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::TestCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreatePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::PrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreatePazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::SilhouettePrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::KnkForcePrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::KnkForceAutoPrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::AutoPrintAndCut);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::Calibrate);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::CalibrateEdit);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit);
+}
+
+CDV_Dialog* CDV_VrimCutUI::CreateAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return MakeDialog(CDV_VrimCutDialogKind::AutoMarkCalibrate);
+}
+
+bool CDV_VrimCutUI::ShowDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId,
+                               bool (CDV_VrimCutUI::*closed)(int64_t))
+{
   if (dialog == nullptr)
     return false;
   const int64_t code = m_pWorkspace->RunCutDialog(dialog, windowClass, dialogId);
@@ -287,12 +363,9 @@ bool CDV_VrimCutUI::ShowDialog(CDV_VrimCutDialogKind kind, const char* windowCla
   return true;
 }
 
-bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  const int32_t family = GetFamily();
-  if (IsFamilyWithoutSteps(family) || (family >= 118 && family <= 120))
-    return false;
-  return ShowDialog(CDV_VrimCutDialogKind::Cut, kCutSettingsClass, kCutSettingsId, &CDV_VrimCutUI::OnCutDialogClosed);
+  return ShowDialog(CreateCutDialog(workspace, document, jobs, device), kCutSettingsClass, kCutSettingsId, &CDV_VrimCutUI::OnCutDialogClosed);
 }
 
 bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
@@ -301,28 +374,28 @@ bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDoc
   return ShowCutDialog(w, d, j, v);
 }
 
-bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
   // The two Tamber Vantor families use the base window.
   const char* windowClass = GetFamily() == 39 ? "CDVNS_VrimCutterSettingsWindowController_Vzk" : kCutterSettingsClass;
-  return ShowDialog(CDV_VrimCutDialogKind::CutterSettings, windowClass, kCutterSettingsId,
+  return ShowDialog(CreateCutterSettingsDialog(workspace, document, jobs, device), windowClass, kCutterSettingsId,
                     &CDV_VrimCutUI::OnCutterSettingsClosed);
 }
 
-bool CDV_VrimCutUI::ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowTestCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::TestCut, kTestCutClass, kTestCutId, &CDV_VrimCutUI::OnTestCutClosed);
+  return ShowDialog(CreateTestCutDialog(workspace, document, jobs, device), kTestCutClass, kTestCutId, &CDV_VrimCutUI::OnTestCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::PrintAndCut, "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
+  return ShowDialog(CreatePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
                     &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::AutoPrintAndCut, "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
+  return ShowDialog(CreateAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
                     &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
@@ -332,87 +405,130 @@ bool CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog(CDV_VrimCutWorkspace* w, CDV_
   return ShowAutoPrintAndCutDialog(w, d, j, v);
 }
 
-bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                     CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                     CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, "CDVNS_VrimPazzlesPrint2CutWindowController",
+  return ShowDialog(CreatePazzlesAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimPazzlesPrint2CutWindowController",
                     kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                    CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                    CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::SilhouettePrintAndCut, "CDVNS_VrimSilhouettePrint2CutWindowController",
+  return ShowDialog(CreateSilhouettePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimSilhouettePrint2CutWindowController",
                     kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                  CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                  CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::KnkForcePrintAndCut, "CDVNS_VrimKnkForcePrint2CutWindowController",
+  return ShowDialog(CreateKnkForcePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimKnkForcePrint2CutWindowController",
                     kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                      CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                      CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::KnkForceAutoPrintAndCut, "CDVNS_VrimKnkForcePrint2CutWindowController",
+  return ShowDialog(CreateKnkForceAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimKnkForcePrint2CutWindowController",
                     kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::Calibrate, "CDVNS_VrimHpglCalibrateWindowController", kCalibrateId,
+  return ShowDialog(CreateCalibrateDialog(workspace, document, jobs, device), "CDVNS_VrimHpglCalibrateWindowController", kCalibrateId,
                     &CDV_VrimCutUI::OnCalibrateClosed);
 }
 
-bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::CalibrateEdit, kCalibrateEditClass, kCalibrateEditId,
+  return ShowDialog(CreateCalibrateEditDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
                     &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
-bool CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                    CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                    CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::CalibrateEdit, "CDVNS_VrimKnkOrbitCalibrateEditWindowController",
+  return ShowDialog(CreateCalibrateEditDialog(workspace, document, jobs, device), "CDVNS_VrimKnkOrbitCalibrateEditWindowController",
                     kCalibrateEditId, &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
-bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                      CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                      CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, kCalibrateEditClass, kCalibrateEditId,
+  return ShowDialog(CreateSilhouetteCalibrateEditDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
                     &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
-bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
+                                                CDV_VrimDevice* device)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::AutoMarkCalibrate, kCalibrateEditClass, kCalibrateEditId,
+  return ShowDialog(CreateAutoMarkCalibrateDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
                     &CDV_VrimCutUI::OnAutoMarkCalibrateClosed);
 }
 
 bool CDV_VrimCutUI::ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::SetOrigin, "CDVNS_VrimHpglSetOriginWindowController", 2206,
+  return ShowDialog(MakeDialog(CDV_VrimCutDialogKind::SetOrigin), "CDVNS_VrimHpglSetOriginWindowController", 2206,
                     &CDV_VrimCutUI::OnSetOriginClosed);
 }
 
 bool CDV_VrimCutUI::ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(CDV_VrimCutDialogKind::ReplaceTool, "CDVNS_VrimHpglReplaceToolWindowController", 2217,
+  return ShowDialog(MakeDialog(CDV_VrimCutDialogKind::ReplaceTool), "CDVNS_VrimHpglReplaceToolWindowController", 2217,
                     &CDV_VrimCutUI::OnReplaceToolClosed);
 }
 
-bool CDV_VrimCutUI::ShowUnavailableStep(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                        CDV_VrimDevice*)
+bool CDV_VrimCutUI::ReportNoCutWindows(int textId)
 {
-  workspace->ShowMessage(kVrimStringTitleApp, GetFamily() == 118 ? kVrimStringCutterNotFound : kVrimStringCutterNotFoundOther,
-                         kVrimStyleError);
+  m_pWorkspace->ShowMessage(kVrimStringTitleApp, textId, kVrimStyleError);
   m_nNextJob = kVrimCutStopIndex;
   NextJob();
   return true;
+}
+
+bool CDV_VrimCutUI::ShowCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFound);
+}
+
+bool CDV_VrimCutUI::ShowCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
+}
+
+bool CDV_VrimCutUI::ShowPrintAndCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFound);
+}
+
+bool CDV_VrimCutUI::ShowPrintAndCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFound);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateEditDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFound);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateEditDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
+}
+
+bool CDV_VrimCutUI::ShowCalibrateOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+{
+  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,15 +547,15 @@ bool CDV_VrimCutUI::StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags)
     m_nRunFlags = flags;
     if (!TakeDevice())
       return false;
-    if (HasStep(kStepSettings))
+    if (HasStep(&StepTable::StepSettings))
     {
-      RunStep(kStepSettings);
+      RunStep(&StepTable::StepSettings);
       return true;
     }
   }
-  if (m_pStepBegin == nullptr)
+  if (m_Steps.StepBegin == nullptr)
     return false;
-  return (this->*m_pStepBegin)(cutter, flags);
+  return (this->*m_Steps.StepBegin)(cutter, flags);
 }
 
 bool CDV_VrimCutUI::StartCalibrate(CDV_VrimCutter* cutter)
@@ -451,9 +567,9 @@ bool CDV_VrimCutUI::StartCalibrate(CDV_VrimCutter* cutter)
     return false;
   CDV_VrimCutterSettings* settings = GetSettings();
   if (settings && settings->GetRegMarkMode() == 2)
-    RunStep(kStepAutoMarkCalibrate);
+    RunStep(&StepTable::StepAutoMarkCalibrate);
   else
-    RunStep(kStepCalibrate);
+    RunStep(&StepTable::StepCalibrate);
   return false;
 }
 
@@ -464,7 +580,7 @@ bool CDV_VrimCutUI::StartCalibrateOrigin(CDV_VrimCutter* cutter)
   m_nRunFlags = CUTRUN_CALIBRATE_ORIGIN;
   if (!TakeDevice())
     return false;
-  RunStep(kStepCalibrateOrigin);
+  RunStep(&StepTable::StepCalibrateOrigin);
   return false;
 }
 
@@ -509,6 +625,8 @@ bool CDV_VrimCutUI::BeginCut(CDV_VrimCutter* cutter, uint64_t flags)
 {
   m_pCutter = cutter;
   m_nRunFlags = flags;
+  if (CDV_VrimCutterSettings* settings = GetSettings())
+    PublishOriginOffsets(*settings);
   if (!TakeDevice())
     return false;
   if (!m_OutputFile.IsEmpty())
@@ -562,14 +680,14 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
         else
           m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut, kVrimStyleError);
       }
-      else if (!RunStep(kStepAutoPrintAndCut))
+      else if (!RunStep(&StepTable::StepAutoPrintAndCut))
       {
         m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNoAutoPrintAndCut, kVrimStyleNotice);
       }
     }
     else
     {
-      RunStep(kStepPrintAndCut);
+      RunStep(&StepTable::StepPrintAndCut);
     }
     return false;
   }
@@ -608,7 +726,7 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
     }
     return false;
   }
-  if (!RunStep(kStepCut))
+  if (!RunStep(&StepTable::StepCut))
   {
     // No cut window for this family: the run ends here.
     m_nNextJob = kVrimCutStopIndex;
@@ -666,19 +784,19 @@ bool CDV_VrimCutUI::OnCutDialogClosed(int64_t code)
         settings->m_nSheetCounter = 1;
       return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
     case kVrimCodeCalibrate:
-      return RunStep(kStepCalibrateEdit);
+      return RunStep(&StepTable::StepCalibrateEdit);
     case kVrimCodeOrigin:
-      return RunStep(kStepSetOrigin);
+      return RunStep(&StepTable::StepSetOrigin);
     case kVrimCodeSettings:
-      return RunStep(kStepSettings);
+      return RunStep(&StepTable::StepSettings);
     case kVrimCodeTestCut:
-      if (HasStep(kStepTestCut))
-        return RunStep(kStepTestCut);
+      if (HasStep(&StepTable::StepTestCut))
+        return RunStep(&StepTable::StepTestCut);
       m_pWorkspace->BeforeCutJobs();
       m_JobList.SetOutputPath(m_pDevice ? m_pDevice->GetOutputFile() : nullptr);
       return PrepareJobs(&m_JobList);
     case kVrimCodeReplaceTool:
-      return RunStep(kStepReplaceTool);
+      return RunStep(&StepTable::StepReplaceTool);
     default:
       m_nNextJob = kVrimCutStopIndex;
       return NextJob();
@@ -717,12 +835,12 @@ bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
   if (code == kVrimCodeCalibrate)
   {
     if (family == 66)
-      return HasStep(kStepCalibrateEdit) ? RunStep(kStepCalibrate) : false;
+      return HasStep(&StepTable::StepCalibrateEdit) ? RunStep(&StepTable::StepCalibrate) : false;
     if (family == 65)
-      return RunStep(kStepCalibrateEdit);
+      return RunStep(&StepTable::StepCalibrateEdit);
     if (settings && settings->GetRegMarkMode() == 2)
-      return RunStep(kStepAutoMarkCalibrate);
-    return RunStep(kStepCalibrate);
+      return RunStep(&StepTable::StepAutoMarkCalibrate);
+    return RunStep(&StepTable::StepCalibrate);
   }
   if (code == kVrimCodeNext || code == kDV_EndOK)
   {
@@ -741,11 +859,11 @@ bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
 bool CDV_VrimCutUI::OnCalibrateClosed(int64_t code)
 {
   if (code == kVrimCodeEdit)
-    return RunStep(kStepCalibrateEdit);
+    return RunStep(&StepTable::StepCalibrateEdit);
   if (m_nRunFlags & CUTRUN_CALIBRATE)
     return false;
   if (m_nRunFlags & CUTRUN_LASER_CALIBRATE)
-    return RunStep(kStepCalibrateOrigin);
+    return RunStep(&StepTable::StepCalibrateOrigin);
   return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
 }
 
@@ -768,7 +886,7 @@ bool CDV_VrimCutUI::OnLaserCalibrateChosen(int64_t code)
   if (code != kVrimCodeLaser)
     return false;
   m_nRunFlags = CUTRUN_LASER_CALIBRATE;
-  return RunStep(kStepCalibrate);
+  return RunStep(&StepTable::StepCalibrate);
 }
 
 bool CDV_VrimCutUI::OnColourJobClosed(int64_t code)
@@ -791,7 +909,7 @@ bool CDV_VrimCutUI::OnContinueOrCalibrate(int64_t code)
     return PrepareJobs(&m_JobList);
   }
   if (code == kVrimCodeCalibrate)
-    return RunStep(kStepCalibrateOrigin);
+    return RunStep(&StepTable::StepCalibrateOrigin);
   return false;
 }
 

@@ -186,22 +186,24 @@ public:
   using Step = bool (CDV_VrimCutUI::*)(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   using BeginStep = bool (CDV_VrimCutUI::*)(CDV_VrimCutter*, uint64_t);
 
-  // The twelve steps after StepBegin, in table order.
-  enum StepIndex
+  // The family's step table: every entry an operation of the runner or empty (the family has
+  // no such step). InstallFamilyHooks fills it from the family code at the start of a command.
+  struct StepTable
   {
-    kStepCut,
-    kStepSettings,
-    kStepTestCut,
-    kStepPrintAndCut,
-    kStepAutoPrintAndCut,
-    kStepCalibrate,
-    kStepCalibrateEdit,
-    kStepAutoMarkCalibrate,
-    kStepCalibrateOrigin,
-    kStepSetOrigin,
-    kStepReplaceTool,
-    kStepCount
+    BeginStep StepBegin = nullptr;
+    Step StepCut = nullptr;
+    Step StepSettings = nullptr;
+    Step StepTestCut = nullptr;
+    Step StepPrintAndCut = nullptr;
+    Step StepAutoPrintAndCut = nullptr;
+    Step StepCalibrate = nullptr;
+    Step StepCalibrateEdit = nullptr;
+    Step StepAutoMarkCalibrate = nullptr;
+    Step StepCalibrateOrigin = nullptr;
+    Step StepSetOrigin = nullptr;
+    Step StepReplaceTool = nullptr;
   };
+  using StepEntry = Step StepTable::*;
 
   explicit CDV_VrimCutUI(CDV_VrimCutWorkspace* workspace);
   // Waits for a send still running, then closes and deletes the device.
@@ -254,10 +256,26 @@ public:
 
   // ---- family steps
   void InstallFamilyHooks(CDV_VrimCutter* cutter);
-  bool HasStep(StepIndex step) const { return m_Steps[step] != nullptr; }
-  bool HasBeginStep() const { return m_pStepBegin != nullptr; }
+  bool HasStep(StepEntry step) const { return m_Steps.*step != nullptr; }
+  bool HasBeginStep() const { return m_Steps.StepBegin != nullptr; }
   // Runs a step; false (nothing done) when the family has none.
-  bool RunStep(StepIndex step);
+  bool RunStep(StepEntry step);
+
+  // Dialog factories: each makes the family's dialog of its kind (null: none for the family),
+  // with the runner stored in it; the caller owns it.
+  virtual CDV_Dialog* CreateCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreatePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreatePazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  virtual CDV_Dialog* CreateAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
 
   // Show operations (the step table points at them).
   bool ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
@@ -278,8 +296,17 @@ public:
   bool ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  // The steps of the families whose machines have no windows of this program yet: they say so.
-  bool ShowUnavailableStep(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  // The steps of the Tamber families (B: 118, C: 119 and 120), whose machines have no cut windows
+  // of this program: each says so and ends the run.
+  bool ShowCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowPrintAndCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowPrintAndCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateEditDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateEditDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  bool ShowCalibrateOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
 
   // ---- state (read by tests and by the windows)
   CDV_VrimCutWorkspace* GetWorkspace() const { return m_pWorkspace; }
@@ -309,8 +336,13 @@ protected:
   // Waits, serving the main queue, until the worker has returned from the send.
   void WaitForWorker();
   bool PrepareJobsAfterDialog();
-  bool ShowDialog(CDV_VrimCutDialogKind kind, const char* windowClass, int64_t dialogId,
-                  bool (CDV_VrimCutUI::*closed)(int64_t));
+  // The registered factory's dialog of a kind for this run (null: none).
+  CDV_Dialog* MakeDialog(CDV_VrimCutDialogKind kind);
+  // Runs the dialog modally through the workspace and reports its end code; false without one.
+  bool ShowDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId, bool (CDV_VrimCutUI::*closed)(int64_t));
+  // The Tamber families' steps: the message (text id) that their machines have no cut windows
+  // here; the run ends.
+  bool ReportNoCutWindows(int textId);
   void EndRun();
   void NewProgressObject();
   bool TakeDevice();
@@ -334,8 +366,7 @@ protected:
   int64_t m_nErrors = 0;
   bool m_bSaveToFile = false;
   CDV_Path m_OutputFile;
-  BeginStep m_pStepBegin = nullptr;
-  std::array<Step, kStepCount> m_Steps{};
+  StepTable m_Steps;
   std::atomic<bool> m_bWorkerBusy{false};
   bool m_bTraceJobReady = false;  // the laser trace's one job is in the list
 };

@@ -57,7 +57,7 @@ bool CDV_VrimCutColorJobDialog4::OnInitDialog()
   CDV_VrimCutSettingsMaterialControls4::AttachControls();
   CDV_VrimCutSettingsMaterialControls4::InitControls();
   // The tool of a job is fixed by the job.
-  m_dropTool.Enable(false);
+  m_comboTool.Enable(false);
   ShowValueGroup(m_bShowValueGroup);
   ShowToolGroup(m_bShowToolGroup);
   AttachControls();
@@ -88,13 +88,13 @@ void CDV_VrimCutColorJobDialog4::ShowValueGroup(bool show)
     return;
   m_Speed.ShowGroup(false, false);
   m_Pressure.ShowGroup(false, false);
-  m_dropMaterial.Show(false);
+  m_comboPreset.Show(false);
 }
 
 void CDV_VrimCutColorJobDialog4::ShowToolGroup(bool show)
 {
   m_staticTool.Show(show);
-  m_dropTool.Show(show);
+  m_comboTool.Show(show);
 }
 
 void CDV_VrimCutColorJobDialog4::DataToControls()
@@ -132,7 +132,7 @@ void CDV_VrimCutColorJobDialog4::DataToControls()
   // The values of the job's tool, or nothing chosen without a job.
   CDV_VrimCutSettingsMaterialControls4::DataToControls();
   if (job == nullptr)
-    m_dropMaterial.SetCurSel(-1);
+    m_comboPreset.SetCurSel(-1);
 }
 
 bool CDV_VrimCutColorJobDialog4::ControlsToData()

@@ -101,11 +101,11 @@ bool CDV_VrimCutSettings2Dialog::AttachControls()
 {
   const uint64_t wordA = m_pCutter ? m_pCutter->GetCapabilityBits() : 0;
   const uint64_t wordB = m_pCutter ? m_pCutter->GetCapabilityBits2() : 0;
-  AttachControl(kVrimCutTabTag, &m_Tab);
-  AttachControl(kVrimCutZoomInTag, &m_buttonZoomIn);
-  AttachControl(kVrimCutZoomOutTag, &m_buttonZoomOut);
-  AttachControl(kVrimCutZoomDesignTag, &m_buttonZoomDesign);
-  AttachControl(kVrimCutZoomFitTag, &m_buttonZoomFit);
+  AttachControl(kVrimCutTabTag, &m_controlTab);
+  AttachControl(kVrimCutZoomInTag, &m_buttonPreviewZoomIn);
+  AttachControl(kVrimCutZoomOutTag, &m_buttonPreviewZoomOut);
+  AttachControl(kVrimCutZoomDesignTag, &m_buttonPreviewZoomSelect);
+  AttachControl(kVrimCutZoomFitTag, &m_buttonPreviewZoomFit);
   AttachControl(kVrimCutPrintAndCutTag, &m_buttonPrintCut);
   AttachControl(kVrimCutAreaTestTag, &m_buttonAreaTest);
   if (wordA & kVrimCapSetOrigin)
@@ -175,7 +175,7 @@ bool CDV_VrimCutSettings2Dialog::CreatePanes()
   m_vPanes.clear();
   if (CreateGeneralPaneView())
   {
-    m_Tab.AddPageId(m_pGeneral.get(), kVrimCutPaneGeneralClass, kVrimStringTabGeneral);
+    m_controlTab.AddPageId(m_pGeneral.get(), kVrimCutPaneGeneralClass, kVrimStringTabGeneral);
     m_vPanes.push_back(m_pGeneral.get());
   }
   m_pColors = std::make_unique<CDV_VrimCutSettings2Pane_CutByColor>(this);
@@ -201,10 +201,10 @@ bool CDV_VrimCutSettings2Dialog::CreatePanes()
         !entry.pane->CreateChildFromNib(GetAppInstance(), entry.view, kVrimCutPaneContainerTag, nullptr, this,
                                         entry.paneId, false))
       continue;
-    if (m_Tab.AddPageId(entry.pane, entry.view, entry.title) >= 0)
+    if (m_controlTab.AddPageId(entry.pane, entry.view, entry.title) >= 0)
       m_vPanes.push_back(entry.pane);
   }
-  m_Tab.SetCurSel(0);
+  m_controlTab.SetCurSel(0);
   return true;
 }
 
@@ -234,7 +234,7 @@ void CDV_VrimCutSettings2Dialog::ShowRefusedTab(CDV_Dialog* pane)
 {
   const auto at = std::find(m_vPanes.begin(), m_vPanes.end(), pane);
   if (at != m_vPanes.end())
-    m_Tab.SetCurSel(at - m_vPanes.begin());
+    m_controlTab.SetCurSel(at - m_vPanes.begin());
 }
 
 void CDV_VrimCutSettings2Dialog::ShowRefusedPane(CDV_Dialog* pane)

@@ -129,13 +129,13 @@ public:
   CDV_VrimCutSettings2Pane_Tiles* GetTilesPane() const { return m_pTiles.get(); }
   CDV_VrimCutSettings2Pane_Weed* GetExtrasPane() const { return m_pExtras.get(); }
   const std::vector<CDV_Dialog*>& GetPanes() const { return m_vPanes; }
-  CDV_ControlTab& GetTab() { return m_Tab; }
+  CDV_ControlTab& GetTab() { return m_controlTab; }
   // How often jobs were built (each ControlsToData that got past the panes).
   int64_t GetJobBuildCount() const { return m_nJobBuilds; }
   // The current sub-model's settings record (null without a cutter).
   CDV_VrimCutterSettings* GetSettings() const;
 
-  CDV_ControlButton m_buttonZoomIn, m_buttonZoomOut, m_buttonZoomDesign, m_buttonZoomFit;
+  CDV_ControlButton m_buttonPreviewZoomIn, m_buttonPreviewZoomOut, m_buttonPreviewZoomSelect, m_buttonPreviewZoomFit;
   CDV_ControlButton m_buttonPrintCut, m_buttonAreaTest, m_buttonSetOrigin, m_buttonSave;
   CDV_ControlButton m_buttonCancel, m_buttonCut, m_buttonCutOrder;
   CDV_ControlButtonSticky m_buttonTarget;
@@ -157,7 +157,7 @@ protected:
   CDV_VrimCutJobList* m_pJobs;                // not owned
   CDV_VrimDevice* m_pDevice;                  // not owned
   CDV_VrimCutter* m_pCutter;                  // the device's cutter; not owned
-  CDV_ControlTab m_Tab;
+  CDV_ControlTab m_controlTab;
   std::unique_ptr<CDV_VrimCutSettings2Pane_General4> m_pGeneral;
   // The panes after the general one.
   std::unique_ptr<CDV_VrimCutSettings2Pane_CutByColor> m_pColors;

@@ -27,7 +27,7 @@ GroupKey KeyOf(const CDV_VrimCutByColor::CUT_COLOR_GROUP& group)
 }  // namespace
 
 CDV_VrimCutSettings2Pane_CutByColor::CDV_VrimCutSettings2Pane_CutByColor(CDV_VrimCutSettings2Dialog* host)
-    : CDV_VrimCutSettings2Pane(host), m_listColors(host)
+    : CDV_VrimCutSettings2Pane(host), m_controlCutColorsView(host)
 {
 }
 
@@ -35,18 +35,18 @@ CDV_VrimCutSettings2Pane_CutByColor::~CDV_VrimCutSettings2Pane_CutByColor() = de
 
 bool CDV_VrimCutSettings2Pane_CutByColor::OnInitDialog()
 {
-  AttachControl(kVrimColorsModeTag, &m_dropMode);
-  AttachControl(kVrimColorsSourceTag, &m_dropSource);
-  m_dropMode.AddStringId(kVrimStringColorsJobPerColor);
-  m_dropMode.AddStringId(kVrimStringColorsOneJob);
-  m_dropMode.SetCurSel(1);
-  m_dropSource.AddStringId(kVrimStringColorsSourceFirst);
-  m_dropSource.AddStringId(kVrimStringColorsSourceSecond);
-  m_dropSource.SetCurSel(0);
-  AttachControl(kVrimColorsListTag, &m_listColors);
-  AttachControl(kVrimPaneCheckAllTag, &m_checkAll);
-  AttachControl(kVrimColorsScrollTag, &m_scrollColors);
-  m_listColors.AttachScrollView(&m_scrollColors);
+  AttachControl(kVrimColorsModeTag, &m_comboCutColors);
+  AttachControl(kVrimColorsSourceTag, &m_comboCutColorsUse);
+  m_comboCutColors.AddStringId(kVrimStringColorsJobPerColor);
+  m_comboCutColors.AddStringId(kVrimStringColorsOneJob);
+  m_comboCutColors.SetCurSel(1);
+  m_comboCutColorsUse.AddStringId(kVrimStringColorsSourceFirst);
+  m_comboCutColorsUse.AddStringId(kVrimStringColorsSourceSecond);
+  m_comboCutColorsUse.SetCurSel(0);
+  AttachControl(kVrimColorsListTag, &m_controlCutColorsView);
+  AttachControl(kVrimPaneCheckAllTag, &m_checkCheckUncheckAll);
+  AttachControl(kVrimColorsScrollTag, &m_controlCutColorsScrollView);
+  m_controlCutColorsView.AttachScrollView(&m_controlCutColorsScrollView);
   return true;
 }
 
@@ -58,14 +58,14 @@ void CDV_VrimCutSettings2Pane_CutByColor::DataToControls()
   if (jobs != nullptr && (source == 0 || source == 1) && (source == 1) != jobs->m_colorGroups.IsByLineColor())
     ApplyColorSource(source);
   if (jobs != nullptr)
-    m_dropSource.SetCurSel(jobs->m_colorGroups.IsByLineColor() ? 1 : 0);
+    m_comboCutColorsUse.SetCurSel(jobs->m_colorGroups.IsByLineColor() ? 1 : 0);
   const int64_t mode = ApplicationSettings().GetCode(kColorJobsKey);
   if (mode == 0)
-    m_dropMode.SetCurSel(1);
+    m_comboCutColors.SetCurSel(1);
   else if (mode == 1)
-    m_dropMode.SetCurSel(0);
-  m_listColors.SetGroups(jobs ? &jobs->m_colorGroups : nullptr);
-  m_listColors.ScrollTo(0, 0);
+    m_comboCutColors.SetCurSel(0);
+  m_controlCutColorsView.SetGroups(jobs ? &jobs->m_colorGroups : nullptr);
+  m_controlCutColorsView.ScrollTo(0, 0);
 }
 
 bool CDV_VrimCutSettings2Pane_CutByColor::ControlsToData()
@@ -76,7 +76,7 @@ bool CDV_VrimCutSettings2Pane_CutByColor::ControlsToData()
     ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut);
     return false;
   }
-  const int64_t entry = m_dropMode.GetCurSel();
+  const int64_t entry = m_comboCutColors.GetCurSel();
   if (entry == 0)
     ApplicationSettings().SetCode(kColorJobsKey, 1);
   else if (entry == 1)
@@ -100,8 +100,8 @@ void CDV_VrimCutSettings2Pane_CutByColor::ApplyColorSource(int64_t source)
     for (const GroupKey& key : unmarked)
       if (KeyOf(*group) == key)
         group->m_bEnabled = 0;
-  m_listColors.SetGroups(&groups);
-  m_listColors.Refresh(true);
+  m_controlCutColorsView.SetGroups(&groups);
+  m_controlCutColorsView.Refresh(true);
 }
 
 int64_t CDV_VrimCutSettings2Pane_CutByColor::OnCommand(int64_t id, int64_t* result)
@@ -111,7 +111,7 @@ int64_t CDV_VrimCutSettings2Pane_CutByColor::OnCommand(int64_t id, int64_t* resu
   {
     case kVrimColorsSourceTag:
     {
-      const int64_t entry = m_dropSource.GetCurSel();
+      const int64_t entry = m_comboCutColorsUse.GetCurSel();
       if (entry == 0 || entry == 1)
       {
         ApplicationSettings().SetCode(kColorSourceKey, entry);
@@ -121,14 +121,14 @@ int64_t CDV_VrimCutSettings2Pane_CutByColor::OnCommand(int64_t id, int64_t* resu
     }
     case kVrimColorsModeTag:
     {
-      const int64_t entry = m_dropMode.GetCurSel();
+      const int64_t entry = m_comboCutColors.GetCurSel();
       if (entry == 0 || entry == 1)
         ApplicationSettings().SetCode(kColorJobsKey, entry == 0 ? 1 : 0);
       return 1;
     }
     case kVrimPaneCheckAllTag:
       // The list tells the window, which refreshes its preview, and redraws itself.
-      m_listColors.SetAllEnabled(m_checkAll.GetCheck() != 0);
+      m_controlCutColorsView.SetAllEnabled(m_checkCheckUncheckAll.GetCheck() != 0);
       return 1;
     default:
       return 0;

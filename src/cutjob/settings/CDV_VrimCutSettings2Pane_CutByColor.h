@@ -27,8 +27,8 @@ public:
   // Groups the colours by the source (0 or 1), keeping the marks of the colours that remain.
   void ApplyColorSource(int64_t source);
 
-  CDV_ControlDropList m_dropMode, m_dropSource;
-  CDV_VrimControlCutColors m_listColors;
-  CDV_VrimControlCutColorsScrollView m_scrollColors;
-  CDV_ControlCheckBox m_checkAll;
+  CDV_ControlDropList m_comboCutColors, m_comboCutColorsUse;
+  CDV_VrimControlCutColors m_controlCutColorsView;
+  CDV_VrimControlCutColorsScrollView m_controlCutColorsScrollView;
+  CDV_ControlCheckBox m_checkCheckUncheckAll;
 };

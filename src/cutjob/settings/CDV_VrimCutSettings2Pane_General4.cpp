@@ -96,7 +96,7 @@ CDV_VrimCutJobList* CDV_VrimCutSettings2Pane_General4::GetJobList()
 void CDV_VrimCutSettings2Pane_General4::OnCutSelection()
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->m_bSelectionOnly = m_checkSelection.GetCheck() != 0;
+    settings->m_bSelectionOnly = m_checkCutSelection.GetCheck() != 0;
   if (m_pHost)
     m_pHost->ApplyCutSelectionToPreview();
 }
@@ -129,7 +129,7 @@ void CDV_VrimCutSettings2Pane_General4::ShowModel()
   if (cutter == nullptr)
     return;
   const int64_t current = cutter->GetCurrentSubModel();
-  m_dropModel.SetCurSel(current >= 0 && current < m_dropModel.GetCount() ? current : 0);
+  m_comboModel.SetCurSel(current >= 0 && current < m_comboModel.GetCount() ? current : 0);
   UpdateSpeedPressureRanges();
 }
 

@@ -33,25 +33,25 @@ CDV_VrimCutterSettings_Craftwell* CDV_VrimCutSettings2Pane_General4_Ecraft::GetE
 bool CDV_VrimCutSettings2Pane_General4_Ecraft::AttachControls()
 {
   const bool attached = CDV_VrimCutSettings2Pane_General4::AttachControls();
-  AttachControl(kVrimTagEcraftFirmware, &m_dropFirmware);
-  AttachControl(kVrimTagEcraftCutDraw, &m_dropCutDraw);
-  AttachControl(kVrimTagEcraftPaper, &m_dropPaper);
+  AttachControl(kVrimTagEcraftFirmware, &m_comboFirmware);
+  AttachControl(kVrimTagEcraftCutDraw, &m_comboCutDraw);
+  AttachControl(kVrimTagEcraftPaper, &m_comboPaperMode);
   return attached;
 }
 
 bool CDV_VrimCutSettings2Pane_General4_Ecraft::InitControls()
 {
-  m_dropFirmware.ResetContent();
-  m_dropFirmware.AddString("1.x");
-  m_dropFirmware.AddString("2.x");
-  m_dropCutDraw.ResetContent();
+  m_comboFirmware.ResetContent();
+  m_comboFirmware.AddString("1.x");
+  m_comboFirmware.AddString("2.x");
+  m_comboCutDraw.ResetContent();
   for (int id = kStringCutDrawFirst; id < kStringCutDrawFirst + 3; ++id)
-    m_dropCutDraw.AddStringId(id);
-  m_dropCutDraw.SetCurSel(0);
-  m_dropPaper.ResetContent();
+    m_comboCutDraw.AddStringId(id);
+  m_comboCutDraw.SetCurSel(0);
+  m_comboPaperMode.ResetContent();
   for (int id = kStringPaperFirst; id < kStringPaperFirst + 2; ++id)
-    m_dropPaper.AddStringId(id);
-  m_dropPaper.SetCurSel(0);
+    m_comboPaperMode.AddStringId(id);
+  m_comboPaperMode.SetCurSel(0);
   // The overcut field counts in millimetres with spin arrows.
   m_editOvercut.SetDisplayOption(6);
   m_editOvercut.AttachSpinArrows(0.0, 100.0, 0.05);
@@ -64,9 +64,9 @@ void CDV_VrimCutSettings2Pane_General4_Ecraft::DataToControls()
   CDV_VrimCutterSettings_Craftwell* settings = GetEcraftSettings();
   if (settings == nullptr)
     return;
-  m_dropFirmware.SetCurSel(ClampIndex(settings->m_nFirmwareGeneration, 1));
-  m_dropCutDraw.SetCurSel(ClampIndex(settings->m_nCutDrawMode, 2));
-  m_dropPaper.SetCurSel(ClampIndex(settings->m_nPaperMode, 1));
+  m_comboFirmware.SetCurSel(ClampIndex(settings->m_nFirmwareGeneration, 1));
+  m_comboCutDraw.SetCurSel(ClampIndex(settings->m_nCutDrawMode, 2));
+  m_comboPaperMode.SetCurSel(ClampIndex(settings->m_nPaperMode, 1));
   if ((GetCapabilitiesA() & kVrimCapA_OvercutField) != 0)
     if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
       m_editOvercut.SetText(FormatCLocale("%.2f", settings->GetToolOvercutMm(tool)).c_str(), false);
@@ -79,9 +79,9 @@ bool CDV_VrimCutSettings2Pane_General4_Ecraft::ControlsToData()
   CDV_VrimCutterSettings_Craftwell* settings = GetEcraftSettings();
   if (settings == nullptr)
     return true;
-  settings->m_nFirmwareGeneration = ClampIndex(m_dropFirmware.GetCurSel(), 1);
-  settings->m_nCutDrawMode = ClampIndex(m_dropCutDraw.GetCurSel(), 2);
-  settings->m_nPaperMode = ClampIndex(m_dropPaper.GetCurSel(), 1);
+  settings->m_nFirmwareGeneration = ClampIndex(m_comboFirmware.GetCurSel(), 1);
+  settings->m_nCutDrawMode = ClampIndex(m_comboCutDraw.GetCurSel(), 2);
+  settings->m_nPaperMode = ClampIndex(m_comboPaperMode.GetCurSel(), 1);
   double millimetres = 0.0;
   if ((GetCapabilitiesA() & kVrimCapA_OvercutField) != 0 && m_editOvercut.GetDouble(millimetres))
     if (CDV_VrimCutterSettingsToolData* tool = settings->GetCutTool(0))
@@ -96,6 +96,6 @@ int64_t CDV_VrimCutSettings2Pane_General4_Ecraft::OnCommand(int64_t id, int64_t*
   if (id != kVrimTagEcraftFirmware)
     return 0;
   if (CDV_VrimCutterSettings_Craftwell* settings = GetEcraftSettings())
-    settings->m_nFirmwareGeneration = ClampIndex(m_dropFirmware.GetCurSel(), 1);
+    settings->m_nFirmwareGeneration = ClampIndex(m_comboFirmware.GetCurSel(), 1);
   return 1;
 }

@@ -26,7 +26,7 @@ public:
   // The eCraft record of the current sub-model (null for another record kind).
   CDV_VrimCutterSettings_Craftwell* GetEcraftSettings() const;
 
-  CDV_ControlDropList m_dropFirmware;
-  CDV_ControlDropList m_dropCutDraw;
-  CDV_ControlDropList m_dropPaper;
+  CDV_ControlDropList m_comboFirmware;
+  CDV_ControlDropList m_comboCutDraw;
+  CDV_ControlDropList m_comboPaperMode;
 };

@@ -24,19 +24,19 @@ CDV_VrimCutterSettings_KnkOrbit* CDV_VrimCutSettings2Pane_General4_KnkOrbit::Get
 bool CDV_VrimCutSettings2Pane_General4_KnkOrbit::AttachControls()
 {
   const bool attached = CDV_VrimCutSettings2Pane_General4::AttachControls();
-  AttachControl(kVrimTagOrbitMode, &m_dropOrbit);
+  AttachControl(kVrimTagOrbitMode, &m_comboOrbitMode);
   AttachControl(kVrimTagOrbitDiameterCaption, &m_staticDiameter);
   AttachControl(kVrimTagOrbitDiameter, &m_editDiameter);
-  AttachControl(kVrimTagOrbitMotor, &m_checkMotor);
+  AttachControl(kVrimTagOrbitMotor, &m_checkEnableMotor);
   return attached;
 }
 
 bool CDV_VrimCutSettings2Pane_General4_KnkOrbit::InitControls()
 {
-  m_dropOrbit.ResetContent();
-  m_dropOrbit.AddStringId(kVrimStringOrbitNone);
-  m_dropOrbit.AddString("Orbit");
-  m_dropOrbit.AddString("Cylinder");
+  m_comboOrbitMode.ResetContent();
+  m_comboOrbitMode.AddStringId(kVrimStringOrbitNone);
+  m_comboOrbitMode.AddString("Orbit");
+  m_comboOrbitMode.AddString("Cylinder");
   return CDV_VrimCutSettings2Pane_General4::InitControls();
 }
 
@@ -47,7 +47,7 @@ void CDV_VrimCutSettings2Pane_General4_KnkOrbit::ShowRotaryControls(int64_t mode
   const bool rotary = mode != 0;
   m_staticDiameter.Show(rotary);
   m_editDiameter.Show(rotary);
-  m_checkMotor.Show(rotary);
+  m_checkEnableMotor.Show(rotary);
 }
 
 void CDV_VrimCutSettings2Pane_General4_KnkOrbit::DataToControls()
@@ -56,10 +56,10 @@ void CDV_VrimCutSettings2Pane_General4_KnkOrbit::DataToControls()
   CDV_VrimCutterSettings_KnkOrbit* settings = GetOrbitSettings();
   if (settings == nullptr)
     return;
-  m_dropOrbit.SetCurSel(settings->m_nOrbitMode);
+  m_comboOrbitMode.SetCurSel(settings->m_nOrbitMode);
   ShowRotaryControls(settings->m_nOrbitMode);
   m_editDiameter.SetText(FormatCLocale("%.3f", settings->m_dDiameter * GetDisplayFactor()).c_str(), false);
-  m_checkMotor.SetCheck(settings->m_ZeroOffset.m_bEnableMotor, false);
+  m_checkEnableMotor.SetCheck(settings->m_ZeroOffset.m_bEnableMotor, false);
 }
 
 int64_t CDV_VrimCutSettings2Pane_General4_KnkOrbit::OnCommand(int64_t id, int64_t* result)
@@ -69,7 +69,7 @@ int64_t CDV_VrimCutSettings2Pane_General4_KnkOrbit::OnCommand(int64_t id, int64_
   CDV_VrimCutterSettings_KnkOrbit* settings = GetOrbitSettings();
   if (id == kVrimTagOrbitMode)
   {
-    const int64_t mode = m_dropOrbit.GetCurSel();
+    const int64_t mode = m_comboOrbitMode.GetCurSel();
     if (settings != nullptr && mode >= 0 && mode <= 2)
       settings->m_nOrbitMode = static_cast<int32_t>(mode);
     ShowRotaryControls(mode);
@@ -78,7 +78,7 @@ int64_t CDV_VrimCutSettings2Pane_General4_KnkOrbit::OnCommand(int64_t id, int64_
   if (id == kVrimTagOrbitMotor)
   {
     if (settings != nullptr)
-      settings->m_ZeroOffset.m_bEnableMotor = m_checkMotor.GetCheck() != 0;
+      settings->m_ZeroOffset.m_bEnableMotor = m_checkEnableMotor.GetCheck() != 0;
     return 1;
   }
   return 0;
@@ -119,6 +119,6 @@ bool CDV_VrimCutSettings2Pane_General4_KnkOrbit::ControlsToData()
       return false;
     settings->m_dDiameter = value / GetDisplayFactor();
   }
-  settings->m_ZeroOffset.m_bEnableMotor = m_checkMotor.GetCheck() != 0;
+  settings->m_ZeroOffset.m_bEnableMotor = m_checkEnableMotor.GetCheck() != 0;
   return true;
 }

@@ -36,8 +36,8 @@ public:
   // The Orbit record of the current sub-model (null for another record kind).
   CDV_VrimCutterSettings_KnkOrbit* GetOrbitSettings() const;
 
-  CDV_ControlDropList m_dropOrbit;
+  CDV_ControlDropList m_comboOrbitMode;
   CDV_ControlStaticText m_staticDiameter;
   CDV_ControlEditBoxMeasure m_editDiameter;
-  CDV_ControlCheckBox m_checkMotor;
+  CDV_ControlCheckBox m_checkEnableMotor;
 };

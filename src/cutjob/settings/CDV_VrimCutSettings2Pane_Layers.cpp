@@ -19,9 +19,9 @@ constexpr const char* kPresetOrderKey = "cutmpreset_jo";
 }  // namespace
 
 CDV_VrimCutSettings2Pane_Layers::CDV_VrimCutSettings2Pane_Layers(CDV_VrimCutSettings2Dialog* host)
-    : CDV_VrimCutSettings2Pane(host), m_listGroups(host)
+    : CDV_VrimCutSettings2Pane(host), m_controlCutLayersView(host)
 {
-  m_listGroups.SetSelectionTarget(this);
+  m_controlCutLayersView.SetSelectionTarget(this);
 }
 
 CDV_VrimCutSettings2Pane_Layers::~CDV_VrimCutSettings2Pane_Layers() = default;
@@ -29,15 +29,15 @@ CDV_VrimCutSettings2Pane_Layers::~CDV_VrimCutSettings2Pane_Layers() = default;
 bool CDV_VrimCutSettings2Pane_Layers::OnInitDialog()
 {
   AttachControl(kVrimLayersPresetLabelTag, &m_staticPreset);
-  AttachControl(kVrimLayersPresetTag, &m_dropPreset);
-  AttachControl(kVrimLayersEditPresetTag, &m_buttonEditPreset);
+  AttachControl(kVrimLayersPresetTag, &m_comboPreset);
+  AttachControl(kVrimLayersEditPresetTag, &m_editPreset);
   AttachControl(kVrimLayersUsePresetsTag, &m_checkUsePresets);
-  AttachControl(kVrimLayersModeTag, &m_dropMode);
-  AttachControl(kVrimLayersOrderTag, &m_dropOrder);
-  AttachControl(kVrimLayersListTag, &m_listGroups);
-  AttachControl(kVrimLayersScrollTag, &m_scrollGroups);
-  AttachControl(kVrimPaneCheckAllTag, &m_checkAll);
-  m_listGroups.AttachScrollView(&m_scrollGroups);
+  AttachControl(kVrimLayersModeTag, &m_comboCutLayers);
+  AttachControl(kVrimLayersOrderTag, &m_comboCutLayersOrder);
+  AttachControl(kVrimLayersListTag, &m_controlCutLayersView);
+  AttachControl(kVrimLayersScrollTag, &m_controlCutLayersScrollView);
+  AttachControl(kVrimPaneCheckAllTag, &m_checkCheckUncheckAll);
+  m_controlCutLayersView.AttachScrollView(&m_controlCutLayersScrollView);
   FillLists();
   return true;
 }
@@ -47,31 +47,31 @@ void CDV_VrimCutSettings2Pane_Layers::FillLists()
   CDV_VrimCutterSettings* settings = GetSettings();
   if (settings != nullptr)
   {
-    settings->FillMaterialPresetList(&m_dropPreset);
+    settings->FillMaterialPresetList(&m_comboPreset);
     // The sub-models that merge each tool's jobs into one take all groups in one job.
     m_bSingleJob = settings->m_bOneJobPerTool;
   }
   else
   {
-    m_dropPreset.ResetContent();
+    m_comboPreset.ResetContent();
   }
-  m_dropPreset.Enable(false);
-  m_buttonEditPreset.Enable(false);
-  m_dropMode.ResetContent();
-  m_dropMode.AddStringId(kVrimStringLayersJobPerGroup);
+  m_comboPreset.Enable(false);
+  m_editPreset.Enable(false);
+  m_comboCutLayers.ResetContent();
+  m_comboCutLayers.AddStringId(kVrimStringLayersJobPerGroup);
   if (m_bSingleJob)
-    m_dropMode.AddStringId(kVrimStringLayersOneJob);
-  m_dropOrder.ResetContent();
-  m_dropOrder.AddStringId(kVrimStringLayersOrderFirst);
-  m_dropOrder.AddStringId(kVrimStringLayersOrderSecond);
+    m_comboCutLayers.AddStringId(kVrimStringLayersOneJob);
+  m_comboCutLayersOrder.ResetContent();
+  m_comboCutLayersOrder.AddStringId(kVrimStringLayersOrderFirst);
+  m_comboCutLayersOrder.AddStringId(kVrimStringLayersOrderSecond);
 }
 
 void CDV_VrimCutSettings2Pane_Layers::DataToControls()
 {
   CDV_VrimApplicationSettings& app = ApplicationSettings();
   CDV_VrimCutJobList* jobs = GetJobList();
-  m_listGroups.SetGroups(jobs ? &jobs->m_materialGroups : nullptr);
-  m_listGroups.ScrollTo(0, 0);
+  m_controlCutLayersView.SetGroups(jobs ? &jobs->m_materialGroups : nullptr);
+  m_controlCutLayersView.ScrollTo(0, 0);
   const bool use = app.GetBool(kUsePresetsKey);
   m_checkUsePresets.SetCheck(use);
   if (m_bSingleJob)
@@ -79,36 +79,36 @@ void CDV_VrimCutSettings2Pane_Layers::DataToControls()
     const int64_t mode = app.GetCode(kPresetJobsKey);
     if (mode == 1)
     {
-      m_dropMode.SetCurSel(0);
-      m_dropOrder.Show(false);
+      m_comboCutLayers.SetCurSel(0);
+      m_comboCutLayersOrder.Show(false);
     }
     else if (mode == 0)
     {
-      m_dropMode.SetCurSel(1);
-      m_dropOrder.Show(use);
+      m_comboCutLayers.SetCurSel(1);
+      m_comboCutLayersOrder.Show(use);
     }
   }
   else
   {
     app.SetCode(kPresetJobsKey, 1);
-    m_dropMode.SetCurSel(0);
-    m_dropOrder.Show(false);
+    m_comboCutLayers.SetCurSel(0);
+    m_comboCutLayersOrder.Show(false);
   }
   const int64_t order = app.GetCode(kPresetOrderKey);
   if (order == 0 || order == 1)
-    m_dropOrder.SetCurSel(order);
-  m_dropMode.Enable(use);
-  m_dropOrder.Enable(use);
-  m_listGroups.Enable(use);
-  m_scrollGroups.Enable(use);
+    m_comboCutLayersOrder.SetCurSel(order);
+  m_comboCutLayers.Enable(use);
+  m_comboCutLayersOrder.Enable(use);
+  m_controlCutLayersView.Enable(use);
+  m_controlCutLayersScrollView.Enable(use);
   ShowGroupPreset(nullptr);
 }
 
 bool CDV_VrimCutSettings2Pane_Layers::ControlsToData()
 {
   CDV_VrimApplicationSettings& app = ApplicationSettings();
-  const int64_t mode = m_dropMode.GetCurSel();
-  const int64_t order = m_dropOrder.GetCurSel();
+  const int64_t mode = m_comboCutLayers.GetCurSel();
+  const int64_t order = m_comboCutLayersOrder.GetCurSel();
   if (mode == 0)
   {
     app.SetCode(kPresetJobsKey, 1);
@@ -138,9 +138,9 @@ void CDV_VrimCutSettings2Pane_Layers::ShowGroupPreset(CDV_VrimCutMaterialPresetG
   CDV_VrimCutter* cutter = GetCutter();
   if (group != nullptr && cutter != nullptr)
     entry = cutter->FindMaterialPresetIndex(&group->m_Preset);
-  m_dropPreset.SetCurSel(entry);
-  m_dropPreset.Enable(group != nullptr);
-  m_buttonEditPreset.Enable(group != nullptr);
+  m_comboPreset.SetCurSel(entry);
+  m_comboPreset.Enable(group != nullptr);
+  m_editPreset.Enable(group != nullptr);
 }
 
 void CDV_VrimCutSettings2Pane_Layers::SelectGroupHolding(const CDV_String& name, int64_t tool)
@@ -155,8 +155,8 @@ void CDV_VrimCutSettings2Pane_Layers::SelectGroupHolding(const CDV_String& name,
       holder = group;
       break;
     }
-  m_listGroups.SelectRow(holder);
-  m_listGroups.Refresh(true);
+  m_controlCutLayersView.SelectRow(holder);
+  m_controlCutLayersView.Refresh(true);
   ShowGroupPreset(holder);
 }
 
@@ -170,45 +170,45 @@ int64_t CDV_VrimCutSettings2Pane_Layers::OnCommand(int64_t id, int64_t* result)
     {
       const bool use = m_checkUsePresets.GetCheck() != 0;
       app.SetBool(kUsePresetsKey, use);
-      m_dropMode.Enable(use);
-      m_dropOrder.Enable(use);
+      m_comboCutLayers.Enable(use);
+      m_comboCutLayersOrder.Enable(use);
       m_staticPreset.Enable(use);
-      m_dropPreset.Enable(use);
-      m_buttonEditPreset.Enable(use);
-      m_listGroups.Enable(use);
-      m_scrollGroups.Enable(use);
+      m_comboPreset.Enable(use);
+      m_editPreset.Enable(use);
+      m_controlCutLayersView.Enable(use);
+      m_controlCutLayersScrollView.Enable(use);
       return 1;
     }
     case kVrimLayersModeTag:
     {
-      const int64_t mode = m_dropMode.GetCurSel();
+      const int64_t mode = m_comboCutLayers.GetCurSel();
       if (mode == 0)
       {
         app.SetCode(kPresetJobsKey, 1);
-        m_dropOrder.Show(false);
+        m_comboCutLayersOrder.Show(false);
       }
       else if (mode == 1)
       {
         app.SetCode(kPresetJobsKey, 0);
-        m_dropOrder.Show(true);
+        m_comboCutLayersOrder.Show(true);
       }
       return 1;
     }
     case kVrimLayersOrderTag:
     {
-      const int64_t order = m_dropOrder.GetCurSel();
+      const int64_t order = m_comboCutLayersOrder.GetCurSel();
       if (order == 0 || order == 1)
         app.SetCode(kPresetOrderKey, order);
       return 1;
     }
     case kVrimLayersPresetTag:
     {
-      CDV_VrimCutMaterialPresetGroup* group = m_listGroups.GetSelectedRow();
+      CDV_VrimCutMaterialPresetGroup* group = m_controlCutLayersView.GetSelectedRow();
       CDV_VrimCutter* cutter = GetCutter();
       CDV_VrimCutJobList* jobs = GetJobList();
       if (group == nullptr || cutter == nullptr || jobs == nullptr)
         return 1;
-      CDV_VrimCutMaterialPreset* preset = cutter->GetMaterialPreset(m_dropPreset.GetCurSel());
+      CDV_VrimCutMaterialPreset* preset = cutter->GetMaterialPreset(m_comboPreset.GetCurSel());
       if (preset == nullptr)
         return 1;
       jobs->m_materialGroups.ApplyPreset(group, preset);
@@ -224,8 +224,8 @@ int64_t CDV_VrimCutSettings2Pane_Layers::OnCommand(int64_t id, int64_t* result)
       EditGroupPreset();
       return 1;
     case kVrimPaneCheckAllTag:
-      m_listGroups.SetAllCut(m_checkAll.GetCheck() != 0);
-      m_listGroups.Redraw();
+      m_controlCutLayersView.SetAllCut(m_checkCheckUncheckAll.GetCheck() != 0);
+      m_controlCutLayersView.Redraw();
       return 1;
     default:
       return 0;
@@ -235,7 +235,7 @@ int64_t CDV_VrimCutSettings2Pane_Layers::OnCommand(int64_t id, int64_t* result)
 void CDV_VrimCutSettings2Pane_Layers::EditGroupPreset()
 {
   CDV_VrimCutter* cutter = GetCutter();
-  CDV_VrimCutMaterialPresetGroup* group = m_listGroups.GetSelectedRow();
+  CDV_VrimCutMaterialPresetGroup* group = m_controlCutLayersView.GetSelectedRow();
   if (cutter == nullptr || GetDocument() == nullptr || group == nullptr)
     return;
   const int64_t tool = group->m_nTool;
@@ -244,7 +244,7 @@ void CDV_VrimCutSettings2Pane_Layers::EditGroupPreset()
   if (listChanged)
   {
     if (CDV_VrimCutterSettings* settings = GetSettings())
-      settings->FillMaterialPresetList(&m_dropPreset);
+      settings->FillMaterialPresetList(&m_comboPreset);
     ShowGroupPreset(group);
   }
   CDV_VrimCutJobList* jobs = GetJobList();

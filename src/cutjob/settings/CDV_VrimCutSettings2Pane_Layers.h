@@ -38,13 +38,13 @@ public:
 
   bool IsSingleJobAllowed() const { return m_bSingleJob; }
 
-  CDV_ControlDropList m_dropMode, m_dropOrder;
-  CDV_VrimControlCutLayers m_listGroups;
-  CDV_ControlScrollView m_scrollGroups;
+  CDV_ControlDropList m_comboCutLayers, m_comboCutLayersOrder;
+  CDV_VrimControlCutLayers m_controlCutLayersView;
+  CDV_ControlScrollView m_controlCutLayersScrollView;
   CDV_ControlStaticText m_staticPreset;
-  CDV_ControlDropList m_dropPreset;
-  CDV_ControlButton m_buttonEditPreset;
-  CDV_ControlCheckBox m_checkUsePresets, m_checkAll;
+  CDV_ControlDropList m_comboPreset;
+  CDV_ControlButton m_editPreset;
+  CDV_ControlCheckBox m_checkUsePresets, m_checkCheckUncheckAll;
 
 private:
   // Fills "mLps" and the two mode lists.

@@ -15,10 +15,10 @@ constexpr const char* kCutTilesKey = "cuttiles";
 }  // namespace
 
 CDV_VrimCutSettings2Pane_Tiles::CDV_VrimCutSettings2Pane_Tiles(CDV_VrimCutSettings2Dialog* host)
-    : CDV_VrimCutSettings2Pane(host), m_listTiles(host), m_previewTiles(GetDocument())
+    : CDV_VrimCutSettings2Pane(host), m_controlCutTilesView(host), m_controlCutTilesPreview(GetDocument())
 {
-  m_listTiles.m_onTilesChanged = [this] { RefreshTilePreview(); };
-  m_previewTiles.m_onTileClicked = [this](CDV_VrimTile*) { RefreshTileList(); };
+  m_controlCutTilesView.m_onTilesChanged = [this] { RefreshTilePreview(); };
+  m_controlCutTilesPreview.m_onTileClicked = [this](CDV_VrimTile*) { RefreshTileList(); };
 }
 
 CDV_VrimCutSettings2Pane_Tiles::~CDV_VrimCutSettings2Pane_Tiles() = default;
@@ -26,11 +26,11 @@ CDV_VrimCutSettings2Pane_Tiles::~CDV_VrimCutSettings2Pane_Tiles() = default;
 bool CDV_VrimCutSettings2Pane_Tiles::OnInitDialog()
 {
   AttachControl(kVrimTilesCutTag, &m_checkCutTiles);
-  AttachControl(kVrimPaneCheckAllTag, &m_checkAll);
-  AttachControl(kVrimTilesListTag, &m_listTiles);
-  AttachControl(kVrimTilesScrollTag, &m_scrollTiles);
-  AttachControl(kVrimTilesPreviewTag, &m_previewTiles);
-  AttachControl(kVrimTilesEditTag, &m_buttonEdit);
+  AttachControl(kVrimPaneCheckAllTag, &m_checkCheckUncheckAll);
+  AttachControl(kVrimTilesListTag, &m_controlCutTilesView);
+  AttachControl(kVrimTilesScrollTag, &m_controlCutTilesScrollView);
+  AttachControl(kVrimTilesPreviewTag, &m_controlCutTilesPreview);
+  AttachControl(kVrimTilesEditTag, &m_buttonEditTiles);
   return true;
 }
 
@@ -43,18 +43,18 @@ void CDV_VrimCutSettings2Pane_Tiles::ShowTiles()
   if (CDV_VrimObjectRoot* root = page->GetRoot())
     for (int64_t i = 0; i < root->GetChildCount(); ++i)
       objects.push_back(root->GetChild(i));
-  m_listTiles.SetTiles(&page->m_tiles, objects);
-  m_previewTiles.SetTileSet(&page->m_tiles);
-  m_previewTiles.SetPreviewObject(objects);
+  m_controlCutTilesView.SetTiles(&page->m_tiles, objects);
+  m_controlCutTilesPreview.SetTileSet(&page->m_tiles);
+  m_controlCutTilesPreview.SetPreviewObject(objects);
 }
 
 void CDV_VrimCutSettings2Pane_Tiles::ShowTileControls(bool show)
 {
-  m_checkAll.Show(show);
-  m_listTiles.Show(show);
-  m_previewTiles.Show(show);
-  m_buttonEdit.Show(show);
-  m_scrollTiles.Show(show);
+  m_checkCheckUncheckAll.Show(show);
+  m_controlCutTilesView.Show(show);
+  m_controlCutTilesPreview.Show(show);
+  m_buttonEditTiles.Show(show);
+  m_controlCutTilesScrollView.Show(show);
 }
 
 void CDV_VrimCutSettings2Pane_Tiles::DataToControls()
@@ -91,7 +91,7 @@ int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
     }
     case kVrimPaneCheckAllTag:
       if (CDV_VrimPage* page = GetPage())
-        page->m_tiles.SetAllActive(m_checkAll.GetCheck() != 0);
+        page->m_tiles.SetAllActive(m_checkCheckUncheckAll.GetCheck() != 0);
       RefreshTileList();
       RefreshTilePreview();
       return 1;
@@ -109,10 +109,10 @@ int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
 
 void CDV_VrimCutSettings2Pane_Tiles::RefreshTilePreview()
 {
-  m_previewTiles.RefreshTiles();
+  m_controlCutTilesPreview.RefreshTiles();
 }
 
 void CDV_VrimCutSettings2Pane_Tiles::RefreshTileList()
 {
-  m_listTiles.Refresh();
+  m_controlCutTilesView.Refresh();
 }

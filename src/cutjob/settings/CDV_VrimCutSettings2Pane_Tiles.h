@@ -28,11 +28,11 @@ public:
   // Redraws the tile list (a tile's mark changed in the preview).
   virtual void RefreshTileList();
 
-  CDV_VrimControlCutTiles m_listTiles;
-  CDV_ControlScrollView m_scrollTiles;
-  CDV_VrimControlCutTilePreview m_previewTiles;
-  CDV_ControlCheckBox m_checkCutTiles, m_checkAll;
-  CDV_ControlButton m_buttonEdit;
+  CDV_VrimControlCutTiles m_controlCutTilesView;
+  CDV_ControlScrollView m_controlCutTilesScrollView;
+  CDV_VrimControlCutTilePreview m_controlCutTilesPreview;
+  CDV_ControlCheckBox m_checkCutTiles, m_checkCheckUncheckAll;
+  CDV_ControlButton m_buttonEditTiles;
 
 private:
   // Shows the page's tiles in the list and the preview.

@@ -33,34 +33,34 @@ bool CDV_VrimCutSettings2Pane_Weed::OnInitDialog()
 
 bool CDV_VrimCutSettings2Pane_Weed::AttachControls()
 {
-  AttachControl(kVrimExtrasDesignSizeTag, &m_staticDesignSize);
-  AttachControl(kVrimExtrasCopiesSizeTag, &m_staticCopiesSize);
-  AttachControl(kVrimExtrasTotalTag, &m_staticTotal);
+  AttachControl(kVrimExtrasDesignSizeTag, &m_staticOriginalCutSize);
+  AttachControl(kVrimExtrasCopiesSizeTag, &m_staticCopyCutSize);
+  AttachControl(kVrimExtrasTotalTag, &m_staticTotalCopies);
   AttachControl(kVrimExtrasCopiesTag, &m_checkCopies);
-  AttachControl(kVrimExtrasWidthTag, &m_editWidth);
-  AttachControl(kVrimExtrasHeightTag, &m_editHeight);
-  AttachControl(kVrimExtrasColumnsTag, &m_editColumns);
-  AttachControl(kVrimExtrasRowsTag, &m_editRows);
-  AttachControl(kVrimExtrasHSpacingTag, &m_editHSpacing);
-  AttachControl(kVrimExtrasVSpacingTag, &m_editVSpacing);
-  AttachControl(kVrimExtrasMatchMatTag, &m_checkMatchMat);
-  AttachControl(kVrimExtrasAutoFitTag, &m_checkAutoFit);
+  AttachControl(kVrimExtrasWidthTag, &m_editMaterialWidth);
+  AttachControl(kVrimExtrasHeightTag, &m_editMaterialHeight);
+  AttachControl(kVrimExtrasColumnsTag, &m_editCopyColumns);
+  AttachControl(kVrimExtrasRowsTag, &m_editCopyRows);
+  AttachControl(kVrimExtrasHSpacingTag, &m_editCopyHSpacing);
+  AttachControl(kVrimExtrasVSpacingTag, &m_editCopyVSpacing);
+  AttachControl(kVrimExtrasMatchMatTag, &m_checkMatchWorkspaceDimensions);
+  AttachControl(kVrimExtrasAutoFitTag, &m_checkAutoFitColumnRows);
   return true;
 }
 
 bool CDV_VrimCutSettings2Pane_Weed::InitControls()
 {
-  for (CDV_ControlEditBox* field : {&m_editWidth, &m_editHeight})
+  for (CDV_ControlEditBox* field : {&m_editMaterialWidth, &m_editMaterialHeight})
   {
     field->SetDisplayOption(kExtrasLengthOption);
     field->AttachSpinArrows(1, 1000, 1);
   }
-  for (CDV_ControlEditBox* field : {&m_editColumns, &m_editRows})
+  for (CDV_ControlEditBox* field : {&m_editCopyColumns, &m_editCopyRows})
   {
     field->SetDisplayOption(kCountOption);
     field->AttachSpinArrows(1, 1000, 1);
   }
-  for (CDV_ControlEditBox* field : {&m_editHSpacing, &m_editVSpacing})
+  for (CDV_ControlEditBox* field : {&m_editCopyHSpacing, &m_editCopyVSpacing})
   {
     field->SetDisplayOption(kExtrasLengthOption);
     field->AttachSpinArrows(0, 100, 0.1);
@@ -83,7 +83,7 @@ void CDV_VrimCutSettings2Pane_Weed::SetUnits(int64_t unit)
     m_dFactor = 2.54;
     measure = kDV_MeasureCentimetres;
   }
-  for (CDV_ControlEditBoxMeasure* field : {&m_editWidth, &m_editHeight, &m_editHSpacing, &m_editVSpacing})
+  for (CDV_ControlEditBoxMeasure* field : {&m_editMaterialWidth, &m_editMaterialHeight, &m_editCopyHSpacing, &m_editCopyVSpacing})
     field->SetUnit(measure, false);
 }
 
@@ -106,18 +106,18 @@ void CDV_VrimCutSettings2Pane_Weed::ShowTotals()
   CDV_VrimCutJobList* jobs = GetJobList();
   if (jobs == nullptr)
     return;
-  m_staticTotal.SetFormat("%d", static_cast<int>(jobs->m_nCopiesAlongHeight * jobs->m_nCopiesAlongWidth));
+  m_staticTotalCopies.SetFormat("%d", static_cast<int>(jobs->m_nCopiesAlongHeight * jobs->m_nCopiesAlongWidth));
   double first = 0.0, second = 0.0;
   jobs->GetCopiesSize(first, second);
-  m_staticCopiesSize.SetFormat("%.2f x %.2f inch", first, second);
+  m_staticCopyCutSize.SetFormat("%.2f x %.2f inch", first, second);
 }
 
 void CDV_VrimCutSettings2Pane_Weed::ShowCounts()
 {
   if (CDV_VrimCutJobList* jobs = GetJobList())
   {
-    m_editColumns.SetInt(jobs->m_nCopiesAlongHeight, false);
-    m_editRows.SetInt(jobs->m_nCopiesAlongWidth, false);
+    m_editCopyColumns.SetInt(jobs->m_nCopiesAlongHeight, false);
+    m_editCopyRows.SetInt(jobs->m_nCopiesAlongWidth, false);
   }
   ShowTotals();
 }
@@ -125,14 +125,14 @@ void CDV_VrimCutSettings2Pane_Weed::ShowCounts()
 void CDV_VrimCutSettings2Pane_Weed::EnableFields()
 {
   const bool copies = m_checkCopies.GetCheck() != 0;
-  m_checkMatchMat.Enable(copies);
-  m_checkAutoFit.Enable(copies);
-  m_editWidth.Enable(copies && m_checkMatchMat.GetCheck() == 0);
-  m_editHeight.Enable(copies && m_checkMatchMat.GetCheck() == 0);
-  m_editColumns.Enable(copies && m_checkAutoFit.GetCheck() == 0);
-  m_editRows.Enable(copies && m_checkAutoFit.GetCheck() == 0);
-  m_editHSpacing.Enable(copies);
-  m_editVSpacing.Enable(copies);
+  m_checkMatchWorkspaceDimensions.Enable(copies);
+  m_checkAutoFitColumnRows.Enable(copies);
+  m_editMaterialWidth.Enable(copies && m_checkMatchWorkspaceDimensions.GetCheck() == 0);
+  m_editMaterialHeight.Enable(copies && m_checkMatchWorkspaceDimensions.GetCheck() == 0);
+  m_editCopyColumns.Enable(copies && m_checkAutoFitColumnRows.GetCheck() == 0);
+  m_editCopyRows.Enable(copies && m_checkAutoFitColumnRows.GetCheck() == 0);
+  m_editCopyHSpacing.Enable(copies);
+  m_editCopyVSpacing.Enable(copies);
 }
 
 void CDV_VrimCutSettings2Pane_Weed::DataToControls()
@@ -157,22 +157,22 @@ void CDV_VrimCutSettings2Pane_Weed::DataToControls()
   }
   const double width = m_dBounds[2] - m_dBounds[0], height = m_dBounds[3] - m_dBounds[1];
   if (m_bSwap)
-    m_staticDesignSize.SetFormat("%.2f x %.2f inch", height, width);
+    m_staticOriginalCutSize.SetFormat("%.2f x %.2f inch", height, width);
   else
-    m_staticDesignSize.SetFormat("%.2f x %.2f inch", width, height);
+    m_staticOriginalCutSize.SetFormat("%.2f x %.2f inch", width, height);
   ShowTotals();
   // Every opening starts without copies.
   jobs->SetCopiesEnabled(false);
   jobs->m_bCopiesFit = 0;
-  ShowLength(m_editWidth, jobs->m_dCopiesAreaHeight);
-  ShowLength(m_editHeight, jobs->m_dCopiesAreaWidth);
-  ShowLength(m_editHSpacing, jobs->m_dCopiesGapAlongHeight);
-  ShowLength(m_editVSpacing, jobs->m_dCopiesGapAlongWidth);
-  m_editColumns.SetInt(jobs->m_nCopiesAlongHeight, false);
-  m_editRows.SetInt(jobs->m_nCopiesAlongWidth, false);
+  ShowLength(m_editMaterialWidth, jobs->m_dCopiesAreaHeight);
+  ShowLength(m_editMaterialHeight, jobs->m_dCopiesAreaWidth);
+  ShowLength(m_editCopyHSpacing, jobs->m_dCopiesGapAlongHeight);
+  ShowLength(m_editCopyVSpacing, jobs->m_dCopiesGapAlongWidth);
+  m_editCopyColumns.SetInt(jobs->m_nCopiesAlongHeight, false);
+  m_editCopyRows.SetInt(jobs->m_nCopiesAlongWidth, false);
   m_checkCopies.SetCheck(false);
-  m_checkMatchMat.SetCheck(false);
-  m_checkAutoFit.SetCheck(false);
+  m_checkMatchWorkspaceDimensions.SetCheck(false);
+  m_checkAutoFitColumnRows.SetCheck(false);
   EnableFields();
 }
 
@@ -192,9 +192,9 @@ int64_t CDV_VrimCutSettings2Pane_Weed::OnCommand(int64_t id, int64_t* result)
       return 1;
     case kVrimExtrasMatchMatTag:
     {
-      const bool match = m_checkMatchMat.GetCheck() != 0;
-      m_editWidth.Enable(!match);
-      m_editHeight.Enable(!match);
+      const bool match = m_checkMatchWorkspaceDimensions.GetCheck() != 0;
+      m_editMaterialWidth.Enable(!match);
+      m_editMaterialHeight.Enable(!match);
       if (CDV_VrimDocument* document = GetDocument())
       {
         double matHeight = 0.0, matWidth = 0.0;
@@ -202,8 +202,8 @@ int64_t CDV_VrimCutSettings2Pane_Weed::OnCommand(int64_t id, int64_t* result)
         // The mat lies across the material: its height is the material's width.
         jobs->SetCopiesAreaHeight(matHeight);
         jobs->SetCopiesAreaWidth(matWidth);
-        ShowLength(m_editWidth, jobs->m_dCopiesAreaHeight);
-        ShowLength(m_editHeight, jobs->m_dCopiesAreaWidth);
+        ShowLength(m_editMaterialWidth, jobs->m_dCopiesAreaHeight);
+        ShowLength(m_editMaterialHeight, jobs->m_dCopiesAreaWidth);
       }
       if (jobs->m_bCopiesFit)
         ShowCounts();
@@ -213,9 +213,9 @@ int64_t CDV_VrimCutSettings2Pane_Weed::OnCommand(int64_t id, int64_t* result)
     }
     case kVrimExtrasAutoFitTag:
     {
-      const bool fit = m_checkAutoFit.GetCheck() != 0;
-      m_editColumns.Enable(!fit);
-      m_editRows.Enable(!fit);
+      const bool fit = m_checkAutoFitColumnRows.GetCheck() != 0;
+      m_editCopyColumns.Enable(!fit);
+      m_editCopyRows.Enable(!fit);
       jobs->SetCopiesFit(fit);
       if (fit)
       {
@@ -243,22 +243,22 @@ CDV_VrimCutSettings2Pane_Weed::Value CDV_VrimCutSettings2Pane_Weed::GetValue(siz
   switch (index)
   {
     case 0:
-      return {&m_editWidth, &CDV_VrimCutJobList::m_dCopiesAreaHeight, &CDV_VrimCutJobList::SetCopiesAreaHeight, nullptr,
+      return {&m_editMaterialWidth, &CDV_VrimCutJobList::m_dCopiesAreaHeight, &CDV_VrimCutJobList::SetCopiesAreaHeight, nullptr,
               nullptr, kVrimStringCopiesWidthTooSmall};
     case 1:
-      return {&m_editHeight, &CDV_VrimCutJobList::m_dCopiesAreaWidth, &CDV_VrimCutJobList::SetCopiesAreaWidth, nullptr,
+      return {&m_editMaterialHeight, &CDV_VrimCutJobList::m_dCopiesAreaWidth, &CDV_VrimCutJobList::SetCopiesAreaWidth, nullptr,
               nullptr, kVrimStringCopiesHeightTooSmall};
     case 2:
-      return {&m_editHSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongHeight,
+      return {&m_editCopyHSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongHeight,
               &CDV_VrimCutJobList::SetCopiesGapAlongHeight, nullptr, nullptr, kVrimStringCopiesHSpacingNegative};
     case 3:
-      return {&m_editVSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongWidth, &CDV_VrimCutJobList::SetCopiesGapAlongWidth,
+      return {&m_editCopyVSpacing, &CDV_VrimCutJobList::m_dCopiesGapAlongWidth, &CDV_VrimCutJobList::SetCopiesGapAlongWidth,
               nullptr, nullptr, kVrimStringCopiesVSpacingNegative};
     case 4:
-      return {&m_editColumns, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongHeight,
+      return {&m_editCopyColumns, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongHeight,
               &CDV_VrimCutJobList::SetCopiesAlongHeight, kVrimStringCopiesNoColumns};
     default:
-      return {&m_editRows, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongWidth,
+      return {&m_editCopyRows, nullptr, nullptr, &CDV_VrimCutJobList::m_nCopiesAlongWidth,
               &CDV_VrimCutJobList::SetCopiesAlongWidth, kVrimStringCopiesNoRows};
   }
 }

@@ -41,11 +41,11 @@ public:
   double GetDisplayFactor() const { return m_dFactor; }
   bool IsSwapped() const { return m_bSwap; }
 
-  CDV_ControlStaticText m_staticDesignSize, m_staticCopiesSize, m_staticTotal;
-  CDV_ControlCheckBox m_checkCopies, m_checkMatchMat, m_checkAutoFit;
-  CDV_ControlEditBoxMeasure m_editWidth, m_editHeight;
-  CDV_ControlEditBox m_editColumns, m_editRows;
-  CDV_ControlEditBoxMeasure m_editHSpacing, m_editVSpacing;
+  CDV_ControlStaticText m_staticOriginalCutSize, m_staticCopyCutSize, m_staticTotalCopies;
+  CDV_ControlCheckBox m_checkCopies, m_checkMatchWorkspaceDimensions, m_checkAutoFitColumnRows;
+  CDV_ControlEditBoxMeasure m_editMaterialWidth, m_editMaterialHeight;
+  CDV_ControlEditBox m_editCopyColumns, m_editCopyRows;
+  CDV_ControlEditBoxMeasure m_editCopyHSpacing, m_editCopyVSpacing;
 
 private:
   // One of the six values: its field and, for a length or a count, the job list's value, its

@@ -75,13 +75,13 @@ CDV_VrimDevicePortList* CDV_VrimCutSettingsGeneralControls4::GetPortList(int64_t
 
 void CDV_VrimCutSettingsGeneralControls4::AttachConnectionList()
 {
-  m_pDialog->AttachControl(kVrimTagConnection, &m_dropConnection);
+  m_pDialog->AttachControl(kVrimTagConnection, &m_comboConnection);
   FillConnectionList();
 }
 
 void CDV_VrimCutSettingsGeneralControls4::FillConnectionList()
 {
-  m_dropConnection.ResetContent();
+  m_comboConnection.ResetContent();
   m_vecConnectionTypes.clear();
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!settings)
@@ -91,7 +91,7 @@ void CDV_VrimCutSettingsGeneralControls4::FillConnectionList()
       settings->m_nConnectionKinds |= kTypes[kVrimConnTypeTcp].bit;
     if (!(settings->m_nConnectionKinds & kTypes[type].bit))
       continue;
-    m_dropConnection.AddString(kTypes[type].text);
+    m_comboConnection.AddString(kTypes[type].text);
     m_vecConnectionTypes.push_back(type);
   }
 }
@@ -106,7 +106,7 @@ int64_t CDV_VrimCutSettingsGeneralControls4::IndexOfConnectionType(int64_t type)
 
 void CDV_VrimCutSettingsGeneralControls4::OnConnectionChanged()
 {
-  const int64_t entry = m_dropConnection.GetCurSel();
+  const int64_t entry = m_comboConnection.GetCurSel();
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!settings || entry < 0 || entry >= static_cast<int64_t>(m_vecConnectionTypes.size()))
     return;
@@ -122,12 +122,12 @@ void CDV_VrimCutSettingsGeneralControls4::OnConnectionChanged()
 
 void CDV_VrimCutSettingsGeneralControls4::AttachPortControls()
 {
-  m_pDialog->AttachControl(kVrimTagPort, &m_dropPort);
+  m_pDialog->AttachControl(kVrimTagPort, &m_comboPort);
   m_pDialog->AttachControl(kVrimTagPortCaption, &m_staticPort);
   m_pDialog->AttachControl(kVrimTagPortAddress, &m_editPort);
   m_editPort.Show(false);
-  m_pDialog->AttachControl(kVrimTagRefreshPorts, &m_buttonRefresh);
-  m_buttonRefresh.SetImageName("reload.icns");
+  m_pDialog->AttachControl(kVrimTagRefreshPorts, &m_buttonPortReload);
+  m_buttonPortReload.SetImageName("reload.icns");
 }
 
 void CDV_VrimCutSettingsGeneralControls4::ShowPortEditor(int64_t type)
@@ -135,11 +135,11 @@ void CDV_VrimCutSettingsGeneralControls4::ShowPortEditor(int64_t type)
   if (type == kVrimConnTypeTcp) {
     m_staticPort.SetText("IP:", true);
     m_editPort.Show(true);
-    m_dropPort.Show(false);
+    m_comboPort.Show(false);
   } else {
     m_staticPort.SetTextFromStringId(kStringPortCaption);
     m_editPort.Show(false);
-    m_dropPort.Show(true);
+    m_comboPort.Show(true);
   }
   m_pCurrentList = GetPortList(type);
   if (!m_pCurrentList)
@@ -292,7 +292,7 @@ void CDV_VrimCutSettingsGeneralControls4::RepaintPortList()
 {
   if (!m_pCurrentList)
     return;
-  m_dropPort.ResetContent();
+  m_comboPort.ResetContent();
   CDV_VrimCutterSettings* settings = GetSettings();
   const int64_t type = settings ? settings->m_nLastConnection : kVrimConnTypeUsb;
   if (IsBluetoothType(type)) {
@@ -300,12 +300,12 @@ void CDV_VrimCutSettingsGeneralControls4::RepaintPortList()
     CDV_VrimBluetoothScanner* scanner =
         type == kVrimConnTypeBluetooth ? services.m_pBluetooth : services.m_pBluetoothLE;
     if (!scanner || !scanner->IsAvailable()) {
-      m_dropPort.AddString(kVrimBluetoothUnavailableText);
-      m_dropPort.SetCurSel(0);
+      m_comboPort.AddString(kVrimBluetoothUnavailableText);
+      m_comboPort.SetCurSel(0);
       return;
     }
   }
-  m_dropPort.AddStringId(kStringNoPort);
+  m_comboPort.AddStringId(kStringNoPort);
   int64_t selected = 0;
   CDV_VrimDevicePort* saved = GetSavedPort();
   // The saved record stands for the chosen connection only when it is of that type.
@@ -316,11 +316,11 @@ void CDV_VrimCutSettingsGeneralControls4::RepaintPortList()
   }
   for (size_t i = 0; i < m_pCurrentList->GetCount(); ++i) {
     const CDV_VrimDevicePort* record = m_pCurrentList->GetItem(i);
-    m_dropPort.AddString(record->GetDisplayText().c_str());
+    m_comboPort.AddString(record->GetDisplayText().c_str());
     if (selected == 0 && saved && record->IsEqual(probe))
       selected = static_cast<int64_t>(i) + 1;
   }
-  m_dropPort.SetCurSel(selected);
+  m_comboPort.SetCurSel(selected);
   OnPortListHook();
 }
 
@@ -358,7 +358,7 @@ bool CDV_VrimCutSettingsGeneralControls4::ApplyPort()
     if (!scanner || !scanner->IsAvailable())
       return true;
   }
-  const int64_t entry = m_dropPort.GetCurSel();
+  const int64_t entry = m_comboPort.GetCurSel();
   const CDV_VrimDevicePort* record =
       m_pCurrentList && entry >= 1 ? m_pCurrentList->GetItem(static_cast<size_t>(entry - 1)) : nullptr;
   settings->SetCurrentPort(record);

@@ -94,17 +94,17 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   CDV_String name;
   if (m_pCutter)
     m_pCutter->GetDisplayName(name);
-  d->AttachControl(kVrimTagCutterBox, &m_groupCutter);
-  m_groupCutter.SetTitle(name.GetBuffer());
+  d->AttachControl(kVrimTagCutterBox, &m_staticBoxCutter);
+  m_staticBoxCutter.SetTitle(name.GetBuffer());
 
   if (m_nCapA & kVrimCapA_Material) {
     CDV_VrimCutSettingsMaterialControls4::AttachControls();
     CDV_VrimCutSettingsMaterialControls4::InitControls();
   }
   if (m_nCapA & kVrimCapA_SoftwareSpeed)
-    d->AttachControl(kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed);
+    d->AttachControl(kVrimTagSoftwareSpeed, &m_checkUseSoftwareSpeedPressure);
   else
-    HideRow(d, {{kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed}});
+    HideRow(d, {{kVrimTagSoftwareSpeed, &m_checkUseSoftwareSpeedPressure}});
   if (m_nCapA & kVrimCapA_SubModel)
     AttachModelList();
   if (m_nCapA & kVrimCapA_Connection)
@@ -120,15 +120,15 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   if (allA & kVrimCapA_Quality)
     AttachQualityList();
   else
-    HideRow(d, {{kVrimTagQualityCaption, &m_staticQuality}, {kVrimTagQuality, &m_dropQuality}});
+    HideRow(d, {{kVrimTagQualityCaption, &m_staticQuality}, {kVrimTagQuality, &m_comboQuality}});
   if (allA & kVrimCapA_OffsetField)
     AttachBladeOffsetField();
   if (allA & kVrimCapA_OffsetList)
     AttachBladeOffsetList();
   if (!(allA & (kVrimCapA_OffsetField | kVrimCapA_OffsetList)))
-    HideRow(d, {{kVrimTagOffsetCaption, &m_staticOffset},
-                {kVrimTagOffsetField, &m_editOffset},
-                {kVrimTagOffsetList, &m_dropOffset}});
+    HideRow(d, {{kVrimTagOffsetCaption, &m_staticBladeOffset},
+                {kVrimTagOffsetField, &m_editBladeOffset},
+                {kVrimTagOffsetList, &m_comboBladeOffset}});
   if (allA & kVrimCapA_OvercutField)
     AttachOvercutField();
   if (allA & kVrimCapA_OvercutList)
@@ -136,7 +136,7 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   if (!(allA & (kVrimCapA_OvercutField | kVrimCapA_OvercutList)))
     HideRow(d, {{kVrimTagOvercutCaption, &m_staticOvercut},
                 {kVrimTagOvercutField, &m_editOvercut},
-                {kVrimTagOvercutList, &m_dropOvercut}});
+                {kVrimTagOvercutList, &m_comboOvercut}});
   if (allB & kVrimCapB_BladeDepth)
     AttachBladeDepthList();
   else
@@ -144,28 +144,28 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   if (m_nCapA & kVrimCapA_Passes)
     AttachPassesList();
   else
-    HideRow(d, {{kVrimTagPassesCaption, &m_staticPasses}, {kVrimTagPasses, &m_dropPasses}});
+    HideRow(d, {{kVrimTagPassesCaption, &m_staticMultiCut}, {kVrimTagPasses, &m_comboMultiCut}});
 
   if (m_nCapA & kVrimCapA_EndAction)
     AttachEndAction();
   else
     HideRow(d, {{kVrimTagEndActionCaption, &m_staticEndAction},
-                {kVrimTagEndAction, &m_dropEndAction},
+                {kVrimTagEndAction, &m_comboEndAction},
                 {kVrimTagAdvance, &m_editAdvance}});
   if (m_nCapA & kVrimCapA_Selection)
     AttachCutSelection();
   else
-    HideRow(d, {{kVrimTagSelectionOnly, &m_checkSelection}});
+    HideRow(d, {{kVrimTagSelectionOnly, &m_checkCutSelection}});
   if (m_nCapA & kVrimCapA_Mirror)
     AttachMirrorBoxes();
   else
     HideRow(d, {{kVrimTagMirrorH, &m_checkMirrorH}, {kVrimTagMirrorV, &m_checkMirrorV}});
 
-  m_checkSoftwareSpeed.Show((m_nCapA & kVrimCapA_SoftwareSpeed) != 0);
+  m_checkUseSoftwareSpeedPressure.Show((m_nCapA & kVrimCapA_SoftwareSpeed) != 0);
   if (m_nCapB & kVrimCapB_Carriage) {
-    d->AttachControl(kVrimTagCarriage, &m_checkCarriage);
-    m_checkCarriage.Show(true);
-    m_checkCarriage.Enable(true);
+    d->AttachControl(kVrimTagCarriage, &m_checkUseCuttingMat);
+    m_checkUseCuttingMat.Show(true);
+    m_checkUseCuttingMat.Enable(true);
   }
   if (m_nCapB & kVrimCapB_PageField)
     AttachPassesField();
@@ -182,11 +182,11 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
 
 void CDV_VrimCutSettingsGeneralControls4::AttachModelList()
 {
-  m_pDialog->AttachControl(kVrimTagModel, &m_dropModel);
-  m_pDialog->AttachControl(kVrimTagModelSettings, &m_buttonModelSettings);
-  m_buttonModelSettings.Show((m_nCapA & kVrimCapA_ModelSettings) != 0);
+  m_pDialog->AttachControl(kVrimTagModel, &m_comboModel);
+  m_pDialog->AttachControl(kVrimTagModelSettings, &m_buttonSettings);
+  m_buttonSettings.Show((m_nCapA & kVrimCapA_ModelSettings) != 0);
   if (m_pCutter)
-    m_pCutter->FillSubModelList(&m_dropModel);
+    m_pCutter->FillSubModelList(&m_comboModel);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::AttachTestCutButton()
@@ -197,33 +197,33 @@ void CDV_VrimCutSettingsGeneralControls4::AttachTestCutButton()
 
 void CDV_VrimCutSettingsGeneralControls4::AttachCutModeList()
 {
-  m_pDialog->AttachControl(kVrimTagCutMode, &m_dropCutMode);
-  m_dropCutMode.ResetContent();
-  m_dropCutMode.AddStringId(kStringCutModeWysiwyg);
+  m_pDialog->AttachControl(kVrimTagCutMode, &m_comboCutMode);
+  m_comboCutMode.ResetContent();
+  m_comboCutMode.AddStringId(kStringCutModeWysiwyg);
   const int32_t company = m_pCutter ? m_pCutter->GetCompanyId() : 0;
   if (company == 118 || company == 119)
-    m_dropCutMode.AddString("Scrap");
+    m_comboCutMode.AddString("Scrap");
   else
-    m_dropCutMode.AddStringId(kStringCutModeOrigin);
+    m_comboCutMode.AddStringId(kStringCutModeOrigin);
   if (m_nCapA & kVrimCapA_CenterMode)
-    m_dropCutMode.AddStringId(kStringCutModeCenter);
+    m_comboCutMode.AddStringId(kStringCutModeCenter);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::AttachEndAction()
 {
   m_pDialog->AttachControl(kVrimTagEndActionCaption, &m_staticEndAction);
-  m_pDialog->AttachControl(kVrimTagEndAction, &m_dropEndAction);
+  m_pDialog->AttachControl(kVrimTagEndAction, &m_comboEndAction);
   m_pDialog->AttachControl(kVrimTagAdvance, &m_editAdvance);
   m_editAdvance.SetDisplayOption(6);
   FillEndActionList();
   m_staticEndAction.Show(true);
-  m_dropEndAction.Show(true);
+  m_comboEndAction.Show(true);
   m_editAdvance.Show(true);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::AttachCutSelection()
 {
-  m_pDialog->AttachControl(kVrimTagSelectionOnly, &m_checkSelection);
+  m_pDialog->AttachControl(kVrimTagSelectionOnly, &m_checkCutSelection);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::AttachMirrorBoxes()
@@ -234,10 +234,10 @@ void CDV_VrimCutSettingsGeneralControls4::AttachMirrorBoxes()
 
 void CDV_VrimCutSettingsGeneralControls4::AttachPassesField()
 {
-  m_pDialog->AttachControl(kVrimTagPageCaption, &m_staticPage);
-  m_pDialog->AttachControl(kVrimTagPage, &m_editPage);
-  m_editPage.SetDisplayOption(4);
-  m_editPage.AttachSpinArrows(0.0, 100.0, 1.0);
+  m_pDialog->AttachControl(kVrimTagPageCaption, &m_staticPages);
+  m_pDialog->AttachControl(kVrimTagPage, &m_editPages);
+  m_editPages.SetDisplayOption(4);
+  m_editPages.AttachSpinArrows(0.0, 100.0, 1.0);
 }
 
 // ---------------------------------------------------------------- end action
@@ -245,10 +245,10 @@ void CDV_VrimCutSettingsGeneralControls4::AttachPassesField()
 void CDV_VrimCutSettingsGeneralControls4::FillEndActionList()
 {
   m_vecEndActions.clear();
-  m_dropEndAction.ResetContent();
+  m_comboEndAction.ResetContent();
   auto add = [this](int64_t value, int stringId) {
     m_vecEndActions.push_back(value);
-    m_dropEndAction.AddStringId(stringId);
+    m_comboEndAction.AddStringId(stringId);
   };
   add(kEndNothing, kStringEndNothing);
   add(kEndRewind, kStringEndRewind);
@@ -270,7 +270,7 @@ int64_t CDV_VrimCutSettingsGeneralControls4::IndexOfEndAction(int64_t value)
 
 void CDV_VrimCutSettingsGeneralControls4::OnEndActionChanged()
 {
-  const int64_t entry = m_dropEndAction.GetCurSel();
+  const int64_t entry = m_comboEndAction.GetCurSel();
   const int64_t value =
       entry >= 0 && entry < static_cast<int64_t>(m_vecEndActions.size()) ? m_vecEndActions[entry] : kEndNothing;
   m_editAdvance.Enable(value >= kEndAdvance && value <= kEndAdvanceCutoff);
@@ -303,7 +303,7 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
   if (!settings)
     return;
   if (m_nCapA & kVrimCapA_Connection) {
-    m_dropConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
+    m_comboConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
     m_editPort.SetText(settings->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), false);
     ShowPortEditor(settings->m_nLastConnection);
   } else {
@@ -316,7 +316,7 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
   if (m_nCapA & kVrimCapA_CutMode)
     ShowCutMode();
   if (m_nCapA & kVrimCapA_Selection)
-    m_checkSelection.SetCheck(settings->m_bSelectionOnly);
+    m_checkCutSelection.SetCheck(settings->m_bSelectionOnly);
   if (m_nCapA & kVrimCapA_Mirror) {
     m_checkMirrorH.SetCheck(settings->m_bMirrorH);
     m_checkMirrorV.SetCheck(settings->m_bMirrorV);
@@ -324,20 +324,20 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
   if (m_nCapA & kVrimCapA_Material) {
     OnSoftwareSpeedSlider();
     if (m_nCapA & kVrimCapA_SoftwareSpeed)
-      m_checkSoftwareSpeed.SetCheck(settings->m_bUseSoftwareSpeed);
+      m_checkUseSoftwareSpeedPressure.SetCheck(settings->m_bUseSoftwareSpeed);
     else
       settings->m_bUseSoftwareSpeed = true;
     EnableSpeedPressure(settings->m_bUseSoftwareSpeed);
   }
   if (m_nCapB & kVrimCapB_Carriage)
-    m_checkCarriage.SetCheck(settings->m_bUseCuttingMat);
+    m_checkUseCuttingMat.SetCheck(settings->m_bUseCuttingMat);
   if (m_nCapA & kVrimCapA_EndAction) {
-    m_dropEndAction.SetCurSel(IndexOfEndAction(settings->m_nAfterCut));
+    m_comboEndAction.SetCurSel(IndexOfEndAction(settings->m_nAfterCut));
     m_editAdvance.SetText(FormatCLocale("%.2f", settings->m_dAfterCutAdvance * m_dDisplayFactor).c_str(), false);
     OnEndActionChanged();
   }
   if (m_nCapB & kVrimCapB_PageField)
-    m_editPage.SetInt(settings->m_nModelOption, false);
+    m_editPages.SetInt(settings->m_nModelOption, false);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::ShowCutMode()
@@ -346,7 +346,7 @@ void CDV_VrimCutSettingsGeneralControls4::ShowCutMode()
   if (!settings)
     return;
   const int64_t mode = settings->m_nCutMode;
-  m_dropCutMode.SetCurSel(mode);
+  m_comboCutMode.SetCurSel(mode);
   if (m_nCapA & kVrimCapA_PreviewCutMode)
     if (CDV_VrimCutModeTarget* preview = GetPreviewData())
       preview->SetPreviewCutMode(mode);
@@ -363,27 +363,27 @@ bool CDV_VrimCutSettingsGeneralControls4::ControlsToData()
     if (!CDV_VrimCutSettingsMaterialControls4::ControlsToData())
       return false;
     if (m_nCapA & kVrimCapA_SoftwareSpeed)
-      settings->m_bUseSoftwareSpeed = m_checkSoftwareSpeed.GetCheck() != 0;
+      settings->m_bUseSoftwareSpeed = m_checkUseSoftwareSpeedPressure.GetCheck() != 0;
   }
   if (m_nCapA & kVrimCapA_SubModel)
     ApplyModel();
-  if ((m_nCapA & kVrimCapA_CutMode) && m_dropCutMode.GetCurSel() >= 0)
-    settings->m_nCutMode = static_cast<int32_t>(m_dropCutMode.GetCurSel());
+  if ((m_nCapA & kVrimCapA_CutMode) && m_comboCutMode.GetCurSel() >= 0)
+    settings->m_nCutMode = static_cast<int32_t>(m_comboCutMode.GetCurSel());
   if (m_nCapA & kVrimCapA_Selection)
-    settings->m_bSelectionOnly = m_checkSelection.GetCheck() != 0;
+    settings->m_bSelectionOnly = m_checkCutSelection.GetCheck() != 0;
   if (m_nCapA & kVrimCapA_Mirror) {
     settings->m_bMirrorH = m_checkMirrorH.GetCheck() != 0;
     settings->m_bMirrorV = m_checkMirrorV.GetCheck() != 0;
   }
   if (m_nCapA & kVrimCapA_Connection) {
-    const int64_t entry = m_dropConnection.GetCurSel();
+    const int64_t entry = m_comboConnection.GetCurSel();
     if (entry >= 0 && entry < static_cast<int64_t>(m_vecConnectionTypes.size()))
       settings->m_nLastConnection = static_cast<int32_t>(m_vecConnectionTypes[entry]);
   }
   if (m_nCapA & kVrimCapA_Port)
     ApplyPort();
   if (m_nCapA & kVrimCapA_EndAction) {
-    const int64_t entry = m_dropEndAction.GetCurSel();
+    const int64_t entry = m_comboEndAction.GetCurSel();
     if (entry >= 0 && entry < static_cast<int64_t>(m_vecEndActions.size()))
       settings->m_nAfterCut = static_cast<int32_t>(m_vecEndActions[entry]);
     double advance = 0.0;
@@ -393,9 +393,9 @@ bool CDV_VrimCutSettingsGeneralControls4::ControlsToData()
     settings->m_nAfterCut = static_cast<int32_t>(kEndRewind);
   }
   if (m_nCapB & kVrimCapB_Carriage)
-    settings->m_bUseCuttingMat = m_checkCarriage.GetCheck() != 0;
+    settings->m_bUseCuttingMat = m_checkUseCuttingMat.GetCheck() != 0;
   int64_t page = 0;
-  if ((m_nCapB & kVrimCapB_PageField) && m_editPage.GetInt(page))
+  if ((m_nCapB & kVrimCapB_PageField) && m_editPages.GetInt(page))
     settings->m_nModelOption = static_cast<int32_t>(std::clamp<int64_t>(page, 0, 100));
   return true;
 }
@@ -457,10 +457,10 @@ bool CDV_VrimCutSettingsGeneralControls4::OnEditEnd(CDVNS_Control_Impl* field)
       m_editAdvance.SetText(FormatCLocale("%.3f", value).c_str(), false);
   } else if (field == m_editPort.GetNativePeer()) {
     ApplyPort();
-  } else if (field == m_editPage.GetNativePeer()) {
+  } else if (field == m_editPages.GetNativePeer()) {
     int64_t page = 0;
     CDV_VrimCutterSettings* settings = GetSettings();
-    if (settings && m_editPage.GetInt(page))
+    if (settings && m_editPages.GetInt(page))
       settings->m_nModelOption = static_cast<int32_t>(std::clamp<int64_t>(page, 0, 100));
   }
   return false;
@@ -476,13 +476,13 @@ void CDV_VrimCutSettingsGeneralControls4::OnEditEndEvent(CDV_Control* control)
 
 void CDV_VrimCutSettingsGeneralControls4::ApplyModel()
 {
-  if (m_dropModel.GetCount() >= 2 && m_dropModel.GetCurSel() >= 0)
-    SelectModel(m_dropModel.GetCurSel());
+  if (m_comboModel.GetCount() >= 2 && m_comboModel.GetCurSel() >= 0)
+    SelectModel(m_comboModel.GetCurSel());
 }
 
 void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
 {
-  const int64_t entry = m_dropModel.GetCurSel();
+  const int64_t entry = m_comboModel.GetCurSel();
   SelectModel(entry);
   m_nLastModel = entry;
   if (m_pCutter) {
@@ -493,16 +493,16 @@ void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
   CDV_VrimCutSettingsMaterialControls4::InitControls();
   FillConnectionList();
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    m_dropConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
+    m_comboConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
   OnConnectionChanged();
   if ((m_nCapA & kVrimCapA_Holder) && m_pCutter)
-    m_pCutter->FillHolderList(&m_dropHolder);
+    m_pCutter->FillHolderList(&m_comboHolder);
   CDV_VrimCutterSettings* settings = GetSettings();
   const bool quality = (m_nCapA & kVrimCapA_Quality) != 0;
   if (quality && settings)
-    settings->FillQualityList(&m_dropQuality);
+    settings->FillQualityList(&m_comboQuality);
   m_staticQuality.Show(quality);
-  m_dropQuality.Show(quality);
+  m_comboQuality.Show(quality);
 
   // The offset and overcut rows: the list form, else the field form, else neither.
   auto showRow = [&](uint64_t fieldBit, uint64_t listBit, CDV_ControlStaticText& caption, CDV_ControlEditBox& field,
@@ -517,9 +517,9 @@ void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
     list.Show(listForm);
     field.Show(fieldForm);
   };
-  showRow(kVrimCapA_OffsetField, kVrimCapA_OffsetList, m_staticOffset, m_editOffset, m_dropOffset,
+  showRow(kVrimCapA_OffsetField, kVrimCapA_OffsetList, m_staticBladeOffset, m_editBladeOffset, m_comboBladeOffset,
           &CDV_VrimCutterSettings::FillBladeOffsetList);
-  showRow(kVrimCapA_OvercutField, kVrimCapA_OvercutList, m_staticOvercut, m_editOvercut, m_dropOvercut,
+  showRow(kVrimCapA_OvercutField, kVrimCapA_OvercutList, m_staticOvercut, m_editOvercut, m_comboOvercut,
           &CDV_VrimCutterSettings::FillOvercutList);
   if ((m_nCapB & kVrimCapB_BladeDepth) && settings)
     settings->FillBladeDepthList(&m_dropBladeDepth);
@@ -543,7 +543,7 @@ bool CDV_VrimCutSettingsGeneralControls4::CanSetCutMode(int64_t mode)
 
 void CDV_VrimCutSettingsGeneralControls4::OnCutModeChanged()
 {
-  const int64_t mode = m_dropCutMode.GetCurSel();
+  const int64_t mode = m_comboCutMode.GetCurSel();
   if (mode < 0 || !CanSetCutMode(mode))
     return;
   if (CDV_VrimCutModeTarget* preview = GetPreviewData())
@@ -557,7 +557,7 @@ void CDV_VrimCutSettingsGeneralControls4::OnCutModeChanged()
 
 void CDV_VrimCutSettingsGeneralControls4::SetCutMode(int64_t mode)
 {
-  m_dropCutMode.SetCurSel(mode);
+  m_comboCutMode.SetCurSel(mode);
   if (!CanSetCutMode(mode))
     return;
   if (CDV_VrimCutterSettings* settings = GetSettings())
@@ -569,7 +569,7 @@ void CDV_VrimCutSettingsGeneralControls4::SetCutMode(int64_t mode)
 
 void CDV_VrimCutSettingsGeneralControls4::ResetCutMode()
 {
-  m_dropCutMode.SetCurSel(0);
+  m_comboCutMode.SetCurSel(0);
   OnCutModeChanged();
 }
 
@@ -611,7 +611,7 @@ void CDV_VrimCutSettingsGeneralControls4::OnSoftwareSpeedSlider()
 
 void CDV_VrimCutSettingsGeneralControls4::OnSoftwareSpeedPressure()
 {
-  const bool on = m_checkSoftwareSpeed.GetCheck() != 0;
+  const bool on = m_checkUseSoftwareSpeedPressure.GetCheck() != 0;
   EnableSpeedPressure(on);
   if (CDV_VrimCutterSettings* settings = GetSettings())
     settings->m_bUseSoftwareSpeed = on;
@@ -620,7 +620,7 @@ void CDV_VrimCutSettingsGeneralControls4::OnSoftwareSpeedPressure()
 void CDV_VrimCutSettingsGeneralControls4::OnCarriageBox()
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->m_bUseCuttingMat = m_checkCarriage.GetCheck() != 0;
+    settings->m_bUseCuttingMat = m_checkUseCuttingMat.GetCheck() != 0;
 }
 
 int64_t CDV_VrimCutSettingsGeneralControls4::ShowBaudRate(int64_t baud)

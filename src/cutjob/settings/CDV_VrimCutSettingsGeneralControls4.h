@@ -211,27 +211,27 @@ public:
   int64_t GetSoftwareSpeed() const { return m_nSoftwareSpeed; }
 
   // ---- controls
-  CDV_ControlGroupBox m_groupCutter;
-  CDV_ControlDropList m_dropModel;
-  CDV_ControlButton m_buttonModelSettings;
-  CDV_ControlCheckBox m_checkSoftwareSpeed;
-  CDV_ControlDropList m_dropConnection;
+  CDV_ControlGroupBox m_staticBoxCutter;
+  CDV_ControlDropList m_comboModel;
+  CDV_ControlButton m_buttonSettings;
+  CDV_ControlCheckBox m_checkUseSoftwareSpeedPressure;
+  CDV_ControlDropList m_comboConnection;
   CDV_ControlStaticText m_staticPort;
-  CDV_ControlDropList m_dropPort;
+  CDV_ControlDropList m_comboPort;
   CDV_ControlEditBox m_editPort;
-  CDV_ControlButton m_buttonRefresh;
+  CDV_ControlButton m_buttonPortReload;
   CDV_ControlButton m_buttonTestCut;
   CDV_ControlButton m_buttonTestConnection;
-  CDV_ControlDropList m_dropCutMode;
+  CDV_ControlDropList m_comboCutMode;
   CDV_ControlStaticText m_staticEndAction;
-  CDV_ControlDropList m_dropEndAction;
+  CDV_ControlDropList m_comboEndAction;
   CDV_ControlEditBox m_editAdvance;
-  CDV_ControlCheckBox m_checkSelection;
+  CDV_ControlCheckBox m_checkCutSelection;
   CDV_ControlCheckBox m_checkMirrorH;
   CDV_ControlCheckBox m_checkMirrorV;
-  CDV_ControlCheckBox m_checkCarriage;
-  CDV_ControlStaticText m_staticPage;
-  CDV_ControlEditBox m_editPage;
+  CDV_ControlCheckBox m_checkUseCuttingMat;
+  CDV_ControlStaticText m_staticPages;
+  CDV_ControlEditBox m_editPages;
 
 protected:
   // The main-thread end of the connection test.

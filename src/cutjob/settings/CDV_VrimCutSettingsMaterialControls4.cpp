@@ -133,10 +133,10 @@ bool CDV_VrimCutSettingsMaterialControls4::AttachControls()
 {
   CDV_Dialog* d = m_pDialog;
   d->AttachControl(kVrimTagToolCaption, &m_staticTool);
-  d->AttachControl(kVrimTagTool, &m_dropTool);
+  d->AttachControl(kVrimTagTool, &m_comboTool);
   d->AttachControl(kVrimTagHolderKindCaption, &m_staticHolderKind);
   d->AttachControl(kVrimTagHolderKind, &m_dropHolderKind);
-  d->AttachControl(kVrimTagMaterial, &m_dropMaterial);
+  d->AttachControl(kVrimTagMaterial, &m_comboPreset);
   m_Speed.Attach(d, kVrimTagSpeedCaption, kVrimTagSpeedSlider, kVrimTagSpeedValue, kVrimTagSpeedArrows);
   m_UpSpeed.Attach(d, kVrimTagUpSpeedCaption, kVrimTagUpSpeedSlider, kVrimTagUpSpeedValue, kVrimTagUpSpeedArrows);
   m_Pressure.Attach(d, kVrimTagPressureCaption, kVrimTagPressureSlider, kVrimTagPressureValue,
@@ -205,7 +205,7 @@ void CDV_VrimCutSettingsMaterialControls4::FillToolList()
 {
   if (!m_bToolListAllowed) {
     m_staticTool.Show(false);
-    m_dropTool.Show(false);
+    m_comboTool.Show(false);
     return;
   }
   CDV_VrimCutterSettings* settings = GetSettings();
@@ -215,15 +215,15 @@ void CDV_VrimCutSettingsMaterialControls4::FillToolList()
   else
     m_nCapA &= ~kVrimCapA_TwoTools;
   if (settings) {
-    settings->FillToolHeadDropList(&m_dropTool);
+    settings->FillToolHeadDropList(&m_comboTool);
     // A record that names no tools of its own gets the tool numbers.
-    if (m_dropTool.GetCount() == 0)
+    if (m_comboTool.GetCount() == 0)
       for (int64_t i = 0; i < tools; ++i)
-        m_dropTool.AddString(Int64ToText(i + 1).c_str());
+        m_comboTool.AddString(Int64ToText(i + 1).c_str());
   }
   m_staticTool.Show(tools >= 2);
-  m_dropTool.Show(tools >= 2);
-  m_dropTool.Enable(!m_bToolListDisabled);
+  m_comboTool.Show(tools >= 2);
+  m_comboTool.Enable(!m_bToolListDisabled);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::FillHolderKindList()
@@ -241,26 +241,26 @@ void CDV_VrimCutSettingsMaterialControls4::FillHolderKindList()
 void CDV_VrimCutSettingsMaterialControls4::AttachHolderControls()
 {
   m_nCapA |= kVrimCapA_Holder;
-  m_pDialog->AttachControl(kVrimTagHolder, &m_dropHolder);
-  m_pDialog->AttachControl(kVrimTagHolderOption, &m_dropHolderOption);
-  m_pDialog->AttachControl(kVrimTagPenOption, &m_checkPenOption);
-  m_pDialog->AttachControl(kVrimTagAddBladePreset, &m_buttonAddBladePreset);
-  m_pDialog->AttachControl(kVrimTagRemoveBladePreset, &m_buttonRemoveBladePreset);
-  m_buttonAddBladePreset.SetImageName("addpreset.icns");
-  m_buttonRemoveBladePreset.SetImageName("removepreset.icns");
-  m_buttonAddBladePreset.Show(false);
-  m_buttonRemoveBladePreset.Show(false);
+  m_pDialog->AttachControl(kVrimTagHolder, &m_comboHolder);
+  m_pDialog->AttachControl(kVrimTagHolderOption, &m_comboHolderAuto);
+  m_pDialog->AttachControl(kVrimTagPenOption, &m_checkPromptForPenColorChange);
+  m_pDialog->AttachControl(kVrimTagAddBladePreset, &m_buttonAddHolder);
+  m_pDialog->AttachControl(kVrimTagRemoveBladePreset, &m_buttonRemoveHolder);
+  m_buttonAddHolder.SetImageName("addpreset.icns");
+  m_buttonRemoveHolder.SetImageName("removepreset.icns");
+  m_buttonAddHolder.Show(false);
+  m_buttonRemoveHolder.Show(false);
   if (m_pCutter)
-    m_pCutter->FillHolderList(&m_dropHolder);
+    m_pCutter->FillHolderList(&m_comboHolder);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachBladeOffsetField()
 {
-  m_pDialog->AttachControl(kVrimTagOffsetCaption, &m_staticOffset);
-  m_pDialog->AttachControl(kVrimTagOffsetField, &m_editOffset);
-  m_editOffset.SetDisplayOption(6);
-  m_editOffset.AttachSpinArrows(0.0, 5.0, 0.05);
-  ShowPair(m_staticOffset, m_editOffset, (m_nCapA & kVrimCapA_OffsetField) != 0);
+  m_pDialog->AttachControl(kVrimTagOffsetCaption, &m_staticBladeOffset);
+  m_pDialog->AttachControl(kVrimTagOffsetField, &m_editBladeOffset);
+  m_editBladeOffset.SetDisplayOption(6);
+  m_editBladeOffset.AttachSpinArrows(0.0, 5.0, 0.05);
+  ShowPair(m_staticBladeOffset, m_editBladeOffset, (m_nCapA & kVrimCapA_OffsetField) != 0);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachOvercutField()
@@ -274,34 +274,34 @@ void CDV_VrimCutSettingsMaterialControls4::AttachOvercutField()
 
 void CDV_VrimCutSettingsMaterialControls4::AttachBladeOffsetList()
 {
-  m_pDialog->AttachControl(kVrimTagOffsetCaption, &m_staticOffset);
-  m_pDialog->AttachControl(kVrimTagOffsetList, &m_dropOffset);
+  m_pDialog->AttachControl(kVrimTagOffsetCaption, &m_staticBladeOffset);
+  m_pDialog->AttachControl(kVrimTagOffsetList, &m_comboBladeOffset);
   if (m_nCapA & kVrimCapA_OffsetList) {
-    ShowPair(m_staticOffset, m_dropOffset, true);
+    ShowPair(m_staticBladeOffset, m_comboBladeOffset, true);
     if (CDV_VrimCutterSettings* settings = GetSettings())
-      settings->FillBladeOffsetList(&m_dropOffset);
+      settings->FillBladeOffsetList(&m_comboBladeOffset);
   }
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachOvercutList()
 {
   m_pDialog->AttachControl(kVrimTagOvercutCaption, &m_staticOvercut);
-  m_pDialog->AttachControl(kVrimTagOvercutList, &m_dropOvercut);
+  m_pDialog->AttachControl(kVrimTagOvercutList, &m_comboOvercut);
   if (m_nCapA & kVrimCapA_OvercutList) {
-    ShowPair(m_staticOvercut, m_dropOvercut, true);
+    ShowPair(m_staticOvercut, m_comboOvercut, true);
     if (CDV_VrimCutterSettings* settings = GetSettings())
-      settings->FillOvercutList(&m_dropOvercut);
+      settings->FillOvercutList(&m_comboOvercut);
   }
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachQualityList()
 {
   m_pDialog->AttachControl(kVrimTagQualityCaption, &m_staticQuality);
-  m_pDialog->AttachControl(kVrimTagQuality, &m_dropQuality);
-  ShowPair(m_staticQuality, m_dropQuality, true);
+  m_pDialog->AttachControl(kVrimTagQuality, &m_comboQuality);
+  ShowPair(m_staticQuality, m_comboQuality, true);
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->FillQualityList(&m_dropQuality);
-  m_dropQuality.Enable(!m_bReadOnly);
+    settings->FillQualityList(&m_comboQuality);
+  m_comboQuality.Enable(!m_bReadOnly);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachBladeDepthList()
@@ -317,17 +317,17 @@ void CDV_VrimCutSettingsMaterialControls4::AttachBladeDepthList()
 void CDV_VrimCutSettingsMaterialControls4::AttachPassesList()
 {
   m_nCapA |= kVrimCapA_Passes;
-  m_pDialog->AttachControl(kVrimTagPassesCaption, &m_staticPasses);
-  m_pDialog->AttachControl(kVrimTagPasses, &m_dropPasses);
-  ShowPair(m_staticPasses, m_dropPasses, true);
-  m_dropPasses.ResetContent();
+  m_pDialog->AttachControl(kVrimTagPassesCaption, &m_staticMultiCut);
+  m_pDialog->AttachControl(kVrimTagPasses, &m_comboMultiCut);
+  ShowPair(m_staticMultiCut, m_comboMultiCut, true);
+  m_comboMultiCut.ResetContent();
   for (int id = 1101; id <= 1105; ++id)
-    m_dropPasses.AddStringId(id);
+    m_comboMultiCut.AddStringId(id);
   for (int id = 1415; id <= 1419; ++id)
-    m_dropPasses.AddStringId(id);
+    m_comboMultiCut.AddStringId(id);
   for (int n = 11; n <= kPassesEntries; ++n)
-    m_dropPasses.AddString(Int64ToText(n).c_str());
-  m_dropPasses.Enable(!m_bReadOnly);
+    m_comboMultiCut.AddString(Int64ToText(n).c_str());
+  m_comboMultiCut.Enable(!m_bReadOnly);
 }
 
 // ---------------------------------------------------------------- events
@@ -396,9 +396,9 @@ void CDV_VrimCutSettingsMaterialControls4::OnEditEndEvent(CDV_Control* control)
 void CDV_VrimCutSettingsMaterialControls4::FillMaterialList()
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->FillMaterialPresetList(&m_dropMaterial);
+    settings->FillMaterialPresetList(&m_comboPreset);
   if (m_bReadOnly)
-    m_dropMaterial.Enable(false);
+    m_comboPreset.Enable(false);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::ShowSliderValue(CDV_VrimSliderGroup& group, bool speedPair,
@@ -427,7 +427,7 @@ void CDV_VrimCutSettingsMaterialControls4::ShowTool(CDV_VrimCutterSettingsToolDa
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   CDV_VrimCutMaterialPreset* preset = tool->GetMaterialPreset();
   int64_t index = tool->FindMaterialPresetPosition();
-  m_dropTool.SetCurSel(tool->m_nToolIndex);
+  m_comboTool.SetCurSel(tool->m_nToolIndex);
   const bool pen = tool->m_nKind == kVrimToolDraw;
   m_dropHolderKind.SetCurSel(pen ? kVrimToolDraw : kVrimToolCut);
   if (manager) {
@@ -448,7 +448,7 @@ void CDV_VrimCutSettingsMaterialControls4::ShowTool(CDV_VrimCutterSettingsToolDa
   }
   if (m_nCapA & kVrimCapA_Material)
     m_buttonRemovePreset.Show(preset && !preset->m_bBuiltIn && !preset->m_bPseudo);
-  m_dropMaterial.SetCurSel(index);
+  m_comboPreset.SetCurSel(index);
 
   if (m_nCapA & kVrimCapA_Speed)
     ShowSliderValue(m_Speed, true, tool->m_nSpeed);
@@ -472,22 +472,22 @@ void CDV_VrimCutSettingsMaterialControls4::ShowTool(CDV_VrimCutterSettingsToolDa
     CDV_VrimBladePreset* blade = tool->GetBladePreset();
     int position = tool->FindBladePresetPosition();
     if (m_nCapA & kVrimCapA_OffsetField)
-      m_buttonRemoveBladePreset.Show(blade && !blade->m_bBuiltIn);
+      m_buttonRemoveHolder.Show(blade && !blade->m_bBuiltIn);
     if (!blade && blades) {
       blade = pen ? blades->GetDefaultDrawPreset(&position) : blades->GetDefaultCutPreset(&position);
       if (blade)
         tool->SetBladePreset(blade);
     }
-    m_dropHolder.SetCurSel(position);
+    m_comboHolder.SetCurSel(position);
     ShowHolderOptions(tool);
   }
 
   if (m_nCapA & kVrimCapA_Quality)
-    m_dropQuality.SetCurSel(tool->m_nQualityIndex);
+    m_comboQuality.SetCurSel(tool->m_nQualityIndex);
   if (m_nCapB & kVrimCapB_BladeDepth)
     m_dropBladeDepth.SetCurSel(tool->m_nBladeDepth);
   if (m_nCapA & kVrimCapA_Passes)
-    m_dropPasses.SetCurSel(tool->m_nPasses - 1);
+    m_comboMultiCut.SetCurSel(tool->m_nPasses - 1);
   if (m_nCapB & kVrimCapB_Depths) {
     m_dropStartDepth.SetCurSel(tool->m_nDepth0 - 1);
     m_dropEndDepth.SetCurSel(tool->m_nDepth1 - 1);
@@ -509,9 +509,9 @@ void CDV_VrimCutSettingsMaterialControls4::ShowLengthRow(CDV_VrimCutterSettingsT
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!tool || !settings)
     return;
-  CDV_ControlStaticText& caption = overcut ? m_staticOvercut : m_staticOffset;
-  CDV_ControlEditBox& field = overcut ? m_editOvercut : m_editOffset;
-  CDV_ControlDropList& list = overcut ? m_dropOvercut : m_dropOffset;
+  CDV_ControlStaticText& caption = overcut ? m_staticOvercut : m_staticBladeOffset;
+  CDV_ControlEditBox& field = overcut ? m_editOvercut : m_editBladeOffset;
+  CDV_ControlDropList& list = overcut ? m_comboOvercut : m_comboBladeOffset;
   const bool fieldForm = (m_nCapA & (overcut ? kVrimCapA_OvercutField : kVrimCapA_OffsetField)) != 0;
   const bool listForm = !fieldForm && (m_nCapA & (overcut ? kVrimCapA_OvercutList : kVrimCapA_OffsetList)) != 0;
   // A pen has no blade offset or overcut.
@@ -544,33 +544,33 @@ void CDV_VrimCutSettingsMaterialControls4::ShowHolderOptions(CDV_VrimCutterSetti
   if (!tool)
     return;
   CDV_VrimCutterSettings* settings = GetSettings();
-  m_dropHolderOption.ResetContent();
+  m_comboHolderAuto.ResetContent();
   if (tool->m_nKind == kVrimToolDraw) {
-    m_dropHolderOption.AddStringId(kStringPenOption0);
-    m_dropHolderOption.AddStringId(kStringPenOption1);
-    m_checkPenOption.Show(true);
-    m_checkPenOption.SetCheck(settings && settings->m_bHolderFlag);
-    m_dropHolderOption.SetCurSel(tool->m_bForceDefaults ? 1 : 0);
-    m_staticOffset.Show(false);
-    m_editOffset.Show(false);
-    m_dropOffset.Show(false);
-    m_dropOvercut.Show(false);
-    m_buttonAddBladePreset.Show(false);
+    m_comboHolderAuto.AddStringId(kStringPenOption0);
+    m_comboHolderAuto.AddStringId(kStringPenOption1);
+    m_checkPromptForPenColorChange.Show(true);
+    m_checkPromptForPenColorChange.SetCheck(settings && settings->m_bHolderFlag);
+    m_comboHolderAuto.SetCurSel(tool->m_bForceDefaults ? 1 : 0);
+    m_staticBladeOffset.Show(false);
+    m_editBladeOffset.Show(false);
+    m_comboBladeOffset.Show(false);
+    m_comboOvercut.Show(false);
+    m_buttonAddHolder.Show(false);
     m_staticOvercut.Show(false);
     m_editOvercut.Show(false);
     return;
   }
-  m_dropHolderOption.AddStringId(kStringBladeOption0);
-  m_dropHolderOption.AddStringId(kStringBladeOption1);
-  m_dropHolderOption.AddStringId(kStringBladeOption2);
-  m_checkPenOption.Show(false);
+  m_comboHolderAuto.AddStringId(kStringBladeOption0);
+  m_comboHolderAuto.AddStringId(kStringBladeOption1);
+  m_comboHolderAuto.AddStringId(kStringBladeOption2);
+  m_checkPromptForPenColorChange.Show(false);
   if (tool->m_bBladePrompt) {
     tool->m_bForceDefaults = false;
-    m_dropHolderOption.SetCurSel(0);
+    m_comboHolderAuto.SetCurSel(0);
   } else {
-    m_dropHolderOption.SetCurSel(tool->m_bForceDefaults ? 2 : 1);
+    m_comboHolderAuto.SetCurSel(tool->m_bForceDefaults ? 2 : 1);
   }
-  m_buttonAddBladePreset.Show(settings && settings->m_bListUserBladePresets);
+  m_buttonAddHolder.Show(settings && settings->m_bListUserBladePresets);
   ShowBladeOffset(tool);
   ShowOvercutField(tool);
 }
@@ -625,20 +625,20 @@ bool CDV_VrimCutSettingsMaterialControls4::ControlsToData()
   if (!tool || !settings)
     return true;
   double mm = 0.0;
-  if ((m_nCapA & kVrimCapA_OffsetField) && m_editOffset.GetDouble(mm))
+  if ((m_nCapA & kVrimCapA_OffsetField) && m_editBladeOffset.GetDouble(mm))
     settings->SetToolBladeOffsetMm(tool, mm);
-  else if ((m_nCapA & kVrimCapA_OffsetList) && m_dropOffset.GetCurSel() >= 0)
-    tool->m_nBladeOffsetIndex = m_dropOffset.GetCurSel();
+  else if ((m_nCapA & kVrimCapA_OffsetList) && m_comboBladeOffset.GetCurSel() >= 0)
+    tool->m_nBladeOffsetIndex = m_comboBladeOffset.GetCurSel();
   if ((m_nCapA & kVrimCapA_OvercutField) && m_editOvercut.GetDouble(mm))
     settings->SetToolOvercutMm(tool, mm);
-  else if ((m_nCapA & kVrimCapA_OvercutList) && m_dropOvercut.GetCurSel() >= 0)
-    tool->m_nOvercutIndex = m_dropOvercut.GetCurSel();
+  else if ((m_nCapA & kVrimCapA_OvercutList) && m_comboOvercut.GetCurSel() >= 0)
+    tool->m_nOvercutIndex = m_comboOvercut.GetCurSel();
   if (m_nCapA & kVrimCapA_Holder)
     OnHolderOptionChanged();
   if (m_nCapA & kVrimCapA_Passes)
-    tool->m_nPasses = std::max<int64_t>(1, m_dropPasses.GetCurSel() + 1);
-  if ((m_nCapA & kVrimCapA_Quality) && m_dropQuality.GetCurSel() >= 0)
-    tool->m_nQualityIndex = m_dropQuality.GetCurSel();
+    tool->m_nPasses = std::max<int64_t>(1, m_comboMultiCut.GetCurSel() + 1);
+  if ((m_nCapA & kVrimCapA_Quality) && m_comboQuality.GetCurSel() >= 0)
+    tool->m_nQualityIndex = m_comboQuality.GetCurSel();
   if ((m_nCapB & kVrimCapB_BladeDepth) && m_dropBladeDepth.GetCurSel() >= 0)
     tool->m_nBladeDepth = m_dropBladeDepth.GetCurSel();
   if (m_nCapB & kVrimCapB_Depths) {
@@ -662,8 +662,8 @@ void CDV_VrimCutSettingsMaterialControls4::OnHolderOptionChanged()
   if (!tool || !(m_nCapA & kVrimCapA_Holder))
     return;
   CDV_VrimBladePresetManager* blades = GetBladeManager();
-  CDV_VrimBladePreset* blade = blades ? blades->GetPreset(static_cast<int>(m_dropHolder.GetCurSel())) : nullptr;
-  const int64_t entry = m_dropHolderOption.GetCurSel();
+  CDV_VrimBladePreset* blade = blades ? blades->GetPreset(static_cast<int>(m_comboHolder.GetCurSel())) : nullptr;
+  const int64_t entry = m_comboHolderAuto.GetCurSel();
   const bool pen = blade ? blade->m_nType == kVrimToolDraw : tool->m_nKind == kVrimToolDraw;
   if (pen) {
     tool->m_bForceDefaults = entry == 1;
@@ -759,23 +759,23 @@ void CDV_VrimCutSettingsMaterialControls4::EnableSpeedPressure(bool enable)
 
 void CDV_VrimCutSettingsMaterialControls4::EnableControls(bool enable)
 {
-  m_dropTool.Enable(enable);
-  m_dropMaterial.Enable(enable);
+  m_comboTool.Enable(enable);
+  m_comboPreset.Enable(enable);
   m_buttonAddPreset.Enable(enable);
   m_buttonRemovePreset.Enable(enable);
-  m_buttonAddBladePreset.Enable(enable);
-  m_buttonRemoveBladePreset.Enable(enable);
+  m_buttonAddHolder.Enable(enable);
+  m_buttonRemoveHolder.Enable(enable);
   if (m_nCapA & kVrimCapA_OffsetField)
-    m_editOffset.Enable(enable);
+    m_editBladeOffset.Enable(enable);
   else if (m_nCapA & kVrimCapA_OffsetList)
-    m_dropOffset.Enable(enable);
+    m_comboBladeOffset.Enable(enable);
   if (m_nCapA & kVrimCapA_OvercutField)
     m_editOvercut.Enable(enable);
   else if (m_nCapA & kVrimCapA_OvercutList)
-    m_dropOvercut.Enable(enable);
-  m_dropHolder.Enable(enable);
-  m_dropPasses.Enable(enable);
-  m_dropQuality.Enable(enable);
+    m_comboOvercut.Enable(enable);
+  m_comboHolder.Enable(enable);
+  m_comboMultiCut.Enable(enable);
+  m_comboQuality.Enable(enable);
   m_dropBladeDepth.Enable(enable);
   if (m_nCapA & kVrimCapA_Speed)
     m_Speed.EnableGroup(enable);
@@ -873,8 +873,8 @@ void CDV_VrimCutSettingsMaterialControls4::ApplyListValue(int64_t value, int64_t
 
 void CDV_VrimCutSettingsMaterialControls4::OnQualityChanged()
 {
-  if (m_dropQuality.GetCurSel() >= 0)
-    ApplyListValue(m_dropQuality.GetCurSel(), &CDV_VrimCutterSettingsToolData::m_nQualityIndex, kVrimPresetQuality,
+  if (m_comboQuality.GetCurSel() >= 0)
+    ApplyListValue(m_comboQuality.GetCurSel(), &CDV_VrimCutterSettingsToolData::m_nQualityIndex, kVrimPresetQuality,
                    &CDV_VrimCutMaterialPreset::m_nQualityIndex, &CDV_VrimCutMaterialPreset::SetQualityIndex);
 }
 
@@ -888,7 +888,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnBladeDepthChanged()
 
 void CDV_VrimCutSettingsMaterialControls4::OnPassesChanged()
 {
-  const int64_t passes = std::max<int64_t>(1, m_dropPasses.GetCurSel() + 1);
+  const int64_t passes = std::max<int64_t>(1, m_comboMultiCut.GetCurSel() + 1);
   ApplyListValue(passes, &CDV_VrimCutterSettingsToolData::m_nPasses, kVrimPresetPasses,
                  &CDV_VrimCutMaterialPreset::m_nPasses, &CDV_VrimCutMaterialPreset::SetPasses);
   if (m_nCapB & kVrimCapB_Depths) {
@@ -986,7 +986,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnToolChanged()
 {
   if (!m_bAttached)
     return;
-  int64_t index = m_dropTool.GetCurSel();
+  int64_t index = m_comboTool.GetCurSel();
   if (index < 1)
     index = 0;
   m_nToolIndex = index;
@@ -1000,7 +1000,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnHolderKindChanged()
 {
   if (!m_bHolderKindListAllowed)
     return;
-  int64_t index = m_dropTool.GetCurSel();
+  int64_t index = m_comboTool.GetCurSel();
   if (index < 1)
     index = 0;
   const int64_t kind = m_dropHolderKind.GetCurSel();
@@ -1013,14 +1013,14 @@ void CDV_VrimCutSettingsMaterialControls4::SyncHolderKindToMaterial()
 {
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   CDV_VrimCutMaterialPreset* preset =
-      manager ? manager->GetPreset(static_cast<int>(m_dropMaterial.GetCurSel())) : nullptr;
+      manager ? manager->GetPreset(static_cast<int>(m_comboPreset.GetCurSel())) : nullptr;
   m_dropHolderKind.SetCurSel(preset && preset->m_nType == kVrimToolDraw ? kVrimToolDraw : kVrimToolCut);
 }
 
 void CDV_VrimCutSettingsMaterialControls4::OnPenOptionChanged()
 {
   if (CDV_VrimCutterSettings* settings = GetSettings())
-    settings->m_bHolderFlag = m_checkPenOption.GetCheck() != 0;
+    settings->m_bHolderFlag = m_checkPromptForPenColorChange.GetCheck() != 0;
 }
 
 void CDV_VrimCutSettingsMaterialControls4::StoreToolOffsets(CDV_VrimBladePreset* preset)
@@ -1054,7 +1054,7 @@ int64_t CDV_VrimCutSettingsMaterialControls4::SetUnits(int64_t unit)
   }
 }
 
-int64_t CDV_VrimCutSettingsMaterialControls4::GetSelectedTool() { return m_dropTool.GetCurSel(); }
+int64_t CDV_VrimCutSettingsMaterialControls4::GetSelectedTool() { return m_comboTool.GetCurSel(); }
 
 void CDV_VrimCutSettingsMaterialControls4::AttachOptionalRows(uint64_t capA)
 {

@@ -123,13 +123,14 @@ using CDV_VrimAddMaterialPresetRunner = std::function<int64_t(
     CDV_VrimCutMaterialPreset* newPreset)>;
 void SetAddMaterialPresetRunner(CDV_VrimAddMaterialPresetRunner runner);
 
-// A caption, slider, value text and arrows showing one value.
+// A caption, slider, value text and arrows showing one value; the controls are the owning
+// group's own, named after the value they show.
 struct CDV_VrimSliderGroup
 {
-  CDV_ControlStaticText m_staticCaption;
-  CDV_ControlSlider m_slider;
-  CDV_ControlStaticText m_staticValue;
-  CDV_ControlLittleArrows m_arrows;
+  CDV_ControlStaticText& m_staticCaption;
+  CDV_ControlSlider& m_slider;
+  CDV_ControlStaticText& m_staticValue;
+  CDV_ControlLittleArrows& m_arrows;
   // Binds the four controls; false when the slider is missing from the layout.
   bool Attach(CDV_Dialog* dialog, int64_t captionTag, int64_t sliderTag, int64_t valueTag, int64_t arrowsTag);
   // Shown: caption, slider and value shown, arrows shown unless read-only, slider disabled when
@@ -267,14 +268,31 @@ public:
 
   // ---- controls (public so that owners and tests reach them)
   CDV_ControlStaticText m_staticTool;
-  CDV_ControlDropList m_dropTool;
+  CDV_ControlDropList m_comboTool;
   CDV_ControlStaticText m_staticHolderKind;
   CDV_ControlDropList m_dropHolderKind;
-  CDV_ControlDropList m_dropMaterial;
-  CDV_VrimSliderGroup m_Speed;
-  CDV_VrimSliderGroup m_UpSpeed;
-  CDV_VrimSliderGroup m_Pressure;
-  CDV_VrimSliderGroup m_SecondPressure;
+  CDV_ControlDropList m_comboPreset;
+  CDV_ControlStaticText m_staticSpeedLabel;
+  CDV_ControlSlider m_sliderSpeed;
+  CDV_ControlStaticText m_staticSpeed;
+  CDV_ControlLittleArrows m_stepperSpeed;
+  CDV_ControlStaticText m_staticUpSpeedLabel;
+  CDV_ControlSlider m_sliderUpSpeed;
+  CDV_ControlStaticText m_staticUpSpeed;
+  CDV_ControlLittleArrows m_stepperUpSpeed;
+  CDV_ControlStaticText m_staticPressureLabel;
+  CDV_ControlSlider m_sliderPressure;
+  CDV_ControlStaticText m_staticPressure;
+  CDV_ControlLittleArrows m_stepperPressure;
+  CDV_ControlStaticText m_staticSecondPressureLabel;
+  CDV_ControlSlider m_sliderSecondPressure;
+  CDV_ControlStaticText m_staticSecondPressure;
+  CDV_ControlLittleArrows m_stepperSecondPressure;
+  CDV_VrimSliderGroup m_Speed{m_staticSpeedLabel, m_sliderSpeed, m_staticSpeed, m_stepperSpeed};
+  CDV_VrimSliderGroup m_UpSpeed{m_staticUpSpeedLabel, m_sliderUpSpeed, m_staticUpSpeed, m_stepperUpSpeed};
+  CDV_VrimSliderGroup m_Pressure{m_staticPressureLabel, m_sliderPressure, m_staticPressure, m_stepperPressure};
+  CDV_VrimSliderGroup m_SecondPressure{m_staticSecondPressureLabel, m_sliderSecondPressure, m_staticSecondPressure,
+                                       m_stepperSecondPressure};
   CDV_ControlButton m_buttonAddPreset;
   CDV_ControlButton m_buttonRemovePreset;
   CDV_ControlStaticText m_staticStartDepth;
@@ -285,23 +303,23 @@ public:
   CDV_ControlDropList m_dropLiftSpeed;
   CDV_ControlDropList m_dropSpeedList;
   CDV_ControlDropList m_dropUpSpeedList;
-  CDV_ControlDropList m_dropHolder;
-  CDV_ControlDropList m_dropHolderOption;
-  CDV_ControlCheckBox m_checkPenOption;
-  CDV_ControlButton m_buttonAddBladePreset;
-  CDV_ControlButton m_buttonRemoveBladePreset;
-  CDV_ControlStaticText m_staticOffset;
-  CDV_ControlEditBox m_editOffset;
-  CDV_ControlDropList m_dropOffset;
+  CDV_ControlDropList m_comboHolder;
+  CDV_ControlDropList m_comboHolderAuto;
+  CDV_ControlCheckBox m_checkPromptForPenColorChange;
+  CDV_ControlButton m_buttonAddHolder;
+  CDV_ControlButton m_buttonRemoveHolder;
+  CDV_ControlStaticText m_staticBladeOffset;
+  CDV_ControlEditBox m_editBladeOffset;
+  CDV_ControlDropList m_comboBladeOffset;
   CDV_ControlStaticText m_staticOvercut;
   CDV_ControlEditBox m_editOvercut;
-  CDV_ControlDropList m_dropOvercut;
+  CDV_ControlDropList m_comboOvercut;
   CDV_ControlStaticText m_staticQuality;
-  CDV_ControlDropList m_dropQuality;
+  CDV_ControlDropList m_comboQuality;
   CDV_ControlStaticText m_staticBladeDepth;
   CDV_ControlDropList m_dropBladeDepth;
-  CDV_ControlStaticText m_staticPasses;
-  CDV_ControlDropList m_dropPasses;
+  CDV_ControlStaticText m_staticMultiCut;
+  CDV_ControlDropList m_comboMultiCut;
 
 protected:
   // The list-change rule shared by the list handlers: the tool's field takes the value; unless

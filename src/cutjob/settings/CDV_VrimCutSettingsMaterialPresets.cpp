@@ -96,7 +96,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnMaterialChanged()
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   if (!manager || !m_pCurrentTool)
     return;
-  CDV_VrimCutMaterialPreset* preset = manager->GetPreset(static_cast<int>(m_dropMaterial.GetCurSel()));
+  CDV_VrimCutMaterialPreset* preset = manager->GetPreset(static_cast<int>(m_comboPreset.GetCurSel()));
   if (!preset)
     return;
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
@@ -120,7 +120,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnHolderChanged()
   CDV_VrimBladePresetManager* blades = GetBladeManager();
   if (!blades || !m_pCurrentTool)
     return;
-  CDV_VrimBladePreset* blade = blades->GetPreset(static_cast<int>(m_dropHolder.GetCurSel()));
+  CDV_VrimBladePreset* blade = blades->GetPreset(static_cast<int>(m_comboHolder.GetCurSel()));
   if (!blade)
     return;
   m_bModified = 1;
@@ -151,7 +151,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnHolderChanged()
 void CDV_VrimCutSettingsMaterialControls4::OnBladeOffsetList()
 {
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
-  const int64_t index = m_dropOffset.GetCurSel();
+  const int64_t index = m_comboBladeOffset.GetCurSel();
   if (!tool || index < 0 || index == tool->m_nBladeOffsetIndex)
     return;
   CDV_VrimBladePreset* holder = TakeBladeWithOffsetIndex(GetBladeManager(), *tool, index);
@@ -172,7 +172,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnBladeOffsetList()
 void CDV_VrimCutSettingsMaterialControls4::OnOvercutList()
 {
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
-  const int64_t index = m_dropOvercut.GetCurSel();
+  const int64_t index = m_comboOvercut.GetCurSel();
   if (!tool || index < 0 || index == tool->m_nOvercutIndex)
     return;
   tool->m_nOvercutIndex = index;
@@ -185,7 +185,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnOvercutList()
     int position = -1;
     if (CDV_VrimBladePreset* found = blades->FindMatchingListed(&probe, &position)) {
       tool->SetBladePreset(found);
-      m_dropHolder.SetCurSel(position);
+      m_comboHolder.SetCurSel(position);
     }
   }
   CDV_VrimCutMaterialPreset* preset = tool->GetMaterialPreset();
@@ -203,14 +203,14 @@ bool CDV_VrimCutSettingsMaterialControls4::OnEditEnd(CDVNS_Control_Impl* field)
 {
   if (!field)
     return false;
-  const bool offset = field == m_editOffset.GetNativePeer();
+  const bool offset = field == m_editBladeOffset.GetNativePeer();
   const bool overcut = field == m_editOvercut.GetNativePeer();
   if (!offset && !overcut)
     return false;
   CDV_VrimCutterSettingsToolData* tool = m_pCurrentTool;
   CDV_VrimCutterSettings* settings = GetSettings();
   double mm = 0.0;
-  if (!tool || !settings || !(offset ? m_editOffset : m_editOvercut).GetDouble(mm))
+  if (!tool || !settings || !(offset ? m_editBladeOffset : m_editOvercut).GetDouble(mm))
     return true;
   const double before = offset ? tool->m_dBladeOffset : tool->m_dOvercut;
   if (offset)
@@ -321,8 +321,8 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddPreset()
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!manager || !settings || !m_pCutter)
     return;
-  CDV_VrimCutMaterialPreset* chosen = manager->GetPreset(static_cast<int>(m_dropMaterial.GetCurSel()));
-  if (!chosen || m_dropMaterial.GetCurSel() < 0)
+  CDV_VrimCutMaterialPreset* chosen = manager->GetPreset(static_cast<int>(m_comboPreset.GetCurSel()));
+  if (!chosen || m_comboPreset.GetCurSel() < 0)
     return;
   auto* preset = new CDV_VrimCutMaterialPreset(chosen->GetName(), 0, 0, chosen->m_nType);
   preset->m_bBuiltIn = false;
@@ -337,25 +337,25 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddPreset()
   if (m_nCapA & kVrimCapA_Holder) {
     CDV_VrimBladePresetManager* blades = GetBladeManager();
     const int custom = blades ? blades->GetCutCustomIndex() : -1;
-    if (blades && m_dropHolder.GetCurSel() != custom)
-      if (CDV_VrimBladePreset* holder = blades->GetPreset(static_cast<int>(m_dropHolder.GetCurSel())))
+    if (blades && m_comboHolder.GetCurSel() != custom)
+      if (CDV_VrimBladePreset* holder = blades->GetPreset(static_cast<int>(m_comboHolder.GetCurSel())))
         preset->SetHolder(holder, true);
   }
   double mm = 0.0;
-  if ((m_nCapA & kVrimCapA_OffsetField) && m_editOffset.GetDouble(mm))
+  if ((m_nCapA & kVrimCapA_OffsetField) && m_editBladeOffset.GetDouble(mm))
     preset->SetBladeOffset(MmToDeviceRounded(*settings, mm), true);
   else if (m_nCapA & kVrimCapA_OffsetList)
-    preset->SetBladeOffsetIndex(m_dropOffset.GetCurSel(), true);
+    preset->SetBladeOffsetIndex(m_comboBladeOffset.GetCurSel(), true);
   if ((m_nCapA & kVrimCapA_OvercutField) && m_editOvercut.GetDouble(mm))
     preset->SetOvercut(MmToDeviceRounded(*settings, mm), true);
   else if (m_nCapA & kVrimCapA_OvercutList)
-    preset->SetOvercutIndex(m_dropOvercut.GetCurSel(), true);
+    preset->SetOvercutIndex(m_comboOvercut.GetCurSel(), true);
   if (m_nCapA & kVrimCapA_Quality)
-    preset->SetQualityIndex(m_dropQuality.GetCurSel(), true);
+    preset->SetQualityIndex(m_comboQuality.GetCurSel(), true);
   if (m_nCapB & kVrimCapB_BladeDepth)
     preset->SetBladeDepth(m_dropBladeDepth.GetCurSel(), true);
   if (m_nCapA & kVrimCapA_Passes)
-    preset->SetPasses(m_dropPasses.GetCurSel() + 1, true);
+    preset->SetPasses(m_comboMultiCut.GetCurSel() + 1, true);
   if (m_nCapB & kVrimCapB_Depths) {
     preset->SetStartDepth(m_dropStartDepth.GetCurSel() + 1, true);
     preset->SetEndDepth(m_dropEndDepth.GetCurSel() + 1, true);
@@ -390,7 +390,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddPresetClosed(CDV_Dialog* window)
   FillMaterialList();
   int position = -1;
   manager->GetCurrentPreset(&position);
-  m_dropMaterial.SetCurSel(position);
+  m_comboPreset.SetCurSel(position);
   m_buttonRemovePreset.Show(position > manager->GetDrawCustomIndex());
   m_bModified = 1;
   OnMaterialChanged();
@@ -401,7 +401,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnRemovePreset()
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   if (!manager || !m_pCurrentTool)
     return;
-  const int64_t entry = m_dropMaterial.GetCurSel();
+  const int64_t entry = m_comboPreset.GetCurSel();
   const int64_t userIndex = entry - (BuiltInCount() + 2);
   if (entry < 0 || userIndex < 0 || userIndex >= manager->GetUserViewCount())
     return;
@@ -429,19 +429,19 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddBladePreset()
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!blades || !settings)
     return;
-  CDV_VrimBladePreset* chosen = blades->GetPreset(static_cast<int>(m_dropHolder.GetCurSel()));
-  if (!chosen || m_dropHolder.GetCurSel() < 0)
+  CDV_VrimBladePreset* chosen = blades->GetPreset(static_cast<int>(m_comboHolder.GetCurSel()));
+  if (!chosen || m_comboHolder.GetCurSel() < 0)
     return;
   auto* preset = new CDV_VrimBladePreset();
   preset->m_strName.Assign(chosen->GetName());
   preset->m_nType = kVrimToolCut;
   preset->m_bBuiltIn = false;
   double mm = 0.0;
-  if ((m_nCapA & kVrimCapA_OffsetField) && m_editOffset.GetDouble(mm)) {
+  if ((m_nCapA & kVrimCapA_OffsetField) && m_editBladeOffset.GetDouble(mm)) {
     preset->m_nBladeOffset = MmToDeviceRounded(*settings, mm);
     preset->m_nFlags |= kVrimBladeOffset;
   } else if (m_nCapA & kVrimCapA_OffsetList) {
-    preset->m_nBladeOffsetIndex = m_dropOffset.GetCurSel();
+    preset->m_nBladeOffsetIndex = m_comboBladeOffset.GetCurSel();
     preset->m_nFlags |= kVrimBladeOffsetIndex;
   }
   if ((m_nCapA & kVrimCapA_OvercutField) && m_editOvercut.GetDouble(mm)) {
@@ -461,10 +461,10 @@ void CDV_VrimCutSettingsMaterialControls4::OnAddBladePresetClosed(CDV_Dialog* wi
   CDV_VrimBladePresetManager* blades = GetBladeManager();
   if (!blades || !m_pCutter)
     return;
-  m_pCutter->FillHolderList(&m_dropHolder);
+  m_pCutter->FillHolderList(&m_comboHolder);
   int position = -1;
   blades->GetCurrentPreset(&position);
-  m_dropHolder.SetCurSel(position);
+  m_comboHolder.SetCurSel(position);
   m_bModified = 1;
   SavePresetFiles(false, true);
   OnHolderChanged();
@@ -476,7 +476,7 @@ void CDV_VrimCutSettingsMaterialControls4::OnRemoveBladePreset()
   if (!blades || !m_pCutter || !m_pCurrentTool)
     return;
   const int builtIn = blades->GetBuiltInCount();
-  const int64_t userIndex = m_dropHolder.GetCurSel() - builtIn - 1;
+  const int64_t userIndex = m_comboHolder.GetCurSel() - builtIn - 1;
   if (userIndex < 0 || userIndex >= blades->GetUserCount())
     return;
   if (m_pCurrentTool->GetBladePreset() == blades->GetUserPreset(static_cast<int>(userIndex)))
@@ -484,9 +484,9 @@ void CDV_VrimCutSettingsMaterialControls4::OnRemoveBladePreset()
   if (!blades->RemoveUserPreset(static_cast<int>(userIndex)))
     return;
   SavePresetFiles(false, true);
-  m_pCutter->FillHolderList(&m_dropHolder);
-  m_dropHolder.SetCurSel(builtIn);
-  m_buttonRemoveBladePreset.Show(false);
+  m_pCutter->FillHolderList(&m_comboHolder);
+  m_comboHolder.SetCurSel(builtIn);
+  m_buttonRemoveHolder.Show(false);
   m_bModified = 1;
   OnHolderChanged();
 }

@@ -126,62 +126,62 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
   const uint64_t w = m_nWord1;
   const bool marks = Has(w, kVrimOldMarks);
   const Binding bindings[] = {
-      {T("mUni"), &m_dropUnits, Has(w, kVrimOldScale)},
-      {T("eRsx"), &m_editScaleX, Has(w, kVrimOldScale)},
-      {T("eRsy"), &m_editScaleY, Has(w, kVrimOldScale)},
-      {T("mBrt"), &m_dropBaud, Has(w, kVrimOldBaud)},
-      {T("sBrt"), &m_staticBaud, Has(w, kVrimOldBaud)},
-      {T("sMkx"), &m_boxMarks, marks},
-      {T("mP2m"), &m_dropLayout, marks},
-      {T("mP2o"), &m_dropPlacement, marks},
+      {T("mUni"), &m_comboUnits, Has(w, kVrimOldScale)},
+      {T("eRsx"), &m_editX, Has(w, kVrimOldScale)},
+      {T("eRsy"), &m_editY, Has(w, kVrimOldScale)},
+      {T("mBrt"), &m_comboBaudrate, Has(w, kVrimOldBaud)},
+      {T("sBrt"), &m_staticBaudrate, Has(w, kVrimOldBaud)},
+      {T("sMkx"), &m_boxRegMarks, marks},
+      {T("mP2m"), &m_comboMarkType, marks},
+      {T("mP2o"), &m_comboMarkOffsetType, marks},
       {T("eMko"), &m_editMarkOffset, marks},
       {T("eMks"), &m_editMarkSize, marks},
-      {T("eMkt"), &m_editMarkThick, marks},
+      {T("eMkt"), &m_editMarkThickness, marks},
       {T("sMky"), &m_staticMarkY, marks},
       {T("sMko"), &m_staticMarkOffset, marks},
       {T("sMks"), &m_staticMarkSize, marks},
-      {T("sMkt"), &m_staticMarkThick, marks},
-      {T("mLng"), &m_dropLanguage, Has(w, kVrimOldLanguage)},
+      {T("sMkt"), &m_staticMarkThickness, marks},
+      {T("mLng"), &m_comboLanguage, Has(w, kVrimOldLanguage)},
       {T("sLng"), &m_staticLanguage, Has(w, kVrimOldLanguage)},
       {T("eBlW"), &m_editBladeWidth, Has(w, kVrimOldBladeWidth)},
       {T("sBlW"), &m_staticBladeWidth, Has(w, kVrimOldBladeWidth)},
       {T("eOvr"), &m_editOvercut, Has(w, kVrimOldOvercut)},
       {T("sOvr"), &m_staticOvercut, Has(w, kVrimOldOvercut)},
       {T("cOvr"), &m_checkOvercut, Has(w, kVrimOldOvercut)},
-      {T("eBlX"), &m_editBladeX, Has(w, kVrimOldBladeOffset)},
-      {T("eBlY"), &m_editBladeY, Has(w, kVrimOldBladeOffset)},
-      {T("mCrv"), &m_dropCurve, Has(w, kVrimOldCurveResolution)},
+      {T("eBlX"), &m_editBladeOriginOffsetX, Has(w, kVrimOldBladeOffset)},
+      {T("eBlY"), &m_editBladeOriginOffsetY, Has(w, kVrimOldBladeOffset)},
+      {T("mCrv"), &m_comboCurveResolution, Has(w, kVrimOldCurveResolution)},
       {T("sCrv"), &m_staticCurve, Has(w, kVrimOldCurveResolution)},
-      {T("mSpd"), &m_dropCommSpeed, Has(w, kVrimOldCommSpeed)},
+      {T("mSpd"), &m_comboCommSpeed, Has(w, kVrimOldCommSpeed)},
       {T("lScr"), &m_sliderScoring, Has(w, kVrimOldScoring)},
       {T("sScr"), &m_staticScoring, Has(w, kVrimOldScoring)},
-      {T("lLzs"), &m_sliderPreview, Has(w, kVrimOldPreviewSpeed)},
-      {T("sLzs"), &m_staticPreview, Has(w, kVrimOldPreviewSpeed)},
-      {T("cSPs"), &m_checkSimpleSpeed, Has(w, kVrimOldSimpleSpeed)},
-      {T("sJog"), &m_boxJog, Has(w, kVrimOldJogSteps)},
-      {T("eJg1"), &m_editJogNormal, Has(w, kVrimOldJogSteps)},
-      {T("sJg1"), &m_staticJogNormal, Has(w, kVrimOldJogSteps)},
-      {T("eJg2"), &m_editJogFast, Has(w, kVrimOldJogSteps)},
-      {T("sJg2"), &m_staticJogFast, Has(w, kVrimOldJogSteps)},
-      {T("cMVs"), &m_checkMoveSpeed, Has(w, kVrimOldMoveSpeed)},
-      {T("lMVs"), &m_sliderMove, Has(w, kVrimOldMoveSpeed)},
+      {T("lLzs"), &m_sliderLaserPreviewSpeed, Has(w, kVrimOldPreviewSpeed)},
+      {T("sLzs"), &m_staticLaserPreviewSpeed, Has(w, kVrimOldPreviewSpeed)},
+      {T("cSPs"), &m_checkUseSimpleSpeedPressure, Has(w, kVrimOldSimpleSpeed)},
+      {T("sJog"), &m_boxJogSpeed, Has(w, kVrimOldJogSteps)},
+      {T("eJg1"), &m_editJogSpeedNormal, Has(w, kVrimOldJogSteps)},
+      {T("sJg1"), &m_staticJogSpeedNormal, Has(w, kVrimOldJogSteps)},
+      {T("eJg2"), &m_editJogSpeedFast, Has(w, kVrimOldJogSteps)},
+      {T("sJg2"), &m_staticJogSpeedFast, Has(w, kVrimOldJogSteps)},
+      {T("cMVs"), &m_checkConstantMoveSpeed, Has(w, kVrimOldMoveSpeed)},
+      {T("lMVs"), &m_sliderMoveSpeed, Has(w, kVrimOldMoveSpeed)},
       {T("sMVs"), &m_staticMoveSpeed, Has(w, kVrimOldMoveSpeed)},
       {T("cSgx"), &m_checkSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
-      {T("eSgx"), &m_editSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
-      {T("sSgx"), &m_staticSegmentX, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
-      {T("mStp"), &m_dropStep, Has(w, kVrimOldBaseResolution)},
-      {T("sStp"), &m_staticStep, Has(w, kVrimOldBaseResolution)},
-      {T("eTox"), &m_editToolX, Has(w, kVrimOldToolOffset)},
-      {T("eToy"), &m_editToolY, Has(w, kVrimOldToolOffset)},
-      {T("sTox"), &m_staticToolX, Has(w, kVrimOldToolOffset)},
-      {T("sToy"), &m_staticToolY, Has(w, kVrimOldToolOffset)},
+      {T("eSgx"), &m_editSegmentXStep, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("sSgx"), &m_staticSegmentXStep, Has(w, kVrimOldSegmentX | kVrimOldSegmentSwitch)},
+      {T("mStp"), &m_comboStepSize, Has(w, kVrimOldBaseResolution)},
+      {T("sStp"), &m_staticStepSize, Has(w, kVrimOldBaseResolution)},
+      {T("eTox"), &m_editToolOffsetX, Has(w, kVrimOldToolOffset)},
+      {T("eToy"), &m_editToolOffsetY, Has(w, kVrimOldToolOffset)},
+      {T("sTox"), &m_staticToolOffsetX, Has(w, kVrimOldToolOffset)},
+      {T("sToy"), &m_staticToolOffsetY, Has(w, kVrimOldToolOffset)},
       {T("bFrw"), &m_buttonFirmware, Has(w, kVrimOldFirmware)},
-      {T("eMka"), &m_editSensitivity, Has(w, kVrimOldSensitivity)},
-      {T("sMka"), &m_staticSensitivity, Has(w, kVrimOldSensitivity)},
+      {T("eMka"), &m_editMarkSensitivity, Has(w, kVrimOldSensitivity)},
+      {T("sMka"), &m_staticMarkSensitivity, Has(w, kVrimOldSensitivity)},
       // With the one switch the Y box stays hidden.
       {T("cSgy"), &m_checkSegmentY, Has(w, kVrimOldSegmentY) && !Has(w, kVrimOldSegmentSwitch)},
-      {T("eSgy"), &m_editSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
-      {T("sSgy"), &m_staticSegmentY, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("eSgy"), &m_editSegmentYStep, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
+      {T("sSgy"), &m_staticSegmentYStep, Has(w, kVrimOldSegmentY | kVrimOldSegmentSwitch)},
       {T("sMkL"), &m_staticMarginLeft, Has(w, kVrimOldMargins)},
       {T("sMkR"), &m_staticMarginRight, Has(w, kVrimOldMargins)},
       {T("sMkT"), &m_staticMarginTop, Has(w, kVrimOldMargins)},
@@ -189,8 +189,8 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("eMkL"), &m_editMarginLeft, Has(w, kVrimOldMargins)},
       {T("eMkT"), &m_editMarginTop, Has(w, kVrimOldMargins)},
       {T("eMkB"), &m_editMarginBottom, Has(w, kVrimOldMargins)},
-      {T("eSfh"), &m_editSurface, Has(w, kVrimOldSurfaceHeight)},
-      {T("sSfh"), &m_staticSurface, Has(w, kVrimOldSurfaceHeight)},
+      {T("eSfh"), &m_editToolSurfaceHeight, Has(w, kVrimOldSurfaceHeight)},
+      {T("sSfh"), &m_staticToolSurfaceHeight, Has(w, kVrimOldSurfaceHeight)},
       {T("cMbc"), &m_checkJobCode, Has(w, kVrimOldJobCode)},
       {T("eMbc"), &m_editJobCode, Has(m_nWord2, kVrimOld2JobCodeText)},
       {T("cSst"), &m_checkSegmentSections, Has(m_nWord2, kVrimOld2SegmentSections)},
@@ -199,7 +199,7 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
       {T("sCms"), &m_captionCommSpeed, Has(w, kVrimOldCommSpeed)},
       {T("sScL"), &m_captionScoring, Has(w, kVrimOldScoring)},
       {T("sLzL"), &m_captionPreview, Has(w, kVrimOldPreviewSpeed)},
-      {T("bDef"), &m_buttonDefaults, true},
+      {T("bDef"), &m_buttonSetDefaults, true},
   };
   for (const Binding& b : bindings)
   {
@@ -212,18 +212,18 @@ bool CDV_VrimCutterSettingsDialog::AttachControls()
 bool CDV_VrimCutterSettingsDialog::InitControls()
 {
   for (const char* text : {"inch", "mm", "HP-GL"})
-    m_dropUnits.AddString(text);
+    m_comboUnits.AddString(text);
   for (int64_t baud : kBauds)
-    m_dropBaud.AddString(std::to_string(baud).c_str());
+    m_comboBaudrate.AddString(std::to_string(baud).c_str());
   CDV_VrimRegMarksBase* marks = GetMarks();
   m_vLayoutTypes.clear();
   if (marks == nullptr)
   {
-    m_dropLayout.AddStringId(kNoMarksString);
+    m_comboMarkType.AddStringId(kNoMarksString);
     m_vLayoutTypes.push_back(-1);
-    for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_dropPlacement, &m_editMarkOffset, &m_editMarkSize,
-                                                             &m_editMarkThick, &m_staticMarkOffset, &m_staticMarkSize,
-                                                             &m_staticMarkThick, &m_staticMarkY})
+    for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_comboMarkOffsetType, &m_editMarkOffset, &m_editMarkSize,
+                                                             &m_editMarkThickness, &m_staticMarkOffset, &m_staticMarkSize,
+                                                             &m_staticMarkThickness, &m_staticMarkY})
       c->Show(false);
   }
   else
@@ -231,32 +231,32 @@ bool CDV_VrimCutterSettingsDialog::InitControls()
     for (const LayoutEntry& e : kLayouts)
       if (m_nLayoutMask & e.bit)
       {
-        m_dropLayout.AddString(e.text);
+        m_comboMarkType.AddString(e.text);
         m_vLayoutTypes.push_back(e.type);
       }
     for (const char* text : kPlacements)
-      m_dropPlacement.AddString(text);
+      m_comboMarkOffsetType.AddString(text);
     if (Has(m_nWord1, kVrimOldMarks))
     {
       const int64_t editable = marks->m_nFieldVisibility;
       const bool offset = (editable & kMarkOffsetEditable) != 0;
-      for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_dropPlacement, &m_editMarkOffset, &m_staticMarkOffset})
+      for (CDV_Control* c : std::initializer_list<CDV_Control*>{&m_comboMarkOffsetType, &m_editMarkOffset, &m_staticMarkOffset})
         c->Show(offset);
       m_editMarkSize.Show((editable & kMarkSizeEditable) != 0);
       m_staticMarkSize.Show((editable & kMarkSizeEditable) != 0);
-      m_editMarkThick.Show((editable & kMarkThickEditable) != 0);
-      m_staticMarkThick.Show((editable & kMarkThickEditable) != 0);
+      m_editMarkThickness.Show((editable & kMarkThickEditable) != 0);
+      m_staticMarkThickness.Show((editable & kMarkThickEditable) != 0);
     }
   }
   if (m_pSettings)
   {
-    m_pSettings->FillCommandLanguageList(&m_dropLanguage);
-    m_pSettings->FillStepSizeList(&m_dropStep);
+    m_pSettings->FillCommandLanguageList(&m_comboLanguage);
+    m_pSettings->FillStepSizeList(&m_comboStepSize);
   }
   for (int id : {1017, 1009, 1015})
-    m_dropCurve.AddStringId(id);
+    m_comboCurveResolution.AddStringId(id);
   for (int id : {1197, 1009, 1198})
-    m_dropCommSpeed.AddStringId(id);
+    m_comboCommSpeed.AddStringId(id);
   int64_t low = 1, high = 1;
   if (m_pCutter)
     m_pCutter->GetForceRange(low, high);
@@ -264,19 +264,19 @@ bool CDV_VrimCutterSettingsDialog::InitControls()
   low = high = 1;
   if (m_pCutter)
     m_pCutter->GetSpeedRange(low, high);
-  m_sliderPreview.SetRange(low, high, false);
-  m_sliderMove.SetRange(low, high, false);
+  m_sliderLaserPreviewSpeed.SetRange(low, high, false);
+  m_sliderMoveSpeed.SetRange(low, high, false);
   // What typing accepts: digits and a point; with a minus; digits and a minus; digits only.
-  for (CDV_ControlEditBox* field : {&m_editScaleX, &m_editScaleY, &m_editMarkOffset, &m_editMarkSize, &m_editMarkThick,
-                                    &m_editJogNormal, &m_editJogFast, &m_editSegmentX, &m_editSegmentY,
+  for (CDV_ControlEditBox* field : {&m_editX, &m_editY, &m_editMarkOffset, &m_editMarkSize, &m_editMarkThickness,
+                                    &m_editJogSpeedNormal, &m_editJogSpeedFast, &m_editSegmentXStep, &m_editSegmentYStep,
                                     &m_editMarginLeft, &m_editMarginTop, &m_editMarginBottom})
     field->SetDisplayOption(kDigitsAndPoint);
-  for (CDV_ControlEditBox* field : {&m_editBladeX, &m_editBladeY, &m_editToolX, &m_editToolY})
+  for (CDV_ControlEditBox* field : {&m_editBladeOriginOffsetX, &m_editBladeOriginOffsetY, &m_editToolOffsetX, &m_editToolOffsetY})
     field->SetDisplayOption(kSignedDecimal);
-  m_editSensitivity.SetDisplayOption(kSignedDigits);
-  m_editSurface.SetDisplayOption(kDigitsOnly);
-  m_editSensitivity.SetRange(-24, 24, 1);
-  m_editSurface.SetRange(1, 670, 1);
+  m_editMarkSensitivity.SetDisplayOption(kSignedDigits);
+  m_editToolSurfaceHeight.SetDisplayOption(kDigitsOnly);
+  m_editMarkSensitivity.SetRange(-24, 24, 1);
+  m_editToolSurfaceHeight.SetRange(1, 670, 1);
   // The display unit of the length fields follows the document.
   m_dFactor = m_nDocumentUnits == kVrimUnitsMillimetres ? 25.4 : m_nDocumentUnits == kVrimUnitsCentimetres ? 2.54 : 1.0;
   m_dSegmentFactor = m_dFactor;
@@ -284,7 +284,7 @@ bool CDV_VrimCutterSettingsDialog::InitControls()
   {
     m_editMarkOffset.SetRange(marks->m_dOffsetMin * m_dFactor, marks->m_dOffsetMax * m_dFactor, 0.5);
     m_editMarkSize.SetRange(marks->m_dSizeMin / 25.4 * m_dFactor, marks->m_dSizeMax / 25.4 * m_dFactor, 0.5);
-    m_editMarkThick.SetRange(marks->m_dThickMin, marks->m_dThickMax, 0.05);
+    m_editMarkThickness.SetRange(marks->m_dThickMin, marks->m_dThickMax, 0.05);
   }
   return true;
 }
@@ -301,8 +301,8 @@ void CDV_VrimCutterSettingsDialog::ShowScale(double x, double y)
     else
       field.SetDouble(0, 3, false, value / base);
   };
-  show(m_editScaleX, x);
-  show(m_editScaleY, y);
+  show(m_editX, x);
+  show(m_editY, y);
 }
 
 bool CDV_VrimCutterSettingsDialog::ReadScale(CDV_ControlEditBox& field, int64_t units, double& value)
@@ -323,7 +323,7 @@ void CDV_VrimCutterSettingsDialog::ShowMarkValues()
     return;
   m_editMarkOffset.SetDouble(0, 3, false, marks->GetOffset() * m_dFactor);
   m_editMarkSize.SetDouble(0, 3, false, marks->GetSize() / 25.4 * m_dFactor);
-  m_editMarkThick.SetDouble(0, 3, false, marks->GetThick());
+  m_editMarkThickness.SetDouble(0, 3, false, marks->GetThick());
 }
 
 void CDV_VrimCutterSettingsDialog::DataToControls()
@@ -331,40 +331,40 @@ void CDV_VrimCutterSettingsDialog::DataToControls()
   CDV_VrimCutterSettings* s = m_pSettings;
   if (s == nullptr)
     return;
-  m_dropUnits.SetCurSel(m_nScaleUnits);
+  m_comboUnits.SetCurSel(m_nScaleUnits);
   ShowScale(double(s->m_nUnitsPerInchX), double(s->m_nUnitsPerInchY));
   // An unlisted rate selects 9600.
   const int64_t* baud = std::find(std::begin(kBauds), std::end(kBauds), s->m_SerialLine.m_nBaudRate);
-  m_dropBaud.SetCurSel(baud == std::end(kBauds) ? 1 : baud - std::begin(kBauds));
+  m_comboBaudrate.SetCurSel(baud == std::end(kBauds) ? 1 : baud - std::begin(kBauds));
   if (CDV_VrimRegMarksBase* marks = GetMarks())
   {
     const auto type = std::find(m_vLayoutTypes.begin(), m_vLayoutTypes.end(), s->m_nRegMarkType);
-    m_dropLayout.SetCurSel(type == m_vLayoutTypes.end() ? 0 : type - m_vLayoutTypes.begin());
+    m_comboMarkType.SetCurSel(type == m_vLayoutTypes.end() ? 0 : type - m_vLayoutTypes.begin());
     const int32_t placement = marks->GetOffsetType();
-    m_dropPlacement.SetCurSel(placement >= 0 && placement <= 2 ? placement : 0);
+    m_comboMarkOffsetType.SetCurSel(placement >= 0 && placement <= 2 ? placement : 0);
     ShowMarkValues();
-    m_editSegmentX.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
-    m_editSegmentY.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
+    m_editSegmentXStep.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
+    m_editSegmentYStep.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
     if (IsSegmentSwitch())
     {
       // One switch: the box shows either flag; the Y step follows the X flag.
       const bool on = marks->UsesSegmentsX() || marks->UsesSegmentsY();
       m_checkSegmentX.SetCheck(on);
-      m_editSegmentX.Enable(on);
-      m_editSegmentY.Enable(marks->UsesSegmentsX());
+      m_editSegmentXStep.Enable(on);
+      m_editSegmentYStep.Enable(marks->UsesSegmentsX());
       m_checkSegmentSections.Enable(on);
     }
     else
     {
       m_checkSegmentX.SetCheck(marks->UsesSegmentsX());
       m_checkSegmentY.SetCheck(marks->UsesSegmentsY());
-      m_editSegmentX.Enable(marks->UsesSegmentsX());
-      m_editSegmentY.Enable(marks->UsesSegmentsY());
+      m_editSegmentXStep.Enable(marks->UsesSegmentsX());
+      m_editSegmentYStep.Enable(marks->UsesSegmentsY());
     }
     m_editMarginLeft.SetDouble(0, 3, false, marks->GetMarginLeft() * m_dFactor);
     m_editMarginTop.SetDouble(0, 3, false, marks->GetMarginTop() * m_dFactor);
     m_editMarginBottom.SetDouble(0, 3, false, marks->GetMarginBottom() * m_dFactor);
-    m_editSensitivity.SetInt(marks->GetSensitivity(), false);
+    m_editMarkSensitivity.SetInt(marks->GetSensitivity(), false);
     m_checkJobCode.SetCheck(marks->UsesBarcode());
     m_editJobCode.SetTextString(marks->GetBarcodeText(), false);
     if (m_checkJobCode.IsAttached() && Has(m_nWord1, kVrimOldJobCode))
@@ -372,37 +372,37 @@ void CDV_VrimCutterSettingsDialog::DataToControls()
     m_checkSegmentSections.SetCheck(marks->GetSegmentSections());
   }
   else
-    m_dropLayout.SetCurSel(0);
-  s->ShowCommandLanguage(&m_dropLanguage);
-  s->ShowStepSize(&m_dropStep);
+    m_comboMarkType.SetCurSel(0);
+  s->ShowCommandLanguage(&m_comboLanguage);
+  s->ShowStepSize(&m_comboStepSize);
   double bx = 0, by = 0;
   s->GetOriginOffset(bx, by, 1);
-  m_editBladeX.SetDouble(0, 2, false, bx);
-  m_editBladeY.SetDouble(0, 2, false, by);
-  m_dropCurve.SetCurSel(s->m_nCurveResolution);
-  m_dropCommSpeed.SetCurSel(s->m_nCommSpeed);
+  m_editBladeOriginOffsetX.SetDouble(0, 2, false, bx);
+  m_editBladeOriginOffsetY.SetDouble(0, 2, false, by);
+  m_comboCurveResolution.SetCurSel(s->m_nCurveResolution);
+  m_comboCommSpeed.SetCurSel(s->m_nCommSpeed);
   m_sliderScoring.SetPos(s->m_nScoringPressure, false);
-  m_sliderPreview.SetPos(s->m_nPreviewSpeed, false);
-  m_sliderMove.SetPos(s->m_nMoveSpeed, false);
+  m_sliderLaserPreviewSpeed.SetPos(s->m_nPreviewSpeed, false);
+  m_sliderMoveSpeed.SetPos(s->m_nMoveSpeed, false);
   CDV_String label;
   if (m_pCutter)
   {
     m_pCutter->FormatPressure(s->m_nScoringPressure, label);
     m_staticScoring.SetTextString(label, false);
     m_pCutter->FormatSpeed(s->m_nPreviewSpeed, label);
-    m_staticPreview.SetTextString(label, false);
+    m_staticLaserPreviewSpeed.SetTextString(label, false);
     m_pCutter->FormatSpeed(s->m_nMoveSpeed, label);
     m_staticMoveSpeed.SetTextString(label, false);
   }
-  m_checkSimpleSpeed.SetCheck(s->m_bUseSimpleSpeed);
-  m_checkMoveSpeed.SetCheck(s->m_bUseMoveSpeed);
-  m_sliderMove.Enable(s->m_bUseMoveSpeed);
+  m_checkUseSimpleSpeedPressure.SetCheck(s->m_bUseSimpleSpeed);
+  m_checkConstantMoveSpeed.SetCheck(s->m_bUseMoveSpeed);
+  m_sliderMoveSpeed.Enable(s->m_bUseMoveSpeed);
   const double base = s->m_nUnitsPerInchDefault > 0 ? double(s->m_nUnitsPerInchDefault) : 1016.0;
-  m_editJogNormal.SetDouble(0, 3, false, double(s->m_nJogNormal) / base);
-  m_editJogFast.SetDouble(0, 3, false, double(s->m_nJogFast) / base);
-  m_editToolX.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetX) / base);
-  m_editToolY.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetY) / base);
-  m_editSurface.SetInt(s->m_nToolSurfaceHeight, false);
+  m_editJogSpeedNormal.SetDouble(0, 3, false, double(s->m_nJogNormal) / base);
+  m_editJogSpeedFast.SetDouble(0, 3, false, double(s->m_nJogFast) / base);
+  m_editToolOffsetX.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetX) / base);
+  m_editToolOffsetY.SetDouble(0, 4, false, double(s->m_nRotaryToolOffsetY) / base);
+  m_editToolSurfaceHeight.SetInt(s->m_nToolSurfaceHeight, false);
 }
 
 bool CDV_VrimCutterSettingsDialog::ApplyMarkOffset()
@@ -466,7 +466,7 @@ bool CDV_VrimCutterSettingsDialog::ApplyMarkThick()
 {
   CDV_VrimRegMarksBase* marks = GetMarks();
   double value = 0;
-  if (marks == nullptr || !m_editMarkThick.GetDouble(value) || value <= 0)
+  if (marks == nullptr || !m_editMarkThickness.GetDouble(value) || value <= 0)
     return true;
   if (marks->SetThick(value))
     return true;
@@ -482,18 +482,18 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
     return true;
   const uint64_t w = m_nWord1;
   if (Has(w, kVrimOldBaseResolution))
-    s->ReadStepSize(&m_dropStep);
+    s->ReadStepSize(&m_comboStepSize);
   if (Has(w, kVrimOldScale))
   {
     double x = 0, y = 0;
-    const bool readX = ReadScale(m_editScaleX, m_nScaleUnits, x);
+    const bool readX = ReadScale(m_editX, m_nScaleUnits, x);
     const int64_t ix = std::llround(x);
     if (!readX || ix < 10 || ix > 3000)
     {
       Message(kTitleValue, 3116);
       return false;
     }
-    const bool readY = ReadScale(m_editScaleY, m_nScaleUnits, y);
+    const bool readY = ReadScale(m_editY, m_nScaleUnits, y);
     const int64_t iy = std::llround(y);
     if (!readY || iy < 10 || iy > 3000)
     {
@@ -506,10 +506,10 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
   CDV_VrimRegMarksBase* marks = GetMarks();
   if (Has(w, kVrimOldMarks) && marks != nullptr)
   {
-    const int64_t entry = m_dropLayout.GetCurSel();
+    const int64_t entry = m_comboMarkType.GetCurSel();
     if (entry >= 0 && entry < int64_t(m_vLayoutTypes.size()) && m_vLayoutTypes[entry] >= 0)
       s->SetRegMarkType(m_vLayoutTypes[entry]);
-    const int64_t placement = m_dropPlacement.GetCurSel();
+    const int64_t placement = m_comboMarkOffsetType.GetCurSel();
     if (placement >= 0 && placement <= 2)
       marks->SetOffsetType(int32_t(placement));
     if (!ApplyMarkOffset())
@@ -522,7 +522,7 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
   }
   if (Has(w, kVrimOldBaud))
   {
-    const int64_t entry = m_dropBaud.GetCurSel();
+    const int64_t entry = m_comboBaudrate.GetCurSel();
     if (entry >= 0 && entry < int64_t(std::size(kBauds)))
       s->m_SerialLine.m_nBaudRate = kBauds[entry];
   }
@@ -530,59 +530,59 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
   {
     double bx = 0, by = 0, storedX = 0, storedY = 0;
     s->GetOriginOffset(storedX, storedY, 1);
-    if (!m_editBladeX.GetDouble(bx) || bx < -40 || bx > 40)
+    if (!m_editBladeOriginOffsetX.GetDouble(bx) || bx < -40 || bx > 40)
     {
       Message(kTitleApp, 3125);
-      m_editBladeX.SetDouble(0, 2, false, storedX);
+      m_editBladeOriginOffsetX.SetDouble(0, 2, false, storedX);
       return false;
     }
-    if (!m_editBladeY.GetDouble(by) || by < -40 || by > 40)
+    if (!m_editBladeOriginOffsetY.GetDouble(by) || by < -40 || by > 40)
     {
       Message(kTitleApp, 3126);
-      m_editBladeY.SetDouble(0, 2, false, storedY);
+      m_editBladeOriginOffsetY.SetDouble(0, 2, false, storedY);
       return false;
     }
     s->SetOriginOffset(1, bx, by);
   }
   if (Has(w, kVrimOldLanguage))
-    s->ReadCommandLanguage(&m_dropLanguage);
-  if (Has(w, kVrimOldCurveResolution) && m_dropCurve.GetCurSel() >= 0)
-    s->m_nCurveResolution = m_dropCurve.GetCurSel();
-  if (Has(w, kVrimOldCommSpeed) && m_dropCommSpeed.GetCurSel() >= 0)
-    s->m_nCommSpeed = m_dropCommSpeed.GetCurSel();
+    s->ReadCommandLanguage(&m_comboLanguage);
+  if (Has(w, kVrimOldCurveResolution) && m_comboCurveResolution.GetCurSel() >= 0)
+    s->m_nCurveResolution = m_comboCurveResolution.GetCurSel();
+  if (Has(w, kVrimOldCommSpeed) && m_comboCommSpeed.GetCurSel() >= 0)
+    s->m_nCommSpeed = m_comboCommSpeed.GetCurSel();
   if (Has(w, kVrimOldScoring))
     s->m_nScoringPressure = m_sliderScoring.GetPos();
   if (Has(w, kVrimOldPreviewSpeed))
-    s->m_nPreviewSpeed = m_sliderPreview.GetPos();
+    s->m_nPreviewSpeed = m_sliderLaserPreviewSpeed.GetPos();
   if (Has(w, kVrimOldSimpleSpeed))
-    s->m_bUseSimpleSpeed = m_checkSimpleSpeed.GetCheck() != 0;
+    s->m_bUseSimpleSpeed = m_checkUseSimpleSpeedPressure.GetCheck() != 0;
   if (Has(w, kVrimOldMoveSpeed))
   {
-    s->m_bUseMoveSpeed = m_checkMoveSpeed.GetCheck() != 0;
-    s->m_nMoveSpeed = m_sliderMove.GetPos();
+    s->m_bUseMoveSpeed = m_checkConstantMoveSpeed.GetCheck() != 0;
+    s->m_nMoveSpeed = m_sliderMoveSpeed.GetPos();
   }
   const double base = s->m_nUnitsPerInchDefault > 0 ? double(s->m_nUnitsPerInchDefault) : 1016.0;
   double value = 0;
   if (Has(w, kVrimOldJogSteps))
   {
-    if (m_editJogNormal.GetDouble(value))
+    if (m_editJogSpeedNormal.GetDouble(value))
       s->m_nJogNormal = int64_t(value * base);
-    if (m_editJogFast.GetDouble(value))
+    if (m_editJogSpeedFast.GetDouble(value))
       s->m_nJogFast = int64_t(value * base);
   }
   if (Has(w, kVrimOldToolOffset))
   {
-    if (m_editToolX.GetDouble(value))
+    if (m_editToolOffsetX.GetDouble(value))
       s->m_nRotaryToolOffsetX = std::llround(value * base);
-    if (m_editToolY.GetDouble(value))
+    if (m_editToolOffsetY.GetDouble(value))
       s->m_nRotaryToolOffsetY = std::llround(value * base);
   }
   int64_t number = 0;
-  if (Has(w, kVrimOldSurfaceHeight) && m_editSurface.GetInt(number))
+  if (Has(w, kVrimOldSurfaceHeight) && m_editToolSurfaceHeight.GetInt(number))
     s->m_nToolSurfaceHeight = std::clamp<int64_t>(number, 1, 670);
   if (marks != nullptr)
   {
-    if (Has(w, kVrimOldSensitivity) && m_editSensitivity.GetInt(number))
+    if (Has(w, kVrimOldSensitivity) && m_editMarkSensitivity.GetInt(number))
       marks->SetSensitivity(number);
     auto storeSegment = [&](bool on, CDV_ControlEditBox& field, bool x) {
       if (!on)
@@ -599,18 +599,18 @@ bool CDV_VrimCutterSettingsDialog::ControlsToData()
       // The one box sets the X flag; either flag on stores both steps.
       marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
       const bool any = marks->UsesSegmentsX() || marks->UsesSegmentsY();
-      storeSegment(any, m_editSegmentX, true);
-      storeSegment(any, m_editSegmentY, false);
+      storeSegment(any, m_editSegmentXStep, true);
+      storeSegment(any, m_editSegmentYStep, false);
     }
     else if (Has(w, kVrimOldSegmentX))
     {
       marks->SetUseSegmentsX(m_checkSegmentX.GetCheck() != 0);
-      storeSegment(marks->UsesSegmentsX(), m_editSegmentX, true);
+      storeSegment(marks->UsesSegmentsX(), m_editSegmentXStep, true);
     }
     if (Has(w, kVrimOldSegmentY) && !IsSegmentSwitch())
     {
       marks->SetUseSegmentsY(m_checkSegmentY.GetCheck() != 0);
-      storeSegment(marks->UsesSegmentsY(), m_editSegmentY, false);
+      storeSegment(marks->UsesSegmentsY(), m_editSegmentYStep, false);
     }
     if (Has(w, kVrimOldJobCode))
       marks->SetUseBarcode(m_checkJobCode.GetCheck() != 0);
@@ -633,9 +633,9 @@ bool CDV_VrimCutterSettingsDialog::OnInitDialog()
 void CDV_VrimCutterSettingsDialog::OnUnitsChanged()
 {
   double x = 0, y = 0;
-  const bool readX = ReadScale(m_editScaleX, m_nScaleUnits, x);
-  const bool readY = ReadScale(m_editScaleY, m_nScaleUnits, y);
-  const int64_t units = m_dropUnits.GetCurSel();
+  const bool readX = ReadScale(m_editX, m_nScaleUnits, x);
+  const bool readY = ReadScale(m_editY, m_nScaleUnits, y);
+  const int64_t units = m_comboUnits.GetCurSel();
   if (units < 0 || units > 2)
     return;
   m_nScaleUnits = units;
@@ -645,7 +645,7 @@ void CDV_VrimCutterSettingsDialog::OnUnitsChanged()
 
 void CDV_VrimCutterSettingsDialog::OnMarkLayoutChanged()
 {
-  const int64_t entry = m_dropLayout.GetCurSel();
+  const int64_t entry = m_comboMarkType.GetCurSel();
   if (m_pSettings == nullptr || entry < 0 || entry >= int64_t(m_vLayoutTypes.size()) || m_vLayoutTypes[entry] < 0)
     return;
   m_pSettings->SetRegMarkType(m_vLayoutTypes[entry]);
@@ -655,7 +655,7 @@ void CDV_VrimCutterSettingsDialog::OnMarkLayoutChanged()
 void CDV_VrimCutterSettingsDialog::OnMarkPlacementChanged()
 {
   CDV_VrimRegMarksBase* marks = GetMarks();
-  const int64_t entry = m_dropPlacement.GetCurSel();
+  const int64_t entry = m_comboMarkOffsetType.GetCurSel();
   if (marks == nullptr || entry < 0 || entry > 2)
     return;
   marks->SetOffsetType(int32_t(entry));
@@ -664,23 +664,23 @@ void CDV_VrimCutterSettingsDialog::OnMarkPlacementChanged()
 
 void CDV_VrimCutterSettingsDialog::OnMoveSpeedCheck()
 {
-  m_sliderMove.Enable(m_checkMoveSpeed.GetCheck() != 0);
+  m_sliderMoveSpeed.Enable(m_checkConstantMoveSpeed.GetCheck() != 0);
 }
 
 void CDV_VrimCutterSettingsDialog::OnSegmentXCheck()
 {
   const bool on = m_checkSegmentX.GetCheck() != 0;
-  m_editSegmentX.Enable(on);
+  m_editSegmentXStep.Enable(on);
   if (IsSegmentSwitch())
   {
-    m_editSegmentY.Enable(on);
+    m_editSegmentYStep.Enable(on);
     m_checkSegmentSections.Enable(on);
   }
 }
 
 void CDV_VrimCutterSettingsDialog::OnSegmentYCheck()
 {
-  m_editSegmentY.Enable(m_checkSegmentY.GetCheck() != 0);
+  m_editSegmentYStep.Enable(m_checkSegmentY.GetCheck() != 0);
 }
 
 void CDV_VrimCutterSettingsDialog::OnJobCodeCheck()
@@ -765,11 +765,11 @@ int64_t CDV_VrimCutterSettingsDialog::OnCommand(int64_t id, int64_t* result)
     case T("lLzs"):
     case T("lMVs"):
     {
-      CDV_ControlSlider& slider = id == T("lLzs") ? m_sliderPreview : m_sliderMove;
+      CDV_ControlSlider& slider = id == T("lLzs") ? m_sliderLaserPreviewSpeed : m_sliderMoveSpeed;
       if (m_pCutter)
       {
         m_pCutter->FormatSpeed(slider.GetPos(), label);
-        (id == T("lLzs") ? m_staticPreview : m_staticMoveSpeed).SetTextString(label, false);
+        (id == T("lLzs") ? m_staticLaserPreviewSpeed : m_staticMoveSpeed).SetTextString(label, false);
       }
       return 1;
     }
@@ -786,7 +786,7 @@ int64_t CDV_VrimCutterSettingsDialog::OnCommand(int64_t id, int64_t* result)
 int64_t CDV_VrimCutterSettingsDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
 {
   for (CDV_Control* field : std::initializer_list<CDV_Control*>{
-           &m_editMarkOffset, &m_editMarkSize, &m_editMarkThick, &m_editSensitivity, &m_editSegmentX, &m_editSegmentY,
+           &m_editMarkOffset, &m_editMarkSize, &m_editMarkThickness, &m_editMarkSensitivity, &m_editSegmentXStep, &m_editSegmentYStep,
            &m_editMarginLeft, &m_editMarginTop, &m_editMarginBottom, &m_editJobCode})
     if (edited != nullptr && field->GetNativePeer() == edited)
       return OnEditEnd(field) ? 1 : 0;
@@ -802,24 +802,24 @@ bool CDV_VrimCutterSettingsDialog::OnEditEnd(CDV_Control* field)
     return ApplyMarkOffset();
   if (field == &m_editMarkSize)
     return ApplyMarkSize();
-  if (field == &m_editMarkThick)
+  if (field == &m_editMarkThickness)
     return ApplyMarkThick();
   if (field == &m_editMarginLeft || field == &m_editMarginTop || field == &m_editMarginBottom)
     return ApplyMargin(*static_cast<CDV_ControlEditBox*>(field));
   int64_t number = 0;
-  if (field == &m_editSensitivity && m_editSensitivity.GetInt(number))
+  if (field == &m_editMarkSensitivity && m_editMarkSensitivity.GetInt(number))
     return marks->SetSensitivity(number);
   double step = 0;
-  if (field == &m_editSegmentX && m_editSegmentX.GetDouble(step))
+  if (field == &m_editSegmentXStep && m_editSegmentXStep.GetDouble(step))
   {
     marks->SetSegmentX(step / m_dSegmentFactor * 25.4);
-    m_editSegmentX.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
+    m_editSegmentXStep.SetDouble(0, 3, false, marks->GetSegmentX() / 25.4 * m_dSegmentFactor);
     return true;
   }
-  if (field == &m_editSegmentY && m_editSegmentY.GetDouble(step))
+  if (field == &m_editSegmentYStep && m_editSegmentYStep.GetDouble(step))
   {
     marks->SetSegmentY(step / m_dSegmentFactor * 25.4);
-    m_editSegmentY.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
+    m_editSegmentYStep.SetDouble(0, 3, false, marks->GetSegmentY() / 25.4 * m_dSegmentFactor);
     return true;
   }
   return false;

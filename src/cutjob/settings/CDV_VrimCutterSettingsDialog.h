@@ -109,24 +109,24 @@ public:
   const std::vector<int32_t>& GetLayoutTypes() const { return m_vLayoutTypes; }
 
   // ---- controls
-  CDV_ControlDropList m_dropUnits, m_dropBaud, m_dropLayout, m_dropPlacement, m_dropLanguage, m_dropCurve,
-      m_dropCommSpeed, m_dropStep;
-  CDV_ControlEditBox m_editScaleX, m_editScaleY, m_editMarkOffset, m_editMarkSize, m_editMarkThick, m_editBladeWidth,
-      m_editOvercut, m_editBladeX, m_editBladeY, m_editJogNormal, m_editJogFast, m_editSegmentX, m_editSegmentY,
-      m_editToolX, m_editToolY, m_editSensitivity, m_editSurface, m_editJobCode, m_editMarginLeft, m_editMarginTop,
+  CDV_ControlDropList m_comboUnits, m_comboBaudrate, m_comboMarkType, m_comboMarkOffsetType, m_comboLanguage, m_comboCurveResolution,
+      m_comboCommSpeed, m_comboStepSize;
+  CDV_ControlEditBox m_editX, m_editY, m_editMarkOffset, m_editMarkSize, m_editMarkThickness, m_editBladeWidth,
+      m_editOvercut, m_editBladeOriginOffsetX, m_editBladeOriginOffsetY, m_editJogSpeedNormal, m_editJogSpeedFast, m_editSegmentXStep, m_editSegmentYStep,
+      m_editToolOffsetX, m_editToolOffsetY, m_editMarkSensitivity, m_editToolSurfaceHeight, m_editJobCode, m_editMarginLeft, m_editMarginTop,
       m_editMarginBottom;
-  CDV_ControlStaticText m_staticBaud, m_staticMarkY, m_staticMarkOffset, m_staticMarkSize, m_staticMarkThick,
-      m_staticLanguage, m_staticBladeWidth, m_staticOvercut, m_staticCurve, m_staticScoring, m_staticPreview,
-      m_staticJogNormal, m_staticJogFast, m_staticMoveSpeed, m_staticSegmentX, m_staticStep, m_staticToolX,
-      m_staticToolY, m_staticSensitivity, m_staticSegmentY, m_staticSurface, m_staticMarginLeft, m_staticMarginRight,
+  CDV_ControlStaticText m_staticBaudrate, m_staticMarkY, m_staticMarkOffset, m_staticMarkSize, m_staticMarkThickness,
+      m_staticLanguage, m_staticBladeWidth, m_staticOvercut, m_staticCurve, m_staticScoring, m_staticLaserPreviewSpeed,
+      m_staticJogSpeedNormal, m_staticJogSpeedFast, m_staticMoveSpeed, m_staticSegmentXStep, m_staticStepSize, m_staticToolOffsetX,
+      m_staticToolOffsetY, m_staticMarkSensitivity, m_staticSegmentYStep, m_staticToolSurfaceHeight, m_staticMarginLeft, m_staticMarginRight,
       m_staticMarginTop, m_staticMarginBottom;
   // Captions of rows whose own controls have no caption of their own.
   CDV_ControlStaticText m_captionScale, m_captionBladeOffset, m_captionCommSpeed, m_captionScoring, m_captionPreview;
-  CDV_ControlGroupBox m_boxMarks, m_boxJog;
-  CDV_ControlSlider m_sliderScoring, m_sliderPreview, m_sliderMove;
-  CDV_ControlCheckBox m_checkSimpleSpeed, m_checkMoveSpeed, m_checkSegmentX, m_checkSegmentY, m_checkJobCode,
+  CDV_ControlGroupBox m_boxRegMarks, m_boxJogSpeed;
+  CDV_ControlSlider m_sliderScoring, m_sliderLaserPreviewSpeed, m_sliderMoveSpeed;
+  CDV_ControlCheckBox m_checkUseSimpleSpeedPressure, m_checkConstantMoveSpeed, m_checkSegmentX, m_checkSegmentY, m_checkJobCode,
       m_checkOvercut, m_checkSegmentSections;
-  CDV_ControlButton m_buttonDefaults, m_buttonFirmware;
+  CDV_ControlButton m_buttonSetDefaults, m_buttonFirmware;
 
 protected:
   CDV_VrimRegMarksBase* GetMarks() const;

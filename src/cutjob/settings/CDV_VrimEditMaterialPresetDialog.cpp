@@ -65,8 +65,8 @@ bool CDV_VrimEditMaterialPresetDialog::AttachControls()
   if (capA & kVrimCapA_Holder)
   {
     AttachHolderControls();
-    m_dropHolderOption.Enable(false);
-    m_checkPenOption.Show(false);
+    m_comboHolderAuto.Enable(false);
+    m_checkPromptForPenColorChange.Show(false);
   }
   AttachOptionalRows(capA);
   return true;

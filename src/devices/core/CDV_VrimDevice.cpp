@@ -501,3 +501,12 @@ bool CDV_VrimDevice::IsCancelled() const
 {
   return m_pProgress && m_pProgress->IsCancelled();
 }
+
+void CDV_VrimDevice::SendHeader()
+{
+  m_nHeadX = 0;
+  m_nHeadY = 0;
+  BuildHeader();
+  Flush();
+  m_bHeaderSent = true;
+}

@@ -188,6 +188,9 @@ public:
   virtual void ConfigurePort() {}
   virtual void InitCommandStrings(int64_t subModel) { (void)subModel; }
   virtual bool BuildHeader() { return true; }
+  // Starts a job from a device window: the head counts from the origin again, the sub-model's
+  // header is built and sent, and the header counts as sent.
+  void SendHeader();
   virtual void AppendJobSettings() {}
   virtual void FormatMove(int64_t x, int64_t y) { (void)x, (void)y; }
   virtual void FormatDraw(int64_t x, int64_t y) { (void)x, (void)y; }

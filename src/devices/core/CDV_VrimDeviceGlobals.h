@@ -19,6 +19,11 @@ void SetCalibrationOffsetY(int64_t value);
 void SetRunOriginOffsetX(int64_t value);
 void SetRunOriginOffsetY(int64_t value);
 
+class CDV_VrimCutterSettings;
+// Publishes a settings record's laser-marker offset pair and origin offset pair as the
+// process-wide values (at the start of every cut, before the device is made).
+void PublishOriginOffsets(const CDV_VrimCutterSettings& settings);
+
 // A point in device units whose two coordinates are read and written without a lock.
 struct TDV_DevicePoint
 {

@@ -500,19 +500,19 @@ void CDV_VrimDeviceSilhouette::SendRecord(const CDV_VrimCommandBase* record)
 {
   switch (record->GetKind())
   {
-    case kVrimCmdMove:
+    case CDV_VrimCommandKind::Move:
     {
       const auto* move = static_cast<const CDV_VrimSilhouetteCommandMove*>(record);
       MoveTo(static_cast<int64_t>(move->m_dX), static_cast<int64_t>(move->m_dY));
       break;
     }
-    case kVrimCmdCutLine:
+    case CDV_VrimCommandKind::CutLine:
     {
       const auto* line = static_cast<const CDV_VrimSilhouetteCommandCutLine*>(record);
       DrawTo(static_cast<int64_t>(line->m_dX1), static_cast<int64_t>(line->m_dY1));
       break;
     }
-    case kVrimCmdCutCurve:
+    case CDV_VrimCommandKind::CutCurve:
     {
       const auto* curve = static_cast<const CDV_VrimSilhouetteCommandCutCurve*>(record);
       if (curve->m_vFlattened.empty())
@@ -521,7 +521,7 @@ void CDV_VrimDeviceSilhouette::SendRecord(const CDV_VrimCommandBase* record)
         DrawTo(static_cast<int64_t>(p.x), static_cast<int64_t>(p.y));
       break;
     }
-    case kVrimCmdCutToolData:
+    case CDV_VrimCommandKind::CutToolData:
       if (m_RunStyle.m_bSelectsTools)
       {
         const auto* tool = static_cast<const CDV_VrimSilhouetteCommandCutToolData*>(record);
@@ -659,7 +659,7 @@ bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProg
     progress->SetCanPause(false);
   }
   if (m_pFile && m_RunStyle.m_bSearchIntoFile && m_bUseRegMarks)
-    SearchMarks(int64_t{0});
+    ReadRegistrationMarks(0);
   SleepMs(1000);
   bool sent = SendCommands(progress);
   SubmitOutput();
@@ -752,7 +752,7 @@ bool CDV_VrimDeviceSilhouette::TestCut()
   return ok;
 }
 
-bool CDV_VrimDeviceSilhouette::SearchMarks(int64_t flags)
+bool CDV_VrimDeviceSilhouette::ReadRegistrationMarks(int64_t flags)
 {
   m_strCommandBuffer.clear();
   AppendEtx("!10,0");

@@ -82,9 +82,9 @@ public:
   virtual bool MoveDown() { return Jog(1); }
   virtual void SetSpeed(int64_t value) { m_nSpeed = value; }
   virtual void SetForce(int64_t value) { m_nForce = value; }
-  using CDV_VrimDevice::SearchMarks;
-  // Mark search: flags bit 0 set when the user jogged the head onto the first mark.
-  virtual bool SearchMarks(int64_t flags);
+  // Reads the registration marks: mode bit 0 set when the user jogged the head onto the first
+  // mark, bit 2 for a repeated search.
+  virtual bool ReadRegistrationMarks(int64_t flags);
   virtual bool WaitUntilReady();
   virtual bool WaitForMarkResult(int64_t flags);
   bool BeginJob() override;

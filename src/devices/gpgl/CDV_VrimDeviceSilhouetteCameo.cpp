@@ -56,7 +56,7 @@ void CDV_VrimDeviceSilhouetteCameo::AppendManualSearch(bool withSpeed, bool with
   AppendEtx("TB23," + Format("%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
 }
 
-bool CDV_VrimDeviceSilhouetteCameo::SearchMarks(int64_t flags)
+bool CDV_VrimDeviceSilhouetteCameo::ReadRegistrationMarks(int64_t flags)
 {
   m_strCommandBuffer.clear();
   if (GetCameoGeneration() == 2)

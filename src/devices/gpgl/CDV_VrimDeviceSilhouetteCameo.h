@@ -10,8 +10,7 @@ class CDV_VrimDeviceSilhouetteCameo : public CDV_VrimDeviceSilhouette
 public:
   // A small triangle: (0,0), (100,100), (200,0), back to (0,0) on the wire.
   bool TestCut() override;
-  using CDV_VrimDeviceSilhouette::SearchMarks;
-  bool SearchMarks(int64_t flags) override;
+  bool ReadRegistrationMarks(int64_t flags) override;
   bool WaitForMarkResult(int64_t flags) override;
 
   // 1 when the port object opened product 1121, 2 for product 112B, else 0.

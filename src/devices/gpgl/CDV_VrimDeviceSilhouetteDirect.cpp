@@ -248,7 +248,7 @@ void CDV_VrimDeviceSilhouetteDirect::CurveTo(const CDV_Point& p0, const CDV_Poin
 
 void CDV_VrimDeviceSilhouetteDirect::SendRecord(const CDV_VrimCommandBase* record)
 {
-  if (record->GetKind() != kVrimCmdCutCurve)
+  if (record->GetKind() != CDV_VrimCommandKind::CutCurve)
   {
     CDV_VrimDeviceSilhouette::SendRecord(record);
     return;
@@ -277,7 +277,7 @@ void CDV_VrimDeviceSilhouetteDirect::FinishJob()
   FlushCommands();
 }
 
-bool CDV_VrimDeviceSilhouetteDirect::SearchMarks(int64_t flags)
+bool CDV_VrimDeviceSilhouetteDirect::ReadRegistrationMarks(int64_t flags)
 {
   m_strCommandBuffer.clear();
   if (flags & 1)

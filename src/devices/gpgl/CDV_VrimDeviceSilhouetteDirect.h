@@ -51,8 +51,7 @@ public:
   bool MoveRight() override { return JogOnly(4); }
   bool MoveUp() override { return JogOnly(2); }
   bool MoveDown() override { return JogOnly(1); }
-  using CDV_VrimDeviceSilhouette::SearchMarks;
-  bool SearchMarks(int64_t flags) override;
+  bool ReadRegistrationMarks(int64_t flags) override;
   bool WaitForMarkResult(int64_t flags) override;
   bool BeginJob() override;
   void EndJob() override;

@@ -1004,7 +1004,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
         break;
       switch (record->Kind())
       {
-        case kVrimCmdCutPath:
+        case CDV_VrimCommandKind::CutPath:
           if (!blackout)
           {
             auto* path = static_cast<CDV_VrimHpglCommandCutPath*>(record);
@@ -1012,7 +1012,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
                         inPressure);
           }
           break;
-        case kVrimCmdCutLine:
+        case CDV_VrimCommandKind::CutLine:
         {
           auto* line = static_cast<CDV_VrimHpglCommandCutLine*>(record);
           int64_t x = RoundDeviceUnits(line->m_dX1), y = RoundDeviceUnits(line->m_dY1);
@@ -1020,7 +1020,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           LineTo(x, y);
           break;
         }
-        case kVrimCmdCutCurve:
+        case CDV_VrimCommandKind::CutCurve:
         {
           auto* curve = static_cast<CDV_VrimHpglCommandCutCurve*>(record);
           CDV_VrimCommandPoints single;
@@ -1038,7 +1038,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           }
           break;
         }
-        case kVrimCmdCutLineStart:
+        case CDV_VrimCommandKind::CutLineStart:
         {
           auto* arc = static_cast<CDV_VrimHpglCommandCutLineStart*>(record);
           if (arc->m_vArc.empty())
@@ -1056,7 +1056,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           }
           break;
         }
-        case kVrimCmdCutLineContinue:
+        case CDV_VrimCommandKind::CutLineContinue:
         {
           auto* arc = static_cast<CDV_VrimHpglCommandCutLineContinue*>(record);
           for (const CDV_VrimCommandPoint& p : arc->m_vArc)
@@ -1067,32 +1067,32 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           }
           break;
         }
-        case kVrimCmdCutActionDraw:
+        case CDV_VrimCommandKind::CutActionDraw:
           inUp = m_nUpSpeed, inCut = m_nCutSpeed, inPressure = m_nPressure;
           SetActionDraw();
           break;
-        case kVrimCmdCutActionCut:
+        case CDV_VrimCommandKind::CutActionCut:
           inUp = m_nUpSpeed, inCut = m_nCutSpeed, inPressure = m_nPressure;
           SetActionCut();
           break;
-        case kVrimCmdCutActionScore:
+        case CDV_VrimCommandKind::CutActionScore:
           inUp = m_nUpSpeed, inCut = m_nCutSpeed, inPressure = m_nScorePressure;
           SetActionScore();
           break;
-        case kVrimCmdCutBeginBlackout:
+        case CDV_VrimCommandKind::CutBeginBlackout:
           if (m_bHonourBlackout)
             blackout = true;
           break;
-        case kVrimCmdCutEndBlackout:
+        case CDV_VrimCommandKind::CutEndBlackout:
           blackout = false;
           break;
-        case kVrimCmdCutBeginPierce:
+        case CDV_VrimCommandKind::CutBeginPierce:
           m_bPierce = true;
           break;
-        case kVrimCmdCutEndPierce:
+        case CDV_VrimCommandKind::CutEndPierce:
           m_bPierce = false;
           break;
-        case kVrimCmdToolIndex:
+        case CDV_VrimCommandKind::ToolIndex:
         {
           const int64_t index = static_cast<CDV_VrimHpglCommandToolIndex*>(record)->m_nValue;
           if (index != toolSent)
@@ -1102,19 +1102,19 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           }
           break;
         }
-        case kVrimCmdMultiCutPass:
+        case CDV_VrimCommandKind::MultiCutPass:
           passes = static_cast<CDV_VrimHpglCommandMultiCutPass*>(record)->m_nValue;
           break;
-        case kVrimCmdCutActionFlexCutSumma:
+        case CDV_VrimCommandKind::CutActionFlexCutSumma:
           SetActionFlexCutSumma();
           break;
-        case kVrimCmdCutActionFlexCutVzk:
+        case CDV_VrimCommandKind::CutActionFlexCutVzk:
           SetActionFlexCutVzk();
           break;
-        case kVrimCmdCutActionCreasing:
+        case CDV_VrimCommandKind::CutActionCreasing:
           SetActionCreasing();
           break;
-        case kVrimCmdCutToolData:
+        case CDV_VrimCommandKind::CutToolData:
         {
           CDV_VrimCutterSettingsToolData* tool =
               CDV_VrimCutJobToolData::RecordOf(static_cast<CDV_VrimHpglCommandCutToolData*>(record)->m_pToolData);

@@ -51,7 +51,7 @@ void CDV_VrimDeviceBrother::SendCopy(CDV_VrimProgress* progress, int64_t row, in
       break;
     switch (record->Kind())
     {
-      case kVrimCmdCutPath:
+      case CDV_VrimCommandKind::CutPath:
         if (m_bSkip)
           break;
         if (!(m_Captured == m_LastSent))
@@ -62,37 +62,37 @@ void CDV_VrimDeviceBrother::SendCopy(CDV_VrimProgress* progress, int64_t row, in
         }
         AddPathShape(*static_cast<CDV_VrimGenericCommandCutPath*>(record));
         break;
-      case kVrimCmdCutActionDraw:
+      case CDV_VrimCommandKind::CutActionDraw:
         capture(m_nPressure);
         SetActionDraw();
         m_nShapeAction = 1;
         break;
-      case kVrimCmdCutActionCut:
+      case CDV_VrimCommandKind::CutActionCut:
         capture(m_nPressure);
         SetActionCut();
         m_nShapeAction = 0;
         break;
-      case kVrimCmdCutActionScore:
+      case CDV_VrimCommandKind::CutActionScore:
         capture(m_nScorePressure);
         SetActionScore();
         m_nShapeAction = 0;
         break;
-      case kVrimCmdCutBeginBlackout:
+      case CDV_VrimCommandKind::CutBeginBlackout:
         m_bSkip = m_bHonourBlackout;
         break;
-      case kVrimCmdCutEndBlackout:
+      case CDV_VrimCommandKind::CutEndBlackout:
         m_bSkip = false;
         break;
-      case kVrimCmdCutBeginPierce:
+      case CDV_VrimCommandKind::CutBeginPierce:
         m_bPierce = true;
         break;
-      case kVrimCmdCutEndPierce:
+      case CDV_VrimCommandKind::CutEndPierce:
         m_bPierce = false;
         break;
-      case kVrimCmdCutActionFlexCutSumma:
+      case CDV_VrimCommandKind::CutActionFlexCutSumma:
         SetActionFlexCutSumma();
         break;
-      case kVrimCmdMaterialPreset:
+      case CDV_VrimCommandKind::MaterialPreset:
       {
         const CDV_VrimCutMaterialPreset* preset = static_cast<CDV_VrimGenericCommandMaterialPreset*>(record)->m_pPreset;
         if (preset && preset != m_pCurrentPreset)

@@ -411,7 +411,7 @@ void CDV_VrimPazzlesPacketDevice::SendRecord(CDV_VrimCommandBase* record, bool& 
   };
   switch (record->Kind())
   {
-    case kVrimCmdMove:
+    case CDV_VrimCommandKind::Move:
     {
       auto* move = static_cast<CDV_VrimHpglCommandMove*>(record);
       if (moved)
@@ -420,7 +420,7 @@ void CDV_VrimPazzlesPacketDevice::SendRecord(CDV_VrimCommandBase* record, bool& 
       moved = true;
       break;
     }
-    case kVrimCmdCutPath:
+    case CDV_VrimCommandKind::CutPath:
     {
       const CDV_VrimCommandPoints& points = static_cast<CDV_VrimHpglCommandCutPath*>(record)->m_vOutput;
       if (points.empty())
@@ -432,14 +432,14 @@ void CDV_VrimPazzlesPacketDevice::SendRecord(CDV_VrimCommandBase* record, bool& 
       FlushPathPoints(true);
       break;
     }
-    case kVrimCmdCutLine:
+    case CDV_VrimCommandKind::CutLine:
     {
       auto* line = static_cast<CDV_VrimHpglCommandCutLine*>(record);
       AppendPathPoint(Truncated(line->m_dX1), Truncated(line->m_dY1));
       FlushPathPoints(false);
       break;
     }
-    case kVrimCmdCutCurve:
+    case CDV_VrimCommandKind::CutCurve:
     {
       auto* curve = static_cast<CDV_VrimHpglCommandCutCurve*>(record);
       if (curve->m_vFlattened.empty())
@@ -449,10 +449,10 @@ void CDV_VrimPazzlesPacketDevice::SendRecord(CDV_VrimCommandBase* record, bool& 
       FlushPathPoints(false);
       break;
     }
-    case kVrimCmdCutLineStart:
+    case CDV_VrimCommandKind::CutLineStart:
       appendAll(static_cast<CDV_VrimHpglCommandCutLineStart*>(record)->m_vArc);
       break;
-    case kVrimCmdCutLineContinue:
+    case CDV_VrimCommandKind::CutLineContinue:
       appendAll(static_cast<CDV_VrimHpglCommandCutLineContinue*>(record)->m_vArc);
       break;
     default:

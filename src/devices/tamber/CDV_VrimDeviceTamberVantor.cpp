@@ -729,10 +729,10 @@ bool CDV_VrimDeviceTamberVantor::SendCommands(CDV_VrimProgress* progress)
     if (PollPauseCancel() < 0)
       return false;
     CDV_VrimCommandBase* record = list->m_vRecords[static_cast<size_t>(i)];
-    const bool afterLineStart = m_pLastCommand && m_pLastCommand->GetKind() == kVrimCmdCutLineStart;
+    const bool afterLineStart = m_pLastCommand && m_pLastCommand->GetKind() == CDV_VrimCommandKind::CutLineStart;
     switch (record->GetKind())
     {
-      case kVrimCmdCutPath:
+      case CDV_VrimCommandKind::CutPath:
       {
         if (m_bBlackout)
           break;
@@ -764,7 +764,7 @@ bool CDV_VrimDeviceTamberVantor::SendCommands(CDV_VrimProgress* progress)
           return false;
         break;
       }
-      case kVrimCmdCutLineStart:
+      case CDV_VrimCommandKind::CutLineStart:
       {
         m_bLineOpen = false;
         if (m_bBlackout || m_bHonourBlackout)
@@ -784,7 +784,7 @@ bool CDV_VrimDeviceTamberVantor::SendCommands(CDV_VrimProgress* progress)
         }
         break;
       }
-      case kVrimCmdCutLineStartStraight:
+      case CDV_VrimCommandKind::CutLineStartStraight:
       {
         if (m_bBlackout || m_bHonourBlackout)
           break;
@@ -794,7 +794,7 @@ bool CDV_VrimDeviceTamberVantor::SendCommands(CDV_VrimProgress* progress)
         QueueLine(Truncated(straight->m_ptTo.x), Truncated(straight->m_ptTo.y));
         break;
       }
-      case kVrimCmdStartCut:
+      case CDV_VrimCommandKind::StartCut:
       {
         auto* start = static_cast<CDV_VrimHpglCommandStartCut*>(record);
         if (m_bBlackout || m_bHonourBlackout || start->m_vLead.empty())
@@ -812,18 +812,18 @@ bool CDV_VrimDeviceTamberVantor::SendCommands(CDV_VrimProgress* progress)
           return false;
         break;
       }
-      case kVrimCmdCutActionDraw:
-      case kVrimCmdCutActionCut:
+      case CDV_VrimCommandKind::CutActionDraw:
+      case CDV_VrimCommandKind::CutActionCut:
         m_nPressureNow = m_nPressure;
         break;
-      case kVrimCmdCutActionScore:
+      case CDV_VrimCommandKind::CutActionScore:
         m_nPressureNow = m_nScorePressure;
         break;
-      case kVrimCmdCutBeginBlackout:
+      case CDV_VrimCommandKind::CutBeginBlackout:
         if (m_bHonourBlackout)
           m_bBlackout = true;
         break;
-      case kVrimCmdCutEndBlackout:
+      case CDV_VrimCommandKind::CutEndBlackout:
         m_bBlackout = false;
         break;
       default:

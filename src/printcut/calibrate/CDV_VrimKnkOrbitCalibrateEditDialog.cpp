@@ -68,11 +68,7 @@ bool CDV_VrimKnkOrbitCalibrateEditDialog::EnsureConnected()
       ShowAdjustment();
       return false;
     }
-    m_pDevice->m_nHeadX = 0;
-    m_pDevice->m_nHeadY = 0;
-    m_pDevice->BuildHeader();
-    m_pDevice->Flush();
-    m_pDevice->m_bHeaderSent = true;
+    m_pDevice->SendHeader();
     m_bConnected = true;
   }
   // The machine's offset is read once; the steps the user made since stay.

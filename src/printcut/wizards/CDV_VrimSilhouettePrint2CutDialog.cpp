@@ -185,7 +185,7 @@ bool CDV_VrimSilhouettePrint2CutDialog::ScanMarks()
   CDV_VrimDevice::SleepMs(kSilhouetteReadPauseMs);
   const int64_t mode = GetScanMode();
   auto* silhouette = dynamic_cast<CDV_VrimDeviceSilhouette*>(m_pDevice);
-  const bool read = silhouette != nullptr && silhouette->SearchMarks(mode);
+  const bool read = silhouette != nullptr && silhouette->ReadRegistrationMarks(mode);
   if (read)
   {
     m_bMarksFound = true;

@@ -274,11 +274,11 @@ TEST(CommandBuilders, OneJobMirroredInHpglAndSilhouette)
     EXPECT_EQ(sm->m_dY, 20);
     // HP-GL without offset: the move and the path's points are mirrored in x only.
     auto* hm = static_cast<CDV_VrimHpglCommandMove*>(hpgl.m_List.GetAt(2));
-    ASSERT_EQ(hm->Kind(), kVrimCmdMove);
+    ASSERT_EQ(hm->Kind(), CDV_VrimCommandKind::Move);
     EXPECT_EQ(hm->m_dX, 300);
     EXPECT_EQ(hm->m_dY, 20);
     auto* path = static_cast<CDV_VrimHpglCommandCutPath*>(hpgl.m_List.m_pLast);
-    ASSERT_EQ(path->Kind(), kVrimCmdCutPath);
+    ASSERT_EQ(path->Kind(), CDV_VrimCommandKind::CutPath);
     ASSERT_EQ(path->m_vOutput.size(), 3u);
     EXPECT_EQ(path->m_vOutput[1].x, 100);
     EXPECT_EQ(path->m_vOutput[2].x, 100);

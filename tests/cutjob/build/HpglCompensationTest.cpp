@@ -19,7 +19,7 @@ CDV_VrimHpglCommandCutPath* BuildPath(CDV_VrimHpglCommandBuilder& b, const std::
         b.CutLine(pts[i - 1].x, pts[i - 1].y, pts[i].x, pts[i].y);
     b.EndPath(closed);
     auto* last = b.m_List.m_pLast;
-    return last && last->Kind() == kVrimCmdCutPath ? static_cast<CDV_VrimHpglCommandCutPath*>(last) : nullptr;
+    return last && last->Kind() == CDV_VrimCommandKind::CutPath ? static_cast<CDV_VrimHpglCommandCutPath*>(last) : nullptr;
 }
 
 struct Fixture {
@@ -71,7 +71,7 @@ TEST(HpglCompensation, TwoPointPathMovesForwardByTheOffset)
     ASSERT_EQ(b.GetCommandCount(), 3);
     auto* m1 = static_cast<CDV_VrimHpglCommandMove*>(b.m_List.GetAt(0));
     auto* m2 = static_cast<CDV_VrimHpglCommandMove*>(b.m_List.GetAt(1));
-    ASSERT_EQ(m2->Kind(), kVrimCmdMove);
+    ASSERT_EQ(m2->Kind(), CDV_VrimCommandKind::Move);
     EXPECT_DOUBLE_EQ(m1->m_dY, 38);
     EXPECT_DOUBLE_EQ(m2->m_dY, 38);
 }
@@ -109,7 +109,7 @@ TEST(HpglCompensation, StartSwivelOnlyAboveThirtyDegrees)
         BuildPath(f.b, {{200, 0}, {200 + 100 * std::cos(r), 100 * std::sin(r)}}, false);
         bool found = false;
         for (size_t i = before; i < f.b.m_List.GetCount(); ++i)
-            found |= f.b.m_List.GetAt(i)->Kind() == kVrimCmdCutLineStart;
+            found |= f.b.m_List.GetAt(i)->Kind() == CDV_VrimCommandKind::CutLineStart;
         EXPECT_EQ(found, swivel) << deg;
     }
 }
@@ -123,7 +123,7 @@ TEST(HpglCompensation, DirectionsAreNotWrapped)
     BuildPath(f.b, {{300, 0}, {300 + 100 * std::cos(c), 100 * std::sin(c)}}, false);
     bool found = false;
     for (CDV_VrimCommandBase* r : f.b.m_List.GetRecords())
-        found |= r->Kind() == kVrimCmdCutLineStart;
+        found |= r->Kind() == CDV_VrimCommandKind::CutLineStart;
     EXPECT_TRUE(found);
 }
 

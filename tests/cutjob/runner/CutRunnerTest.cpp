@@ -23,6 +23,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DialogTimer.h"
 
@@ -485,11 +486,11 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
     m_Cutter.m_nCompanyId = c.family;
     Runner().InstallFamilyHooks(&m_Cutter);
     EXPECT_TRUE(Runner().HasBeginStep()) << c.family;
-    EXPECT_TRUE(Runner().HasStep(CDV_VrimCutUI::kStepCut)) << c.family;
-    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepSettings), c.settings) << c.family;
-    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepTestCut), c.testCut) << c.family;
-    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepPrintAndCut), c.printAndCut) << c.family;
-    EXPECT_EQ(Runner().HasStep(CDV_VrimCutUI::kStepSetOrigin), c.setOrigin) << c.family;
+    EXPECT_TRUE(Runner().HasStep(&CDV_VrimCutUI::StepTable::StepCut)) << c.family;
+    EXPECT_EQ(Runner().HasStep(&CDV_VrimCutUI::StepTable::StepSettings), c.settings) << c.family;
+    EXPECT_EQ(Runner().HasStep(&CDV_VrimCutUI::StepTable::StepTestCut), c.testCut) << c.family;
+    EXPECT_EQ(Runner().HasStep(&CDV_VrimCutUI::StepTable::StepPrintAndCut), c.printAndCut) << c.family;
+    EXPECT_EQ(Runner().HasStep(&CDV_VrimCutUI::StepTable::StepSetOrigin), c.setOrigin) << c.family;
   }
 }
 
@@ -519,6 +520,106 @@ TEST_F(CutRunner, UnavailableFamiliesSayWhyInsteadOfShowingNothing)
               (std::vector<std::string>{family == 118 ? "10000/3077 257" : "10000/3107 257"}));
     EXPECT_EQ(Runner().GetDevice(), nullptr);
   }
+}
+
+TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
+{
+  using T = CDV_VrimCutUI::StepTable;
+  struct Case
+  {
+    int32_t family;
+    CDV_VrimCutUI::StepEntry step;
+    const char* message;
+  };
+  const Case cases[] = {
+      {118, &T::StepCut, "10000/3077 257"},         {118, &T::StepPrintAndCut, "10000/3077 257"},
+      {118, &T::StepCalibrate, "10000/3077 257"},   {118, &T::StepCalibrateEdit, "10000/3077 257"},
+      {119, &T::StepCut, "10000/3107 257"},         {120, &T::StepPrintAndCut, "10000/3107 257"},
+      {119, &T::StepCalibrate, "10000/3107 257"},   {120, &T::StepCalibrateEdit, "10000/3107 257"},
+      {119, &T::StepCalibrateOrigin, "10000/3107 257"},
+  };
+  for (const Case& c : cases)
+  {
+    m_Workspace.m_vMessages.clear();
+    m_Cutter.m_nCompanyId = c.family;
+    Runner().InstallFamilyHooks(&m_Cutter);
+    EXPECT_TRUE(Runner().RunStep(c.step)) << c.family;
+    EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{c.message})) << c.family;
+    EXPECT_EQ(Runner().GetNextJobIndex(), kVrimCutStopIndex + 1) << c.family;
+  }
+  // Family 118 has no calibrate-origin step: the command shows nothing.
+  m_Workspace.m_vMessages.clear();
+  m_Cutter.m_nCompanyId = 118;
+  EXPECT_FALSE(Runner().StartCalibrateOrigin(&m_Cutter));
+  EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+  EXPECT_TRUE(m_Workspace.m_vDialogs.empty());
+}
+
+TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollowsTheFamily)
+{
+  std::vector<std::pair<int32_t, CDV_VrimCutUI*>> requests;
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+    requests.emplace_back(r.m_nFamily, r.m_pRunner);
+    return new StandInDialog;
+  });
+  RegisterCutDialogFactory(CDV_VrimCutDialogKind::TestCut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+    requests.emplace_back(-r.m_nFamily, r.m_pRunner);
+    return new StandInDialog;
+  });
+  const std::pair<int32_t, bool> cases[] = {{5, true}, {33, true}, {66, true}, {118, false}, {120, false}, {47, false}};
+  for (const auto& [family, made] : cases)
+  {
+    requests.clear();
+    m_Cutter.m_nCompanyId = family;
+    // A calibration command makes the cutter the run's cutter (no calibrate window is registered).
+    Runner().StartCalibrate(&m_Cutter);
+    CDV_Dialog* dialog = Runner().CreateCutDialog(&m_Workspace, nullptr, &Runner().GetJobList(), nullptr);
+    EXPECT_EQ(dialog != nullptr, made) << family;
+    if (dialog)
+      CDV_Dialog::DeleteDialog(dialog);
+    if (made)
+    {
+      EXPECT_EQ(requests, (std::vector<std::pair<int32_t, CDV_VrimCutUI*>>{{family, &Runner()}})) << family;
+    }
+    else
+    {
+      EXPECT_TRUE(requests.empty()) << family;
+    }
+  }
+  // A kind without a registered factory makes nothing; the test-cut factory serves every family.
+  EXPECT_EQ(Runner().CreateCalibrateDialog(&m_Workspace, nullptr, nullptr, nullptr), nullptr);
+  requests.clear();
+  CDV_Dialog* test = Runner().CreateTestCutDialog(&m_Workspace, nullptr, nullptr, nullptr);
+  ASSERT_NE(test, nullptr);
+  CDV_Dialog::DeleteDialog(test);
+  EXPECT_EQ(requests, (std::vector<std::pair<int32_t, CDV_VrimCutUI*>>{{-47, &Runner()}}));
+}
+
+TEST_F(CutRunner, ACutPublishesTheSettingsOffsetsBeforeTheDeviceIsMade)
+{
+  SetCalibrationOffsetX(5);
+  SetCalibrationOffsetY(6);
+  SetRunOriginOffsetX(7);
+  SetRunOriginOffsetY(8);
+  m_Cutter.m_Settings.m_nLaserOffsetX = 120;
+  m_Cutter.m_Settings.m_nLaserOffsetY = -40;
+  m_Cutter.m_Settings.m_nOriginOffsetX = 254;
+  m_Cutter.m_Settings.m_nOriginOffsetY = -508;
+  m_Cutter.m_bMakeDevices = false;
+  EXPECT_FALSE(Runner().StartCutCommand(&m_Cutter, 0));
+  EXPECT_EQ(g_nLaserOffsetX.load(), 120);
+  EXPECT_EQ(g_nLaserOffsetY.load(), -40);
+  EXPECT_EQ(g_nRunOriginOffsetX.load(), 254);
+  EXPECT_EQ(g_nRunOriginOffsetY.load(), -508);
+  // A family without steps starts no cut and publishes nothing.
+  m_Cutter.m_Settings.m_nLaserOffsetX = 1;
+  m_Cutter.m_nCompanyId = 47;
+  EXPECT_FALSE(Runner().StartCutCommand(&m_Cutter, 0));
+  EXPECT_EQ(g_nLaserOffsetX.load(), 120);
+  devtest::TestSettings zero(&m_Cutter);
+  PublishOriginOffsets(zero);
+  EXPECT_EQ(g_nLaserOffsetX.load(), 0);
+  EXPECT_EQ(g_nRunOriginOffsetY.load(), 0);
 }
 
 TEST_F(CutRunner, NoDeviceStopsTheCommandSilently)
@@ -694,7 +795,7 @@ TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsRe
     m_Workspace.m_vDialogs.clear();
     m_Workspace.m_nDialogCode = -1;
     testing::internal::CaptureStderr();
-    Runner().RunStep(CDV_VrimCutUI::kStepSettings);
+    Runner().RunStep(&CDV_VrimCutUI::StepTable::StepSettings);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutterSettingsWindowController 2948"}))
         << family;

@@ -227,8 +227,8 @@ TEST_F(CutPanes, PaneControllersAnswerTheSpecialTagsWithTheirViews)
   EXPECT_TRUE(tilesList);
   EXPECT_TRUE(tilePreview);
   // The lists are bound to their views.
-  EXPECT_NE(window->GetLayersPane()->m_listGroups.GetNativePeer(), nullptr);
-  EXPECT_NE(window->GetColorsPane()->m_listColors.GetNativePeer(), nullptr);
+  EXPECT_NE(window->GetLayersPane()->m_controlCutLayersView.GetNativePeer(), nullptr);
+  EXPECT_NE(window->GetColorsPane()->m_controlCutColorsView.GetNativePeer(), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,11 +289,11 @@ TEST_F(CutPanes, UsePresetsOffDisablesTheLayersControls)
     CDV_Dialog* pane = window->GetLayersPane();
     modeOff = !InPane(pane, "mLlv")->isEnabled();
     orderOff = !InPane(pane, "mLlo")->isEnabled();
-    listOff = !window->GetLayersPane()->m_listGroups.IsEnabled();
+    listOff = !window->GetLayersPane()->m_controlCutLayersView.IsEnabled();
     presetOff = !InPane(pane, "mLps")->isEnabled() && !InPane(pane, "bLps")->isEnabled();
     PaneButton(pane, "cLps")->click();
     modeOn = InPane(pane, "mLlv")->isEnabled();
-    listOn = window->GetLayersPane()->m_listGroups.IsEnabled();
+    listOn = window->GetLayersPane()->m_controlCutLayersView.IsEnabled();
     Button("bCut")->click();
   });
   EXPECT_TRUE(modeOff);
@@ -323,12 +323,12 @@ TEST_F(CutPanes, GivingAGroupThePresetOfAnotherMergesTheRows)
       if (group->m_Preset.m_strName.IsEqualCString("Card", 1))
         cardGroup = group;
     ASSERT_NE(cardGroup, nullptr);
-    pane->m_listGroups.SelectRow(cardGroup);
+    pane->m_controlCutLayersView.SelectRow(cardGroup);
     pane->ShowGroupPreset(cardGroup);
     presetEnabled = InPane(pane, "mLps")->isEnabled();
     Choose("mLps", feltEntry);
     groupsAfter = groups.size();
-    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
+    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_controlCutLayersView.GetSelectedRow())
       selectedName = selected->m_Preset.GetName();
     Button("not!")->click();
   });
@@ -351,7 +351,7 @@ TEST_F(CutPanes, EditingTheSelectedGroupsPresetRegroupsTheRows)
     for (auto* group : m_Jobs.m_materialGroups.m_vecGroups)
       if (group->m_Preset.m_strName.IsEqualCString("Card", 1))
       {
-        pane->m_listGroups.SelectRow(group);
+        pane->m_controlCutLayersView.SelectRow(group);
         pane->ShowGroupPreset(group);
       }
     // The editor opens over the selected group; there the user picks Felt and confirms.
@@ -364,7 +364,7 @@ TEST_F(CutPanes, EditingTheSelectedGroupsPresetRegroupsTheRows)
     });
     PaneButton(pane, "bLps")->click();
     groupsAfter = m_Jobs.m_materialGroups.m_vecGroups.size();
-    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_listGroups.GetSelectedRow())
+    if (CDV_VrimCutMaterialPresetGroup* selected = pane->m_controlCutLayersView.GetSelectedRow())
       selectedName = selected->m_Preset.GetName();
     Button("not!")->click();
   });
@@ -672,7 +672,7 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
     CDV_VrimCutSettings2Pane_Tiles* pane = window->GetTilesPane();
     // Shown, the tile preview draws at the size of its view.
     qobject_cast<QTabWidget*>(Tagged("tbCt"))->setCurrentIndex(3);
-    previewWidth = pane->m_previewTiles.GetViewWidth();
+    previewWidth = pane->m_controlCutTilesPreview.GetViewWidth();
     viewWidth = InPane(pane, "uTlp")->width();
     checkedBefore = PaneButton(pane, "cTil")->isChecked();
     listShownBefore = !InPane(pane, "uTlv")->isHidden() && !InPane(pane, "bEdt")->isHidden();
@@ -721,7 +721,7 @@ TEST_F(CutPanes, TheWheelScrollsTheTileListByRows)
     for (int steps : {-1, -1, -10, 1, 10})
     {
       Wheel(view, steps);
-      firstRows.push_back(pane->m_listTiles.GetFirstRow());
+      firstRows.push_back(pane->m_controlCutTilesView.GetFirstRow());
     }
     Button("not!")->click();
   });
@@ -760,8 +760,8 @@ TEST_F(CutPanes, UntickedColourAndTwoByTwoCopiesReachTheCutter)
       CDV_Color c = groups.GetGroup(i)->m_Color;
       if (c.ToARGB() == CDV_Color(0, 0, 1).ToARGB())
       {
-        window->GetColorsPane()->m_listColors.OnMouseDown(10, i * 32 + 16, 0);
-        window->GetColorsPane()->m_listColors.OnMouseUp(10, i * 32 + 16, 0);
+        window->GetColorsPane()->m_controlCutColorsView.OnMouseDown(10, i * 32 + 16, 0);
+        window->GetColorsPane()->m_controlCutColorsView.OnMouseUp(10, i * 32 + 16, 0);
       }
     }
     qobject_cast<QAbstractButton*>(Tagged("cCop"))->click();

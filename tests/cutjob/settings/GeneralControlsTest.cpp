@@ -50,10 +50,10 @@ protected:
   // Chooses the connection list's entry with that text.
   void ChooseConnection(HostDialog& host, const std::string& text)
   {
-    const std::vector<std::string> entries = Entries(host.m_dropConnection);
+    const std::vector<std::string> entries = Entries(host.m_comboConnection);
     const auto found = std::find(entries.begin(), entries.end(), text);
     ASSERT_NE(found, entries.end()) << text;
-    host.m_dropConnection.SetCurSel(found - entries.begin());
+    host.m_comboConnection.SetCurSel(found - entries.begin());
     host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagConnection);
   }
 
@@ -86,7 +86,7 @@ TEST_F(GeneralGroupTest, TheEndActionListStoresItsValueAndAdvance)
   auto host = Open(kVrimCapA_EndAction);
   EXPECT_EQ(host->GetEndActionValues(), (std::vector<int64_t>{0, 1, 2, 3}));
   EXPECT_FALSE(Enabled(host->m_editAdvance));
-  host->m_dropEndAction.SetCurSel(3);
+  host->m_comboEndAction.SetCurSel(3);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagEndAction);
   EXPECT_TRUE(Enabled(host->m_editAdvance));
   host->m_editAdvance.SetText("2.5", false);
@@ -117,7 +117,7 @@ TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForFamilies118And119)
                         Case{5, 0, {"As Shown on Mat", "From Origin"}}}) {
     m_cutter.m_nCompanyId = c.company;
     auto host = Open(kVrimCapA_CutMode | c.extra);
-    EXPECT_EQ(Entries(host->m_dropCutMode), c.entries) << c.company;
+    EXPECT_EQ(Entries(host->m_comboCutMode), c.entries) << c.company;
   }
 }
 
@@ -131,9 +131,9 @@ TEST_F(GeneralGroupTest, ACutModeChoiceReachesTheRecordThePreviewAndTheColourGro
   host.m_pPreview = &preview;
   host.m_pJobs = &jobs;
   ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
-  EXPECT_EQ(host.m_dropCutMode.GetCurSel(), 2);
+  EXPECT_EQ(host.m_comboCutMode.GetCurSel(), 2);
   EXPECT_EQ(m_cutter.Settings().m_nCutMode, 2);
-  host.m_dropCutMode.SetCurSel(1);
+  host.m_comboCutMode.SetCurSel(1);
   host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagCutMode);
   EXPECT_EQ(m_cutter.Settings().m_nCutMode, 1);
   EXPECT_EQ(jobs.m_colorGroups.m_nCutBy, 1);
@@ -163,16 +163,16 @@ TEST_F(GeneralGroupTest, FewerCapabilitiesHideQualityOffsetAndOvercut)
   BlockingDevice device(&two);
   HostDialog host(&m_document, &device);
   ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
-  EXPECT_TRUE(Shown(host.m_dropQuality));
-  EXPECT_TRUE(Shown(host.m_editOffset));
+  EXPECT_TRUE(Shown(host.m_comboQuality));
+  EXPECT_TRUE(Shown(host.m_editBladeOffset));
   EXPECT_TRUE(Shown(host.m_editOvercut));
-  host.m_dropModel.SetCurSel(1);
+  host.m_comboModel.SetCurSel(1);
   host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagModel);
   EXPECT_EQ(two.GetDeviceModelIndex(), 1);
-  EXPECT_FALSE(Shown(host.m_dropQuality));
+  EXPECT_FALSE(Shown(host.m_comboQuality));
   EXPECT_FALSE(Shown(host.m_staticQuality));
-  EXPECT_FALSE(Shown(host.m_editOffset));
-  EXPECT_FALSE(Shown(host.m_staticOffset));
+  EXPECT_FALSE(Shown(host.m_editBladeOffset));
+  EXPECT_FALSE(Shown(host.m_staticBladeOffset));
   EXPECT_FALSE(Shown(host.m_editOvercut));
   EXPECT_FALSE(Shown(host.m_staticOvercut));
 }
@@ -184,13 +184,13 @@ TEST_F(GeneralGroupTest, TheConnectionListFollowsTheMaskAndTheSer2NetSwitch)
   m_cutter.Settings().m_nConnectionKinds = kVrimConnUsb | kVrimConnSerial | kVrimConnFile;
   {
     auto host = Open(kConnection);
-    EXPECT_EQ(Entries(host->m_dropConnection), (std::vector<std::string>{"File", "Serial (COM)", "USB"}));
+    EXPECT_EQ(Entries(host->m_comboConnection), (std::vector<std::string>{"File", "Serial (COM)", "USB"}));
     EXPECT_EQ(host->GetConnectionTypes(), (std::vector<int64_t>{9, 1, 0}));
   }
   SetSer2NetEnabled(true);
   auto host = Open(kConnection);
   SetSer2NetEnabled(false);
-  EXPECT_EQ(Entries(host->m_dropConnection),
+  EXPECT_EQ(Entries(host->m_comboConnection),
             (std::vector<std::string>{"File", "Serial (COM)", "TCP/IP (Wi-Fi)", "USB"}));
   EXPECT_EQ(m_cutter.Settings().m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial | kVrimConnFile | kVrimConnTcp);
 }
@@ -200,10 +200,10 @@ TEST_F(GeneralGroupTest, FileShowsTheUsbList)
   m_ports.AddSerial("/dev/ttyUSB0", "Plotter");
   auto host = Open(kConnection);
   ChooseConnection(*host, "USB");
-  EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  EXPECT_EQ(Entries(host->m_comboPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
   ChooseConnection(*host, "File");
   EXPECT_EQ(host->GetCurrentPortList(), host->GetPortList(kVrimConnTypeUsb));
-  EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  EXPECT_EQ(Entries(host->m_comboPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
   EXPECT_EQ(m_cutter.Settings().m_nLastConnection, 9);
 }
 
@@ -211,9 +211,9 @@ TEST_F(GeneralGroupTest, TheLocalServerEntryShowsItsAddressAndName)
 {
   auto host = Open(kConnection);
   ChooseConnection(*host, "Rido RIVA Server");
-  EXPECT_EQ(Entries(host->m_dropPort),
+  EXPECT_EQ(Entries(host->m_comboPort),
             (std::vector<std::string>{"Automatic", "127.0.0.1 (Server (127.0.0.1 : 9101)"}));
-  host->m_dropPort.SetCurSel(1);
+  host->m_comboPort.SetCurSel(1);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
   const CDV_VrimDevicePort& saved = m_cutter.Settings().GetCurrentPort();
   EXPECT_EQ(saved.m_nType, uint32_t(kVrimPortLocalServer));
@@ -259,7 +259,7 @@ TEST_F(GeneralGroupTest, AnEmptyTcpAddressKeepsTheStoredOne)
   m_cutter.Settings().m_nLastConnection = kVrimConnTypeTcp;
   auto host = Open(kConnection);
   EXPECT_TRUE(Shown(host->m_editPort));
-  EXPECT_FALSE(Shown(host->m_dropPort));
+  EXPECT_FALSE(Shown(host->m_comboPort));
   EXPECT_EQ(LabelText(host->m_staticPort), "IP:");
   host->m_editPort.SetText("", false);
   EXPECT_FALSE(host->ApplyPort());
@@ -289,7 +289,7 @@ TEST_F(GeneralGroupTest, TheSavedPortIsSelectedOnlyOnTypeAndPathOrName)
     saved.m_Name.Assign(c.name);
     m_cutter.Settings().m_nLastConnection = kVrimConnTypeSerial;
     auto host = Open(kConnection);
-    EXPECT_EQ(host->m_dropPort.GetCurSel(), c.entry) << c.path << " " << c.name << " " << c.type;
+    EXPECT_EQ(host->m_comboPort.GetCurSel(), c.entry) << c.path << " " << c.name << " " << c.type;
   }
 }
 
@@ -300,7 +300,7 @@ TEST_F(GeneralGroupTest, BluetoothWithoutAServiceListsOnlyTheUnavailableEntry)
   auto host = Open(kConnection);
   for (const char* type : {"Bluetooth", "Bluetooth LE"}) {
     ChooseConnection(*host, type);
-    EXPECT_EQ(Entries(host->m_dropPort), (std::vector<std::string>{"Bluetooth unavailable"})) << type;
+    EXPECT_EQ(Entries(host->m_comboPort), (std::vector<std::string>{"Bluetooth unavailable"})) << type;
   }
   EXPECT_TRUE(host->ApplyPort());
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
@@ -348,9 +348,9 @@ TEST_F(GeneralGroupTest, BluetoothLeListsOnlyMachinesOfferingTheSubModelsService
   ChooseConnection(host, "Bluetooth LE");
   EXPECT_EQ(scanner.m_nScans, 1);
   // The found device is listed (the name alone for this type), nothing is stored yet.
-  EXPECT_EQ(Entries(host.m_dropPort), (std::vector<std::string>{"Automatic", "Cutter"}));
+  EXPECT_EQ(Entries(host.m_comboPort), (std::vector<std::string>{"Automatic", "Cutter"}));
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Kept");
-  host.m_dropPort.SetCurSel(1);
+  host.m_comboPort.SetCurSel(1);
   host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Name.GetBuffer(), "Cutter");
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotBluetoothLE].m_Path.GetBuffer(), "AA:02");
@@ -366,7 +366,7 @@ TEST_F(GeneralGroupTest, BluetoothLeWithoutNamedServicesListsEveryDeviceTheNameC
   HostDialog host(&m_document, &m_device);
   ASSERT_TRUE(host.CreateFromNib(GetAppInstance(), kHostWindowClass, nullptr, 1));
   ChooseConnection(host, "Bluetooth LE");
-  EXPECT_EQ(Entries(host.m_dropPort), (std::vector<std::string>{"Automatic", "Headphones", "Cutter"}));
+  EXPECT_EQ(Entries(host.m_comboPort), (std::vector<std::string>{"Automatic", "Headphones", "Cutter"}));
 }
 
 // ---------------------------------------------------------------- connection test

@@ -73,8 +73,8 @@ TEST_F(MaterialGroupTest, TheToolListIsShownOnlyForTwoOrMoreTools)
     m_cutter.Settings().RebuildToolData();
     auto host = Open(kVrimCapA_Material | kSliders);
     EXPECT_EQ(Shown(host->m_staticTool), tools == 2) << tools;
-    EXPECT_EQ(Shown(host->m_dropTool), tools == 2) << tools;
-    EXPECT_EQ(Entries(host->m_dropTool).size(), size_t(tools));
+    EXPECT_EQ(Shown(host->m_comboTool), tools == 2) << tools;
+    EXPECT_EQ(Entries(host->m_comboTool).size(), size_t(tools));
   }
 }
 
@@ -85,10 +85,10 @@ TEST_F(MaterialGroupTest, APenToolHidesSecondPressureOffsetAndOvercut)
   // The blade first: every row is there.
   auto host = Open(wordA, kVrimCapB_SecondPressure);
   EXPECT_TRUE(Shown(host->m_SecondPressure.m_slider));
-  EXPECT_TRUE(Shown(host->m_editOffset));
+  EXPECT_TRUE(Shown(host->m_editBladeOffset));
   EXPECT_TRUE(Shown(host->m_editOvercut));
-  EXPECT_FALSE(Shown(host->m_checkPenOption));
-  EXPECT_EQ(Entries(host->m_dropHolderOption).size(), 3u);
+  EXPECT_FALSE(Shown(host->m_checkPromptForPenColorChange));
+  EXPECT_EQ(Entries(host->m_comboHolderAuto).size(), 3u);
 
   // The pen: the holder-kind list switches the tool slot to its draw record.
   host->m_dropHolderKind.SetCurSel(kVrimToolDraw);
@@ -97,12 +97,12 @@ TEST_F(MaterialGroupTest, APenToolHidesSecondPressureOffsetAndOvercut)
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nKind, kVrimToolDraw);
   EXPECT_FALSE(Shown(host->m_SecondPressure.m_slider));
   EXPECT_FALSE(Shown(host->m_SecondPressure.m_staticCaption));
-  EXPECT_FALSE(Shown(host->m_editOffset));
-  EXPECT_FALSE(Shown(host->m_staticOffset));
+  EXPECT_FALSE(Shown(host->m_editBladeOffset));
+  EXPECT_FALSE(Shown(host->m_staticBladeOffset));
   EXPECT_FALSE(Shown(host->m_editOvercut));
   EXPECT_FALSE(Shown(host->m_staticOvercut));
-  EXPECT_TRUE(Shown(host->m_checkPenOption));
-  EXPECT_EQ(Entries(host->m_dropHolderOption).size(), 2u);
+  EXPECT_TRUE(Shown(host->m_checkPromptForPenColorChange));
+  EXPECT_EQ(Entries(host->m_comboHolderAuto).size(), 2u);
   EXPECT_TRUE(Shown(host->m_Pressure.m_slider));
 }
 
@@ -113,10 +113,10 @@ TEST_F(MaterialGroupTest, ABladePromptInTheFileSelectsThePromptEntryAndClearsFor
   tool->m_bBladePrompt = true;
   tool->m_bForceDefaults = true;
   auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Holder);
-  EXPECT_EQ(host->m_dropHolderOption.GetCurSel(), 0);
+  EXPECT_EQ(host->m_comboHolderAuto.GetCurSel(), 0);
   EXPECT_FALSE(tool->m_bForceDefaults);
   // Entry 2 stores force without the prompt.
-  host->m_dropHolderOption.SetCurSel(2);
+  host->m_comboHolderAuto.SetCurSel(2);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagHolderOption);
   EXPECT_TRUE(tool->m_bForceDefaults);
   EXPECT_FALSE(tool->m_bBladePrompt);
@@ -125,14 +125,14 @@ TEST_F(MaterialGroupTest, ABladePromptInTheFileSelectsThePromptEntryAndClearsFor
 TEST_F(MaterialGroupTest, ThePassesListHasTwentyEntriesAndStoresEntryPlusOne)
 {
   auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Passes, kVrimCapB_Depths);
-  EXPECT_EQ(Entries(host->m_dropPasses).size(), 20u);
-  EXPECT_EQ(Entries(host->m_dropPasses)[19], "20");
-  host->m_dropPasses.SetCurSel(0);
+  EXPECT_EQ(Entries(host->m_comboMultiCut).size(), 20u);
+  EXPECT_EQ(Entries(host->m_comboMultiCut)[19], "20");
+  host->m_comboMultiCut.SetCurSel(0);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 1);
   EXPECT_EQ(LabelText(host->m_staticStartDepth), "Depth:");
   EXPECT_FALSE(Shown(host->m_dropEndDepth));
-  host->m_dropPasses.SetCurSel(3);
+  host->m_comboMultiCut.SetCurSel(3);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPasses);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nPasses, 4);
   EXPECT_EQ(LabelText(host->m_staticStartDepth), "Start Depth:");
@@ -157,18 +157,18 @@ TEST_F(MaterialGroupTest, TheCustomPresetsFollowTheBuiltInOnes)
 {
   AddPresets();
   auto host = Open(kVrimCapA_Material | kSliders);
-  EXPECT_EQ(Entries(host->m_dropMaterial),
+  EXPECT_EQ(Entries(host->m_comboPreset),
             (std::vector<std::string>{"Card", "Vinyl", "Paper", "< Custom Cut Preset >", "< Custom Draw Preset >",
                                       "Mine A", "Mine B"}));
   // Removing entry 5 removes the first user preset.
-  host->m_dropMaterial.SetCurSel(5);
+  host->m_comboPreset.SetCurSel(5);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   EXPECT_TRUE(Shown(host->m_buttonRemovePreset));
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagRemovePreset);
-  EXPECT_EQ(Entries(host->m_dropMaterial),
+  EXPECT_EQ(Entries(host->m_comboPreset),
             (std::vector<std::string>{"Card", "Vinyl", "Paper", "< Custom Cut Preset >", "< Custom Draw Preset >",
                                       "Mine B"}));
-  EXPECT_EQ(host->m_dropMaterial.GetCurSel(), 3);
+  EXPECT_EQ(host->m_comboPreset.GetCurSel(), 3);
   EXPECT_FALSE(Shown(host->m_buttonRemovePreset));
 }
 
@@ -176,7 +176,7 @@ TEST_F(MaterialGroupTest, MovingTheSpeedSliderSwitchesToTheCustomPresetAndLeaves
 {
   AddPresets();
   auto host = Open(kVrimCapA_Material | kSliders);
-  host->m_dropMaterial.SetCurSel(5);
+  host->m_comboPreset.SetCurSel(5);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   CDV_VrimCutMaterialPreset* mine = m_cutter.Settings().m_MaterialPresetsOwn.GetUserPreset(0);
   ASSERT_NE(mine, nullptr);
@@ -185,7 +185,7 @@ TEST_F(MaterialGroupTest, MovingTheSpeedSliderSwitchesToTheCustomPresetAndLeaves
 
   MoveSlider(host->m_Speed, 9);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagSpeedSlider);
-  EXPECT_EQ(host->m_dropMaterial.GetCurSel(), 3);
+  EXPECT_EQ(host->m_comboPreset.GetCurSel(), 3);
   CDV_VrimCutMaterialPreset* custom = m_cutter.Settings().m_MaterialPresetsOwn.GetCutCustomPreset();
   EXPECT_EQ(host->GetCurrentToolRecord()->GetMaterialPreset(), custom);
   EXPECT_EQ(custom->m_nSpeed, 9);
@@ -216,7 +216,7 @@ TEST_F(MaterialGroupTest, ChoosingADrawPresetSwitchesTheToolToItsPenRecord)
   AddPresets();
   auto host = Open(kVrimCapA_Material | kSliders);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nKind, kVrimToolCut);
-  host->m_dropMaterial.SetCurSel(4);
+  host->m_comboPreset.SetCurSel(4);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nKind, kVrimToolDraw);
   EXPECT_EQ(host->m_dropHolderKind.GetCurSel(), kVrimToolDraw);
@@ -230,7 +230,7 @@ TEST_F(MaterialGroupTest, ARemovedPresetIsGoneFromTheFileAfterReload)
   const CDV_Path folder(m_prefs.Str().c_str());
   m_cutter.Settings().m_MaterialPresetsOwn.SetModified(true);
   ASSERT_TRUE(m_cutter.Settings().SaveMaterialPresets(folder));
-  host->m_dropMaterial.SetCurSel(6);  // "Mine B"
+  host->m_comboPreset.SetCurSel(6);  // "Mine B"
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagRemovePreset);
 
@@ -254,8 +254,8 @@ TEST_F(MaterialGroupTest, AddingAnExistingNameInOtherCaseIsRefusedUnlessForced)
   EXPECT_EQ(manager.GetUserCount(), 2);
   EXPECT_EQ(host->AddMaterialPreset("Felt", 4, 6, false), 1);
   EXPECT_EQ(manager.GetUserCount(), 3);
-  EXPECT_EQ(Entries(host->m_dropMaterial).back(), "Mine B");
-  EXPECT_EQ(Entries(host->m_dropMaterial)[5], "Felt");
+  EXPECT_EQ(Entries(host->m_comboPreset).back(), "Mine B");
+  EXPECT_EQ(Entries(host->m_comboPreset)[5], "Felt");
   EXPECT_EQ(host->AddMaterialPreset("MINE a", 4, 4, true), 1);
   EXPECT_EQ(manager.GetUserCount(), 4);
 }
@@ -264,7 +264,7 @@ TEST_F(MaterialGroupTest, AnOffsetEqualInWholeDeviceUnitsChangesNothing)
 {
   AddPresets();
   auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_OffsetField);
-  host->m_dropMaterial.SetCurSel(5);
+  host->m_comboPreset.SetCurSel(5);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   CDV_VrimCutterSettingsToolData* tool = host->GetCurrentToolRecord();
   tool->m_dBladeOffset = 10.2;  // device units at 1016 per inch
@@ -272,13 +272,13 @@ TEST_F(MaterialGroupTest, AnOffsetEqualInWholeDeviceUnitsChangesNothing)
   mine->SetBladeOffset(10, true);
   host->SetModified(false);
   // 0.255 mm is 10.2 device units: the same whole unit.
-  host->m_editOffset.SetText("0.255", false);
-  EXPECT_TRUE(host->OnEditEnd(host->m_editOffset.GetNativePeer()));
+  host->m_editBladeOffset.SetText("0.255", false);
+  EXPECT_TRUE(host->OnEditEnd(host->m_editBladeOffset.GetNativePeer()));
   EXPECT_EQ(tool->GetMaterialPreset(), mine);
   EXPECT_FALSE(host->IsModified());
   // 0.5 mm is 20 units: the custom preset takes it.
-  host->m_editOffset.SetText("0.5", false);
-  EXPECT_TRUE(host->OnEditEnd(host->m_editOffset.GetNativePeer()));
+  host->m_editBladeOffset.SetText("0.5", false);
+  EXPECT_TRUE(host->OnEditEnd(host->m_editBladeOffset.GetNativePeer()));
   EXPECT_EQ(tool->GetMaterialPreset(), m_cutter.Settings().m_MaterialPresetsOwn.GetCutCustomPreset());
   EXPECT_EQ(tool->GetMaterialPreset()->m_nBladeOffset, 20);
   EXPECT_EQ(mine->m_nBladeOffset, 10);
@@ -288,11 +288,11 @@ TEST_F(MaterialGroupTest, AddingAPresetHandsTheShownValuesToTheWindowAndSelectsT
 {
   AddPresets();
   auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Passes);
-  host->m_dropMaterial.SetCurSel(1);  // "Vinyl"
+  host->m_comboPreset.SetCurSel(1);  // "Vinyl"
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagMaterial);
   MoveSlider(host->m_Speed, 8);
   MoveSlider(host->m_Pressure, 2);
-  host->m_dropPasses.SetCurSel(2);
+  host->m_comboMultiCut.SetCurSel(2);
   std::string name;
   int64_t speed = 0, pressure = 0, passes = 0;
   SetAddMaterialPresetRunner([&](CDV_VrimCutSettingsMaterialControls4&, CDV_VrimCutMaterialPresetManager* manager,
@@ -315,7 +315,7 @@ TEST_F(MaterialGroupTest, AddingAPresetHandsTheShownValuesToTheWindowAndSelectsT
   EXPECT_EQ(speed, 8);
   EXPECT_EQ(pressure, 2);
   EXPECT_EQ(passes, 3);
-  EXPECT_EQ(Entries(host->m_dropMaterial)[host->m_dropMaterial.GetCurSel()], "Thick vinyl");
+  EXPECT_EQ(Entries(host->m_comboPreset)[host->m_comboPreset.GetCurSel()], "Thick vinyl");
   EXPECT_TRUE(Shown(host->m_buttonRemovePreset));
   EXPECT_STREQ(host->GetCurrentToolRecord()->GetMaterialPreset()->GetName(), "Thick vinyl");
 }
@@ -354,19 +354,19 @@ TEST_F(MaterialGroupTest, ChoosingThePenHolderSwitchesTheToolToItsPenRecord)
   m_cutter.Settings().CreateDefaultBladePresets();
   m_cutter.Settings().m_bShowBladeValues = false;
   auto host = Open(kVrimCapA_Material | kSliders | kVrimCapA_Holder | kVrimCapA_OffsetField);
-  EXPECT_EQ(Entries(host->m_dropHolder), (std::vector<std::string>{"Blade", "Pen", "< Custom Cut Preset >"}));
-  EXPECT_EQ(host->m_dropHolder.GetCurSel(), 0);
+  EXPECT_EQ(Entries(host->m_comboHolder), (std::vector<std::string>{"Blade", "Pen", "< Custom Cut Preset >"}));
+  EXPECT_EQ(host->m_comboHolder.GetCurSel(), 0);
   // 10 device units at 1016 per inch.
   CDV_String offset;
-  host->m_editOffset.GetTextString(offset);
+  host->m_editBladeOffset.GetTextString(offset);
   EXPECT_STREQ(offset.GetBuffer(), "0.25");
-  host->m_dropHolder.SetCurSel(1);
+  host->m_comboHolder.SetCurSel(1);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagHolder);
   ASSERT_NE(host->GetCurrentToolRecord(), nullptr);
   EXPECT_EQ(host->GetCurrentToolRecord()->m_nKind, kVrimToolDraw);
   EXPECT_STREQ(host->GetCurrentToolRecord()->GetBladePreset()->GetName(), "Pen");
   EXPECT_EQ(host->m_dropHolderKind.GetCurSel(), kVrimToolDraw);
-  EXPECT_FALSE(Shown(host->m_editOffset));
+  EXPECT_FALSE(Shown(host->m_editBladeOffset));
   EXPECT_TRUE(host->IsModified());
 }
 

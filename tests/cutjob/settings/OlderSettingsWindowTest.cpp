@@ -65,13 +65,13 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
     for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw", "sUni",
                             "sBlO", "sScL"})
       shown[tag] = Shown(tag);
-    inch = Text(d.m_editScaleX);
-    d.m_dropUnits.SetCurSel(2);
+    inch = Text(d.m_editX);
+    d.m_comboUnits.SetCurSel(2);
     d.OnCommand(DV_FourCC("mUni"), nullptr);
-    hpgl = Text(d.m_editScaleX);
-    d.m_dropUnits.SetCurSel(1);
+    hpgl = Text(d.m_editX);
+    d.m_comboUnits.SetCurSel(1);
     d.OnCommand(DV_FourCC("mUni"), nullptr);
-    mm = Text(d.m_editScaleY);
+    mm = Text(d.m_editY);
     Button("not!")->click();
   });
   EXPECT_EQ(Code(code), "not!");
@@ -88,13 +88,13 @@ TEST_F(OlderSettingsWindow, AScaleOfNineIsRefusedAndTheWindowStays)
 {
   bool stayed = false;
   const int64_t code = RunWindow(kVrimOldScale, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    d.m_dropUnits.SetCurSel(2);
+    d.m_comboUnits.SetCurSel(2);
     d.OnCommand(DV_FourCC("mUni"), nullptr);
-    d.m_editScaleX.SetText("9", false);
+    d.m_editX.SetText("9", false);
     Button("ok  ")->click();
     stayed = d.IsVisible();
-    d.m_editScaleX.SetText("1016", false);
-    d.m_editScaleY.SetText("3001", false);
+    d.m_editX.SetText("1016", false);
+    d.m_editY.SetText("3001", false);
     Button("ok  ")->click();
     Button("not!")->click();
   });
@@ -107,8 +107,8 @@ TEST_F(OlderSettingsWindow, AScaleOfNineIsRefusedAndTheWindowStays)
 TEST_F(OlderSettingsWindow, OkStoresTheScaleInDeviceNumbers)
 {
   const int64_t code = RunWindow(kVrimOldScale, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    d.m_editScaleX.SetText("2.000", false);
-    d.m_editScaleY.SetText("0.5", false);
+    d.m_editX.SetText("2.000", false);
+    d.m_editY.SetText("0.5", false);
     Button("ok  ")->click();
   });
   EXPECT_EQ(Code(code), "ok  ");
@@ -125,7 +125,7 @@ TEST_F(OlderSettingsWindow, MarkValuesShowInTheDocumentsMillimetres)
   RunWindow(kVrimOldMarks, 0, [&](CDV_VrimCutterSettingsDialog& d) {
     offset = Text(d.m_editMarkOffset);
     size = Text(d.m_editMarkSize);
-    thick = Text(d.m_editMarkThick);
+    thick = Text(d.m_editMarkThickness);
     factor = d.GetDisplayFactor();
     Button("not!")->click();
   });
@@ -165,7 +165,7 @@ TEST_F(OlderSettingsWindow, ABaudOf1200Selects9600)
   Settings().m_SerialLine.m_nBaudRate = 1200;
   CDV_String selected;
   const int64_t code = RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    d.m_dropBaud.GetCurSel(&selected);
+    d.m_comboBaudrate.GetCurSel(&selected);
     Button("ok  ")->click();
   });
   EXPECT_EQ(Code(code), "ok  ");
@@ -179,7 +179,7 @@ TEST_F(OlderSettingsWindow, CancelPutsBackTheRecordAndTheMarkSet)
     // A mark field applies when its edit ends.
     d.m_editMarkOffset.SetText("0.5", false);
     d.OnEditEnd(&d.m_editMarkOffset);
-    d.m_dropLayout.SetCurSel(0);  // "2 (TL,BR)": mark type 0
+    d.m_comboMarkType.SetCurSel(0);  // "2 (TL,BR)": mark type 0
     d.OnCommand(DV_FourCC("mP2m"), nullptr);
     EXPECT_DOUBLE_EQ(Marks().GetOffset(), 0.5);
     EXPECT_EQ(Settings().m_nRegMarkType, 0);
@@ -194,10 +194,10 @@ TEST_F(OlderSettingsWindow, JogStepsShowInInchesAndStoreDeviceUnits)
 {
   std::string normal;
   RunWindow(kVrimOldJogSteps | kVrimOldToolOffset | kVrimOldSurfaceHeight, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    normal = Text(d.m_editJogNormal);
-    d.m_editJogFast.SetText("0.5", false);
-    d.m_editToolX.SetText("0.1234", false);
-    d.m_editSurface.SetText("900", false);
+    normal = Text(d.m_editJogSpeedNormal);
+    d.m_editJogSpeedFast.SetText("0.5", false);
+    d.m_editToolOffsetX.SetText("0.1234", false);
+    d.m_editToolSurfaceHeight.SetText("900", false);
     Button("ok  ")->click();
   });
   EXPECT_EQ(normal, "0.049");
@@ -215,7 +215,7 @@ TEST_F(OlderSettingsWindow, DefaultsResetTheMarkSetAndTheScaleUnits)
     EXPECT_EQ(d.GetScaleUnits(), 1);
     Marks().SetOffset(1.0);
     Button("bDef")->click();
-    units = d.m_dropUnits.GetCurSel();
+    units = d.m_comboUnits.GetCurSel();
     offset = Text(d.m_editMarkOffset);
     Button("not!")->click();
   });
@@ -261,11 +261,11 @@ TEST_F(OlderSettingsWindow, OneSegmentSwitchSetsXAndStoresBothSteps)
   const int64_t code = RunWindow(kVrimOldMarks | kVrimOldSegmentSwitch, 0, [&](CDV_VrimCutterSettingsDialog& d) {
     for (const char* tag : {"cSgx", "eSgx", "cSgy", "eSgy"})
       shown[tag] = Shown(tag);
-    yEnabledBefore = d.m_editSegmentY.IsEnabled();
+    yEnabledBefore = d.m_editSegmentYStep.IsEnabled();
     d.m_checkSegmentX.SetCheck(true);
     d.OnCommand(DV_FourCC("cSgx"), nullptr);
-    d.m_editSegmentX.SetText("2", false);
-    d.m_editSegmentY.SetText("3", false);
+    d.m_editSegmentXStep.SetText("2", false);
+    d.m_editSegmentYStep.SetText("3", false);
     Button("ok  ")->click();
   });
   EXPECT_EQ(Code(code), "ok  ");
@@ -303,8 +303,8 @@ TEST_F(OlderSettingsWindow, TheListsTakeTheirTexts)
 {
   CDV_String curve, speed;
   RunWindow(kVrimOldCurveResolution | kVrimOldCommSpeed, 0, [&](CDV_VrimCutterSettingsDialog& d) {
-    d.m_dropCurve.GetCurSel(&curve);
-    d.m_dropCommSpeed.GetCurSel(&speed);
+    d.m_comboCurveResolution.GetCurSel(&curve);
+    d.m_comboCommSpeed.GetCurSel(&speed);
     Button("not!")->click();
   });
   // Curve resolution index 1, communication speed index 2.
@@ -345,8 +345,8 @@ TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
   RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
       kVrimOldScale | kVrimOldBladeOffset | kVrimOldSensitivity | kVrimOldSurfaceHeight | kVrimOldMarks,
       kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
-        for (CDV_ControlEditBox* field : {&d.m_editScaleX, &d.m_editMarkSize, &d.m_editBladeX, &d.m_editSensitivity,
-                                          &d.m_editSurface, &d.m_editJobCode})
+        for (CDV_ControlEditBox* field : {&d.m_editX, &d.m_editMarkSize, &d.m_editBladeOriginOffsetX, &d.m_editMarkSensitivity,
+                                          &d.m_editToolSurfaceHeight, &d.m_editJobCode})
           kinds.push_back(field->GetDisplayOption());
         Button("not!")->click();
       });

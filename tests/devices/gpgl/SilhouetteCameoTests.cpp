@@ -48,13 +48,13 @@ TEST_F(CameoTest, LaterCameoSearchesAutomatically)
   m_Device.m_Port.m_nCameoGeneration = 2;
   m_Device.m_Capture.ScriptRead("0\x03");  // the readiness check
   m_Device.m_Capture.ScriptRead("1111000\x03");
-  EXPECT_FALSE(m_Device.SearchMarks(2));
+  EXPECT_FALSE(m_Device.ReadRegistrationMarks(2));
   EXPECT_EQ(Searches().front(), Etx({"FN0", "TB50,0", "TB99", "TB52,2", "TB51,400", "TB53,20", "TB55,1",
                                      "TB123,4000,3000,1900,900", "TB99"}));
   m_Device.m_Capture.m_vWrites.clear();
   m_Device.m_Capture.ScriptRead("0\x03");
   m_Device.m_Capture.ScriptRead("1 0\x03");
-  EXPECT_TRUE(m_Device.SearchMarks(6));
+  EXPECT_TRUE(m_Device.ReadRegistrationMarks(6));
   EXPECT_EQ(Searches().front().substr(0, 5), "TB99\x03");
 }
 
@@ -64,7 +64,7 @@ TEST_F(CameoTest, FirstCameoRetriesInTheTableOrderAndStopsAtSuccess)
   // Readiness, failure at the first mark; readiness, retry 1 fails; readiness, retry 2 succeeds.
   for (const char* answer : {"0\x03", "1 \x03", "0\x03", "1 \x03", "0\x03", "0 \x03"})
     m_Device.m_Capture.ScriptRead(answer);
-  EXPECT_TRUE(m_Device.SearchMarks(6));
+  EXPECT_TRUE(m_Device.ReadRegistrationMarks(6));
   const std::vector<std::string> searches = Searches();
   ASSERT_EQ(searches.size(), 3u);
   const std::string common = Etx({"TB99", "TB51,400", "TB52,2", "TB53,10", "TB54,0,0", "TB55,1"});
@@ -76,7 +76,7 @@ TEST_F(CameoTest, FirstCameoRetriesInTheTableOrderAndStopsAtSuccess)
 TEST_F(CameoTest, HandPlacedHeadSearchesWithoutMoveOrRetry)
 {
   m_Device.m_Capture.ScriptRead("1 \x03");
-  EXPECT_FALSE(m_Device.SearchMarks(1 | 2));
+  EXPECT_FALSE(m_Device.ReadRegistrationMarks(1 | 2));
   const std::vector<std::string> searches = Searches();
   ASSERT_EQ(searches.size(), 1u);
   EXPECT_EQ(searches[0], Etx({"FN0", "!10,0", "TB99", "TB51,400", "TB52,2", "TB53,10", "TB54,0,0", "TB55,1",

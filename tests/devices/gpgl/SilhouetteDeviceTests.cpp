@@ -196,12 +196,12 @@ TEST(SilhouetteDialogs, MarkSearchSendsTheAreaAndReadsTheAnswer)
   device.m_nMarkAreaHeight = 4000;
   device.m_Capture.ScriptRead("1\x03");
   device.m_Capture.ScriptRead("0 \x03");
-  EXPECT_TRUE(device.SearchMarks(2));
+  EXPECT_TRUE(device.ReadRegistrationMarks(2));
   EXPECT_EQ(device.m_Capture.m_vWrites.front(),
             Etx({"!10,0", "FJ", "FN0", "TB99", "TB55,1", "M120,110", "TB23,4000,3000"}));
   device.m_Capture.m_vWrites.clear();
   device.m_Capture.ScriptRead("1 \x03");
-  EXPECT_FALSE(device.SearchMarks(1));
+  EXPECT_FALSE(device.ReadRegistrationMarks(1));
   EXPECT_EQ(device.m_Capture.m_vWrites.front(), Etx({"!10,0", "FJ", "FN0", "TB99", "TB55,1", "TB23,4000,3000"}));
 }
 

@@ -213,7 +213,7 @@ std::vector<std::string> AutomaticSearch(bool& found)
   device.m_nMarkAreaWidth = 3000;
   device.m_nMarkAreaHeight = 4000;
   device.m_Capture.ScriptRead(" 0\x03");
-  found = device.SearchMarks(int64_t{0});
+  found = device.ReadRegistrationMarks(0);
   return CommandWrites(device.m_Capture);
 }
 
@@ -239,7 +239,7 @@ TEST(SilhouetteDirectSearch, ManualSearchIsOneWrite)
   device.m_nMarkAreaWidth = 3000;
   device.m_nMarkAreaHeight = 4000;
   device.m_Capture.ScriptRead("1 \x03");
-  EXPECT_FALSE(device.SearchMarks(int64_t{1}));
+  EXPECT_FALSE(device.ReadRegistrationMarks(1));
   EXPECT_EQ(CommandWrites(device.m_Capture),
             (std::vector<std::string>{Etx({"!10,0", "FJ", "FN0", "TB99", "TB52,2", "TB51,400", "TB53,10", "TB55,1",
                                            "TB23,4000,3000"})}));
@@ -261,7 +261,7 @@ TEST(SilhouetteDirectSearch, OnlyTheCameo5PausesBeforeItsFirstQuery)
     devtest::RunFixture run;
     std::unique_ptr<CDV_VrimDeviceSilhouette> device = c.make(&run.m_Cutter);
     static_cast<devtest::CapturePort*>(device->m_pPort)->ScriptRead(" 0\x03");
-    EXPECT_TRUE(device->SearchMarks(int64_t{1}));
+    EXPECT_TRUE(device->ReadRegistrationMarks(1));
     EXPECT_EQ(run.m_Clock.GetPauseLengths(), c.pauses);
   }
 }
@@ -271,7 +271,7 @@ TEST(SilhouetteDirectSearch, ASilentMachineOrACancelEndsTheWait)
   devtest::RunFixture run;
   ScriptedGpgl<CDV_VrimDeviceSilhouetteCameo5> device(&run.m_Cutter);
   const uint64_t start = run.m_Clock.NowMs();
-  EXPECT_FALSE(device.SearchMarks(int64_t{0}));
+  EXPECT_FALSE(device.ReadRegistrationMarks(0));
   EXPECT_EQ(device.m_nLastError, 19u);
   EXPECT_GE(run.m_Clock.NowMs() - start, 10000u);
   EXPECT_LT(run.m_Clock.NowMs() - start, 12000u);

@@ -58,7 +58,7 @@ int CountPaths(BuildingDevice& device)
   int paths = 0;
   if (CDV_VrimHpglCommandList* list = device.GetCommandList())
     for (CDV_VrimCommandBase* record : list->GetRecords())
-      paths += record->Kind() == kVrimCmdCutPath;
+      paths += record->Kind() == CDV_VrimCommandKind::CutPath;
   return paths;
 }
 

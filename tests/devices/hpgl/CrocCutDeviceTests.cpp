@@ -55,6 +55,30 @@ TEST(CrocCutDevice, HeaderBySubModelAndPoints)
   }
 }
 
+TEST(CrocCutDevice, SendHeaderStartsAJobFromTheOrigin)
+{
+  const struct
+  {
+    int64_t subModel;
+    const char* stream;
+  } cases[] = {{0, ";:H A L0 ECN U "}, {1, "IN;"}};
+  for (const auto& c : cases)
+  {
+    RunFixture f;
+    CapturePort port;
+    port.m_bOpen = true;
+    auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    device->m_nHeadX = 500;
+    device->m_nHeadY = -20;
+    device->SendHeader();
+    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    EXPECT_EQ(device->m_nHeadX, 0);
+    EXPECT_EQ(device->m_nHeadY, 0);
+    EXPECT_TRUE(device->m_bHeaderSent);
+  }
+}
+
 TEST(CrocCutDevice, SpeedBlockOnlyWithDocumentAndSoftwareSpeed)
 {
   RunFixture f;

@@ -45,7 +45,7 @@ public:
     m_vCalls.push_back("laser off");
     return true;
   }
-  bool SearchMarks(int64_t mode) override
+  bool ReadRegistrationMarks(int64_t mode) override
   {
     m_vCalls.push_back("read " + std::to_string(mode));
     const bool answer = m_vAnswers.empty() ? true : m_vAnswers.front();
