@@ -21,6 +21,7 @@ class CDV_VrimCutUI;
 class CDV_VrimCutter;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
+class CDV_VrimLayersUI;
 class CDV_VrimPage;
 class CDV_VrimWorkspaceUI;
 
@@ -211,4 +212,7 @@ struct SDV_WorkspaceCommandState
   CDV_Menu materialSizeMenu;
   std::vector<SDV_MatSizePreset> matPresets;
   int64_t matPresetItems = 0;
+
+  // The layer commands' logic while no layers section stands in for it.
+  std::shared_ptr<CDV_VrimLayersUI> layers;
 };

@@ -1,0 +1,20 @@
+// The workspace's layer commands: each goes to the layers panel's logic.
+#include <memory>
+
+#include "workspace/CDV_VrimLayersUI.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+CDV_VrimLayersUI* CDV_VrimWorkspaceUI::GetLayersSection()
+{
+  SDV_WorkspaceCommandState& state = CommandState();
+  if (!state.layers)
+    state.layers = std::make_shared<CDV_VrimLayersUI>(this);
+  return state.layers.get();
+}
+
+void CDV_VrimWorkspaceUI::OnLayersPanelCommand(int64_t code, int64_t argument)
+{
+  if (CDV_VrimLayersUI* layers = GetLayersSection())
+    layers->RunLayerMenuCommand(code, argument);
+}
