@@ -190,6 +190,8 @@ void CDVNS_VrimWorkspaceViewController::loadView()
     if (footer->CreateChildFromNib(GetAppInstance(), kVrimFooterViewController, 0, nullptr, nullptr, 0, false))
       if (ReplacePlaceholderView(m_root, DV_FourCC("uFtr"), footer->GetNativeController()->GetRootView()))
         workspace->SetBarWindow(EDV_WorkspaceBar::Footer, footer);
+  // The property panel's sections.
+  workspace->CreatePropertyPanel();
   // The first tool, shown on the panel and in the footer.
   workspace->SetTool(workspace->GetDocument() ? workspace->GetDocument()->m_toolData.GetKind() : 0, 0);
   // The bars and views follow the window's size from here on.

@@ -106,6 +106,7 @@
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPathPreview.h"
@@ -412,6 +413,7 @@ bool InstallVrimServices()
   DeclareCustomMatSizeWindow();
   DeclareWorkspaceRecordWindows();
   DeclarePropSectionWindow();
+  DeclarePropertySectionControllers();  // the property sections' layouts
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
   DeclareExportImageOptions4WindowController();

@@ -7,6 +7,7 @@
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
 
@@ -72,4 +73,13 @@ void CDV_VrimWorkspaceDialog::SetZoomAt(double zoom, double x, double y)
     CDV_VrimDocument* document = GetDocument();
     m_pStatusBar->SetZoomText(document != nullptr ? document->m_dZoom : 1.0);
   }
+}
+
+bool CDV_VrimWorkspaceDialog::CreatePropertyPanel()
+{
+  CDV_VrimPropertiesUI4* properties = GetProperties();
+  if (properties == nullptr || properties->AreSectionsInitialised())
+    return false;
+  Log("Properties");
+  return properties->InitSections();
 }

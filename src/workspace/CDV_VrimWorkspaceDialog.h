@@ -187,6 +187,9 @@ public:
   // Quickbar bar. The panes' views are put into their places by the window layer. Made once;
   // false when the window has no peer.
   virtual bool CreateBars();
+  // The property panel (start-up step "Properties"): the sections' views are loaded and bound
+  // to their side-bar entries. Once; false when it was made already.
+  virtual bool CreatePropertyPanel();
   CDV_VrimQuickbarUI* GetQuickbar() const { return m_pQuickbar.get(); }
   CDV_VrimStatusBarUI* GetStatusBar() const { return m_pStatusBar.get(); }
   CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }

@@ -23,6 +23,7 @@
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
 
@@ -793,5 +794,7 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
       menu->SetItemText(title.GetBuffer(), DV_FourCC("zUvo"), false);
   }
   RedrawMat(1);
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    properties->OnCutterChanged();
   RefreshProperties();
 }

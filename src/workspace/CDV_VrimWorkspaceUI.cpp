@@ -23,6 +23,9 @@
 #include "foundation/CDV_Clipboard.h"  // edit commands
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -306,12 +309,17 @@ CDV_VrimWorkspaceUI::CDV_VrimWorkspaceUI()
       m_bLogging(false)
 {
   m_pDataList = CDV_VrimDataList::Create(this);
+  m_pProperties = std::make_unique<CDV_VrimPropertiesUI4>(this);
+  m_pPropSideBar = std::make_unique<CDV_VrimPropSideBarUI>(this);
 }
 
 CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
 {
   // The online windows go first: they call back into the workspace.
   m_pOnline.reset();
+  // The side bar lets go of the sections before they go.
+  m_pPropSideBar.reset();
+  m_pProperties.reset();
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
@@ -319,6 +327,17 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
   m_pDataList = nullptr;
   if (CurrentWorkspace() == this)
     CurrentWorkspace() = nullptr;
+}
+
+CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersSection() const
+{
+  return m_pProperties != nullptr ? m_pProperties->GetLayersSection() : nullptr;
+}
+
+void CDV_VrimWorkspaceUI::RefreshProperties()
+{
+  if (m_pProperties != nullptr)
+    m_pProperties->Refresh();
 }
 
 CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()

@@ -101,6 +101,9 @@ constexpr int64_t kDV_MatPresetFirst = 6900;
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
 class CDV_VrimWorkspaceOnline;
+class CDV_VrimPropertiesUI4;
+class CDV_VrimPropertiesSectionUI4Layers;
+class CDV_VrimPropSideBarUI;
 class CDV_VrimToolsUI;
 class CDV_VrimFooterUI;
 class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost, public CDV_VrimFxWorkspace
@@ -115,6 +118,11 @@ public:
   CDV_VrimPage* GetCurrentPage() const;
   CDV_UndoManager* GetUndoManager() const;
   CDV_VrimDataList* GetDataList() const { return m_pDataList; }
+  // The property panel's owner and its side bar (made with the workspace), and the panel's
+  // layers section.
+  CDV_VrimPropertiesUI4* GetProperties() const { return m_pProperties.get(); }
+  CDV_VrimPropSideBarUI* GetPropSideBar() const { return m_pPropSideBar.get(); }
+  CDV_VrimPropertiesSectionUI4Layers* GetLayersSection() const;
   CDV_VrimRecentProjectsMenu& GetRecentProjectsMenu() { return m_RecentMenu; }
   CDV_Dialog* GetWelcomeWindow() const { return m_pWelcome; }
   int64_t GetRecoveredCount() const { return m_nRecoveredCount; }
@@ -499,7 +507,8 @@ public:
   virtual int64_t ImportImageFile(const CDV_Path& path) { return StartImageJob(path) ? 1 : 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
   virtual void RefreshLayers(int64_t flags) { (void)flags; }
-  virtual void RefreshProperties() {}
+  // The property panel's sections show the current selection again (the owner's Refresh).
+  virtual void RefreshProperties();
   virtual void RefreshFontLists(bool all) { (void)all; }
   // Text entry (text objects are reached through the workspace text hooks).
   virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
@@ -837,6 +846,8 @@ public:
 
 private:
   std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;
+  std::unique_ptr<CDV_VrimPropertiesUI4> m_pProperties;
+  std::unique_ptr<CDV_VrimPropSideBarUI> m_pPropSideBar;
 };
 
 // The workspace in force (the main window sets it), or null.

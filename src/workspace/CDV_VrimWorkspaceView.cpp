@@ -17,6 +17,7 @@
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ void CDV_VrimWorkspaceUI::ChooseUnits(int64_t code)
   if (CDV_VrimControlMatUI* mat = GetMatView())
     mat->Relayout(LayoutFlags(*document));
   UpdateSnapMenu();
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    properties->OnUnitsChanged();
   RefreshProperties();
   RedrawMat(0);
 }
