@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr uint32_t kLayerListSurfaceKind = 1;  // a 32-bit image
+constexpr uint32_t kLayerListSurfaceKind = 2;  // a view bitmap: a 32-bit image the view can show
 constexpr uint32_t kLayerListRowLine = 0x808080u;
 constexpr uint32_t kLayerListColumnLight = 0xFFFFFFu;
 constexpr uint32_t kLayerListColumnDark = 0x505050u;
@@ -215,7 +215,10 @@ void CDV_VrimControlLayersUI::ChooseLayerColor(CDV_VrimObject* object)
   RunObjectCommand(*m_pWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
                    [&](CDV_UndoAction* action) {
                      action->AddItem(new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(top, 0xFFFF));
-                     top->SetLayerColorRecursive(color);
+                     // Recording the values before is no change; the same colour again is none.
+                     ResetObjectChangeCounter();
+                     if (CDV_Color(top->m_clrLayer.Get()).ToARGB() != CDV_Color(color).ToARGB())
+                       top->SetLayerColorRecursive(color);
                    });
   RefreshView();
   m_pWorkspace->RedrawMat(0);
@@ -518,9 +521,11 @@ void CDV_VrimControlLayers::InitLayout()
 
 void CDV_VrimControlLayers::EnsureSurfaces(int64_t height)
 {
-  if (height <= m_nSurfaceHeight && m_dcMain.IsValid() && m_dcMain.GetWidth() == m_nListWidth)
+  // The picture is handed over at its own size: the surfaces are as high as the visible area.
+  height = std::max<int64_t>(m_nVisibleHeight, 1);
+  if (height == m_nSurfaceHeight && m_dcMain.IsValid() && m_dcMain.GetWidth() == std::max<int64_t>(m_nListWidth, 1))
     return;
-  m_nSurfaceHeight = std::max(height, m_nSurfaceHeight);
+  m_nSurfaceHeight = height;
   m_dcMain.Create(std::max<int64_t>(m_nListWidth, 1), m_nSurfaceHeight, kLayerListSurfaceKind);
   m_dcOverlay.Create(std::max<int64_t>(m_nListWidth, 1), m_nSurfaceHeight, kLayerListSurfaceKind);
   CDV_FontInfo font;
@@ -588,8 +593,10 @@ void CDV_VrimControlLayers::OnDraw(CDV_NativeGraphicsContext context)
   }
   if (!m_bOverlay)
     DrawRows();
+  // The surface holds the visible rows; the view is the scroll view's document, so the picture
+  // goes where the visible area starts.
   CDV_DrawContext& surface = m_bOverlay ? m_dcOverlay : m_dcMain;
-  surface.DrawToCGContext(context, m_nListWidth, std::max<int64_t>(m_nVisibleHeight, 1));
+  surface.DrawToCGContextAt(context, 0.0, static_cast<double>(GetFirstVisibleRow() * kVrimLayerRowHeight));
 }
 
 void CDV_VrimControlLayers::DrawRows()
@@ -765,7 +772,7 @@ void CDV_VrimControlLayerHeader::Render()
   m_dc.DrawIcon(m_iconLock, 24, height / 2 - 8, 14, 16);
   m_dc.SetColor(kLayerListBlack);
   const CDV_String caption(kLayerHeaderCaption);
-  m_dc.DrawTextInRect(caption.GetBuffer(), DV_RECT{72, 0, std::min<int64_t>(272, width), height}, 0);
+  m_dc.DrawText(ElidedLayerName(m_dc, caption, std::min<int64_t>(272, width) - 72), 72, height / 2 + 4);
   m_dc.FrameRect(DV_RECT{0, 0, width, height}, kLayerHeaderOutline);
 }
 

@@ -1,5 +1,7 @@
 #include "workspace/CDV_VrimLayerDialogs.h"
 
+#include <cstring>
+
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
@@ -25,6 +27,11 @@ CDV_VrimSelection* LayerDialogSelection(CDV_VrimWorkspaceUI* workspace)
 {
   CDV_VrimPage* page = workspace ? workspace->GetCurrentPage() : nullptr;
   return page ? page->GetSelection() : nullptr;
+}
+
+bool SameColor(const CDV_Color& a, const CDV_Color& b)
+{
+  return CDV_Color(a).ToARGB() == CDV_Color(b).ToARGB();
 }
 
 // 0 or 1 when every object agrees, 2 when they differ.
@@ -105,10 +112,9 @@ void CDV_VrimLayerPropertiesDialog::DataToControls()
   m_checkShow.SetCheckState(m_nShowAtStart);
   m_checkLock.SetCheckState(m_nLockAtStart);
   const CDV_Color first = objects.front()->m_clrLayer.Get();
-  const uint32_t packed = CDV_Color(first).ToARGB();
   bool same = true;
   for (CDV_VrimObject* object : objects)
-    same = same && CDV_Color(object->m_clrLayer.Get()).ToARGB() == packed;
+    same = same && SameColor(object->m_clrLayer.Get(), first);
   if (same)
     m_buttonColor.SetColor(first, false);
   m_bColorChosen = false;
@@ -134,10 +140,18 @@ bool CDV_VrimLayerPropertiesDialog::ControlsToData()
       action->AddItem(new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(m_pObject, kLayerAllAttributes));
       action->WriteSnapshotBefore(0);
     }
-    m_pObject->SetName(name.GetBuffer());
-    m_pObject->SetLayerColorRecursive(color);
-    m_pObject->SetVisible(show == 1);
-    m_pObject->SetLocked(lock == 1);
+    // Recording the values before is no change of the document.
+    ResetObjectChangeCounter();
+    // Only what differs is set, so that OK without a change records nothing.
+    const char* oldName = m_pObject->m_strName.GetBuffer() ? m_pObject->m_strName.GetBuffer() : "";
+    if (std::strcmp(oldName, name.GetBuffer() ? name.GetBuffer() : "") != 0)
+      m_pObject->SetName(name.GetBuffer());
+    if (m_bColorChosen || SameColor(m_pObject->m_clrLayer.Get(), color) == false)
+      m_pObject->SetLayerColorRecursive(color);
+    if (m_pObject->IsVisible() != (show == 1))
+      m_pObject->SetVisible(show == 1);
+    if (m_pObject->IsLocked() != (lock == 1))
+      m_pObject->SetLocked(lock == 1);
   }
   else if (selection && !selection->IsEmpty())
   {
@@ -148,6 +162,7 @@ bool CDV_VrimLayerPropertiesDialog::ControlsToData()
         action->AddItem(new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(object, kLayerAttributesButNames));
       action->WriteSnapshotBefore(0);
     }
+    ResetObjectChangeCounter();
     // Only what the user changed reaches the objects.
     for (CDV_VrimObject* object : objects)
     {
@@ -171,7 +186,7 @@ bool CDV_VrimLayerPropertiesDialog::ControlsToData()
   }
   m_pWorkspace->RedrawMat(0);
   m_pWorkspace->RefreshLayers(0);
-  if (CDV_VrimLayersUI* layers = m_pWorkspace->GetLayersSection())
+  if (CDV_VrimLayersUI* layers = m_pWorkspace->GetLayersLogic())
     layers->OnEditDialogEnded(kDV_EndOK);
   return true;
 }

@@ -78,7 +78,7 @@ bool CDV_VrimLayersButton::OnInit()
 // ---------------------------------------------------------------------------------------------
 
 CDV_VrimLayersUI::CDV_VrimLayersUI(CDV_VrimWorkspaceUI* workspace)
-    : m_buttonDelete(this, 2), m_buttonNew(this, 0), m_buttonAddFolder(this, 1), m_pWorkspace(workspace)
+    : m_buttonDelete(this, 2), m_buttonNew(this, 0), m_buttonAddFolder(this, 1), m_pLayersWorkspace(workspace)
 {
 }
 
@@ -86,7 +86,7 @@ CDV_VrimLayersUI::~CDV_VrimLayersUI() = default;
 
 CDV_VrimPage* CDV_VrimLayersUI::Page() const
 {
-  return m_pWorkspace ? m_pWorkspace->GetCurrentPage() : nullptr;
+  return m_pLayersWorkspace ? m_pLayersWorkspace->GetCurrentPage() : nullptr;
 }
 
 bool CDV_VrimLayersUI::HasPage() const
@@ -104,7 +104,7 @@ bool CDV_VrimLayersUI::HasSelection() const
 void CDV_VrimLayersUI::ReportSelectionCleared()
 {
   if (CDV_VrimPage* page = Page())
-    m_pWorkspace->OnSelectionChanged(page->GetSelection(), 1);
+    m_pLayersWorkspace->OnSelectionChanged(page->GetSelection(), 1);
 }
 
 bool CDV_VrimLayersUI::OnLayersCommand(int64_t code)
@@ -158,20 +158,20 @@ bool CDV_VrimLayersUI::RunLayerMenuCommand(int64_t code, int64_t argument)
 
 void CDV_VrimLayersUI::ForwardCommand(int64_t code)
 {
-  if (m_pWorkspace)
-    m_pWorkspace->OnCommand(code);
+  if (m_pLayersWorkspace)
+    m_pLayersWorkspace->OnCommand(code);
 }
 
 void CDV_VrimLayersUI::ShowLayerProperties(CDV_VrimObject* object)
 {
-  if (m_pWorkspace)
-    m_pWorkspace->OnLayerProperties(object);
+  if (m_pLayersWorkspace)
+    m_pLayersWorkspace->OnLayerProperties(object);
 }
 
 void CDV_VrimLayersUI::DeleteSelectedLayers()
 {
-  if (m_pWorkspace && Page())
-    m_pWorkspace->OnDelete();
+  if (m_pLayersWorkspace && Page())
+    m_pLayersWorkspace->OnDelete();
 }
 
 void CDV_VrimLayersUI::AddFolder()
@@ -180,14 +180,14 @@ void CDV_VrimLayersUI::AddFolder()
   if (!page)
     return;
   const CDV_String name(kVrimUndoAddFolder);
-  RunObjectCommand(*m_pWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
+  RunObjectCommand(*m_pLayersWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
                    [&](CDV_UndoAction* action) {
                      auto* folder = new CDV_VrimObjectGroupFolder();
                      folder->SetName(kVrimNewFolderName);
                      if (!page->AddObject(folder, kVrimAddIntoTargetFolder, action))
                        delete folder;
                    });
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
   RefreshList();
   UpdateScrollRange();
 }
@@ -200,7 +200,7 @@ void CDV_VrimLayersUI::DuplicateSelectedLayers()
   CDV_VrimSelection* selection = page->GetSelection();
   const CDV_String name(kVrimUndoDuplicateLayers);
   // An action that holds no item (nothing selected) is dropped by the frame: no empty step.
-  RunObjectCommand(*m_pWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
+  RunObjectCommand(*m_pLayersWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
                    [&](CDV_UndoAction* action) {
                      if (!selection || selection->IsEmpty())
                        return;
@@ -208,7 +208,7 @@ void CDV_VrimLayersUI::DuplicateSelectedLayers()
                      page->DuplicateObjects(objects, nullptr, action);
                    });
   RefreshList();
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
 }
 
 void CDV_VrimLayersUI::SetAllVisible(bool visible)
@@ -222,7 +222,7 @@ void CDV_VrimLayersUI::SetAllVisible(bool visible)
     page->DeselectAll();
     ReportSelectionCleared();
   }
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
   RefreshList();
 }
 
@@ -233,7 +233,7 @@ void CDV_VrimLayersUI::ToggleAllVisible()
     return;
   page->ToggleVisibleAll();
   ReportSelectionCleared();
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
   RefreshList();
 }
 
@@ -248,7 +248,7 @@ void CDV_VrimLayersUI::SetAllLocked(bool locked)
     page->DeselectAll();
     ReportSelectionCleared();
   }
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
   RefreshList();
 }
 
@@ -259,7 +259,7 @@ void CDV_VrimLayersUI::ToggleAllLocked()
     return;
   page->ToggleLockedAll();
   ReportSelectionCleared();
-  m_pWorkspace->RedrawMat(0);
+  m_pLayersWorkspace->RedrawMat(0);
   RefreshList();
 }
 
@@ -294,12 +294,12 @@ int64_t CDV_VrimLayersUI::RemoveEmptyFolders()
   const CDV_String name(kVrimUndoRemoveEmptyFolders);
   // The page finds one empty folder at a time and deletes it (with the containers that become
   // empty by it) before it looks again, so no walk runs over objects already freed.
-  RunObjectCommand(*m_pWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
+  RunObjectCommand(*m_pLayersWorkspace, name.GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, nullptr,
                    [&](CDV_UndoAction* action) { removed = page->RemoveEmptyContainers(nullptr, 2, action); });
   if (removed > 0)
   {
     ReportSelectionCleared();
-    m_pWorkspace->RedrawMat(0);
+    m_pLayersWorkspace->RedrawMat(0);
   }
   InvalidateRows();
   RefreshList();
@@ -310,7 +310,7 @@ std::vector<std::pair<int64_t, bool>> CDV_VrimLayersUI::GetManagedItemStates() c
 {
   const bool page = HasPage();
   const bool selection = page && HasSelection();
-  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
+  CDV_VrimDocument* document = m_pLayersWorkspace ? m_pLayersWorkspace->GetDocument() : nullptr;
   const bool severalPages = document && document->GetPageCount() > 1;
   std::vector<std::pair<int64_t, bool>> states;
   for (const char* letters : kVrimManagedLayerCodes)
@@ -337,6 +337,6 @@ void CDV_VrimLayersUI::OnEditDialogEnded(int64_t code)
     return;
   InvalidateRows();
   RefreshList();
-  if (m_pWorkspace)
-    m_pWorkspace->RedrawMat(0);
+  if (m_pLayersWorkspace)
+    m_pLayersWorkspace->RedrawMat(0);
 }

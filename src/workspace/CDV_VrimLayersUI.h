@@ -115,7 +115,7 @@ public:
   // Whether a current page exists and whether its selection is not empty (counted into groups).
   bool HasPage() const;
   bool HasSelection() const;
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimWorkspaceUI* GetLayersWorkspace() const { return m_pLayersWorkspace; }
   CDV_VrimLayersButton& GetDeleteButton() { return m_buttonDelete; }
   CDV_VrimLayersButton& GetNewButton() { return m_buttonNew; }
   CDV_VrimLayersButton& GetAddFolderButton() { return m_buttonAddFolder; }
@@ -131,7 +131,7 @@ protected:
   CDV_VrimLayersButton m_buttonAddFolder;
   CDV_Menu m_menuLayers;
   CDV_Menu m_menuSpare;
-  CDV_VrimWorkspaceUI* m_pWorkspace;  // not owned
+  CDV_VrimWorkspaceUI* m_pLayersWorkspace;  // not owned
   int64_t m_nFrameMargins[4] = {0, 0, 0, 0};
 };
 

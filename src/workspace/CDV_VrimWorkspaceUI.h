@@ -444,7 +444,7 @@ public:
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument);
   // The logic of the layers panel: the side bar's layers section, or the workspace's own while
   // there is none.
-  virtual CDV_VrimLayersUI* GetLayersSection();
+  virtual CDV_VrimLayersUI* GetLayersLogic();
   virtual void SelectPage(int64_t index);
   virtual void SetMatSize(double width, double height);
   virtual void UpdateCutterState();

@@ -65,7 +65,7 @@ protected:
 TEST_F(LayersPanelTest, WithoutADocumentEveryManagedItemIsOffAndCommandsDoNothing)
 {
   wsedit::EditWorkspace empty;
-  CDV_VrimLayersUI* layers = empty.GetLayersSection();
+  CDV_VrimLayersUI* layers = empty.GetLayersLogic();
   ASSERT_NE(layers, nullptr);
   const auto states = layers->GetManagedItemStates();
   ASSERT_EQ(states.size(), 15u);
@@ -80,7 +80,7 @@ TEST_F(LayersPanelTest, WithoutADocumentEveryManagedItemIsOffAndCommandsDoNothin
 
 TEST_F(LayersPanelTest, MenuStatesFollowThePageTheSelectionAndThePageCount)
 {
-  CDV_VrimLayersUI* layers = m_workspace.GetLayersSection();
+  CDV_VrimLayersUI* layers = m_workspace.GetLayersLogic();
   auto on = [&](const char(&letters)[5]) {
     for (const auto& [code, state] : layers->GetManagedItemStates())
       if (code == Code(letters))
@@ -164,14 +164,14 @@ TEST_F(LayersPanelTest, RemovingEmptyFoldersTakesFoldersOfEmptyFoldersAndKeepsEm
   group->SetName("Group");
   Page()->GetRoot()->AddChild(group);
   AddRect("A", 1, 1, 1, 1, false);
-  EXPECT_EQ(m_workspace.GetLayersSection()->RemoveEmptyFolders(), 4);
+  EXPECT_EQ(m_workspace.GetLayersLogic()->RemoveEmptyFolders(), 4);
   EXPECT_EQ(Names(), (std::vector<std::string>{"Group", "A"}));
   EXPECT_EQ(Undo()->GetCount(), 1);
   m_workspace.OnUndo();
   EXPECT_EQ(Names(), (std::vector<std::string>{"Outer", "Group", "A"}));
   // Nothing to remove: no step.
   m_workspace.OnRedo();
-  EXPECT_EQ(m_workspace.GetLayersSection()->RemoveEmptyFolders(), 0);
+  EXPECT_EQ(m_workspace.GetLayersLogic()->RemoveEmptyFolders(), 0);
   EXPECT_EQ(Undo()->GetCount(), 1);
 }
 

@@ -17,18 +17,49 @@ CDVNS_VrimLayerNSView::CDVNS_VrimLayerNSView(QWidget* parent) : CDVNS_VrimCutLis
 
 CDVNS_VrimLayerNSView::~CDVNS_VrimLayerNSView() = default;
 
-void CDVNS_VrimLayerNSView::mouseDoubleClickEvent(QMouseEvent* event)
+QPointF CDVNS_VrimLayerNSView::PointInVisibleArea(const QMouseEvent* event) const
+{
+  // The clip view's point less the document view's point is the scroll offset.
+  const QPointF scroll = GetMouseLocationInDocumentView(event) - GetMouseLocationInClipView(event);
+  return event->position() - scroll;
+}
+
+bool CDVNS_VrimLayerNSView::Deliver(void (CDV_CustomViewEvents::*handler)(int64_t, int64_t, uint64_t),
+                                    QMouseEvent* event)
 {
   auto* events = dynamic_cast<CDV_CustomViewEvents*>(ControlOfView(this));
   if (events == nullptr)
-  {
-    QWidget::mouseDoubleClickEvent(event);
-    return;
-  }
-  const QPointF point = GetMouseLocationInClipView(event);
-  events->OnViewDoubleClick(static_cast<int64_t>(std::trunc(point.x())), static_cast<int64_t>(std::trunc(point.y())),
-                            ModifierFlagsFromQt(event->modifiers()) & ~static_cast<uint64_t>(0xFFFF));
+    return false;
+  const QPointF point = PointInVisibleArea(event);
+  (events->*handler)(static_cast<int64_t>(std::trunc(point.x())), static_cast<int64_t>(std::trunc(point.y())),
+                     ModifierFlagsFromQt(event->modifiers()) & ~static_cast<uint64_t>(0xFFFF));
   event->accept();
+  return true;
+}
+
+void CDVNS_VrimLayerNSView::mousePressEvent(QMouseEvent* event)
+{
+  setFocus(Qt::MouseFocusReason);
+  if (!Deliver(&CDV_CustomViewEvents::OnViewMouseDown, event))
+    QWidget::mousePressEvent(event);
+}
+
+void CDVNS_VrimLayerNSView::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (!Deliver(&CDV_CustomViewEvents::OnViewMouseUp, event))
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CDVNS_VrimLayerNSView::mouseMoveEvent(QMouseEvent* event)
+{
+  if (event->buttons() == Qt::NoButton || !Deliver(&CDV_CustomViewEvents::OnViewMouseDragged, event))
+    QWidget::mouseMoveEvent(event);
+}
+
+void CDVNS_VrimLayerNSView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+  if (!Deliver(&CDV_CustomViewEvents::OnViewDoubleClick, event))
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void CDVNS_VrimLayerNSView::keyPressEvent(QKeyEvent* event)

@@ -9,6 +9,7 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 
 class QKeyEvent;
+class CDV_CustomViewEvents;
 
 class CDVNS_VrimLayerNSView : public CDVNS_VrimCutListNSView
 {
@@ -18,9 +19,20 @@ public:
   explicit CDVNS_VrimLayerNSView(QWidget* parent = nullptr);
   ~CDVNS_VrimLayerNSView() override;
 
+  // The event's point in the visible area: its place in this view less the scroll position (the
+  // view's own coordinates, so that events sent straight to the view land where they point).
+  QPointF PointInVisibleArea(const QMouseEvent* event) const;
+
 protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  // Hands the event to the control's handler; false without a control.
+  bool Deliver(void (CDV_CustomViewEvents::*handler)(int64_t, int64_t, uint64_t), QMouseEvent* event);
 };
 
 class CDVNS_VrimLayerHeaderNSView : public CDVNS_CustomDrawnView
