@@ -185,6 +185,7 @@ TEST_F(LayersPanelApp, NewPageAsksForTheNameRefusesAnEmptyOneAndUndoes)
     auto* name = qobject_cast<QLineEdit*>(Tagged("ePgn"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text().toStdString(), "Page 2");
+    SavePicture(GetInnermostModalController()->GetRootView(), "page-window.png");
     name->setText("");
     // OK with no name: the message, and the window stays.
     qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
@@ -264,6 +265,7 @@ TEST_F(LayersPanelApp, LayerPropertiesOkWithoutAChangeMakesNoStepAndSeveralObjec
   Qt::CheckState lockState = Qt::Unchecked;
   std::string name;
   WhenShown(kVrimLayerPropertiesWindowClass, [&] {
+    SavePicture(GetInnermostModalController()->GetRootView(), "layer-properties-two-objects.png");
     name = qobject_cast<QLineEdit*>(Tagged("eLpn"))->text().toStdString();
     lockState = qobject_cast<QCheckBox*>(Tagged("cLpl"))->checkState();
     qobject_cast<QCheckBox*>(Tagged("cLps"))->setChecked(false);
@@ -303,6 +305,7 @@ TEST_F(LayersPanelApp, SendToPageNeverOffersTheCurrentPageAndKeepingACopyIsOneSt
   const int64_t steps = Undo()->GetCount();
   std::vector<std::string> offered;
   WhenShown(kVrimSendLayerWindowClass, [&] {
+    SavePicture(GetInnermostModalController()->GetRootView(), "send-to-page.png");
     auto* list = qobject_cast<QComboBox*>(Tagged("mSlp"));
     for (int i = 0; i < list->count(); ++i)
       offered.push_back(list->itemText(i).toStdString());
