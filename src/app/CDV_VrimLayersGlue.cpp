@@ -3,6 +3,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_VrimLayerViews.h"
 #include "workspace/CDV_VrimLayerDialogs.h"
+#include "workspace/CDV_VrimProjectInfoDialog.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -11,6 +12,7 @@ void InstallLayerWindows()
 {
   RegisterLayerViewPeers();
   DeclareLayerDialogControllers();
+  DeclareProjectInfoControllers();
 
   SDV_WorkspaceTextWindowHooks textHooks = GetWorkspaceTextWindowHooks();
   auto previous = textHooks.createWindow;
@@ -30,6 +32,9 @@ void InstallLayerWindows()
   };
   windowHooks.runPageWindow = [](CDV_VrimWorkspaceUI& workspace, CDV_Dialog* dialog) -> int64_t {
     return dialog->DoModal(GetAppInstance(), kVrimPageWindowClass, workspace.GetOwner(), kVrimPageDialogId, nullptr);
+  };
+  windowHooks.createProjectInfoWindow = [](CDV_VrimWorkspaceUI& workspace, CDV_VrimDocument* document) -> CDV_Dialog* {
+    return new CDV_VrimProjectInfoDialog(&workspace, document);
   };
   SetWorkspaceWindowHooks(windowHooks);
 }

@@ -37,6 +37,9 @@ struct SDV_WorkspaceWindowHooks
   std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createPreviewOptions;
   // Runs a page window modally; its end code (the workspace deletes it afterwards).
   std::function<int64_t(CDV_VrimWorkspaceUI&, CDV_Dialog*)> runPageWindow;
+  // A new project information window over the document (run with
+  // "CDVNS_VrimProjectInfoWindowController", 2200).
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&, CDV_VrimDocument*)> createProjectInfoWindow;
 };
 
 void SetWorkspaceWindowHooks(const SDV_WorkspaceWindowHooks& hooks);

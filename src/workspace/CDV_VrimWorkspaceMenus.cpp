@@ -184,6 +184,7 @@ const SDV_WindowCommand kWindowCommands[] = {
      }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    {"mWNt", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createProjectInfoWindow); }},
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},

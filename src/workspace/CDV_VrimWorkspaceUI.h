@@ -442,6 +442,8 @@ public:
   // Layers panel commands ("mLy.", "mL..") with the row's argument (-1: none): carried out by
   // the layers section's logic (CDV_VrimWorkspaceLayers.cpp).
   virtual void OnLayersPanelCommand(int64_t code, int64_t argument);
+  // "mWNt": the project information window over the current document, run modally.
+  virtual void OnProjectInfo();
   // The logic of the layers panel: the side bar's layers section, or the workspace's own while
   // there is none.
   virtual CDV_VrimLayersUI* GetLayersLogic();

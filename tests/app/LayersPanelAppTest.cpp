@@ -11,6 +11,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTabWidget>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
@@ -31,6 +32,9 @@
 #include "ui/native/CDVNS_VrimLayerViews.h"
 #include "workspace/CDV_VrimControlLayers.h"
 #include "workspace/CDV_VrimLayerDialogs.h"
+#include "workspace/CDV_VrimProjectInfoDialog.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -238,6 +242,30 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
   uitest::Flush();
   EXPECT_TRUE(shown);
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), pages);
+
+  // And the project information window.
+  shown = false;
+  WhenShown(kVrimProjectInfoWindowClass, [&] {
+    shown = true;
+    QWidget* root = GetInnermostModalController()->GetRootView();
+    root->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(root));
+    // The key goes where the user's keys go: to the widget with the focus.
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : root, Qt::Key_Escape);
+    // Should the window still be open a second later, the test closes it and fails.
+    QTimer::singleShot(1000, [] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller != nullptr && controller->GetClassName().toStdString() == kVrimProjectInfoWindowClass)
+      {
+        ADD_FAILURE() << "Escape left the project information window open";
+        qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
+      }
+    });
+  });
+  Workspace()->OnCommand(DV_FourCC("mWNt"));
+  uitest::Flush();
+  EXPECT_TRUE(shown);
 }
 
 
@@ -322,6 +350,98 @@ TEST_F(LayersPanelApp, SendToPageNeverOffersTheCurrentPageAndKeepingACopyIsOneSt
   Workspace()->OnUndo();
   EXPECT_EQ(third->GetRoot()->GetChildCount(), 0);
   EXPECT_EQ(second->GetRoot()->GetChildCount(), 1);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Project information
+
+class ProjectInfoApp : public LayersPanelApp
+{
+protected:
+  static CDV_VrimProjectInfoDialog* Shown()
+  {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    return controller ? dynamic_cast<CDV_VrimProjectInfoDialog*>(controller->m_pCPPDlg) : nullptr;
+  }
+  // A one-inch square of that fill colour (0x00BBGGRR) on the page.
+  static void AddSquare(CDV_VrimPage* page, double left, uint32_t fill)
+  {
+    auto* shape = new CDV_VrimObjectShape();
+    const double k = GetUnitsPerInch();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, 1 * k, (left + 1) * k, 2 * k});
+    shape->RecomputeBoundsFromPaths();
+    CDV_Color color;
+    color.SetFromRgbValue(fill);
+    shape->SetFillColor(color);
+    shape->SetFillType(1);
+    page->AddObject(shape, 0, nullptr);
+  }
+};
+
+TEST_F(ProjectInfoApp, CountsOfAPageAndOfAllPagesAndTheNotesOnlyOnOk)
+{
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  document->AddPage(new CDV_VrimPage(document));
+  document->AddPage(new CDV_VrimPage(document));
+  AddSquare(document->m_vecPages[0], 1, 0x0000FF);
+  AddSquare(document->m_vecPages[1], 1, 0x0000FF);
+  AddSquare(document->m_vecPages[1], 3, 0x0000FF);
+  AddSquare(document->m_vecPages[2], 1, 0x00FF00);
+  Workspace()->SelectPage(1);
+  ASSERT_EQ(Page(), document->m_vecPages[1]);
+  document->m_publishInfo.m_strTitle = CDV_String("Before");
+
+  std::vector<std::string> tabs, page2, all;
+  int64_t selected = -1, runsBefore = 0, runsAfter = 0;
+  WhenShown(kVrimProjectInfoWindowClass, [&] {
+    CDV_VrimProjectInfoDialog* dialog = Shown();
+    auto* tabWidget = qobject_cast<QTabWidget*>(Tagged("tbPr"));
+    if (dialog == nullptr || tabWidget == nullptr)
+    {
+      ADD_FAILURE() << "no project information window";
+      GetInnermostModalController()->m_pCPPDlg->OnCommand(kDV_EndCancel, nullptr);
+      return;
+    }
+    for (int i = 0; i < tabWidget->count(); ++i)
+      tabs.push_back(tabWidget->tabText(i).toStdString());
+    CDV_VrimProjectInfoPane_Colors& colors = dialog->GetColors();
+    selected = colors.m_comboPages.GetCurSel();
+    for (int64_t row = 0; row < colors.m_list.GetItemCount(); ++row)
+      page2.push_back(colors.m_list.GetItemText(row, 0) + " " + colors.m_list.GetItemText(row, 1));
+    colors.m_comboPages.SetCurSel(0);
+    colors.OnCommand(DV_FourCC("mPag"), nullptr);
+    for (int64_t row = 0; row < colors.m_list.GetItemCount(); ++row)
+      all.push_back(colors.m_list.GetItemText(row, 0) + " " + colors.m_list.GetItemText(row, 1));
+    // Page 2 again: its counts come from the cache.
+    runsBefore = colors.GetCountRuns();
+    colors.m_comboPages.SetCurSel(2);
+    colors.OnCommand(DV_FourCC("mPag"), nullptr);
+    runsAfter = colors.GetCountRuns();
+    SavePicture(GetInnermostModalController()->GetRootView(), "project-information.png");
+    tabWidget->setCurrentIndex(1);
+    SavePicture(GetInnermostModalController()->GetRootView(), "project-information-colours.png");
+    // A title typed and the window cancelled: nothing reaches the document.
+    dialog->GetNotes().m_editTitle.SetTextString(CDV_String("Typed"), false);
+    qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
+  });
+  Workspace()->OnCommand(DV_FourCC("mWNt"));
+  uitest::Flush();
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Notes", "Colours", "Fonts", "Rhinestones"}));
+  EXPECT_EQ(selected, 2);
+  EXPECT_EQ(page2, (std::vector<std::string>{"FF 00 00 2"}));
+  EXPECT_EQ(all, (std::vector<std::string>{"FF 00 00 3", "00 FF 00 1"}));
+  EXPECT_EQ(runsAfter, runsBefore);
+  EXPECT_EQ(std::string(document->m_publishInfo.m_strTitle.GetBuffer()), "Before");
+
+  // Cleared notes, OK: the document has no notes any more.
+  WhenShown(kVrimProjectInfoWindowClass, [&] {
+    qobject_cast<QLineEdit*>(Tagged("eTit"))->setText("");
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  Workspace()->OnCommand(DV_FourCC("mWNt"));
+  uitest::Flush();
+  EXPECT_FALSE(HasProjectNotes(document));
 }
 
 }  // namespace

@@ -588,6 +588,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mWka", "zoom, window frame"},
       {"mWkb", "zoom"},
       {"mWns", "off"},
+      {"mWNt", "off"},
       {"help", "off"},
       {"mSup", "off"},
       {"mSys", "off"},
