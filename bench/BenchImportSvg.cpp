@@ -1,10 +1,12 @@
 // SVG import of a seeded drawing of N paths: half star polygons (3 to 12 points), half closed
 // loops of 3 to 8 cubics, radius 4 to 15 mm, filled with a 0.25 stroke; 10 of every 100 in a
 // transformed group and 2 % with a transform of their own; the page 20·sqrt(N) mm a side. The
-// file is imported and every object's bounds are read.
+// file is imported and every object's bounds are read. The second argument puts an id on every
+// element (as drawing programs write them).
 //
-// Goal: the 100,000-path file (about 28 MB) in at most 4.6 s and 480 MB (aim: 1 s), and ten
-// times the paths no more than about ten times the time.
+// Goals: the 100,000-path file (about 28 MB) in at most 4.6 s and 480 MB (aim: 1 s), and ten
+// times the paths no more than about ten times the time. With ids on every element the
+// 100,000-path file takes at most 250 MB, and at most 10 % more time than without.
 #include <benchmark/benchmark.h>
 
 #include "BenchImportLoop.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-std::string MakeSvg(int n)
+std::string MakeSvg(int n, bool ids)
 {
     std::mt19937 random(1234);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -33,10 +35,14 @@ std::string MakeSvg(int n)
     {
         const bool grouped = i % 100 < 10;
         if (grouped && i % 100 == 0)
-            svg += "<g transform=\"translate(1.5 -2) rotate(3)\">\n";
+            svg += ids ? "<g id=\"group" + std::to_string(i / 100) + "\" transform=\"translate(1.5 -2) rotate(3)\">\n"
+                       : std::string("<g transform=\"translate(1.5 -2) rotate(3)\">\n");
         const double cx = unit(random) * side, cy = unit(random) * side;
         const double r = 4 + unit(random) * 11;
-        svg += "<path fill=\"#3a7\" stroke=\"#000\" stroke-width=\"0.25\"";
+        svg += "<path";
+        if (ids)
+            svg += " id=\"path" + std::to_string(i) + "\"";
+        svg += " fill=\"#3a7\" stroke=\"#000\" stroke-width=\"0.25\"";
         if (unit(random) < 0.02)
             svg += " transform=\"rotate(17 " + std::to_string(cx) + " " + std::to_string(cy) + ")\"";
         svg += " d=\"";
@@ -58,8 +64,13 @@ std::string MakeSvg(int n)
 void BM_ImportSvgFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, "paths" + std::to_string(n) + ".svg", MakeSvg(n));
+    const bool ids = state.range(1) != 0;
+    ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
+        state, "paths" + std::to_string(n) + (ids ? "ids" : "") + ".svg", MakeSvg(n, ids));
 }
-BENCHMARK(BM_ImportSvgFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSvgFile)
+    ->ArgNames({"paths", "ids"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,9 +5,9 @@
 //
 // Goals on one core: a pass over 200 parts within 5 s; with 1,000 parts a cancel stops the pass
 // within 0.5 s. Every case runs the no-fit polygons on one thread except the "pool" one (one
-// thread per core). The "convolution" cases sum outlines that are not both convex with the
-// quadrilaterals near their convolution only instead of Clipper's MinkowskiSum over every edge
-// pair; BM_NestConvolutionCheck counts the parts the two ways place differently.
+// thread per core). The engine fills rounding dents of nearly convex outlines (see
+// CDV_VrimObjectUtilsNest::m_bFillRoundingDents); the "dents_kept" cases sum those outlines
+// through Clipper's general sum instead.
 //
 // Counters of BM_NestPass: nfp_ms and place_ms (the pass's two phases), pairs (no-fit polygon
 // pairs), placed (parts placed), use_box (the placed parts' areas over the area of their bounding
@@ -274,8 +274,7 @@ BenchUse BenchMaterialUse(const CDV_VrimObjectUtilsNest& nest, const BenchPartSe
 // One pass of the engine (Run) per iteration; after the timing, the dialog's loop (passes until
 // every part is placed, at most 20, none started after 5 s) once for its counters, each pass
 // with the next rotation seed.
-void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fillDents, int64_t threads,
-                   bool convolution)
+void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fillDents, int64_t threads)
 {
     const BenchPartSet set = BenchMakeParts(count);
     if (!BenchHaveParts(state, set))
@@ -284,7 +283,6 @@ void BenchNestPass(benchmark::State& state, int64_t count, int64_t fit, bool fil
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
     nest.m_bFillRoundingDents = fillDents;
-    nest.m_bConvolutionNfp = convolution;
     nest.m_nNfpThreads = threads;
     BenchAddInputs(nest, set);
     nest.Prepare(settings);
@@ -350,7 +348,7 @@ double BenchCancelDelay(CDV_VrimObjectUtilsNest& nest, const CDV_VrimNestSetting
 
 // The delay of a cancel one second into the no-fit polygons, and half a second into the
 // placement.
-void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents, bool convolution)
+void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents)
 {
     const BenchPartSet set = BenchMakeParts(count);
     if (!BenchHaveParts(state, set))
@@ -359,7 +357,6 @@ void BenchNestCancel(benchmark::State& state, int64_t count, bool fillDents, boo
     CDV_VrimObjectUtilsNest nest;
     nest.SetSeed(kRotationSeed);
     nest.m_bFillRoundingDents = fillDents;
-    nest.m_bConvolutionNfp = convolution;
     nest.m_nNfpThreads = 1;
     BenchAddInputs(nest, set);
     nest.Prepare(settings);
@@ -405,13 +402,13 @@ std::unique_ptr<Part> BenchNfpOutline(int64_t points, bool convex, double x, dou
 }
 
 // The outer no-fit polygon of two outlines of n points (MinkowskiNfp).
-void BenchMinkowskiNfp(benchmark::State& state, int64_t points, bool convex, bool linear, bool convolution)
+void BenchMinkowskiNfp(benchmark::State& state, int64_t points, bool convex, bool linear)
 {
     const std::unique_ptr<Part> a = BenchNfpOutline(points, convex, 100.0, 100.0);
     const std::unique_ptr<Part> b = BenchNfpOutline(points, convex, 300.0, 120.0);
     size_t nfpPoints = 0;
     for (auto _ : state) {
-        std::vector<Part*> nfp = Part::MinkowskiNfp(*a, *b, linear, false, convolution);
+        std::vector<Part*> nfp = Part::MinkowskiNfp(*a, *b, linear);
         nfpPoints = nfp.empty() ? 0 : nfp.front()->GetOutline()->size();
         for (Part* p : nfp)
             delete p;
@@ -438,9 +435,10 @@ void BenchTwoPasses(CDV_VrimObjectUtilsNest (&nests)[2], const BenchPartSet& set
     }
 }
 
-// The linear sums of convex outlines against Clipper's general sum on the 200-part set: one pass
-// each with the same rotation seed. Counters: parts placed by each, parts turned differently,
-// the largest difference of a placement (inches) and the material use of both.
+// The linear sums of convex outlines (and of nearly convex ones, their dents filled) against
+// Clipper's general sum on the 200-part set: one pass each with the same rotation seed.
+// Counters: parts placed by each, parts turned differently, the largest difference of a
+// placement (inches) and the material use of both.
 void BenchNestLeverCheck(benchmark::State& state, int64_t count)
 {
     const BenchPartSet set = BenchMakeParts(count);
@@ -476,43 +474,6 @@ void BenchNestLeverCheck(benchmark::State& state, int64_t count)
     state.counters["largest_shift_in"] = largest / g_dUnitsPerInch;
     state.counters["use_box_linear"] = use[0].box;
     state.counters["use_box_clipper"] = use[1].box;
-}
-
-// Sums through the convolution against Clipper's general sum: one pass each with the same
-// rotation seed. Counters: parts placed by each, parts placed otherwise (position, angle or
-// placed at all), the largest difference of a placement (inches) and both passes' times.
-void BenchNestConvolutionCheck(benchmark::State& state, int64_t count, int64_t fit)
-{
-    const BenchPartSet set = BenchMakeParts(count);
-    if (!BenchHaveParts(state, set))
-        return;
-    const CDV_VrimNestSettings settings = BenchSettings(fit);
-    CDV_VrimObjectUtilsNest nests[2];
-    BenchUse use[2];
-    double ms[2] = {0.0, 0.0};
-    for (auto _ : state)
-        BenchTwoPasses(nests, set, settings, use, ms, [](int k, CDV_VrimObjectUtilsNest& nest) {
-            nest.m_bConvolutionNfp = k == 0;
-        });
-    std::map<CDV_VrimObject*, const CDV_VrimNestPartEntry*> clipper;
-    for (const auto& [outline, entry] : nests[1].m_PartEntries)
-        clipper[entry.m_pSource] = &entry;
-    double largest = 0.0;
-    int64_t moved = 0;
-    for (const auto& [outline, entry] : nests[0].m_PartEntries) {
-        const CDV_VrimNestPartEntry* other = clipper[entry.m_pSource];
-        if (!other || other->m_bPlaced != entry.m_bPlaced || other->m_dX != entry.m_dX ||
-            other->m_dY != entry.m_dY || other->m_nRotation != entry.m_nRotation)
-            ++moved;
-        if (other && other->m_bPlaced == entry.m_bPlaced)
-            largest = std::max({largest, std::fabs(other->m_dX - entry.m_dX), std::fabs(other->m_dY - entry.m_dY)});
-    }
-    state.counters["placed_convolution"] = static_cast<double>(use[0].placed);
-    state.counters["placed_clipper"] = static_cast<double>(use[1].placed);
-    state.counters["parts_moved"] = static_cast<double>(moved);
-    state.counters["largest_shift_in"] = largest / g_dUnitsPerInch;
-    state.counters["ms_convolution"] = ms[0];
-    state.counters["ms_clipper"] = ms[1];
 }
 
 // Passes of the dialog's loop, each with the next rotation seed, with the no-fit polygons of
@@ -569,9 +530,8 @@ void BenchNestReuse(benchmark::State& state, int64_t count, int64_t passes)
     state.counters["parts_moved"] = static_cast<double>(moved);
 }
 
-// BM_NestPass/{200,1000} at fit 10 (also with rounding dents filled or the convolution sums) and
-// BM_NestPass/200/fit30; BM_NestConvolutionCheck; BM_NestReuse/200 (six passes);
-// BM_NestCancel/1000; BM_MinkowskiNfp/{20,50,100}/{convex,concave}.
+// BM_NestPass/{200,1000} at fit 10 (also with rounding dents kept) and BM_NestPass/200/fit30;
+// BM_NestReuse/200 (six passes); BM_NestCancel/1000; BM_MinkowskiNfp/{20,50,100}/{convex,concave}.
 const bool kNestingRegistered = [] {
     struct PassCase
     {
@@ -580,54 +540,41 @@ const bool kNestingRegistered = [] {
         int64_t fit;
         bool fillDents;
         int64_t threads;
-        bool convolution;
     };
     const PassCase passes[] = {
-        {"BM_NestPass/200", 200, 10, false, 1, false},
-        {"BM_NestPass/200/convolution", 200, 10, false, 1, true},
-        {"BM_NestPass/200/dents", 200, 10, true, 1, false},
-        {"BM_NestPass/200/pool", 200, 10, false, 0, false},
-        {"BM_NestPass/200/fit30", 200, 30, false, 1, false},
-        {"BM_NestPass/200/fit30/convolution", 200, 30, false, 1, true},
-        {"BM_NestPass/1000", 1000, 10, false, 1, false},
-        {"BM_NestPass/1000/convolution", 1000, 10, false, 1, true},
-        {"BM_NestPass/1000/dents", 1000, 10, true, 1, false},
+        {"BM_NestPass/200", 200, 10, true, 1},
+        {"BM_NestPass/200/dents_kept", 200, 10, false, 1},
+        {"BM_NestPass/200/pool", 200, 10, true, 0},
+        {"BM_NestPass/200/fit30", 200, 30, true, 1},
+        {"BM_NestPass/1000", 1000, 10, true, 1},
+        {"BM_NestPass/1000/dents_kept", 1000, 10, false, 1},
     };
     for (const PassCase& c : passes)
-        benchmark::RegisterBenchmark(c.name, BenchNestPass, c.count, c.fit, c.fillDents, c.threads, c.convolution)
+        benchmark::RegisterBenchmark(c.name, BenchNestPass, c.count, c.fit, c.fillDents, c.threads)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NestLeverCheck/200", BenchNestLeverCheck, 200)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    for (const auto& [count, fit] : {std::pair<int64_t, int64_t>{200, 10}, {200, 30}, {1000, 10}})
-        benchmark::RegisterBenchmark(("BM_NestConvolutionCheck/" + std::to_string(count) + "/fit" +
-                                      std::to_string(fit)).c_str(),
-                                     BenchNestConvolutionCheck, count, fit)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NestReuse/200/passes:6", BenchNestReuse, 200, 6)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestCancel/1000", BenchNestCancel, 1000, false, false)
+    benchmark::RegisterBenchmark("BM_NestCancel/1000", BenchNestCancel, 1000, true)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestCancel/1000/dents", BenchNestCancel, 1000, true, false)
+    benchmark::RegisterBenchmark("BM_NestCancel/1000/dents_kept", BenchNestCancel, 1000, false)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_NestCancel/1000/convolution", BenchNestCancel, 1000, false, true)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    // Each outline pair summed with edges merged when both are convex, else through the
-    // convolution; through Clipper's general sum; and the convex ones through the convolution.
+    // The convex outline pairs summed with their edges merged and through Clipper's general sum;
+    // the concave ones through Clipper's general sum.
     for (int64_t points : {20, 50, 100})
         for (bool convex : {true, false})
-            for (int way = 0; way < (convex ? 3 : 2); ++way) {
-                const char* suffix = way == 0 ? "" : (way == 1 ? "/clipper" : "/convolution");
+            for (int way = 0; way < (convex ? 2 : 1); ++way) {
+                const char* suffix = way == 0 ? "" : "/clipper";
                 benchmark::RegisterBenchmark(("BM_MinkowskiNfp/" + std::to_string(points) +
                                               (convex ? "/convex" : "/concave") + suffix)
                                                  .c_str(),
-                                             BenchMinkowskiNfp, points, convex, way == 0, way != 1)
+                                             BenchMinkowskiNfp, points, convex, way == 0)
                     ->Unit(benchmark::kMillisecond);
             }
     return true;

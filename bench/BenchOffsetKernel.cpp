@@ -5,6 +5,14 @@
 //
 // Counters: "attempts" (flattening tolerances tried), "points" and "edges" of the result,
 // "peak_kB" (the most heap in use during the loop) and "allocs/iter".
+//
+// BM_KernelAgainstClipperStar and BM_KernelAgainstUnionOfPieces compare the kernel's outset of
+// stars of four seeds with Clipper's offset of the same rings and with the exact union of the
+// kernel's own pieces. The kernel cuts a mitre longer than its limit (160 mm) at the limit, where
+// Clipper squares it off at the distance: on these stars nearly every outer vertex is a spike of
+// a fraction of a degree, so the two outlines differ by about twice the area. Against the union
+// of its own pieces the kernel's mitred outset agrees within 0.06 % of the area; its few extra
+// contours ("kernel_specks", under 1 mm² each) are holes of three points on the kernel's grid.
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
@@ -26,6 +34,10 @@
 #include "geometry/Shape.h"
 #include "support/BenchSupport.h"
 
+#include "KernelOutsetPieces.h"
+
+using kerneloutset::EdgeChains;
+using kerneloutset::MitredOutsetPieces;
 using vrimbench::AllocationProbe;
 
 namespace {
@@ -34,9 +46,12 @@ const double kStarRadius = 100.0;
 const double kStarJitter = 0.3;
 const double kDistances[2] = {0.529, 1.0};
 
-std::vector<CDV_Point> StarPoints(int vertices)
+// The stars the routes are compared on; the first is the one of the other cases.
+const unsigned kStarSeeds[4] = {20261217u, 7u, 1009u, 65537u};
+
+std::vector<CDV_Point> StarPoints(int vertices, unsigned seed = kStarSeeds[0])
 {
-    std::mt19937 rng(20261217u);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
     std::uniform_real_distribution<double> jitter(-kStarJitter, kStarJitter);
     std::vector<double> angles(static_cast<size_t>(vertices));
@@ -52,9 +67,9 @@ std::vector<CDV_Point> StarPoints(int vertices)
     return points;
 }
 
-CDV_VrimObject* NewStar(int vertices)
+CDV_VrimObject* NewStar(int vertices, unsigned seed = kStarSeeds[0])
 {
-    const std::vector<CDV_Point> points = StarPoints(vertices);
+    const std::vector<CDV_Point> points = StarPoints(vertices, seed);
     CDV_VrimSubpath* s = new CDV_VrimSubpath(0);
     s->MoveTo(points[0].x, points[0].y);
     for (size_t i = 1; i < points.size(); ++i)
@@ -219,6 +234,149 @@ void BM_ClipperOwnOffsetStar(benchmark::State& state)
     }
     probe.Report(state);
 }
+// The outline's closed contours (edges joined at shared points) and its area, holes subtracted.
+void ContoursAndArea(const Shape& shape, double& contours, double& area)
+{
+    std::vector<int> parent(static_cast<size_t>(shape.PointCount()));
+    for (size_t i = 0; i < parent.size(); ++i)
+        parent[i] = static_cast<int>(i);
+    auto root = [&parent](int i) {
+        while (parent[static_cast<size_t>(i)] != i)
+            i = parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+        return i;
+    };
+    std::vector<char> used(parent.size(), 0);
+    double twice = 0.0;
+    for (int i = 0; i < shape.EdgeCount(); ++i) {
+        const ShapeEdge& e = shape.Edge(i);
+        if (e.start < 0 || e.end < 0)
+            continue;
+        used[static_cast<size_t>(e.start)] = 1;
+        parent[static_cast<size_t>(root(e.start))] = root(e.end);
+        twice += shape.Point(e.start).x * shape.Point(e.end).y - shape.Point(e.end).x * shape.Point(e.start).y;
+    }
+    contours = 0.0;
+    for (size_t i = 0; i < parent.size(); ++i)
+        if (used[i] && root(static_cast<int>(i)) == static_cast<int>(i))
+            contours += 1.0;
+    area = std::fabs(twice) / 2.0;
+}
+
+// Clipper's own offset of the star's ring with the given mitre limit (a multiple of the
+// distance): its paths and area (mm²).
+void ClipperOffsetOfStar(const std::vector<CDV_Point>& points, double distance, int join, double limit,
+                         double& paths, double& area)
+{
+    ClipperLib::Path ring;
+    for (const CDV_Point& p : points)
+        ring.push_back(ClipperLib::IntPoint(ToClipperUnits(p.x), ToClipperUnits(p.y)));
+    ClipperLib::ClipperOffset offsetter(limit, 0.25);
+    offsetter.AddPath(ring, join == 1 ? ClipperLib::jtRound : ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offsetter.Execute(out, distance * 100.0);
+    paths = static_cast<double>(out.size());
+    area = 0.0;
+    for (const ClipperLib::Path& path : out)
+        area += ClipperLib::Area(path) / 1e4;
+}
+
+// The kernel's outset of 10,000-vertex stars of several seeds beside Clipper's offset of the
+// same rings: with the Clipper route's mitre limit (10 × the distance) and with the kernel's
+// (160 mm, as a multiple of the distance). Arguments: seed index, distance index, join.
+void BM_KernelAgainstClipperStar(benchmark::State& state)
+{
+    const unsigned seed = kStarSeeds[state.range(0)];
+    const double distance = kDistances[state.range(1)];
+    const int join = static_cast<int>(state.range(2));
+    std::unique_ptr<CDV_VrimObject> star(NewStar(10000, seed));
+    std::unique_ptr<Shape> last;
+    for (auto _ : state) {
+        CDV_VrimObjectLivarot loader;
+        loader.LoadFromObject(star.get(), 0);
+        last.reset(loader.OffsetShape(join, distance));
+        benchmark::DoNotOptimize(last.get());
+    }
+    double contours = 0.0, area = 0.0;
+    ContoursAndArea(*last, contours, area);
+    state.counters["kernel_paths"] = contours;
+    state.counters["kernel_area"] = area;
+    double specks = 0.0;
+    for (const ClipperLib::Path& chain : EdgeChains(*last, 1e3))
+        if (std::fabs(ClipperLib::Area(chain)) < 1e6)
+            specks += 1.0;
+    state.counters["kernel_specks"] = specks;
+    const std::vector<CDV_Point> points = StarPoints(10000, seed);
+    double paths = 0.0, clipperArea = 0.0;
+    ClipperOffsetOfStar(points, distance, join, 10.0, paths, clipperArea);
+    state.counters["c10_paths"] = paths;
+    state.counters["c10_diff%"] = 100.0 * (area - clipperArea) / clipperArea;
+    ClipperOffsetOfStar(points, distance, join, 160.0 / distance, paths, clipperArea);
+    state.counters["c160mm_paths"] = paths;
+    state.counters["c160mm_diff%"] = 100.0 * (area - clipperArea) / clipperArea;
+}
+// The same outset made as Clipper's union of its pieces in the kernel's own geometry (see
+// KernelOutsetPieces.h). Counters: the contours of both, the
+// kernel's contours of under 1 mm² ("specks"), the area difference (%) and the area in one of
+// the two only (mm²), and the area difference of the raw offset cleaned as a whole.
+// Arguments: seed index, distance index.
+void BM_KernelAgainstUnionOfPieces(benchmark::State& state)
+{
+    const unsigned seed = kStarSeeds[state.range(0)];
+    const double distance = kDistances[state.range(1)];
+    std::unique_ptr<CDV_VrimObject> star(NewStar(10000, seed));
+    CDV_VrimObjectLivarot loader;
+    loader.LoadFromObject(star.get(), 0);
+    Shape source;
+    source.CopyFrom(loader.m_pKernelShape);
+    std::unique_ptr<Shape> kernel(loader.OffsetShape(2, distance));
+    // Far finer units than the Clipper route's, so that the pieces keep the kernel's points.
+    const double scale = 1e6;
+    const ClipperLib::Paths pieces = MitredOutsetPieces(source, distance, 160.0, scale);
+    ClipperLib::Paths united;
+    for (auto _ : state) {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(pieces, ClipperLib::ptSubject, true);
+        united.clear();
+        clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    }
+    double contours = 0.0, area = 0.0;
+    ContoursAndArea(*kernel, contours, area);
+    // The kernel's result as closed chains of its edges, read by the odd-even rule.
+    const ClipperLib::Paths chains = EdgeChains(*kernel, scale);
+    double specks = 0.0;
+    for (const ClipperLib::Path& chain : chains)
+        if (std::fabs(ClipperLib::Area(chain)) < scale * scale)
+            specks += 1.0;
+    double xorArea = 0.0;
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(chains, ClipperLib::ptSubject, true);
+        clipper.AddPaths(united, ClipperLib::ptClip, true);
+        ClipperLib::Paths difference;
+        clipper.Execute(ClipperLib::ctXor, difference, ClipperLib::pftEvenOdd, ClipperLib::pftNonZero);
+        for (const ClipperLib::Path& path : difference)
+            xorArea += std::fabs(ClipperLib::Area(path)) / (scale * scale);
+    }
+    double unionArea = 0.0;
+    for (const ClipperLib::Path& path : united)
+        unionArea += ClipperLib::Area(path) / (scale * scale);
+    Shape raw;
+    raw.OffsetOf(&source, static_cast<float>(distance), kJoinMiter, 160.0);
+    Shape flat;
+    flat.CleanFrom(&raw, kFillSigned, false);
+    double flatContours = 0.0, flatArea = 0.0;
+    ContoursAndArea(flat, flatContours, flatArea);
+    state.counters["kernel_paths"] = contours;
+    state.counters["kernel_specks"] = specks;
+    state.counters["union_paths"] = static_cast<double>(united.size());
+    state.counters["diff%"] = 100.0 * (area - unionArea) / unionArea;
+    state.counters["xor_mm2"] = xorArea;
+    state.counters["flat_diff%"] = 100.0 * (flatArea - unionArea) / unionArea;
+}
+BENCHMARK(BM_KernelAgainstUnionOfPieces)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_KernelAgainstClipperStar)->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {2, 1}})->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ClipperOwnOffsetStar)
     ->ArgsProduct({{10000}, {0, 1}, {2, 1}})
     ->Args({100000, 0, 2})

@@ -1,5 +1,6 @@
 // Speed of the drawing context (plain cairo, no window layer): re-creating a context on every
-// layout pass, and the pixel exchange with bitmaps and thumbnails.
+// layout pass, and the pixel exchange with bitmaps and thumbnails; and the property panel's
+// refresh of its sections for a large selection.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -12,6 +13,15 @@
 #include "support/BenchSupport.h"
 #include "trace/image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "document/CDV_VrimDataList.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionServices.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
 
 using vrimbench::AllocationProbe;
 
@@ -120,5 +130,36 @@ void BM_DrawContextSaveThumbnail(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawContextSaveThumbnail)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Goal (one core): the property panel's Refresh (Document, Text, Appearance, Style, Position and
+// Size re-reading the selection) within 16 ms for 10,000 selected shapes, so that a selection
+// change never costs a frame.
+void BM_PropertiesRefresh(benchmark::State& state)
+{
+    InstallSelectionHooks();
+    CDV_VrimWorkspaceUI workspace;
+    auto* document = new CDV_VrimDocument(workspace.GetDataList());
+    document->AddPage(new CDV_VrimPage(document));
+    workspace.GetDataList()->AddDocument(document, 0);
+    document->SetMatUnits(kVrimUnitsMillimetres);
+    CDV_VrimPage* page = document->GetCurrentPage();
+    const double k = g_dUnitsPerInch;
+    const int64_t count = state.range(0);
+    for (int64_t i = 0; i < count; ++i) {
+        auto* shape = new CDV_VrimObject();
+        shape->m_nKind = kVrimKindShape;
+        const double left = static_cast<double>(i % 100) * 0.1;
+        const double top = static_cast<double>(i / 100) * 0.1;
+        shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.08) * k, (top + 0.08) * k});
+        page->AddObject(shape, 0, nullptr);
+        page->GetSelection()->AddObject(shape, false, false);
+    }
+    CDV_VrimPropertiesUI4* properties = workspace.GetProperties();
+    for (auto _ : state)
+        properties->Refresh();
+    state.counters["objects"] = static_cast<double>(page->GetSelection()->GetCount());
+}
+BENCHMARK(BM_PropertiesRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,9 +4,11 @@
 // a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
 // 100 ms; the zoom, scroll, drag and paint steps within 16 ms. Also the Object menu's align left,
 // distribute and flip of 10,000 selected objects, each one undo step, and a split of a
-// 100,000-node path at two nodes: within 50 ms each.
+// 100,000-node path at two nodes: within 50 ms each. The lasso of 200 points over 10,000 objects
+// (press, 200 moves, release) and a distort drag step with 1,000 selected objects: within 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -24,10 +26,14 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimControlMat.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
+#include "workspace/CDV_VrimToolUI_StarSpiral.h"
+#include "workspace/CDV_VrimToolUI_Distort.h"
+#include "workspace/CDV_VrimToolUI_Zoom.h"
 
 namespace {
 
@@ -456,5 +462,106 @@ void BM_SplitPath(benchmark::State& state)
   state.counters["steps_per_run"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SplitPath)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The spiral tool: one drag step (the points of a 20-turn spiral of divergence 0.1 dragged to
+// 10 inches, laid into the preview's path) and the commit's fit of them. Goal: 16 ms each.
+void BM_SpiralDragStep(benchmark::State& state)
+{
+  SDV_SpiralSettings spiral;
+  spiral.turns = 20.0;
+  spiral.divergence = 0.1;
+  std::vector<CDV_Point> points;
+  int64_t computed = 0;
+  for (auto _ : state) {
+    computed = BuildSpiralPoints(spiral, CDV_Point(1, 1), CDV_Point(11, 1), points);
+    CDV_VrimPathList paths;
+    for (const CDV_Point& p : points)
+      paths.LineTo(p.x, p.y);
+    paths.EndSubpath(0);
+    benchmark::DoNotOptimize(paths.GetSubpathCount());
+  }
+  state.counters["points"] = static_cast<double>(computed);
+}
+BENCHMARK(BM_SpiralDragStep)->Unit(benchmark::kMillisecond);
+
+void BM_SpiralCommitFit(benchmark::State& state)
+{
+  SDV_SpiralSettings spiral;
+  spiral.turns = 20.0;
+  spiral.divergence = 0.1;
+  std::vector<CDV_Point> points;
+  BuildSpiralPoints(spiral, CDV_Point(1, 1), CDV_Point(11, 1), points);
+  int64_t nodes = 0;
+  for (auto _ : state) {
+    CDV_VrimPathList paths;
+    AddFittedSpiral(paths, points);
+    nodes = paths.GetNodeCount();
+  }
+  state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_SpiralCommitFit)->Unit(benchmark::kMillisecond);
+// The pointer on the mat view at a design point (inches): 0 press, 1 move, 2 release.
+void PointerAt(CDV_VrimControlMatUI& view, int what, double x, double y)
+{
+  double px = 0, py = 0;
+  view.DocumentToView(px, py, x, y);
+  const int64_t ix = static_cast<int64_t>(px), iy = static_cast<int64_t>(py);
+  if (what == 0)
+    view.OnMouseDown(ix, iy, 0);
+  else if (what == 1)
+    view.OnMouseMove(ix, iy, 0);
+  else
+    view.OnMouseUp(ix, iy, 0);
+}
+
+// A whole lasso of 200 points (a circle of 3 inches' radius) over a page of 10,000 objects:
+// the press, the moves that draw the loop, and the release that selects what it holds.
+void BM_Lasso200(benchmark::State& state)
+{
+  Scene scene(10000, 1280, 800);
+  scene.view->ReplaceTool(kDV_ToolSelectLasso, std::make_unique<CDV_VrimToolUI_SelectLasso>(scene.view.get()));
+  scene.view->SetTool(kDV_ToolSelectLasso, true);
+  const double cx = 5, cy = 4, radius = 3;
+  int64_t selected = 0;
+  for (auto _ : state) {
+    PointerAt(*scene.view, 0, cx + radius, cy);
+    for (int i = 1; i <= 200; ++i) {
+      const double a = 2 * 3.141592653589793 * i / 200;
+      PointerAt(*scene.view, 1, cx + radius * std::cos(a), cy + radius * std::sin(a));
+    }
+    PointerAt(*scene.view, 2, cx + radius, cy);
+    selected = static_cast<int64_t>(scene.document->GetCurrentPage()->GetSelection()->GetObjects().size());
+  }
+  state.counters["selected"] = static_cast<double>(selected);
+}
+BENCHMARK(BM_Lasso200)->Unit(benchmark::kMillisecond);
+
+// One step of a corner drag of the distort tool with 1,000 of the page's 10,000 objects selected:
+// the projective map applied to every selected path and the preview drawn.
+void BM_DistortDragStep(benchmark::State& state)
+{
+  Scene scene(10000, 1280, 800);
+  scene.Select(static_cast<int>(state.range(0)));
+  auto made = std::make_unique<CDV_VrimToolUI_Distort>(scene.view.get());
+  CDV_VrimToolUI_Distort* tool = made.get();
+  scene.view->ReplaceTool(kDV_ToolDistort, std::move(made));
+  scene.view->SetTool(kDV_ToolDistort, true);
+  double corners[4][2];
+  if (!tool->GetDistortCorners(corners)) {
+    state.SkipWithError("no envelope");
+    return;
+  }
+  const double x = corners[2][0], y = corners[2][1];
+  PointerAt(*scene.view, 1, x, y);
+  PointerAt(*scene.view, 0, x, y);
+  int step = 0;
+  for (auto _ : state) {
+    const double d = 0.05 * (1 + step++ % 8);
+    PointerAt(*scene.view, 1, x + d, y + d / 2);
+  }
+  PointerAt(*scene.view, 2, x, y);
+  tool->EndEdit();
+}
+BENCHMARK(BM_DistortDragStep)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

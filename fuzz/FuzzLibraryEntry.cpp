@@ -14,6 +14,22 @@
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 
+#include <libxml/xmlerror.h>
+
+namespace {
+
+// The XML parser reports every damaged input on the error output; thousands of inputs a second
+// would spend their time printing.
+void IgnoreXmlMessage(void*, const char*, ...) {}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  xmlSetGenericErrorFunc(nullptr, IgnoreXmlMessage);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   if (size == 0)

@@ -9,6 +9,7 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimMainWindowFrame.h"
 #include "app/CDV_VrimStartup.h"
+#include "app/CDV_XAppSplashScreen.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "foundation/CDV_LogFile.h"
@@ -178,8 +179,7 @@ void AppDelegate::applicationDidFinishLaunching()
   m_vLaunchSteps.push_back("effect settings");
   LoadRhinestoneKeys(GetWorkspaceFxSettings());
   m_vLaunchSteps.push_back("splash");
-  if (GetWorkspaceShellHooks().splashMessage)
-    GetWorkspaceShellHooks().splashMessage(0);
+  ShowLaunchSplash();
   QTimer::singleShot(0, this, [this] { LaunchCompletion(); });
 }
 
@@ -195,6 +195,7 @@ void AppDelegate::LaunchCompletion()
   m_pWindow->setCentralWidget(view);
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
   PlaceMainWindow(m_pWindow);
+  RemoveLaunchSplash();
   m_vLaunchSteps.push_back("splash hidden");
   if (g_bQuitRequested)
   {

@@ -6,6 +6,9 @@
 #include <QtWidgets/QApplication>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +30,7 @@
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "app/CDV_VrimMissingFiles.h"
@@ -48,6 +52,7 @@
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
@@ -106,6 +111,7 @@
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/CDV_VrimAppearanceMenus.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "document/CDV_VrimObjectPattern.h"
@@ -142,6 +148,7 @@
 #include "app/CDV_VrimFontWindowsGlue.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
+#include "ui/native/CDVNS_MenuActionRelay.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimObjectPreviewScrollable.h"
@@ -169,9 +176,13 @@
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/CDV_VrimFreeformTools.h"
 #include "workspace/CDV_VrimToolUI_Shape.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimToolUI_TextLayouts.h"
+#include "workspace/CDV_VrimToolUI_Crop.h"
+#include "workspace/CDV_VrimToolUI_Distort.h"
+#include "workspace/CDV_VrimToolUI_Zoom.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -257,6 +268,23 @@ void InstallTermination()
       flags |= kDV_ModifierCommand;
     return flags;
   };
+  SetWorkspaceShellHooks(hooks);
+}
+
+// Help > Language: a language the installation has a folder for, switched through the
+// installation's language table.
+void InstallLanguageSwitch()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.hasLanguage = [](const char* code) {
+    if (code != nullptr && std::strcmp(code, "EN") == 0)
+      return true;
+    const std::string folder = LanguageFolderForCode(code);
+    const std::string resources = GetResourceFolderPath();
+    std::error_code error;
+    return !folder.empty() && !resources.empty() && std::filesystem::is_directory(resources + "/" + folder, error);
+  };
+  hooks.loadLanguage = [](const char* code) { return code != nullptr && SetInterfaceLanguageCode(code); };
   SetWorkspaceShellHooks(hooks);
 }
 
@@ -411,8 +439,16 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
+  // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
+  SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
+    std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);
+    return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
+  });
   DeclareWorkspaceRecordWindows();
   DeclarePropSectionWindow();
+  // The appearance section's colour menus reach it through the window layer's relay.
+  SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
+                     [](CDV_NativeObject relay) { DestroyMenuActionRelay(relay); }});
   DeclarePropertySectionControllers();  // the property sections' layouts
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();
@@ -544,6 +580,10 @@ bool InstallVrimServices()
   RegisterDrawTool();
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
+  RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
+  RegisterCropTool();
+  RegisterDistortTool();
+  RegisterViewAndLineTools();  // zoom, zoom out, ruler, gradient, lasso and stencil bridge
   InstallNodeEditTool();
   InstallJurnImageHooks();
   InstallMirrorCenterLine();  // the mirror's centre line from the weeding box
@@ -561,6 +601,7 @@ bool InstallVrimServices()
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();
+  InstallLanguageSwitch();
   InstallLocalNetworkService();  // local network cut service, print-service transport
   // Online services: the installation's settings (server addresses stay empty, and their
   // features off, without a file) and the controllers of the sign-in, download and store windows.
@@ -576,6 +617,8 @@ bool InstallVrimServices()
   // hooks (importers, previews, the notes' image probe).
   InstallPublishWindows();
   InstallPublishGlue();
+  // Splash, About, Preferences, the system-information report and the update check.
+  InstallAppWindows();
   return true;
 }
 

@@ -7,13 +7,6 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimControlPreview.h"
 
-namespace {
-
-// Filled shapes with their outlines.
-constexpr uint32_t kPreviewDrawFlags = 0x7;
-
-}  // namespace
-
 CDV_VrimControlObjectPreview::~CDV_VrimControlObjectPreview()
 {
     // A late redraw of the view must not reach this control.
@@ -90,6 +83,18 @@ void CDV_VrimControlObjectPreview::SetPreviewObject(const std::vector<CDV_VrimOb
         Redraw();
 }
 
+uint32_t CDV_VrimControlObjectPreview::DrawFlagsOfOptions(uint32_t options)
+{
+    return ((options & 2) ? 0x20002u : 0x22200u) | ((options & 1) ? 0x1C5u : 0x5u);
+}
+
+void CDV_VrimControlObjectPreview::SetDrawOptions(uint32_t options, bool redraw)
+{
+    m_nDrawFlags = DrawFlagsOfOptions(options);
+    if (redraw)
+        Redraw();
+}
+
 void CDV_VrimControlObjectPreview::ShowObject(CDV_VrimObject* object)
 {
     const std::vector<CDV_VrimObject*> one{object};
@@ -115,7 +120,7 @@ void CDV_VrimControlObjectPreview::DrawContent(CDV_DrawContext& context)
     context.Scale(m_dScale, m_dScale);
     context.Translate(-m_rcObjects.minX, -m_rcObjects.minY);
     for (CDV_VrimObject* object : m_vObjects)
-        object->Draw(&context, kPreviewDrawFlags, nullptr, nullptr);
+        object->Draw(&context, m_nDrawFlags, nullptr, nullptr);
     context.Restore();
     DrawOverlay(context);
 }

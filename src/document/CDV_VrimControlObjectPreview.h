@@ -23,6 +23,8 @@ public:
     // The light grid under the objects: its colour (0x00BBGGRR) and spacing in pixels.
     static constexpr uint32_t kGridColor = 0xEEEEEE;
     static constexpr int64_t kGridStep = 16;
+    // The draw flags without a window's choice: filled shapes with their outlines.
+    static constexpr uint32_t kFilledWithOutlines = 0x7;
 
     CDV_VrimControlObjectPreview() = default;
     ~CDV_VrimControlObjectPreview() override;
@@ -40,6 +42,14 @@ public:
     // Path units to view pixels and back, through the current layout.
     CDV_Point ViewFromPath(double x, double y) const;
     CDV_Point PathFromView(double x, double y) const;
+
+    // The draw flags of the object drawing for a draw-option word: bit value 2 the cut look
+    // (0x20002, else 0x22200), bit value 1 with the nodes (0x1C5, else 0x5).
+    static uint32_t DrawFlagsOfOptions(uint32_t options);
+    // A window that wants the objects drawn by a draw-option word chooses it here (and redraws
+    // when asked); without a choice the objects are drawn filled with their outlines.
+    void SetDrawOptions(uint32_t options, bool redraw);
+    uint32_t GetDrawFlags() const { return m_nDrawFlags; }
 
     // One object alone (not owned), or nothing.
     void ShowObject(CDV_VrimObject* object);
@@ -66,4 +76,5 @@ protected:
     double m_dOffsetX = 0.0;  // view x of path x = minX
     double m_dOffsetY = 0.0;
     bool m_bShowNodes = false;
+    uint32_t m_nDrawFlags = kFilledWithOutlines;
 };

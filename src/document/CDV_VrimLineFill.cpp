@@ -274,9 +274,7 @@ void InstallLineFillHooks()
     };
     CDV_VrimSelectionServices& selection = GetSelectionServices();
     selection.lineFillsDiffer = LineFillSettingsDiffer;
-    selection.copyLineFill = [](CDV_VrimLineFillSettings& target, const CDV_VrimLineFillSettings& source) {
-        target = source;
-    };
+    selection.copyLineFill = CopyLineFillSettings;
 }
 
 CDV_VrimLineFillSettings::CDV_VrimLineFillSettings()
@@ -290,7 +288,21 @@ CDV_VrimLineFillSettings::CDV_VrimLineFillSettings()
     m_dSpacingDefault = m_dSpacing;
 }
 
-void StoreLineFillDefaults(const CDV_VrimLineFillSettings& settings)
+void InitLineFillSettings(CDV_VrimLineFillSettings& settings)
+{
+    settings = CDV_VrimLineFillSettings();
+}
+
+void CopyLineFillSettings(CDV_VrimLineFillSettings& destination, const CDV_VrimLineFillSettings& source)
+{
+    if (&destination == &source)
+        return;
+    const CDV_Box2d box = destination.m_rcBox;
+    destination = source;
+    destination.m_rcBox = box;
+}
+
+void SaveLineFillDefaults(const CDV_VrimLineFillSettings& settings)
 {
     LineFillDefaults& d = TheLineFillDefaults();
     d.angle = settings.m_dAngle;

@@ -57,8 +57,15 @@ struct CDV_VrimLineFillSettings
 };
 
 // Copies angle, spacing (when above 0), hatch count (when not negative), alternate and keep
-// outline into the process-wide defaults that new records take.
-void StoreLineFillDefaults(const CDV_VrimLineFillSettings& settings);
+// outline into the process-wide last-used values that new records take.
+void SaveLineFillDefaults(const CDV_VrimLineFillSettings& settings);
+// The same under its older name.
+inline void StoreLineFillDefaults(const CDV_VrimLineFillSettings& settings) { SaveLineFillDefaults(settings); }
+// Clears the generator's working box and gives every field its default (the last-used values
+// where the record takes them).
+void InitLineFillSettings(CDV_VrimLineFillSettings& settings);
+// Copies every setting of the source; the destination keeps its own working box.
+void CopyLineFillSettings(CDV_VrimLineFillSettings& destination, const CDV_VrimLineFillSettings& source);
 
 // A new line-fill object for the object (the caller owns it), or null. The box is the object's
 // bounds, or the reference object's when one is given and m_bOwnBounds is 0; it is stored in the

@@ -5,6 +5,7 @@
 
 #include "document/CDV_SubpathDraw.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -224,6 +225,18 @@ bool DrawPathPreviewColored(CDV_VrimPathPreviewParams& params, const CDV_VrimOut
   for (CDV_VrimObject* object : params.objects)
     if (CDV_VrimObject* shown = object->ResolveLinkedObject(0, copies))
       shown->Draw(&context, flags, fillColor, strokeColor);
+  EndPreviewFit(context, savedFactor);
+  return true;
+}
+
+bool DrawPathCommandPreview(CDV_VrimPathPreviewParams& params, const CDV_VrimPathCommand* command,
+                            CDV_DrawContext& context, const DV_RECT& rect)
+{
+  double savedFactor = 1.0;
+  if (command == nullptr || !BeginPreviewFit(params, context, rect, false, false, savedFactor))
+    return false;
+  context.SetColor(kRed);
+  DrawPathCommand(*command, &context);
   EndPreviewFit(context, savedFactor);
   return true;
 }

@@ -16,6 +16,7 @@ class CDV_Color;
 class CDV_DrawContext;
 class CDV_VrimObject;
 class CDV_VrimOutputContext;
+class CDV_VrimPathCommand;
 class CDV_VrimSubpath;
 
 // One tile of a tiled cut as the overlay reads it (display pixels).
@@ -78,6 +79,10 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
 bool DrawPathPreviewColored(CDV_VrimPathPreviewParams& params, const CDV_VrimOutputContext* copies,
                             CDV_DrawContext& context, const DV_RECT& rect, uint32_t flags, const CDV_Color* fillColor,
                             const CDV_Color* strokeColor);
+// Fits to the objects (never to the tile layout; the axis scales stay) and lets the path command
+// draw itself in red over them. Nothing for an empty list or no command; false then.
+bool DrawPathCommandPreview(CDV_VrimPathPreviewParams& params, const CDV_VrimPathCommand* command,
+                            CDV_DrawContext& context, const DV_RECT& rect);
 // Fits to the objects (never to the tile layout; the axis scales stay) and strokes the subpath
 // in the colour (0x00BBGGRR).
 bool DrawSubpathPreview(CDV_VrimPathPreviewParams& params, const CDV_VrimSubpath* subpath, uint32_t color,

@@ -1,5 +1,8 @@
 #include "effects/CDV_VrimObjectTransformDialogs.h"
 
+#include <cmath>
+#include <memory>
+
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGlobals.h"
@@ -371,6 +374,317 @@ void CDV_VrimObjectRotateDialog::Apply(bool show)
     memory.m_dSkewAngle = skew;
 }
 
+// ------------------------------------------------------------------------------------- scale
+
+namespace {
+
+constexpr int kScaleUndoStringId = 4059;
+constexpr int kScaleBySizeStringId = 1188;
+constexpr int kScaleByPercentStringId = 1189;
+constexpr double kScaleSizeMinimum = 0.1;
+constexpr double kScaleSizeMaximum = 1000.0;
+constexpr double kScalePercentMinimum = 1.0;
+constexpr double kScalePercentMaximum = 1000.0;
+constexpr double kScalePercentStep = 5.0;
+
+bool ScaleStroke(CDV_VrimFxWorkspace* workspace)
+{
+    CDV_VrimFxSettingsStore* settings = workspace != nullptr ? workspace->GetFxSettings() : nullptr;
+    return settings != nullptr && settings->GetBool("scale_stroke", false);
+}
+
+}  // namespace
+
+CDV_VrimObjectScaleDialog::CDV_VrimObjectScaleDialog(CDV_VrimFxWorkspace* workspace)
+    : CDV_VrimObjectTransformDialog(workspace, kScaleUndoStringId, kVrimObjectScaleApplyTag)
+{
+}
+
+CDV_VrimObjectScaleDialog::~CDV_VrimObjectScaleDialog() = default;
+
+bool CDV_VrimObjectScaleDialog::AttachControls()
+{
+    AttachControl(kVrimObjectScaleKindTag, &m_comboScale);
+    AttachControl(kVrimObjectScaleWidthTag, &m_editW);
+    AttachControl(kVrimObjectScaleHeightTag, &m_editH);
+    AttachControl(kVrimObjectScaleKeepTag, &m_checkKeepProportions);
+    AttachControl(kVrimObjectScaleAllPagesTag, &m_checkApplyToAllPages);
+    AttachControl(kVrimObjectScaleEachTag, &m_checkApplyIndividually);
+    return true;
+}
+
+bool CDV_VrimObjectScaleDialog::InitControls()
+{
+    m_comboScale.ResetContent();
+    m_comboScale.AddStringId(kScaleBySizeStringId);
+    m_comboScale.AddStringId(kScaleByPercentStringId);
+    m_comboScale.SetCurSel(0);
+    return true;
+}
+
+std::vector<CDV_VrimObjectScaleDialog::InitialBounds> CDV_VrimObjectScaleDialog::RecordBounds(CDV_VrimSelection* selection)
+{
+    std::vector<InitialBounds> bounds;
+    if (selection == nullptr)
+        return bounds;
+    const double u = GetUnitsPerInch();
+    for (CDV_VrimObject* object : selection->GetObjects()) {
+        const CDV_Box2d& b = object->GetBounds();
+        bounds.push_back({object, b.minX / u, b.minY / u, (b.maxX - b.minX) / u, (b.maxY - b.minY) / u});
+    }
+    return bounds;
+}
+
+void CDV_VrimObjectScaleDialog::SetSizeUnits()
+{
+    CDV_VrimDocument* document = m_pWorkspace != nullptr ? m_pWorkspace->GetDocument() : nullptr;
+    const int64_t index = document != nullptr ? document->m_nMatUnits : 0;
+    for (CDV_ControlEditBoxMeasure* field : {&m_editW, &m_editH}) {
+        if (index >= 0 && index <= 2) {
+            const MoveUnitRow& row = kMoveUnitRows[index];
+            field->SetUnit(row.unit, false);
+            field->AttachSpinArrows(kScaleSizeMinimum, kScaleSizeMaximum, row.step);
+            m_dUnitFactor = row.factor;
+        } else {
+            field->SetUnit(kDV_MeasureInches, false);
+            m_dUnitFactor = 1.0;
+        }
+    }
+}
+
+void CDV_VrimObjectScaleDialog::DataToControls()
+{
+    CDV_VrimSelection* selection = GetSelection();
+    m_vInitialBounds = RecordBounds(selection);
+    if (selection != nullptr) {
+        selection->SnapshotTransforms();
+        selection->GetSize(m_dInitialW, m_dInitialH);
+        selection->GetPosition(m_dInitialX, m_dInitialY);
+    }
+    m_dCurrentW = m_dInitialW;
+    m_dCurrentH = m_dInitialH;
+    SetSizeUnits();
+    m_editW.SetDouble(0, 3, m_dInitialW * m_dUnitFactor);
+    m_editH.SetDouble(0, 3, m_dInitialH * m_dUnitFactor);
+    const CDV_VrimTransformDialogMemory& memory = GetTransformDialogMemory();
+    m_nScaleKind = 0;
+    m_comboScale.SetCurSel(memory.m_nScaleKind == 1 ? 1 : 0);
+    ChangeKind(memory.m_nScaleKind == 1 ? 1 : 0);
+    m_checkKeepProportions.SetCheck(memory.m_bScaleKeepProportions);
+}
+
+bool CDV_VrimObjectScaleDialog::ReadBox(CDV_ControlEditBoxMeasure& box, double& value)
+{
+    return ReadMeasureField(box, m_nScaleKind == 1 ? 1.0 : m_dUnitFactor, value);
+}
+
+void CDV_VrimObjectScaleDialog::ChangeKind(int64_t kind)
+{
+    if (kind == m_nScaleKind)
+        return;
+    double w = 0.0, h = 0.0;
+    const bool readW = ReadBox(m_editW, w), readH = ReadBox(m_editH, h);
+    const bool keep = m_checkKeepProportions.GetCheck() != 0;
+    if (kind == 1) {
+        double pw = readW && m_dInitialW > 0 ? w / m_dUnitFactor / m_dInitialW * 100.0 : 100.0;
+        double ph = readH && m_dInitialH > 0 ? h / m_dUnitFactor / m_dInitialH * 100.0 : 100.0;
+        if (keep)
+            ph = pw;
+        for (CDV_ControlEditBoxMeasure* field : {&m_editW, &m_editH}) {
+            field->SetUnit(kDV_MeasurePercent, false);
+            field->AttachSpinArrows(kScalePercentMinimum, kScalePercentMaximum, kScalePercentStep);
+        }
+        m_editW.SetDouble(0, 3, pw);
+        m_editH.SetDouble(0, 3, ph);
+        m_dLastPercentW = pw;
+        m_dLastPercentH = ph;
+    } else {
+        const double sw = m_dUnitFactor * m_dInitialW * (readW ? w : 100.0) / 100.0;
+        const double sh = m_dUnitFactor * m_dInitialH * (readH ? h : 100.0) / 100.0;
+        SetSizeUnits();
+        m_editW.SetDouble(0, 3, sw);
+        m_editH.SetDouble(0, 3, sh);
+        m_dLastSizeW = sw;
+        m_dLastSizeH = sh;
+    }
+    m_nScaleKind = kind;
+}
+
+bool CDV_VrimObjectScaleDialog::OnEditEnd(int64_t id)
+{
+    const bool width = id == kVrimObjectScaleWidthTag;
+    if (!width && id != kVrimObjectScaleHeightTag)
+        return false;
+    CDV_ControlEditBoxMeasure& field = width ? m_editW : m_editH;
+    CDV_ControlEditBoxMeasure& other = width ? m_editH : m_editW;
+    double value = 0.0;
+    if (!ReadBox(field, value))
+        return true;
+    const bool percent = m_nScaleKind == 1;
+    field.SetDouble(0, percent ? 2 : 3, value);
+    (width ? (percent ? m_dLastPercentW : m_dLastSizeW) : (percent ? m_dLastPercentH : m_dLastSizeH)) = value;
+    if (m_checkKeepProportions.GetCheck() == 0)
+        return true;
+    if (percent) {
+        other.SetDouble(0, 2, value);
+        (width ? m_dLastPercentH : m_dLastPercentW) = value;
+        return true;
+    }
+    const double edited = width ? m_dInitialW : m_dInitialH;
+    const double across = width ? m_dInitialH : m_dInitialW;
+    if (m_checkApplyIndividually.GetCheck() != 0 || !(edited > 0))
+        return true;
+    // The aspect of the selection as it was when the window opened.
+    const double shown = m_dUnitFactor * (value / m_dUnitFactor * across) / edited;
+    other.SetDouble(0, 3, shown);
+    (width ? m_dLastSizeH : m_dLastSizeW) = shown;
+    return true;
+}
+
+int64_t CDV_VrimObjectScaleDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
+{
+    if (edited == nullptr)
+        return 0;
+    if (edited == m_editW.GetNativePeer())
+        return OnEditEnd(kVrimObjectScaleWidthTag) ? 1 : 0;
+    if (edited == m_editH.GetNativePeer())
+        return OnEditEnd(kVrimObjectScaleHeightTag) ? 1 : 0;
+    return 0;
+}
+
+int64_t CDV_VrimObjectScaleDialog::OnStepper(int64_t id, int64_t step)
+{
+    CDV_ControlEditBox* field =
+        id == kVrimObjectScaleWidthTag ? &m_editW : id == kVrimObjectScaleHeightTag ? &m_editH : nullptr;
+    if (field == nullptr)
+        return 0;
+    field->Step(step);
+    return OnEditEnd(id) ? 1 : 0;
+}
+
+int64_t CDV_VrimObjectScaleDialog::OnCommand(int64_t id, int64_t* result)
+{
+    if (id == kVrimObjectScaleKindTag) {
+        ChangeKind(m_comboScale.GetCurSel() == 1 ? 1 : 0);
+        return 1;
+    }
+    if (id == kVrimObjectScaleKeepTag || id == kVrimObjectScaleAllPagesTag || id == kVrimObjectScaleEachTag)
+        return 1;  // read when the change is applied
+    return CDV_VrimObjectTransformDialog::OnCommand(id, result);
+}
+
+void CDV_VrimObjectScaleDialog::ApplyEach(const std::vector<InitialBounds>& bounds, double percentW,
+                                          double percentH, double sizeW, double sizeH, bool keep)
+{
+    for (const InitialBounds& b : bounds) {
+        double w = m_nScaleKind == 1 ? percentW / 100.0 * b.width : sizeW;
+        double h = m_nScaleKind == 1 ? percentH / 100.0 * b.height : sizeH;
+        if (!(w > 0))
+            w = b.width;
+        if (!(h > 0))
+            h = b.height;
+        b.object->SetKeepAspectRatio(keep, false);
+        b.object->SetSize(w, h);
+        b.object->SetPosition(b.left, b.top);
+    }
+}
+
+void CDV_VrimObjectScaleDialog::Apply(bool show)
+{
+    CDV_VrimSelection* selection = GetSelection();
+    if (selection == nullptr)
+        return;
+    const bool keep = m_checkKeepProportions.GetCheck() != 0;
+    const bool percent = m_nScaleKind == 1;
+    double a = 0.0, b = 0.0;
+    const bool readA = ReadBox(m_editW, a), readB = ReadBox(m_editH, b);
+    CDV_VrimTransformDialogMemory& memory = GetTransformDialogMemory();
+    memory.m_nScaleKind = m_nScaleKind;
+    memory.m_bScaleKeepProportions = keep;
+    if (m_checkApplyIndividually.GetCheck() != 0) {
+        double pw = readA ? a : m_dLastPercentW, ph = readB ? b : m_dLastPercentH;
+        double sw = readA ? a / m_dUnitFactor : 0.0, sh = readB ? b / m_dUnitFactor : 0.0;
+        if (keep && percent) {
+            // The percentage that changed more since the last Apply leads both.
+            const double lead = std::fabs(pw - m_dLastPercentW) >= std::fabs(ph - m_dLastPercentH) ? pw : ph;
+            pw = ph = lead;
+            m_editW.SetDouble(0, 2, lead);
+            m_editH.SetDouble(0, 2, lead);
+            m_dLastPercentW = m_dLastPercentH = lead;
+        } else if (keep) {
+            m_editW.SetDouble(0, 3, sw * m_dUnitFactor);
+            m_editH.SetDouble(0, 3, sh * m_dUnitFactor);
+            m_dLastSizeW = sw * m_dUnitFactor;
+            m_dLastSizeH = sh * m_dUnitFactor;
+        }
+        ApplyEach(m_vInitialBounds, pw, ph, sw, sh, keep);
+    } else {
+        double w = percent ? (readA ? a : 0.0) / 100.0 * m_dInitialW : (readA ? a / m_dUnitFactor : 0.0);
+        double h = percent ? (readB ? b : 0.0) / 100.0 * m_dInitialH : (readB ? b / m_dUnitFactor : 0.0);
+        if (!(w > 0))
+            w = m_dInitialW;
+        if (!(h > 0))
+            h = m_dInitialH;
+        memory.m_dScaleWidth = w;
+        memory.m_dScaleHeight = h;
+        for (CDV_VrimObject* object : selection->GetObjects())
+            object->SetKeepAspectRatio(keep, false);
+        selection->Resize(keep, ScaleStroke(m_pWorkspace), w, h);
+        selection->MoveTo(m_dInitialX, m_dInitialY);
+    }
+    selection->GetSize(m_dCurrentW, m_dCurrentH);
+    if (percent) {
+        m_editW.SetDouble(0, 2, m_dInitialW > 0 ? m_dCurrentW / m_dInitialW * 100.0 : 100.0);
+        m_editH.SetDouble(0, 2, m_dInitialH > 0 ? m_dCurrentH / m_dInitialH * 100.0 : 100.0);
+    } else if (m_checkApplyIndividually.GetCheck() == 0) {
+        m_editW.SetDouble(0, 3, m_dCurrentW * m_dUnitFactor);
+        m_editH.SetDouble(0, 3, m_dCurrentH * m_dUnitFactor);
+    }
+    if (show)
+        ShowChanges();
+}
+
+void CDV_VrimObjectScaleDialog::EndWithCode(int64_t code)
+{
+    CDV_VrimDocument* document = m_pWorkspace != nullptr ? m_pWorkspace->GetDocument() : nullptr;
+    CDV_VrimPage* current = m_pWorkspace != nullptr ? m_pWorkspace->GetCurrentPage() : nullptr;
+    if (code == kDV_EndOK && m_pUndoAction != nullptr && document != nullptr && ReadObjectChangeCounter(false) != 0 &&
+        m_checkApplyToAllPages.GetCheck() != 0) {
+        // Every other page's top-level objects take the same change, in the same undo step.
+        const bool keep = m_checkKeepProportions.GetCheck() != 0;
+        const bool each = m_checkApplyIndividually.GetCheck() != 0;
+        double a = 0.0, b = 0.0;
+        const bool readA = ReadBox(m_editW, a), readB = ReadBox(m_editH, b);
+        const double fw = m_dInitialW > 0 ? m_dCurrentW / m_dInitialW : 1.0;
+        const double fh = m_dInitialH > 0 ? m_dCurrentH / m_dInitialH : 1.0;
+        for (CDV_VrimPage* page : document->m_vecPages) {
+            CDV_VrimSelection* selection = page != nullptr ? page->GetSelection() : nullptr;
+            if (page == nullptr || page == current || selection == nullptr)
+                continue;
+            page->SelectAll(true);
+            if (selection->IsEmpty())
+                continue;
+            selection->SnapshotTransforms();
+            if (each) {
+                ApplyEach(RecordBounds(selection), readA ? a : m_dLastPercentW, readB ? b : m_dLastPercentH,
+                          readA ? a / m_dUnitFactor : 0.0, readB ? b / m_dUnitFactor : 0.0, keep);
+            } else {
+                double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
+                selection->GetPosition(x, y);
+                selection->GetSize(w, h);
+                for (CDV_VrimObject* object : selection->GetObjects())
+                    object->SetKeepAspectRatio(keep, false);
+                selection->Resize(keep, ScaleStroke(m_pWorkspace), w * fw, h * fh);
+                selection->MoveTo(x, y);
+            }
+            selection->AddTransformUndoItems(m_pUndoAction);
+            selection->ClearSnapshotFlag();
+            selection->ApplyToObjects(0);
+        }
+    }
+    CDV_VrimObjectTransformDialog::EndWithCode(code);
+}
+
 // ---------------------------------------------------------------------------------- showing
 
 void DeclareObjectTransformWindows()
@@ -378,6 +692,21 @@ void DeclareObjectTransformWindows()
     DeclareObjectMoveWindowController();
     DeclareNativeControllerClass(kVrimObjectRotateControllerName, CDV_ControllerKind::Window);
     DeclareNativeControllerClass(kVrimObjectScaleControllerName, CDV_ControllerKind::Window);
+}
+
+CDV_VrimObjectScaleDialog* NewObjectScaleDialog(CDV_VrimFxWorkspace* workspace)
+{
+    return workspace != nullptr ? new CDV_VrimObjectScaleDialog(workspace) : nullptr;
+}
+
+int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
+                       void* parent)
+{
+    std::unique_ptr<CDV_VrimObjectScaleDialog> owned(dialog);
+    if (owned == nullptr || workspace == nullptr || workspace->GetCurrentPage() == nullptr)
+        return 0;
+    DeclareObjectTransformWindows();
+    return owned->DoModal(instance, kVrimObjectScaleControllerName, parent, kVrimObjectScaleDialogId, nullptr);
 }
 
 int64_t ShowObjectTransformDialog(bool rotate, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,

@@ -119,26 +119,17 @@ public:
     // Two convex outlines are summed in linear time by merging their edges (the same polygon
     // Clipper's MinkowskiSum gives, from another start point). With fillDents an outline whose
     // only dents are rounding steps of up to 0.01 in counts as its convex hull (the polygon then
-    // differs from Clipper's by up to that much). With convolution any other pair of outlines
-    // that turn round once is summed as Clipper sums it, but with only the edge-pair
-    // quadrilaterals near the outlines' convolution (where the outer boundary lies) in the union:
-    // the same polygon as Clipper's for almost every pair, otherwise one within a tenth of a unit
-    // (Clipper rounds crossings of nearly parallel sides by the order it meets all its corners
-    // in), at a fraction of the cost. Any other pair goes to Clipper.
+    // differs from Clipper's by up to that much, and never lies inside it). Any other pair goes to
+    // Clipper.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> MinkowskiNfp(
         const CDV_VrimObjectUtilsNest_ObjectClipper& a, const CDV_VrimObjectUtilsNest_ObjectClipper& b,
-        bool linearWhenConvex = true, bool fillDents = false, bool convolution = false);
+        bool linearWhenConvex = true, bool fillDents = false);
     // The Clipper paths MinkowskiNfp turns into its polygon (safe on any thread: it makes no
     // object); false when an outline is empty or Clipper fails. Only the outer boundary is the
     // same whichever way the sum was made.
     static bool MinkowskiSolution(const CDV_VrimObjectUtilsNest_ObjectClipper& a,
                                   const CDV_VrimObjectUtilsNest_ObjectClipper& b, bool linearWhenConvex,
-                                  bool fillDents, bool convolution, ClipperLib::Paths& solution);
-    // The sum MinkowskiSolution makes with convolution: false (and no paths) when an outline has
-    // fewer than three points or no area, turns straight back at a point, does not turn round
-    // exactly once, or has a coordinate beyond 2^28 scaled units.
-    static bool ConvolutionSolution(const CDV_VrimObjectUtilsNest_ObjectClipper& a,
-                                    const CDV_VrimObjectUtilsNest_ObjectClipper& b, ClipperLib::Paths& solution);
+                                  bool fillDents, ClipperLib::Paths& solution);
     // The polygon of smallest signed area among the paths, moved by b's first point.
     static std::vector<CDV_VrimObjectUtilsNest_ObjectClipper*> NfpFromSolution(
         const ClipperLib::Paths& solution, const CDV_VrimObjectUtilsNest_ObjectClipper& b);
@@ -298,16 +289,10 @@ public:
     // Outer no-fit polygons of two convex outlines are summed in linear time (see MinkowskiNfp).
     bool m_bLinearConvexNfp = true;
     // Outlines whose only dents are rounding steps of up to 0.01 in are summed as their convex
-    // hulls too: several times faster on hulls of curved shapes, but arrangements then differ
-    // from Clipper's sums where positions tie.
-    bool m_bFillRoundingDents = false;
-    // Outer no-fit polygons of other outlines are summed with the quadrilaterals near their
-    // convolution only (see MinkowskiNfp): Clipper's polygons, or within a tenth of a unit. Off by
-    // default: Clipper's own sum of the same quadrilaterals in another order differs in about one
-    // pair in a hundred too, so no smaller union can give its polygons for every pair, and on
-    // large sets (1,000 parts) those few differences move later parts. Up to a few hundred parts
-    // the arrangements have come out the same, in well under half the time.
-    bool m_bConvolutionNfp = false;
+    // hulls too. The hull holds the outline, so parts keep at least their spacing; arrangements
+    // differ from Clipper's sums where positions tie. On the benchmark's 200 mixed parts (fit 10)
+    // a pass takes 0.46 s instead of 3.5 s with the same parts placed.
+    bool m_bFillRoundingDents = true;
     // Threads that compute the outer no-fit polygons of an attempt (0: one per core). Results and
     // their order do not depend on it.
     int64_t m_nNfpThreads = 0;
@@ -351,5 +336,5 @@ private:
     int64_t m_nNfpReusePoints = 0;
     // The records (by identity) and sum options the kept polygons were computed from.
     std::map<int64_t, CDV_VrimNestPolygon> m_NfpReuseRecords;
-    std::tuple<bool, bool, bool> m_NfpReuseOptions{true, false, false};
+    std::pair<bool, bool> m_NfpReuseOptions{true, true};
 };

@@ -188,7 +188,7 @@ void CDV_VrimObjectUtilsNest::CheckNfpReuse(const Part& sheet, const std::vector
     for (const Part* part : parts)
         if (part)
             add(*part);
-    const std::tuple<bool, bool, bool> options{m_bLinearConvexNfp, m_bFillRoundingDents, m_bConvolutionNfp};
+    const std::pair<bool, bool> options{m_bLinearConvexNfp, m_bFillRoundingDents};
     bool same = options == m_NfpReuseOptions;
     for (auto it = records.begin(); same && it != records.end(); ++it)
     {
@@ -318,8 +318,7 @@ void CDV_VrimObjectUtilsNest::ComputeNfps(const std::vector<NestNfpPair>& pairs)
                     return;
                 if (turnedPairs[i].first && !pairs[i].m_pKey->m_bInside)
                     solved[i] = Part::MinkowskiSolution(*turnedPairs[i].first, *turnedPairs[i].second,
-                                                        m_bLinearConvexNfp, m_bFillRoundingDents, m_bConvolutionNfp,
-                                                        solutions[i])
+                                                        m_bLinearConvexNfp, m_bFillRoundingDents, solutions[i])
                                     ? 1
                                     : 2;
                 if (reports && m_progressHook && static_cast<int64_t>(i + 1) % step == 0)

@@ -181,377 +181,6 @@ ClipperLib::Path NfpConvexSum(const ClipperLib::Path& p, const ClipperLib::Path&
     return clean;
 }
 
-// A ring prepared for the convolution: repeated points dropped, counter-clockwise, with its edge
-// vectors and the sign of the turn at each point (1 left, -1 right, 0 straight on).
-struct NfpConvolutionRing
-{
-    ClipperLib::Path points;
-    std::vector<ClipperLib::IntPoint> edges;  // edges[i] runs from points[i] to points[i + 1]
-    std::vector<int> turns;                   // turns[i] at points[i], from edges[i - 1] to edges[i]
-};
-
-// Coordinates up to this size keep every cross product of two edge vectors within 64 bits.
-constexpr NfpInt kNfpConvolutionRange = NfpInt(1) << 28;
-
-int64_t NfpCross(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& v)
-{
-    return u.X * v.Y - u.Y * v.X;
-}
-
-bool NfpSameDirection(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& v)
-{
-    return NfpCross(u, v) == 0 && u.X * v.X + u.Y * v.Y > 0;
-}
-
-// The direction d strictly inside the counter-clockwise turn from u to v (less than half a turn).
-bool NfpStrictlyBetween(const ClipperLib::IntPoint& u, const ClipperLib::IntPoint& d, const ClipperLib::IntPoint& v)
-{
-    return NfpCross(u, d) > 0 && NfpCross(d, v) > 0;
-}
-
-// False when the ring cannot be convolved safely: fewer than three points, coordinates out of
-// range, a point where the ring turns straight back, no area, or a ring that does not turn round
-// exactly once.
-bool NfpPrepareConvolutionRing(const ClipperLib::Path& in, NfpConvolutionRing& ring)
-{
-    ClipperLib::Path& out = ring.points;
-    out.clear();
-    for (const ClipperLib::IntPoint& p : in)
-    {
-        if (p.X > kNfpConvolutionRange || p.X < -kNfpConvolutionRange || p.Y > kNfpConvolutionRange ||
-            p.Y < -kNfpConvolutionRange)
-            return false;
-        if (out.empty() || !(out.back() == p))
-            out.push_back(p);
-    }
-    while (out.size() > 1 && out.back() == out.front())
-        out.pop_back();
-    const size_t n = out.size();
-    if (n < 3)
-        return false;
-    const double area = ClipperLib::Area(out);
-    if (area == 0.0)
-        return false;
-    if (area < 0.0)
-        std::reverse(out.begin(), out.end());
-    ring.edges.resize(n);
-    for (size_t i = 0; i < n; ++i)
-        ring.edges[i] = ClipperLib::IntPoint(out[(i + 1) % n].X - out[i].X, out[(i + 1) % n].Y - out[i].Y);
-    ring.turns.resize(n);
-    double turning = 0.0;
-    for (size_t i = 0; i < n; ++i)
-    {
-        const ClipperLib::IntPoint& u = ring.edges[(i + n - 1) % n];
-        const ClipperLib::IntPoint& v = ring.edges[i];
-        const int64_t cross = NfpCross(u, v);
-        const int64_t dot = u.X * v.X + u.Y * v.Y;
-        if (cross == 0 && dot < 0)
-            return false;
-        ring.turns[i] = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
-        turning += std::atan2(static_cast<double>(cross), static_cast<double>(dot));
-    }
-    return std::fabs(turning - 2.0 * 3.141592653589793) < 1.0;
-}
-
-// Adds the convolution segments at the corners of one ring: at each corner that turns, the
-// edges of the other ring whose direction lies within the corner's turn (taken counter-clockwise
-// from its smaller end), each as its two end points moved by the corner. A direction equal to
-// that first end counts when firstIncluded, one equal to the last end otherwise.
-struct NfpSegment
-{
-    ClipperLib::IntPoint a;
-    ClipperLib::IntPoint b;
-};
-
-void NfpEdgesAtCorners(const NfpConvolutionRing& corners, const NfpConvolutionRing& other, bool firstIncluded,
-                       std::vector<NfpSegment>& segments)
-{
-    const size_t n = corners.points.size();
-    const size_t m = other.points.size();
-    for (size_t i = 0; i < n; ++i)
-    {
-        if (corners.turns[i] == 0)
-            continue;
-        // The turn runs counter-clockwise from `from` to `to` (backward at a right turn).
-        const bool left = corners.turns[i] > 0;
-        const ClipperLib::IntPoint& from = left ? corners.edges[(i + n - 1) % n] : corners.edges[i];
-        const ClipperLib::IntPoint& to = left ? corners.edges[i] : corners.edges[(i + n - 1) % n];
-        const ClipperLib::IntPoint& end = firstIncluded ? from : to;
-        const ClipperLib::IntPoint& c = corners.points[i];
-        for (size_t j = 0; j < m; ++j)
-        {
-            const ClipperLib::IntPoint& d = other.edges[j];
-            if (!NfpStrictlyBetween(from, d, to) && !NfpSameDirection(end, d))
-                continue;
-            const ClipperLib::IntPoint& a = other.points[j];
-            const ClipperLib::IntPoint& b = other.points[(j + 1) % m];
-            segments.push_back({ClipperLib::IntPoint(c.X + a.X, c.Y + a.Y), ClipperLib::IntPoint(c.X + b.X, c.Y + b.Y)});
-        }
-    }
-}
-
-// The segments of the convolution of two rings, each as its two end points. The outer boundary
-// of the Minkowski sum lies on these segments. Where an edge of q has the direction of an edge
-// of p, q counts as turned a little further counter-clockwise.
-void NfpConvolutionSegments(const NfpConvolutionRing& p, const NfpConvolutionRing& q,
-                            std::vector<NfpSegment>& segments)
-{
-    NfpEdgesAtCorners(p, q, true, segments);
-    NfpEdgesAtCorners(q, p, false, segments);
-}
-
-// Segments filed in the square cells of a grid that their box, grown by the reach, touches.
-class NfpSegmentGrid
-{
-public:
-    NfpSegmentGrid(const std::vector<NfpSegment>& segments, NfpInt reach) : m_segments(segments), m_reach(reach)
-    {
-        if (segments.empty())
-            return;
-        m_minX = m_maxX = segments.front().a.X;
-        m_minY = m_maxY = segments.front().a.Y;
-        for (const NfpSegment& segment : segments)
-            for (const ClipperLib::IntPoint& p : {segment.a, segment.b})
-            {
-                m_minX = std::min(m_minX, p.X);
-                m_maxX = std::max(m_maxX, p.X);
-                m_minY = std::min(m_minY, p.Y);
-                m_maxY = std::max(m_maxY, p.Y);
-            }
-        m_minX -= reach;
-        m_minY -= reach;
-        m_maxX += reach;
-        m_maxY += reach;
-        // At most about 48 cells a side.
-        m_cell = std::max<NfpInt>(32, std::max(m_maxX - m_minX, m_maxY - m_minY) / 48 + 1);
-        m_columns = static_cast<size_t>((m_maxX - m_minX) / m_cell + 1);
-        const size_t rows = static_cast<size_t>((m_maxY - m_minY) / m_cell + 1);
-        m_start.assign(m_columns * rows + 1, 0);
-        // Counted first, then filed.
-        for (int pass = 0; pass < 2; ++pass)
-        {
-            std::vector<uint32_t> next;
-            if (pass == 1)
-            {
-                for (size_t c = 1; c < m_start.size(); ++c)
-                    m_start[c] += m_start[c - 1];
-                m_items.resize(m_start.back());
-                next.assign(m_start.begin(), m_start.end() - 1);
-            }
-            for (size_t k = 0; k < segments.size(); ++k)
-            {
-                const NfpSegment& segment = segments[k];
-                const size_t x0 = Column(std::min(segment.a.X, segment.b.X) - reach);
-                const size_t x1 = Column(std::max(segment.a.X, segment.b.X) + reach);
-                const size_t y0 = Row(std::min(segment.a.Y, segment.b.Y) - reach);
-                const size_t y1 = Row(std::max(segment.a.Y, segment.b.Y) + reach);
-                for (size_t y = y0; y <= y1; ++y)
-                    for (size_t x = x0; x <= x1; ++x)
-                    {
-                        const size_t cell = y * m_columns + x;
-                        if (pass == 0)
-                            ++m_start[cell + 1];
-                        else
-                            m_items[next[cell]++] = static_cast<uint32_t>(k);
-                    }
-            }
-        }
-    }
-
-    // True when a segment passes within the reach of the point.
-    bool Near(const ClipperLib::IntPoint& p) const
-    {
-        return ForEachNear(p, [](size_t) { return true; });
-    }
-
-    // Calls visit(k) for each segment k within the reach of the point until it answers true;
-    // answers whether it did.
-    template <typename Visit>
-    bool ForEachNear(const ClipperLib::IntPoint& p, Visit visit) const
-    {
-        if (m_start.empty() || p.X < m_minX || p.X > m_maxX || p.Y < m_minY || p.Y > m_maxY)
-            return false;
-        const size_t cell = Row(p.Y) * m_columns + Column(p.X);
-        const double reach2 = static_cast<double>(m_reach) * static_cast<double>(m_reach);
-        for (uint32_t i = m_start[cell]; i < m_start[cell + 1]; ++i)
-        {
-            const uint32_t k = m_items[i];
-            const ClipperLib::IntPoint& a = m_segments[k].a;
-            const ClipperLib::IntPoint& b = m_segments[k].b;
-            const double dx = static_cast<double>(b.X - a.X);
-            const double dy = static_cast<double>(b.Y - a.Y);
-            const double px = static_cast<double>(p.X - a.X);
-            const double py = static_cast<double>(p.Y - a.Y);
-            const double length2 = dx * dx + dy * dy;
-            const double t = length2 > 0.0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
-            const double ex = px - t * dx;
-            const double ey = py - t * dy;
-            if (ex * ex + ey * ey <= reach2 && visit(static_cast<size_t>(k)))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    size_t Column(NfpInt x) const { return static_cast<size_t>((std::clamp(x, m_minX, m_maxX) - m_minX) / m_cell); }
-    size_t Row(NfpInt y) const { return static_cast<size_t>((std::clamp(y, m_minY, m_maxY) - m_minY) / m_cell); }
-
-    const std::vector<NfpSegment>& m_segments;
-    NfpInt m_reach;
-    NfpInt m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
-    NfpInt m_cell = 1;
-    size_t m_columns = 0;
-    std::vector<uint32_t> m_start;  // cell c holds m_items[m_start[c]] up to m_items[m_start[c + 1]]
-    std::vector<uint32_t> m_items;
-};
-
-// Edge-pair quadrilaterals with a corner this close to the convolution (scaled units) take part
-// in the union.
-constexpr NfpInt kNfpConvolutionReach = 40;
-
-// The Minkowski sum of the two paths as Clipper's MinkowskiSum makes it (the union of the
-// quadrilaterals that every edge of the path sweeps along every edge of the pattern), with only
-// the quadrilaterals near the convolution in the union. The outer boundary lies on the
-// convolution, so it stays as it is; the quadrilaterals deep inside only cost time. So that
-// Clipper rounds crossings near the boundary as it does with all of them, a strip far to the
-// right carries a corner at the height of every quadrilateral corner, and is dropped from the
-// result. False when the paths are not fit for it (the caller then asks Clipper for the sum).
-bool NfpConvolutionSum(const ClipperLib::Path& pattern, const ClipperLib::Path& path, ClipperLib::Paths& solution)
-{
-    NfpConvolutionRing p;
-    NfpConvolutionRing q;
-    if (!NfpPrepareConvolutionRing(pattern, p) || !NfpPrepareConvolutionRing(path, q))
-        return false;
-    std::vector<NfpSegment> segments;
-    segments.reserve(2 * (p.points.size() + q.points.size()));
-    NfpConvolutionSegments(p, q, segments);
-    if (segments.empty())
-        return false;
-    const size_t n = pattern.size();
-    const size_t m = path.size();
-    auto corner = [&pattern, &path, n, m](size_t i, size_t j) {
-        return ClipperLib::IntPoint(path[i % m].X + pattern[j % n].X, path[i % m].Y + pattern[j % n].Y);
-    };
-    // Corner (i, j) is path[i] + pattern[j], as in Clipper; near when within the reach of a
-    // convolution segment.
-    const NfpSegmentGrid grid(segments, kNfpConvolutionReach);
-    std::vector<uint8_t> near(n * m, 0);
-    NfpInt left = corner(0, 0).X;
-    NfpInt right = left;
-    NfpInt top = corner(0, 0).Y;
-    NfpInt bottom = top;
-    for (size_t i = 0; i < m; ++i)
-        for (size_t j = 0; j < n; ++j)
-        {
-            const ClipperLib::IntPoint c = corner(i, j);
-            near[i * n + j] = grid.Near(c) ? 1 : 0;
-            left = std::min(left, c.X);
-            right = std::max(right, c.X);
-            top = std::min(top, c.Y);
-            bottom = std::max(bottom, c.Y);
-        }
-    // Quadrilateral sides that pass near an end of a convolution segment without a corner near
-    // it: nearPatternEdge[i * n + j] for pattern edge j at path point i, nearPathEdge[i * n + j]
-    // for path edge i at pattern point j.
-    std::vector<NfpSegment> patternEdges(n);
-    std::vector<NfpSegment> pathEdges(m);
-    for (size_t j = 0; j < n; ++j)
-        patternEdges[j] = {pattern[j], pattern[(j + 1) % n]};
-    for (size_t i = 0; i < m; ++i)
-        pathEdges[i] = {path[i], path[(i + 1) % m]};
-    const NfpSegmentGrid patternGrid(patternEdges, kNfpConvolutionReach);
-    const NfpSegmentGrid pathGrid(pathEdges, kNfpConvolutionReach);
-    std::vector<uint8_t> nearPatternEdge(n * m, 0);
-    std::vector<uint8_t> nearPathEdge(n * m, 0);
-    ClipperLib::Path ends;
-    ends.reserve(2 * segments.size());
-    for (const NfpSegment& segment : segments)
-    {
-        ends.push_back(segment.a);
-        ends.push_back(segment.b);
-    }
-    std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
-    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    for (const ClipperLib::IntPoint& c : ends)
-    {
-        for (size_t i = 0; i < m; ++i)
-            patternGrid.ForEachNear(ClipperLib::IntPoint(c.X - path[i].X, c.Y - path[i].Y), [&](size_t j) {
-                nearPatternEdge[i * n + j] = 1;
-                return false;
-            });
-        for (size_t j = 0; j < n; ++j)
-            pathGrid.ForEachNear(ClipperLib::IntPoint(c.X - pattern[j].X, c.Y - pattern[j].Y), [&](size_t i) {
-                nearPathEdge[i * n + j] = 1;
-                return false;
-            });
-    }
-    // Every height a corner has, lowest first.
-    std::vector<NfpInt> heights;
-    if (bottom - top < static_cast<NfpInt>(16 * n * m))
-    {
-        std::vector<uint8_t> used(static_cast<size_t>(bottom - top) + 1, 0);
-        for (size_t i = 0; i < m; ++i)
-            for (size_t j = 0; j < n; ++j)
-                used[static_cast<size_t>(path[i].Y + pattern[j].Y - top)] = 1;
-        for (size_t y = 0; y < used.size(); ++y)
-            if (used[y])
-                heights.push_back(top + static_cast<NfpInt>(y));
-    }
-    else
-    {
-        for (size_t i = 0; i < m; ++i)
-            for (size_t j = 0; j < n; ++j)
-                heights.push_back(path[i].Y + pattern[j].Y);
-        std::sort(heights.begin(), heights.end());
-        heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    }
-    if (heights.size() < 2)
-        return false;
-    try
-    {
-        ClipperLib::Clipper clipper;
-        ClipperLib::Path quad(4);
-        for (size_t i = 0; i < m; ++i)
-            for (size_t j = 0; j < n; ++j)
-            {
-                const size_t i1 = (i + 1) % m;
-                const size_t j1 = (j + 1) % n;
-                if (!near[i * n + j] && !near[i1 * n + j] && !near[i1 * n + j1] && !near[i * n + j1] &&
-                    !nearPatternEdge[i * n + j] && !nearPatternEdge[i1 * n + j] && !nearPathEdge[i * n + j] &&
-                    !nearPathEdge[i * n + j1])
-                    continue;
-                quad[0] = corner(i, j);
-                quad[1] = corner(i + 1, j);
-                quad[2] = corner(i + 1, j + 1);
-                quad[3] = corner(i, j + 1);
-                if (!ClipperLib::Orientation(quad))
-                    ClipperLib::ReversePath(quad);
-                clipper.AddPath(quad, ClipperLib::ptSubject, true);
-            }
-        const NfpInt stripLeft = right + 1000;
-        ClipperLib::Path strip;
-        strip.reserve(heights.size() + 2);
-        for (size_t k = 0; k < heights.size(); ++k)
-            strip.emplace_back(stripLeft + static_cast<NfpInt>(k % 2) * 3, heights[k]);
-        strip.emplace_back(stripLeft + 10, heights.back());
-        strip.emplace_back(stripLeft + 10, heights.front());
-        clipper.AddPath(strip, ClipperLib::ptSubject, true);
-        if (!clipper.Execute(ClipperLib::ctUnion, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero))
-            return false;
-    }
-    catch (...)
-    {
-        solution.clear();
-        return false;
-    }
-    solution.erase(std::remove_if(solution.begin(), solution.end(),
-                                  [right](const ClipperLib::Path& ring) {
-                                      return ring.empty() || ring.front().X > right;
-                                  }),
-                   solution.end());
-    return !solution.empty();
-}
-
 // The two paths whose sum is the outer no-fit polygon of b around a: a's outline and b's
 // outline turned through half a turn, both scaled.
 void NfpSumPaths(const Part& a, const Part& b, ClipperLib::Path& pattern, ClipperLib::Path& path)
@@ -604,8 +233,7 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::RectangleNfp(const Par
 }
 
 bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, const Part& b, bool linearWhenConvex,
-                                                              bool fillDents, bool convolution,
-                                                              ClipperLib::Paths& solution)
+                                                              bool fillDents, ClipperLib::Paths& solution)
 {
     solution.clear();
     const CDV_VrimNestPolygon* bOutline = b.GetOutline();
@@ -624,9 +252,6 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, con
         solution.push_back(NfpConvexSum(convexA, convexB));
         return true;
     }
-    if (convolution && NfpConvolutionSum(pattern, path, solution))
-        return true;
-    solution.clear();
     try
     {
         ClipperLib::MinkowskiSum(pattern, path, solution, true);
@@ -637,21 +262,6 @@ bool CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiSolution(const Part& a, con
         return false;
     }
     return true;
-}
-
-bool CDV_VrimObjectUtilsNest_ObjectClipper::ConvolutionSolution(const Part& a, const Part& b,
-                                                                ClipperLib::Paths& solution)
-{
-    solution.clear();
-    if (!a.GetOutline() || !b.GetOutline())
-        return false;
-    ClipperLib::Path pattern;
-    ClipperLib::Path path;
-    NfpSumPaths(a, b, pattern, path);
-    if (NfpConvolutionSum(pattern, path, solution))
-        return true;
-    solution.clear();
-    return false;
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::NfpFromSolution(const ClipperLib::Paths& solution,
@@ -682,11 +292,10 @@ std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::NfpFromSolution(const 
 }
 
 std::vector<Part*> CDV_VrimObjectUtilsNest_ObjectClipper::MinkowskiNfp(const Part& a, const Part& b,
-                                                                        bool linearWhenConvex, bool fillDents,
-                                                                        bool convolution)
+                                                                        bool linearWhenConvex, bool fillDents)
 {
     ClipperLib::Paths solution;
-    if (!MinkowskiSolution(a, b, linearWhenConvex, fillDents, convolution, solution))
+    if (!MinkowskiSolution(a, b, linearWhenConvex, fillDents, solution))
         return {};
     return NfpFromSolution(solution, b);
 }
@@ -814,7 +423,7 @@ bool CDV_VrimObjectUtilsNest::ComputeTurnedNfp(const NestNfpKey& key, const Part
     else
     {
         polygons = solution ? Part::NfpFromSolution(*solution, *b)
-                            : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents, m_bConvolutionNfp);
+                            : Part::MinkowskiNfp(*a, *b, m_bLinearConvexNfp, m_bFillRoundingDents);
         if (polygons.empty())
             return false;
         const double aArea = std::fabs(a->GetArea());

@@ -1,5 +1,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 
+#include "foundation/CDV_LogFile.h"
+
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -58,7 +60,63 @@ bool CDV_VrimAppFolders::LoadConfig()
   if (m_Folders[kDV_AppFolderEditionData].IsEmpty() ||
       !file.SetChildPath(kDV_ConfigFileName, m_Folders[kDV_AppFolderEditionData]))
     return false;
-  return ReadConfigFile(file, m_Config);
+  if (ReadConfigFile(file, m_Config))
+    return true;
+  if (file.FileExists())
+    WriteProgramLog(GetProgramLog(), "The configuration file %s cannot be read; its settings are not used",
+                    file.GetPathString().c_str());
+  return false;
+}
+
+namespace {
+
+// Makes the folder when nothing is there; true when a folder is there afterwards. An empty
+// location has nothing to make.
+bool MakeFolder(CDV_Path& folder)
+{
+  if (folder.IsEmpty())
+    return true;
+  if (folder.FolderExists())
+    return true;
+  return folder.CreateFolderIfMissing() && folder.FolderExists();
+}
+
+} // namespace
+
+bool CDV_VrimAppFolders::CreateFolders()
+{
+  bool all = true;
+  CDV_Path assetsParent;
+  m_Folders[kDV_AppFolderAssets].GetFolder(assetsParent);
+  for (CDV_Path* folder : {&assetsParent, &m_Folders[kDV_AppFolderAssets], &m_Folders[kDV_AppFolderDTest]})
+    all = MakeFolder(*folder) && all;
+
+  CDV_Path& root = m_Folders[kDV_AppFolderUserRoot];
+  if (root.IsEmpty() || !MakeFolder(root))
+    return false;
+  CDV_Path& logs = m_Folders[kDV_AppFolderLogs];
+  if (!logs.SetChildPath("Logs", root) || !MakeFolder(logs))
+    all = false;
+
+  static constexpr int kWorkingFolders[] = {
+      kDV_AppFolderMyProjects,       kDV_AppFolderMyDesigns,        kDV_AppFolderMyFonts,
+      kDV_AppFolderMyPatterns,       kDV_AppFolderMyMats,           kDV_AppFolderDesignDownloads,
+      kDV_AppFolderPatternDownloads, kDV_AppFolderFontDownloads,    kDV_AppFolderProjectDownloads,
+      kDV_AppFolderShop1Downloads,   kDV_AppFolderShop2Downloads,   kDV_AppFolderData,
+      kDV_AppFolderFavorites,        kDV_AppFolderEditionData,      kDV_AppFolderPrefs,
+      kDV_AppFolderRecovery,         kDV_AppFolderPens,             kDV_AppFolderGradients,
+      kDV_AppFolderLineStyles,       kDV_AppFolderPresets,          kDV_AppFolderCutPlugins,
+      kDV_AppFolderSpool};
+  for (int index : kWorkingFolders)
+    all = MakeFolder(m_Folders[index]) && all;
+  return all;
+}
+
+bool CDV_VrimAppFolders::Prepare()
+{
+  CreateFolders();
+  LoadConfig();
+  return true;
 }
 
 CDV_VrimAppFolders* GetAppFolders(const void* owner)

@@ -68,8 +68,18 @@ public:
   const CDV_Path& GetFolder(int index) const;
 
   // Reads "VrimConfig.dat" in the edition's data folder into the configuration record; false
-  // (the record as it was) when it cannot be read.
+  // (the record as it was) when it cannot be read. A file that is there but cannot be read or
+  // parsed is noted in the program log.
   bool LoadConfig();
+
+  // Creates the working folders that are missing: the folder holding member 0, member 0 and
+  // member 23 (failures count but the work goes on); then the user data root (when it cannot be
+  // had nothing further is made and the answer is false); member 4 becomes "Logs" in the root;
+  // then the members 5 to 9, 14 to 19, 22, 10 to 13, 24, 27 to 29, 32 and 36 in that order.
+  // True when every one of them exists afterwards. Empty locations are passed over.
+  bool CreateFolders();
+  // CreateFolders, then LoadConfig; always true.
+  bool Prepare();
 
   const void* GetOwner() const { return m_pOwner; }
 

@@ -6,6 +6,7 @@
 
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimOnlineAccountSession.h"
 
 namespace {
 
@@ -24,7 +25,26 @@ std::string& PageAddress(EDV_OnlinePage page)
   return page == EDV_OnlinePage::Tutorials ? s_tutorials : s_support;
 }
 
+std::string& ServerAddress(EDV_OnlineServer server)
+{
+  static std::string s_addresses[3];
+  return s_addresses[static_cast<int>(server)];
+}
+
 }  // namespace
+
+const std::string& GetOnlineServerAddress(EDV_OnlineServer server)
+{
+  return ServerAddress(server);
+}
+
+bool SetOnlineServerAddress(EDV_OnlineServer server, const std::string& address)
+{
+  if (!address.empty() && !CDV_VrimOnlineAccountSession::IsAllowedServerBase(address))
+    return false;
+  ServerAddress(server) = address;
+  return true;
+}
 
 const std::string& GetOnlinePageAddress(EDV_OnlinePage page)
 {
@@ -87,6 +107,12 @@ bool LoadOnlineSettings(const char* path)
     SetOnlinePageAddress(EDV_OnlinePage::Tutorials, it->second);
   if (auto it = values.find("support_page"); it != values.end())
     SetOnlinePageAddress(EDV_OnlinePage::Support, it->second);
+  const std::pair<const char*, EDV_OnlineServer> servers[] = {{"update_server", EDV_OnlineServer::Update},
+                                                              {"updates_page", EDV_OnlineServer::UpdatesPage},
+                                                              {"advert_server", EDV_OnlineServer::Advert}};
+  for (const auto& [key, server] : servers)
+    if (auto it = values.find(key); it != values.end())
+      SetOnlineServerAddress(server, it->second);
   return true;
 }
 

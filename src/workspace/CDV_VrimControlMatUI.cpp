@@ -1,4 +1,5 @@
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimMatFrameTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -708,6 +709,11 @@ void CDV_VrimControlMatUI::ComposeOverScene(int64_t flags)
   m_bSelectionBufferStale = true;
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
+  // The crop tool's rectangle over the scene while the tool is current.
+  DV_REALRECT crop;
+  auto* cropTool = m_nToolKind == kDV_ToolCrop ? dynamic_cast<CDV_VrimCropFrameSource*>(GetTool(kDV_ToolCrop)) : nullptr;
+  if (cropTool && cropTool->GetCropRect(crop))
+    DrawCropFrame(*m_Buffers[kDV_MatBufferScreen], crop);
   DrawRulers();
   DrawRulerCursorMarks(false);
   InvalidateAll();

@@ -113,6 +113,10 @@ public:
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
   virtual void SetStatusText(const std::string& text) { (void)text; }
   virtual void OnMatKeyReleased() {}
+  // The zoom tools changed the document's zoom: the footer shows the new value.
+  virtual void RefreshZoomDisplay() {}
+  // The ruler tool's segment (inches) for the footer's read-out.
+  virtual void ShowMeasurement(double x1, double y1, double x2, double y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
   // Workspace services of the tools (undo through the document's history by default).
   CDV_VrimDocument* GetUndoDocument() override { return GetMatDocument(); }
   // Deletes the selected objects of the current page as one undo step (4010), recorded only

@@ -47,6 +47,26 @@ struct SDV_MediaReadState
 
 }  // namespace
 
+namespace {
+
+CDV_VrimMediaMeasuringCheck& MediaMeasuringCheck()
+{
+  static CDV_VrimMediaMeasuringCheck check;
+  return check;
+}
+
+}  // namespace
+
+void SetMediaMeasuringCheck(CDV_VrimMediaMeasuringCheck check)
+{
+  MediaMeasuringCheck() = std::move(check);
+}
+
+bool CanCutterMeasureMedia(CDV_VrimCutter* cutter)
+{
+  return cutter != nullptr && MediaMeasuringCheck() && MediaMeasuringCheck()(cutter);
+}
+
 bool DeclareCustomMatSizeWindow()
 {
   return DeclareNativeControllerClass(kVrimCustomMatSizeLayout, CDV_ControllerKind::Window);
@@ -114,7 +134,7 @@ bool CDV_VrimCustomMatSizeDialog::OnInitDialog()
 bool CDV_VrimCustomMatSizeDialog::CanReadMedia() const
 {
   return m_pWorkspace != nullptr && m_pWorkspace->GetDocument() != nullptr &&
-         (m_fnReadMedia || GetWorkspaceCutter() != nullptr);
+         (m_fnReadMedia || CanCutterMeasureMedia(GetWorkspaceCutter()));
 }
 
 void CDV_VrimCustomMatSizeDialog::SetFieldRanges()

@@ -61,7 +61,8 @@ public:
   void ChangeUnit();
   // Reads the media size from the cutter (see the header comment); the fields show it.
   void ReadMediaSize();
-  // Whether the cutter can be asked (a document and a cutter are there).
+  // Whether the cutter can be asked: a document is there and the current cutter can measure the
+  // loaded media (or a reader was given).
   bool CanReadMedia() const;
 
   // The unit factor of a unit index (0 inches 1, 1 centimetres 2.54, 2 millimetres 25.4).
@@ -111,3 +112,10 @@ private:
 
 // Declares the window's controller class with the window layer.
 bool DeclareCustomMatSizeWindow();
+
+// Whether a cutter can measure the loaded media: the device layer knows which of its devices
+// answer the media size; the application fills this at start. Without it no cutter can, and the
+// window offers no reading.
+using CDV_VrimMediaMeasuringCheck = std::function<bool(CDV_VrimCutter* cutter)>;
+void SetMediaMeasuringCheck(CDV_VrimMediaMeasuringCheck check);
+bool CanCutterMeasureMedia(CDV_VrimCutter* cutter);

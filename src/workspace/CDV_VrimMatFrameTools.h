@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "ui/CDV_DrawContext.h"
+
 // The distortion tool's envelope.
 class CDV_VrimDistortFrameSource
 {
@@ -15,13 +17,17 @@ public:
   virtual int64_t GetDistortHandleSize() = 0;
   // The corner being dragged, 1 to 4; 0 none.
   virtual int GetActiveDistortCorner() = 0;
+  // The tool was chosen: the envelope is laid over the selection (unless a distortion runs).
+  virtual void BeginOnSelection() {}
 };
 
-// The crop tool's handles.
+// The crop tool's rectangle and handles.
 class CDV_VrimCropFrameSource
 {
 public:
   virtual ~CDV_VrimCropFrameSource() = default;
+  // The crop rectangle (inches, normalised); false while the tool has none.
+  virtual bool GetCropRect(DV_REALRECT& rect) { (void)rect; return false; }
   // The side of the handle squares (view pixels).
   virtual int64_t GetCropHandleSize() = 0;
   // The handle being dragged: 1 top-left, 2 top centre, 3 top-right, 4 right centre,

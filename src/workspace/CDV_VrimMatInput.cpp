@@ -10,6 +10,7 @@
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimMatFrameTools.h"
 
 namespace {
 
@@ -116,6 +117,10 @@ bool CDV_VrimControlMatUI::SetTool(int32_t kind, bool reset)
   } else {
     if (CDV_VrimToolUI* tool = GetTool(kind))
       m_pCurrentTool = tool;
+    // The distortion tool lays its envelope over the selection when it is chosen.
+    if (kind == kDV_ToolDistort)
+      if (auto* distort = dynamic_cast<CDV_VrimDistortFrameSource*>(m_pCurrentTool))
+        distort->BeginOnSelection();
     m_nTextState = kToolTextState[kind];
     SetCursorKind(kToolCursor[kind], false);
   }

@@ -4,6 +4,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
@@ -204,6 +205,63 @@ int CDV_VrimPathSplitter::SplitSegments(CDV_VrimObject* source, CDV_VrimPathList
     }
   }
   return kVrimSplitDone;
+}
+
+bool CDV_VrimPathSplitter::UnjoinSegments(CDV_VrimObject* object)
+{
+  if (!object)
+    return false;
+  bool changed = false;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    changed = UnjoinSegments(object->GetChild(i)) || changed;
+  if (object->GetChildCount() > 0 || object->m_nKind != kVrimKindShape)
+    return changed;
+  CDV_VrimPathList& list = object->GetOwnPathList();
+  CDV_VrimPathList pieces;
+  bool split = false;
+  for (int64_t s = 0; s < list.GetSubpathCount(); ++s)
+  {
+    const CDV_VrimSubpath* subpath = list.GetSubpath(s);
+    if (!subpath)
+      continue;
+    SDV_Walk walk = WalkOf(*subpath);
+    Points& p = walk.points;
+    size_t i = 0;
+    while (i < p.size() && !p[i]->IsAnchor())
+      ++i;
+    // A closed subpath without its closing point: the segment back to the first node counts.
+    if (walk.closed && !walk.closingRepeat && i < p.size() && p.size() >= 2)
+      p.push_back(p[i]);
+    std::vector<std::pair<size_t, size_t>> segments;
+    for (size_t from = i; from + 1 < p.size();)
+    {
+      const size_t end = SegmentEnd(p, from);
+      if (end == 0)
+        return changed;
+      segments.emplace_back(from, end);
+      from = end;
+    }
+    if (segments.size() < 2)
+    {
+      WritePoints(pieces, Points(subpath->m_vecPoints.begin(), subpath->m_vecPoints.end()), walk.closed);
+      continue;
+    }
+    split = true;
+    for (const auto& [from, end] : segments)
+      WritePoints(pieces, Points(p.begin() + static_cast<std::ptrdiff_t>(from),
+                                 p.begin() + static_cast<std::ptrdiff_t>(end) + 1),
+                  false);
+  }
+  if (!split)
+  {
+    pieces.Clear();
+    return changed;
+  }
+  list.Clear();
+  pieces.MoveSubpathsTo(&list);
+  object->RecomputeBoundsFromPaths();
+  ++g_nChangeCount;
+  return true;
 }
 
 int CDV_VrimPathSplitter::SplitAtNodes(CDV_VrimObject* source, CDV_VrimPathList& list)

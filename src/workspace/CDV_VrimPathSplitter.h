@@ -32,6 +32,12 @@ public:
   // closed subpath is its first node, not a node of its own).
   static bool HasTwoSelectedNodes(const CDV_VrimPathList& list);
 
+  // Unjoin: every subpath of the object (and of the shapes below it) with two or more segments
+  // becomes one open subpath per segment, in the same object; a closed subpath gives its closing
+  // segment too. Subpaths of one segment stay as they are. Whether anything was split; a curve
+  // without its three points leaves that object as it was.
+  static bool UnjoinSegments(CDV_VrimObject* object);
+
   // The shapes made, in order (segments; or pieces 1, 2 and, when there is one, 0); the caller
   // owns them from now on.
   std::vector<CDV_VrimObject*> TakeResults();

@@ -10,6 +10,8 @@ bool DeclarePropSectionWindow()
 CDV_VrimPropertiesSectionWindow4::CDV_VrimPropertiesSectionWindow4(std::unique_ptr<CDV_VrimPropertiesSectionHost> host)
     : m_pHost(std::move(host))
 {
+  // A tool window of the main window once the main window adopts it.
+  m_bChildWindow = 1;
 }
 
 CDV_VrimPropertiesSectionWindow4::~CDV_VrimPropertiesSectionWindow4() = default;
@@ -34,9 +36,9 @@ int64_t CDV_VrimPropertiesSectionWindow4::OnSize(int64_t width, int64_t height)
 
 bool CDV_VrimPropertiesSectionWindow4::OnClose()
 {
-  if (m_pHost && m_pHost->LastPaneHoldsSection())
-    m_pHost->DockLastSection();
   ShowWindow(false);
+  if (m_pHost)
+    m_pHost->OnWindowClosed();
   return true;
 }
 

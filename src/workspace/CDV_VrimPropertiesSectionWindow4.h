@@ -1,6 +1,7 @@
 // The property section window: a floating window holding one section popped out of the property
 // side bar. Its content is the side bar's host view for that section, reached through the host
-// interface below (the side bar provides it).
+// interface below (the side bar provides it). The window is a tool window of the main window;
+// closing it hides it and never deletes it.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
   // (state 0), the side bar laid out and redrawn.
   virtual bool LastPaneHoldsSection() = 0;
   virtual void DockLastSection() = 0;
+  // The window was closed: the entry it shows is marked inactive and the strip redrawn (the
+  // entry stays floating; its icon shows the window again).
+  virtual void OnWindowClosed() {}
 };
 
 class CDV_VrimPropertiesSectionWindow4 : public CDV_Dialog
@@ -44,18 +48,24 @@ public:
   bool OnInitDialog() override;
   // The host view takes the whole content; its last pane ends at the window's bottom.
   int64_t OnSize(int64_t width, int64_t height) override;
-  // Closing docks the section back into the side bar and hides the window; true.
+  // Closing only hides the window (it is never deleted): the host hears of it; true.
   bool OnClose() override;
+  // A host in place of the present one (the side bar binds a section's window to its list).
+  void SetHost(std::unique_ptr<CDV_VrimPropertiesSectionHost> host) { m_pHost = std::move(host); }
   // A different object: the change hook first (new, old), then it is kept.
   void SetShownObject(CDV_VrimObject* object);
   // Told when the shown object changes; nothing here.
   virtual void OnShownObjectChanged(CDV_VrimObject* shown, CDV_VrimObject* previous) { (void)shown, (void)previous; }
 
   CDV_VrimObject* GetShownObject() const { return m_pShown; }
+  // Whether the main window took the window as its tool window.
+  bool IsAdopted() const { return m_bAdopted; }
+  void SetAdopted(bool adopted) { m_bAdopted = adopted; }
   CDV_VrimPropertiesSectionHost* GetHost() const { return m_pHost.get(); }
 
 private:
   int m_nFlag = 1;
+  bool m_bAdopted = false;
   CDV_VrimObject* m_pShown = nullptr;  // not owned
   std::unique_ptr<CDV_VrimPropertiesSectionHost> m_pHost;
   CDV_String m_strName;

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "export/CDV_VrimExportDialog.h"
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -60,4 +61,16 @@ bool CDV_VrimSaveFileUI::GetFilterPattern(int64_t index, CDV_String& pattern) co
 bool CDV_VrimSaveFileUI::SaveInBackground(const CDV_Path& path, int64_t index)
 {
   return m_pWorkspace != nullptr && m_pWorkspace->SaveProjectInBackground(path, 2 * index + 1);
+}
+
+bool CDV_VrimSaveFileUI::ExportFile(const CDV_Path& path, int64_t value, int64_t index)
+{
+  if (m_pWorkspace == nullptr)
+    return false;
+  CDV_VrimExportChoice choice;
+  choice.m_bConfirmed = true;
+  choice.m_nCode = value;
+  choice.m_Path = path;
+  choice.m_nFlags = 2 * index + 1;
+  return m_pWorkspace->ExportWithOptions(choice);
 }

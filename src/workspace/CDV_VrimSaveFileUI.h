@@ -34,6 +34,9 @@ public:
   bool GetFilterPattern(int64_t index, CDV_String& pattern) const;
   // Saves the project to the path in the background with the flag word 2n + 1.
   bool SaveInBackground(const CDV_Path& path, int64_t index);
+  // Exports the current page to the path as the export panel's file type `value` would, with the
+  // flag word 2n + 1 (the workspace's ExportWithOptions); false without a workspace.
+  bool ExportFile(const CDV_Path& path, int64_t value, int64_t index);
 
   CDV_FileDialogParams* GetParams() const { return m_pParams.get(); }
 

@@ -398,10 +398,23 @@ bool CDV_VrimToolUI_Text::MoveCaret(int how)
     return true;
   hooks.moveCaret(text, how);
   UpdateCaret(text);
-  if (hooks.takeStyleAtCaret)
-    hooks.takeStyleAtCaret(text);
+  SetTextStyle(text);
   Redraw();
   return true;
+}
+
+void CDV_VrimToolUI_Text::SetTextStyle(CDV_VrimObject* text)
+{
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (text && hooks.takeStyleAtCaret)
+    hooks.takeStyleAtCaret(text);
+}
+
+bool CDV_VrimToolUI_Text::GetNotesPartPair(double& x, double& y) const
+{
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  CDV_VrimDocument* document = GetDocument();
+  return document && hooks.getInsertionPoint && hooks.getInsertionPoint(document, x, y);
 }
 
 bool CDV_VrimToolUI_Text::Copy()

@@ -45,6 +45,13 @@ public:
   bool OnRightArrowKey() override { return MoveCaret(1); }
   bool OnUpArrowKey() override { return MoveCaret(2); }
   bool OnDownArrowKey() override { return MoveCaret(3); }
+  // The other names of the caret keys.
+  bool OnKeyLeft() { return OnLeftArrowKey(); }
+  bool OnKeyRight() { return OnRightArrowKey(); }
+  // The shared text settings take the style at the text's caret (nothing without a text).
+  void SetTextStyle(CDV_VrimObject* text);
+  // The document's text origin (inches), where typing starts a new text; false without one.
+  bool GetNotesPartPair(double& x, double& y) const;
   // The edited text's chosen characters, highlighted.
   void DrawOverlay(CDV_DrawContext* context) override;
   // With one text selected, its chosen characters go to the clipboard as plain text.

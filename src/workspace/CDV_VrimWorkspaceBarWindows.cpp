@@ -7,6 +7,8 @@
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimPropertiesParentView.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
@@ -78,8 +80,36 @@ void CDV_VrimWorkspaceDialog::SetZoomAt(double zoom, double x, double y)
 bool CDV_VrimWorkspaceDialog::CreatePropertyPanel()
 {
   CDV_VrimPropertiesUI4* properties = GetProperties();
-  if (properties == nullptr || properties->AreSectionsInitialised())
+  CDV_VrimPropSideBarUI* bar = GetPropSideBar();
+  if (properties == nullptr || bar == nullptr || properties->AreSectionsInitialised())
     return false;
   Log("Properties");
+  m_pPropParentView = std::make_unique<CDV_VrimPropertiesParentView>(this, bar->GetList(0));
+  AttachControl(DV_FourCC("vhPr"), m_pPropParentView.get());
+  m_pPropSplitBar = std::make_unique<CDV_VrimControlPropertiesSplitBar>(this);
+  AttachControl(DV_FourCC("uPsp"), m_pPropSplitBar.get());
+  // The strip shows the seven entries (without a window the entries are arranged all the same).
+  if (!AttachControl(DV_FourCC("uPrb"), bar))
+    bar->OnInit();
   return properties->InitSections();
+}
+
+void CDV_VrimWorkspaceDialog::OnPropertyPanelResized(int64_t moved)
+{
+  if (moved == 0)
+    return;
+  // The mat and the bars over and under it end at the split bar; the panel starts after it.
+  auto moveEdges = [this](int64_t tag, int64_t dLeft, int64_t dRight) {
+    CDV_Control* view = GetWindowView(tag);
+    DV_RECT frame;
+    if (view == nullptr || !view->GetFrame(frame))
+      return;
+    frame.left += dLeft;
+    frame.right += dRight;
+    view->SetFrame(frame);
+  };
+  for (const int64_t tag : {DV_FourCC("uPgs"), DV_FourCC("uPjb"), DV_FourCC("uPgb")})
+    moveEdges(tag, 0, -moved);
+  moveEdges(DV_FourCC("bPgm"), -moved, -moved);
+  moveEdges(DV_FourCC("vhPr"), -moved, 0);
 }

@@ -9,6 +9,9 @@
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Menu.h"
+#include "document/CDV_VrimDocument.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
@@ -79,6 +82,42 @@ void CDV_VrimWorkspaceDialog::MoveWindowViewEdges(int64_t tag, int64_t dTop, int
   frame.top += dTop;
   frame.bottom += dBottom;
   view->SetFrame(frame);
+}
+
+void CDV_VrimWorkspaceDialog::MoveWindowViewLeft(int64_t tag, int64_t dLeft)
+{
+  CDV_Control* view = GetWindowView(tag);
+  DV_RECT frame;
+  if (view == nullptr || !view->GetFrame(frame))
+    return;
+  frame.left += dLeft;
+  view->SetFrame(frame);
+}
+
+void CDV_VrimWorkspaceDialog::RefreshMatZoom(bool nudge)
+{
+  CDV_VrimDocument* document = GetDocument();
+  CDV_VrimControlMatUI* mat = GetMatView();
+  if (document == nullptr || mat == nullptr)
+    return;
+  if (nudge)
+    mat->SetZoom(false, document->m_dZoom * 1.01);
+  mat->SetZoom(true, document->m_dZoom);
+}
+
+void CDV_VrimWorkspaceDialog::ApplyUiScale(double scale)
+{
+  if (!m_pToolsPanel || !(scale > 0.0))
+    return;
+  DV_RECT before, after;
+  m_pToolsPanel->GetWindowRect(before);
+  m_pToolsPanel->SetScale(scale);
+  m_pToolsPanel->GetWindowRect(after);
+  const int64_t gained = after.Width() - before.Width();
+  for (const int64_t tag : {DV_FourCC("uPgs"), DV_FourCC("uPjb"), DV_FourCC("uPgb")})
+    MoveWindowViewLeft(tag, gained);
+  RelayoutAfterBarChange();
+  RefreshMatZoom(true);
 }
 
 int64_t CDV_VrimWorkspaceDialog::GetWindowViewHeight(int64_t tag) const

@@ -140,6 +140,11 @@ class CDV_VrimSelection;
 // Whether a selected object holds an open subpath of two or more points (something to close or
 // join).
 bool SelectionHoldsOpenSubpath(CDV_VrimSelection* selection);
+// The interface language of a Help > Language item ("mlDE" "DE" ... "mlZT" "ZH-HANT"); null for
+// any other code.
+const char* LanguageOfCommand(int64_t code);
+// Whether exactly one node is selected (the node a path can be broken at).
+bool CanBreakAtNode(CDV_VrimSelection* selection);
 
 // ---- the stacking order
 

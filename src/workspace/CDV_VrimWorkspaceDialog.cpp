@@ -19,11 +19,16 @@
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "online/CDV_VrimOnlineAccount.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimToolsUI.h"
+#include "document/CDV_VrimSelection.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesParentView.h"
 
 namespace {
 
@@ -32,6 +37,9 @@ constexpr int kVrimNoPrinterStringId = 3245;
 // A help page that could not be opened; the support page has its own text.
 constexpr int kVrimPageFailedId = 3031;
 constexpr int kVrimSupportPageFailedId = 3097;
+// The message after a change of the interface language.
+constexpr int kVrimLanguageTitleId = 3192;
+constexpr int kVrimLanguageTextId = 3193;
 
 // The desktop commands. Codes that are handled without an action here are listed too: the
 // switch reports them handled.
@@ -104,6 +112,17 @@ void CDV_VrimWorkspaceDialog::OnSelectionChanged(CDV_VrimSelection* selection, i
   CDV_VrimWorkspaceUI::OnSelectionChanged(selection, flags);
   if (m_pFooter)
     m_pFooter->OnSelectionChanged(selection);
+  ShowSelectionStatus(selection);
+  // The sections show the selection whether it is empty or not.
+  RefreshProperties();
+  CDV_VrimPropSideBarUI* bar = GetPropSideBar();
+  if (bar != nullptr && ApplicationSettings().GetBool("auto_prop_tabs"))
+  {
+    if (selection != nullptr && !selection->IsEmpty() && selection->AllObjectsAreTexts())
+      bar->ShowTextEntry(true);
+    else
+      bar->ShowDocumentOrPosSize(selection == nullptr || selection->IsEmpty());
+  }
 }
 
 void CDV_VrimWorkspaceDialog::RefreshFooterZoom()
@@ -195,9 +214,22 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (hooks.runOptions)
       hooks.runOptions(*this, 0);
   }
+  else if (code == DV_FourCC("mUpd"))
+  {
+    if (hooks.checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
+      hooks.checkForUpdates(*this);
+  }
   else if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
   {
     OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
+  }
+  else if (LanguageOfCommand(code) != nullptr)
+  {
+    SwitchLanguage(code);
+  }
+  else if (code == DV_FourCC("mBuy"))
+  {
+    OpenStoreCommand();
   }
   else if (code == DV_FourCC("mUsb"))
   {
@@ -238,6 +270,14 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
       ZoomToFit(0);
   }
+  else if (code == DV_FourCC("mWks"))
+  {
+    SaveWorkspace();
+  }
+  else if (code == DV_FourCC("mWkm"))
+  {
+    ManageWorkspaces();
+  }
   else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
   {
     ChooseOrientation(code);
@@ -246,10 +286,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   {
     ZoomToFit(0);
   }
-  // Mat sizes: one table for the command and the check mark.
-  else if (FindSizeCode(GetMatSizeTable(), code) != nullptr)
+  // Mat sizes: one table for the command and the check mark; "mSz5" the custom size window.
+  else if (code == kVrimMatSizeOtherCode || FindSizeCode(GetMatSizeTable(), code) != nullptr)
   {
-    OnMatSizeCommand(code);
+    ChooseMatSize(code);
   }
   // Material sizes: the table's and the custom size window.
   else if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
@@ -306,6 +346,23 @@ void CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
     ShowMessageBoxId(GetOwner(), 10000, page == EDV_OnlinePage::Support ? kVrimSupportPageFailedId : kVrimPageFailedId);
 }
 
+void CDV_VrimWorkspaceDialog::SwitchLanguage(int64_t code)
+{
+  const char* language = LanguageOfCommand(code);
+  const auto& load = GetWorkspaceShellHooks().loadLanguage;
+  if (language == nullptr || !load || !load(language))
+    return;
+  ApplicationSettings().m_sLanguageCode = language;
+  CDV_MessageBox box(GetOwner(), 1, nullptr, nullptr);
+  box.ShowId(kVrimLanguageTitleId, kVrimLanguageTextId);
+}
+
+void CDV_VrimWorkspaceDialog::OpenStoreCommand()
+{
+  if (CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1)))
+    GetOnline().OpenStore();
+}
+
 void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()
 {
   // Nothing is installed or run from here: the user is told what to do with the rules file.
@@ -359,7 +416,16 @@ int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
     welcome->SetWindowRect(DV_RECT{0, 0, width, height});
   m_nLastWidth = width;
   m_nLastHeight = height;
+  // The panel's split bar keeps within 300 of the strip (from 50 on a narrow window).
+  if (CDV_Control* strip = GetWindowView(DV_FourCC("uPrb")))
+  {
+    DV_RECT frame;
+    if (strip->GetFrame(frame))
+      m_nPropertyBarLeft = frame.left;
+  }
   m_nPropertyBarStart = PropertyBarStart(m_nPropertyBarLeft);
+  if (m_pPropSplitBar != nullptr)
+    m_pPropSplitBar->SetRangeForStrip(m_nPropertyBarStart, m_nPropertyBarLeft);
   return 1;
 }
 
@@ -430,7 +496,9 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
 {
   if (CDV_Menu* app = GetMenuById(9999))
   {
-    app->RemoveItem(DV_FourCC("mUpd"), false);  // no self-update
+    // No self-update: the item asks the installation's update server, when there is one.
+    if (!GetWorkspaceShellHooks().checkForUpdates || GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
+      app->RemoveItem(DV_FourCC("mUpd"), false);
   }
   if (CDV_Menu* window = GetMenuById(1006))
     window->RemoveItem(DV_FourCC("mWif"), false);
@@ -559,4 +627,7 @@ bool CDV_VrimWorkspaceDialog5::StartWorkspace()
 void CDV_VrimWorkspaceDialog5::FinishStartup()
 {
   Log("UI Done");
+  const double scale = ApplicationSettings().m_fUiScale;
+  if (scale != 1.0)
+    ApplyUiScale(scale);
 }

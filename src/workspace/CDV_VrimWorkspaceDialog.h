@@ -26,6 +26,8 @@ class CDV_VrimControlProjectBar;
 class CDV_VrimMenuButton;
 class CDV_VrimQuickbarUI;
 class CDV_VrimStatusBarUI;
+class CDV_VrimPropertiesParentView;
+class CDV_VrimControlPropertiesSplitBar;
 
 // The design library window as the main window reaches it: its window, and its fonts view, which
 // shows an entry of the font lists. The library fills it in; the main window does not own it.
@@ -57,6 +59,14 @@ inline constexpr uint8_t kVrimPreviewHidLibrary = 1;
 inline constexpr uint8_t kVrimPreviewHidStore = 2;
 inline constexpr uint8_t kVrimPreviewHidDownloads = 4;
 inline constexpr uint8_t kVrimPreviewHidPurchaseDownloads = 8;
+
+// The status bar field that tells about the selection.
+inline constexpr int kVrimSelectionStatusField = 1;
+
+// The selection's status text: "<name>: <w> x <h> <unit>" for one object ("1 object" for one
+// without a name), "<n> objects: <w> x <h> <unit>" for several (the size of their joint bounds),
+// empty for none; two decimals in inches, millimetres or centimetres by the document's units.
+std::string FormatSelectionStatus(CDV_VrimSelection* selection, int32_t units);
 
 class CDV_VrimWorkspaceDialog : public CDV_VrimWorkspaceUI
 {
@@ -159,7 +169,7 @@ public:
   static std::string GetMarkerFolder();
 
   // Export and the version-2 hand-over (CDV_VrimWorkspaceExport.cpp): the export panel with
-  // the command's value; its completion hands a confirmed choice to OnExportFileChosen and
+  // the command's value; its completion hands a confirmed choice to ExportWithOptions and
   // closes the panel. "m2s2" sends the current page to a running version-2 program.
   virtual void ShowExportDialog(int64_t value);
   void OnExport(int64_t argument) override { ShowExportDialog(argument); }
@@ -176,7 +186,8 @@ public:
   CDV_VrimToolsUI* GetToolsPanel() override;
   // The window's footer (a member of the window; its view comes from the main window's layout).
   CDV_VrimFooterUI* GetFooter() override;
-  // The shown footer section follows the selection.
+  // The shown footer section and the property sections follow the selection; with
+  // "auto_prop_tabs" on the side bar brings the fitting section forward.
   void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) override;
   // The footer's zoom section shows the zoom in force.
   void RefreshFooterZoom() override;
@@ -187,9 +198,16 @@ public:
   // Quickbar bar. The panes' views are put into their places by the window layer. Made once;
   // false when the window has no peer.
   virtual bool CreateBars();
-  // The property panel (start-up step "Properties"): the sections' views are loaded and bound
-  // to their side-bar entries. Once; false when it was made already.
+  // The property panel (start-up step "Properties"): the parent view, the split bar and the
+  // side-bar strip are bound to the window's views "vhPr", "uPsp" and "uPrb", the strip shows
+  // its seven entries, and the sections' views are loaded and bound to their entries. Once;
+  // false when it was made already.
   virtual bool CreatePropertyPanel();
+  CDV_VrimPropertiesParentView* GetPropParentView() const { return m_pPropParentView.get(); }
+  CDV_VrimControlPropertiesSplitBar* GetPropSplitBar() const { return m_pPropSplitBar.get(); }
+  // The panel's split bar moved by `moved` to the left: the mat gives (or takes) the width and
+  // the panel takes (or gives) it.
+  void OnPropertyPanelResized(int64_t moved) override;
   CDV_VrimQuickbarUI* GetQuickbar() const { return m_pQuickbar.get(); }
   CDV_VrimStatusBarUI* GetStatusBar() const { return m_pStatusBar.get(); }
   CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }
@@ -209,6 +227,8 @@ public:
   // panels and bars; the reverse shows the windows of the bits and every panel and bar.
   uint8_t HidePanelsForPreview() override;
   void ShowPanelsAfterPreview(uint8_t hiddenWindows) override;
+  // The property panel's views and the strip shown and switched on, or hidden and off.
+  void ShowPropertyPanel(bool show);
   // The library window's fonts view shows the entry (nothing without that window).
   void ShowFontInLibrary(int64_t index) override;
   // The library window's fonts view hears of the change; its answer, 0 without that window.
@@ -226,6 +246,26 @@ public:
   void BuildWorkspaceRecord(CDV_VrimWorkspaceRecord& record);
   // The saved records as items 6000 + i of the Window menu, after the layout items.
   void RebuildWorkspaceMenu();
+  // Window > Save Workspace: the name window; on OK a record of the present layout joins the
+  // saved ones (replacing one of the same name) and the menu lists it. The window's end code.
+  int64_t SaveWorkspace();
+  // Window > Manage Workspaces: the rename and delete window; the menu follows whatever it did.
+  int64_t ManageWorkspaces();
+  // The tools panel takes the interface scale; the mat, the project bar and the page bar give
+  // up the width it gained (or take what it gave back).
+  void ApplyUiScale(double scale);
+  // A mat size of the View menu: the table's size, or the custom size window for "mSz5".
+  void ChooseMatSize(int64_t code);
+  // Help > Language: the interface language of a language item ("mlDE" ... "mlZT"); when it
+  // loads, "lang_code" keeps it and the user is told it shows fully after the next start. Other
+  // codes, and languages the program lacks, change nothing.
+  void SwitchLanguage(int64_t code);
+  // Help > Design Store: the store window, only over a secure (HTTPS) store address.
+  void OpenStoreCommand();
+  // The status bar's second field tells what is selected and how large (FormatSelectionStatus
+  // in the document's unit); empty for no selection or no document. Meant to run on every
+  // selection change (CDV_VrimWorkspaceStatus.cpp).
+  void ShowSelectionStatus(CDV_VrimSelection* selection);
   // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
   // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
   // centred; the library window half as wide and 300 high from the main window's middle.
@@ -261,6 +301,8 @@ protected:
   std::unique_ptr<CDV_VrimControlPageBar> m_pPageBar;
   std::unique_ptr<CDV_VrimControlProjectBar> m_pProjectBar;
   std::unique_ptr<CDV_VrimMenuButton> m_pPageMenuButton;
+  std::unique_ptr<CDV_VrimPropertiesParentView> m_pPropParentView;
+  std::unique_ptr<CDV_VrimControlPropertiesSplitBar> m_pPropSplitBar;
   bool m_bToolbarShown = true;
   bool m_bStatusBarShown = true;
   bool m_bPageBarShown = true;
@@ -269,6 +311,10 @@ protected:
 private:
   // Moves a view's edges: its top and bottom by dTop and dBottom.
   void MoveWindowViewEdges(int64_t tag, int64_t dTop, int64_t dBottom);
+  // Moves a view's left edge by dLeft.
+  void MoveWindowViewLeft(int64_t tag, int64_t dLeft);
+  // The mat view takes the document's zoom again (through 1.01 times it when `nudge`).
+  void RefreshMatZoom(bool nudge);
   // The view's height; 0 without it.
   int64_t GetWindowViewHeight(int64_t tag) const;
   void ShowWindowView(int64_t tag, bool show);

@@ -6,6 +6,8 @@
 #include "online/CDV_VrimStoreDialog.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 namespace {
@@ -62,6 +64,7 @@ uint8_t CDV_VrimWorkspaceDialog::HidePanelsForPreview()
   for (CDV_Dialog* bar : m_pBars)
     if (bar != nullptr)
       bar->ShowWindow(false);
+  ShowPropertyPanel(false);
   return hidden;
 }
 
@@ -77,6 +80,19 @@ void CDV_VrimWorkspaceDialog::ShowPanelsAfterPreview(uint8_t hiddenWindows)
   for (CDV_Dialog* bar : m_pBars)
     if (bar != nullptr)
       bar->ShowWindow(true);
+  ShowPropertyPanel(true);
+  RefreshProperties();
+}
+
+void CDV_VrimWorkspaceDialog::ShowPropertyPanel(bool show)
+{
+  // The sections (but Hints) and the strip are off while hidden.
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    properties->EnableSections(show);
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+    bar->Enable(show);
+  for (const int64_t tag : {DV_FourCC("uPsp"), DV_FourCC("vhPr"), DV_FourCC("uPrb")})
+    ShowWindowView(tag, show);
 }
 
 void CDV_VrimWorkspaceDialog::ShowFontInLibrary(int64_t index)

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportDialog.h"
+#include "ui/CDV_MessageBox.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportImageSettings.h"
@@ -105,7 +106,7 @@ bool CDV_VrimWorkspaceUI::RunExportWindow(CDV_Dialog* dialog, const char* contro
   return dialog->DoModal(GetAppInstance(), controller, nullptr, kVrimExportOptionsDialogId, nullptr) == kDV_EndOK;
 }
 
-bool CDV_VrimWorkspaceUI::OnExportFileChosen(const CDV_VrimExportChoice& choice)
+bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
 {
   CDV_VrimExportImageSettings settings = RememberedExportSettings();
   settings.m_OutputPath = choice.m_Path;
@@ -115,6 +116,8 @@ bool CDV_VrimWorkspaceUI::OnExportFileChosen(const CDV_VrimExportChoice& choice)
   target.m_nFlags = static_cast<uint64_t>(choice.m_nFlags);
   target.m_Path = choice.m_Path;
   CDV_VrimWorkspaceExportHost host(*this);
+  // The direct roads write the chosen file here; a file they cannot write is reported.
+  bool written = true;
   switch (choice.m_nCode) {
     case kVrimExportCodeSvg:
     case kVrimExportCodePdf: {
@@ -143,19 +146,20 @@ bool CDV_VrimWorkspaceUI::OnExportFileChosen(const CDV_VrimExportChoice& choice)
       options.m_bRegMarks = settings.m_bRegMarks;
       options.m_bSelectionOnly = settings.m_bSelectionOnly;
       CDV_VrimRenderExport render;
-      if (render.Setup(GetDocument(), page, options))
-        render.WriteFcm(choice.m_Path);
+      written = render.Setup(GetDocument(), page, options) && render.WriteFcm(choice.m_Path);
       break;
     }
     case kVrimExportCodePlt:
-      ExportPlt(choice.m_Path);
+      written = ExportPlt(choice.m_Path) || m_bPltExportCancelled;
       break;
     case kVrimExportCodeGCode:
-      ExportGCode(choice.m_Path);
+      written = ExportGCode(choice.m_Path);
       break;
     default:
       break;
   }
+  if (!written)
+    ShowMessageBox(GetOwner(), "Export", "The file \"%s\" could not be written.", choice.m_Path.GetFileName().c_str());
   return true;
 }
 
@@ -182,7 +186,8 @@ bool CDV_VrimWorkspaceUI::ExportPlt(const CDV_Path& path)
     return false;
   CDV_VrimExportOptions options;
   InitDirectExportOptions(&options);
-  if (!RunPltOptionsWindow(&options))
+  m_bPltExportCancelled = !RunPltOptionsWindow(&options);
+  if (m_bPltExportCancelled)
     return false;
   CDV_VrimObjectExporterPlt exporter;
   return exporter.Export(GetDocument(), page, path, &options);
@@ -259,7 +264,7 @@ void CDV_VrimWorkspaceDialog::OnExportDialogResult(CDV_FileDialog* dialog)
   if (exportDialog != nullptr) {
     const CDV_VrimExportChoice choice = exportDialog->GetChoice();
     if (choice.m_bConfirmed)
-      OnExportFileChosen(choice);
+      ExportWithOptions(choice);
   }
   if (dialog != nullptr)
     dialog->Destroy();

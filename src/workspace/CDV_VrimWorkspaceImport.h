@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 class CDV_Path;
 class CDV_VrimObject;
@@ -25,6 +27,24 @@ constexpr int64_t kDV_PlaceAddMode2 = 0x1000;
 constexpr int kDV_PagedImportPdf = 0;
 constexpr int kDV_PagedImportMtc = 1;
 
+// Kinds of the items dragged from the design library onto the mat.
+constexpr int kDV_LibraryItemDesign = 3;
+constexpr int kDV_LibraryItemProject = 4;
+constexpr int kDV_LibraryItemShape = 5;
+
+// One item of a library drag: its kind and its file.
+struct SDV_LibraryDropItem
+{
+  int kind = 0;
+  std::string path;
+};
+
+// The placement flags of the dropped design at `index` of `count`: a single one starts a batch
+// at the drop point (257); of several, the first starts it (1281), the others follow it to the
+// right (1537), the mat being redrawn after the last only (513). Every design is placed as a
+// copy of the loaded one.
+int64_t LibraryDropPlacement(size_t index, size_t count);
+
 struct CDV_VrimWorkspaceImportHooks
 {
   // The number of pages of a PDF (kind 0) or MTC (kind 1) file.
@@ -39,6 +59,9 @@ struct CDV_VrimWorkspaceImportHooks
   // Import window: runs it modally (owned by `owner`) and gives the chosen file; false when
   // the user chose nothing.
   std::function<bool(void* owner, CDV_Path& chosen)> chooseImportFile;
+  // The items of a drag the design library started, by the token its drag carries (a token is
+  // taken once); false for a token the library does not know.
+  std::function<bool(uint64_t token, std::vector<SDV_LibraryDropItem>& items)> takeLibraryDrag;
 };
 
 // The one registry of the process.

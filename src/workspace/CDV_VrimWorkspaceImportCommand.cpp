@@ -5,11 +5,14 @@
 
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "workspace/CDV_VrimHintPages.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 void CDV_VrimWorkspaceUI::OnImport()
 {
+  ShowWorkspaceHint(*this, kVrimHintImport);
   CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
   CDV_Path path;
   if (!hooks.chooseImportFile || !hooks.chooseImportFile(GetParentHandle(), path) || path.IsEmpty())
@@ -24,7 +27,7 @@ void CDV_VrimWorkspaceUI::OnImport()
   }
   if (extension == "png")
   {
-    ImportImageFile(path);
+    ImportTracedPng(path, true);
     return;
   }
   for (const char* image : {"bmp", "gif", "jpg", "jpeg", "tiff", "tif"})

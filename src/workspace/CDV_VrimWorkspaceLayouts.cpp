@@ -3,6 +3,7 @@
 // coordinates, y growing downward.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -11,7 +12,10 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {
@@ -151,6 +155,16 @@ void CDV_VrimWorkspaceDialog::ApplyLayout(int64_t layout, bool reset)
   }
   LayoutWindows(reset);
   HideBarsSwitchedOff(*this);
+  // The basic layout keeps all sections in one group; the advanced one puts Layers and Hints in
+  // a group of their own.
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+  {
+    bar->DockAll();
+    if (layout == 0)
+      bar->FitLayout();
+    else
+      bar->ResetLayout();
+  }
   RefreshProperties();
 }
 
@@ -167,6 +181,11 @@ bool CDV_VrimWorkspaceDialog::ApplyWorkspaceRecord(int64_t index)
   settings.m_bMainWindowMaximised = record->m_bMainMaximised;
   LayoutWindows(true);
   HideBarsSwitchedOff(*this);
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+  {
+    bar->DockAll();
+    bar->RestoreLayout(*record);
+  }
   RefreshProperties();
   return true;
 }
@@ -200,6 +219,8 @@ void CDV_VrimWorkspaceDialog::BuildWorkspaceRecord(CDV_VrimWorkspaceRecord& reco
     GetWindowRect(main);
   record.m_Main = ToStored(main);
   record.m_bMainMaximised = false;
+  if (CDV_VrimPropSideBarUI* bar = GetPropSideBar())
+    bar->SaveLayout(record);
 }
 
 void CDV_VrimWorkspaceDialog::RebuildWorkspaceMenu()
@@ -215,4 +236,43 @@ void CDV_VrimWorkspaceDialog::RebuildWorkspaceMenu()
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   for (int64_t i = 0; i < settings.GetWorkspaceCount(); ++i)
     window->InsertItem(at++, kDV_WorkspaceRecordFirst + i, settings.GetWorkspace(i)->m_sName.c_str());
+}
+
+int64_t CDV_VrimWorkspaceDialog::SaveWorkspace()
+{
+  auto record = std::make_unique<CDV_VrimWorkspaceRecord>();
+  InitWorkspaceRecord(*record);
+  CDV_VrimSaveWorkspaceDialog dialog(record.get());
+  const int64_t code =
+      dialog.DoModal(GetAppInstance(), kVrimSaveWorkspaceLayout, GetOwner(), kVrimSaveWorkspaceDialogId, nullptr);
+  if (code != kDV_EndOK)
+    return code;
+  BuildWorkspaceRecord(*record);
+  record->m_bChanged = true;
+  // A record of a saved name replaces that one's values; a new name joins the list.
+  if (ApplicationSettings().AddWorkspace(record.get()))
+    record.release();
+  RebuildWorkspaceMenu();
+  return code;
+}
+
+int64_t CDV_VrimWorkspaceDialog::ManageWorkspaces()
+{
+  CDV_VrimManageWorkspaceDialog dialog;
+  const int64_t code =
+      dialog.DoModal(GetAppInstance(), kVrimManageWorkspaceLayout, GetOwner(), kVrimManageWorkspaceDialogId, nullptr);
+  RebuildWorkspaceMenu();
+  return code;
+}
+
+void CDV_VrimWorkspaceDialog::ChooseMatSize(int64_t code)
+{
+  if (code != kVrimMatSizeOtherCode)
+  {
+    OnMatSizeCommand(code);
+    return;
+  }
+  // The window applies its own result.
+  CDV_VrimCustomMatSizeDialog dialog(this);
+  dialog.DoModal(GetAppInstance(), kVrimCustomMatSizeLayout, GetOwner(), kVrimCustomMatSizeDialogId, nullptr);
 }

@@ -1,4 +1,5 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 
 #include <algorithm>
 
@@ -6,6 +7,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 CDV_VrimDocument* CDV_VrimWorkspaceMatOwner::GetMatDocument()
@@ -62,9 +65,31 @@ void CDV_VrimWorkspaceMatOwner::OpenDroppedFile(const std::string& path)
     m_fnOpenFile(path);
 }
 
+void CDV_VrimWorkspaceMatOwner::DropLibraryItems(uint64_t token, int64_t x, int64_t y)
+{
+  const auto& take = GetWorkspaceImportHooks().takeLibraryDrag;
+  std::vector<SDV_LibraryDropItem> items;
+  if (m_pWorkspace && take && take(token, items))
+    m_pWorkspace->AddObjectsAtPoint(items, x, y);
+}
+
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
 {
   m_strStatus = text;
+}
+
+void CDV_VrimWorkspaceMatOwner::RefreshZoomDisplay()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshFooterZoom();
+}
+
+void CDV_VrimWorkspaceMatOwner::ShowMeasurement(double x1, double y1, double x2, double y2)
+{
+  CDV_VrimFooterUI* footer = m_pWorkspace ? m_pWorkspace->GetFooter() : nullptr;
+  auto* ruler = footer ? dynamic_cast<CDV_VrimFooterSectionUI_ToolRuler*>(footer->GetSection(CDV_VrimWorkspaceUI::FooterSectionOfKind(kDV_ToolRuler))) : nullptr;
+  if (ruler)
+    ruler->ShowMeasurement(x1, y1, x2, y2);
 }
 
 CDV_UndoAction_Vrim* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)

@@ -24,7 +24,12 @@ public:
   void OnZoomIn() override;
   void OnZoomOut() override;
   void OpenDroppedFile(const std::string& path) override;
+  // The items of a design-library drag are placed at the drop point.
+  void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
   void SetStatusText(const std::string& text) override;
+  // The footer's zoom field and the ruler section's read-out.
+  void RefreshZoomDisplay() override;
+  void ShowMeasurement(double x1, double y1, double x2, double y2) override;
   // Undo actions and refreshes go through the main window.
   CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
@@ -54,6 +59,7 @@ public:
   void DisableUnbuiltMatItems(CDV_Menu* menu) override;
 
   void SetMatView(CDV_VrimControlMatUI* view) { m_pMatView = view; }
+  CDV_VrimWorkspaceDialog* GetWorkspace() const { return m_pWorkspace; }
   // How a dropped file is opened or imported (by its type; nothing is ever run).
   std::function<void(const std::string&)> m_fnOpenFile;
   // How the native scroll view is moved and reloaded.

@@ -15,12 +15,14 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -156,11 +158,8 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 // neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
 // An entry leaves this list when its command is built.
 const char* const kUnbuiltCommands[] = {
-    "mSz5",                                  // the custom mat size window
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
-    "mVGe",                                  // the guidelines window
-    "mOts",                                  // the scale window
     "mOBg",                                  // the stencil bridge window
     "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
 };
@@ -177,6 +176,9 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"abou", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runAbout); }},
     {"pref", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runOptions); }},
     {"mSys", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().writeReport); }},
+    {"mUpd", [](CDV_VrimWorkspaceUI&) {
+       return GetWorkspaceShellHooks().checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty();
+     }},
     {"new ", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runNewProject); }},
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mLyp", [](CDV_VrimWorkspaceUI& workspace) {
@@ -188,12 +190,44 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
+    {"mBuy",
+     [](CDV_VrimWorkspaceUI&) {
+       return CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1));
+     }},
 };
+
+// The Help > Language items and their language codes.
+struct SDV_LanguageItem
+{
+  const char* command;
+  const char* language;
+};
+const SDV_LanguageItem kLanguageItems[] = {
+    {"mlDE", "DE"}, {"mlEN", "EN"}, {"mlES", "ES"}, {"mlFR", "FR"}, {"mlIT", "IT"},      {"mlJA", "JA"},
+    {"mlNL", "NL"}, {"mlPT", "PT"}, {"mlRU", "RU"}, {"mlZH", "ZH"}, {"mlZT", "ZH-HANT"},
+};
+
+// A language item is built when the program has its language.
+bool HasLanguageOfItem(const char* language)
+{
+  const auto& has = GetWorkspaceShellHooks().hasLanguage;
+  return has && GetWorkspaceShellHooks().loadLanguage && has(language);
+}
 
 }  // namespace
 
+const char* LanguageOfCommand(int64_t code)
+{
+  for (const SDV_LanguageItem& item : kLanguageItems)
+    if (CodeOf(item.command) == code)
+      return item.language;
+  return nullptr;
+}
+
 bool CDV_VrimWorkspaceUI::IsCommandBuilt(int64_t code)
 {
+  if (const char* language = LanguageOfCommand(code))
+    return HasLanguageOfItem(language);
   for (const char* letters : kUnbuiltCommands)
     if (CodeOf(letters) == code)
       return false;
@@ -210,6 +244,9 @@ void CDV_VrimWorkspaceUI::DisableUnbuiltItems(CDV_Menu& menu)
   for (const SDV_WindowCommand& command : kWindowCommands)
     if (!command.installed(*this))
       SetItems(&menu, {command.code}, false);
+  for (const SDV_LanguageItem& item : kLanguageItems)
+    if (!HasLanguageOfItem(item.language))
+      SetItems(&menu, {item.command}, false);
 }
 
 void CDV_VrimWorkspaceUI::DisableUnbuiltCommands()
@@ -525,7 +562,8 @@ void CDV_VrimWorkspaceUI::UpdatePathMenuItems(CDV_Menu& menu)
   const int64_t count = LeafCount(selection);
   SetItems(&menu, {"mNun"}, CanWeld(selection));
   SetItems(&menu, {"mNin", "mNex", "mNab", "mNba"}, count == 2);
-  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx"}, count > 0);
+  SetItems(&menu, {"mNsm", "mNsp", "mNrv", "mNof", "mN2p", "mNrd", "mNFl", "mNtx", "mNuj"}, count > 0);
+  SetItems(&menu, {"mNbk"}, CanBreakAtNode(selection));
   // Closing and joining need an open path.
   SetItems(&menu, {"mNcl", "mNjn"}, count > 0 && SelectionHoldsOpenSubpath(selection));
   SetItems(&menu, {"mNDv", "mNdv"}, count > 1);

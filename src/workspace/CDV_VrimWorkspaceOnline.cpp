@@ -1,5 +1,14 @@
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Utf8Text.h"
+#include "ui/CDV_MessageBox.h"
+
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimDownloadManagerDialog.h"
 #include "online/CDV_VrimOnlineAccount.h"
@@ -91,6 +100,63 @@ bool CDV_VrimWorkspaceOnline::OpenDownloadedFile(const CDV_Path& path)
 bool CDV_VrimWorkspaceOnline::OpenDownloadedProject(const CDV_Path& path)
 {
   return m_Workspace.OpenProjectPath(path, 0);
+}
+
+namespace {
+
+// How many of an order's items the question lists by name, and how long a listed name may be.
+constexpr size_t kListedOrderItems = 12;
+constexpr size_t kOrderNameBytes = 120;
+
+}  // namespace
+
+bool CDV_VrimWorkspaceOnline::IsSecureStoreAddress(const std::string& address)
+{
+  std::string lower = address;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower.rfind("https://", 0) == 0)
+    return lower.size() > 8;
+  for (const char* loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/", "http://[::1]:"})
+    if (lower.rfind(loopback, 0) == 0)
+      return true;
+  return lower == "http://127.0.0.1" || lower == "http://localhost";
+}
+
+bool CDV_VrimWorkspaceOnline::OpenOrderFile(const CDV_Path& path)
+{
+  std::string extension = path.GetExtension();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const int index = extension == "vrimorder" ? 0 : extension == "vrimorder2" ? 1 : -1;
+  if (index < 0)
+    return false;
+  // The order is read here once, only to show what it asks for.
+  CDV_VrimDownloadManager reader(m_pAccounts[index].get(), nullptr);
+  const std::vector<CDV_VrimDownloadManagerItem*> items =
+      reader.LoadOrderFile(path, false) ? reader.GetItems() : std::vector<CDV_VrimDownloadManagerItem*>();
+  if (items.empty())
+  {
+    ShowMessageBox(GetMainWindow(), "Download Order", "The order file \"%s\" could not be read.",
+                   path.GetFileName().c_str());
+    return false;
+  }
+  std::string listed;
+  for (size_t i = 0; i < items.size() && i < kListedOrderItems; ++i)
+  {
+    const char* name = items[i]->GetName().GetBuffer();
+    listed += (listed.empty() ? "" : "\n") + DV_Utf8Prefix(name != nullptr ? name : "", kOrderNameBytes);
+  }
+  if (items.size() > kListedOrderItems)
+    listed += "\n... (" + std::to_string(items.size() - kListedOrderItems) + " more)";
+  CDV_MessageBox question(GetMainWindow(), kDV_MessageBoxOKCancel, nullptr, nullptr);
+  question.Show("Download Order", "Download the %zu designs of this order from the store?\n%s", items.size(),
+                listed.c_str());
+  if (question.m_nAnswer != kDV_EndOK)
+    return false;
+  if (!ShowDownloadWindow(index, 0))
+    return false;
+  CDV_VrimDownloadManagerDialog* window = GetDownloadWindow(index);
+  return window != nullptr && window->OpenOrderFile(path);
 }
 
 CDV_VrimStoreDialog* CDV_VrimWorkspaceOnline::OpenStore()

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "online/CDV_VrimOnlineHost.h"
 
+class CDV_Path;
 class CDV_VrimDownloadManagerDialog;
 class CDV_VrimStoreDialog;
 class CDV_VrimMissingDesignsOnline;
@@ -41,6 +43,13 @@ public:
   CDV_VrimDownloadManagerDialog* GetDownloadWindow(int index) const;
   // The missing designs window's side of the workspace, made on first use.
   CDV_VrimMissingDesignsOnline& GetMissingDesigns();
+  // An order file of the store (".vrimorder" for the first account, ".vrimorder2" for the
+  // second): its items are listed to the user, and only after the user agrees does the download
+  // window of that account take the file. False when it cannot be read, lists nothing or the user
+  // declines.
+  bool OpenOrderFile(const CDV_Path& path);
+  // Whether a store address may be opened: HTTPS, or plain HTTP to this computer only.
+  static bool IsSecureStoreAddress(const std::string& address);
   // Runs the missing designs window of the edition's account for the library kinds; its end code.
   int64_t ShowMissingDesigns(uint32_t libraryKinds);
 

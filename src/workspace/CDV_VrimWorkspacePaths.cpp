@@ -10,6 +10,7 @@
 
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
@@ -39,6 +40,8 @@ constexpr int kCloseUndoId = 4023;
 constexpr int kSplitUndoId = 4024;
 constexpr int kConvertUndoId = 4036;
 constexpr int kJoinUndoId = 4086;
+constexpr const char* kUnjoinUndoName = "Unjoin Paths";
+constexpr const char* kBreakUndoName = "Break at Node";
 
 // The messages of a split that cannot be made.
 constexpr int kSplitTitleId = 10000;
@@ -60,15 +63,15 @@ constexpr int kCollectGroups = 0x2;
 // One page-mode step over the selection. The pending edit is committed, the page renumbered and
 // the selected groups' transforms baked when asked; the operation answers whether it made a
 // result. Without one the step is dropped.
-void RunPathStep(CDV_VrimWorkspaceUI& workspace, int undoId, int prepare,
+void RunPathStep(CDV_VrimWorkspaceUI& workspace, const char* undoName, int prepare,
                  const std::function<bool(CDV_VrimPage&, CDV_VrimSelection&)>& operation)
 {
   CDV_VrimPage* page = workspace.GetCurrentPage();
   CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
   if (!selection || selection->GetCount() == 0)
     return;
-  CDV_VrimObjectCommand frame(workspace, CDV_String(undoId).GetBuffer(), kDV_CommandPageMode,
-                              kDV_CommandCommitEdit | kDV_CommandStructure, selection);
+  CDV_VrimObjectCommand frame(workspace, undoName, kDV_CommandPageMode, kDV_CommandCommitEdit | kDV_CommandStructure,
+                              selection);
   if (!frame.IsOpen())
     return;
   if (prepare & kRenumber)
@@ -83,6 +86,12 @@ void RunPathStep(CDV_VrimWorkspaceUI& workspace, int undoId, int prepare,
   frame.Discard();
   workspace.RedrawMat(0);
   workspace.RefreshLayers(0);
+}
+
+void RunPathStep(CDV_VrimWorkspaceUI& workspace, int undoId, int prepare,
+                 const std::function<bool(CDV_VrimPage&, CDV_VrimSelection&)>& operation)
+{
+  RunPathStep(workspace, CDV_String(undoId).GetBuffer(), prepare, operation);
 }
 
 // The selected objects, and the selection emptied (the utilities replace and delete objects).
@@ -193,6 +202,33 @@ void CDV_VrimWorkspaceUI::OnJoinSegments()
       join.JoinOpenSegments();
     return true;
   });
+}
+
+void CDV_VrimWorkspaceUI::OnUnjoinSegments()
+{
+  RunPathStep(*this, kUnjoinUndoName, kRenumber | kCollectGroups, [](CDV_VrimPage&, CDV_VrimSelection& selection) {
+    bool changed = false;
+    for (CDV_VrimObject* object : selection.GetObjects())
+      changed = CDV_VrimPathSplitter::UnjoinSegments(object) || changed;
+    return changed;
+  });
+}
+
+void CDV_VrimWorkspaceUI::OnBreakAtNode()
+{
+  RunPathStep(*this, kBreakUndoName, 0, [](CDV_VrimPage&, CDV_VrimSelection& selection) {
+    CDV_VrimNodeSelection* nodes = selection.GetNodeSelection();
+    if (!nodes || !nodes->BreakAtSelectedNode())
+      return false;
+    ++g_nChangeCount;
+    return true;
+  });
+}
+
+bool CanBreakAtNode(CDV_VrimSelection* selection)
+{
+  const CDV_VrimNodeSelection* nodes = selection ? selection->GetNodeSelection() : nullptr;
+  return nodes != nullptr && nodes->GetSelectedNodeCount() == 1;
 }
 
 // ---------------------------------------------------------------------------------------------

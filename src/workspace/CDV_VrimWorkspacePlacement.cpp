@@ -13,6 +13,7 @@
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -68,6 +69,48 @@ int64_t ImportPaged(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int ki
 
 }  // namespace
 
+int64_t LibraryDropPlacement(size_t index, size_t count)
+{
+  if (count <= 1)
+    return kDV_PlaceCopy | kDV_PlaceNewBatch;
+  if (index == 0)
+    return kDV_PlaceCopy | kDV_PlaceNewBatch | kDV_PlaceNoRedraw;
+  if (index + 1 < count)
+    return kDV_PlaceCopy | kDV_PlaceInBatch | kDV_PlaceNoRedraw;
+  return kDV_PlaceCopy | kDV_PlaceInBatch;
+}
+
+bool CDV_VrimWorkspaceUI::AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX,
+                                            int64_t viewY)
+{
+  if (items.empty())
+    return false;
+  double x = 0.0, y = 0.0;
+  if (CDV_VrimControlMatUI* view = GetMatView())
+    view->ViewToDesign(x, y, static_cast<double>(viewX), static_cast<double>(viewY));
+  x *= g_dUnitsPerInch;
+  y *= g_dUnitsPerInch;
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  for (size_t i = 0; i < items.size(); ++i)
+  {
+    const SDV_LibraryDropItem& item = items[i];
+    if (item.kind == kDV_LibraryItemProject)
+    {
+      OpenProject(CDV_Path(item.path), 0);
+      continue;
+    }
+    if (item.kind != kDV_LibraryItemDesign && item.kind != kDV_LibraryItemShape)
+      continue;
+    CDV_VrimObject* loaded = hooks.loadDesignGroup ? hooks.loadDesignGroup(CDV_Path(item.path)) : nullptr;
+    if (!loaded)
+      continue;
+    // Placed as a copy: the loaded design stays here.
+    AddGroupToPage(loaded, LibraryDropPlacement(i, items.size()), x, y);
+    delete loaded;
+  }
+  return true;
+}
+
 CDV_VrimWorkspaceImportHooks& GetWorkspaceImportHooks()
 {
   static CDV_VrimWorkspaceImportHooks hooks;
@@ -91,6 +134,11 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     return ImportDesignFile(path), true;
   if (extension == "zip")
     return ImportDesignPackage(path), true;
+  if (extension == "png")
+    return ImportTracedPng(path, true), true;
+  // An order of the store asks the user before anything is downloaded.
+  if (extension == "vrimorder" || extension == "vrimorder2")
+    return GetOnline().OpenOrderFile(path), true;
   for (const FilterEntry& entry : kFilterEntries)
     if (extension == entry.extension)
       return (this->*entry.entry)(path), true;

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
@@ -25,6 +26,10 @@ bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
   UpdateUndoMenu();
   RefreshMenuState();
   RebuildPageMenu();
+  // The Document entry's icon tells whether the project has notes; the sections show it.
+  if (m_pPropSideBar != nullptr)
+    m_pPropSideBar->UpdateDocumentIcon();
+  RefreshProperties();
   if (document)
   {
     document->UpdateCutArea();

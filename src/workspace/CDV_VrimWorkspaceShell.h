@@ -32,6 +32,9 @@ struct SDV_WorkspaceShellHooks
   std::function<void(CDV_VrimWorkspaceUI&, int64_t)> runOptions;
   std::function<void(CDV_VrimWorkspaceUI&)> runAbout;
   std::function<bool(CDV_VrimWorkspaceUI&)> writeReport;
+  // Asks the update server for the newest version and shows the answer ("mUpd"; the item is
+  // offered only with this hook and an update server of the installation).
+  std::function<void(CDV_VrimWorkspaceUI&)> checkForUpdates;
   // A start-up status text (a string id) for the splash window.
   std::function<void(int)> splashMessage;
   // Asks the application to terminate after the current event.
@@ -54,6 +57,10 @@ struct SDV_WorkspaceShellHooks
   std::function<bool(int64_t frame[4], bool& maximised)> mainWindowPlacement;
   // Gives the main window that frame (left, top, right, bottom) and maximises it with the flag.
   std::function<void(const int64_t frame[4], bool maximised)> placeMainWindow;
+  // The interface languages by their codes ("EN", "DE", "ZH-HANT", ...): whether the program has
+  // the language, and switching to it (false: the language in force stays).
+  std::function<bool(const char* code)> hasLanguage;
+  std::function<bool(const char* code)> loadLanguage;
 };
 
 void SetWorkspaceShellHooks(const SDV_WorkspaceShellHooks& hooks);

@@ -3,6 +3,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -55,4 +56,6 @@ void CDV_VrimWorkspaceUI::SetTool(int32_t kind, int64_t flags)
   CDV_VrimFooterUI* footer = GetFooter();
   if (const int section = FooterSectionOfKind(kind); footer != nullptr && section >= 0)
     footer->ShowSection(section);
+  if (const int64_t topic = HintTopicOfTool(kind); topic >= 0)
+    ShowWorkspaceHint(*this, topic);
 }

@@ -25,6 +25,7 @@
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
@@ -245,6 +246,8 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mNsp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSplitPaths(); }},
     {DV_FourCC("mNcl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnClosePaths(); }},
     {DV_FourCC("mNjn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnJoinSegments(); }},
+    {DV_FourCC("mNuj"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnUnjoinSegments(); }},
+    {DV_FourCC("mNbk"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnBreakAtNode(); }},
     {DV_FourCC("mNof"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnPathOffset(); }},
     {DV_FourCC("mNsm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSimplify(); }},
     {DV_FourCC("mNDv"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDivideBelow(); }},
@@ -317,9 +320,10 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
 {
   // The online windows go first: they call back into the workspace.
   m_pOnline.reset();
-  // The side bar lets go of the sections before they go.
-  m_pPropSideBar.reset();
+  // The sections (with their floating windows) go before the side bar whose lists those
+  // windows show.
   m_pProperties.reset();
+  m_pPropSideBar.reset();
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
@@ -329,7 +333,7 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
     CurrentWorkspace() = nullptr;
 }
 
-CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersSection() const
+CDV_VrimPropertiesSectionUI4Layers* CDV_VrimWorkspaceUI::GetLayersPanel() const
 {
   return m_pProperties != nullptr ? m_pProperties->GetLayersSection() : nullptr;
 }
@@ -338,6 +342,23 @@ void CDV_VrimWorkspaceUI::RefreshProperties()
 {
   if (m_pProperties != nullptr)
     m_pProperties->Refresh();
+}
+
+void CDV_VrimWorkspaceUI::ReloadStyleSection()
+{
+  CDV_VrimPropertiesSectionUI4Style* style = m_pProperties != nullptr ? m_pProperties->GetStyleSection() : nullptr;
+  if (style == nullptr)
+    return;
+  style->OnSectionCutterChanged();
+  style->RefreshTemplates();
+  style->DataToControls();
+}
+
+void CDV_VrimWorkspaceUI::RefreshLayers(int64_t flags)
+{
+  (void)flags;
+  if (CDV_VrimPropertiesSectionUI4Layers* layers = GetLayersSection())
+    layers->UpdateLayerList();
 }
 
 CDV_VrimWorkspaceOnline& CDV_VrimWorkspaceUI::GetOnline()
@@ -652,7 +673,8 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
     auto set = [&](int index, const std::string& path) { folders->GetFolder(index).SetPath(path); };
     set(kDV_AppFolderResources, GetResourceFolderPath());
     set(kDV_AppFolderUserRoot, maker);
-    set(kDV_AppFolderMaker, maker);
+    // The maker's folder among the folders shared by the users (on this system the user's own).
+    folders->GetFolder(kDV_AppFolderMaker).SetInSpecialFolder("Vandrel", kDV_FolderSharedUsers, kDV_LocalDomain);
     set(kDV_AppFolderData, data);
     set(kDV_AppFolderEditionData, edition);
     set(kDV_AppFolderPrefs, edition + "/Prefs");
@@ -692,15 +714,9 @@ bool CDV_VrimWorkspaceUI::SetupFolders()
         set(folder.index, content + "/" + folder.name);
     }
     Log("Init Paths");
-    set(kDV_AppFolderLogs, maker + "/Logs");
-    std::error_code error;
-    for (int index = 1; index < kDV_AppFolderCount; ++index)
-    {
-      const std::string path = folders->GetFolder(index).GetPathString();
-      if (!path.empty() && index != kDV_AppFolderResources && index != kDV_AppFolderDTest)
-        std::filesystem::create_directories(path, error);
-    }
-    folders->LoadConfig();
+    folders->GetFolder(kDV_AppFolderMaker).CreateFolderIfMissing();
+    // The working folders are made and the installation's configuration read.
+    folders->Prepare();
   }
   std::error_code error;
   if (!edition.empty())

@@ -32,6 +32,7 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_VrimObjectScaleDialog;
 class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
 class CDV_VrimSelection;
@@ -46,6 +47,7 @@ class CDV_VrimCutWorkspace;
 class CDV_VrimCutter;
 class CDV_VrimSelection;
 struct SDV_WorkspaceCommandState;
+struct SDV_LibraryDropItem;
 class CDV_FileDialog;
 class CDV_FileDialogParams;
 class CDV_VrimObject;
@@ -119,10 +121,12 @@ public:
   CDV_UndoManager* GetUndoManager() const;
   CDV_VrimDataList* GetDataList() const { return m_pDataList; }
   // The property panel's owner and its side bar (made with the workspace), and the panel's
-  // layers section.
-  CDV_VrimPropertiesUI4* GetProperties() const { return m_pProperties.get(); }
+  // layers section; the panels' parts also know them as GetProperties and GetLayersSection.
+  CDV_VrimPropertiesUI4* GetPropertiesPanel() const { return m_pProperties.get(); }
+  CDV_VrimPropertiesUI4* GetProperties() const { return GetPropertiesPanel(); }
   CDV_VrimPropSideBarUI* GetPropSideBar() const { return m_pPropSideBar.get(); }
-  CDV_VrimPropertiesSectionUI4Layers* GetLayersSection() const;
+  CDV_VrimPropertiesSectionUI4Layers* GetLayersPanel() const;
+  CDV_VrimPropertiesSectionUI4Layers* GetLayersSection() const { return GetLayersPanel(); }
   CDV_VrimRecentProjectsMenu& GetRecentProjectsMenu() { return m_RecentMenu; }
   CDV_Dialog* GetWelcomeWindow() const { return m_pWelcome; }
   int64_t GetRecoveredCount() const { return m_nRecoveredCount; }
@@ -260,7 +264,8 @@ public:
   // The guideline items: shown or hidden checked by the setting; lock, unlock and clear on while
   // the page has guidelines.
   virtual void UpdateGuidelineItems();
-  virtual void OnGuidelinesDialog() {}
+  // The guidelines window over the current page (CDV_VrimGuidelinesDialog.cpp).
+  virtual void OnGuidelinesDialog();
   virtual void OnSetSnapGrid(int64_t code);
   virtual void OnTextAlign(int64_t code);
   virtual void OnFontPreview();
@@ -290,7 +295,10 @@ public:
   virtual void OnSendToBack();
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
-  virtual void OnScaleDialog() {}
+  virtual void OnScaleDialog();
+  // The scale window made for this workspace, and its modal run (it is deleted after it).
+  CDV_VrimObjectScaleDialog* NewObjectScaleDialog();
+  int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog);
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
   virtual void OnFlipVertical();
@@ -353,10 +361,13 @@ public:
   virtual void OnObjectOnPath();
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
-  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road;
-  // the direct exports write the current page (false without one, no file) at the "svg_dpi"
-  // resolution; by extension: svg, svgz (gzipped), jpg, png, bmp, tiff; false for others.
-  virtual bool OnExportFileChosen(const CDV_VrimExportChoice& choice);
+  // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road
+  // (an options window that writes the chosen file, or a direct export to it); a direct export
+  // that cannot write the chosen file tells the user. The direct exports write the current page
+  // (false without one, no file) at the "svg_dpi" resolution; by extension: svg, svgz (gzipped),
+  // jpg, png, bmp, tiff; false for others. A cancelled PLT options window writes nothing and is
+  // no failure.
+  virtual bool ExportWithOptions(const CDV_VrimExportChoice& choice);
   virtual bool ExportSvg(const CDV_Path& path);
   virtual bool ExportPlt(const CDV_Path& path);
   virtual bool ExportGCode(const CDV_Path& path);
@@ -418,6 +429,12 @@ public:
   virtual void OnSplitPaths();
   virtual void OnClosePaths();
   virtual void OnJoinSegments();
+  // Path > Unjoin Paths: each subpath of the selected shapes splits into one open subpath per
+  // segment, in the same shape; one undo step.
+  virtual void OnUnjoinSegments();
+  // Path > Break at Node: with exactly one selected node, a closed subpath opens there and an
+  // open one is cut in two there; the node selection empties. One undo step.
+  virtual void OnBreakAtNode();
   virtual void OnPathOffset();
   virtual void OnSimplify();  // CDV_VrimWorkspaceSimplify.cpp
   virtual void OnDivideBelow();
@@ -508,9 +525,14 @@ public:
   // Reads an image file onto the current page (a background job): 1 when it was placed.
   virtual int64_t ImportImageFile(const CDV_Path& path) { return StartImageJob(path) ? 1 : 0; }
   virtual void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) { (void)selection, (void)flags; }
-  virtual void RefreshLayers(int64_t flags) { (void)flags; }
+  // The layers section rebuilds its list.
+  void RefreshLayers(int64_t flags) override;
   // The property panel's sections show the current selection again (the owner's Refresh).
   virtual void RefreshProperties();
+  // The style section reads its cutter-dependent lists and templates again.
+  virtual void ReloadStyleSection();
+  // The panel's split bar moved by that distance to the left; nothing here.
+  virtual void OnPropertyPanelResized(int64_t moved) { (void)moved; }
   virtual void RefreshFontLists(bool all) { (void)all; }
   // Text entry (text objects are reached through the workspace text hooks).
   virtual int64_t TypeCharacter(uint32_t code, int64_t toolKind);
@@ -544,6 +566,14 @@ public:
   // are capped. False when the zip is not such a package or cannot be unpacked in whole
   // (CDV_VrimWorkspacePackage.cpp).
   virtual bool ImportDesignPackage(const CDV_Path& path);
+  // A PNG whose opaque parts are traced into a cut outline (CDV_VrimWorkspaceTracedPng.cpp). With
+  // the image: a group of the picture ("Print", cut action 4) and the outline over it ("Cut", cut
+  // action 3), named after the picture; without: the outline alone, named after the file. Placed
+  // as an import; a file that does not load or trace shows 10000/3096 and answers false.
+  virtual bool ImportTracedPng(const CDV_Path& path, bool withImage);
+  // Items of the design library dropped on the mat at the view point: designs and library shapes
+  // placed side by side from there (LibraryDropPlacement), projects opened. False for none.
+  virtual bool AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX, int64_t viewY);
   virtual int64_t ImportPdf(const CDV_Path& path);
   virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
@@ -850,6 +880,8 @@ private:
   std::unique_ptr<CDV_VrimWorkspaceOnline> m_pOnline;
   std::unique_ptr<CDV_VrimPropertiesUI4> m_pProperties;
   std::unique_ptr<CDV_VrimPropSideBarUI> m_pPropSideBar;
+  // Whether the last PLT export ended in its options window's Cancel.
+  bool m_bPltExportCancelled = false;
 };
 
 // The workspace in force (the main window sets it), or null.

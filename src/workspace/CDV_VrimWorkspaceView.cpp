@@ -13,7 +13,8 @@
 #include "document/CDV_VrimSnapIndex.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimDefaultStyle.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -61,28 +62,26 @@ int64_t LayoutFlags(const CDV_VrimDocument& document)
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// The default style of new objects
+// The style of new objects
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimDefaultStyle::CDV_VrimDefaultStyle() : m_clrFill(g_clrDefaultObject), m_clrStroke(g_clrDefaultObject) {}
+namespace {
 
-void CDV_VrimDefaultStyle::SwapFillAndStroke()
+// The stroke takes the fill and the fill the stroke: a side that had a type passes its colour
+// on; each new type is 1 (a colour) when the side it came from had one, else 0.
+void SwapStyleFillAndStroke(CDV_VrimObjectStyle& style)
 {
-  const CDV_Color oldStroke = m_clrStroke;
-  const int32_t oldFillType = m_nFillType, oldStrokeType = m_nStrokeType;
+  const CDV_Color oldStroke = style.m_clrStroke;
+  const int32_t oldFillType = style.m_nFillType, oldStrokeType = style.m_nStrokeType;
   if (oldFillType != 0)
-    m_clrStroke = m_clrFill;
-  m_nStrokeType = oldFillType != 0 ? 1 : 0;
+    style.m_clrStroke = style.m_clrFill;
+  style.m_nStrokeType = oldFillType != 0 ? 1 : 0;
   if (oldStrokeType != 0)
-    m_clrFill = oldStroke;
-  m_nFillType = oldStrokeType != 0 ? 1 : 0;
+    style.m_clrFill = oldStroke;
+  style.m_nFillType = oldStrokeType != 0 ? 1 : 0;
 }
 
-CDV_VrimDefaultStyle& DefaultObjectStyle()
-{
-  static CDV_VrimDefaultStyle style;
-  return style;
-}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // View switches
@@ -301,8 +300,11 @@ void CDV_VrimWorkspaceUI::OnSwapFillAndStroke()
   }
   // Nothing selected took it: the style of new objects swaps instead.
   frame.Discard();
-  DefaultObjectStyle().SwapFillAndStroke();
-  RefreshProperties();
+  SwapStyleFillAndStroke(GetCurrentStyle());
+  // The properties show the new style only when nothing is selected; a selection they show
+  // would copy its own kinds back into the style.
+  if (selection == nullptr || selection->IsEmpty())
+    RefreshProperties();
 }
 
 void CDV_VrimWorkspaceUI::OnRemoveEffects()

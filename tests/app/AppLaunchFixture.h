@@ -8,6 +8,8 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +29,18 @@
 
 namespace apptest {
 
+// The preferences start from the defaults: what an earlier launch saved at its end (the window's
+// frame among it) is gone from the disk and from memory.
+inline void ForgetSavedPreferences()
+{
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/')
+  {
+    std::error_code error;
+    std::filesystem::remove_all(std::string(config) + "/" + kDV_VrimPrefsApplicationId, error);
+  }
+  CDV_PrefsManager::ResetAllForTesting();
+}
+
 class LaunchFixture : public ::testing::Test
 {
 protected:
@@ -34,7 +48,7 @@ protected:
   {
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
-    CDV_PrefsManager::ResetAllForTesting();
+    ForgetSavedPreferences();
     ApplicationSettings().Reset();
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;

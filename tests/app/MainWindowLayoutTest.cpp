@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimMainWindowFrame.h"
@@ -51,7 +52,7 @@ protected:
   {
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
-    CDV_PrefsManager::ResetAllForTesting();
+    apptest::ForgetSavedPreferences();
     ApplicationSettings().Reset();
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
@@ -97,7 +98,7 @@ protected:
 
 // At any size the mat takes the room the bars and panels leave: it starts right of the tools
 // panel and under the project bar, ends at the side bar's splitter and over the page bar, and the
-// side bar keeps to the right edge over the whole height.
+// property panel and the side bar's strip keep to the right edge over the whole height.
 TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
 {
   Launch();
@@ -124,7 +125,9 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
     EXPECT_EQ(f.at("uStb").bottom(), root.bottom()) << size.width();
     EXPECT_EQ(f.at("uStb").width(), root.width());
     EXPECT_EQ(f.at("uFtr").bottom() + 1, f.at("uStb").top());
-    EXPECT_EQ(f.at("vhPr").right(), root.right()) << size.width();
+    EXPECT_EQ(f.at("uPrb").right(), root.right()) << size.width();
+    EXPECT_EQ(f.at("vhPr").right() + 1, f.at("uPrb").left()) << size.width();
+    EXPECT_EQ(f.at("uPsp").right() + 1, f.at("vhPr").left()) << size.width();
     EXPECT_EQ(f.at("uPgs").left(), f.at("uTlp").right() + 1);
     EXPECT_EQ(f.at("uPgs").right() + 1, f.at("uPsp").left());
     EXPECT_EQ(f.at("uPgs").top(), f.at("uPjb").bottom() + 1);
@@ -208,6 +211,32 @@ TEST_F(MainWindowLayoutTest, BarSwitchesGiveTheirRoomAndTakeItBack)
   Workspace()->OnCommand(DV_FourCC("mVSt"));
   Workspace()->OnCommand(DV_FourCC("mVSs"));
   ResizeWindow(900, 700);
+  EXPECT_EQ(Frames(), start);
+}
+
+// An interface scale other than 1 widens the tools panel at start; the mat, the project bar and
+// the page bar give up the width it gained, and the rest stays where it was.
+TEST_F(MainWindowLayoutTest, TheInterfaceScaleWidensTheToolsPanel)
+{
+  Launch();
+  const std::map<std::string, QRect> start = Frames();
+  const int tools = start.at("uTlp").width();
+  Workspace()->ApplyUiScale(1.5);
+  uitest::Flush();
+  const std::map<std::string, QRect> scaled = Frames();
+  const int gained = tools * 3 / 2 - tools;
+  ASSERT_GT(gained, 0);
+  EXPECT_EQ(scaled.at("uTlp").width(), tools + gained);
+  for (const char* tag : {"uPgs", "uPjb", "uPgb"})
+  {
+    EXPECT_EQ(scaled.at(tag).left(), start.at(tag).left() + gained) << tag;
+    EXPECT_EQ(scaled.at(tag).right(), start.at(tag).right()) << tag;
+  }
+  for (const char* tag : {"uQkb", "uPsp", "uPrb", "vhPr", "uFtr", "uStb", "bPgm"})
+    EXPECT_EQ(scaled.at(tag), start.at(tag)) << tag;
+  // Back to 1: every frame as it was.
+  Workspace()->ApplyUiScale(1.0);
+  uitest::Flush();
   EXPECT_EQ(Frames(), start);
 }
 

@@ -257,24 +257,8 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   EXPECT_NE(inside, outside);
   Panel()->SetScale(1.0);
   EXPECT_EQ(panel->width(), width);
-  // Disabled, the pen button changes nothing.
-  Panel()->EnableButtons(false);
-  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
-  EXPECT_EQ(ToolKind(), 0);
-  Panel()->EnableButtons(true);
-  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
-  EXPECT_EQ(ToolKind(), 9);
-  // A one-tool button has no popup, held or right-clicked.
-  QTest::mouseClick(ButtonView("bBez"), Qt::RightButton, {}, QPoint(16, 16));
-  uitest::Flush();
-  EXPECT_EQ(ShownPopup(), nullptr);
-  EXPECT_FALSE(ButtonView("bBez")->GetButton()->HasExtras());
-  // The buttons of tools that are not there yet stay off, even when the panel turns its buttons
-  // on; the shapes popup greys the star and spiral and does not choose them.
-  for (const char* id : {"bHnd", "bZmi", "bRul", "bLas", "bEra", "bDrp", "bKnf"})
-    EXPECT_FALSE(ButtonView(id)->isEnabled()) << id;
-  // An off button draws its tool faintly: the hand's darkest pixel is far lighter than the
-  // pen's.
+  // Disabled, the pen button changes nothing and draws its tool faintly: its darkest pixel is far
+  // lighter than when it is on.
   auto darkest = [](const QImage& picture) {
     int level = 255;
     for (int y = 0; y < picture.height(); ++y)
@@ -282,8 +266,22 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
         level = std::min(level, qGray(picture.pixel(x, y)));
     return level;
   };
-  EXPECT_GT(darkest(ButtonView("bHnd")->grab().toImage()), darkest(ButtonView("bBez")->grab().toImage()) + 60);
-  for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS"})
+  Panel()->EnableButtons(false);
+  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
+  EXPECT_EQ(ToolKind(), 0);
+  const int offLevel = darkest(ButtonView("bBez")->grab().toImage());
+  Panel()->EnableButtons(true);
+  EXPECT_GT(offLevel, darkest(ButtonView("bBez")->grab().toImage()) + 60);
+  QTest::mouseClick(ButtonView("bBez"), Qt::LeftButton, {}, QPoint(16, 16));
+  EXPECT_EQ(ToolKind(), 9);
+  // A one-tool button has no popup, held or right-clicked.
+  QTest::mouseClick(ButtonView("bBez"), Qt::RightButton, {}, QPoint(16, 16));
+  uitest::Flush();
+  EXPECT_EQ(ShownPopup(), nullptr);
+  EXPECT_FALSE(ButtonView("bBez")->GetButton()->HasExtras());
+  // Every tool is built: all the panel's buttons are on.
+  for (const char* id : {"bArw", "bAro", "bTxt", "bBez", "bShS", "bHnd", "bEra", "bDrp", "bKnf", "bFrh", "bBsh", "bZmi",
+                         "bRul", "bLas", "bGra", "bDst", "bStn"})
     EXPECT_TRUE(ButtonView(id)->isEnabled()) << id;
   QTest::mouseClick(ButtonView("bShS"), Qt::RightButton, {}, QPoint(16, 16));
   ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
@@ -291,12 +289,13 @@ TEST_F(ToolsPanelTest, ScalingHalvesThePanelAndItsButtonsAndADisabledButtonIgnor
   SDV_ToolExtrasRow star, polygon;
   ASSERT_TRUE(shapes->GetRow(5, star));
   ASSERT_TRUE(shapes->GetRow(4, polygon));
-  EXPECT_FALSE(star.enabled);
+  EXPECT_TRUE(star.enabled);
   EXPECT_TRUE(polygon.enabled);
   QTest::mouseClick(ShownPopup()->findChild<CDVNS_VrimToolExtrasNSView*>(), Qt::LeftButton, {}, QPoint(60, 5 * 28 + 14));
   uitest::Flush();
   EXPECT_EQ(ShownPopup(), nullptr);
-  EXPECT_EQ(ToolKind(), 9);
+  EXPECT_EQ(ToolKind(), 23);
+  EXPECT_EQ(MatToolKind(), 23);
 }
 
 }  // namespace tools_panel_test

@@ -21,7 +21,10 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_VrimMenuButton.h"
 #include "ui/native/CDVNS_Menu.h"
@@ -380,6 +383,63 @@ TEST_F(WorkspaceBarsTest, TheStatusTextsTakeUserTextOnlyAsArguments)
   first->setText("changed");
   status->RefreshText(0);
   EXPECT_EQ(first->text().toStdString(), "Job 2 of 7");
+}
+
+// The selection's status text in the second field: its name or count and its size in the
+// document's unit; nothing for no selection.
+TEST_F(WorkspaceBarsTest, TheStatusBarTellsWhatIsSelected)
+{
+  Start();
+  AddProject(1);
+  CDV_VrimStatusBarUI* status = Workspace()->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  QLabel* second = qobject_cast<QLabel*>(FindWidgetByTag(View("uStb"), uitest::TagOf("sSt2")));
+  ASSERT_NE(second, nullptr);
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  CDV_VrimObject* wide = vrimtest::NewRectShape(0, 0, 192, 96);  // 2 x 1 inches
+  wide->SetName("Banner %s");
+  CDV_VrimObject* square = vrimtest::NewRectShape(288, 0, 96, 96);  // 1 inch, 3 inches on
+  page->GetRoot()->AddChild(wide);
+  page->GetRoot()->AddChild(square);
+  struct Case
+  {
+    int selected;  // how many of the two, in order
+    int32_t units;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, kVrimUnitsInches, ""},
+      {1, kVrimUnitsInches, "Banner %s: 2.00 x 1.00 in"},
+      {1, kVrimUnitsMillimetres, "Banner %s: 50.80 x 25.40 mm"},
+      {2, kVrimUnitsInches, "2 objects: 4.00 x 1.00 in"},
+      {2, kVrimUnitsCentimetres, "2 objects: 10.16 x 2.54 cm"},
+  };
+  CDV_VrimSelection* selection = page->GetSelection();
+  for (const Case& c : cases)
+  {
+    selection->DeselectAll();
+    for (int i = 0; i < c.selected; ++i)
+      selection->AddObject(page->GetRoot()->GetChild(i), false, true);
+    document->m_nMatUnits = c.units;
+    Workspace()->ShowSelectionStatus(selection);
+    EXPECT_STREQ(status->GetText(kVrimSelectionStatusField).GetBuffer(), c.text) << c.selected << " " << c.units;
+    EXPECT_EQ(second->text().toStdString(), c.text);
+  }
+  // Without a name, one object says so.
+  square->SetName("");
+  selection->DeselectAll();
+  selection->AddObject(square, false, true);
+  EXPECT_EQ(FormatSelectionStatus(selection, kVrimUnitsInches), "1 object: 1.00 x 1.00 in");
+  EXPECT_EQ(FormatSelectionStatus(nullptr, kVrimUnitsInches), "");
+  // A change of the selection brings the status along.
+  document->m_nMatUnits = kVrimUnitsInches;
+  Workspace()->OnSelectionChanged(selection, 0);
+  EXPECT_STREQ(status->GetText(kVrimSelectionStatusField).GetBuffer(), "1 object: 1.00 x 1.00 in");
+  selection->DeselectAll();
+  Workspace()->OnSelectionChanged(selection, 0);
+  EXPECT_STREQ(status->GetText(kVrimSelectionStatusField).GetBuffer(), "");
 }
 
 TEST_F(WorkspaceBarsTest, TheProjectBarSwitchesClosesAndStartsProjects)

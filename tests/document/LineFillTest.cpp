@@ -342,4 +342,53 @@ TEST(LineFill, SettingsEqualityAndDefaults)
     StoreLineFillDefaults(saved);
 }
 
+TEST(LineFill, SavedDefaultsKeepTheLastSpacingAndCrosshatchForValuesOutOfRange)
+{
+    const CDV_VrimLineFillSettings saved;
+    CDV_VrimLineFillSettings last;
+    last.m_dSpacing = 0.2;
+    last.m_nHatchCount = 3;
+    SaveLineFillDefaults(last);
+    CDV_VrimLineFillSettings next;
+    next.m_dSpacing = 0.0;      // kept: 0.2
+    next.m_nHatchCount = -1;    // kept: 3
+    next.m_dAngle = 30.0;
+    SaveLineFillDefaults(next);
+    CDV_VrimLineFillSettings record;
+    record.m_rcBox = CDV_Box2d{1, 2, 3, 4};
+    record.m_nKind = kVrimLineFillRadial;
+    record.m_dOriginX = 0.5;
+    InitLineFillSettings(record);
+    EXPECT_EQ(record.m_rcBox.maxY, 0.0);
+    EXPECT_EQ(record.m_nKind, kVrimLineFillLines);
+    EXPECT_EQ(record.m_dOriginX, 0.0);
+    EXPECT_EQ(record.m_nOrigin, 1);
+    EXPECT_EQ(record.m_dSpacing, 0.2);
+    EXPECT_EQ(record.m_dSpacingDefault, 0.2);
+    EXPECT_EQ(record.m_nHatchCount, 3);
+    EXPECT_EQ(record.m_dAngle, 30.0);
+    EXPECT_EQ(record.m_dRa, 15.0);
+    EXPECT_EQ(record.m_dFresnelStart, 0.05);
+    EXPECT_EQ(record.m_dFresnelGrowth, 30.0);
+    SaveLineFillDefaults(saved);
+}
+
+TEST(LineFill, CopyTakesEverySettingButKeepsTheWorkingBox)
+{
+    CDV_VrimLineFillSettings source;
+    source.m_rcBox = CDV_Box2d{1, 2, 3, 4};
+    source.m_nKind = kVrimLineFillFresnelRadial;
+    source.m_dAngle = 12.0;
+    source.m_nOrigin = 4;
+    source.m_dOriginY = -0.25;
+    source.m_bOwnBounds = 1;
+    CDV_VrimLineFillSettings destination;
+    destination.m_rcBox = CDV_Box2d{5, 6, 7, 8};
+    CopyLineFillSettings(destination, source);
+    EXPECT_TRUE(LineFillSettingsEqual(destination, source));
+    EXPECT_EQ(destination.m_bOwnBounds, 1);
+    EXPECT_EQ(destination.m_rcBox.minX, 5.0);
+    EXPECT_EQ(destination.m_rcBox.maxY, 8.0);
+}
+
 }  // namespace line_fill_test

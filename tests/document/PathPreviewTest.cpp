@@ -9,6 +9,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPathPreview.h"
+#include "geometry/CDV_VrimPathCommand.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {
@@ -152,6 +153,41 @@ TEST(PathPreview, ColouredAndSubpathPreviewsFitTheSameWay)
   CDV_VrimPathPreviewParams empty;
   EXPECT_FALSE(DrawSubpathPreview(empty, nullptr, 0x0000FFu, context, Target200()));
   EXPECT_FALSE(DrawPathPreviewColored(empty, nullptr, context, Target200(), 0x5, nullptr, nullptr));
+}
+
+// The path command preview fits to the objects like the subpath preview and draws the command in
+// red; no command or no objects draw nothing.
+TEST(PathPreview, APathCommandIsDrawnInRedOverTheFit)
+{
+  std::unique_ptr<CDV_VrimObject> object(vrimtest::NewRectShape(R, 2 * R, 4 * R, 2 * R));
+  CDV_VrimPathPreviewParams params;
+  AddPathPreviewObject(params, object.get(), false);
+  params.xScale = params.yScale = 3.0;
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(200, 200, 1));
+  context.FillAll(0xFFFFFFu);
+  // The bottom edge of the rectangle, from its bottom-left to its bottom-right corner.
+  const CDV_VrimPathCommandLine bottom(R, 4 * R, 5 * R, 4 * R);
+  ASSERT_TRUE(DrawPathCommandPreview(params, &bottom, context, Target200()));
+  EXPECT_DOUBLE_EQ(params.scale, 0.46875);
+  EXPECT_EQ(params.offsetY, 45);
+  EXPECT_DOUBLE_EQ(params.xScale, 3.0);
+  DV_SURFACEPIXELS pixels;
+  ASSERT_TRUE(context.GetSurfacePixels(pixels));
+  // y = 10 + 45 + 2 inches at 0.46875 · 96 = 145: red there, white on the top edge's row.
+  const uint8_t* onLine = pixels.data + 144 * pixels.stride + 100 * 4;
+  EXPECT_GT(onLine[2], 128);
+  EXPECT_LT(onLine[1], 128);
+  const uint8_t* topEdge = pixels.data + 55 * pixels.stride + 100 * 4;
+  EXPECT_EQ(topEdge[0], 255);
+  EXPECT_EQ(topEdge[1], 255);
+  // Only the one line is drawn: about 180 pixels long and a few wide with its smoothing.
+  const int drawn = 200 * 200 - WhitePixels(context);
+  EXPECT_GE(drawn, 180);
+  EXPECT_LE(drawn, 4 * 181);
+  CDV_VrimPathPreviewParams empty;
+  EXPECT_FALSE(DrawPathCommandPreview(empty, &bottom, context, Target200()));
+  EXPECT_FALSE(DrawPathCommandPreview(params, nullptr, context, Target200()));
 }
 
 // Each tile's overlap lines come from that tile alone: the first tile of the second row of a

@@ -1,17 +1,21 @@
 // Offsets through the polygon kernel on seeded random outlines: every offset succeeds at the
 // first flattening tolerance, and its area matches Clipper's offset of the same cleaned rings
-// within what the kernel's 1/32 grid allows.
+// within what the kernel's 1/32 grid allows. Mitred outsets of stars with sharp tips (which the
+// kernel cuts at its limit, where Clipper squares them off) are checked against the exact union
+// of the kernel's own pieces instead.
 #include <gtest/gtest.h>
 
 #include <clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "EffectsTestSupport.h"
+#include "KernelOutsetPieces.h"
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
@@ -49,6 +53,25 @@ std::vector<CDV_Point> RandomStar(std::mt19937& rng, int vertices, double cx, do
         points.push_back(CDV_Point{cx + r * std::cos(a), cy + r * std::sin(a)});
     }
     return points;
+}
+
+// A star of the given seed with its vertices at sorted random angles and radii jittered by ±30%
+// around `radius`: its tips are as sharp as a fraction of a degree.
+std::vector<CDV_Point> SortedStar(uint32_t seed, int vertices, double radius)
+{
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    std::vector<double> angles(static_cast<size_t>(vertices));
+    for (double& a : angles)
+        a = angle(rng);
+    std::sort(angles.begin(), angles.end());
+    std::vector<CDV_Point> ring;
+    for (double a : angles) {
+        const double r = radius * (1.0 + jitter(rng));
+        ring.push_back(CDV_Point{r * std::cos(a), r * std::sin(a)});
+    }
+    return ring;
 }
 
 // One contour that runs round a star, reaches the touching point again and runs round a second,
@@ -252,19 +275,7 @@ TEST(LivarotOffsetSeeded, RandomSelfTouchingPolygonsOffsetAtTheFirstAttempt)
 // limit of the tips.
 TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
 {
-    std::mt19937 rng(20261217u);
-    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
-    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
-    std::vector<double> angles(3000);
-    for (double& a : angles)
-        a = angle(rng);
-    std::sort(angles.begin(), angles.end());
-    std::vector<CDV_Point> ring;
-    for (double a : angles) {
-        const double r = 20.0 * (1.0 + jitter(rng));
-        ring.push_back(CDV_Point{r * std::cos(a), r * std::sin(a)});
-    }
-    std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({ring}, true));
+    std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({SortedStar(20261217u, 3000, 20.0)}, true));
     CDV_VrimObjectLivarot bridge;
     ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
     const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
@@ -280,6 +291,55 @@ TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
         EXPECT_GT(mitred->m_top, -reach) << distance;
         EXPECT_LT(mitred->m_right, reach) << distance;
         EXPECT_LT(mitred->m_bottom, reach) << distance;
+    }
+}
+
+// Stars of sorted random angles and radii jittered by ±30% around 100: nearly every outer vertex
+// is a tip of a fraction of a degree whose mitre the kernel cuts at 160 from the vertex. The
+// mitred outset encloses the area of the exact union of its pieces to within a thousandth, with
+// the same contours, apart from holes under one square unit: the kernel leaves a few more of
+// them than the exact union has, thin triangles about a grid step wide where two tips cross at a
+// glancing angle.
+TEST(LivarotOffsetSeeded, MitredOutsetsOfSharpStarsAreTheUnionOfTheirPieces)
+{
+    struct Case {
+        uint32_t seed;
+        int vertices;
+        double distance;
+    };
+    const Case cases[] = {{20261217u, 1000, 0.529}, {7u, 1000, 1.0}, {1009u, 2000, 0.529}, {65537u, 2000, 1.0}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({SortedStar(c.seed, c.vertices, 100.0)}, true));
+        CDV_VrimObjectLivarot bridge;
+        ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+        Shape source;
+        source.CopyFrom(bridge.m_pKernelShape);
+        std::unique_ptr<Shape> mitred(bridge.OffsetShape(2, c.distance));
+        ASSERT_EQ(bridge.m_vecOffsetTolerances.size(), 1u) << c.seed;
+
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(kerneloutset::MitredOutsetPieces(source, static_cast<float>(c.distance), kKernelMiter, kScale),
+                         ClipperLib::ptSubject, true);
+        ClipperLib::Paths united;
+        ASSERT_TRUE(clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero));
+        double unionArea = 0.0;
+        for (const ClipperLib::Path& p : united)
+            unionArea += ClipperLib::Area(p) / (kScale * kScale);
+        EXPECT_NEAR(ShapeArea(*mitred), unionArea, unionArea / 1000.0) << c.seed;
+        // The contours of both of at least 1 (square units): the same count.
+        auto large = [](const ClipperLib::Paths& paths, int& small) {
+            int count = 0;
+            for (const ClipperLib::Path& p : paths)
+                ++(std::fabs(ClipperLib::Area(p)) < kScale * kScale ? small : count);
+            return count;
+        };
+        int small = 0;
+        int unionSmall = 0;
+        const int contours = large(kerneloutset::EdgeChains(*mitred, kScale), small);
+        EXPECT_EQ(contours, large(united, unionSmall)) << c.seed;
+        std::cout << "seed " << c.seed << ": area " << ShapeArea(*mitred) << ", union " << unionArea << "; "
+                  << contours << " contours and " << small << " small ones (union " << united.size() - unionSmall
+                  << " and " << unionSmall << ")\n";
     }
 }
 

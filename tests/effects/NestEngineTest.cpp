@@ -316,19 +316,23 @@ TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
     settings.SetSheetHeight(5);
     settings.SetSpacing(0.1);
     settings.SetRotations(4);
-    // Linear sums on one thread, Clipper's sums, and linear sums on four threads.
+    // Linear sums on one thread, Clipper's sums, and linear sums on four threads, with the
+    // rounding dents kept; then as the program nests, with the dents filled.
     struct Config
     {
         bool linear;
         int64_t threads;
+        bool fillDents;
     };
-    const Config configs[] = {{true, 1}, {false, 1}, {true, 4}};
-    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[3];
-    for (int k = 0; k < 3; ++k) {
+    const Config configs[] = {{true, 1, false}, {false, 1, false}, {true, 4, false}, {true, 1, true}};
+    std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[4];
+    for (int k = 0; k < 4; ++k) {
         CDV_VrimObjectUtilsNest nest;
+        EXPECT_TRUE(nest.m_bFillRoundingDents);
         nest.SetSeed(3);
         nest.m_bLinearConvexNfp = configs[k].linear;
         nest.m_nNfpThreads = configs[k].threads;
+        nest.m_bFillRoundingDents = configs[k].fillDents;
         for (const auto& object : objects)
             nest.AddInput(object.get(), 0);
         nest.Prepare(settings);
@@ -338,6 +342,18 @@ TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
     ASSERT_EQ(results[0].size(), objects.size());
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], results[2]);
+    // Filled dents move parts by less than their depth (0.01 in, 0.96 units) here, and some do move.
+    ASSERT_EQ(results[3].size(), objects.size());
+    int moved = 0;
+    for (const auto& [source, placement] : results[3]) {
+        const auto& clipper = results[1][source];
+        EXPECT_EQ(std::get<2>(placement), std::get<2>(clipper));
+        EXPECT_EQ(std::get<3>(placement), std::get<3>(clipper));
+        EXPECT_LT(std::fabs(std::get<0>(placement) - std::get<0>(clipper)), 0.96);
+        EXPECT_LT(std::fabs(std::get<1>(placement) - std::get<1>(clipper)), 0.96);
+        moved += placement != clipper ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 6);
     int placed = 0;
     int turned = 0;
     for (const auto& [source, placement] : results[0]) {
@@ -346,116 +362,6 @@ TEST(NestEngine, LinearConvexSumsPlaceLikeClipper)
     }
     EXPECT_EQ(placed, 14);
     EXPECT_GT(turned, 0);
-}
-
-// A seeded mix of craft shapes laid out in a row, 0.5 to 1.5 in across: rectangles, circles,
-// stars, hearts, L-shapes, block letters E and T, and many-cornered ovals on whole units.
-std::vector<std::unique_ptr<CDV_VrimObject>> CraftObjects(uint32_t seed, int count)
-{
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double pi = 3.141592653589793;
-    std::vector<std::unique_ptr<CDV_VrimObject>> objects;
-    for (int i = 0; i < count; ++i) {
-        const double s = 48.0 + 96.0 * unit(random);
-        const double x = 2000.0 + 200.0 * i;
-        std::vector<CDV_Point> points;
-        switch (i % 8) {
-        case 0: objects.emplace_back(NewRect(x, 0, x + s, s * (0.3 + 0.7 * unit(random)))); continue;
-        case 1: objects.emplace_back(effectstest::NewCircle(x, 0, s / 2.0)); continue;
-        case 2: {
-            const int tips = 5 + static_cast<int>(random() % 3);
-            for (int k = 0; k < 2 * tips; ++k) {
-                const double r = k % 2 == 0 ? s / 2.0 : s * 0.22;
-                points.push_back(CDV_Point{x + r * std::sin(pi * k / tips), -r * std::cos(pi * k / tips)});
-            }
-            break;
-        }
-        case 3:
-            for (int k = 0; k < 48; ++k) {
-                const double t = 2.0 * pi * k / 48.0;
-                const double hx = 16.0 * std::pow(std::sin(t), 3.0);
-                const double hy = 13.0 * std::cos(t) - 5.0 * std::cos(2 * t) - 2.0 * std::cos(3 * t) - std::cos(4 * t);
-                points.push_back(CDV_Point{x + s * hx / 34.0, -s * hy / 34.0});
-            }
-            break;
-        case 4: {
-            const double w = s * (0.2 + 0.5 * unit(random));
-            points = {{x, 0}, {x + w, 0}, {x + w, s - w}, {x + s, s - w}, {x + s, s}, {x, s}};
-            break;
-        }
-        case 5:
-            for (auto [px, py] : std::vector<std::pair<double, double>>{{0, 0}, {0.7, 0}, {0.7, 0.2}, {0.25, 0.2},
-                                                                        {0.25, 0.4}, {0.6, 0.4}, {0.6, 0.6},
-                                                                        {0.25, 0.6}, {0.25, 0.8}, {0.7, 0.8},
-                                                                        {0.7, 1}, {0, 1}})
-                points.push_back(CDV_Point{x + s * px, s * py});
-            break;
-        case 6:
-            for (auto [px, py] : std::vector<std::pair<double, double>>{
-                     {0.3, 0}, {0.5, 0}, {0.5, 0.8}, {0.8, 0.8}, {0.8, 1}, {0, 1}, {0, 0.8}, {0.3, 0.8}})
-                points.push_back(CDV_Point{x + s * px, s * py});
-            break;
-        default: {
-            const int corners = 20 + static_cast<int>(random() % 40);
-            const double aspect = 0.4 + 0.6 * unit(random);
-            for (int k = 0; k < corners; ++k) {
-                const double a = 2.0 * pi * k / corners;
-                points.push_back(CDV_Point{std::round(x + s / 2.0 * std::cos(a)),
-                                           std::round(aspect * s / 2.0 * std::sin(a))});
-            }
-        }
-        }
-        objects.emplace_back(effectstest::NewPolylineShape({points}, true));
-    }
-    return objects;
-}
-
-TEST(NestEngine, ConvolutionSumsPlaceLikeClipper)
-{
-    // Seeded craft sets, convex hulls (fit 10) and concave ones (fit 30), four rotations, on a
-    // sheet about twice their area: every part lands where Clipper's sums put it.
-    struct Case
-    {
-        uint32_t seed;
-        int count;
-        int64_t fit;
-        double width;
-        double height;
-    };
-    const Case cases[] = {{1, 48, 10, 6, 8}, {2, 48, 30, 6, 8}, {3, 96, 10, 9, 12}};
-    for (const Case& c : cases) {
-        const std::vector<std::unique_ptr<CDV_VrimObject>> objects = CraftObjects(c.seed, c.count);
-        CDV_VrimNestSettings settings;
-        settings.SetSheetWidth(c.width);
-        settings.SetSheetHeight(c.height);
-        settings.SetSpacing(0.05);
-        settings.SetRotations(4);
-        settings.SetFit(c.fit);
-        std::map<CDV_VrimObject*, std::tuple<double, double, int64_t, bool>> results[2];
-        for (int k = 0; k < 2; ++k) {
-            CDV_VrimObjectUtilsNest nest;
-            nest.SetSeed(c.seed);
-            nest.m_bConvolutionNfp = k == 0;
-            nest.m_nNfpThreads = 2;
-            for (const auto& object : objects)
-                nest.AddInput(object.get(), 0);
-            nest.Prepare(settings);
-            nest.Run(settings);
-            results[k] = PlacementsBySource(nest);
-        }
-        ASSERT_EQ(results[0].size(), objects.size()) << c.seed;
-        int placed = 0;
-        int moved = 0;
-        for (const auto& [source, placement] : results[0]) {
-            placed += std::get<3>(placement) ? 1 : 0;
-            moved += results[1][source] != placement ? 1 : 0;
-        }
-        std::cout << "seed " << c.seed << " fit " << c.fit << ": " << placed << " of " << c.count << " placed, "
-                  << moved << " placed otherwise than with Clipper's sums\n";
-        EXPECT_EQ(moved, 0) << c.seed;
-        EXPECT_GT(placed, c.count / 2) << c.seed;
-    }
 }
 
 TEST(NestEngine, ReusedNoFitPolygonsPlaceAsComputedOnes)

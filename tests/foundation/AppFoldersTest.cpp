@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "foundation/CDV_LogFile.h"
+
 #include "support/TestSupport.h"
 
 namespace app_folders_test {
@@ -81,6 +87,88 @@ TEST_F(AppFoldersTest, HandFilledSetLoadsTheConfigurationOfItsEditionFolder)
   GetMatDarkness(folders->m_Config, first, second);
   EXPECT_EQ(first, 70);
   EXPECT_EQ(second, 62);
+}
+
+
+// A hand-filled set over a temporary tree: the temporary members and the data root with the
+// working folders under it.
+CDV_VrimAppFolders* FillSet(const vrimtest::TempDir& dir, const std::string& root)
+{
+  auto* folders = RegisterAppFolders(new CDV_VrimAppFolders, nullptr);
+  folders->GetFolder(kDV_AppFolderAssets).SetPath(dir.File("tmp/Assets"));
+  folders->GetFolder(kDV_AppFolderDTest).SetPath(dir.File("tmp/dtest"));
+  folders->GetFolder(kDV_AppFolderUserRoot).SetPath(root);
+  const struct
+  {
+    int index;
+    const char* name;
+  } kMembers[] = {{5, "My Projects"}, {6, "My Designs"},   {14, "Design Downloads"}, {22, "Data"},
+                  {10, "Data/Favorites"}, {11, "Data/ED"}, {12, "Data/ED/Prefs"},     {36, "Data/ED/Spool"},
+                  {20, "PSS Shapes"},  {25, "Palettes"},    {32, "CutPlugins"}};
+  for (const auto& member : kMembers)
+    folders->GetFolder(member.index).SetPath(root + "/" + member.name);
+  return folders;
+}
+
+bool IsFolder(const std::string& path)
+{
+  return std::filesystem::is_directory(path);
+}
+
+TEST_F(AppFoldersTest, CreateFoldersMakesTheWorkingFoldersButNotTheOnesLeftOut)
+{
+  vrimtest::TempDir dir;
+  const std::string root = dir.File("user");
+  CDV_VrimAppFolders* folders = FillSet(dir, root);
+  EXPECT_TRUE(folders->CreateFolders());
+  EXPECT_EQ(folders->GetFolder(kDV_AppFolderLogs).GetPathString(), root + "/Logs");
+  for (const char* made : {"tmp/Assets", "tmp/dtest", "user/Logs", "user/My Projects", "user/My Designs",
+                           "user/Design Downloads", "user/Data/Favorites", "user/Data/ED/Prefs",
+                           "user/Data/ED/Spool", "user/CutPlugins"})
+    EXPECT_TRUE(IsFolder(dir.File(made))) << made;
+  // Member 20 and member 25 are not the set's to make.
+  EXPECT_FALSE(std::filesystem::exists(root + "/PSS Shapes"));
+  EXPECT_FALSE(std::filesystem::exists(root + "/Palettes"));
+  // Prepare answers true and reads the configuration of the edition's folder.
+  ASSERT_TRUE(vrimtest::WriteBytes(root + "/Data/ED/VrimConfig.dat", "<vrim_config><dark value=\"30\"/></vrim_config>"));
+  EXPECT_TRUE(folders->Prepare());
+  EXPECT_TRUE(folders->m_Config.m_bHasDark);
+  EXPECT_EQ(folders->m_Config.m_nDark, 30);
+}
+
+TEST_F(AppFoldersTest, AnUnreachableDataRootStopsTheCreationWithoutLogs)
+{
+  vrimtest::TempDir dir;
+  // A regular file where the root's parent folder should be: no one, not even root, makes
+  // folders below it.
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("blocked"), "x"));
+  const std::string root = dir.File("blocked/user");
+  CDV_VrimAppFolders* folders = FillSet(dir, root);
+  EXPECT_FALSE(folders->CreateFolders());
+  EXPECT_TRUE(folders->GetFolder(kDV_AppFolderLogs).IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(root));
+  // The temporary folders come before the root and are made all the same.
+  EXPECT_TRUE(IsFolder(dir.File("tmp/Assets")));
+  EXPECT_TRUE(IsFolder(dir.File("tmp/dtest")));
+  EXPECT_TRUE(folders->Prepare());
+}
+
+TEST_F(AppFoldersTest, ADamagedConfigurationIsLoggedAndLeavesTheRecord)
+{
+  vrimtest::TempDir dir;
+  CDV_ProgramLog log(dir.File("logs"), "test", false);
+  CDV_ProgramLog* before = GetProgramLog();
+  SetProgramLog(&log);
+  auto* folders = RegisterAppFolders(new CDV_VrimAppFolders, nullptr);
+  folders->GetFolder(kDV_AppFolderEditionData).SetPath(dir.Str());
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("VrimConfig.dat"), "<vrim_config><dark value=\"30\"/></vrim_config>"));
+  ASSERT_TRUE(folders->LoadConfig());
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("VrimConfig.dat"), "<vrim_config><dark"));
+  EXPECT_FALSE(folders->LoadConfig());
+  SetProgramLog(before);
+  EXPECT_EQ(folders->m_Config.m_nDark, 30);
+  const std::string text = vrimtest::ReadBytes(log.GetFilePath(time(nullptr)));
+  EXPECT_NE(text.find("VrimConfig.dat cannot be read"), std::string::npos) << text;
 }
 
 } // namespace

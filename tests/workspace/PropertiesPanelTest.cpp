@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/CDV_VrimControlPropertiesPosition.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
@@ -139,6 +140,85 @@ TEST(PropertiesPanelTest, UnitFactorsAndMeasureUnitsFollowTheDocumentUnits)
   // Without a document the units are inches.
   RecordingSection section;
   EXPECT_EQ(section.GetDocumentUnits(), 0);
+}
+
+}  // namespace
+
+}  // namespace properties_panel_test
+
+namespace properties_panel_test {
+
+namespace {
+
+// The reference point of bounds (1, 1)-(3, 2) for every index, and the left and top edges read
+// back from it.
+TEST(PosSizeReference, PointsOfTheBoundsAndBack)
+{
+  const CDV_Box2d bounds{1.0, 1.0, 3.0, 2.0};
+  const double xs[3] = {1.0, 2.0, 3.0};
+  const double ys[3] = {1.0, 1.5, 2.0};
+  for (int point = 0; point < 9; ++point)
+  {
+    EXPECT_DOUBLE_EQ(CDV_VrimPropertiesSectionUI4PosSize::ReferenceX(bounds, point), xs[point % 3]) << point;
+    EXPECT_DOUBLE_EQ(CDV_VrimPropertiesSectionUI4PosSize::ReferenceY(bounds, point), ys[point / 3]) << point;
+    EXPECT_DOUBLE_EQ(CDV_VrimPropertiesSectionUI4PosSize::LeftFromReference(xs[point % 3], 2.0, point), 1.0) << point;
+    EXPECT_DOUBLE_EQ(CDV_VrimPropertiesSectionUI4PosSize::TopFromReference(ys[point / 3], 1.0, point), 1.0) << point;
+  }
+}
+
+// Typed measures: a unit after the number converts into the field's unit; no number, or an
+// unknown word after it, is refused.
+TEST(PosSizeReference, TypedMeasures)
+{
+  struct Case
+  {
+    const char* text;
+    int64_t unit;
+    bool parsed;
+    double value;
+  };
+  const Case cases[] = {{"25.4", 2, true, 25.4},  {"1 in", 2, true, 25.4},  {"2\"", 3, true, 5.08},
+                        {"10 mm", 1, true, 10 / 25.4}, {"3cm", 2, true, 30.0}, {"1,5", 1, true, 1.5},
+                        {"-3", 1, true, -3.0},    {"", 1, false, 0.0},      {"abc", 1, false, 0.0},
+                        {"2 ft", 1, false, 0.0}};
+  for (const Case& c : cases)
+  {
+    double value = 0.0;
+    EXPECT_EQ(CDV_VrimPropertiesSectionUI4PosSize::ParseMeasure(c.text, c.unit, value), c.parsed) << c.text;
+    if (c.parsed)
+      EXPECT_NEAR(value, c.value, 1e-9) << c.text;
+  }
+}
+
+// The reference-point control: cells by thirds, the right and bottom edges in the last column
+// and row; its drawing marks the chosen point in red.
+TEST(PosSizeReference, TheControlPicksCellsByThirds)
+{
+  struct Case
+  {
+    int64_t x, y;
+    int cell;
+  };
+  const Case cases[] = {{0, 0, 0}, {11, 11, 0}, {12, 0, 1}, {35, 0, 2}, {36, 36, 8}, {0, 36, 6}, {17, 17, 4}, {40, 5, 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CDV_VrimControlPropertiesPosition::CellAt(c.x, c.y, 36, 36), c.cell) << c.x << "," << c.y;
+  CDV_VrimControlPropertiesPosition control;
+  const int saved = PropReferencePoint();
+  PropReferencePoint() = 4;
+  control.Render(36, 36);
+  bool copy = false;
+  const uint8_t* pixels = control.GetCanvas().GetPixelData(copy);
+  ASSERT_NE(pixels, nullptr);
+  const int64_t stride = control.GetCanvas().GetStride();
+  auto rgb = [&](int64_t x, int64_t y) {
+    const uint8_t* p = pixels + y * stride + x * 4;
+    return std::vector<int>{p[2], p[1], p[0]};
+  };
+  EXPECT_EQ(rgb(18, 12), (std::vector<int>{255, 0, 0}));  // the cross in the centre
+  EXPECT_EQ(rgb(3, 3), (std::vector<int>{0, 0, 0}));      // a grid point
+  EXPECT_EQ(rgb(8, 30), (std::vector<int>{255, 255, 255}));
+  EXPECT_EQ(rgb(0, 20), (std::vector<int>{153, 153, 153}));  // the frame
+  PropReferencePoint() = saved;
 }
 
 }  // namespace

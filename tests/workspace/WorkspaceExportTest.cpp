@@ -27,6 +27,7 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "workspace/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimObjectExporterVrim2.h"
+#include "workspace/CDV_VrimSaveFileUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceExport.h"
 
@@ -293,6 +294,61 @@ TEST_F(WorkspaceExportTest, ACancelledPanelTakesNoRoad)
   EXPECT_EQ(m_panel.runs, 1);
   EXPECT_TRUE(m_workspace.m_vWindows.empty());
   EXPECT_TRUE(m_workspace.m_vCalls.empty());
+}
+
+// The direct roads of the export panel write the chosen file; one they cannot write is reported,
+// a cancelled options window is not.
+TEST_F(WorkspaceExportTest, TheDirectRoadsWriteTheChosenFileOrSaySo)
+{
+  CDV_VrimDocument* document = NewDocument();
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{10.0, 10.0, 50.0, 50.0});
+  shape->RecomputeBoundsFromPaths();
+  document->GetCurrentPage()->AddObject(shape, 0, nullptr);
+  auto choose = [](int64_t code, const std::string& path) {
+    CDV_VrimExportChoice choice;
+    choice.m_bConfirmed = true;
+    choice.m_nCode = code;
+    choice.m_Path = CDV_Path(path);
+    return choice;
+  };
+  const std::string missing = m_dir.File("gone") + "/";
+  struct Case
+  {
+    int64_t code;
+    std::string path;
+    bool pltAnswer;
+    bool written;   // the file is there afterwards
+    bool reported;  // the user hears it was not written
+  };
+  const Case cases[] = {
+      {kVrimExportCodeFcm, m_dir.File("a.fcm"), false, true, false},
+      {kVrimExportCodeFcm, missing + "b.fcm", false, false, true},
+      {kVrimExportCodePlt, m_dir.File("c.plt"), true, true, false},
+      {kVrimExportCodePlt, m_dir.File("d.plt"), false, false, false},
+      {kVrimExportCodePlt, missing + "e.plt", true, false, true},
+      {kVrimExportCodeGCode, m_dir.File("f.nc"), false, true, false},
+      {kVrimExportCodeGCode, missing + "g.nc", false, false, true},
+  };
+  for (const Case& c : cases)
+  {
+    m_workspace.m_bPltWindowAnswer = c.pltAnswer;
+    const size_t alerts = m_services.m_alerts.size();
+    EXPECT_TRUE(m_workspace.ExportWithOptions(choose(c.code, c.path))) << c.path;
+    EXPECT_EQ(std::filesystem::exists(c.path), c.written) << c.path;
+    if (c.written)
+      EXPECT_GT(std::filesystem::file_size(c.path), 0u) << c.path;
+    ASSERT_EQ(m_services.m_alerts.size(), alerts + (c.reported ? 1 : 0)) << c.path;
+    if (c.reported)
+      EXPECT_EQ(m_services.m_alerts.back().message,
+                "The file \"" + CDV_Path(c.path).GetFileName() + "\" could not be written.");
+  }
+  // The save-file object hands its file the same road.
+  CDV_VrimSaveFileUI saver(&m_workspace);
+  EXPECT_TRUE(saver.ExportFile(CDV_Path(m_dir.File("h.fcm")), kVrimExportCodeFcm, 0));
+  EXPECT_TRUE(std::filesystem::exists(m_dir.File("h.fcm")));
+  CDV_VrimSaveFileUI alone(nullptr);
+  EXPECT_FALSE(alone.ExportFile(CDV_Path(m_dir.File("i.fcm")), kVrimExportCodeFcm, 0));
 }
 
 TEST(WorkspaceExportRules, WindowOptionSets)

@@ -545,6 +545,12 @@ void CDV_VrimApplicationSettings::ApplyDefaults()
   m_vWorkspaces.clear();
   m_fGridVDistance = 6.0;
   m_nGridVSubdivisions = 6;
+  for (double& edge : m_fPrintCutEdge)
+    edge = 0.625;
+  m_fPrintCutFifth = 20.0;
+  m_fPrintCutSixth = 0.5;
+  m_bFillShapes = true;
+  m_nUnits = 0;
   m_fSnapDistance = 0.0;
   m_fUiScale = 1.0;
   m_sDateFormat = "MM-DD-YYYY";

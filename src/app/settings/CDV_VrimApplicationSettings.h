@@ -166,6 +166,9 @@ public:
   double m_fPrintCutEdge[4] = {0.625, 0.625, 0.625, 0.625};
   double m_fPrintCutFifth = 20.0;
   double m_fPrintCutSixth = 0.5;
+  // The options dialog's hidden "cFsh" flag (not stored; on at start, off once the dialog is
+  // confirmed).
+  bool m_bFillShapes = true;
   // Grid values that are not stored.
   double m_fGridVDistance = 6.0;
   int64_t m_nGridVSubdivisions = 6;

@@ -57,8 +57,28 @@ CDV_VrimCutJob::CDV_VrimCutJob(int32_t jobType, int32_t reserved) : m_nJobType(j
 
 CDV_VrimCutJob::~CDV_VrimCutJob()
 {
+    ReleaseAttachments();
     delete m_pPen;
+    m_pPen = nullptr;
     delete m_pMaterialPreset;
+    m_pMaterialPreset = nullptr;
+}
+
+void CDV_VrimCutJob::AddAuxiliaryObject(CDV_VrimObject* object)
+{
+    if (object)
+        m_vAuxObjects.push_back(object);
+}
+
+void CDV_VrimCutJob::ReleaseAttachments()
+{
+    for (CDV_VrimObject* object : m_vAuxObjects)
+        delete object;
+    m_vAuxObjects.clear();
+    // Links to stand-ins that go with this job would dangle.
+    for (CDV_VrimObject* object : m_vObjects)
+        if (object && object->GetWeldStandIn())
+            object->SetWeldResult(nullptr, false);
 }
 
 CDV_TransportLog* CDV_VrimCutJob::GetLog() const

@@ -59,6 +59,7 @@ class CDV_VrimCutJob : public CDV_VrimOutputContext
 {
 public:
     explicit CDV_VrimCutJob(int32_t jobType = 0, int32_t reserved = 0);
+    // ReleaseAttachments first, then the owned preset and pen.
     ~CDV_VrimCutJob() override;
     CDV_VrimCutJob(const CDV_VrimCutJob&) = delete;
     CDV_VrimCutJob& operator=(const CDV_VrimCutJob&) = delete;
@@ -96,6 +97,11 @@ public:
     void RemoveUnselectedObjects();
     // Sorts the objects by tree-order number and drops repeated entries.
     void RemoveDuplicateObjects();
+    // Deletes the auxiliary objects the job owns and clears the stand-in links (weld result and
+    // weld self) of each of its objects; the objects stay in the job.
+    void ReleaseAttachments();
+    // The job takes the object over: it is deleted with the job's attachments.
+    void AddAuxiliaryObject(CDV_VrimObject* object);
     // Paints the job's colour swatch into the image (kept at its size).
     void DrawSwatch(CDV_Image& image);
     // Counts the objects per material preset of the cutter (the null key counts the objects
@@ -103,6 +109,7 @@ public:
     void CountMaterialPresets(std::map<const CDV_VrimCutMaterialPreset*, int64_t>& counts, CDV_VrimCutJobCutter* cutter);
 
     std::vector<CDV_VrimObject*> m_vObjects;  // not owned
+    std::vector<CDV_VrimObject*> m_vAuxObjects;  // owned
     uint64_t m_nFlags = 0;
     int64_t m_nToolIndex = 0;
     int64_t m_rcTile[4] = {0, 0, 0, 0};

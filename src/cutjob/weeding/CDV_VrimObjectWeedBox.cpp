@@ -117,6 +117,103 @@ bool CDV_VrimWeedLineList::Remove(CDV_VrimWeedLine* line)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Stencil box lines
+
+namespace {
+
+// How near (path units) a point must come to a stencil line to be on it.
+constexpr double kStencilLineReach = 3.0;
+
+}  // namespace
+
+void AppendStencilBoxLine(CDV_VrimWeedLineList& list, StencilBoxLine* line)
+{
+    list.Add(line);
+}
+
+StencilBoxLine* FindStencilBoxLineAt(const CDV_VrimWeedLineList& list, double x, double y)
+{
+    const double R = g_dUnitsPerInch;
+    for (StencilBoxLine* line : list.GetLines()) {
+        const bool horizontal = (line->m_nFlags & kVrimStencilLineHorizontal) != 0;
+        const double distance = horizontal ? std::fabs(y - line->m_dAnchorY) : std::fabs(x - line->m_dAnchorX);
+        if (distance * R < kStencilLineReach)
+            return line;
+    }
+    return nullptr;
+}
+
+void RebuildStencilBoxLines(CDV_VrimWeedLineList& list, CDV_VrimObject* boxPath, const CDV_Box2d& bounds)
+{
+    for (StencilBoxLine* line : list.GetLines())
+        CDV_VrimObjectStencilBox::RebuildLine(line, boxPath, bounds);
+}
+
+void CDV_VrimObjectStencilBox::RebuildLine(StencilBoxLine* line, CDV_VrimObject* boxPath, const CDV_Box2d& bounds)
+{
+    if (!line)
+        return;
+    const double R = g_dUnitsPerInch;
+    std::vector<double>& segments = line->m_vPieces;
+    segments.clear();
+    const bool horizontal = (line->m_nFlags & kVrimStencilLineHorizontal) != 0;
+    const CDV_Point a = horizontal ? CDV_Point(bounds.minX * R, line->m_dAnchorY * R)
+                                   : CDV_Point(line->m_dAnchorX * R, bounds.minY * R);
+    const CDV_Point b = horizontal ? CDV_Point(bounds.maxX * R, line->m_dAnchorY * R)
+                                   : CDV_Point(line->m_dAnchorX * R, bounds.maxY * R);
+    segments.push_back(horizontal ? a.x : a.y);
+    segments.push_back(horizontal ? b.x : b.y);
+    // The kind sits in the low two bits; the direction bits lie above them.
+    if (boxPath && (line->m_nFlags & 0x3) != 0) {
+        std::vector<CDV_VrimObject*> leaves;
+        LeavesOf(boxPath, leaves);
+        std::vector<double> crossings;
+        for (CDV_VrimObject* leaf : leaves)
+            CrossingsOfObject(leaf, a, b, horizontal, crossings);
+        std::sort(crossings.begin(), crossings.end());
+        crossings.erase(std::unique(crossings.begin(), crossings.end(),
+                                    [](double p, double q) { return q - p < kSameCrossing; }),
+                        crossings.end());
+        // Each crossing ends one segment and starts the next.
+        for (double c : crossings) {
+            if (c <= segments.front() || c >= segments.back())
+                continue;
+            segments.insert(segments.end() - 1, {c, c});
+        }
+    }
+}
+
+bool CDV_VrimObjectStencilBox::AddLine(uint64_t direction, int kind, double x, double y)
+{
+    const bool horizontal = direction == kVrimStencilLineHorizontal;
+    const double across = horizontal ? y : x;
+    if (across < (horizontal ? m_rcBounds.minY : m_rcBounds.minX) || across > (horizontal ? m_rcBounds.maxY : m_rcBounds.maxX))
+        return false;
+    auto* line = new StencilBoxLine(static_cast<uint64_t>(kind & 0x3) | direction, x, y);
+    if (m_pPathObject)
+        RebuildLine(line, m_pPathObject, m_rcBounds);
+    AppendStencilBoxLine(horizontal ? m_HorizontalLines : m_VerticalLines, line);
+    return true;
+}
+
+bool CDV_VrimObjectStencilBox::AddHorizontalLine(int kind, double x, double y)
+{
+    return AddLine(kVrimStencilLineHorizontal, kind, x, y);
+}
+
+bool CDV_VrimObjectStencilBox::AddVerticalLine(int kind, double x, double y)
+{
+    return AddLine(kVrimStencilLineVertical, kind, x, y);
+}
+
+StencilBoxLine* CDV_VrimObjectStencilBox::FindLineAt(double x, double y) const
+{
+    if (StencilBoxLine* line = FindStencilBoxLineAt(m_HorizontalLines, x, y))
+        return line;
+    return FindStencilBoxLineAt(m_VerticalLines, x, y);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Weeding box
 
 CDV_VrimObjectWeedBox::CDV_VrimObjectWeedBox()

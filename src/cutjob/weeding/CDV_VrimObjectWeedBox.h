@@ -67,6 +67,50 @@ private:
     std::vector<CDV_VrimWeedLine*> m_vLines;
 };
 
+// ---- The stencil box's dividing lines
+// A stencil box keeps its dividing lines in two lists of the same kind as the weeding box: one
+// of horizontal and one of vertical lines. A line's flags hold its kind (0 to 3, the low byte)
+// and its direction; its pieces are the segments along it (path units).
+using StencilBoxLine = CDV_VrimWeedLine;
+enum : uint64_t
+{
+    kVrimStencilLineHorizontal = 0x10,  // the line lies at y
+    kVrimStencilLineVertical = 0x20,    // the line lies at x
+};
+
+// Appends the line to the list (which takes it); a null line is ignored.
+void AppendStencilBoxLine(CDV_VrimWeedLineList& list, StencilBoxLine* line);
+// The first line of the list whose distance to the point (inches), |y - line y| for a
+// horizontal line and |x - line x| otherwise, is below 3 path units; null when none is.
+StencilBoxLine* FindStencilBoxLineAt(const CDV_VrimWeedLineList& list, double x, double y);
+// Has the box rebuild the segments of every line of the list, in list order.
+void RebuildStencilBoxLines(CDV_VrimWeedLineList& list, CDV_VrimObject* boxPath, const CDV_Box2d& bounds);
+
+// The stencil box as its dividing lines see it: the two line lists, its bounds (inches) and the
+// path object whose outline the lines of kinds 1 to 3 stop at.
+class CDV_VrimObjectStencilBox
+{
+public:
+    // Empties the line's segments and fills them again: the box's span along the line, and for
+    // kinds other than 0 the places where the line crosses the closed outlines of the path
+    // object, all in path units and ascending, read in pairs.
+    static void RebuildLine(StencilBoxLine* line, CDV_VrimObject* boxPath, const CDV_Box2d& bounds);
+    // A line through the point; refused (false) when it lies outside the box across its
+    // direction. It is built at once when the box has its path object.
+    bool AddHorizontalLine(int kind, double x, double y);
+    bool AddVerticalLine(int kind, double x, double y);
+    // The line under the point: the horizontal list first, then the vertical one.
+    StencilBoxLine* FindLineAt(double x, double y) const;
+
+    CDV_VrimWeedLineList m_HorizontalLines;
+    CDV_VrimWeedLineList m_VerticalLines;
+    CDV_Box2d m_rcBounds;  // inches: minX left, minY top, maxX right, maxY bottom
+    CDV_VrimObject* m_pPathObject = nullptr;  // not owned
+
+private:
+    bool AddLine(uint64_t direction, int kind, double x, double y);
+};
+
 class CDV_VrimObjectWeedBox : public CDV_VrimObject
 {
 public:

@@ -29,9 +29,8 @@ CDV_BluetoothClassicBus* GetBluetoothClassicBus()
 // ------------------------------------------------------------------ records
 
 CDV_BluetoothPeripheral_Impl::CDV_BluetoothPeripheral_Impl(CDV_BluetoothPeripheral* owner)
-    : m_pPeer(new CDVNS_BluetoothPeripheral), m_pOwner(owner)
 {
-  m_pPeer->m_pCPPBluetoothPeripheral = owner;
+  Init(owner);
 }
 
 CDV_BluetoothPeripheral_Impl::~CDV_BluetoothPeripheral_Impl()
@@ -39,7 +38,46 @@ CDV_BluetoothPeripheral_Impl::~CDV_BluetoothPeripheral_Impl()
   delete m_pPeer;
 }
 
-CDV_BluetoothPeripheral::CDV_BluetoothPeripheral() : m_pImpl(new CDV_BluetoothPeripheral_Impl(this)) {}
+void CDV_BluetoothPeripheral_Impl::Init(CDV_BluetoothPeripheral* owner)
+{
+  delete m_pPeer;
+  m_pPeer = nullptr;
+  m_pOwner = owner;
+}
+
+bool CDV_BluetoothPeripheral_Impl::CreateNativePeripheral()
+{
+  if (m_pPeer == nullptr)
+  {
+    m_pPeer = new CDVNS_BluetoothPeripheral;
+    m_pPeer->m_pCPPBluetoothPeripheral = m_pOwner;
+  }
+  return true;
+}
+
+const std::string& CDV_BluetoothPeripheral_Impl::GetDevice() const
+{
+  static const std::string none;
+  return m_pPeer != nullptr ? m_pPeer->m_CBPeripheral : none;
+}
+
+bool CDV_BluetoothPeripheral_Impl::SetDevice(const std::string& device)
+{
+  if (device.empty() || m_pPeer == nullptr)
+    return false;
+  m_pPeer->m_CBPeripheral = device;
+  return true;
+}
+
+bool CDV_BluetoothPeripheral_Impl::IsDevice(const std::string& device) const
+{
+  return m_pPeer != nullptr && m_pPeer->m_CBPeripheral == device;
+}
+
+CDV_BluetoothPeripheral::CDV_BluetoothPeripheral() : m_pImpl(new CDV_BluetoothPeripheral_Impl(this))
+{
+  m_pImpl->CreateNativePeripheral();
+}
 
 CDV_BluetoothPeripheral::~CDV_BluetoothPeripheral()
 {
@@ -156,7 +194,7 @@ CDV_BluetoothPeripheral* CDVNS_BluetoothManager::CreateBluetoothPeripheralFromPe
     std::memcpy(record->m_Address, address, sizeof record->m_Address);
   record->m_strAddressText.Assign(addressText.c_str());
   record->m_strIdentifier.Assign(addressText.c_str());
-  record->m_pImpl->m_pPeer->m_CBPeripheral = nativeId;
+  record->m_pImpl->SetDevice(nativeId);
   return record;
 }
 
@@ -170,6 +208,7 @@ void CDVNS_BluetoothManager::AddDeviceToList(const std::string& nativeId, const 
   FDV_BluetoothFound found = manager->m_pFoundCallback.load();
   if (CDV_BluetoothPeripheral* record = manager->FindNativeDevice(nativeId))
   {
+    record->m_pImpl->SetDevice(nativeId);
     if (found != nullptr)
       found(record, clientData);
     return;
@@ -356,7 +395,7 @@ CDV_BluetoothPeripheral* CDV_BluetoothManager::FindNativeDevice(const std::strin
 {
   std::lock_guard<std::mutex> lock(m_listMutex);
   for (CDV_BluetoothPeripheral* record : m_Devices)
-    if (record->GetNativeId() == nativeId)
+    if (record->m_pImpl->IsDevice(nativeId))
       return record;
   return nullptr;
 }

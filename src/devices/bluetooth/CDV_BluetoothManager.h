@@ -43,13 +43,27 @@ public:
   CDV_BluetoothPeripheral* m_pCPPBluetoothPeripheral = nullptr;
 };
 
+// The native holder of a record: the peer (made by CreateNativePeripheral) and the owner. The
+// native device is the bus's object path of the device, held as text; an empty text is no device.
 class CDV_BluetoothPeripheral_Impl
 {
 public:
+  // Init with the owner: no peer yet.
   explicit CDV_BluetoothPeripheral_Impl(CDV_BluetoothPeripheral* owner);
   ~CDV_BluetoothPeripheral_Impl();
   CDV_BluetoothPeripheral_Impl(const CDV_BluetoothPeripheral_Impl&) = delete;
   CDV_BluetoothPeripheral_Impl& operator=(const CDV_BluetoothPeripheral_Impl&) = delete;
+
+  // No peer, the owner stored (a peer made before is released).
+  void Init(CDV_BluetoothPeripheral* owner);
+  // Makes the peer when there is none, pointing back at the owner; true.
+  bool CreateNativePeripheral();
+  // The peer's native device (empty without a peer).
+  const std::string& GetDevice() const;
+  // False for an empty device or without a peer; otherwise the peer holds the device; true.
+  bool SetDevice(const std::string& device);
+  // True when there is a peer and it holds this device (the same object path).
+  bool IsDevice(const std::string& device) const;
 
   CDVNS_BluetoothPeripheral* m_pPeer = nullptr;
   CDV_BluetoothPeripheral* m_pOwner = nullptr;
@@ -64,7 +78,7 @@ public:
   CDV_BluetoothPeripheral(const CDV_BluetoothPeripheral&) = delete;
   CDV_BluetoothPeripheral& operator=(const CDV_BluetoothPeripheral&) = delete;
 
-  const std::string& GetNativeId() const { return m_pImpl->m_pPeer->m_CBPeripheral; }
+  const std::string& GetNativeId() const { return m_pImpl->GetDevice(); }
 
   int32_t m_nState = 0;
   CDV_String m_strIdentifier;      // the device address: the port record's path

@@ -167,7 +167,6 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
   std::string text;
   int reports = 0;
   int emptyReads = 0;
-  uint64_t lastByte = GetSleeper().NowMs();
   char buffer[512];
   for (;;)
   {
@@ -187,14 +186,20 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
       ++emptyReads;
       if (reports >= 3 && emptyReads >= 7)
         return;
-      // A machine that never reports ends the wait after the idle limit.
-      if (GetSleeper().NowMs() - lastByte >= kVrimReplyIdleMs)
+      // A long first path on a slow machine may keep it silent for minutes: before three
+      // reports only the user (through the kept-open connection) or a dead connection ends
+      // the wait.
+      if (!m_pPort || m_pPort->IsConnectionLost())
+      {
+        if (m_pLog)
+          m_pLog->Printf("Connection lost while waiting for the cut to end");
+        m_nLastError = kVrimDeviceNotFound;
         return;
+      }
       SleepMs(50);
       continue;
     }
     emptyReads = 0;
-    lastByte = GetSleeper().NowMs();
     text.append(buffer, received);
     for (;;)
     {

@@ -146,6 +146,12 @@ bool CDV_VrimUsb_Base::HasTransport()
   return GetActiveSlot() >= 0;
 }
 
+bool CDV_VrimUsb_Base::IsConnectionLost()
+{
+  const int slot = GetActiveSlot();
+  return slot < 0 || m_pSlots[slot]->IsConnectionLost();
+}
+
 bool CDV_VrimUsb_Base::SetCp210LineSettings(const TDV_LineSettings& settings)
 {
   auto* cp210 = dynamic_cast<CDV_VrimDevice_GenericSiliconLabsCP210*>(m_pSlots[kDV_SlotCp210]);

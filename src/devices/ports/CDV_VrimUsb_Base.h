@@ -91,6 +91,8 @@ public:
   virtual bool Write(const void* data, uint64_t length, uint64_t& written);
   virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received);
   virtual bool HasTransport();
+  // No transport, or the active one found the machine gone.
+  virtual bool IsConnectionLost();
   virtual bool SetCp210LineSettings(const TDV_LineSettings& settings);
   virtual bool SetTimeouts(uint64_t readTimeout, uint64_t writeTimeout);
   virtual void SleepMs(uint64_t milliseconds);

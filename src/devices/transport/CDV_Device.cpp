@@ -12,6 +12,11 @@ bool CDV_Device::SetLineSettings(const TDV_LineSettings& settings)
   return true;
 }
 
+bool CDV_Device::IsConnectionLost()
+{
+  return false;
+}
+
 bool CDV_Device::Reset()
 {
   return true;

@@ -37,6 +37,9 @@ public:
   virtual bool Write(const void* data, uint64_t length, uint64_t& written) = 0;
   // Receives at most `capacity` bytes; `received` tells how many arrived.
   virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received) = 0;
+  // Whether the last operation found the machine gone (unplugged, switched off, link broken),
+  // as against a read that merely timed out. False here; the USB transports tell.
+  virtual bool IsConnectionLost();
   // The log (not owned; null: no logging).
   virtual void SetLog(CDV_TransportLog* log);
   // Copies every field of the record; null clears the record and keeps its type.

@@ -220,6 +220,21 @@ bool CDV_DeviceLibUsb::Write(const void* data, uint64_t length, uint64_t& writte
   return result == 0;
 }
 
+namespace {
+
+// The libusb results that mean the device is gone rather than slow to answer.
+bool IsLostDeviceResult(int64_t result)
+{
+  return result == LIBUSB_ERROR_NO_DEVICE || result == LIBUSB_ERROR_IO;
+}
+
+}  // namespace
+
+bool CDV_DeviceLibUsb::IsConnectionLost()
+{
+  return !m_pHandle || IsLostDeviceResult(m_nLastError);
+}
+
 bool CDV_DeviceLibUsb::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;
@@ -366,6 +381,11 @@ bool CDV_VrimDevice_LibUsbHolder::Write(const void* data, uint64_t length, uint6
   bool ok = m_Usb.Write(data, length, written);
   m_nLastError = m_Usb.m_nLastError;
   return ok;
+}
+
+bool CDV_VrimDevice_LibUsbHolder::IsConnectionLost()
+{
+  return m_Usb.IsConnectionLost();
 }
 
 bool CDV_VrimDevice_LibUsbHolder::Read(void* buffer, uint64_t capacity, uint64_t& received)
@@ -517,6 +537,11 @@ bool CDV_VrimDevice_GenericIOKit::Write(const void* data, uint64_t length, uint6
   return result == 0 && written == length;
 }
 
+bool CDV_VrimDevice_GenericIOKit::IsConnectionLost()
+{
+  return !m_pDevice || IsLostDeviceResult(m_nLastError);
+}
+
 bool CDV_VrimDevice_GenericIOKit::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;
@@ -525,6 +550,7 @@ bool CDV_VrimDevice_GenericIOKit::Read(void* buffer, uint64_t capacity, uint64_t
   int transferred = 0;
   int result = GetUsbBackend().BulkTransfer(m_pDevice, m_nInPipe, static_cast<unsigned char*>(buffer),
                                             int(capacity), &transferred, unsigned(m_nReadTimeout));
+  m_nLastError = result;
   if (result != 0 && result != LIBUSB_ERROR_TIMEOUT)
     return false;
   received = transferred > 0 ? uint64_t(transferred) : 0;

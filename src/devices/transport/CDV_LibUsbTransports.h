@@ -35,6 +35,7 @@ public:
   // One bulk read. A read that times out after some bytes arrived answers true with those
   // bytes and last error -7; with none it fails.
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  bool IsConnectionLost() override;
 
   // Lists the matching devices as printer records ("vid&pid&serial",
   // "usb://maker/product/vvvv&pppp&"); answers whether the last device with matching ids counted.
@@ -71,6 +72,7 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  bool IsConnectionLost() override;
 
   CDV_DeviceLibUsb m_Usb;
 
@@ -108,6 +110,7 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  bool IsConnectionLost() override;
   // Adds one record of type 0 for the first matching device; true when the list is not empty.
   virtual bool ListDevices(CDV_VrimDevicePortList& list, int64_t vendorId, int64_t productId);
   // Stores both time-outs; false.

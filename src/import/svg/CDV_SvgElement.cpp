@@ -72,10 +72,9 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
     c.m_transform = source.m_transform;
     c.m_style = source.m_style;
     c.m_nKind = source.m_nKind;
-    c.m_id = source.m_id;
+    c.m_pId = source.m_pId;
     c.m_dataName = source.m_dataName;
     c.m_class = source.m_class;
-    c.m_bHasId = source.m_bHasId;
     c.m_bHasDataName = source.m_bHasDataName;
     c.m_bHasClass = source.m_bHasClass;
     c.m_inlineStyle = source.m_inlineStyle;

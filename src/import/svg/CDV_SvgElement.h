@@ -9,10 +9,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CDV_SvgElement;
 struct CDV_SvgParseContext;
+
+// An id met in a parsed document and the element it finds (null when none): the parse context
+// keeps one per distinct id.
+using CDV_SvgIdEntry = std::pair<const std::string, CDV_SvgElement*>;
 
 // Element kinds.
 constexpr int kDV_SvgKindSvg = 0;
@@ -149,9 +154,12 @@ struct CDV_SvgElement
     CDV_SvgMatrix m_transform;
     CDV_SvgStyleRecord m_style;
     int m_nKind = 0;
-    // id, data-name and class; the flags tell whether the attribute was there.
-    std::string m_id, m_dataName, m_class;
-    bool m_bHasId = false, m_bHasDataName = false, m_bHasClass = false;
+    // The id: the parse context's entry for it (shared by every element with that id and by
+    // use copies), null without the attribute.
+    CDV_SvgIdEntry* m_pId = nullptr;
+    // data-name and class; the flags tell whether the attribute was there.
+    std::string m_dataName, m_class;
+    bool m_bHasDataName = false, m_bHasClass = false;
     // The `style` attribute, applied again after the class rules of the walk.
     std::string m_inlineStyle;
     bool m_bHasInlineStyle = false;
@@ -180,6 +188,8 @@ struct CDV_SvgElement
     CDV_SvgElementExtra& Extra() const;
 
     bool IsContainer() const;
+    bool HasId() const { return m_pId != nullptr; }
+    const char* GetId() const { return m_pId ? m_pId->first.c_str() : nullptr; }
     bool HasViewBox() const { return (m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
 };
 

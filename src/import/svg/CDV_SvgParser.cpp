@@ -404,8 +404,7 @@ int ProcessCommonAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row
     const int styleResult = ApplySvgElementStyle(e.m_style, attributes);
     if (const char* id = FindSvgAttribute(attributes, "id"))
     {
-        e.m_id = id;
-        e.m_bHasId = true;
+        e.m_pId = ctx.InternId(id);
     }
     if (const char* name = FindSvgAttribute(attributes, "data-name"))
     {
@@ -639,7 +638,7 @@ void OnStartElement(void* userData, const char* name, const char** attributes)
         return;
     if (ProcessCommonAttributes(ctx, *created, row, attributes) != kDV_SvgOk)
         return;
-    if (created->m_bHasId)
+    if (created->HasId())
         ctx.EnterId(created);
 }
 
@@ -788,10 +787,15 @@ CDV_SvgParseContext::~CDV_SvgParseContext()
     DestroySvgTree(std::move(m_pRoot));
 }
 
-CDV_SvgElement* CDV_SvgParseContext::FindElement(const std::string& id) const
+CDV_SvgElement* CDV_SvgParseContext::FindElement(std::string_view id) const
 {
-    const auto found = m_ids.find(id);
-    return found == m_ids.end() ? nullptr : found->second;
+    const CDV_SvgIdEntry* entry = m_ids.Find(id);
+    return entry ? entry->second : nullptr;
+}
+
+CDV_SvgIdEntry* CDV_SvgParseContext::InternId(const char* id)
+{
+    return m_ids.Intern(id);
 }
 
 CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const
@@ -804,7 +808,14 @@ CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const
 void CDV_SvgParseContext::EnterId(CDV_SvgElement* element)
 {
     // The first element with an id keeps it.
-    m_ids.emplace(element->m_id, element);
+    if (!element->m_pId->second)
+        element->m_pId->second = element;
+}
+
+void CDV_SvgParseContext::ForgetId(const CDV_SvgElement* element)
+{
+    if (element->HasId() && element->m_pId->second == element)
+        element->m_pId->second = nullptr;
 }
 
 // ---------------------------------------------------------------- parser
@@ -812,7 +823,7 @@ void CDV_SvgParseContext::EnterId(CDV_SvgElement* element)
 CDV_SvgParser::CDV_SvgParser() = default;
 CDV_SvgParser::~CDV_SvgParser() = default;
 
-CDV_SvgElement* CDV_SvgParser::FindElement(const CDV_SvgParseContext* context, const std::string& id)
+CDV_SvgElement* CDV_SvgParser::FindElement(const CDV_SvgParseContext* context, std::string_view id)
 {
     return context ? context->FindElement(id) : nullptr;
 }
@@ -984,9 +995,9 @@ void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
     CDV_SvgCallbacks* c = m_pCallbacks;
     CDV_SvgElement* e = const_cast<CDV_SvgElement*>(&definition);
     if (kind == kDV_SvgKindClipPath)
-        c->BeginClipPathDef(e->m_id.c_str());
+        c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
     else
-        c->BeginMaskDef(e->m_id.c_str());
+        c->BeginMaskDef(e->HasId() ? e->GetId() : "");
     // A definition already being walked is not entered again.
     if (e->m_nKind == kind && m_active.insert(e).second)
     {
@@ -1103,11 +1114,12 @@ int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
 
 bool CDV_SvgParser::IsDoneAfterWalk(const CDV_SvgElement& e) const
 {
-    // Outside definitions and use copies a shape of the drawing is reported once. With no id
-    // of its own, no extra record and only drawing groups above it, nothing leads the walk to
-    // it again (what the walk looks up by id is a clip path, mask, pattern or gradient), so the
-    // tree need not keep it while the rest is reported.
-    if (!m_active.empty() || m_bInUse || m_nDefinitionWalks != 0 || e.m_bHasId || e.m_pExtra)
+    // Outside definitions and use copies a shape of the drawing is reported once. With no extra
+    // record and only drawing groups above it, nothing leads the walk to it again: what the
+    // walk looks up by id is a clip path, mask, pattern or gradient, and every use copied its
+    // target while the document was read. So the tree need not keep it (nor its id's entry)
+    // while the rest is reported.
+    if (!m_active.empty() || m_bInUse || m_nDefinitionWalks != 0 || e.m_pExtra)
         return false;
     if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
         e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
@@ -1131,7 +1143,11 @@ int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
         if (result == kDV_SvgOk)
             result = r;
         if (IsDoneAfterWalk(*children[i]))
+        {
+            if (children[i]->m_pContext)
+                children[i]->m_pContext->ForgetId(children[i].get());
             children[i].reset();
+        }
     }
     return result;
 }
@@ -1162,7 +1178,7 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
     }
     const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
     const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
-    const char* id = e.m_bHasId ? e.m_id.c_str() : nullptr;
+    const char* id = e.GetId();
     CDV_SvgMatrix m = e.m_transform;
     bool transformSent = false;
     bool leaf = false;

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "CDV_SvgElement.h"
+#include "CDV_SvgIdTable.h"
 #include "document/CDV_SvgPushParser.h"
 
 #include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -98,15 +100,21 @@ struct CDV_SvgParseContext
     explicit CDV_SvgParseContext(CDV_SvgParser* parser);
     ~CDV_SvgParseContext();
 
-    CDV_SvgElement* FindElement(const std::string& id) const;
+    CDV_SvgElement* FindElement(std::string_view id) const;
+    // The context's one entry for an id, made at its first use; it lives as long as the context.
+    CDV_SvgIdEntry* InternId(const char* id);
+    // Makes the element the one its id finds, unless an earlier element has it.
     void EnterId(CDV_SvgElement* element);
+    // An element about to be released: its id finds nothing from now on.
+    void ForgetId(const CDV_SvgElement* element);
     // The sheet of CDATA style sections, once one was met (while reading or after).
     CDV_VrimSvgStyleSheet* GetCdataSheet() const;
 
     CDV_SvgParser* m_pParser;
     std::string m_folder = ".";
     std::unique_ptr<CDV_SvgElement> m_pRoot;
-    std::unordered_map<std::string, CDV_SvgElement*> m_ids;
+    // Every id met (the keys are the elements' copies) and the element it finds, null when none.
+    CDV_SvgIdTable m_ids;
     std::unique_ptr<CDV_SvgCssSheet> m_pTextSheet;
     std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;   // after the parse
     CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
@@ -147,7 +155,7 @@ public:
     const std::string& GetFilePath() const { return m_filePath; }
     CDV_SvgParseContext* GetContext() const { return m_pContext.get(); }
     const CDV_SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
-    static CDV_SvgElement* FindElement(const CDV_SvgParseContext* context, const std::string& id);
+    static CDV_SvgElement* FindElement(const CDV_SvgParseContext* context, std::string_view id);
 
     int WalkElement(CDV_SvgElement& element);
     // Walks the children in order; a drawing's shape that nothing can lead to again is released

@@ -735,10 +735,10 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
     CDV_VrimObject* shape = m_pCurrentShape;
     const CDV_SvgElement* pattern = s.m_fill.m_pElement;
     const auto pending = m_pendingParents.find(shape);
-    if (!m_pParser || !pattern || !pattern->m_bHasId || pending == m_pendingParents.end() || !pending->second ||
-        !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->m_id))
+    if (!m_pParser || !pattern || !pattern->HasId() || pending == m_pendingParents.end() || !pending->second ||
+        !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->GetId()))
         return;
-    const std::string id = pattern->m_id;
+    const std::string id = pattern->GetId();
     CDV_VrimObject* templ = FindDefinitionGroup(id, false);
     std::unique_ptr<CDV_VrimObject> owned;
     if (!templ)

@@ -82,15 +82,13 @@ bool MarksFitPrintableArea(CDV_VrimRegMarksBase* marks, CDV_VrimDocument* docume
   format.GetOrientedPaper(paperWidth, paperHeight);
   paperWidth /= kDV_PointsPerInch;
   paperHeight /= kDV_PointsPerInch;
-  for (EDV_PrintAreaReading reading :
-       {EDV_PrintAreaReading::ByMatAndPaper, EDV_PrintAreaReading::SwappedUnlessVerticalLandscape}) {
-    double onMat[4];
-    PrintableAreaOnMat(area, reading, document->m_nOrientation, format.m_nOrientation, matWidth, matHeight,
-                       paperWidth, paperHeight, onMat);
-    if (!marks->FitsInRect(onMat[0], onMat[1], onMat[2], onMat[3]))
-      return false;
-  }
-  return true;
+  // Printed on real page formats, the area lands on the mat as the mat and the paper's
+  // orientation say: a horizontal document on landscape paper uses it as computed. (Reading it
+  // with the axes swapped as well refused marks that print well inside the paper.)
+  double onMat[4];
+  PrintableAreaOnMat(area, EDV_PrintAreaReading::ByMatAndPaper, document->m_nOrientation, format.m_nOrientation,
+                     matWidth, matHeight, paperWidth, paperHeight, onMat);
+  return marks->FitsInRect(onMat[0], onMat[1], onMat[2], onMat[3]);
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #include "ui/native/CDVNS_PleaseWait.h"
 #include "ui/native/CDVNS_StandardControls.h"
 #include "ui/native/CDVNS_VrimBarViews.h"
+#include "ui/native/CDVNS_VrimPropViews.h"
 #include "ui/native/CDVNS_VrimControlPreview.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -332,6 +333,8 @@ bool InstallQtPlatformServices()
   RegisterControlPreviewPeers();
   // The main window's bars and the menu button.
   RegisterVrimBarPeers();
+  // The property panel's strip and parent view.
+  RegisterPropViewClasses();
   RegisterStandardControlPeers();
   RegisterMenuCursorTreeAndSplitBarPeers();
   CDVNS_InstallDrawContextBridge();

@@ -257,6 +257,36 @@ TEST_F(BluetoothClassicTest, OpenFailsForARecordThatNamesNoListedDevice)
   EXPECT_TRUE(transport.Open(TDV_LineSettings()));
 }
 
+TEST(BluetoothPeripheralHolderTest, TheHolderKeepsItsDeviceOnlyOnceItHasAPeer)
+{
+  CDV_BluetoothPeripheral owner;
+  CDV_BluetoothPeripheral_Impl holder(&owner);
+  EXPECT_EQ(holder.m_pPeer, nullptr);
+  EXPECT_EQ(holder.m_pOwner, &owner);
+  // Before the native object exists nothing is stored.
+  EXPECT_FALSE(holder.SetDevice("/org/bluez/hci0/dev_00_11_22_33_44_01"));
+  EXPECT_EQ(holder.GetDevice(), "");
+  EXPECT_FALSE(holder.IsDevice(""));
+
+  EXPECT_TRUE(holder.CreateNativePeripheral());
+  CDVNS_BluetoothPeripheral* peer = holder.m_pPeer;
+  ASSERT_NE(peer, nullptr);
+  EXPECT_EQ(peer->m_pCPPBluetoothPeripheral, &owner);
+  EXPECT_TRUE(holder.CreateNativePeripheral());
+  EXPECT_EQ(holder.m_pPeer, peer);
+
+  EXPECT_FALSE(holder.SetDevice(""));
+  EXPECT_TRUE(holder.SetDevice("/org/bluez/hci0/dev_00_11_22_33_44_01"));
+  EXPECT_EQ(holder.GetDevice(), "/org/bluez/hci0/dev_00_11_22_33_44_01");
+  // Devices compare by their object path.
+  const std::string same = std::string("/org/bluez/hci0/dev_00_11_22_33_44_") + "01";
+  EXPECT_TRUE(holder.IsDevice(same));
+  EXPECT_FALSE(holder.IsDevice("/org/bluez/hci0/dev_00_11_22_33_44_02"));
+
+  // A record makes its native object with itself as the owner.
+  EXPECT_EQ(owner.m_pImpl->m_pPeer->m_pCPPBluetoothPeripheral, &owner);
+}
+
 TEST(BluetoothManagerInstanceTest, TheProcessWideManagerIsMadeOnce)
 {
   CDV_BluetoothManager* first = CDV_BluetoothManager::GetInstance();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "devices/handshake/CDV_VrimDeviceLikCut.h"
@@ -119,12 +121,36 @@ TEST(LikCut, SplitProgressReportWaitsForItsSemicolon)
   EXPECT_EQ(l.f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{50});
 }
 
-TEST(LikCut, SilentMachineEndsTheCutEndWaitOnTheClock)
+TEST(LikCut, SilenceBeforeThreeReportsKeepsWaitingUntilTheUserEndsIt)
 {
   LikCutFixture l;
+  RecordingProgress progress;
+  l.device.m_pProgress = &progress;
+  // One report, then two minutes of silence (a long first path on a slow machine); then the
+  // user ends the kept-open connection.
+  l.device.m_Capture.ScriptRead("SSSRATE:10;");
+  for (int i = 0; i < 2400; ++i)
+    l.device.m_Capture.ScriptRead("");
+  l.device.m_Capture.m_OnScriptEnd = [&progress] { progress.m_bDone = true; };
   l.device.WaitForCutEnd();
-  EXPECT_GE(l.f.m_Clock.NowMs(), kVrimReplyIdleMs);
-  EXPECT_LT(l.f.m_Clock.NowMs(), kVrimReplyIdleMs + 100);
+  const std::vector<uint64_t> pauses = l.f.m_Clock.GetPauseLengths();
+  ASSERT_GE(pauses.size(), 2401u);
+  EXPECT_EQ(std::count(pauses.begin(), pauses.begin() + 2401, 50u), 2401);  // 120 s, no idle limit
+  EXPECT_EQ(l.device.m_nLastError, kVrimDeviceOk);
+  // Ending the connection unloads the mat.
+  ASSERT_FALSE(l.device.m_Capture.m_vWrites.empty());
+  EXPECT_EQ(l.device.m_Capture.m_vWrites.back(), "SSSUPLOAD;");
+}
+
+TEST(LikCut, DeadConnectionEndsTheCutEndWaitWithAnError)
+{
+  LikCutFixture l;
+  l.device.m_Capture.ScriptRead("SSSRATE:10;");
+  l.device.m_Capture.ScriptRead("");
+  l.device.m_Capture.m_bLost = true;
+  l.device.WaitForCutEnd();
+  EXPECT_EQ(l.device.m_nLastError, kVrimDeviceNotFound);
+  EXPECT_EQ(l.f.m_Clock.NowMs(), 0u);  // ended at the first empty read after the loss
 }
 
 TEST(LikCut, MarkValuesAreStoredByLabel)

@@ -50,7 +50,11 @@ bool CapturePort::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;
   if (m_Reads.empty())
+  {
+    if (m_OnScriptEnd)
+      m_OnScriptEnd();
     return false;
+  }
   auto [ok, bytes] = m_Reads.front();
   m_Reads.pop_front();
   const uint64_t n = std::min<uint64_t>(capacity, bytes.size());

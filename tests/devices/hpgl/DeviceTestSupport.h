@@ -34,6 +34,7 @@ public:
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
   bool HasTransport() override { return m_bOpen; }
+  bool IsConnectionLost() override { return !m_bOpen || m_bLost; }
   bool IsSerialLine() override { return m_bSerial; }
 
   // Every byte the port took, in order.
@@ -44,6 +45,9 @@ public:
   bool m_bFind = true;
   bool m_bOpenOk = true;
   bool m_bOpen = false;
+  bool m_bLost = false;  // the machine went away (unplugged) while the port stays open
+  // Called by a read that finds the script used up (the read then fails as before).
+  std::function<void()> m_OnScriptEnd;
   bool m_bSerial = false;
   // Bytes taken of each write: -1 all, else at most this many; with m_bHalf half of the offer.
   int64_t m_nTakeMax = -1;

@@ -143,6 +143,18 @@ TEST(SvgParser, StylePrecedence)
     EXPECT_EQ(r.Only("SetStrokeWidth"), "SetStrokeWidth 1u8");
 }
 
+TEST(SvgParser, AClassRuleNamingAReleasedShapeFindsNothing)
+{
+    // The shape "s" is released once reported; a rule read later that names it as a paint finds
+    // nothing (a shape is no paint), while the gradient named the same way still fills.
+    const SvgRecorder r = WalkSvgText(
+        Svg("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient></defs>"
+            "<rect id=\"s\" fill=\"blue\" width=\"1\" height=\"1\"/><rect class=\"k\" width=\"2\" height=\"2\"/>"
+            "<rect class=\"h\" width=\"3\" height=\"3\"/><style>.k{fill:url(#s)}\n.h{fill:url(#g)}</style>"));
+    EXPECT_EQ(r.Only("BeginShape,SetFill"), "SetFill 1:000000|BeginShape s|SetFill 1:0000FF|BeginShape -|BeginShape -|"
+                                            "SetFill 2:000000|BeginShape -");
+}
+
 TEST(SvgParser, CdataSheetsApplyClassListsToLaterElements)
 {
     const SvgRecorder r = WalkSvgText(
@@ -255,8 +267,9 @@ TEST(SvgParser, HostileDocumentsEndFast)
 
 TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
 {
-    // After the walk the tree keeps what a later lookup could reach: shapes with an id, the
-    // content of definitions and use copies. Plain shapes of the drawing are gone.
+    // After the walk the tree keeps what a later lookup could reach: the content of definitions
+    // and use copies. Shapes of the drawing are gone, those with an id too (their id then finds
+    // nothing); a use copy shares the context's one copy of its target's id.
     const std::string text = Svg("<g id=\"layer\"><path d=\"M1 1L2 2\"/><rect id=\"r\" width=\"1\" height=\"1\"/>"
                                  "<circle r=\"2\"/></g><defs><clipPath id=\"c\"><path d=\"M0 0L5 5\"/></clipPath>"
                                  "</defs><use xlink:href=\"#r\"/><line x2=\"3\"/>");
@@ -272,9 +285,13 @@ TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->m_children.size(), 3u);
     EXPECT_EQ(layer->m_children[0], nullptr);
-    ASSERT_NE(layer->m_children[1], nullptr);
-    EXPECT_EQ(layer->m_children[1]->m_id, "r");
+    EXPECT_EQ(layer->m_children[1], nullptr);
     EXPECT_EQ(layer->m_children[2], nullptr);
+    EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "r"), nullptr);
+    EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "layer"), layer);
+    ASSERT_EQ(parser.GetContext()->m_ids.size(), 3u);
+    const CDV_SvgIdEntry* interned = parser.GetContext()->m_ids.Find("r");
+    ASSERT_NE(interned, nullptr);
     const CDV_SvgElement* defs = root->m_children[1].get();
     ASSERT_NE(defs, nullptr);
     ASSERT_EQ(defs->m_children.size(), 1u);
@@ -283,7 +300,10 @@ TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
     const CDV_SvgElement* use = root->m_children[2].get();
     ASSERT_NE(use, nullptr);
     ASSERT_EQ(use->m_children.size(), 1u);
-    EXPECT_NE(use->m_children[0], nullptr);
+    ASSERT_NE(use->m_children[0], nullptr);
+    EXPECT_EQ(use->m_children[0]->m_pId, interned);
+    EXPECT_STREQ(use->m_children[0]->GetId(), "r");
+    EXPECT_EQ(interned->second, nullptr);
     EXPECT_EQ(root->m_children[3], nullptr);
 }
 

@@ -240,6 +240,26 @@ TEST_F(PagePrintingTest, MarksThatDoNotFitAskBeforePrinting)
   EXPECT_EQ(asked, 2);
 }
 
+TEST_F(PagePrintingTest, AHorizontalDocumentOnLandscapePaperUsesTheAreaAsComputed)
+{
+  // Marks around a design 8 inches wide fit landscape Letter; with the area's axes swapped they
+  // would not, and the user was asked about marks that print well inside the paper.
+  m_Document.m_nOrientation = kVrimOrientationHorizontal;
+  m_Format.m_nOrientation = kDV_PrintLandscape;
+  AddRect(1.5, 1.5, 9.5, 6.5);
+  int asked = 0;
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
+                                [&asked] { return ++asked, false; }),
+            0);
+  EXPECT_EQ(asked, 0);
+  // The same design on portrait paper does not fit, and the user is asked.
+  m_Format.m_nOrientation = kDV_PrintPortrait;
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
+                                [&asked] { return ++asked, false; }),
+            kDV_PrintErrCancelled);
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(PagePrintingTest, MarksLandWhereTheSetPlacedThemInsideThePrintableArea)
 {
   AddRect(2, 2, 4, 3);

@@ -9,6 +9,7 @@
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 
 namespace custom_mat_size_window_test {
@@ -177,6 +178,46 @@ TEST_F(CustomMatSizeWindow, TheMediaSizeIsReadOnAWorkerWithATimeOut)
   EXPECT_EQ(AlertTexts()[0].rfind("Vrim|", 0), 0u);
   // The late reader ends on its own.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+}
+
+// "Read from Cutter" is offered only with a document and a current cutter that can measure the
+// loaded media.
+TEST_F(CustomMatSizeWindow, ReadingIsOfferedOnlyForACutterThatMeasuresMedia)
+{
+  FakeCutter measuring(12), plain(13);
+  struct Case
+  {
+    CDV_VrimCutter* current;
+    bool withCheck;
+    bool offered;
+  };
+  const Case cases[] = {{&measuring, false, false}, {&measuring, true, true}, {&plain, true, false}, {nullptr, true, false}};
+  for (const Case& c : cases)
+  {
+    SetCurrent(c.current);
+    if (c.withCheck)
+      SetMediaMeasuringCheck([&measuring](CDV_VrimCutter* cutter) { return cutter == &measuring; });
+    else
+      SetMediaMeasuringCheck(nullptr);
+    CDV_VrimCustomMatSizeDialog dialog(&m_Workspace);
+    Run(dialog, [&] {
+      EXPECT_EQ(dialog.CanReadMedia(), c.offered) << c.current << " " << c.withCheck;
+      QWidget* button = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("bPll"));
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->isVisibleTo(uitest::ModalWindow()), c.offered) << c.current << " " << c.withCheck;
+      dialog.OnCommand(kDV_EndCancel, nullptr);
+    });
+  }
+  SetMediaMeasuringCheck(nullptr);
+  SetCurrent(nullptr);
+  // Without a document nothing can be read, whatever the cutter.
+  CloseDocuments();
+  SetMediaMeasuringCheck([](CDV_VrimCutter*) { return true; });
+  SetCurrent(&measuring);
+  CDV_VrimCustomMatSizeDialog alone(&m_Workspace);
+  EXPECT_FALSE(alone.CanReadMedia());
+  SetMediaMeasuringCheck(nullptr);
+  SetCurrent(nullptr);
 }
 
 }  // namespace custom_mat_size_window_test

@@ -1,12 +1,20 @@
 // The main window's layouts: default frames by the screen, the saved frames kept, the bars
 // following their settings, saved workspace records bringing their own frames and listed in
 // the Window menu, and the document's orientation left alone.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QPushButton>
+
 #include "CommandTestSupport.h"
+#include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_NativeViews.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace layouts_test {
@@ -162,6 +170,54 @@ TEST_F(Layouts, TheWindowMenuListsTheSavedWorkspaces)
   CDV_String title;
   EXPECT_TRUE(menu->GetItemText(title, kDV_WorkspaceRecordFirst, false));
   EXPECT_STREQ(title.GetBuffer(), "One");
+}
+
+// Window > Save Workspace: a name typed and confirmed adds a record of the window's present frames
+// and the Window menu lists it; a cancelled window adds nothing.
+TEST_F(Layouts, SavingAWorkspaceAddsARecordOfThePresentFrames)
+{
+  ASSERT_TRUE(DeclareWorkspaceRecordWindows());
+  BoundMenu window(m_Workspace.GetMenuById(1009), {"mWka", "mWkb", "mWks", "mWkm"});
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.mainWindowPlacement = [](int64_t frame[4], bool& maximised) {
+    const int64_t shown[4] = {40, 30, 940, 730};
+    std::copy(shown, shown + 4, frame);
+    maximised = false;
+    return true;
+  };
+  SetWorkspaceShellHooks(hooks);
+  auto typeAndPress = [](const char* name, const char* button) {
+    QWidget* modal = uitest::ModalWindow();
+    ASSERT_NE(modal, nullptr);
+    auto* field = dynamic_cast<CDVNS_NSTextField*>(FindWidgetByTag(modal, uitest::TagOf("eNam")));
+    ASSERT_NE(field, nullptr);
+    field->setText(QString::fromUtf8(name));
+    auto* press = dynamic_cast<QPushButton*>(FindWidgetByTag(modal, uitest::TagOf(button)));
+    ASSERT_NE(press, nullptr);
+    press->click();
+  };
+  EXPECT_EQ(uitest::RunModal([&] { return m_Workspace.SaveWorkspace(); }, [&] { typeAndPress("Cutting", "not!"); }),
+            kDV_EndCancel);
+  EXPECT_EQ(ApplicationSettings().GetWorkspaceCount(), 0);
+  EXPECT_EQ(uitest::RunModal([&] { return m_Workspace.SaveWorkspace(); }, [&] { typeAndPress("Cutting", "ok  "); }),
+            kDV_EndOK);
+  ASSERT_EQ(ApplicationSettings().GetWorkspaceCount(), 1);
+  const CDV_VrimWorkspaceRecord* saved = ApplicationSettings().GetWorkspace(0);
+  EXPECT_EQ(saved->m_sName, "Cutting");
+  EXPECT_TRUE(saved->m_bChanged);
+  const SDV_SettingsRect& main = saved->m_Main;  // x, y, width, height
+  EXPECT_EQ(std::vector<int64_t>({main.m_nLeft, main.m_nTop, main.m_nRight, main.m_nBottom}),
+            (std::vector<int64_t>{40, 30, 900, 700}));
+  CDV_Menu* menu = m_Workspace.GetMenuById(1009);
+  CDV_String title;
+  EXPECT_TRUE(menu->GetItemText(title, kDV_WorkspaceRecordFirst, false));
+  EXPECT_STREQ(title.GetBuffer(), "Cutting");
+  EXPECT_EQ(menu->IndexOfCommand(kDV_WorkspaceRecordFirst), 2);
+  ForgetNativeControllerClass(kVrimSaveWorkspaceLayout);
+  ForgetNativeControllerClass(kVrimManageWorkspaceLayout);
+  ForgetNativeControllerClass(kVrimRenameWorkspaceLayout);
+  ForgetNativeControllerClass(kVrimShortcutWarningLayout);
+  uitest::Flush();
 }
 
 }  // namespace layouts_test

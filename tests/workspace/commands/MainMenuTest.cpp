@@ -23,6 +23,8 @@
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimGrouping.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -35,6 +37,8 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
 #include "support/ScriptedFilePanel.h"
+#include "text/CDV_VrimMonogramDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Native.h"
@@ -43,10 +47,11 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
-#include "workspace/CDV_VrimDefaultStyle.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/MatViewTestSupport.h"
@@ -100,6 +105,11 @@ public:
     RegisterAutotraceWindowPeers();
     DeclareRhinestoneWindowControllers();
     DeclareCustomMaterialSizeWindow();
+    DeclareCustomMatSizeWindow();
+    DeclareWorkspaceRecordWindows();
+    DeclareNativeControllerClass(kVrimMonogramWindow, CDV_ControllerKind::Window);
+    DeclareNativeControllerClass(kVrimMonogramFrameView, CDV_ControllerKind::Pane);
+    DeclareNativeControllerClass(kVrimMonogramTextView, CDV_ControllerKind::Pane);
   }
   ~MenuWiring()
   {
@@ -165,6 +175,9 @@ protected:
     for (double at : {0.0, inch / 2, inch * 4})
     {
       CDV_VrimObject* square = vrimtest::NewRectShape(at, at, inch, inch);
+      // Filled, not stroked: swapping fill and stroke changes them.
+      square->m_nFillType = 1;
+      square->m_nStrokeType = 0;
       m_pPage->GetRoot()->AddChild(square);
       if (at < inch)
         m_pPage->GetSelection()->AddObject(square, false, true);
@@ -189,7 +202,7 @@ protected:
     m_pRoot.reset();
     SetFilePanelFactory(m_oldPanels);
     ApplicationSettings().ApplyDefaults();
-    DefaultObjectStyle() = CDV_VrimDefaultStyle();
+    ResetObjectStyle(GetCurrentStyle());
     CommandTest::TearDown();
     CDV_PrefsManager::ResetAllForTesting();
   }
@@ -295,7 +308,7 @@ protected:
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
     const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
-    const std::pair<int32_t, int32_t> style{DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType};
+    const std::pair<int32_t, int32_t> style{GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType};
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -374,7 +387,7 @@ protected:
     if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
         nowFrame.m_nBottom != frame.m_nBottom)
       add("window frame");
-    if (std::make_pair(DefaultObjectStyle().m_nFillType, DefaultObjectStyle().m_nStrokeType) != style)
+    if (std::make_pair(GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType) != style)
       add("style of new objects");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
@@ -443,6 +456,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mOth", "undo step"},
       {"mOtv", "undo step"},
       {"mOtF", "undo step"},
+      {"mOtm", "window CDVNS_VrimObjectMoveWindowController"},
+      {"mOtr", "window CDVNS_VrimObjectRotateWindowController"},
+      {"mOts", "window CDVNS_VrimObjectScaleWindowController"},
       {"mOlL", "undo step"},
       {"mOlH", "undo step"},
       {"mOlR", "undo step"},
@@ -475,7 +491,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mCPr", "off"},
       {"mCMm", "undo step, objects, selection"},
       {"mCMr", "off"},
-      {"mOSw", "style of new objects"},  // the squares' fill and stroke are alike
+      {"mOSw", "undo step, style of new objects"},  // the style follows the selection shown
       {"mOrx", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
       {"mLyf", "undo step, objects"},
@@ -507,6 +523,8 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mNrv", "undo step"},
       {"mNcl", "off"},
       {"mNjn", "off"},
+      {"mNuj", "undo step"},
+      {"mNbk", "off"},
       {"mNsp", "undo step, objects, selection"},
       {"mPgn", "undo step, pages"},
       {"mPgc", "pages"},
@@ -548,12 +566,13 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mVGl", "off"},
       {"mVGu", "off"},
       {"mVGx", "off"},
+      {"mVGe", "window CDVNS_VrimGuidelinesWindowController"},
       {"mSz1", "mat size, material size, checked"},
       {"mSz2", "mat size, material size, checked"},
       {"mSz3", "mat size, material size, checked"},
       {"mSzD", "mat size, material size, checked"},
       {"mSz4", "mat size, material size, checked"},
-      {"mSz5", "off"},
+      {"mSz5", "window CDVNS_VrimCustomMatSizeWindowController, checked already"},
       {"mVSt", "bars"},
       {"mVSs", "bars"},
       {"mVSp", "bars"},
@@ -572,6 +591,21 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mWif", "removed"},
       {"mOAr", "removed"},
       {"mOPr", "removed"},
+      {"mO3r", "window CDVNS_VrimFx3dRotateWindowController"},
+      {"mOBr", "window CDVNS_VrimFxBarrelDistortionWindowController"},
+      {"mObW", "window CDVNS_VrimFxBridgeWarpWindowController"},
+      {"mOBl", "window CDVNS_VrimFxBulgeWindowController"},
+      {"mOcs", "window CDVNS_VrimFxCastShadowWindowController"},
+      {"mORy", "window CDVNS_VrimFxRaysWindowController"},
+      {"mOTc", "window CDVNS_VrimFxTitleCrawlWindowController"},
+      {"mOTu", "window CDVNS_VrimFxTunaCanWindowController"},
+      {"mOWr", "window CDVNS_VrimFxWrapperWindowController"},
+      {"mOMo", "window CDVNS_VrimMonogramWindowController"},
+      {"mOBc", "window CDVNS_VrimBarCodeWindowController"},
+      {"mOQR", "window CDVNS_VrimQRCodeWindowController"},
+      {"mOSy", "window CDVNS_VrimSymmetricalMirrorWindowController, selection"},
+      {"mONs", "window CDVNS_VrimFxNestWindowController"},
+      {"mNrd", "window CDVNS_VrimFxRoundCornersWindowController"},
       {"mOWv", "window CDVNS_VrimFxWaveWindowController"},
       {"mOds", "window CDVNS_VrimFxDropShadowWindowController"},
       {"mOLt", "window CDVNS_VrimLatticeWindowController, selection"},
@@ -587,11 +621,25 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mIhf", "window IDD_IMAGE_FX_HALFTONE"},
       {"mWka", "zoom, window frame"},
       {"mWkb", "zoom"},
+      {"mWks", "window CDVNS_VrimSaveWorkspaceWindowController"},
+      {"mWkm", "window CDVNS_VrimManageWorkspaceWindowController"},
       {"mWns", "off"},
       {"mWNt", "off"},
       {"help", "off"},
       {"mSup", "off"},
       {"mSys", "off"},
+      {"mBuy", "off"},
+      {"mlEN", "off"},
+      {"mlDE", "off"},
+      {"mlES", "off"},
+      {"mlFR", "off"},
+      {"mlIT", "off"},
+      {"mlJA", "off"},
+      {"mlNL", "off"},
+      {"mlPT", "off"},
+      {"mlRU", "off"},
+      {"mlZH", "off"},
+      {"mlZT", "off"},
   };
   const std::vector<std::string> codes = ItemCodesOfMenuFile(m_path);
   ASSERT_FALSE(codes.empty());
@@ -712,7 +760,7 @@ TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)
   for (const char* code : {"mZmi", "mGrd", "mSrl", "mRu1", "mMoH", "mSz5", "mSz2"})
     if (menu.IsItemEnabled(CodeOf(code), false))
       on += code;
-  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz2");
+  EXPECT_EQ(on, "mZmimGrdmSrlmRu1mMoHmSz5mSz2");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionNodes.h"
 #include "document/ObjectTestShapes.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/CDV_VrimPathSplitter.h"
@@ -162,6 +163,62 @@ TEST_F(PathCommands, ReverseCloseAndJoin)
   // Closed already: no step.
   Run("mNcl");
   EXPECT_EQ(Steps(), 4);
+}
+
+// Unjoin keeps each shape and gives it one open subpath per segment; a shape of single segments
+// has nothing to unjoin and leaves no step.
+TEST_F(PathCommands, UnjoinSplitsEverySubpathIntoItsSegmentsAsOneStep)
+{
+  CDV_VrimObject* rect = AddRect("R", 0, 0);
+  AddLine("L", {{0, 200}, {96, 200}, {96, 296}});
+  Run("mNuj");
+  EXPECT_EQ(Page(), "R:4/8 | L:2/4");
+  EXPECT_EQ(m_pPage->GetRoot()->GetChild(0), rect);
+  for (int64_t s = 0; s < 4; ++s)
+    EXPECT_FALSE(rect->GetOwnPathList().GetSubpath(s)->m_bClosed) << s;
+  EXPECT_EQ(Steps(), 1);
+  Run("mNuj");
+  EXPECT_EQ(Page(), "R:4/8 | L:2/4");
+  EXPECT_EQ(Steps(), 1);
+  m_pDocument->m_pUndoManager->Undo();
+  EXPECT_EQ(Page(), "R:1/5 | L:1/3");
+}
+
+// Break at Node needs exactly one selected node: an open path is cut in two there, a closed one
+// opens there; either is one step and the node selection empties.
+TEST_F(PathCommands, BreakAtNodeCutsOrOpensThePathAtTheOneSelectedNode)
+{
+  CDV_VrimObject* line = AddLine("L", {{0, 0}, {96, 0}, {96, 96}});
+  CDV_VrimObject* rect = AddRect("R", 200, 0);
+  CDV_VrimNodeSelection* nodes = m_pPage->GetSelection()->GetNodeSelection();
+  ASSERT_NE(nodes, nullptr);
+  CDV_VrimSubpath* open = line->GetOwnPathList().GetSubpath(0);
+  CDV_VrimSubpath* closed = rect->GetOwnPathList().GetSubpath(0);
+  nodes->SelectNode(line, open->m_vecPoints[1], open, 0);
+  nodes->SelectNode(rect, closed->m_vecPoints[2], closed, 0);
+  BoundMenu path(m_Workspace.GetMenuById(1008), {"mNbk"});
+  m_Workspace.RefreshMenuState();
+  EXPECT_FALSE(m_Workspace.GetMenuById(1008)->IsItemEnabled(CodeOf("mNbk"), false));
+  Run("mNbk");  // two nodes: nothing
+  EXPECT_EQ(Page(), "L:1/3 | R:1/5");
+  EXPECT_EQ(Steps(), 0);
+  nodes->DeselectAllNodes();
+  nodes->SelectNode(line, open->m_vecPoints[1], open, 0);
+  m_Workspace.RefreshMenuState();
+  EXPECT_TRUE(m_Workspace.GetMenuById(1008)->IsItemEnabled(CodeOf("mNbk"), false));
+  Run("mNbk");
+  EXPECT_EQ(Page(), "L:2/4 | R:1/5");
+  EXPECT_EQ(nodes->GetSelectedNodeCount(), 0);
+  EXPECT_EQ(Steps(), 1);
+  nodes->SelectNode(rect, closed->m_vecPoints[2], closed, 0);
+  Run("mNbk");
+  EXPECT_FALSE(closed->m_bClosed);
+  EXPECT_EQ(closed->m_vecPoints.front()->m_dX, closed->m_vecPoints.back()->m_dX);
+  EXPECT_EQ(closed->m_vecPoints.front()->m_dY, closed->m_vecPoints.back()->m_dY);
+  EXPECT_EQ(Steps(), 2);
+  m_pDocument->m_pUndoManager->Undo();
+  m_pDocument->m_pUndoManager->Undo();
+  EXPECT_EQ(Page(), "L:1/3 | R:1/5");
 }
 
 TEST_F(PathCommands, ClipPathOfThreeTakesTheBackmostsPlace)

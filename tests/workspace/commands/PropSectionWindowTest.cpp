@@ -1,6 +1,7 @@
 // The property section window: it puts the section's host view into its view, keeps the last
-// pane ending at its bottom as it is sized, docks the section back when closed, and tells of a
+// pane ending at its bottom as it is sized, only hides when closed, and tells of a
 // change of the shown object once.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ public:
   void ResizeLastPane(int64_t height) override { m_log.calls.push_back("last " + std::to_string(height)); }
   bool LastPaneHoldsSection() override { return m_log.holdsSection; }
   void DockLastSection() override { m_log.calls.push_back("dock"); }
+  void OnWindowClosed() override { m_log.calls.push_back("closed"); }
 
 private:
   HostLog& m_log;
@@ -61,7 +63,7 @@ public:
 
 }  // namespace
 
-TEST(PropSectionWindow, HostsTheSectionAndDocksItWhenClosed)
+TEST(PropSectionWindow, HostsTheSectionAndOnlyHidesWhenClosed)
 {
   ASSERT_TRUE(DeclarePropSectionWindow());
   HostLog log;
@@ -77,14 +79,16 @@ TEST(PropSectionWindow, HostsTheSectionAndDocksItWhenClosed)
   EXPECT_EQ(log.calls.size(), before + 1);
   window.ShowWindow(true);
   EXPECT_TRUE(window.IsVisible());
+  // Closing hides the window and tells the host; the section is never docked by it.
   EXPECT_TRUE(window.OnClose());
   EXPECT_FALSE(window.IsVisible());
-  EXPECT_EQ(log.calls.back(), "dock");
-  log.holdsSection = false;
+  EXPECT_EQ(log.calls.back(), "closed");
   window.ShowWindow(true);
-  const size_t docks = log.calls.size();
+  EXPECT_TRUE(window.IsVisible());
   EXPECT_TRUE(window.OnClose());
-  EXPECT_EQ(log.calls.size(), docks);
+  EXPECT_FALSE(window.IsVisible());
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "dock"), 0);
+  EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "closed"), 2);
   // The shown object: the hook hears of a change once.
   CDV_VrimObject a, b;
   window.SetShownObject(&a);

@@ -12,7 +12,8 @@
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "document/ObjectTestShapes.h"
-#include "workspace/CDV_VrimDefaultStyle.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace view_commands_test {
@@ -40,7 +41,7 @@ protected:
   {
     m_View.reset();
     ApplicationSettings().ApplyDefaults();
-    DefaultObjectStyle() = CDV_VrimDefaultStyle();
+    ResetObjectStyle(GetCurrentStyle());
     CommandTest::TearDown();
   }
 
@@ -151,7 +152,7 @@ TEST_F(ViewCommands, UnitsAndOrientationOfTheMat)
 
 TEST_F(ViewCommands, SwapFillAndStrokeWithNothingSelectedSwapsTheStyleOfNewObjects)
 {
-  CDV_VrimDefaultStyle& style = DefaultObjectStyle();
+  CDV_VrimObjectStyle& style = GetCurrentStyle();
   style.m_nFillType = 1;
   style.m_clrFill.SetRGB(0xFF0000);
   style.m_nStrokeType = 0;
@@ -175,12 +176,12 @@ TEST_F(ViewCommands, SwapFillAndStrokeOfASelectedObjectIsOneStep)
   square->m_clrFill = red;
   square->m_nStrokeType = 0;
   m_pPage->GetSelection()->AddObject(square, false, true);
-  const CDV_VrimDefaultStyle before = DefaultObjectStyle();
   Run("mOSw");
   EXPECT_EQ(square->m_nFillType, 0);
   EXPECT_NE(square->m_nStrokeType, 0);
   EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
-  EXPECT_EQ(DefaultObjectStyle().m_nFillType, before.m_nFillType);
+  // The properties show the selection, and the style of new objects follows what they show.
+  EXPECT_EQ(GetCurrentStyle().m_nFillType, 0);
 }
 
 TEST_F(ViewCommands, TheGuidelinesOfThePageShowHideLockAndGo)

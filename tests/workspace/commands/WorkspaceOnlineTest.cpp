@@ -4,10 +4,19 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
+#include <QtCore/QTimer>
+
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "CommandTestSupport.h"
+#include "foundation/CDV_ContentCipher.h"
+#include "foundation/CDV_Crypto.h"
+#include "support/TestSupport.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 #include "UiTestSupport.h"
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimDownloadManagerDialog.h"
@@ -224,6 +233,157 @@ TEST_F(WorkspaceOnline, FontListChangesAnswerTheLibraryFontsViewsAnswer)
   EXPECT_LT(m_Workspace.RemoveFavoriteFont("Nothing"), 0);
   EXPECT_EQ(library.m_vChanges, (std::vector<std::string>{"0 +1", "0 -0", "2 +0"}));
   m_Workspace.SetLibraryWindow(nullptr);
+}
+
+// An order file of the store: read, its items listed in a question, and handed to the download
+// window (which then asks for the sign-in) only when the user agrees.
+class OrderFiles : public WorkspaceOnline
+{
+protected:
+  void SetUp() override
+  {
+    WorkspaceOnline::SetUp();
+    CDV_VrimDownloadManager::SetOrderPassword("OrderPass");
+  }
+  void TearDown() override
+  {
+    CDV_VrimDownloadManager::SetOrderPassword("");
+    WorkspaceOnline::TearDown();
+  }
+  // An order of one design "a.vrim", enciphered for the signed-out user (number 0).
+  std::string WriteOrder(const char* name)
+  {
+    const std::string xml =
+        "<o><salesorder><file i=\"17\" k=\"5\" s=\"10\" ft=\"vrim\" c=\"c\" n=\"a.vrim\"/></salesorder></o>";
+    uint8_t* key = DeriveContentKey("OrderPass", "0", 10, 32);
+    uint8_t* block = nullptr;
+    size_t length = 0;
+    EXPECT_TRUE(EncryptContentBuffer(xml.data(), xml.size(), key, block, length));
+    delete[] key;
+    const std::string text = Base64EncodeToString(block, length);
+    delete[] block;
+    const std::string path = m_dir.File(name);
+    std::ofstream(path, std::ios::binary) << std::to_string(text.size()) + ";" + text;
+    return path;
+  }
+  // Hands the file to the window as a drop does, closing every window it opens; their names.
+  std::vector<std::string> Drop(const std::string& path)
+  {
+    std::vector<std::string> opened;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+      if (QWidget* modal = uitest::ModalWindow())
+      {
+        opened.push_back(modal->objectName().toStdString());
+        modal->close();
+      }
+    });
+    closer.start();
+    EXPECT_TRUE(m_Workspace.ImportByExtension(CDV_Path(path)));
+    closer.stop();
+    uitest::Flush();
+    return opened;
+  }
+
+  vrimtest::TempDir m_dir;
+};
+
+TEST_F(OrderFiles, ADeclinedOrderDownloadsNothing)
+{
+  m_Alerts.SetAlertAnswer(1);  // Cancel
+  EXPECT_TRUE(Drop(WriteOrder("mine.VRIMORDER")).empty());
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].title, "Download Order");
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message, "Download the 1 designs of this order from the store?\na.vrim");
+  CDV_VrimWorkspaceOnline& online = m_Workspace.GetOnline();
+  EXPECT_EQ(online.GetDownloadWindow(0), nullptr);
+  EXPECT_TRUE(online.GetDownloadManager(0)->GetItems().empty());
+}
+
+TEST_F(OrderFiles, AnAgreedOrderGoesToTheDownloadWindowOfItsAccount)
+{
+  m_Alerts.SetAlertAnswer(0);  // OK
+  const std::vector<std::string> opened = Drop(WriteOrder("mine.vrimorder2"));
+  CDV_VrimWorkspaceOnline& online = m_Workspace.GetOnline();
+  EXPECT_EQ(online.GetDownloadWindow(0), nullptr);
+  ASSERT_NE(online.GetDownloadWindow(1), nullptr);
+  // Signed out: the window asks for the sign-in before it downloads.
+  EXPECT_EQ(opened, (std::vector<std::string>{kVrimPublishLoginLayoutName}));
+}
+
+TEST_F(OrderFiles, AnUnreadableOrderIsReportedWithoutAQuestion)
+{
+  const std::string path = m_dir.File("broken.vrimorder");
+  ASSERT_TRUE(vrimtest::WriteBytes(path, "12;not an order"));
+  EXPECT_TRUE(Drop(path).empty());
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message, "The order file \"broken.vrimorder\" could not be read.");
+  EXPECT_EQ(m_Workspace.GetOnline().GetDownloadWindow(0), nullptr);
+}
+
+// The store opens only over a secure address: HTTPS, or HTTP to this computer.
+TEST_F(WorkspaceOnline, TheStoreOpensOnlyOverASecureAddress)
+{
+  struct Row
+  {
+    const char* base;
+    bool secure;
+  };
+  const Row rows[] = {{"https://shop.example", true}, {"HTTPS://Shop.Example", true},
+                      {"http://shop.example", false}, {"http://127.0.0.1:8080", true},
+                      {"http://localhost/", true},    {"http://127.0.0.1.evil.example", false},
+                      {"ftp://shop.example", false},  {"https://", false},
+                      {"", false}};
+  for (const Row& row : rows)
+    EXPECT_EQ(CDV_VrimWorkspaceOnline::IsSecureStoreAddress(row.base), row.secure) << row.base;
+
+  CDV_Menu help;
+  BoundMenu items(&help, {"mBuy"});
+  CDV_VrimOnlineAccount::SetServerBase(1, "http://shop.example");
+  m_Workspace.DisableUnbuiltItems(help);
+  EXPECT_FALSE(help.IsItemEnabled(CodeOf("mBuy"), false));
+  m_Workspace.OnCommand(CodeOf("mBuy"));
+  EXPECT_TRUE(m_Alerts.GetOpenedUrls().empty());
+  CDV_VrimOnlineAccount::SetServerBase(1, "https://shop.example");
+  help.EnableAll(true);
+  m_Workspace.DisableUnbuiltItems(help);
+  EXPECT_TRUE(help.IsItemEnabled(CodeOf("mBuy"), false));
+  m_Workspace.OnCommand(CodeOf("mBuy"));
+  EXPECT_EQ(m_Alerts.GetOpenedUrls(), (std::vector<std::string>{"https://shop.example/store2.php?v2=2"}));
+}
+
+// Help > Language: a language the program has is loaded, kept for the next start and announced;
+// one it lacks, or a code that is no language item, changes nothing.
+TEST_F(WorkspaceOnline, ALanguageItemSwitchesToALanguageTheProgramHas)
+{
+  const SDV_WorkspaceShellHooks saved = GetWorkspaceShellHooks();
+  std::vector<std::string> loaded;
+  SDV_WorkspaceShellHooks hooks = saved;
+  hooks.hasLanguage = [](const char* code) { return std::string(code) == "EN" || std::string(code) == "ZH-HANT"; };
+  hooks.loadLanguage = [&loaded](const char* code) {
+    loaded.push_back(code);
+    return std::string(code) == "EN" || std::string(code) == "ZH-HANT";
+  };
+  SetWorkspaceShellHooks(hooks);
+  ApplicationSettings().m_sLanguageCode = "EN";
+  CDV_Menu languages;
+  BoundMenu items(&languages, {"mlEN", "mlDE", "mlZT"});
+  m_Workspace.DisableUnbuiltItems(languages);
+  EXPECT_TRUE(languages.IsItemEnabled(CodeOf("mlEN"), false));
+  EXPECT_FALSE(languages.IsItemEnabled(CodeOf("mlDE"), false));
+  EXPECT_TRUE(languages.IsItemEnabled(CodeOf("mlZT"), false));
+
+  m_Workspace.SwitchLanguage(CodeOf("mlNO"));
+  m_Workspace.SwitchLanguage(CodeOf("mlDE"));
+  EXPECT_EQ(ApplicationSettings().m_sLanguageCode, "EN");
+  EXPECT_TRUE(m_Alerts.GetAlerts().empty());
+  m_Workspace.OnCommand(CodeOf("mlZT"));
+  EXPECT_EQ(ApplicationSettings().m_sLanguageCode, "ZH-HANT");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"DE", "ZH-HANT"}));
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{Text(3192) + "|" + Text(3193)}));
+  SetWorkspaceShellHooks(saved);
+  ApplicationSettings().m_sLanguageCode.clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 
 namespace workspace_record_windows_test {

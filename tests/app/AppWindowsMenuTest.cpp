@@ -1,0 +1,201 @@
+// The shell's application windows in the running program: the splash during the launch, and
+// About, Preferences, System Information and Check for Updates from the application menu.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "app/CDV_VrimOptionsDialog.h"
+#include "app/CDV_VrimSystemReport.h"
+#include "app/CDV_XAppSplashScreen.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
+#include "online/CDV_VrimOnlineSettings.h"
+#include "support/LoopbackHttpServer.h"
+#include "ui/CDV_Menu.h"
+#include "ui/native/CDVNS_QtPlatform.h"
+
+namespace app_windows_menu_test {
+
+namespace {
+
+class Presenter : public CDVNS_AlertPresenter
+{
+public:
+  int Present(const CDVNS_AlertSpec& alert) override
+  {
+    m_vMessages.push_back(alert.message);
+    return 0;
+  }
+  std::vector<std::string> m_vMessages;
+};
+
+std::string Text(int stringId)
+{
+  std::string text;
+  LookupLocalizedString(stringId, text);
+  return text;
+}
+
+class AppWindowsMenuTest : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    SetAlertPresenter(&m_presenter);
+  }
+  void TearDown() override
+  {
+    SetAlertPresenter(nullptr);
+    SetOnlineServerAddress(EDV_OnlineServer::Update, "");
+    LaunchFixture::TearDown();
+  }
+  // The application menu's item of the code, after the menu was about to show.
+  QAction* Item(const char* letters)
+  {
+    QMenuBar* bar = m_delegate->window()->menuBar();
+    QAction* item = uitest::FindMenuItem(bar, uitest::TagOf(letters));
+    for (QAction* top : bar->actions())
+      if (top->menu() && uitest::FindMenuItem(top->menu(), uitest::TagOf(letters)))
+        emit top->menu()->aboutToShow();
+    return item;
+  }
+  // Chooses the item and runs `action` in the window it opens.
+  int64_t ChooseAndAnswer(const char* letters, const std::function<void(CDV_Dialog*)>& action)
+  {
+    return uitest::RunModal(
+        [&] {
+          QAction* item = Item(letters);
+          EXPECT_NE(item, nullptr) << letters;
+          if (item)
+          {
+            EXPECT_TRUE(item->isEnabled()) << letters;
+            item->trigger();
+          }
+          return int64_t(0);
+        },
+        [&] {
+          CDVNS_WindowController* controller = uitest::ModalController();
+          ASSERT_NE(controller, nullptr);
+          action(controller->m_pCPPDlg);
+        });
+  }
+  Presenter m_presenter;
+};
+
+TEST_F(AppWindowsMenuTest, SplashShowsMessagesUntilTheMainWindowShows)
+{
+  struct Seen
+  {
+    int id;
+    bool splash;
+  };
+  std::vector<Seen> seen;
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  auto inner = hooks.splashMessage;
+  hooks.splashMessage = [&seen, inner](int id) {
+    seen.push_back({id, GetSplashScreen() != nullptr && GetSplashScreen()->IsVisible()});
+    if (inner)
+      inner(id);
+  };
+  SetWorkspaceShellHooks(hooks);
+  Launch();
+  ASSERT_NE(GetSplashScreen(), nullptr);
+  EXPECT_TRUE(GetSplashScreen()->IsVisible());
+  EXPECT_FALSE(m_delegate->window()->isVisible());
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  EXPECT_EQ(GetSplashScreen(), nullptr);
+  EXPECT_TRUE(m_delegate->window()->isVisible());
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front().id, 1072);
+  for (const Seen& s : seen)
+    EXPECT_TRUE(s.splash) << s.id;
+}
+
+TEST_F(AppWindowsMenuTest, AboutPreferencesAndSystemInformationDoTheirJob)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+
+  ChooseAndAnswer("abou", [](CDV_Dialog* dialog) {
+    auto* about = dynamic_cast<CDV_XAppAboutBox*>(dialog);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(PictureOfCanvas(about->GetCanvas()).size(), QSize(400, 300));
+    about->OnCommand(kDV_EndOK, nullptr);
+  });
+
+  // Without a project the lengths are in inches; with a project in millimetres, in millimetres.
+  ApplicationSettings().SetDouble("nudge_increment", 0.01);
+  struct Case
+  {
+    int32_t projectUnits;  // -1: no project
+    const char* shown;
+    const char* typed;
+    double stored;
+  };
+  const std::vector<Case> cases = {{-1, "0.010", "0.05", 0.05}, {1, "1.270", "1", 1 / 25.4}};
+  for (const Case& c : cases)
+  {
+    if (c.projectUnits >= 0)
+    {
+      auto* project = new CDV_VrimDocument(nullptr);
+      project->m_nMatUnits = c.projectUnits;
+      m_delegate->GetViewController()->GetWorkspaceDialog()->TakeNewProject(project);
+      ASSERT_EQ(m_delegate->GetViewController()->GetWorkspaceDialog()->GetDocument(), project);
+    }
+    ChooseAndAnswer("pref", [&c](CDV_Dialog* dialog) {
+      auto* options = dynamic_cast<CDV_VrimOptionsDialog*>(dialog);
+      ASSERT_NE(options, nullptr);
+      auto* nudge = qobject_cast<QLineEdit*>(
+          options->GetEditPane().GetNativeControllerOf()->GetNativeControl(uitest::TagOf("eNud")));
+      ASSERT_NE(nudge, nullptr);
+      EXPECT_EQ(nudge->text().toStdString(), c.shown);
+      nudge->setText(c.typed);
+      options->OnCommand(kDV_EndOK, nullptr);
+    });
+    EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("nudge_increment"), c.stored);
+  }
+
+  const std::string report = GetSystemReportFolder() + "/" + kVrimReportFileName;
+  std::filesystem::remove(report);
+  QAction* info = Item("mSys");
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(info->isEnabled());
+  info->trigger();
+  EXPECT_TRUE(std::filesystem::exists(report));
+  ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
+  EXPECT_NE(m_presenter.m_vMessages[0].find(report), std::string::npos);
+  std::filesystem::remove(report);
+}
+
+TEST_F(AppWindowsMenuTest, CheckForUpdatesIsOfferedWithAnUpdateServerAndAnswers)
+{
+  vrimtest::LoopbackServer server;
+  server.Script("/swupdate/swvers.php", 200, "6.1");
+  ASSERT_TRUE(SetOnlineServerAddress(EDV_OnlineServer::Update, server.Base()));
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  CDV_VrimWorkspaceDialog5* workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+  EXPECT_GE(workspace->GetMenuById(9999)->IndexOfCommand(uitest::TagOf("mUpd")), 0);
+  QAction* item = Item("mUpd");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_TRUE(m_presenter.m_vMessages.empty());  // the answer comes later
+  ASSERT_TRUE(uitest::RunUntil([&] { return !m_presenter.m_vMessages.empty(); }));
+  EXPECT_EQ(m_presenter.m_vMessages, std::vector<std::string>{Text(10012)});
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].query, "pcd=7120");
+}
+
+}  // namespace
+
+}  // namespace app_windows_menu_test

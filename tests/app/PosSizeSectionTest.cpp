@@ -1,0 +1,258 @@
+// The Position and Size section in the running main window: X, Y, width and height of the
+// selection at the reference point in the document's units, typed values and nudges as single
+// undo steps, Tab wrapping round the four fields, the controls switched off without a
+// selection, keep proportions and the size rules.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimSelection.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_VrimControlPropertiesPosition.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace pos_size_section_test {
+
+namespace {
+
+class PosSizeSectionTest : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    PropReferencePoint() = 0;
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    // The user clicks the section's icon.
+    Workspace()->GetPropSideBar()->ShowEntry(kVrimPropPosSize);
+    uitest::Flush();
+    ASSERT_NE(View(), nullptr);
+  }
+  void TearDown() override
+  {
+    PropReferencePoint() = 0;
+    LaunchFixture::TearDown();
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimPropertiesSectionUI4PosSize* Section() { return Workspace()->GetProperties()->GetPosSizeSection(); }
+  QWidget* View() { return Section()->GetNativeControllerOf() ? Section()->GetNativeControllerOf()->PeekRootView() : nullptr; }
+  template <class Widget = QWidget>
+  Widget* Control(const char* id)
+  {
+    return qobject_cast<Widget*>(FindWidgetByTag(View(), uitest::TagOf(id)));
+  }
+  // A rectangle from (left, top) to (right, bottom) inches on the page, selected.
+  CDV_VrimObject* AddRectangle(double left, double top, double right, double bottom)
+  {
+    const double k = GetUnitsPerInch();
+    auto* shape = new CDV_VrimObjectShape();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, right * k, bottom * k});
+    shape->RecomputeBoundsFromPaths();
+    CDV_VrimPage* page = Workspace()->GetCurrentPage();
+    page->AddObject(shape, 0, nullptr);
+    page->GetSelection()->AddObject(shape, false, true);
+    Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+    uitest::Flush();
+    return shape;
+  }
+  CDV_Box2d Bounds()
+  {
+    CDV_Box2d bounds;
+    Workspace()->GetCurrentPage()->GetSelection()->GetBoundingBox(bounds, 0);
+    return bounds;
+  }
+  void Type(const char* id, const char* text)
+  {
+    auto* field = Control<QLineEdit>(id);
+    ASSERT_NE(field, nullptr) << id;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromUtf8(text));
+    emit field->editingFinished();
+    uitest::Flush();
+  }
+  std::string Text(const char* id) { return Control<QLineEdit>(id)->text().toStdString(); }
+  int64_t UndoSteps() { return Workspace()->GetDocument()->m_pUndoManager->GetCount(); }
+};
+
+// Reference point 4 (the centre), bounds (1, 1)-(3, 2) inches, millimetres: X 50.800 mm and
+// Y 38.100 mm; typing 25.4 into X puts the left edge at 0, as one undo step.
+TEST_F(PosSizeSectionTest, ShowsAndMovesTheReferencePointInTheDocumentUnits)
+{
+  Workspace()->GetDocument()->SetMatUnits(kVrimUnitsMillimetres);
+  PropReferencePoint() = 4;
+  AddRectangle(1, 1, 3, 2);
+  EXPECT_EQ(Text("ePsx"), "50.800 mm");
+  EXPECT_EQ(Text("ePsy"), "38.100 mm");
+  EXPECT_EQ(Text("ePsw"), "50.800 mm");
+  EXPECT_EQ(Text("ePsh"), "25.400 mm");
+  const int64_t steps = UndoSteps();
+  Type("ePsx", "25.4");
+  EXPECT_NEAR(Bounds().minX, 0.0, 1e-9);
+  EXPECT_NEAR(Bounds().minY, 1.0, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(Text("ePsx"), "25.400 mm");
+  // A field left without a number changes nothing and shows its value again.
+  auto* y = Control<QLineEdit>("ePsy");
+  y->clear();
+  emit y->editingFinished();
+  uitest::Flush();
+  EXPECT_NEAR(Bounds().minY, 1.0, 1e-9);
+  EXPECT_EQ(Text("ePsy"), "38.100 mm");
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  // Choosing the top-left point on the control shows that corner.
+  QWidget* position = Control("uPsa");
+  ASSERT_NE(position, nullptr);
+  QTest::mouseClick(position, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+  uitest::Flush();
+  EXPECT_EQ(PropReferencePoint(), 0);
+  EXPECT_EQ(Text("ePsx"), "0.000 mm");
+  EXPECT_EQ(Text("ePsy"), "25.400 mm");
+  // The stepper steps the shown number by 0.25 and applies it.
+  Section()->OnStepper(uitest::TagOf("ePsx"), 1);
+  EXPECT_EQ(Text("ePsx"), "0.250 mm");
+  EXPECT_NEAR(Bounds().minX, 0.25 / 25.4, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 2);
+}
+
+// A width of 0 or below becomes 0.01 inch; the top-left corner stays where it was.
+TEST_F(PosSizeSectionTest, AWidthOfZeroOrLessApplies001Inch)
+{
+  AddRectangle(1, 1, 3, 2);
+  for (const char* typed : {"0", "-3"})
+  {
+    Type("ePsw", "2");
+    Type("ePsw", typed);
+    EXPECT_NEAR(Bounds().maxX - Bounds().minX, 0.01, 1e-9) << typed;
+    EXPECT_NEAR(Bounds().minX, 1.0, 1e-9) << typed;
+    EXPECT_NEAR(Bounds().minY, 1.0, 1e-9) << typed;
+    EXPECT_EQ(Text("ePsw"), "0.010 in") << typed;
+  }
+}
+
+// Each press of a nudge button moves the selection by the nudge step (0.01 inch) and is one
+// undo step; keeping proportions is an undo step too, and a width then scales both sides.
+TEST_F(PosSizeSectionTest, NudgesAndKeepProportionsAreSingleUndoSteps)
+{
+  AddRectangle(1, 1, 3, 2);
+  const int64_t steps = UndoSteps();
+  Control<QAbstractButton>("bNdr")->click();
+  uitest::Flush();
+  EXPECT_NEAR(Bounds().minX, 1.01, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  Control<QAbstractButton>("bNdu")->click();
+  Control<QAbstractButton>("bNdu")->click();
+  uitest::Flush();
+  EXPECT_NEAR(Bounds().minY, 0.98, 1e-9);
+  EXPECT_EQ(UndoSteps(), steps + 3);
+  EXPECT_EQ(Text("ePsy"), "0.980 in");
+  Workspace()->GetDocument()->m_pUndoManager->Undo();
+  EXPECT_NEAR(Bounds().minY, 0.99, 1e-9);
+
+  CDV_VrimObject* shape = Workspace()->GetCurrentPage()->GetSelection()->GetObject(0);
+  Control<QCheckBox>("cRat")->click();
+  uitest::Flush();
+  EXPECT_TRUE(shape->GetKeepAspectRatio());
+  const int64_t kept = UndoSteps();
+  Type("ePsw", "4");
+  EXPECT_NEAR(Bounds().maxY - Bounds().minY, 2.0, 1e-9);
+  EXPECT_EQ(UndoSteps(), kept + 1);
+}
+
+// Tab from the height field goes to X, Back-tab from X to the height.
+TEST_F(PosSizeSectionTest, TabWrapsRoundTheFourFields)
+{
+  AddRectangle(1, 1, 3, 2);
+  m_delegate->window()->activateWindow();
+  QLineEdit* height = Control<QLineEdit>("ePsh");
+  height->setFocus();
+  uitest::Flush();
+  QTest::keyClick(height, Qt::Key_Tab);
+  uitest::Flush();
+  EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>("ePsx"));
+  QTest::keyClick(Control<QLineEdit>("ePsx"), Qt::Key_Backtab);
+  uitest::Flush();
+  EXPECT_EQ(QApplication::focusWidget(), height);
+}
+
+// With nothing selected every control but the reference point is off, the size rules are
+// hidden, and the fields keep their numbers.
+TEST_F(PosSizeSectionTest, WithoutASelectionOnlyTheReferencePointIsOn)
+{
+  AddRectangle(1, 1, 3, 2);
+  EXPECT_TRUE(Control("ePsx")->isEnabled());
+  EXPECT_TRUE(Control("cPDz")->isVisibleTo(View()));
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  page->GetSelection()->DeselectAll();
+  Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  uitest::Flush();
+  for (const char* id : {"ePsx", "ePsy", "ePsw", "ePsh", "cRat", "bNdl", "sHLf", "mAlp", "bRcw", "bFlh"})
+    EXPECT_FALSE(Control(id)->isEnabled()) << id;
+  for (const char* id : {"cPDz", "cPDW", "mPDw", "mPDh", "ePDw", "ePDh"})
+    EXPECT_FALSE(Control(id)->isVisibleTo(View())) << id;
+  EXPECT_EQ(Text("ePsx"), "1.000 in");
+  QWidget* position = Control("uPsa");
+  EXPECT_TRUE(position->isEnabled());
+  QTest::mouseClick(position, Qt::LeftButton, Qt::NoModifier, QPoint(position->width() - 1, position->height() - 1));
+  EXPECT_EQ(PropReferencePoint(), 8);
+}
+
+// Objects whose width rules differ show "-- mixed --" and no limit; choosing a rule applies it
+// to all of them as one undo step and the mixed item goes.
+TEST_F(PosSizeSectionTest, DifferingSizeRulesShowMixed)
+{
+  CDV_VrimObject* a = AddRectangle(1, 1, 3, 2);
+  CDV_VrimObject* b = AddRectangle(4, 1, 5, 2);
+  a->SetDataSourceWidthType(2);
+  b->SetDataSourceWidthType(3);
+  Workspace()->RefreshProperties();
+  uitest::Flush();
+  auto* rule = Control<QComboBox>("mPDw");
+  ASSERT_EQ(rule->count(), 5);
+  EXPECT_EQ(rule->currentText().toStdString(), "-- mixed --");
+  EXPECT_FALSE(Control("ePDw")->isVisibleTo(View()));
+  const int64_t steps = UndoSteps();
+  rule->setCurrentIndex(2);
+  emit rule->activated(2);
+  uitest::Flush();
+  int ruleA = -1, ruleB = -1;
+  a->GetDataSourceWidthType(ruleA);
+  b->GetDataSourceWidthType(ruleB);
+  EXPECT_EQ(ruleA, 2);
+  EXPECT_EQ(ruleB, 2);
+  EXPECT_EQ(UndoSteps(), steps + 1);
+  EXPECT_EQ(rule->count(), 4);
+  EXPECT_TRUE(Control("ePDw")->isVisibleTo(View()));
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(m_delegate->window()->grab().save(
+      QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-position-and-size.png")));
+}
+
+}  // namespace
+
+}  // namespace pos_size_section_test
