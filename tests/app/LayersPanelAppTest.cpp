@@ -125,6 +125,7 @@ TEST_F(LayersPanelApp, DrawnShapesAreRowsAndAnEyeClickHidesTheObject)
   EXPECT_EQ(picture.pixelColor(200, 6), QColor(0xB5, 0xD5, 0xFF));
   EXPECT_EQ(picture.pixelColor(200, 32 + 6), QColor(0xC8, 0xC8, 0xC8));
   SavePicture(SectionView(), "layers-section.png");
+  SavePicture(m_delegate->window(), "main-window-layers.png");
 
   // The eye of the selected row hides the ellipse and clears the selection.
   QTest::mouseClick(ListView(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 16));
@@ -352,6 +353,33 @@ TEST_F(LayersPanelApp, SendToPageNeverOffersTheCurrentPageAndKeepingACopyIsOneSt
   EXPECT_EQ(second->GetRoot()->GetChildCount(), 1);
 }
 
+
+TEST_F(LayersPanelApp, ThePopUpMenuFollowsTheSelectionAsItOpens)
+{
+  Workspace()->SetTool(21, 0);
+  DragOnMat(1.0, 1.0, 3.0, 2.0);
+  Workspace()->SetTool(0, 0);
+  CDV_Menu& menu = Section()->GetLayersMenu();
+  ASSERT_GT(menu.GetItemCount(), 0);
+  Page()->DeselectAll();
+  Section()->GetMenuButton().RunUpdateHandler();
+  EXPECT_TRUE(menu.IsItemEnabled(DV_FourCC("mLyf"), false));
+  EXPECT_FALSE(menu.IsItemEnabled(DV_FourCC("mLyd"), false));
+  EXPECT_FALSE(menu.IsItemEnabled(DV_FourCC("mLyv"), false));
+  Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
+  Section()->GetMenuButton().RunUpdateHandler();
+  EXPECT_TRUE(menu.IsItemEnabled(DV_FourCC("mLyd"), false));
+  EXPECT_TRUE(menu.IsItemEnabled(DV_FourCC("mLyp"), false));
+  EXPECT_FALSE(menu.IsItemEnabled(DV_FourCC("mLyv"), false));  // one page
+  // The new-folder button of the section adds a folder as one undo step.
+  const int64_t steps = Undo()->GetCount();
+  auto* add = qobject_cast<QAbstractButton*>(FindWidgetByTag(SectionView(), DV_FourCC("bLfl")));
+  ASSERT_NE(add, nullptr);
+  add->click();
+  uitest::Flush();
+  EXPECT_EQ(Undo()->GetCount(), steps + 1);
+  EXPECT_EQ(std::string(Page()->GetRoot()->GetChild(1)->m_strName.GetBuffer()), kVrimNewFolderName);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Project information
