@@ -13,6 +13,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimControlLayers.h"
 #include "workspace/CDV_VrimLayersUI.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 
 namespace layers_panel_test {
 namespace {
@@ -390,6 +391,27 @@ TEST_F(LayerListTest, ShiftClicksToggleAndAPlainClickSelectsOneRow)
   // Below the last row the selection is cleared.
   m_list->OnMouseDown(100, RowY(5), 0);
   EXPECT_EQ(Sel()->GetCount(), 0);
+}
+
+TEST_F(LayerListTest, ADoubleClickRightOfTheArrowOpensTheLayerProperties)
+{
+  std::vector<CDV_VrimObject*> opened;
+  const SDV_WorkspaceTextWindowHooks saved = GetWorkspaceTextWindowHooks();
+  SDV_WorkspaceTextWindowHooks hooks;
+  hooks.createWindow = [&](CDV_VrimWorkspaceUI&, EDV_WorkspaceTextWindow kind, CDV_VrimObject* object) -> CDV_Dialog* {
+    if (kind == EDV_WorkspaceTextWindow::LayerProperties)
+      opened.push_back(object);
+    return nullptr;
+  };
+  SetWorkspaceTextWindowHooks(hooks);
+  CDV_VrimObject* a = AddRect("A", 1, 1, 1, 1, false);
+  m_list->InvalidateRows();
+  const int64_t p = CDV_VrimControlLayersUI::PreviewLeft(0);
+  m_list->OnDoubleClick(p + 42, RowY(0), 0);   // on the arrow box: nothing
+  m_list->OnDoubleClick(p + 43, RowY(5), 0);   // below the rows: nothing
+  m_list->OnDoubleClick(p + 43, RowY(0), 0);
+  SetWorkspaceTextWindowHooks(saved);
+  EXPECT_EQ(opened, (std::vector<CDV_VrimObject*>{a}));
 }
 
 }  // namespace
