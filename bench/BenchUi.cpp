@@ -1,6 +1,6 @@
 // Speed of the drawing context (plain cairo, no window layer): re-creating a context on every
 // layout pass, and the pixel exchange with bitmaps and thumbnails; and the property panel's
-// refresh of its sections for a large selection.
+// refresh of its sections for a large selection, and the layer list's rebuild and paint.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,6 +20,9 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionServices.h"
+#include "document/CDV_VrimObjectFolder.h"
+#include "ui/CDV_ControlScrollView.h"
+#include "workspace/CDV_VrimControlLayers.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -161,5 +164,49 @@ void BM_PropertiesRefresh(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(page->GetSelection()->GetCount());
 }
 BENCHMARK(BM_PropertiesRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// Goal (one core): the layer list's rebuild and paint after RefreshLayersPanel, for a list 600
+// points high over 10,000 top-level objects and an opened folder of 1,000, within 16 ms.
+void BM_LayerListRebuildAndPaint(benchmark::State& state)
+{
+    InstallSelectionHooks();
+    CDV_VrimWorkspaceUI workspace;
+    auto* document = new CDV_VrimDocument(workspace.GetDataList());
+    document->AddPage(new CDV_VrimPage(document));
+    workspace.GetDataList()->AddDocument(document, 0);
+    CDV_VrimPage* page = document->GetCurrentPage();
+    const double k = g_dUnitsPerInch;
+    auto newShape = [k](int64_t i) {
+        auto* shape = new CDV_VrimObject();
+        shape->m_nKind = kVrimKindShape;
+        const double left = static_cast<double>(i % 100) * 0.1;
+        const double top = static_cast<double>(i / 100) * 0.1;
+        shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.08) * k, (top + 0.08) * k});
+        shape->SetName(("Shape " + std::to_string(i)).c_str());
+        return shape;
+    };
+    auto* folder = new CDV_VrimObjectGroupFolder();
+    for (int64_t i = 0; i < 1000; ++i)
+        folder->AddChild(newShape(i));
+    folder->m_bExpanded = 1;
+    const int64_t count = state.range(0);
+    for (int64_t i = 0; i < count; ++i)
+        page->AddObject(newShape(i), 0, nullptr);
+    page->AddObject(folder, 0, nullptr);
+    CDV_ControlScrollView scroll;
+    scroll.SetDetachedVisibleSize(300, 600);
+    CDV_VrimControlLayers list(&workspace);
+    list.AttachScrollView(&scroll);
+    list.OnInit();
+    for (auto _ : state)
+    {
+        list.InvalidateRows();
+        list.CountRowsBelow(0, true);
+        list.DrawRows();
+    }
+    state.counters["rows"] = static_cast<double>(list.GetRowCount());
+}
+BENCHMARK(BM_LayerListRebuildAndPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMatPrintGlue.h"
+#include "app/CDV_VrimLayersGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
 #include "app/CDV_VrimPublishGlue.h"
@@ -593,6 +594,7 @@ bool InstallVrimServices()
   // Font previews, the missing-font and font preview windows and the monogram windows.
   InstallFontWindows();
   RegisterFontViewPeers();
+  InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
   InstallWorkspaceImporters();

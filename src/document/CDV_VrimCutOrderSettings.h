@@ -40,3 +40,6 @@ struct CDV_VrimCutOrderSettings
 
 // The defaults that new documents take.
 CDV_VrimCutOrderSettings& GetDefaultCutOrderSettings();
+
+// The name the cut dialogs use for the record.
+using CutOrderSettings = CDV_VrimCutOrderSettings;

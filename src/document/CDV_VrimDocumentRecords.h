@@ -70,6 +70,8 @@ public:
         m_strNotes.Empty();
         m_strKeywords.Empty();
         m_strOther.Empty();
+        m_strEmail.Empty();
+        m_strWebsite.Empty();
     }
 
     CDV_String m_strTitle;
@@ -77,6 +79,8 @@ public:
     CDV_String m_strNotes;
     CDV_String m_strKeywords;
     CDV_String m_strOther;
+    CDV_String m_strEmail;
+    CDV_String m_strWebsite;
 };
 
 // Options of the colour list of the project information window: a type, a value and six flags.

@@ -21,6 +21,7 @@ class CDV_VrimCutUI;
 class CDV_VrimCutter;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
+class CDV_VrimLayersUI;
 class CDV_VrimPage;
 class CDV_VrimWorkspaceUI;
 
@@ -36,6 +37,9 @@ struct SDV_WorkspaceWindowHooks
   std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createPreviewOptions;
   // Runs a page window modally; its end code (the workspace deletes it afterwards).
   std::function<int64_t(CDV_VrimWorkspaceUI&, CDV_Dialog*)> runPageWindow;
+  // A new project information window over the document (run with
+  // "CDVNS_VrimProjectInfoWindowController", 2200).
+  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&, CDV_VrimDocument*)> createProjectInfoWindow;
 };
 
 void SetWorkspaceWindowHooks(const SDV_WorkspaceWindowHooks& hooks);
@@ -216,4 +220,7 @@ struct SDV_WorkspaceCommandState
   CDV_Menu materialSizeMenu;
   std::vector<SDV_MatSizePreset> matPresets;
   int64_t matPresetItems = 0;
+
+  // The layer commands' logic while no layers section stands in for it.
+  std::shared_ptr<CDV_VrimLayersUI> layers;
 };

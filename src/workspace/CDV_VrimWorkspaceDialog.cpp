@@ -254,6 +254,10 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     if (CDV_VrimControlMatUI* view = GetMatView())
       view->ConvertSelectedNodes(NodeTypeOfCommand(code));
   }
+  else if (code == DV_FourCC("mWNt"))
+  {
+    OnProjectInfo();
+  }
   // The page bar's "+" adds a page as Page > New Page does.
   else if (code == DV_FourCC("bPgm"))
   {

@@ -20,6 +20,7 @@
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -157,9 +158,6 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 // neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
 // An entry leaves this list when its command is built.
 const char* const kUnbuiltCommands[] = {
-    "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
-    "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
-    "mLEa", "mLCa",
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mOBg",                                  // the stencil bridge window
@@ -183,8 +181,12 @@ const SDV_WindowCommand kWindowCommands[] = {
      }},
     {"new ", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runNewProject); }},
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
+    {"mLyp", [](CDV_VrimWorkspaceUI& workspace) {
+       return HasWorkspaceTextWindow(workspace, EDV_WorkspaceTextWindow::LayerProperties);
+     }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    {"mWNt", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createProjectInfoWindow); }},
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},

@@ -277,16 +277,26 @@ void CDV_VrimWorkspaceUI::OnNewPage()
 
 void CDV_VrimWorkspaceUI::AddDefaultPage()
 {
+  AddPageAsUndoStep(kVrimNewPageUndoStringId, nullptr, nullptr);
+}
+
+CDV_VrimPage* CDV_VrimWorkspaceUI::AddPageAsUndoStep(int descriptionId, const char* name, const CDV_Color* color)
+{
   CDV_VrimDocument* document = GetDocument();
   if (document == nullptr)
-    return;
+    return nullptr;
   ResetObjectChangeCounter();
-  const CDV_String description(kVrimNewPageUndoStringId);
+  const CDV_String description(descriptionId);
   CDV_UndoAction_Vrim* action = NewUndoAction(description.GetBuffer(), 1);
   if (action != nullptr)
     action->WriteSnapshotBefore(0);
-  // A new page takes the document's next page name and colour, and becomes the current page.
+  // A new page takes the document's next page name and colour unless given, and becomes the
+  // current page.
   auto* page = new CDV_VrimPage(document);
+  if (name != nullptr)
+    page->SetName(name);
+  if (color != nullptr)
+    page->SetColor(*color);
   document->AddPage(page);
   RefreshProperties();
   RedrawPageBar();
@@ -294,12 +304,13 @@ void CDV_VrimWorkspaceUI::AddDefaultPage()
   RefreshLayers(0);
   RebuildPageMenu();
   if (action == nullptr)
-    return;
+    return page;
   action->AddItem(new CDV_UndoActionItem_Vrim_AddPage(page));
   action->DeleteTempFile();
   action->WriteSnapshotAfter(0);
   AddUndoAction(action);
   WriteAutoSaveIndex(document, 0);
+  return page;
 }
 
 void CDV_VrimWorkspaceUI::OnPageProperties()

@@ -129,6 +129,15 @@ void SetWorkspaceTextWindowHooks(const SDV_WorkspaceTextWindowHooks& hooks)
   TextWindowHooks() = hooks;
 }
 
+bool HasWorkspaceTextWindow(CDV_VrimWorkspaceUI& workspace, EDV_WorkspaceTextWindow kind)
+{
+  CDV_Dialog* window = NewTextWindow(workspace, kind, nullptr);
+  if (!window)
+    return false;
+  CDV_Dialog::DeleteDialog(window);
+  return true;
+}
+
 const SDV_WorkspaceTextWindowHooks& GetWorkspaceTextWindowHooks()
 {
   return TextWindowHooks();

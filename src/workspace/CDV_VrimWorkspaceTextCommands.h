@@ -45,6 +45,9 @@ struct SDV_WorkspaceTextWindowHooks
 };
 
 void SetWorkspaceTextWindowHooks(const SDV_WorkspaceTextWindowHooks& hooks);
+// Whether the installed maker makes a window of the kind (one is made and deleted again; use it
+// only for kinds whose construction changes nothing).
+bool HasWorkspaceTextWindow(CDV_VrimWorkspaceUI& workspace, EDV_WorkspaceTextWindow kind);
 const SDV_WorkspaceTextWindowHooks& GetWorkspaceTextWindowHooks();
 
 // The text-entry-window flag of the text tools (not stored): clicks with a text tool open the

@@ -38,6 +38,8 @@ class CDV_VrimObjectCopyBuffer;
 class CDV_VrimSelection;
 class CDV_VrimWorkspaceFontLists;
 class CDV_VrimDocument;
+class CDV_Color;
+class CDV_VrimLayersUI;
 class CDV_VrimPage;
 class CDV_VrimControlMatUI;
 class CDV_VrimCutUI;
@@ -236,6 +238,9 @@ public:
   // and colour at once (AddDefaultPage), as one undo step. Page Properties needs the window.
   virtual void OnNewPage();
   virtual void AddDefaultPage();
+  // A new page with the name and colour (null: the document's next ones) appended and made
+  // current, as one undo step (the description id); the page.
+  CDV_VrimPage* AddPageAsUndoStep(int descriptionId, const char* name, const CDV_Color* color);
   bool HasPageWindow() const;
   virtual void OnPageProperties();
   virtual void OnDeletePage();
@@ -451,8 +456,14 @@ public:
   virtual void OnTextInput();
   virtual void DeselectAsUndoStep();
   virtual void OnLayerProperties(CDV_VrimObject* object);
-  // Layers panel commands ("mLy.", "mL..") with the row's argument (-1: none).
-  virtual void OnLayersPanelCommand(int64_t code, int64_t argument) { (void)code, (void)argument; }
+  // Layers panel commands ("mLy.", "mL..") with the row's argument (-1: none): carried out by
+  // the layers section's logic (CDV_VrimWorkspaceLayers.cpp).
+  virtual void OnLayersPanelCommand(int64_t code, int64_t argument);
+  // "mWNt": the project information window over the current document, run modally.
+  virtual void OnProjectInfo();
+  // The logic of the layers panel: the side bar's layers section, or the workspace's own while
+  // there is none.
+  virtual CDV_VrimLayersUI* GetLayersLogic();
   virtual void SelectPage(int64_t index);
   virtual void SetMatSize(double width, double height);
   virtual void UpdateCutterState();

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -101,6 +104,28 @@ protected:
     QTest::mouseMove(MatView(), at);
     QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
     uitest::Flush();
+  }
+
+  // Runs `action` once, inside the first modal window of the class, from a timer.
+  static void WhenShown(const char* windowClass, std::function<void()> action)
+  {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    const std::string name = windowClass;
+    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString() != name)
+        return;
+      timer->stop();
+      timer->deleteLater();
+      action();
+    });
+    timer->start();
+  }
+  static QWidget* Tagged(const char* letters)
+  {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;

@@ -146,27 +146,6 @@ protected:
     box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
     return box;
   }
-  // Runs `action` once, inside the first modal window of the class, from a timer.
-  static void WhenShown(const char* windowClass, std::function<void()> action)
-  {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    const std::string name = windowClass;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-      CDVNS_WindowController* controller = GetInnermostModalController();
-      if (controller == nullptr || controller->GetClassName().toStdString() != name)
-        return;
-      timer->stop();
-      timer->deleteLater();
-      action();
-    });
-    timer->start();
-  }
-  static QWidget* Tagged(const char* letters)
-  {
-    CDVNS_WindowController* controller = GetInnermostModalController();
-    return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
-  }
   static bool ChooseEntry(const char* tag, const char* prefix)
   {
     auto* list = qobject_cast<QComboBox*>(Tagged(tag));
@@ -234,7 +213,8 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Objects(), 2);
 
-  // Page > New Page adds the second page and shows it.
+  // Page > New Page asks for the page's name and colour; OK adds the second page and shows it.
+  WhenShown("CDVNS_VrimPageWindowController", [] { Click("ok  "); });
   ASSERT_TRUE(Choose("mPgn"));
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 2);
   EXPECT_EQ(Objects(), 0);

@@ -77,16 +77,11 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
     std::vector<bool> on;
   };
   const Row rows[] = {
-      {0, 1, {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false,
-              false, false, false}},
-      {1, 1, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
-              false, false}},
-      {2, 1, {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false,
-              false}},
-      {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, false,
-              false}},
-      {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true,
-              false, true}},
+      {0, 1, {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false}},
+      {1, 1, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true, true, false}},
+      {2, 1, {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false}},
+      {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, true, false}},
+      {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true, true, true}},
   };
   for (const Row& row : rows)
   {
@@ -104,7 +99,7 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
         On(m_Path, "mNDv"), On(m_Path, "mNdv"), On(m_Path, "mNun"), On(m_Edit, "cut "), On(m_Edit, "copy"),
         On(m_Layer, "mLyd"), On(m_Layer, "mLyv")};
     EXPECT_EQ(got, row.on) << row.selected << " selected, " << row.pages << " pages";
-    EXPECT_FALSE(On(m_Layer, "mLyf"));  // the layers panel's command, not built yet
+    EXPECT_TRUE(On(m_Layer, "mLyf"));  // a page is there
     EXPECT_FALSE(On(m_Layer, "mLEc"));
     EXPECT_EQ(On(m_Effects, "mOQR"), row.selected > 0);  // the object items need a selection here
     EXPECT_EQ(On(m_Effects, "mOds"), row.selected > 0);

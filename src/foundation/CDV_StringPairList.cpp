@@ -1,0 +1,8 @@
+#include "foundation/CDV_StringPairList.h"
+
+void ClearStringPairList(CDV_StringPairList& list)
+{
+  for (CDV_StringPairEntry* entry : list)
+    delete entry;
+  list.clear();
+}
