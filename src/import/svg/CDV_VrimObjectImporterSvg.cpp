@@ -355,7 +355,7 @@ void CDV_VrimObjectImporterSvg::CloseGroup()
     m_pCurrentGroup = m_groupStack.empty() ? nullptr : m_groupStack.back();
 }
 
-void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity)
+void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecord& style, double opacity)
 {
     PushStyleCopy();
     CDV_VrimObject* group;
@@ -401,7 +401,7 @@ void CDV_VrimObjectImporterSvg::FinishGroup()
         parent->AddChild(group);
 }
 
-void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
+void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const SvgStyleRecord&, double opacity)
 {
     // Pattern content is kept as a template outside the result.
     PushStyleCopy();
@@ -512,7 +512,7 @@ void CDV_VrimObjectImporterSvg::AttachLineStyle(double on, double off, bool impo
     AttachLineStyle(lengths, 2, imported);
 }
 
-void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleRecord& style)
+void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecord& style)
 {
     m_bClipJustEnded = false;
     CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
@@ -529,7 +529,7 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleR
         BeginWrapperGroup(name);
     if (!m_pCurrentGroup)
     {
-        CDV_SvgStyleRecord visible;
+        SvgStyleRecord visible;
         BeginGroup("<svg>", visible, 1.0);
         PushMatrix(Identity());
     }
@@ -614,7 +614,7 @@ void CDV_VrimObjectImporterSvg::SetFillOpacity(double value)
         s->m_dFillOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetFill(const CDV_SvgFillPaint& paint)
+void CDV_VrimObjectImporterSvg::SetFill(const SvgPaint& paint)
 {
     if (ImportStyle* s = TopStyle())
         s->m_fill = paint;
@@ -626,7 +626,7 @@ void CDV_VrimObjectImporterSvg::SetStrokeOpacity(double value)
         s->m_dStrokeOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetStroke(const CDV_SvgFillPaint& paint)
+void CDV_VrimObjectImporterSvg::SetStroke(const SvgPaint& paint)
 {
     if (ImportStyle* s = TopStyle())
         s->m_stroke = paint;
@@ -670,10 +670,10 @@ void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
 
 void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
 {
-    const CDV_SvgElement* element = s.m_fill.m_pElement;
+    const SvgElement* element = s.m_fill.m_pElement;
     if (!element || element->m_nKind != kDV_SvgKindGradient)
         return;
-    const CDV_SvgImportGradient& source = element->Extra().m_gradient;
+    const SvgGradient& source = element->Gradient();
     if (source.m_nType != 0 && source.m_nType != 1)
         return;
     const CDV_SvgMatrix& gm = source.m_matrix;
@@ -705,7 +705,7 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
             rad[1] = CDV_Point(centre.x + r, centre.y);
         }
     }
-    for (const CDV_SvgGradientStop& stop : source.m_stops)
+    for (const SvgGradientStop& stop : source.m_stops)
         gradient.SetStop(ColorOf(stop.m_color.m_nValue), static_cast<float>(stop.m_dOffset),
                          static_cast<float>(stop.m_dOpacity));
     // The shape's points are baked with the element's matrix at its end; its gradient follows now.
@@ -733,7 +733,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string
 void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
 {
     CDV_VrimObject* shape = m_pCurrentShape;
-    const CDV_SvgElement* pattern = s.m_fill.m_pElement;
+    const SvgElement* pattern = s.m_fill.m_pElement;
     const auto pending = m_pendingParents.find(shape);
     if (!m_pParser || !pattern || !pattern->HasId() || pending == m_pendingParents.end() || !pending->second ||
         !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->GetId()))
@@ -871,7 +871,7 @@ void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
 {
     if (!m_pCurrentShape)
     {
-        BeginShape(nullptr, CDV_SvgStyleRecord());
+        BeginShape(nullptr, SvgStyleRecord());
         if (!m_pCurrentShape)
             return;
     }

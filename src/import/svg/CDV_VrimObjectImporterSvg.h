@@ -63,11 +63,11 @@ public:
     double LengthToUserUnits(const CDV_SvgLength& length) const;
 
     // ---- What the walk reports ----
-    void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity) override;
+    void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) override;
     void EndGroup(double opacity) override;
-    void BeginShape(const char* name, const CDV_SvgStyleRecord& style) override;
+    void BeginShape(const char* name, const SvgStyleRecord& style) override;
     void EndShape() override;
-    void BeginPatternDef(const char* id, const CDV_SvgStyleRecord& style, double opacity) override;
+    void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) override;
     void EndPatternDef(double opacity) override;
     void MoveTo(double x, double y) override;
     void LineTo(double x, double y) override;
@@ -76,9 +76,9 @@ public:
     void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) override;
     void ClosePath() override;
     void SetFillOpacity(double value) override;
-    void SetFill(const CDV_SvgFillPaint& paint) override;
+    void SetFill(const SvgPaint& paint) override;
     void SetStrokeOpacity(double value) override;
-    void SetStroke(const CDV_SvgFillPaint& paint) override;
+    void SetStroke(const SvgPaint& paint) override;
     void SetStrokeWidth(const CDV_SvgLength& width) override;
     void SetDashArray(const double* dashes, int count) override;
     void SetFontFamily(const char* family) override;
@@ -113,8 +113,8 @@ private:
 
     struct ImportStyle
     {
-        CDV_SvgFillPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
-        CDV_SvgFillPaint m_stroke;
+        SvgPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
+        SvgPaint m_stroke;
         double m_dFillOpacity = 1.0;
         double m_dStrokeOpacity = 1.0;
         CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
