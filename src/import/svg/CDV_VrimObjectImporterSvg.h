@@ -111,7 +111,7 @@ public:
 private:
     using Matrix = std::array<double, 9>;   // rows a b 0 / c d 0 / e f 1 (a point is a row vector)
 
-    struct ImportStyle
+    struct SvgImportStyle
     {
         SvgPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
         SvgPaint m_stroke;
@@ -132,10 +132,13 @@ private:
     void PopMatrix();
     void PushStyleCopy();
     void PopStyle();
-    ImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
+    SvgImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
     void ApplyStyle();
-    void ApplyGradientFill(const ImportStyle& style);
-    void ApplyPatternFill(const ImportStyle& style);
+    void ApplyGradientFill(const SvgImportStyle& style);
+    void ApplyPatternFill(const SvgImportStyle& style);
+    // A copy of a pattern's template moved by whole tiles: column times its width, row times its
+    // height (the extent of the template's drawn content).
+    CDV_VrimObject* CloneTile(CDV_VrimObject* templ, int column, int row);
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
@@ -171,7 +174,7 @@ private:
     double m_viewBox[4] = {0, 0, 0, 0};
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
-    std::vector<ImportStyle> m_styleStack;
+    std::vector<SvgImportStyle> m_styleStack;
     bool m_bKeepEmptyGroups = false;
     CDV_SvgParser* m_pParser = nullptr;
     double m_dParseUnitsPerInch = 72.0;
