@@ -32,7 +32,7 @@ namespace {
 constexpr int kMaxCopyDepth = 1024;
 
 std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
-                                       int64_t& budget, int depth);
+                                   int64_t& budget, int depth);
 
 bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement* parent, int& result,
               int64_t& budget, int depth)
@@ -52,7 +52,7 @@ bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement
 }
 
 std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
-                                       int64_t& budget, int depth)
+                                   int64_t& budget, int depth)
 {
     if (source.m_nKind == kDV_SvgKindStyle)
     {
@@ -116,7 +116,7 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
 }  // namespace
 
 std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
-                                               int& result, int64_t& budget)
+                                           int& result, int64_t& budget)
 {
     result = kDV_SvgOk;
     return CopyAt(element, parent, result, budget, 0);

@@ -233,6 +233,6 @@ struct SvgElement
 // Copies an element with everything inside it (for `use`). Null with the code in `result` when
 // a part cannot be copied (style elements give 1002) or the copy budget runs out.
 std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
-                                               int& result, int64_t& budget);
+                                           int& result, int64_t& budget);
 // Destroys a tree without recursion (deep trees would overflow the stack).
 void DestroySvgTree(std::unique_ptr<SvgElement> root);

@@ -136,7 +136,7 @@ SvgParseContext* Context(void* userData)
 
 // Creates a record of `kind` and attaches it to the entry's current element (or its text).
 SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, SvgElementKind kind,
-                           int gradientType = 0)
+                       int gradientType = 0)
 {
     if (kind == kDV_SvgKindMarker || kind == 12)
         return nullptr;
