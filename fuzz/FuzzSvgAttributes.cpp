@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
     case 0:
     {
-        CDV_SvgImportPathData path;
+        SvgPathData path;
         ParseSvgPathData(path, value);
         break;
     }
     case 1:
     {
-        CDV_SvgImportPathData path;
+        SvgPathData path;
         ParseSvgPoints(path, value);
         break;
     }
@@ -50,13 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     case 5:
     {
-        CDV_SvgStyleRecord style;
+        SvgStyleRecord style;
         ApplySvgDeclarations(style, value);
         break;
     }
     case 6:
     {
-        CDV_SvgStyleRecord style;
+        SvgStyleRecord style;
         ApplySvgInitialStyle(style);
         for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
             ApplySvgStyleProperty(style, GetSvgStylePropertyName(i), value);
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     default:
     {
-        CDV_SvgCssSheet sheet;
+        SvgCssSheet sheet;
         sheet.BeginText(512);
         sheet.AppendText(text.data(), text.size());
         sheet.ParseText();

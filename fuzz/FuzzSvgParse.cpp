@@ -29,7 +29,7 @@ public:
     {
         m_sum += pixels[0] + pixels[size_t(w) * h * 4 - 1];
     }
-    void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double) override
+    void BeginGroup(const char* name, const SvgStyleRecord& style, double) override
     {
         m_sum += (name ? name[0] : 0) + style.m_dOpacity;
     }

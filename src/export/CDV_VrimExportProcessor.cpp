@@ -44,17 +44,74 @@ void DeleteAll(std::vector<CDV_VrimObject*>& objects)
     objects.clear();
 }
 
-// Union-find over object indexes.
-int64_t FindRoot(std::vector<int64_t>& parent, int64_t i)
+CDV_Box2d UniteBoxes(const CDV_Box2d& a, const CDV_Box2d& b)
 {
-    while (parent[i] != i) {
-        parent[i] = parent[parent[i]];
-        i = parent[i];
-    }
-    return i;
+    return CDV_Box2d{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+                     std::max(a.maxY, b.maxY)};
 }
 
+// A group of weld-flagged objects and the box around all of them.
+struct OverlapGroup
+{
+    std::vector<CDV_VrimObject*> m_vMembers;
+    CDV_Box2d m_box;
+
+    void Take(OverlapGroup& other)
+    {
+        m_vMembers.insert(m_vMembers.end(), other.m_vMembers.begin(), other.m_vMembers.end());
+        m_box = UniteBoxes(m_box, other.m_box);
+    }
+};
+
 }  // namespace
+
+std::vector<std::vector<CDV_VrimObject*>> GroupOverlappingObjects(const std::vector<CDV_VrimObject*>& objects)
+{
+    std::vector<OverlapGroup> groups;
+    std::vector<CDV_VrimObject*> work = objects;   // not yet placed
+    while (!work.empty()) {
+        CDV_VrimObject* object = work.back();
+        work.pop_back();
+        OverlapGroup own{{object}, object->GetBounds()};
+        auto joined = std::find_if(groups.begin(), groups.end(),
+                                   [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
+        if (joined != groups.end()) {
+            joined->Take(own);
+            continue;
+        }
+        // A new group, together with the last unplaced object that overlaps it.
+        for (size_t i = work.size(); i-- > 0;)
+            if (BoxesOverlap(work[i]->GetBounds(), own.m_box)) {
+                OverlapGroup partner{{work[i]}, work[i]->GetBounds()};
+                own.Take(partner);
+                work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        auto merged = std::find_if(groups.begin(), groups.end(),
+                                   [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
+        if (merged != groups.end())
+            merged->Take(own);
+        else
+            groups.push_back(std::move(own));
+    }
+    // Groups whose boxes grew into each other become one, taken from the end of the list.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (size_t i = groups.size(); i-- > 1 && !changed;)
+            for (size_t j = 0; j < i; ++j)
+                if (BoxesOverlap(groups[j].m_box, groups[i].m_box)) {
+                    groups[j].Take(groups[i]);
+                    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+                    changed = true;
+                    break;
+                }
+    }
+    std::vector<std::vector<CDV_VrimObject*>> out;
+    out.reserve(groups.size());
+    for (OverlapGroup& g : groups)
+        out.push_back(std::move(g.m_vMembers));
+    return out;
+}
 
 void CDV_VrimExportProcessOptions::Init(CDV_VrimExportProcessOptions& options)
 {
@@ -167,38 +224,8 @@ void CDV_VrimExportProcessor::WeldOverlapping()
     for (CDV_VrimObject* object : m_Inputs)
         if (object && WeldFlag(object))
             flagged.push_back(object);
-    const int64_t n = static_cast<int64_t>(flagged.size());
-    std::vector<int64_t> parent(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i)
-        parent[i] = i;
-    // Objects whose boxes overlap (or touch), directly or through others, form one group. The
-    // boxes are sorted by their left edge so that only neighbours along x are compared.
-    std::vector<int64_t> order(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i)
-        order[i] = i;
-    std::vector<CDV_Box2d> boxes(static_cast<size_t>(n));
-    for (int64_t i = 0; i < n; ++i)
-        boxes[i] = flagged[i]->GetBounds();
-    std::sort(order.begin(), order.end(), [&boxes](int64_t a, int64_t b) { return boxes[a].minX < boxes[b].minX; });
-    for (size_t a = 0; a < order.size(); ++a)
-        for (size_t b = a + 1; b < order.size() && boxes[order[b]].minX <= boxes[order[a]].maxX; ++b)
-            if (BoxesOverlap(boxes[order[a]], boxes[order[b]])) {
-                const int64_t ra = FindRoot(parent, order[a]), rb = FindRoot(parent, order[b]);
-                if (ra != rb)
-                    parent[std::max(ra, rb)] = std::min(ra, rb);
-            }
-    std::map<int64_t, std::vector<CDV_VrimObject*>> groups;   // keyed by the first member's index
-    for (int64_t i = 0; i < n; ++i)
-        groups[FindRoot(parent, i)].push_back(flagged[i]);
-    for (auto& [first, members] : groups) {
-        CDV_VrimObject* united = nullptr;
-        if (members.size() >= 2) {
-            united = ClipperUnionObjects(members, m_Options.m_nUnionOption != 0);
-            if (united && united->GetOwnPathList().GetSubpathCount() == 0) {
-                delete united;
-                united = nullptr;
-            }
-        }
+    for (const std::vector<CDV_VrimObject*>& members : GroupOverlappingObjects(flagged)) {
+        CDV_VrimObject* united = members.size() >= 2 ? UniteObjects(members) : nullptr;
         if (united) {
             united->SetWeld(0);
             m_WeldResults.push_back(united);
@@ -213,26 +240,42 @@ void CDV_VrimExportProcessor::WeldOverlapping()
     }
 }
 
+CDV_VrimObject* CDV_VrimExportProcessor::UniteObjects(const std::vector<CDV_VrimObject*>& members) const
+{
+    CDV_VrimObject* united = ClipperUnionObjects(members, m_Options.m_nUnionOption != 0);
+    if (united && united->GetOwnPathList().GetSubpathCount() == 0) {
+        delete united;
+        return nullptr;
+    }
+    return united;
+}
+
+bool CDV_VrimExportProcessor::MarkIfOutside(CDV_VrimObject* object, bool welded, const CDV_Box2d& area)
+{
+    if (welded)
+        return false;
+    const CDV_Box2d& b = object->GetBounds();
+    if (b.minX < area.minX || b.maxX > area.maxX || b.minY < area.minY || b.maxY > area.maxY) {
+        m_Outside[object] = true;
+        return true;
+    }
+    m_Outside.erase(object);
+    return false;
+}
+
 void CDV_VrimExportProcessor::CropToArea()
 {
     const double u = GetUnitsPerInch();
     const double left = m_Options.m_dAreaLeft * u, right = m_Options.m_dAreaRight * u;
     const double top = m_Options.m_dAreaTop * u, bottom = m_Options.m_dAreaBottom * u;
+    const CDV_Box2d area{left, top, right, bottom};
     std::vector<CDV_VrimObject*> listed;
-    auto test = [&](CDV_VrimObject* object, bool welded) {
-        if (welded)
-            return;
-        const CDV_Box2d& b = object->GetBounds();
-        if (b.minX < left || b.maxX > right || b.minY < top || b.maxY > bottom) {
-            m_Outside[object] = true;
-            listed.push_back(object);
-        }
-    };
     for (CDV_VrimObject* object : m_Inputs)
-        if (object)
-            test(object, IsWelded(object));
+        if (object && MarkIfOutside(object, IsWelded(object), area))
+            listed.push_back(object);
     for (CDV_VrimObject* result : m_WeldResults)
-        test(result, false);
+        if (MarkIfOutside(result, false, area))
+            listed.push_back(result);
     CDV_VrimObjectUtilsCrop crop;
     for (CDV_VrimObject* object : listed)
         if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, left, top, right, bottom)) {

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+#include "geometry/CDV_Point.h"
+
 class CDV_VrimObject;
 class CDV_VrimPage;
 
@@ -72,6 +74,11 @@ private:
     void WeldOverlapping();
     void CropToArea();
     void MakeDashes();
+    // The union of a group's members (the union option of the run); null when it gives no outline.
+    CDV_VrimObject* UniteObjects(const std::vector<CDV_VrimObject*>& members) const;
+    // Notes whether the object reaches past the area (design units); welded objects are not
+    // tested. True when it does.
+    bool MarkIfOutside(CDV_VrimObject* object, bool welded, const CDV_Box2d& area);
     // The dash of an object (made by this run), handed over once; null when it has none.
     CDV_VrimObject* TakeDash(CDV_VrimObject* object);
     bool IsWelded(CDV_VrimObject* object) const;
@@ -88,6 +95,13 @@ private:
     std::map<CDV_VrimObject*, bool> m_Outside;
     std::map<CDV_VrimObject*, CDV_VrimObject*> m_Dash;       // not yet handed out
 };
+
+// The groups of weld-flagged objects that are united together, each first member first. Worked
+// from the end of the list: an object joins the first group whose box (around all its members)
+// overlaps its own; otherwise it starts a group with the last unplaced object that overlaps it,
+// and that group joins the first group its box overlaps. At the end, groups whose boxes overlap
+// are merged, taken from the end, until none do. Boxes that only touch overlap.
+std::vector<std::vector<CDV_VrimObject*>> GroupOverlappingObjects(const std::vector<CDV_VrimObject*>& objects);
 
 // Fills the cut-job hooks with the path collector of this library and the crop to a rectangle.
 void InstallExportCutJobHooks();

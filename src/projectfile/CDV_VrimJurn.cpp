@@ -382,7 +382,7 @@ void CDV_VrimJurn::WriteGuides(CDV_VrimPage*, CDV_XmlWriter&) {}
 void CDV_VrimJurn::WriteTemplateDataSourceList(CDV_VrimDocument*, CDV_XmlWriter&) {}
 bool CDV_VrimJurn::ReadTemplateDataSourceList(CDV_VrimDocument*, const CDV_XmlNode&) { return false; }
 void CDV_VrimJurn::WriteTemplateBinding(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurn::ReadTemplateBinding(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
+CDV_VrimTemplateDataSource* CDV_VrimJurn::ReadTemplateBinding(CDV_VrimObject*, const CDV_XmlNode&) { return nullptr; }
 void CDV_VrimJurn::WriteGleamrunFile(CDV_VrimObject*, CDV_XmlWriter&) {}
 bool CDV_VrimJurn::ReadGleamrunFile(CDV_VrimObject*, const CDV_XmlNode&) { return true; }
 

@@ -23,6 +23,7 @@ class CDV_XmlWriter;
 class CDV_VrimCutMaterialPreset;
 class CDV_VrimDocument;
 class CDV_VrimGradient;
+class CDV_VrimTemplateDataSource;
 class CDV_VrimGuideline;
 class CDV_VrimObject;
 class CDV_VrimObjectHiliteBox;
@@ -188,7 +189,8 @@ public:
     virtual void WriteTemplateDataSourceList(CDV_VrimDocument* document, CDV_XmlWriter& writer);
     virtual bool ReadTemplateDataSourceList(CDV_VrimDocument* document, const CDV_XmlNode& node);
     virtual void WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter& writer);
-    virtual bool ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node);
+    // The data source the object is bound to after reading its "template_dsrc" child, or null.
+    virtual CDV_VrimTemplateDataSource* ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node);
 
     virtual void WriteGleamrunFile(CDV_VrimObject* object, CDV_XmlWriter& writer);
     virtual bool ReadGleamrunFile(CDV_VrimObject* object, const CDV_XmlNode& node);

@@ -97,7 +97,7 @@ bool CDV_VrimJurnV5::ReadTemplateDataSourceList(CDV_VrimDocument*, const CDV_Xml
 
 void CDV_VrimJurnV5::WriteTemplateBinding(CDV_VrimObject*, CDV_XmlWriter&) {}
 
-bool CDV_VrimJurnV5::ReadTemplateBinding(CDV_VrimObject*, const CDV_XmlNode&)
+CDV_VrimTemplateDataSource* CDV_VrimJurnV5::ReadTemplateBinding(CDV_VrimObject*, const CDV_XmlNode&)
 {
-    return false;
+    return nullptr;
 }

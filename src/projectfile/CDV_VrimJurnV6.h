@@ -193,7 +193,7 @@ public:
     void WriteTemplateDataSourceList(CDV_VrimDocument* document, CDV_XmlWriter& writer) override;
     bool ReadTemplateDataSourceList(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
     void WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
-    bool ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node) override;
+    CDV_VrimTemplateDataSource* ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node) override;
 
 protected:
     // The text " (name)" that merged pages get appended to their names.

@@ -710,13 +710,13 @@ void CDV_VrimJurnV6::WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter&
     w.WriteString(" />\n");
 }
 
-bool CDV_VrimJurnV6::ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node)
+CDV_VrimTemplateDataSource* CDV_VrimJurnV6::ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
     CDV_VrimJurnObjectHooks& hooks = GetJurnObjectHooks();
     CDV_VrimDocument* document = m_context.m_pDocument;
     if (!hooks.hasSourceSet || !hooks.findSource || !hooks.hasSourceSet(document)) {
         object->SetDataSource(nullptr);
-        return false;
+        return nullptr;
     }
     CDV_XmlAttributeList list;
     node.GetAttributes(list);
@@ -743,5 +743,5 @@ bool CDV_VrimJurnV6::ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNo
         object->SetDataSourceHeight(number);
     CDV_VrimTemplateDataSource* source = hooks.findSource(document, static_cast<int64_t>(id), name.c_str());
     object->SetDataSource(source);
-    return source != nullptr;
+    return source;
 }

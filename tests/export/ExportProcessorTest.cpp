@@ -41,7 +41,7 @@ TEST(ExportProcessor, DefaultOptions)
     EXPECT_EQ(o.m_bDash, 1);
 }
 
-TEST(ExportProcessor, OverlappingWeldedShapesBecomeOneUnionInTheFirstOnesPlace)
+TEST(ExportProcessor, OverlappingWeldedShapesBecomeOneUnionAndLoneOnesKeepTheirFlag)
 {
     std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 100, 100)), b(NewRect(50, 50, 150, 150)),
         lone(NewRect(300, 300, 400, 400)), plain(NewRect(500, 0, 600, 100));
@@ -116,6 +116,58 @@ TEST(ExportProcessor, AFailedUnionOutputsTheMembers)
     options.m_bCrop = 0;
     processor.Process(options);
     EXPECT_EQ(processor.m_Output, (std::vector<CDV_VrimObject*>{a.get(), b.get()}));
+}
+
+TEST(ExportProcessor, GroupsGrowWithTheBoxesOfTheirMembers)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CDV_Box2d> boxes;
+        std::vector<std::vector<int>> groups;   // indexes into boxes, first member first
+    };
+    const std::vector<Case> cases = {
+        // c touches neither a nor b, but lies in the box around both: all three are one group.
+        {"growing box", {{0, 0, 10, 10}, {5, 5, 100, 15}, {50, 0, 60, 4}}, {{2, 1, 0}}},
+        {"touching", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{1, 0}}},
+        {"apart", {{0, 0, 1, 1}, {5, 5, 6, 6}}, {{1}, {0}}},
+        // The last object joins the group of the one after it, the first stays alone.
+        {"three in a row", {{100, 100, 110, 110}, {0, 0, 10, 10}, {8, 0, 20, 10}, {18, 0, 30, 10}},
+         {{3, 2, 1}, {0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+        std::vector<CDV_VrimObject*> objects;
+        for (const CDV_Box2d& b : c.boxes) {
+            owned.emplace_back(NewRect(b.minX, b.minY, b.maxX, b.maxY));
+            objects.push_back(owned.back().get());
+        }
+        std::vector<std::vector<CDV_VrimObject*>> expected;
+        for (const std::vector<int>& group : c.groups) {
+            expected.emplace_back();
+            for (int i : group)
+                expected.back().push_back(objects[i]);
+        }
+        EXPECT_EQ(GroupOverlappingObjects(objects), expected);
+    }
+}
+
+TEST(ExportProcessor, TheUnionTakesThePlaceOfTheMemberThatStartedItsGroup)
+{
+    std::unique_ptr<CDV_VrimObject> a(NewRect(0, 0, 100, 100)), plain(NewRect(500, 0, 600, 100)),
+        b(NewRect(50, 50, 150, 150));
+    a->SetWeld(1);
+    b->SetWeld(1);
+    CDV_VrimExportProcessor processor;
+    processor.AppendUnique({a.get(), plain.get(), b.get()});
+    processor.Process(Options());
+    ASSERT_EQ(processor.m_Output.size(), 2u);
+    EXPECT_EQ(processor.m_Output[0], plain.get());
+    const CDV_Box2d united = processor.m_Output[1]->GetBounds();
+    EXPECT_EQ(united.minX, 0);
+    EXPECT_EQ(united.maxX, 150);
+    EXPECT_EQ(united.maxY, 150);
 }
 
 }  // namespace export_processor_test

@@ -914,6 +914,74 @@ TEST_F(JurnObjects, TemplateBindingsFindTheirSource)
     EXPECT_EQ(one("<template_dsrc i=\"1\" />")->Rare().m_pDataSource, nullptr);
 }
 
+// A shape of a fixed size, so that width and height type 1 have something to take.
+struct SizedShape : CDV_VrimObjectShape
+{
+    void GetSize(double* w, double* h) override
+    {
+        *w = 4.5;
+        *h = 1.75;
+    }
+};
+
+TEST_F(JurnObjects, TemplateBindingReaderAnswersTheSourceAndAppliesTheSizesInOrder)
+{
+    static FakeSource sources[] = {{7, "Serial code"}};
+    CDV_VrimJurnObjectHooks& h = GetJurnObjectHooks();
+    bool hasSet = true;
+    h.hasSourceSet = [&](CDV_VrimDocument*) { return hasSet; };
+    h.findSource = [](CDV_VrimDocument*, int64_t id, const char* name) -> CDV_VrimTemplateDataSource* {
+        for (FakeSource& s : sources)
+            if (s.id == id && s.name.find(name) != std::string::npos)
+                return reinterpret_cast<CDV_VrimTemplateDataSource*>(&s);
+        return nullptr;
+    };
+    struct Case
+    {
+        const char* attributes;
+        bool bound;
+        int widthType, heightType;
+        double width, height;
+    };
+    const Case cases[] = {
+        // Type "k" takes the object's own size; a following "wi" overrides it, an "hi" of 0 does not.
+        {"i=\"7\" n=\"code\" wt=\"k\" wi=\"2.25\" ht=\"k\" hi=\"0\"", true, 1, 1, 2.25, 1.75},
+        {"i=\"7\" wt=\"k\" ht=\"s\"", true, 1, 3, 4.5, 3.0},
+        {"i=\"7\" n=\"Date\" wt=\"K\" hi=\"-1\"", false, 0, 0, 3.0, 3.0},
+        {"i=\"8\" n=\"\" wt=\"m\" wi=\"6\"", false, 2, 0, 6.0, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        const std::string path = m_h.m_dir.File("binding.xml");
+        WriteBytes(path, std::string("<template_dsrc ") + c.attributes + " />");
+        CDV_XmlReader reader;
+        ASSERT_TRUE(reader.OpenFile(path.c_str()));
+        CDV_XmlNode node;
+        ASSERT_TRUE(reader.GetRootElement(node));
+        SizedShape shape;
+        CDV_VrimTemplateDataSource* source = m_h.m_jurn.ReadTemplateBinding(&shape, node);
+        EXPECT_EQ(source, c.bound ? reinterpret_cast<CDV_VrimTemplateDataSource*>(&sources[0]) : nullptr);
+        EXPECT_EQ(shape.Rare().m_pDataSource, source);
+        EXPECT_EQ(shape.Rare().m_nDataSourceWidthType, c.widthType);
+        EXPECT_EQ(shape.Rare().m_nDataSourceHeightType, c.heightType);
+        EXPECT_DOUBLE_EQ(shape.Rare().m_dDataSourceWidth, c.width);
+        EXPECT_DOUBLE_EQ(shape.Rare().m_dDataSourceHeight, c.height);
+    }
+
+    // Without a data-source set the object is unbound and nothing is answered.
+    hasSet = false;
+    const std::string path = m_h.m_dir.File("unbound.xml");
+    WriteBytes(path, "<template_dsrc i=\"7\" n=\"Serial\" u=\"true\" />");
+    CDV_XmlReader reader;
+    ASSERT_TRUE(reader.OpenFile(path.c_str()));
+    CDV_XmlNode node;
+    ASSERT_TRUE(reader.GetRootElement(node));
+    SizedShape shape;
+    shape.SetDataSource(reinterpret_cast<CDV_VrimTemplateDataSource*>(&sources[0]));
+    EXPECT_EQ(m_h.m_jurn.ReadTemplateBinding(&shape, node), nullptr);
+    EXPECT_EQ(shape.Rare().m_pDataSource, nullptr);
+}
+
 // A pattern-fill record of the tests: the values themselves, behind the opaque record type.
 struct FakePattern
 {

@@ -11,7 +11,7 @@ CDV_PostscriptPaintClient* ClientOf(void* user)
 
 void OnSetColor(void* user, double r, double g, double b)
 {
-    ClientOf(user)->SetColor(r, g, b);
+    ClientOf(user)->SetPaintColor(r, g, b);
 }
 void OnFill(CDV_PostscriptVM_Path* path, void* user)
 {
@@ -27,7 +27,7 @@ void OnClip(CDV_PostscriptVM_Path* path, void* user)
 }
 void OnGradient(CDV_PostscriptParser_Gradient* gradient, void* user)
 {
-    ClientOf(user)->SetGradient(gradient);
+    ClientOf(user)->SetPendingGradient(gradient);
 }
 void OnShading(CDV_PostscriptParser_Gradient* gradient, void* user)
 {

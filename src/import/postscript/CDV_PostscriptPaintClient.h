@@ -1,7 +1,7 @@
 // What the painting side of the PostScript interpreter hands to the program that imports the
 // artwork. An importer derives from CDV_PostscriptPaintClient and attaches itself to a record
 // before the run; the painting and clipping operators then reach it in program order:
-//   - fill/eofill/stroke: SetColor (or SetGradient for eofill with a pattern), then FillPath or
+//   - fill/eofill/stroke: SetPaintColor (or SetPendingGradient for eofill with a pattern), then FillPath or
 //     StrokePath with the current path; the operator clears the path afterwards.
 //   - clip/eoclip: ClipPath with the current path; the operator clears it afterwards.
 //   - shfill: PaintShading with a gradient painted at once.
@@ -22,14 +22,14 @@ public:
     virtual ~CDV_PostscriptPaintClient() = default;
 
     // The colour of the fill or stroke that follows (red, green, blue, normally 0 to 1).
-    virtual void SetColor(double red, double green, double blue) = 0;
+    virtual void SetPaintColor(double red, double green, double blue) = 0;
     virtual void FillPath(CDV_PostscriptVM_Path* path) = 0;
     virtual void StrokePath(CDV_PostscriptVM_Path* path) = 0;
     // The path becomes a clip that ends with the graphics state holding it (the client may
     // keep its own clip group in the current graphics state's host slots).
     virtual void ClipPath(CDV_PostscriptVM_Path* path) = 0;
     // The paint of the fill that follows (takes ownership).
-    virtual void SetGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
+    virtual void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
     // A shading painted at once (takes ownership).
     virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
     // A finished picture (the record stays the caller's).

@@ -214,7 +214,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ClipGroup()
   return static_cast<CDV_VrimObject*>(m_pVM->CurrentGState()->m_pHostClipGroup);
 }
 
-void CDV_VrimObjectImporterPs::SetColor(double red, double green, double blue)
+void CDV_VrimObjectImporterPs::SetPaintColor(double red, double green, double blue)
 {
   delete m_pPendingGradient;
   m_pPendingGradient = nullptr;
@@ -401,7 +401,7 @@ void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
   state->m_pHostTargetGroup = group;
 }
 
-void CDV_VrimObjectImporterPs::SetGradient(CDV_PostscriptParser_Gradient* gradient)
+void CDV_VrimObjectImporterPs::SetPendingGradient(CDV_PostscriptParser_Gradient* gradient)
 {
   delete m_pPendingGradient;
   m_pPendingGradient = gradient;

@@ -29,11 +29,11 @@ public:
   bool CanImportFile(const CDV_Path& path) override;
 
   // The interpreter's painting.
-  void SetColor(double red, double green, double blue) override;
+  void SetPaintColor(double red, double green, double blue) override;
   void FillPath(CDV_PostscriptVM_Path* path) override;
   void StrokePath(CDV_PostscriptVM_Path* path) override;
   void ClipPath(CDV_PostscriptVM_Path* path) override;
-  void SetGradient(CDV_PostscriptParser_Gradient* gradient) override;
+  void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintShading(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintImage(CDV_PostscriptParser_Image* image) override;
 

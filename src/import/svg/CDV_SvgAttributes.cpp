@@ -247,7 +247,7 @@ int SvgPathCommandArity(int command)
     }
 }
 
-int CDV_SvgImportPathData::Append(int command, const double* numbers)
+int SvgPathData::Append(int command, const double* numbers)
 {
     m_commands.push_back(command);
     const int n = SvgPathCommandArity(command);
@@ -256,7 +256,7 @@ int CDV_SvgImportPathData::Append(int command, const double* numbers)
     return kDV_SvgOk;
 }
 
-int CloseSvgPath(CDV_SvgImportPathData& path)
+int CloseSvgPath(SvgPathData& path)
 {
     path.Append(kDV_SvgPathClose, nullptr);
     path.m_currentX = path.m_startX;
@@ -280,7 +280,7 @@ int GroupSize(char letter)
     }
 }
 
-void StoreGroup(CDV_SvgImportPathData& path, char letter, const double* g, bool firstOfLetter)
+void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLetter)
 {
     const bool rel = std::islower(static_cast<unsigned char>(letter)) != 0;
     const double cx = rel ? path.m_currentX : 0.0;
@@ -400,7 +400,7 @@ void StoreGroup(CDV_SvgImportPathData& path, char letter, const double* g, bool 
 
 }  // namespace
 
-int ParseSvgPathData(CDV_SvgImportPathData& path, const char* text)
+int ParseSvgPathData(SvgPathData& path, const char* text)
 {
     if (!text)
         return kDV_SvgMalformed;
@@ -437,7 +437,7 @@ int ParseSvgPathData(CDV_SvgImportPathData& path, const char* text)
     }
 }
 
-int ParseSvgPoints(CDV_SvgImportPathData& path, const char* text)
+int ParseSvgPoints(SvgPathData& path, const char* text)
 {
     if (!text)
         return kDV_SvgMalformed;

@@ -98,7 +98,7 @@ constexpr int kDV_SvgPathClose = 18;
 // Numbers a stored command carries.
 int SvgPathCommandArity(int command);
 
-class CDV_SvgImportPathData
+class SvgPathData
 {
 public:
     double m_startX = 0, m_startY = 0;       // subpath start
@@ -115,11 +115,11 @@ public:
 };
 
 // Reads `d` path data. A part that already holds commands ignores the text. 0 or 6.
-int ParseSvgPathData(CDV_SvgImportPathData& path, const char* text);
+int ParseSvgPathData(SvgPathData& path, const char* text);
 // Reads `points`: a move to the first pair, lines to the others. 0, or 6 on an incomplete pair.
-int ParseSvgPoints(CDV_SvgImportPathData& path, const char* text);
+int ParseSvgPoints(SvgPathData& path, const char* text);
 // Closes the path (polygons): the current point returns to the subpath start.
-int CloseSvgPath(CDV_SvgImportPathData& path);
+int CloseSvgPath(SvgPathData& path);
 
 // Alignment flags: bits 0-3 the alignment code, bit 4 meet, bit 5 slice.
 constexpr uint8_t kDV_SvgAlignNoViewBox = 0;

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-bool CDV_SvgElement::IsContainer() const
+bool SvgElement::IsContainer() const
 {
     switch (m_nKind)
     {
@@ -20,7 +20,7 @@ bool CDV_SvgElement::IsContainer() const
     }
 }
 
-CDV_SvgElementExtra& CDV_SvgElement::Extra() const
+CDV_SvgElementExtra& SvgElement::Extra() const
 {
     if (!m_pExtra)
         m_pExtra = std::make_unique<CDV_SvgElementExtra>();
@@ -31,10 +31,10 @@ namespace {
 
 constexpr int kMaxCopyDepth = 1024;
 
-std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElement* parent, int& result,
-                                       int64_t& budget, int depth);
+std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
+                                   int64_t& budget, int depth);
 
-bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, CDV_SvgElement* parent, int& result,
+bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement* parent, int& result,
               int64_t& budget, int depth)
 {
     to.reserve(from.size());
@@ -43,7 +43,7 @@ bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, CDV_SvgEle
         // A place whose element the walk has already released stays empty in the copy too.
         if (!child)
             continue;
-        std::unique_ptr<CDV_SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
+        std::unique_ptr<SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
         if (!copy)
             return false;
         to.push_back(std::move(copy));
@@ -51,8 +51,8 @@ bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, CDV_SvgEle
     return true;
 }
 
-std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElement* parent, int& result,
-                                       int64_t& budget, int depth)
+std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
+                                   int64_t& budget, int depth)
 {
     if (source.m_nKind == kDV_SvgKindStyle)
     {
@@ -65,8 +65,8 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
         return nullptr;
     }
     --budget;
-    auto copy = std::make_unique<CDV_SvgElement>();
-    CDV_SvgElement& c = *copy;
+    auto copy = std::make_unique<SvgElement>();
+    SvgElement& c = *copy;
     c.m_pParent = parent;
     c.m_pContext = source.m_pContext;
     c.m_transform = source.m_transform;
@@ -79,32 +79,34 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
     c.m_bHasClass = source.m_bHasClass;
     c.m_inlineStyle = source.m_inlineStyle;
     c.m_bHasInlineStyle = source.m_bHasInlineStyle;
-    c.m_width = source.m_width;
-    c.m_height = source.m_height;
-    c.m_x = source.m_x;
-    c.m_y = source.m_y;
+    c.m_container.m_width = source.m_container.m_width;
+    c.m_container.m_height = source.m_container.m_height;
+    c.m_container.m_x = source.m_container.m_x;
+    c.m_container.m_y = source.m_container.m_y;
     for (int i = 0; i < 4; ++i)
-        c.m_viewBox[i] = source.m_viewBox[i];
-    c.m_nAlign = source.m_nAlign;
+        c.m_container.m_viewBox[i] = source.m_container.m_viewBox[i];
+    c.m_container.m_nAlign = source.m_container.m_nAlign;
     c.m_path = source.m_path;
     CopySvgRectLengths(c.m_lengths, source.m_lengths);
-    c.m_text = source.m_text;
-    c.m_nPositionFlags = source.m_nPositionFlags;
-    if (!CopyList(source.m_children, c.m_children, &c, result, budget, depth) ||
-        !CopyList(source.m_runs, c.m_runs, &c, result, budget, depth))
+    c.m_run.m_text = source.m_run.m_text;
+    c.m_run.m_nPositionFlags = source.m_run.m_nPositionFlags;
+    if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
+        !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
         return nullptr;
     if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
     {
         CDV_SvgElementExtra& to = c.Extra();
         to.m_gradient = from->m_gradient;
-        to.m_nPatternUnits = from->m_nPatternUnits;
-        to.m_nContentUnits = from->m_nContentUnits;
-        to.m_href = from->m_href;
-        to.m_patternMatrix = from->m_patternMatrix;
-        if (from->m_pContent)
+        to.m_pattern.m_href = from->m_pattern.m_href;
+        to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
+        to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;
+        to.m_pattern.m_matrix = from->m_pattern.m_matrix;
+        // A picture's copy decodes its pixels again when walked.
+        to.m_image.m_href = from->m_image.m_href;
+        if (from->m_pattern.m_pContent)
         {
-            to.m_pContent = CopyAt(*from->m_pContent, &c, result, budget, depth + 1);
-            if (!to.m_pContent)
+            to.m_pattern.m_pContent = CopyAt(*from->m_pattern.m_pContent, &c, result, budget, depth + 1);
+            if (!to.m_pattern.m_pContent)
                 return nullptr;
         }
     }
@@ -113,31 +115,31 @@ std::unique_ptr<CDV_SvgElement> CopyAt(const CDV_SvgElement& source, CDV_SvgElem
 
 }  // namespace
 
-std::unique_ptr<CDV_SvgElement> CopySvgElement(const CDV_SvgElement& element, CDV_SvgElement* parent,
-                                               int& result, int64_t& budget)
+std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
+                                           int& result, int64_t& budget)
 {
     result = kDV_SvgOk;
     return CopyAt(element, parent, result, budget, 0);
 }
 
-void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root)
+void DestroySvgTree(std::unique_ptr<SvgElement> root)
 {
     // Detach every subtree into a work list first, so that no destructor recurses.
-    std::vector<std::unique_ptr<CDV_SvgElement>> work;
+    std::vector<std::unique_ptr<SvgElement>> work;
     if (root)
         work.push_back(std::move(root));
     while (!work.empty())
     {
-        std::unique_ptr<CDV_SvgElement> e = std::move(work.back());
+        std::unique_ptr<SvgElement> e = std::move(work.back());
         work.pop_back();
-        for (auto& child : e->m_children)
+        for (auto& child : e->m_container.m_children)
             if (child)
                 work.push_back(std::move(child));
-        for (auto& run : e->m_runs)
+        for (auto& run : e->m_textPart.m_runs)
             work.push_back(std::move(run));
-        if (e->m_pExtra && e->m_pExtra->m_pContent)
-            work.push_back(std::move(e->m_pExtra->m_pContent));
-        e->m_children.clear();
-        e->m_runs.clear();
+        if (e->m_pExtra && e->m_pExtra->m_pattern.m_pContent)
+            work.push_back(std::move(e->m_pExtra->m_pattern.m_pContent));
+        e->m_container.m_children.clear();
+        e->m_textPart.m_runs.clear();
     }
 }

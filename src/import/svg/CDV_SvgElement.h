@@ -1,4 +1,4 @@
-// The records the SVG reader builds while parsing: one CDV_SvgElement per known element, with
+// The records the SVG reader builds while parsing: one SvgElement per known element, with
 // its attributes already converted (lengths, matrices, paths, styles), linked into a tree that
 // the walk reports to a client.
 #pragma once
@@ -12,33 +12,36 @@
 #include <utility>
 #include <vector>
 
-struct CDV_SvgElement;
-struct CDV_SvgParseContext;
+struct SvgElement;
+struct SvgParseContext;
 
 // An id met in a parsed document and the element it finds (null when none): the parse context
 // keeps one per distinct id.
-using CDV_SvgIdEntry = std::pair<const std::string, CDV_SvgElement*>;
+using CDV_SvgIdEntry = std::pair<const std::string, SvgElement*>;
 
-// Element kinds.
-constexpr int kDV_SvgKindSvg = 0;
-constexpr int kDV_SvgKindGroup = 1;
-constexpr int kDV_SvgKindDefs = 2;
-constexpr int kDV_SvgKindUse = 3;
-constexpr int kDV_SvgKindSymbol = 4;
-constexpr int kDV_SvgKindPath = 5;
-constexpr int kDV_SvgKindCircle = 6;
-constexpr int kDV_SvgKindEllipse = 7;
-constexpr int kDV_SvgKindLine = 8;
-constexpr int kDV_SvgKindRect = 9;
-constexpr int kDV_SvgKindText = 10;
-constexpr int kDV_SvgKindGradient = 11;
-constexpr int kDV_SvgKindPattern = 13;
-constexpr int kDV_SvgKindImage = 14;
-constexpr int kDV_SvgKindClipPath = 15;
-constexpr int kDV_SvgKindMask = 16;
-constexpr int kDV_SvgKindMarker = 17;
-constexpr int kDV_SvgKindStyle = 18;
-constexpr int kDV_SvgKindRun = 19;
+// Element kinds (12 is never made).
+enum SvgElementKind : uint32_t
+{
+    kDV_SvgKindSvg = 0,
+    kDV_SvgKindGroup = 1,
+    kDV_SvgKindDefs = 2,
+    kDV_SvgKindUse = 3,
+    kDV_SvgKindSymbol = 4,
+    kDV_SvgKindPath = 5,
+    kDV_SvgKindCircle = 6,
+    kDV_SvgKindEllipse = 7,
+    kDV_SvgKindLine = 8,
+    kDV_SvgKindRect = 9,
+    kDV_SvgKindText = 10,
+    kDV_SvgKindGradient = 11,
+    kDV_SvgKindPattern = 13,
+    kDV_SvgKindImage = 14,
+    kDV_SvgKindClipPath = 15,
+    kDV_SvgKindMask = 16,
+    kDV_SvgKindMarker = 17,
+    kDV_SvgKindStyle = 18,
+    kDV_SvgKindRun = 19,
+};
 
 // Bits of a style record's given-bits.
 constexpr int kDV_SvgBitColor = 1;
@@ -71,20 +74,20 @@ constexpr int kDV_SvgPaintGradient = 2;
 constexpr int kDV_SvgPaintPattern = 3;
 
 // A fill or stroke: none, a colour, or a gradient or pattern element of the same document.
-struct CDV_SvgFillPaint
+struct SvgPaint
 {
     int m_nKind = kDV_SvgPaintNone;
     CDV_SvgPaint m_color;                       // kind 1
-    const CDV_SvgElement* m_pElement = nullptr; // kinds 2 and 3
+    const SvgElement* m_pElement = nullptr; // kinds 2 and 3
 };
 
 // What one element declares about its presentation; nothing is inherited here.
-struct CDV_SvgStyleRecord
+struct SvgStyleRecord
 {
-    CDV_SvgParseContext* m_pContext = nullptr;
+    SvgParseContext* m_pContext = nullptr;
     uint64_t m_nGiven = (1ull << kDV_SvgBitDisplay) | (1ull << kDV_SvgBitOpacity) | (1ull << kDV_SvgBitVisible);
     double m_dFillOpacity = 1.0;
-    CDV_SvgFillPaint m_fill;
+    SvgPaint m_fill;
     int m_nFillRule = 0;
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
@@ -97,19 +100,19 @@ struct CDV_SvgStyleRecord
     int m_nLineJoin = 1;
     double m_dMiterLimit = 4.0;
     double m_dStrokeOpacity = 1.0;
-    CDV_SvgFillPaint m_stroke;
+    SvgPaint m_stroke;
     CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     CDV_SvgPaint m_color;
     int m_nTextAnchor = 0;
-    const CDV_SvgElement* m_pClipPath = nullptr;
-    const CDV_SvgElement* m_pMask = nullptr;
+    const SvgElement* m_pClipPath = nullptr;
+    const SvgElement* m_pMask = nullptr;
 
     bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
     void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
     void ClearGiven(int bit) { m_nGiven &= ~(1ull << bit); }
 };
 
-struct CDV_SvgGradientStop
+struct SvgGradientStop
 {
     CDV_SvgPaint m_color;
     double m_dOffset = 0.0;
@@ -117,43 +120,79 @@ struct CDV_SvgGradientStop
 };
 
 // Gradient part: type 0 linear (x1, y1, x2, y2), 1 radial (cx, cy, r, fx, fy).
-struct CDV_SvgImportGradient
+struct SvgGradient
 {
     int m_nType = 0;
     CDV_SvgLength m_coords[5];
     int m_nUnits = 1;    // 0 userSpaceOnUse, 1 objectBoundingBox
     int m_nSpread = 0;   // 0 pad, 1 repeat, 2 reflect
     CDV_SvgMatrix m_matrix;
-    std::vector<CDV_SvgGradientStop> m_stops;
+    std::vector<SvgGradientStop> m_stops;
 };
 
-using CDV_SvgElementList = std::vector<std::unique_ptr<CDV_SvgElement>>;
+using CDV_SvgElementList = std::vector<std::unique_ptr<SvgElement>>;
 
-// Parts of the less common kinds.
-struct CDV_SvgElementExtra
+// Container part (svg, g, defs, use, symbol, clipPath, mask and pattern content): the children
+// in document order, the viewport lengths and the viewBox with its alignment flags.
+struct SvgContainer
 {
-    // Gradients.
-    CDV_SvgImportGradient m_gradient;
-    // Patterns: the content group (kind 1), units, href; x, y, width, height in m_lengths.
-    std::unique_ptr<CDV_SvgElement> m_pContent;
+    CDV_SvgElementList m_children;
+    CDV_SvgLength m_width, m_height, m_x, m_y;
+    double m_viewBox[4] = {0, 0, 0, 0};
+    uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
+};
+
+// Text part (kind 10): the runs of its character data and tspans, in order.
+struct SvgTextPart
+{
+    CDV_SvgElementList m_runs;
+};
+
+// Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y).
+struct SvgTextRun
+{
+    std::string m_text;
+    int m_nPositionFlags = 0;
+};
+
+// Pattern part (kind 13): href as written, the content group (kind 1) that takes the pattern's
+// children, units (0 userSpaceOnUse, 1 objectBoundingBox) and matrix; x, y, width and height are
+// in the element's m_lengths.
+struct SvgPatternDef
+{
+    std::string m_href;
+    std::unique_ptr<SvgElement> m_pContent;
     int m_nPatternUnits = 1;
     int m_nContentUnits = 0;
-    std::string m_href;   // patterns and pictures
-    CDV_SvgMatrix m_patternMatrix;
-    // Pictures: x, y, width, height in m_lengths; decoded pixels (4 bytes each).
+    CDV_SvgMatrix m_matrix;
+};
+
+// Picture part (kind 14): href and the decoded pixels (4 bytes each, made at the first walk);
+// x, y, width and height are in the element's m_lengths.
+struct SvgImageRef
+{
+    std::string m_href;
     std::vector<uint8_t> m_pixels;
     uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
     bool m_bDecoded = false;
     int m_nDecodeResult = 0;
 };
 
-struct CDV_SvgElement
+// Parts of the less common kinds.
+struct CDV_SvgElementExtra
 {
-    CDV_SvgElement* m_pParent = nullptr;
-    CDV_SvgParseContext* m_pContext = nullptr;
+    SvgGradient m_gradient;
+    SvgPatternDef m_pattern;
+    SvgImageRef m_image;
+};
+
+struct SvgElement
+{
+    SvgElement* m_pParent = nullptr;
+    SvgParseContext* m_pContext = nullptr;
     CDV_SvgMatrix m_transform;
-    CDV_SvgStyleRecord m_style;
-    int m_nKind = 0;
+    SvgStyleRecord m_style;
+    SvgElementKind m_nKind = kDV_SvgKindSvg;
     // The id: the parse context's entry for it (shared by every element with that id and by
     // use copies), null without the attribute.
     CDV_SvgIdEntry* m_pId = nullptr;
@@ -165,37 +204,35 @@ struct CDV_SvgElement
     bool m_bHasInlineStyle = false;
 
     // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
-    CDV_SvgElementList m_children;
-    CDV_SvgLength m_width, m_height, m_x, m_y;
-    double m_viewBox[4] = {0, 0, 0, 0};
-    uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
+    SvgContainer m_container;
 
     // Paths, polylines and polygons.
-    CDV_SvgImportPathData m_path;
+    SvgPathData m_path;
     // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
     // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
     CDV_SvgLength m_lengths[6];
 
-    // Texts: the runs (kind 19); runs: their text, position flags (bit 0 x, bit 1 y), x and y
-    // in m_lengths[0] and [1].
-    CDV_SvgElementList m_runs;
-    std::string m_text;
-    int m_nPositionFlags = 0;
+    // Texts (kind 10) and their runs (kind 19); x and y of both in m_lengths[0] and [1].
+    SvgTextPart m_textPart;
+    SvgTextRun m_run;
 
     // The parts of gradients, patterns and pictures, made when first asked for: most elements
     // have none of them.
     mutable std::unique_ptr<CDV_SvgElementExtra> m_pExtra;
     CDV_SvgElementExtra& Extra() const;
+    SvgGradient& Gradient() const { return Extra().m_gradient; }
+    SvgPatternDef& Pattern() const { return Extra().m_pattern; }
+    SvgImageRef& Picture() const { return Extra().m_image; }
 
     bool IsContainer() const;
     bool HasId() const { return m_pId != nullptr; }
     const char* GetId() const { return m_pId ? m_pId->first.c_str() : nullptr; }
-    bool HasViewBox() const { return (m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
+    bool HasViewBox() const { return (m_container.m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
 };
 
 // Copies an element with everything inside it (for `use`). Null with the code in `result` when
 // a part cannot be copied (style elements give 1002) or the copy budget runs out.
-std::unique_ptr<CDV_SvgElement> CopySvgElement(const CDV_SvgElement& element, CDV_SvgElement* parent,
-                                               int& result, int64_t& budget);
+std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
+                                           int& result, int64_t& budget);
 // Destroys a tree without recursion (deep trees would overflow the stack).
-void DestroySvgTree(std::unique_ptr<CDV_SvgElement> root);
+void DestroySvgTree(std::unique_ptr<SvgElement> root);

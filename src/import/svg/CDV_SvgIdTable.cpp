@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-uint32_t CDV_SvgIdTable::Hash(std::string_view id)
+uint32_t SvgIdTable::Hash(std::string_view id)
 {
     const size_t h = std::hash<std::string_view>()(id);
     return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
-size_t CDV_SvgIdTable::Probe(std::string_view id, uint32_t hash) const
+size_t SvgIdTable::Probe(std::string_view id, uint32_t hash) const
 {
     const size_t mask = m_slots.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -19,7 +19,7 @@ size_t CDV_SvgIdTable::Probe(std::string_view id, uint32_t hash) const
     }
 }
 
-CDV_SvgIdEntry* CDV_SvgIdTable::Find(std::string_view id) const
+CDV_SvgIdEntry* SvgIdTable::Find(std::string_view id) const
 {
     if (m_slots.empty())
         return nullptr;
@@ -27,7 +27,7 @@ CDV_SvgIdEntry* CDV_SvgIdTable::Find(std::string_view id) const
     return slot.entry == 0 ? nullptr : const_cast<CDV_SvgIdEntry*>(&m_entries[slot.entry - 1]);
 }
 
-CDV_SvgIdEntry* CDV_SvgIdTable::Intern(std::string_view id)
+CDV_SvgIdEntry* SvgIdTable::Intern(std::string_view id)
 {
     // At most half the slots are taken, so every probe ends at an empty slot soon.
     if ((m_entries.size() + 1) * 2 > m_slots.size())
@@ -42,7 +42,7 @@ CDV_SvgIdEntry* CDV_SvgIdTable::Intern(std::string_view id)
     return &m_entries[slot.entry - 1];
 }
 
-void CDV_SvgIdTable::Grow()
+void SvgIdTable::Grow()
 {
     std::vector<Slot> old;
     old.swap(m_slots);

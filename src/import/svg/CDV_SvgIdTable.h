@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-class CDV_SvgIdTable
+class SvgIdTable
 {
 public:
     // The entry of the id, null when the id was never met.

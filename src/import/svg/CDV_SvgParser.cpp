@@ -42,7 +42,7 @@ int GetSvgLengthAttribute(const char** attributes, const char* name, CDV_SvgLeng
     return kDV_SvgOk;
 }
 
-void InitGradientDefaults(CDV_SvgImportGradient& g)
+void InitGradientDefaults(SvgGradient& g)
 {
     if (g.m_nType == 0)
     {
@@ -62,17 +62,17 @@ void InitGradientDefaults(CDV_SvgImportGradient& g)
     }
 }
 
-void InitPart(CDV_SvgElement& e, int gradientType)
+void InitPart(SvgElement& e, int gradientType)
 {
     switch (e.m_nKind)
     {
     case kDV_SvgKindSvg:
     case kDV_SvgKindSymbol:
     case kDV_SvgKindUse:
-        InitLength(e.m_width, "100%", kDV_SvgAxisHorizontal);
-        InitLength(e.m_height, "100%", kDV_SvgAxisVertical);
-        InitLength(e.m_x, "0", kDV_SvgAxisHorizontal);
-        InitLength(e.m_y, "0", kDV_SvgAxisVertical);
+        InitLength(e.m_container.m_width, "100%", kDV_SvgAxisHorizontal);
+        InitLength(e.m_container.m_height, "100%", kDV_SvgAxisVertical);
+        InitLength(e.m_container.m_x, "0", kDV_SvgAxisHorizontal);
+        InitLength(e.m_container.m_y, "0", kDV_SvgAxisVertical);
         break;
     case kDV_SvgKindMask:
         InitLength(e.m_lengths[0], "-10%", kDV_SvgAxisNone);
@@ -105,8 +105,8 @@ void InitPart(CDV_SvgElement& e, int gradientType)
         InitSvgRectLengths(e.m_lengths);
         break;
     case kDV_SvgKindGradient:
-        e.Extra().m_gradient.m_nType = gradientType;
-        InitGradientDefaults(e.Extra().m_gradient);
+        e.Gradient().m_nType = gradientType;
+        InitGradientDefaults(e.Gradient());
         break;
     case kDV_SvgKindPattern:
         for (int i = 0; i < 4; ++i)
@@ -129,27 +129,27 @@ const char* const kRowNames[kRowCount] = {
     "polyline", "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch",
     "clipPath", "mask", "marker", "style", "tspan"};
 
-CDV_SvgParseContext* Context(void* userData)
+SvgParseContext* Context(void* userData)
 {
-    return static_cast<CDV_SvgParseContext*>(static_cast<CDV_SvgSaxContext*>(userData)->m_pOwner);
+    return static_cast<SvgParseContext*>(static_cast<CDV_SvgSaxContext*>(userData)->m_pOwner);
 }
 
 // Creates a record of `kind` and attaches it to the entry's current element (or its text).
-CDV_SvgElement* NewElement(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, int kind,
-                           int gradientType = 0)
+SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, SvgElementKind kind,
+                       int gradientType = 0)
 {
     if (kind == kDV_SvgKindMarker || kind == 12)
         return nullptr;
     if (ctx.m_pParser->ElementBudget() <= 0)
         return nullptr;
     --ctx.m_pParser->ElementBudget();
-    auto element = std::make_unique<CDV_SvgElement>();
+    auto element = std::make_unique<SvgElement>();
     element->m_nKind = kind;
     element->m_pParent = entry.m_pCurrent;
     element->m_pContext = &ctx;
     element->m_style.m_pContext = &ctx;
     InitPart(*element, gradientType);
-    CDV_SvgElement* raw = element.get();
+    SvgElement* raw = element.get();
     if (!entry.m_pCurrent)
     {
         if (kind != kDV_SvgKindSvg || ctx.m_pRoot)
@@ -159,9 +159,9 @@ CDV_SvgElement* NewElement(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackE
         return raw;
     }
     if (entry.m_pCurrent->m_nKind == kDV_SvgKindText)
-        entry.m_pCurrent->m_runs.push_back(std::move(element));
+        entry.m_pCurrent->m_textPart.m_runs.push_back(std::move(element));
     else
-        entry.m_pCurrent->m_children.push_back(std::move(element));
+        entry.m_pCurrent->m_container.m_children.push_back(std::move(element));
     return raw;
 }
 
@@ -191,18 +191,18 @@ int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWh
     return kDV_SvgOk;
 }
 
-int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
+int ReadGradientAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
 {
-    CDV_SvgImportGradient& g = e.Extra().m_gradient;
+    SvgGradient& g = e.Gradient();
     const int ownType = g.m_nType;
     bool inherited = false;
     bool sameType = false;
     if (const char* href = FindSvgAttribute(attributes, "xlink:href"); href && *href)
     {
-        const CDV_SvgElement* target = ctx.FindElement(href + 1);
+        const SvgElement* target = ctx.FindElement(href + 1);
         if (target && target->m_nKind == kDV_SvgKindGradient && target != &e)
         {
-            g = target->Extra().m_gradient;
+            g = target->Gradient();
             inherited = true;
             sameType = g.m_nType == ownType;
             if (!sameType)
@@ -254,16 +254,16 @@ int ReadGradientAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const ch
     return kDV_SvgOk;
 }
 
-int AddStop(CDV_SvgParseContext::StackEntry& entry, const char** attributes)
+int AddStop(SvgParseContext::StackEntry& entry, const char** attributes)
 {
-    CDV_SvgElement* gradient = entry.m_pCurrent;
+    SvgElement* gradient = entry.m_pCurrent;
     if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
         return kDV_SvgMalformed;
-    CDV_SvgStyleRecord style;
+    SvgStyleRecord style;
     style.m_pContext = gradient->m_pContext;
     style.m_nGiven = 0;
     ApplySvgElementStyle(style, attributes);
-    CDV_SvgGradientStop stop;
+    SvgGradientStop stop;
     if (style.IsGiven(kDV_SvgBitColor))
         stop.m_color = style.m_color;
     if (const char* color = FindSvgAttribute(attributes, "stop-color"))
@@ -272,18 +272,18 @@ int AddStop(CDV_SvgParseContext::StackEntry& entry, const char** attributes)
         stop.m_color = gradient->m_style.m_color;
     stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
     stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
-    if (gradient->Extra().m_gradient.m_stops.size() < 65536)
-        gradient->Extra().m_gradient.m_stops.push_back(stop);
+    if (gradient->Gradient().m_stops.size() < 65536)
+        gradient->Gradient().m_stops.push_back(stop);
     return kDV_SvgNotHandled;
 }
 
-int ReadUseAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** attributes)
+int ReadUseAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
 {
     const char* href = FindSvgAttribute(attributes, "xlink:href");
     if (!href || !*href)
         return kDV_SvgOk;
     const std::string id(href + 1);
-    const CDV_SvgElement* target = ctx.FindElement(id);
+    const SvgElement* target = ctx.FindElement(id);
     if (!target && ctx.m_bHasSecondPass && ctx.m_pSecondPass)
     {
         if (!ctx.m_bSecondPassDone)
@@ -298,40 +298,40 @@ int ReadUseAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, const char** 
     }
     if (!target)
         return kDV_SvgOk;
-    GetSvgLengthAttribute(attributes, "width", e.m_width, "100%");
-    GetSvgLengthAttribute(attributes, "height", e.m_height, "100%");
+    GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
+    GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
     int result = kDV_SvgOk;
-    std::unique_ptr<CDV_SvgElement> copy = CopySvgElement(*target, &e, result, ctx.m_pParser->CopyBudget());
+    std::unique_ptr<SvgElement> copy = CopySvgElement(*target, &e, result, ctx.m_pParser->CopyBudget());
     if (!copy)
         return result;
     if (copy->m_nKind == kDV_SvgKindSymbol)
     {
-        copy->m_width = e.m_width;
-        copy->m_height = e.m_height;
+        copy->m_container.m_width = e.m_container.m_width;
+        copy->m_container.m_height = e.m_container.m_height;
         if (copy->HasViewBox())
             copy->m_nKind = kDV_SvgKindGroup;
     }
-    e.m_children.push_back(std::move(copy));
-    GetSvgLengthAttribute(attributes, "x", e.m_x, "0");
-    GetSvgLengthAttribute(attributes, "y", e.m_y, "0");
+    e.m_container.m_children.push_back(std::move(copy));
+    GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
+    GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
     return kDV_SvgOk;
 }
 
-void ReadContainerAttributes(CDV_SvgElement& e, const char** attributes)
+void ReadContainerAttributes(SvgElement& e, const char** attributes)
 {
-    GetSvgLengthAttribute(attributes, "width", e.m_width, "100%");
-    GetSvgLengthAttribute(attributes, "height", e.m_height, "100%");
-    GetSvgLengthAttribute(attributes, "x", e.m_x, "0");
-    GetSvgLengthAttribute(attributes, "y", e.m_y, "0");
+    GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
+    GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
+    GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
+    GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
     if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
     {
-        ParseSvgViewBox(viewBox, e.m_viewBox, e.m_nAlign);
-        ParseSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_nAlign);
+        ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
+        ParseSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
     }
 }
 
 // The element's own attributes, read after the common ones.
-int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, const char** attributes)
+int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
     switch (row)
     {
@@ -348,18 +348,18 @@ int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, cons
         return ReadGradientAttributes(ctx, e, attributes);
     case kRowPattern:
     {
-        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Extra().m_nPatternUnits, 1, false);
+        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Pattern().m_nPatternUnits, 1, false);
         if (r == kDV_SvgOk)
-            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Extra().m_nContentUnits, 0, false);
+            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Pattern().m_nContentUnits, 0, false);
         if (r != kDV_SvgOk)
             return r;
         static const char* const kNames[] = {"x", "y", "width", "height"};
         for (int i = 0; i < 4; ++i)
             GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
         if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
-            ParseSvgTransform(t, e.Extra().m_patternMatrix);
+            ParseSvgTransform(t, e.Pattern().m_matrix);
         if (const char* href = FindSvgAttribute(attributes, "xlink:href"))
-            e.Extra().m_href = href;
+            e.Pattern().m_href = href;
         return kDV_SvgOk;
     }
     case kRowMask:
@@ -378,7 +378,7 @@ int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, cons
         if (e.m_lengths[2].m_dValue < 0 || e.m_lengths[3].m_dValue < 0)
             return kDV_SvgMalformed;
         const char* href = FindSvgAttribute(attributes, "xlink:href");
-        e.Extra().m_href = href ? href : "";
+        e.Picture().m_href = href ? href : "";
         return kDV_SvgOk;
     }
     case kRowText:
@@ -387,16 +387,16 @@ int ReadOwnAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, cons
         return kDV_SvgOk;
     case kRowTspan:
         if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
-            e.m_nPositionFlags |= 1;
+            e.m_run.m_nPositionFlags |= 1;
         if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
-            e.m_nPositionFlags |= 2;
+            e.m_run.m_nPositionFlags |= 2;
         return kDV_SvgOk;
     default:
         return kDV_SvgOk;
     }
 }
 
-int ProcessCommonAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row, const char** attributes)
+int ProcessCommonAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
     if (const char* transform = FindSvgAttribute(attributes, "transform"))
         if (ParseSvgTransform(transform, e.m_transform) != kDV_SvgOk)
@@ -445,15 +445,15 @@ int ProcessCommonAttributes(CDV_SvgParseContext& ctx, CDV_SvgElement& e, int row
 }
 
 // The start handler of a row: creates the record (or not) and adjusts the new stack entry.
-int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, int row, const char** attributes,
-             CDV_SvgElement*& created)
+int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, const char** attributes,
+             SvgElement*& created)
 {
     created = nullptr;
-    auto make = [&](int kind, int gradientType = 0) -> CDV_SvgElement* {
+    auto make = [&](SvgElementKind kind, int gradientType = 0) -> SvgElement* {
         created = NewElement(ctx, entry, kind, gradientType);
         return created;
     };
-    auto lengths = [&](CDV_SvgElement* e, std::initializer_list<const char*> names, const char* def) {
+    auto lengths = [&](SvgElement* e, std::initializer_list<const char*> names, const char* def) {
         int i = 0;
         for (const char* name : names)
             GetSvgLengthAttribute(attributes, name, e->m_lengths[i++], def);
@@ -471,7 +471,7 @@ int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, i
     case kRowClipPath:
     case kRowMask:
     {
-        const int kind = row == kRowSvg ? kDV_SvgKindSvg : row == kRowG ? kDV_SvgKindGroup
+        const SvgElementKind kind = row == kRowSvg ? kDV_SvgKindSvg : row == kRowG ? kDV_SvgKindGroup
                          : row == kRowDefs ? kDV_SvgKindDefs : row == kRowSymbol ? kDV_SvgKindSymbol
                          : row == kRowClipPath ? kDV_SvgKindClipPath : kDV_SvgKindMask;
         if (!make(kind))
@@ -559,13 +559,13 @@ int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, i
     {
         if (!make(kDV_SvgKindPattern))
             return kDV_SvgNotHandled;
-        auto content = std::make_unique<CDV_SvgElement>();
+        auto content = std::make_unique<SvgElement>();
         content->m_nKind = kDV_SvgKindGroup;
         content->m_pParent = created;
         content->m_pContext = &ctx;
         content->m_style.m_pContext = &ctx;
-        created->Extra().m_pContent = std::move(content);
-        entry.m_pCurrent = created->Extra().m_pContent.get();
+        created->Pattern().m_pContent = std::move(content);
+        entry.m_pCurrent = created->Pattern().m_pContent.get();
         return kDV_SvgOk;
     }
     case kRowStyle:
@@ -597,10 +597,10 @@ int StartRow(CDV_SvgParseContext& ctx, CDV_SvgParseContext::StackEntry& entry, i
 
 // ---------------------------------------------------------------- Expat handlers
 
-void OnStartElement(void* userData, const char* name, const char** attributes)
+void SvgStartElementHandler(void* userData, const char* name, const char** attributes)
 {
     CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    CDV_SvgParseContext& ctx = *Context(userData);
+    SvgParseContext& ctx = *Context(userData);
     reader->SetElementName(name);
     ctx.m_bCharacterRunOpen = false;
     if (reader->m_nSkipDepth != 0)
@@ -621,17 +621,17 @@ void OnStartElement(void* userData, const char* name, const char** attributes)
         reader->m_nSkipDepth = 1;
         return;
     }
-    CDV_SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
+    SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
     if (!ctx.m_stack.empty())
     {
-        const CDV_SvgParseContext::StackEntry& previous = ctx.m_stack.back();
+        const SvgParseContext::StackEntry& previous = ctx.m_stack.back();
         entry.m_pCurrent = previous.m_pCurrent;
         entry.m_pText = previous.m_pText;
         entry.m_pRun = previous.m_pRun;
         entry.m_pSpan = previous.m_pSpan;
     }
     ctx.m_stack.push_back(entry);
-    CDV_SvgElement* created = nullptr;
+    SvgElement* created = nullptr;
     const int result = StartRow(ctx, ctx.m_stack.back(), row, attributes, created);
     // Element errors stay with the element: they never stop the reading.
     if (result != kDV_SvgOk || !created)
@@ -642,10 +642,10 @@ void OnStartElement(void* userData, const char* name, const char** attributes)
         ctx.EnterId(created);
 }
 
-void OnEndElement(void* userData, const char*)
+void SvgEndElementHandler(void* userData, const char*)
 {
     CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    CDV_SvgParseContext& ctx = *Context(userData);
+    SvgParseContext& ctx = *Context(userData);
     ctx.m_bCharacterRunOpen = false;
     if (reader->m_nSkipDepth != 0)
     {
@@ -661,10 +661,10 @@ void OnEndElement(void* userData, const char*)
         ctx.m_stack.pop_back();
 }
 
-void OnCharacterData(void* userData, const char* text, int length)
+void SvgCharacterDataHandler(void* userData, const char* text, int length)
 {
     CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    CDV_SvgParseContext& ctx = *Context(userData);
+    SvgParseContext& ctx = *Context(userData);
     if (length <= 0)
         return;
     // Runs of spaces and tabs become one space; line feeds are dropped.
@@ -692,27 +692,27 @@ void OnCharacterData(void* userData, const char* text, int length)
         reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
     if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
         return;
-    CDV_SvgParseContext::StackEntry& entry = ctx.m_stack.back();
+    SvgParseContext::StackEntry& entry = ctx.m_stack.back();
     if (entry.m_nRow == kRowText)
     {
         // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
         if (ctx.m_bCharacterRunOpen && entry.m_pRun)
         {
-            entry.m_pRun->m_text += copy;
+            entry.m_pRun->m_run.m_text += copy;
             return;
         }
-        CDV_SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
+        SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
         if (!run)
             return;
-        run->m_text = copy;
+        run->m_run.m_text = copy;
         entry.m_pRun = run;
         ctx.m_bCharacterRunOpen = true;
     }
     else if (entry.m_nRow == kRowTspan)
     {
-        CDV_SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
-        if (run && run->m_text.size() < (1u << 24))
-            run->m_text += copy;
+        SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
+        if (run && run->m_run.m_text.size() < (1u << 24))
+            run->m_run.m_text += copy;
     }
 }
 
@@ -738,16 +738,16 @@ void PatchNamespaces(char* bytes, size_t length)
 class ReaderSession
 {
 public:
-    explicit ReaderSession(CDV_SvgParseContext& ctx) : m_ctx(ctx)
+    explicit ReaderSession(SvgParseContext& ctx) : m_ctx(ctx)
     {
         CDV_SvgSaxContext& r = ctx.m_reader;
         r.Init(&ctx);
         // The reader's own text sheet is replaced by the context's.
         delete r.m_pElementStyleSheet;
         r.m_pElementStyleSheet = ctx.m_pTextSheet.get();
-        r.m_hooks.m_pStartElement = OnStartElement;
-        r.m_hooks.m_pEndElement = OnEndElement;
-        r.m_hooks.m_pCharacterData = OnCharacterData;
+        r.m_hooks.m_pStartElement = SvgStartElementHandler;
+        r.m_hooks.m_pEndElement = SvgEndElementHandler;
+        r.m_hooks.m_pCharacterData = SvgCharacterDataHandler;
         r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
         r.Begin();
         // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
@@ -770,49 +770,49 @@ public:
     CDV_SvgSaxContext& Reader() { return m_ctx.m_reader; }
 
 private:
-    CDV_SvgParseContext& m_ctx;
+    SvgParseContext& m_ctx;
 };
 
 }  // namespace
 
 // ---------------------------------------------------------------- context
 
-CDV_SvgParseContext::CDV_SvgParseContext(CDV_SvgParser* parser)
-    : m_pParser(parser), m_pTextSheet(std::make_unique<CDV_SvgCssSheet>()), m_reader()
+SvgParseContext::SvgParseContext(CDV_SvgParser* parser)
+    : m_pParser(parser), m_pTextSheet(std::make_unique<SvgCssSheet>()), m_reader()
 {
 }
 
-CDV_SvgParseContext::~CDV_SvgParseContext()
+SvgParseContext::~SvgParseContext()
 {
     DestroySvgTree(std::move(m_pRoot));
 }
 
-CDV_SvgElement* CDV_SvgParseContext::FindElement(std::string_view id) const
+SvgElement* SvgParseContext::FindElement(std::string_view id) const
 {
     const CDV_SvgIdEntry* entry = m_ids.Find(id);
     return entry ? entry->second : nullptr;
 }
 
-CDV_SvgIdEntry* CDV_SvgParseContext::InternId(const char* id)
+CDV_SvgIdEntry* SvgParseContext::InternId(const char* id)
 {
     return m_ids.Intern(id);
 }
 
-CDV_VrimSvgStyleSheet* CDV_SvgParseContext::GetCdataSheet() const
+CDV_VrimSvgStyleSheet* SvgParseContext::GetCdataSheet() const
 {
     if (m_reader.m_pCdataStyleSheet)
         return static_cast<CDV_VrimSvgStyleSheet*>(m_reader.m_pCdataStyleSheet);
     return m_pCdataSheet;
 }
 
-void CDV_SvgParseContext::EnterId(CDV_SvgElement* element)
+void SvgParseContext::EnterId(SvgElement* element)
 {
     // The first element with an id keeps it.
     if (!element->m_pId->second)
         element->m_pId->second = element;
 }
 
-void CDV_SvgParseContext::ForgetId(const CDV_SvgElement* element)
+void SvgParseContext::ForgetId(const SvgElement* element)
 {
     if (element->HasId() && element->m_pId->second == element)
         element->m_pId->second = nullptr;
@@ -823,12 +823,12 @@ void CDV_SvgParseContext::ForgetId(const CDV_SvgElement* element)
 CDV_SvgParser::CDV_SvgParser() = default;
 CDV_SvgParser::~CDV_SvgParser() = default;
 
-CDV_SvgElement* CDV_SvgParser::FindElement(const CDV_SvgParseContext* context, std::string_view id)
+SvgElement* CDV_SvgParser::FindElement(const SvgParseContext* context, std::string_view id)
 {
     return context ? context->FindElement(id) : nullptr;
 }
 
-bool CDV_SvgParser::ReadFileInto(CDV_SvgParseContext& context, const std::string& path)
+bool CDV_SvgParser::ReadFileInto(SvgParseContext& context, const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -866,7 +866,7 @@ bool CDV_SvgParser::ReadFileInto(CDV_SvgParseContext& context, const std::string
     return true;
 }
 
-void CDV_SvgParser::ReadMemoryInto(CDV_SvgParseContext& context, const char* data, size_t length)
+void CDV_SvgParser::ReadMemoryInto(SvgParseContext& context, const char* data, size_t length)
 {
     ReaderSession session(context);
     if (length > kDV_SvgSaxMaxInputBytes)
@@ -881,8 +881,8 @@ bool CDV_SvgParser::ParseFile(const std::string& path)
     m_nCopyBudget = kDV_SvgMaxUseCopies;
     m_nElementBudget = kDV_SvgMaxElements;
     m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    auto context = std::make_unique<CDV_SvgParseContext>(this);
-    context->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
+    auto context = std::make_unique<SvgParseContext>(this);
+    context->m_pSecondPass = std::make_unique<SvgParseContext>(this);
     context->m_bHasSecondPass = true;
     context->m_sourcePath = path;
     const size_t slash = path.find_last_of('/');
@@ -903,7 +903,7 @@ bool CDV_SvgParser::CheckFile(const std::string& path)
     m_nCopyBudget = kDV_SvgMaxUseCopies;
     m_nElementBudget = kDV_SvgMaxElements;
     m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    auto context = std::make_unique<CDV_SvgParseContext>(this);
+    auto context = std::make_unique<SvgParseContext>(this);
     context->m_sourcePath = path;
     context->m_folder.clear();   // nothing is decoded: pictures are not read
     return ReadFileInto(*context, path);
@@ -917,8 +917,8 @@ bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
     m_nCopyBudget = kDV_SvgMaxUseCopies;
     m_nElementBudget = kDV_SvgMaxElements;
     m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    m_pContext = std::make_unique<CDV_SvgParseContext>(this);
-    m_pContext->m_pSecondPass = std::make_unique<CDV_SvgParseContext>(this);
+    m_pContext = std::make_unique<SvgParseContext>(this);
+    m_pContext->m_pSecondPass = std::make_unique<SvgParseContext>(this);
     m_pContext->m_bHasSecondPass = true;
     m_pContext->m_pBuffer = data;
     m_pContext->m_nBufferLength = length;
@@ -938,21 +938,21 @@ void CDV_SvgParser::StartWalk()
 
 bool CDV_SvgParser::GetRootViewBox(double viewBox[4], uint8_t& align) const
 {
-    const CDV_SvgElement* root = GetRoot();
+    const SvgElement* root = GetRoot();
     if (!root)
         return false;
     for (int i = 0; i < 4; ++i)
-        viewBox[i] = root->m_viewBox[i];
-    align = root->m_nAlign;
+        viewBox[i] = root->m_container.m_viewBox[i];
+    align = root->m_container.m_nAlign;
     return true;
 }
 
 void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const
 {
-    if (const CDV_SvgElement* root = GetRoot())
+    if (const SvgElement* root = GetRoot())
     {
-        width = root->m_width;
-        height = root->m_height;
+        width = root->m_container.m_width;
+        height = root->m_container.m_height;
         return;
     }
     width = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
@@ -961,7 +961,7 @@ void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) con
 
 // ---------------------------------------------------------------- walk
 
-void CDV_SvgParser::ReportStyle(CDV_SvgStyleRecord& s)
+void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
 {
     CDV_SvgCallbacks* c = m_pCallbacks;
     if (s.IsGiven(kDV_SvgBitColor)) c->SetColor(s.m_color);
@@ -990,10 +990,10 @@ void CDV_SvgParser::ReportStyle(CDV_SvgStyleRecord& s)
         ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
-void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
+void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 {
     CDV_SvgCallbacks* c = m_pCallbacks;
-    CDV_SvgElement* e = const_cast<CDV_SvgElement*>(&definition);
+    SvgElement* e = const_cast<SvgElement*>(&definition);
     if (kind == kDV_SvgKindClipPath)
         c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
     else
@@ -1001,7 +1001,7 @@ void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
     // A definition already being walked is not entered again.
     if (e->m_nKind == kind && m_active.insert(e).second)
     {
-        WalkChildren(e->m_children);
+        WalkChildren(e->m_container.m_children);
         m_active.erase(e);
     }
     if (kind == kDV_SvgKindClipPath)
@@ -1010,7 +1010,7 @@ void CDV_SvgParser::ReportDefinition(const CDV_SvgElement& definition, int kind)
         c->EndMaskDef();
 }
 
-void CDV_SvgParser::EmitPath(const CDV_SvgImportPathData& path)
+void CDV_SvgParser::EmitPath(const SvgPathData& path)
 {
     CDV_SvgCallbacks* c = m_pCallbacks;
     size_t n = 0;
@@ -1034,85 +1034,85 @@ void CDV_SvgParser::EmitPath(const CDV_SvgImportPathData& path)
     c->EndPath();
 }
 
-int CDV_SvgParser::WalkText(CDV_SvgElement& text)
+int CDV_SvgParser::WalkText(SvgElement& text)
 {
-    for (auto& run : text.m_runs)
+    for (auto& run : text.m_textPart.m_runs)
     {
         if (run->m_nKind != kDV_SvgKindRun)
             continue;
         ReportStyle(run->m_style);
-        if (!run->m_text.empty())
-            m_pCallbacks->Text((run->m_nPositionFlags & 1) ? run->m_lengths[0] : text.m_lengths[0],
-                               (run->m_nPositionFlags & 2) ? run->m_lengths[1] : text.m_lengths[1],
-                               run->m_text.c_str());
+        if (!run->m_run.m_text.empty())
+            m_pCallbacks->Text((run->m_run.m_nPositionFlags & 1) ? run->m_lengths[0] : text.m_lengths[0],
+                               (run->m_run.m_nPositionFlags & 2) ? run->m_lengths[1] : text.m_lengths[1],
+                               run->m_run.m_text.c_str());
     }
     return kDV_SvgOk;
 }
 
-int CDV_SvgParser::WalkPattern(CDV_SvgElement& pattern)
+int CDV_SvgParser::WalkPattern(SvgElement& pattern)
 {
     // Follow href chains; a pattern met twice ends the chain.
-    std::set<const CDV_SvgElement*> seen;
-    CDV_SvgElement* p = &pattern;
-    const CDV_SvgMatrix matrix = pattern.Extra().m_patternMatrix;
-    while (p->Extra().m_href.size() > 1 && seen.insert(p).second)
+    std::set<const SvgElement*> seen;
+    SvgElement* p = &pattern;
+    const CDV_SvgMatrix matrix = pattern.Pattern().m_matrix;
+    while (p->Pattern().m_href.size() > 1 && seen.insert(p).second)
     {
-        CDV_SvgElement* next = FindElement(m_pContext.get(), p->Extra().m_href.substr(1));
+        SvgElement* next = FindElement(m_pContext.get(), p->Pattern().m_href.substr(1));
         if (!next || next->m_nKind != kDV_SvgKindPattern)
             break;
-        if (next->Extra().m_pContent)
-            next->Extra().m_patternMatrix = matrix;
+        if (next->Pattern().m_pContent)
+            next->Pattern().m_matrix = matrix;
         p = next;
     }
-    if (!p->Extra().m_pContent)
+    if (!p->Pattern().m_pContent)
         return kDV_SvgOk;
-    p->Extra().m_pContent->m_transform = matrix;
+    p->Pattern().m_pContent->m_transform = matrix;
     if (!m_bWalking || !m_active.insert(p).second)
         return kDV_SvgOk;
     ++m_nDefinitionWalks;
-    const int result = WalkElement(*p->Extra().m_pContent);
+    const int result = WalkElement(*p->Pattern().m_pContent);
     --m_nDefinitionWalks;
     m_active.erase(p);
     return result;
 }
 
-int CDV_SvgParser::WalkImage(CDV_SvgElement& e)
+int CDV_SvgParser::WalkImage(SvgElement& e)
 {
-    if (!e.Extra().m_bDecoded)
+    if (!e.Picture().m_bDecoded)
     {
-        e.Extra().m_bDecoded = true;
+        e.Picture().m_bDecoded = true;
         std::vector<uint8_t> bytes;
         const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
-        int r = LoadSvgImageBytes(folder, e.Extra().m_href, bytes);
+        int r = LoadSvgImageBytes(folder, e.Picture().m_href, bytes);
         if (r == kDV_SvgOk)
-            r = DecodeSvgImage(bytes, e.Extra().m_pixels, e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight);
+            r = DecodeSvgImage(bytes, e.Picture().m_pixels, e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight);
         // Pictures of one document together stay under a pixel budget.
-        const uint64_t pixels = uint64_t(e.Extra().m_nPixelWidth) * e.Extra().m_nPixelHeight;
+        const uint64_t pixels = uint64_t(e.Picture().m_nPixelWidth) * e.Picture().m_nPixelHeight;
         if (r == kDV_SvgOk && pixels > m_nPixelBudget)
         {
             r = kDV_SvgMalformed;
-            e.Extra().m_pixels.clear();
+            e.Picture().m_pixels.clear();
         }
         if (r == kDV_SvgOk)
             m_nPixelBudget -= pixels;
-        e.Extra().m_nDecodeResult = r;
+        e.Picture().m_nDecodeResult = r;
     }
-    if (e.Extra().m_nDecodeResult != kDV_SvgOk)
-        return e.Extra().m_nDecodeResult;
+    if (e.Picture().m_nDecodeResult != kDV_SvgOk)
+        return e.Picture().m_nDecodeResult;
     CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
     if (width.m_dValue == 0 || height.m_dValue == 0)
     {
-        width.m_dValue = e.Extra().m_nPixelWidth;
-        height.m_dValue = e.Extra().m_nPixelHeight;
+        width.m_dValue = e.Picture().m_nPixelWidth;
+        height.m_dValue = e.Picture().m_nPixelHeight;
     }
-    if (e.Extra().m_nPixelWidth == 0 || height.m_dValue == 0)
+    if (e.Picture().m_nPixelWidth == 0 || height.m_dValue == 0)
         return kDV_SvgOk;
-    m_pCallbacks->Image(e.Extra().m_pixels.data(), e.Extra().m_nPixelWidth, e.Extra().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
+    m_pCallbacks->Image(e.Picture().m_pixels.data(), e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
                         height);
     return kDV_SvgOk;
 }
 
-bool CDV_SvgParser::IsDoneAfterWalk(const CDV_SvgElement& e) const
+bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
 {
     // Outside definitions and use copies a shape of the drawing is reported once. With no extra
     // record and only drawing groups above it, nothing leads the walk to it again: what the
@@ -1124,9 +1124,9 @@ bool CDV_SvgParser::IsDoneAfterWalk(const CDV_SvgElement& e) const
     if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
         e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
         return false;
-    if (!e.m_children.empty() || !e.m_runs.empty())
+    if (!e.m_container.m_children.empty() || !e.m_textPart.m_runs.empty())
         return false;
-    for (const CDV_SvgElement* up = e.m_pParent; up; up = up->m_pParent)
+    for (const SvgElement* up = e.m_pParent; up; up = up->m_pParent)
         if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
             return false;
     return true;
@@ -1152,9 +1152,9 @@ int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
     return result;
 }
 
-int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
+int CDV_SvgParser::WalkElement(SvgElement& e)
 {
-    CDV_SvgStyleRecord& style = e.m_style;
+    SvgStyleRecord& style = e.m_style;
     if (!m_pCallbacks)
         return kDV_SvgNotHandled;
     if (!style.IsGiven(kDV_SvgBitDisplay))
@@ -1229,18 +1229,18 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
         break;
     }
     if (e.m_nKind == kDV_SvgKindSvg)
-        c->SetViewportSize(e.m_width, e.m_height);
+        c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
     if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && e.HasViewBox())
     {
-        c->SetViewport(e.m_x, e.m_y, e.m_width, e.m_height, e.m_nAlign, e.m_viewBox);
+        c->SetViewport(e.m_container.m_x, e.m_container.m_y, e.m_container.m_width, e.m_container.m_height, e.m_container.m_nAlign, e.m_container.m_viewBox);
         transformSent = true;
     }
     if (e.m_nKind == kDV_SvgKindUse)
     {
         CDV_SvgMatrix shifted = m;
         CDV_SvgMatrix t;
-        t.e = e.m_x.m_dValue;
-        t.f = e.m_y.m_dValue;
+        t.e = e.m_container.m_x.m_dValue;
+        t.f = e.m_container.m_y.m_dValue;
         shifted.Multiply(t);
         m = shifted;
     }
@@ -1255,11 +1255,11 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
     {
     case kDV_SvgKindSvg:
     case kDV_SvgKindGroup:
-        result = WalkChildren(e.m_children);
+        result = WalkChildren(e.m_container.m_children);
         break;
     case kDV_SvgKindUse:
         m_bInUse = true;
-        result = WalkChildren(e.m_children);
+        result = WalkChildren(e.m_container.m_children);
         m_bInUse = false;
         break;
     default:
@@ -1272,13 +1272,13 @@ int CDV_SvgParser::WalkElement(CDV_SvgElement& e)
         {
         case kDV_SvgKindSymbol:
             if (m_bInUse)
-                result = WalkChildren(e.m_children);
+                result = WalkChildren(e.m_container.m_children);
             break;
         case kDV_SvgKindPath:
             EmitPath(e.m_path);
             // Outside definitions an element is reported once: its commands are not needed again.
             if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
-                e.m_path = CDV_SvgImportPathData();
+                e.m_path = SvgPathData();
             break;
         case kDV_SvgKindCircle:
             if (e.m_lengths[2].m_dValue != 0)

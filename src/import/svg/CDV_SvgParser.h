@@ -1,4 +1,4 @@
-// The SVG reader: parses a document into CDV_SvgElement records over the Expat push parser, then
+// The SVG reader: parses a document into SvgElement records over the Expat push parser, then
 // walks the tree depth first and reports it to a client through CDV_SvgCallbacks.
 #pragma once
 
@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-class CDV_SvgCssSheet;
+class SvgCssSheet;
 class CDV_SvgParser;
 class CDV_VrimSvgStyleSheet;
 
@@ -30,11 +30,11 @@ class CDV_SvgCallbacks
 {
 public:
     virtual ~CDV_SvgCallbacks() = default;
-    virtual void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity) {}
+    virtual void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) {}
     virtual void EndGroup(double opacity) {}
-    virtual void BeginShape(const char* id, const CDV_SvgStyleRecord& style) {}
+    virtual void BeginShape(const char* id, const SvgStyleRecord& style) {}
     virtual void EndShape() {}
-    virtual void BeginPatternDef(const char* id, const CDV_SvgStyleRecord& style, double opacity) {}
+    virtual void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) {}
     virtual void EndPatternDef(double opacity) {}
     virtual void MoveTo(double x, double y) {}
     virtual void LineTo(double x, double y) {}
@@ -44,7 +44,7 @@ public:
     virtual void ClosePath() {}
     virtual void SetColor(const CDV_SvgPaint& color) {}
     virtual void SetFillOpacity(double value) {}
-    virtual void SetFill(const CDV_SvgFillPaint& paint) {}
+    virtual void SetFill(const SvgPaint& paint) {}
     virtual void SetFillRule(int code) {}
     virtual void SetFontFamily(const char* family) {}
     virtual void SetFontSize(double size) {}
@@ -57,7 +57,7 @@ public:
     virtual void SetLineJoin(int code) {}
     virtual void SetMiterLimit(double value) {}
     virtual void SetStrokeOpacity(double value) {}
-    virtual void SetStroke(const CDV_SvgFillPaint& paint) {}
+    virtual void SetStroke(const SvgPaint& paint) {}
     virtual void SetStrokeWidth(const CDV_SvgLength& width) {}
     virtual void SetVisibility(int visible) {}
     virtual void SetTextAnchor(int code) {}
@@ -86,43 +86,43 @@ public:
 };
 
 // One parsed document: the element tree, its ids, its style sheets and the reading state.
-struct CDV_SvgParseContext
+struct SvgParseContext
 {
     struct StackEntry
     {
         int m_nRow;
-        CDV_SvgElement* m_pCurrent;
-        CDV_SvgElement* m_pText;
-        CDV_SvgElement* m_pRun;
-        CDV_SvgElement* m_pSpan;
+        SvgElement* m_pCurrent;
+        SvgElement* m_pText;
+        SvgElement* m_pRun;
+        SvgElement* m_pSpan;
     };
 
-    explicit CDV_SvgParseContext(CDV_SvgParser* parser);
-    ~CDV_SvgParseContext();
+    explicit SvgParseContext(CDV_SvgParser* parser);
+    ~SvgParseContext();
 
-    CDV_SvgElement* FindElement(std::string_view id) const;
+    SvgElement* FindElement(std::string_view id) const;
     // The context's one entry for an id, made at its first use; it lives as long as the context.
     CDV_SvgIdEntry* InternId(const char* id);
     // Makes the element the one its id finds, unless an earlier element has it.
-    void EnterId(CDV_SvgElement* element);
+    void EnterId(SvgElement* element);
     // An element about to be released: its id finds nothing from now on.
-    void ForgetId(const CDV_SvgElement* element);
+    void ForgetId(const SvgElement* element);
     // The sheet of CDATA style sections, once one was met (while reading or after).
     CDV_VrimSvgStyleSheet* GetCdataSheet() const;
 
     CDV_SvgParser* m_pParser;
     std::string m_folder = ".";
-    std::unique_ptr<CDV_SvgElement> m_pRoot;
+    std::unique_ptr<SvgElement> m_pRoot;
     // Every id met (the keys are the elements' copies) and the element it finds, null when none.
-    CDV_SvgIdTable m_ids;
-    std::unique_ptr<CDV_SvgCssSheet> m_pTextSheet;
+    SvgIdTable m_ids;
+    std::unique_ptr<SvgCssSheet> m_pTextSheet;
     std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;   // after the parse
     CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
     CDV_SvgSaxContext m_reader;
     std::vector<StackEntry> m_stack;
     bool m_bCharacterRunOpen = false;   // the last event was character data of a run
     bool m_bSecondPassDone = false;
-    std::unique_ptr<CDV_SvgParseContext> m_pSecondPass;
+    std::unique_ptr<SvgParseContext> m_pSecondPass;
     bool m_bHasSecondPass = false;
     // The source, for the second pass.
     const char* m_pBuffer = nullptr;
@@ -153,11 +153,11 @@ public:
     bool GetRootViewBox(double viewBox[4], uint8_t& align) const;
     void GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const;
     const std::string& GetFilePath() const { return m_filePath; }
-    CDV_SvgParseContext* GetContext() const { return m_pContext.get(); }
-    const CDV_SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
-    static CDV_SvgElement* FindElement(const CDV_SvgParseContext* context, std::string_view id);
+    SvgParseContext* GetContext() const { return m_pContext.get(); }
+    const SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
+    static SvgElement* FindElement(const SvgParseContext* context, std::string_view id);
 
-    int WalkElement(CDV_SvgElement& element);
+    int WalkElement(SvgElement& element);
     // Walks the children in order; a drawing's shape that nothing can lead to again is released
     // once reported (its place in the list stays empty).
     int WalkChildren(CDV_SvgElementList& children);
@@ -166,25 +166,25 @@ public:
     bool IsWalking() const { return m_bWalking; }
 
     // Reading one document into a context (also used by the second pass).
-    bool ReadFileInto(CDV_SvgParseContext& context, const std::string& path);
-    void ReadMemoryInto(CDV_SvgParseContext& context, const char* data, size_t length);
+    bool ReadFileInto(SvgParseContext& context, const std::string& path);
+    void ReadMemoryInto(SvgParseContext& context, const char* data, size_t length);
     // Copy budget of `use` elements, shared by all passes of one parse.
     int64_t& CopyBudget() { return m_nCopyBudget; }
     int64_t& ElementBudget() { return m_nElementBudget; }
 
 private:
-    void ReportStyle(CDV_SvgStyleRecord& style);
+    void ReportStyle(SvgStyleRecord& style);
     // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
-    void ReportDefinition(const CDV_SvgElement& definition, int kind);
-    void EmitPath(const CDV_SvgImportPathData& path);
-    int WalkText(CDV_SvgElement& text);
-    int WalkPattern(CDV_SvgElement& pattern);
-    int WalkImage(CDV_SvgElement& image);
+    void ReportDefinition(const SvgElement& definition, int kind);
+    void EmitPath(const SvgPathData& path);
+    int WalkText(SvgElement& text);
+    int WalkPattern(SvgElement& pattern);
+    int WalkImage(SvgElement& image);
     void StartWalk();
-    bool IsDoneAfterWalk(const CDV_SvgElement& e) const;
+    bool IsDoneAfterWalk(const SvgElement& e) const;
 
     CDV_SvgCallbacks* m_pCallbacks = nullptr;
-    std::unique_ptr<CDV_SvgParseContext> m_pContext;
+    std::unique_ptr<SvgParseContext> m_pContext;
     bool m_bInUse = false;
     std::string m_filePath;
     bool m_bWalking = false;
@@ -193,5 +193,5 @@ private:
     int m_nWalkDepth = 0;
     int m_nDefinitionWalks = 0;   // pattern walks under way
     uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    std::set<const CDV_SvgElement*> m_active;   // definitions being walked (no re-entry)
+    std::set<const SvgElement*> m_active;   // definitions being walked (no re-entry)
 };

@@ -29,7 +29,7 @@ int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>
     return -1;
 }
 
-int SetKeyword(int& field, CDV_SvgStyleRecord& style, int bit, const char* value,
+int SetKeyword(int& field, SvgStyleRecord& style, int bit, const char* value,
                std::initializer_list<std::pair<const char*, int>> names)
 {
     const int code = Keyword(value, names);
@@ -52,7 +52,7 @@ int ReadOpacity(const char* value, double& out)
     return kDV_SvgOk;
 }
 
-int SetOpacity(double& field, CDV_SvgStyleRecord& style, int bit, const char* value)
+int SetOpacity(double& field, SvgStyleRecord& style, int bit, const char* value)
 {
     const int r = ReadOpacity(value, field);
     if (r == kDV_SvgOk)
@@ -60,7 +60,7 @@ int SetOpacity(double& field, CDV_SvgStyleRecord& style, int bit, const char* va
     return r;
 }
 
-int SetLength(CDV_SvgLength& field, CDV_SvgStyleRecord& style, int bit, const char* value)
+int SetLength(CDV_SvgLength& field, SvgStyleRecord& style, int bit, const char* value)
 {
     const int r = field.Parse(value, kDV_SvgUnitPx);
     if (r == kDV_SvgOk)
@@ -69,7 +69,7 @@ int SetLength(CDV_SvgLength& field, CDV_SvgStyleRecord& style, int bit, const ch
 }
 
 // url(#id) naming an element of `kind` in the record's context.
-int SetReference(const CDV_SvgElement*& field, CDV_SvgStyleRecord& style, int bit, const char* value,
+int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const char* value,
                  int kind)
 {
     if (std::strcmp(value, "inherit") == 0)
@@ -86,7 +86,7 @@ int SetReference(const CDV_SvgElement*& field, CDV_SvgStyleRecord& style, int bi
     if (!close)
         return kDV_SvgOk;
     const std::string id(value + 5, static_cast<size_t>(close - value - 5));
-    const CDV_SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
+    const SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
     if (!e || e->m_nKind != kind)
         return kDV_SvgBadReference;
     field = e;
@@ -94,7 +94,7 @@ int SetReference(const CDV_SvgElement*& field, CDV_SvgStyleRecord& style, int bi
     return kDV_SvgOk;
 }
 
-int SetFontWeight(CDV_SvgStyleRecord& style, const char* value)
+int SetFontWeight(SvgStyleRecord& style, const char* value)
 {
     long weight;
     if (std::strcmp(value, "normal") == 0)
@@ -120,7 +120,7 @@ int SetFontWeight(CDV_SvgStyleRecord& style, const char* value)
     return kDV_SvgOk;
 }
 
-int SetDashArray(CDV_SvgStyleRecord& style, const char* value)
+int SetDashArray(SvgStyleRecord& style, const char* value)
 {
     style.m_dashes.clear();
     if (std::strcmp(value, "none") != 0)
@@ -140,7 +140,7 @@ int SetDashArray(CDV_SvgStyleRecord& style, const char* value)
     return kDV_SvgOk;
 }
 
-int ApplyProperty(CDV_SvgStyleRecord& s, int index, const char* v)
+int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
     switch (index)
     {
@@ -177,7 +177,7 @@ int ApplyProperty(CDV_SvgStyleRecord& s, int index, const char* v)
     case 4:
     case 18:
     {
-        CDV_SvgFillPaint& paint = index == 4 ? s.m_fill : s.m_stroke;
+        SvgPaint& paint = index == 4 ? s.m_fill : s.m_stroke;
         if (std::strcmp(v, "inherit") == 0)
             return kDV_SvgOk;
         const int r = ReadSvgPaint(paint, s.m_pContext, v);
@@ -266,19 +266,19 @@ const char* FindSvgAttribute(const char** attributes, const char* name)
     return nullptr;
 }
 
-int ApplySvgStyleProperty(CDV_SvgStyleRecord& style, const char* name, const char* value)
+int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value)
 {
     const int index = PropertyIndex(name, std::strlen(name));
     return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
 }
 
-void ApplySvgInitialStyle(CDV_SvgStyleRecord& style)
+void ApplySvgInitialStyle(SvgStyleRecord& style)
 {
     for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
         ApplyProperty(style, i, kInitialValues[i]);
 }
 
-void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text)
+void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
 {
     if (!text)
         return;
@@ -307,7 +307,7 @@ void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text)
     }
 }
 
-int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes)
+int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes)
 {
     const char* type = FindSvgAttribute(attributes, "type");
     if (type && std::strcmp(type, "text/css") == 0)
@@ -319,7 +319,7 @@ int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes)
             result = ApplyProperty(style, i, value);
     if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
     {
-        CDV_SvgParseContext* context = style.m_pContext;
+        SvgParseContext* context = style.m_pContext;
         if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
             ApplySvgDeclarations(style, cdata->GetClassStyle(classValue));
         else if (context->m_pTextSheet)
@@ -329,7 +329,7 @@ int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes)
     return result;
 }
 
-int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text)
+int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
 {
     if (!text)
         return kDV_SvgMalformed;
@@ -344,7 +344,7 @@ int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const ch
         if (const char* close = std::strchr(text, ')'))
         {
             const std::string id(text + 5, static_cast<size_t>(close - text - 5));
-            const CDV_SvgElement* e = context ? context->FindElement(id) : nullptr;
+            const SvgElement* e = context ? context->FindElement(id) : nullptr;
             if (!e)
                 return kDV_SvgMalformed;
             if (e->m_nKind == kDV_SvgKindPattern)
@@ -364,19 +364,19 @@ int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const ch
 
 // ---------------------------------------------------------------- text style sheet
 
-void CDV_SvgCssSheet::BeginText(size_t capacity)
+void SvgCssSheet::BeginText(size_t capacity)
 {
     m_text.clear();
     m_text.reserve(capacity);
 }
 
-void CDV_SvgCssSheet::AppendText(const char* text, size_t length)
+void SvgCssSheet::AppendText(const char* text, size_t length)
 {
     if (text)
         m_text.append(text, length);
 }
 
-void CDV_SvgCssSheet::ParseText()
+void SvgCssSheet::ParseText()
 {
     enum { kOutside, kSelector, kDeclarations } state = kOutside;
     std::string selector, declarations;
@@ -463,7 +463,7 @@ void CDV_SvgCssSheet::ParseText()
     m_text.shrink_to_fit();
 }
 
-std::string CDV_SvgCssSheet::Lookup(const std::string& classValue) const
+std::string SvgCssSheet::Lookup(const std::string& classValue) const
 {
     const auto found = m_rules.find(classValue);
     return found == m_rules.end() ? std::string() : found->second;

@@ -17,21 +17,21 @@ const char* FindSvgAttribute(const char** attributes, const char* name);
 
 // Reads one property value into the record (sets its given-bit): 0, 6 for a bad value, 7 for a
 // clip-path or mask naming no element of that kind. -1 when the name is no style property.
-int ApplySvgStyleProperty(CDV_SvgStyleRecord& style, const char* name, const char* value);
+int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value);
 // The initial values of all 24 properties, in table order (the root element's record).
-void ApplySvgInitialStyle(CDV_SvgStyleRecord& style);
+void ApplySvgInitialStyle(SvgStyleRecord& style);
 // A `style` attribute value or a rule's declarations ("a:b;c:d"); bad values are ignored.
-void ApplySvgDeclarations(CDV_SvgStyleRecord& style, const char* text);
+void ApplySvgDeclarations(SvgStyleRecord& style, const char* text);
 // The parse-time style of an element: the presentation attributes, then the class rules known so
 // far, then the `style` attribute, each overriding the one before. The code of the first failing
 // presentation attribute (the attributes after it are not read).
-int ApplySvgElementStyle(CDV_SvgStyleRecord& style, const char** attributes);
+int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes);
 // A fill or stroke value: none, inherit, url(#id) of a gradient or pattern, or a colour.
-int ReadSvgPaint(CDV_SvgFillPaint& paint, CDV_SvgParseContext* context, const char* text);
+int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text);
 
 // The style sheet gathered from the character data of `style` elements: rules for ".class"
 // selectors accumulate per class.
-class CDV_SvgCssSheet : public CDV_SvgSaxStyleSheet
+class SvgCssSheet : public CDV_SvgSaxStyleSheet
 {
 public:
     void BeginText(size_t capacity) override;

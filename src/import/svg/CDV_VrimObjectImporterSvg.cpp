@@ -147,7 +147,7 @@ double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length)
 {
     const double v = length.m_dValue;
     const double r = g_dParseUnitsPerInch;
-    const ImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
     const double em = top ? top->m_dFontSize : 1.0;
     switch (length.m_nUnit)
     {
@@ -181,7 +181,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
     m_lineStyles.clear();
     m_modeStack.assign(1, 0);
     m_matrixStack.clear();
-    m_styleStack.assign(1, ImportStyle());
+    m_styleStack.assign(1, SvgImportStyle());
     m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
     m_bClipJustEnded = false;
 }
@@ -320,7 +320,7 @@ void CDV_VrimObjectImporterSvg::PopMatrix()
 
 void CDV_VrimObjectImporterSvg::PushStyleCopy()
 {
-    m_styleStack.push_back(m_styleStack.empty() ? ImportStyle() : m_styleStack.back());
+    m_styleStack.push_back(m_styleStack.empty() ? SvgImportStyle() : m_styleStack.back());
 }
 
 void CDV_VrimObjectImporterSvg::PopStyle()
@@ -355,7 +355,7 @@ void CDV_VrimObjectImporterSvg::CloseGroup()
     m_pCurrentGroup = m_groupStack.empty() ? nullptr : m_groupStack.back();
 }
 
-void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity)
+void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecord& style, double opacity)
 {
     PushStyleCopy();
     CDV_VrimObject* group;
@@ -401,7 +401,7 @@ void CDV_VrimObjectImporterSvg::FinishGroup()
         parent->AddChild(group);
 }
 
-void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double opacity)
+void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const SvgStyleRecord&, double opacity)
 {
     // Pattern content is kept as a template outside the result.
     PushStyleCopy();
@@ -512,7 +512,7 @@ void CDV_VrimObjectImporterSvg::AttachLineStyle(double on, double off, bool impo
     AttachLineStyle(lengths, 2, imported);
 }
 
-void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleRecord& style)
+void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecord& style)
 {
     m_bClipJustEnded = false;
     CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
@@ -529,7 +529,7 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const CDV_SvgStyleR
         BeginWrapperGroup(name);
     if (!m_pCurrentGroup)
     {
-        CDV_SvgStyleRecord visible;
+        SvgStyleRecord visible;
         BeginGroup("<svg>", visible, 1.0);
         PushMatrix(Identity());
     }
@@ -610,70 +610,70 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* obj
 
 void CDV_VrimObjectImporterSvg::SetFillOpacity(double value)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_dFillOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetFill(const CDV_SvgFillPaint& paint)
+void CDV_VrimObjectImporterSvg::SetFill(const SvgPaint& paint)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_fill = paint;
 }
 
 void CDV_VrimObjectImporterSvg::SetStrokeOpacity(double value)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_dStrokeOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetStroke(const CDV_SvgFillPaint& paint)
+void CDV_VrimObjectImporterSvg::SetStroke(const SvgPaint& paint)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_stroke = paint;
 }
 
 void CDV_VrimObjectImporterSvg::SetStrokeWidth(const CDV_SvgLength& width)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_strokeWidth = width;
 }
 
 void CDV_VrimObjectImporterSvg::SetDashArray(const double* dashes, int count)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_dashes.assign(dashes, dashes + (count > 0 ? count : 0));
 }
 
 void CDV_VrimObjectImporterSvg::SetFontFamily(const char* family)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_fontFamily = family ? family : "";
 }
 
 void CDV_VrimObjectImporterSvg::SetFontSize(double size)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_dFontSize = size;
 }
 
 void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_nFontStyle = code;
 }
 
 void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
 {
-    if (ImportStyle* s = TopStyle())
+    if (SvgImportStyle* s = TopStyle())
         s->m_nTextAnchor = code;
 }
 
-void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
+void CDV_VrimObjectImporterSvg::ApplyGradientFill(const SvgImportStyle& s)
 {
-    const CDV_SvgElement* element = s.m_fill.m_pElement;
+    const SvgElement* element = s.m_fill.m_pElement;
     if (!element || element->m_nKind != kDV_SvgKindGradient)
         return;
-    const CDV_SvgImportGradient& source = element->Extra().m_gradient;
+    const SvgGradient& source = element->Gradient();
     if (source.m_nType != 0 && source.m_nType != 1)
         return;
     const CDV_SvgMatrix& gm = source.m_matrix;
@@ -705,7 +705,7 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const ImportStyle& s)
             rad[1] = CDV_Point(centre.x + r, centre.y);
         }
     }
-    for (const CDV_SvgGradientStop& stop : source.m_stops)
+    for (const SvgGradientStop& stop : source.m_stops)
         gradient.SetStop(ColorOf(stop.m_color.m_nValue), static_cast<float>(stop.m_dOffset),
                          static_cast<float>(stop.m_dOpacity));
     // The shape's points are baked with the element's matrix at its end; its gradient follows now.
@@ -730,10 +730,21 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string
     return nullptr;
 }
 
-void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
+CDV_VrimObject* CDV_VrimObjectImporterSvg::CloneTile(CDV_VrimObject* templ, int column, int row)
+{
+    const CDV_Box2d t = templ->GetBounds();
+    CDV_VrimObject* tile = templ->Clone(1, 0xFFFF);
+    if (!tile)
+        return nullptr;
+    const Matrix move = {1, 0, 0, 0, 1, 0, column * (t.maxX - t.minX), row * (t.maxY - t.minY), 1};
+    tile->ApplyMatrix(move.data(), 2);
+    return tile;
+}
+
+void CDV_VrimObjectImporterSvg::ApplyPatternFill(const SvgImportStyle& s)
 {
     CDV_VrimObject* shape = m_pCurrentShape;
-    const CDV_SvgElement* pattern = s.m_fill.m_pElement;
+    const SvgElement* pattern = s.m_fill.m_pElement;
     const auto pending = m_pendingParents.find(shape);
     if (!m_pParser || !pattern || !pattern->HasId() || pending == m_pendingParents.end() || !pending->second ||
         !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->GetId()))
@@ -749,7 +760,7 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
         matrices.swap(m_matrixStack);
         std::vector<CDV_VrimObject*> groups;
         groups.swap(m_groupStack);
-        std::vector<ImportStyle> styles(1);
+        std::vector<SvgImportStyle> styles(1);
         styles.swap(m_styleStack);
         CDV_VrimObject* current = m_pCurrentGroup;
         m_pCurrentGroup = nullptr;
@@ -783,13 +794,13 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
     CDV_VrimObject* tiles = new CDV_VrimObjectGroup();
     int count = 0;
     const Matrix ctm = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    const Matrix place = Multiply({1, 0, 0, 0, 1, 0, ox, oy, 1}, ctm);
     auto addTile = [&](int c, int r) {
         if (count >= kMaxPatternTiles)
             return;
-        CDV_VrimObject* tile = templ->Clone(1, 0xFFFF);
+        CDV_VrimObject* tile = CloneTile(templ, c, r);
         if (!tile)
             return;
-        const Matrix place = Multiply({1, 0, 0, 0, 1, 0, ox + c * w, oy + r * h, 1}, ctm);
         tile->ApplyMatrix(place.data(), 2);
         tiles->AddChild(tile);
         ++count;
@@ -813,7 +824,7 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const ImportStyle& s)
 
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
-    const ImportStyle* s = TopStyle();
+    const SvgImportStyle* s = TopStyle();
     CDV_VrimObject* o = m_pCurrentShape;
     if (!s || !o)
         return;
@@ -871,7 +882,7 @@ void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
 {
     if (!m_pCurrentShape)
     {
-        BeginShape(nullptr, CDV_SvgStyleRecord());
+        BeginShape(nullptr, SvgStyleRecord());
         if (!m_pCurrentShape)
             return;
     }
@@ -1239,7 +1250,7 @@ void CDV_VrimObjectImporterSvg::EndMasked()
 
 void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
 {
-    const ImportStyle* s = TopStyle();
+    const SvgImportStyle* s = TopStyle();
     if (!text || !s || !m_pCurrentGroup)
         return;
     bool blank = true;

@@ -63,11 +63,11 @@ public:
     double LengthToUserUnits(const CDV_SvgLength& length) const;
 
     // ---- What the walk reports ----
-    void BeginGroup(const char* name, const CDV_SvgStyleRecord& style, double opacity) override;
+    void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) override;
     void EndGroup(double opacity) override;
-    void BeginShape(const char* name, const CDV_SvgStyleRecord& style) override;
+    void BeginShape(const char* name, const SvgStyleRecord& style) override;
     void EndShape() override;
-    void BeginPatternDef(const char* id, const CDV_SvgStyleRecord& style, double opacity) override;
+    void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) override;
     void EndPatternDef(double opacity) override;
     void MoveTo(double x, double y) override;
     void LineTo(double x, double y) override;
@@ -76,9 +76,9 @@ public:
     void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) override;
     void ClosePath() override;
     void SetFillOpacity(double value) override;
-    void SetFill(const CDV_SvgFillPaint& paint) override;
+    void SetFill(const SvgPaint& paint) override;
     void SetStrokeOpacity(double value) override;
-    void SetStroke(const CDV_SvgFillPaint& paint) override;
+    void SetStroke(const SvgPaint& paint) override;
     void SetStrokeWidth(const CDV_SvgLength& width) override;
     void SetDashArray(const double* dashes, int count) override;
     void SetFontFamily(const char* family) override;
@@ -111,10 +111,10 @@ public:
 private:
     using Matrix = std::array<double, 9>;   // rows a b 0 / c d 0 / e f 1 (a point is a row vector)
 
-    struct ImportStyle
+    struct SvgImportStyle
     {
-        CDV_SvgFillPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
-        CDV_SvgFillPaint m_stroke;
+        SvgPaint m_fill{kDV_SvgPaintColor, {}, nullptr};
+        SvgPaint m_stroke;
         double m_dFillOpacity = 1.0;
         double m_dStrokeOpacity = 1.0;
         CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
@@ -132,10 +132,13 @@ private:
     void PopMatrix();
     void PushStyleCopy();
     void PopStyle();
-    ImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
+    SvgImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
     void ApplyStyle();
-    void ApplyGradientFill(const ImportStyle& style);
-    void ApplyPatternFill(const ImportStyle& style);
+    void ApplyGradientFill(const SvgImportStyle& style);
+    void ApplyPatternFill(const SvgImportStyle& style);
+    // A copy of a pattern's template moved by whole tiles: column times its width, row times its
+    // height (the extent of the template's drawn content).
+    CDV_VrimObject* CloneTile(CDV_VrimObject* templ, int column, int row);
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
@@ -171,7 +174,7 @@ private:
     double m_viewBox[4] = {0, 0, 0, 0};
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
-    std::vector<ImportStyle> m_styleStack;
+    std::vector<SvgImportStyle> m_styleStack;
     bool m_bKeepEmptyGroups = false;
     CDV_SvgParser* m_pParser = nullptr;
     double m_dParseUnitsPerInch = 72.0;

@@ -10,7 +10,7 @@ namespace svg_attributes_test {
 namespace {
 
 // Commands and numbers of a path as one line: "0:10,20 2:30,40".
-std::string Dump(const CDV_SvgImportPathData& path)
+std::string Dump(const SvgPathData& path)
 {
     std::string out;
     size_t n = 0;
@@ -56,7 +56,7 @@ TEST(SvgPathData, StoresAbsoluteCommands)
     };
     for (const PathCase& c : cases)
     {
-        CDV_SvgImportPathData path;
+        SvgPathData path;
         EXPECT_EQ(ParseSvgPathData(path, c.d), c.result) << c.d;
         EXPECT_EQ(Dump(path), c.stored) << c.d;
     }
@@ -64,16 +64,16 @@ TEST(SvgPathData, StoresAbsoluteCommands)
 
 TEST(SvgPathData, PointsMoveThenLineAndAPolygonCloses)
 {
-    CDV_SvgImportPathData polygon;
+    SvgPathData polygon;
     EXPECT_EQ(ParseSvgPoints(polygon, "0,0 10,0 10,10"), 0);
     CloseSvgPath(polygon);
     EXPECT_EQ(Dump(polygon), "0:0,0 2:10,0 2:10,10 18:");
     EXPECT_EQ(polygon.m_currentX, 0.0);
 
-    CDV_SvgImportPathData odd;
+    SvgPathData odd;
     EXPECT_EQ(ParseSvgPoints(odd, "1 2 3 4 5"), 6);
     EXPECT_EQ(Dump(odd), "0:1,2 2:3,4");
-    CDV_SvgImportPathData comma;
+    SvgPathData comma;
     EXPECT_EQ(ParseSvgPoints(comma, "1 2 3 4,"), 6);
     EXPECT_EQ(Dump(comma), "0:1,2 2:3,4");
     // A part holding commands already ignores path data.

@@ -7,7 +7,7 @@
 
 TEST(SvgIdTable, EachIdHasOneEntryThatStaysWhereItIsAsTheTableGrows)
 {
-    CDV_SvgIdTable table;
+    SvgIdTable table;
     EXPECT_EQ(table.Find("a"), nullptr);
     CDV_SvgIdEntry* a = table.Intern("a");
     ASSERT_NE(a, nullptr);

@@ -442,6 +442,15 @@ TEST(SvgImporter, PatternFillsAreTiledOverTheShapeAndClippedByIt)
     EXPECT_NEAR(maxX, 120, 1e-9);
     EXPECT_NEAR(minY, -10, 1e-9);
     EXPECT_NEAR(maxY, 30, 1e-9);
+    // Each row runs from column 0 leftwards, then from column 1 rightwards; rows 0, 1, 2, then -1.
+    const double rowStarts[] = {0, -30, 30, 60, 90};
+    for (int i = 0; i < 20; ++i)
+    {
+        SCOPED_TRACE(i);
+        const CDV_Box2d b = tiles->GetChild(i)->GetBounds();
+        EXPECT_NEAR(b.minX, rowStarts[i % 5], 1e-9);
+        EXPECT_NEAR(b.minY, i < 15 ? 10.0 * (i / 5) : -10.0, 1e-9);
+    }
     // Content without width would need endless tiles: the fill is refused.
     EXPECT_EQ(Name(r.m_pResult->GetChild(1)), "thin");
     EXPECT_EQ(r.m_pResult->GetChild(1)->GetChildCount(), 0);

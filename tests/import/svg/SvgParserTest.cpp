@@ -278,33 +278,123 @@ TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
     parser.SetCallbacks(&recorder);
     ASSERT_TRUE(parser.ParseMemory(text.data(), text.size()));
     EXPECT_NE(recorder.Only("MoveTo"), "");
-    const CDV_SvgElement* root = parser.GetRoot();
+    const SvgElement* root = parser.GetRoot();
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->m_children.size(), 4u);
-    const CDV_SvgElement* layer = root->m_children[0].get();
+    ASSERT_EQ(root->m_container.m_children.size(), 4u);
+    const SvgElement* layer = root->m_container.m_children[0].get();
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(layer->m_children.size(), 3u);
-    EXPECT_EQ(layer->m_children[0], nullptr);
-    EXPECT_EQ(layer->m_children[1], nullptr);
-    EXPECT_EQ(layer->m_children[2], nullptr);
+    ASSERT_EQ(layer->m_container.m_children.size(), 3u);
+    EXPECT_EQ(layer->m_container.m_children[0], nullptr);
+    EXPECT_EQ(layer->m_container.m_children[1], nullptr);
+    EXPECT_EQ(layer->m_container.m_children[2], nullptr);
     EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "r"), nullptr);
     EXPECT_EQ(CDV_SvgParser::FindElement(parser.GetContext(), "layer"), layer);
     ASSERT_EQ(parser.GetContext()->m_ids.size(), 3u);
     const CDV_SvgIdEntry* interned = parser.GetContext()->m_ids.Find("r");
     ASSERT_NE(interned, nullptr);
-    const CDV_SvgElement* defs = root->m_children[1].get();
+    const SvgElement* defs = root->m_container.m_children[1].get();
     ASSERT_NE(defs, nullptr);
-    ASSERT_EQ(defs->m_children.size(), 1u);
-    ASSERT_EQ(defs->m_children[0]->m_children.size(), 1u);
-    EXPECT_NE(defs->m_children[0]->m_children[0], nullptr);
-    const CDV_SvgElement* use = root->m_children[2].get();
+    ASSERT_EQ(defs->m_container.m_children.size(), 1u);
+    ASSERT_EQ(defs->m_container.m_children[0]->m_container.m_children.size(), 1u);
+    EXPECT_NE(defs->m_container.m_children[0]->m_container.m_children[0], nullptr);
+    const SvgElement* use = root->m_container.m_children[2].get();
     ASSERT_NE(use, nullptr);
-    ASSERT_EQ(use->m_children.size(), 1u);
-    ASSERT_NE(use->m_children[0], nullptr);
-    EXPECT_EQ(use->m_children[0]->m_pId, interned);
-    EXPECT_STREQ(use->m_children[0]->GetId(), "r");
+    ASSERT_EQ(use->m_container.m_children.size(), 1u);
+    ASSERT_NE(use->m_container.m_children[0], nullptr);
+    EXPECT_EQ(use->m_container.m_children[0]->m_pId, interned);
+    EXPECT_STREQ(use->m_container.m_children[0]->GetId(), "r");
     EXPECT_EQ(interned->second, nullptr);
-    EXPECT_EQ(root->m_children[3], nullptr);
+    EXPECT_EQ(root->m_container.m_children[3], nullptr);
+}
+
+// The parts of gradients, patterns, masks, pictures and texts, as the parser keeps them for the
+// walk and for later lookups by id.
+TEST(SvgParser, ResourceElementsKeepTheirParts)
+{
+    const std::string text = Svg(
+        "<defs><linearGradient id=\"l\" spreadMethod=\"reflect\">"
+        "<stop offset=\"0.25\" stop-color=\"#abc\" stop-opacity=\"0.5\"/><stop offset=\"1\"/></linearGradient>"
+        "<radialGradient id=\"r\" cx=\"10\" gradientUnits=\"userSpaceOnUse\"/>"
+        "<pattern id=\"p\" xlink:href=\"#q\" patternContentUnits=\"objectBoundingBox\" width=\"4\">"
+        "<rect width=\"1\" height=\"1\"/><circle r=\"2\"/></pattern>"
+        "<mask id=\"m\" width=\"50%\"/><image id=\"i\" xlink:href=\"pic.png\" width=\"3\" height=\"5\"/>"
+        "<text id=\"t\" x=\"1\">ab<tspan y=\"2\">c</tspan></text><use id=\"u\" xlink:href=\"#p\"/></defs>");
+    SvgRecorder recorder;
+    CDV_SvgParser parser;
+    parser.SetCallbacks(&recorder);
+    ASSERT_TRUE(parser.ParseMemory(text.data(), text.size()));
+    SvgParseContext* ctx = parser.GetContext();
+    auto length = [](const CDV_SvgLength& l) {
+        return std::to_string(l.m_dValue).substr(0, 5) + "u" + std::to_string(l.m_nUnit);
+    };
+
+    const SvgElement* l = CDV_SvgParser::FindElement(ctx, "l");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->m_nKind, kDV_SvgKindGradient);
+    const SvgGradient& linear = l->Gradient();
+    EXPECT_EQ(linear.m_nType, 0);
+    EXPECT_EQ(linear.m_nUnits, 1);
+    EXPECT_EQ(linear.m_nSpread, 2);
+    EXPECT_EQ(length(linear.m_coords[0]) + " " + length(linear.m_coords[2]) + " " + length(linear.m_coords[3]),
+              "0.000u6 100.0u6 0.000u6");
+    ASSERT_EQ(linear.m_stops.size(), 2u);
+    EXPECT_EQ(linear.m_stops[0].m_color.m_nValue, 0xAABBCC);
+    EXPECT_DOUBLE_EQ(linear.m_stops[0].m_dOffset, 0.25);
+    EXPECT_DOUBLE_EQ(linear.m_stops[0].m_dOpacity, 0.5);
+    EXPECT_DOUBLE_EQ(linear.m_stops[1].m_dOffset, 1.0);
+    EXPECT_DOUBLE_EQ(linear.m_stops[1].m_dOpacity, 1.0);
+
+    const SvgGradient& radial = CDV_SvgParser::FindElement(ctx, "r")->Gradient();
+    EXPECT_EQ(radial.m_nType, 1);
+    EXPECT_EQ(radial.m_nUnits, 0);
+    // cx, cy, r, fx, fy: the focus follows the centre.
+    EXPECT_EQ(length(radial.m_coords[0]) + " " + length(radial.m_coords[1]) + " " + length(radial.m_coords[2]) + " " +
+                  length(radial.m_coords[3]) + " " + length(radial.m_coords[4]),
+              "10.00u8 50.00u6 50.00u6 10.00u8 50.00u6");
+
+    const SvgElement* p = CDV_SvgParser::FindElement(ctx, "p");
+    ASSERT_EQ(p->m_nKind, kDV_SvgKindPattern);
+    const SvgPatternDef& pattern = p->Pattern();
+    EXPECT_EQ(pattern.m_href, "#q");
+    EXPECT_EQ(pattern.m_nPatternUnits, 1);
+    EXPECT_EQ(pattern.m_nContentUnits, 1);
+    EXPECT_EQ(length(p->m_lengths[2]), "4.000u8");
+    ASSERT_NE(pattern.m_pContent, nullptr);
+    EXPECT_EQ(pattern.m_pContent->m_nKind, kDV_SvgKindGroup);
+    ASSERT_EQ(pattern.m_pContent->m_container.m_children.size(), 2u);
+    EXPECT_EQ(pattern.m_pContent->m_container.m_children[1]->m_nKind, kDV_SvgKindCircle);
+
+    const SvgElement* m = CDV_SvgParser::FindElement(ctx, "m");
+    EXPECT_EQ(length(m->m_lengths[0]) + " " + length(m->m_lengths[1]) + " " + length(m->m_lengths[2]) + " " +
+                  length(m->m_lengths[3]),
+              "-10.0u6 -10.0u6 50.00u6 120.0u6");
+
+    const SvgElement* i = CDV_SvgParser::FindElement(ctx, "i");
+    ASSERT_EQ(i->m_nKind, kDV_SvgKindImage);
+    EXPECT_EQ(i->Picture().m_href, "pic.png");
+    EXPECT_EQ(length(i->m_lengths[2]) + " " + length(i->m_lengths[3]), "3.000u8 5.000u8");
+    EXPECT_TRUE(i->Picture().m_pixels.empty());   // decoded only when walked
+
+    const SvgElement* t = CDV_SvgParser::FindElement(ctx, "t");
+    ASSERT_EQ(t->m_textPart.m_runs.size(), 2u);
+    const SvgElement& first = *t->m_textPart.m_runs[0];
+    const SvgElement& span = *t->m_textPart.m_runs[1];
+    EXPECT_EQ(first.m_nKind, kDV_SvgKindRun);
+    EXPECT_EQ(first.m_run.m_text, "ab");
+    EXPECT_EQ(first.m_run.m_nPositionFlags, 0);
+    EXPECT_EQ(span.m_run.m_text, "c");
+    EXPECT_EQ(span.m_run.m_nPositionFlags, 2);
+    EXPECT_EQ(length(span.m_lengths[1]), "2.000u8");
+
+    // The copy a use makes of the pattern has its own content group with the same children.
+    const SvgElement* u = CDV_SvgParser::FindElement(ctx, "u");
+    ASSERT_EQ(u->m_container.m_children.size(), 1u);
+    const SvgElement& copy = *u->m_container.m_children[0];
+    EXPECT_EQ(copy.Pattern().m_href, "#q");
+    EXPECT_EQ(copy.Pattern().m_nContentUnits, 1);
+    ASSERT_NE(copy.Pattern().m_pContent, nullptr);
+    EXPECT_NE(copy.Pattern().m_pContent.get(), pattern.m_pContent.get());
+    EXPECT_EQ(copy.Pattern().m_pContent->m_container.m_children.size(), 2u);
 }
 
 }  // namespace svg_parser_test

@@ -53,7 +53,7 @@ public:
     }
     static std::string L(const CDV_SvgLength& l) { return N(l.m_dValue) + "u" + std::to_string(l.m_nUnit); }
     static std::string S(const char* s) { return s ? s : "-"; }
-    static std::string Paint(const CDV_SvgFillPaint& p)
+    static std::string Paint(const SvgPaint& p)
     {
         char b[32];
         std::snprintf(b, sizeof b, "%d:%06X", p.m_nKind, static_cast<unsigned>(p.m_color.m_nValue));
@@ -61,11 +61,11 @@ public:
     }
     void Add(std::string s) { m_calls.push_back(std::move(s)); }
 
-    void BeginGroup(const char* name, const CDV_SvgStyleRecord&, double) override { Add("BeginGroup " + S(name)); }
+    void BeginGroup(const char* name, const SvgStyleRecord&, double) override { Add("BeginGroup " + S(name)); }
     void EndGroup(double) override { Add("EndGroup"); }
-    void BeginShape(const char* id, const CDV_SvgStyleRecord&) override { Add("BeginShape " + S(id)); }
+    void BeginShape(const char* id, const SvgStyleRecord&) override { Add("BeginShape " + S(id)); }
     void EndShape() override { Add("EndShape"); }
-    void BeginPatternDef(const char* id, const CDV_SvgStyleRecord&, double) override { Add("BeginPatternDef " + S(id)); }
+    void BeginPatternDef(const char* id, const SvgStyleRecord&, double) override { Add("BeginPatternDef " + S(id)); }
     void EndPatternDef(double) override { Add("EndPatternDef"); }
     void MoveTo(double x, double y) override { Add("MoveTo " + N(x) + "," + N(y)); }
     void LineTo(double x, double y) override { Add("LineTo " + N(x) + "," + N(y)); }
@@ -77,8 +77,8 @@ public:
         std::snprintf(b, sizeof b, "%06X", static_cast<unsigned>(c.m_nValue));
         Add(std::string("SetColor ") + b);
     }
-    void SetFill(const CDV_SvgFillPaint& p) override { Add("SetFill " + Paint(p)); }
-    void SetStroke(const CDV_SvgFillPaint& p) override { Add("SetStroke " + Paint(p)); }
+    void SetFill(const SvgPaint& p) override { Add("SetFill " + Paint(p)); }
+    void SetStroke(const SvgPaint& p) override { Add("SetStroke " + Paint(p)); }
     void SetFontWeight(int w) override { Add("SetFontWeight " + std::to_string(w)); }
     void SetOpacity(double v) override { Add("SetOpacity " + N(v)); }
     void SetDashArray(const double* d, int n) override

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Paint, PostscriptPaintingProgramTest, ::testing::Values
 class RecordingClient : public CDV_PostscriptPaintClient
 {
 public:
-    void SetColor(double r, double g, double b) override
+    void SetPaintColor(double r, double g, double b) override
     {
         m_Calls.push_back("color " + Number(r) + " " + Number(g) + " " + Number(b));
     }
@@ -175,7 +175,7 @@ public:
     }
     void StrokePath(CDV_PostscriptVM_Path* path) override { m_Calls.push_back("stroke " + Describe(*path)); }
     void ClipPath(CDV_PostscriptVM_Path* path) override { m_Calls.push_back("clip " + Describe(*path)); }
-    void SetGradient(CDV_PostscriptParser_Gradient* gradient) override
+    void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) override
     {
         m_Calls.push_back("gradient");
         m_Gradients.emplace_back(gradient);
