@@ -937,6 +937,13 @@ void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& 
                       m_vStripFound);
     for (int64_t i : m_vStripFound)
       DrawObjectTree(root->GetChild(i), context, mode);
+  } else if (s_pBandArea && clip == 0 && root->IsVisible() && PassesSelectMode(root, mode) &&
+             m_vBandRows.size() == static_cast<size_t>(root->GetChildCount())) {
+    // A band: the top-level objects whose rows (found before the bands started) reach it, in
+    // their order; the others the band's culling would pass over anyway.
+    for (size_t i = 0; i < m_vBandRows.size(); ++i)
+      if (m_vBandRows[i].bottom >= s_pBandArea->top && m_vBandRows[i].top <= s_pBandArea->bottom)
+        DrawObjectTree(root->GetChild(static_cast<int64_t>(i)), context, mode);
   } else {
     DrawObjectTree(root, context, mode);
   }
@@ -1105,7 +1112,7 @@ namespace {
 
 // Bands per drawing thread: more, smaller bands even out a page whose objects crowd into part of
 // the view, at the cost of one walk of the page per band.
-constexpr int64_t kBandsPerWorker = 3;
+constexpr int64_t kBandsPerWorker = 2;
 // No band is thinner than this many device rows.
 constexpr int64_t kMinBandRows = 32;
 
@@ -1147,6 +1154,23 @@ bool CDV_VrimControlMatUI::DrawPageInBands(CDV_VrimPage* page, CDV_DrawContext& 
   if (threads < 2)
     return false;
   const int64_t bands = std::max<int64_t>(1, std::min(threads * kBandsPerWorker, pixels.height / kMinBandRows));
+  // The rows (content pixels) each top-level object's paint may reach, grown as the view culls
+  // it; everywhere for one without bounds.
+  CDV_VrimObject* root = page->GetRoot();
+  const int64_t children = root ? root->GetChildCount() : 0;
+  constexpr int64_t kAll = int64_t{1} << 50;
+  m_vBandRows.assign(static_cast<size_t>(children), DV_RECT{0, -kAll, 0, kAll});
+  for (int64_t i = 0; i < children; ++i) {
+    CDV_VrimObject* child = root->GetChild(i);
+    const CDV_Box2d& bounds = child ? child->GetBoundsInternal() : CDV_Box2d();
+    if (!child || !(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY))
+      continue;
+    const double pad = std::max(static_cast<double>(kCullMargin), GetCullReach(child));
+    const double t = bounds.minY * m_dZoom + static_cast<double>(m_nOriginY - m_nScrollY) - pad;
+    const double b = bounds.maxY * m_dZoom + static_cast<double>(m_nOriginY - m_nScrollY) + pad;
+    if (t > -kAll && b < kAll)
+      m_vBandRows[static_cast<size_t>(i)] = DV_RECT{0, static_cast<int64_t>(std::floor(t)) - 1, 0, static_cast<int64_t>(std::ceil(b)) + 1};
+  }
   // The transform the scene is drawn under now, before the view transform.
   cairo_matrix_t base;
   cairo_get_matrix(cr, &base);

@@ -65,8 +65,11 @@ enum EDV_MatBuffer : int
 constexpr double kDV_MatPixelsPerInch = 96.0;
 // Whole scenes drawn in bands on several threads: at most this many threads draw.
 constexpr int kDV_MatBandMaxWorkers = 8;
-// Below this many objects drawn, a scene stays on one thread: waking the threads and walking the
-// page once per band cost more than the split gains (measured at 3840 x 2160, see bench).
+// Below this many objects drawn, a scene stays on one thread: the redraw's fixed costs (the mat
+// copy, the screen composition) dominate and waking the threads gains nothing. Measured at
+// 3840 x 2160, zoom 1 (BM_ColdRedrawBandsSmall, shared 8-core machine): 100 objects 12.2 ms on
+// one thread against 13.3 ms on four, 200 objects 13.8 against 12.9, 1,000 objects 24.1 against
+// 16.0.
 constexpr int64_t kDV_MatBandMinObjects = 200;
 
 // The zoom range every zoom entry keeps to: strictly between 0.01 and 100. Values outside are
@@ -753,6 +756,8 @@ private:
   int m_nBandWorkers = 0;
   int64_t m_nBandMinObjects = kDV_MatBandMinObjects;
   int64_t m_nBandedRenders = 0;
+  // While bands render: the rows each top-level object may reach (left and right unused).
+  std::vector<DV_RECT> m_vBandRows;
   std::vector<SDV_MatSceneItem> m_vSceneItems;
   double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
   // The strip index and what it was made for.
