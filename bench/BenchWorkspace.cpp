@@ -1,4 +1,5 @@
-// Speed of the mat view: full redraws of a page of many shapes at three zooms (of the unchanged
+// Speed of the mat view: the cold full redraw of 10,000 shapes at 3840 x 2160 drawn in bands by 1,
+// 2, 4 and 8 threads beside the bare cairo loop of the same calls (see BM_ColdRedrawBands); full redraws of a page of many shapes at three zooms (of the unchanged
 // page, after one object moved, after one was added or removed, and after a change that
 // rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
 // a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
@@ -8,7 +9,10 @@
 // (press, 200 moves, release) and a distort drag step with 1,000 selected objects: within 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <cairo.h>
+
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -21,6 +25,7 @@
 #include "document/CDV_VrimSelectionServices.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -563,5 +568,243 @@ void BM_DistortDragStep(benchmark::State& state)
   tool->EndEdit();
 }
 BENCHMARK(BM_DistortDragStep)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// ---- the cold full redraw in bands on several threads
+
+// The view transform of the scene as the view sets it, read back from a scratch context.
+cairo_matrix_t ViewMatrix(CDV_VrimControlMatUI& view)
+{
+  CDV_DrawContext scratch;
+  scratch.Create(1, 1, 2);
+  view.ApplyViewTransform(scratch);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(scratch.GetCairo(), &matrix);
+  return matrix;
+}
+
+// The cairo calls a render of the bench page makes, recorded once from the objects the view
+// draws, so that a bare loop can make them again without the view, the objects or the drawing
+// context in between.
+struct BareOp
+{
+  enum Kind { kShape, kClipPath, kEndClip } kind = kShape;
+  std::vector<double> points;       // x, y per anchor; each subpath starts a new move
+  std::vector<size_t> starts;       // the first point of each subpath
+  std::vector<bool> closed;
+  double fill[4] = {0, 0, 0, 0}, stroke[4] = {0, 0, 0, 0};
+  bool filled = false, outlined = false;
+  int fillRule = 0, cap = 0, join = 0;
+  double width = 1, miter = 10;
+};
+
+void RecordBarePath(CDV_VrimObject* object, BareOp& op)
+{
+  const CDV_VrimPathList* list = object->GetPathList(4);
+  for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
+    op.starts.push_back(op.points.size() / 2);
+    op.closed.push_back(s->m_bClosed);
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+      op.points.insert(op.points.end(), {p->m_dX, p->m_dY});
+  }
+}
+
+void RecordBare(CDV_VrimObject* object, std::vector<BareOp>& ops)
+{
+  if (!object->IsVisible())
+    return;
+  const int64_t count = object->GetChildCount();
+  if (count > 0) {
+    int clip = 0;
+    object->GetClip(clip);
+    if (clip == 1) {
+      BareOp path;
+      path.kind = BareOp::kClipPath;
+      RecordBarePath(object->GetChild(count - 1), path);
+      ops.push_back(path);
+      for (int64_t i = 0; i + 1 < count; ++i)
+        RecordBare(object->GetChild(i), ops);
+      BareOp end;
+      end.kind = BareOp::kEndClip;
+      ops.push_back(end);
+    } else {
+      for (int64_t i = 0; i < count; ++i)
+        RecordBare(object->GetChild(i), ops);
+    }
+    return;
+  }
+  BareOp op;
+  RecordBarePath(object, op);
+  CDV_Color outline;
+  object->GetStrokeColor(outline);
+  const CDV_Color& fill = object->m_clrFill.Get();
+  op.filled = object->m_nFillType != 0;
+  op.outlined = object->m_nStrokeType != 0;
+  op.fill[0] = fill.fRed, op.fill[1] = fill.fGreen, op.fill[2] = fill.fBlue, op.fill[3] = object->m_dFillAlpha;
+  op.stroke[0] = outline.fRed, op.stroke[1] = outline.fGreen, op.stroke[2] = outline.fBlue;
+  op.stroke[3] = object->m_dStrokeAlpha;
+  op.fillRule = object->m_nFillRule;
+  op.cap = object->m_nStrokeCap, op.join = object->m_nStrokeJoin;
+  op.width = object->m_dStrokeWidth, op.miter = object->m_dStrokeMiter;
+  ops.push_back(op);
+}
+
+void BarePath(cairo_t* cr, const BareOp& op)
+{
+  for (size_t s = 0; s < op.starts.size(); ++s) {
+    const size_t first = op.starts[s], end = s + 1 < op.starts.size() ? op.starts[s + 1] : op.points.size() / 2;
+    for (size_t i = first; i < end; ++i)
+      (i == first ? cairo_move_to : cairo_line_to)(cr, op.points[2 * i], op.points[2 * i + 1]);
+    if (op.closed[s])
+      cairo_close_path(cr);
+  }
+}
+
+// The bare loop: the mat layer copied, then every drawn object's path filled and outlined.
+void BareRender(cairo_t* cr, cairo_surface_t* mat, const cairo_matrix_t& view, const std::vector<BareOp>& ops)
+{
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, mat, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_set_matrix(cr, &view);
+  for (const BareOp& op : ops) {
+    if (op.kind == BareOp::kClipPath) {
+      BarePath(cr, op);
+      cairo_save(cr);
+      cairo_clip(cr);
+      continue;
+    }
+    if (op.kind == BareOp::kEndClip) {
+      cairo_restore(cr);
+      continue;
+    }
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    BarePath(cr, op);
+    if (op.filled) {
+      cairo_set_fill_rule(cr, op.fillRule == 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+      cairo_set_source_rgba(cr, op.fill[0], op.fill[1], op.fill[2], op.fill[3]);
+      if (op.outlined)
+        cairo_fill_preserve(cr);
+      else
+        cairo_fill(cr);
+    }
+    if (op.outlined) {
+      cairo_set_line_cap(cr, static_cast<cairo_line_cap_t>(op.cap));
+      cairo_set_line_join(cr, static_cast<cairo_line_join_t>(op.join));
+      cairo_set_miter_limit(cr, op.miter);
+      cairo_set_line_width(cr, op.width);
+      cairo_set_source_rgba(cr, op.stroke[0], op.stroke[1], op.stroke[2], op.stroke[3]);
+      cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+}
+
+// The scene buffer's pixels that differ (colour bits) from a copy taken before.
+int64_t DifferingPixels(CDV_DrawContext& scene, const std::vector<uint32_t>& reference)
+{
+  DV_SURFACEPIXELS pixels;
+  if (!scene.GetSurfacePixels(pixels))
+    return -1;
+  int64_t differing = 0;
+  for (int64_t y = 0; y < pixels.height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels.data + y * pixels.stride);
+    for (int64_t x = 0; x < pixels.width; ++x)
+      differing += ((row[x] ^ reference[static_cast<size_t>(y * pixels.width + x)]) & 0xFFFFFFu) != 0;
+  }
+  return differing;
+}
+
+std::vector<uint32_t> CopyPixels(CDV_DrawContext& scene)
+{
+  DV_SURFACEPIXELS pixels;
+  std::vector<uint32_t> copy;
+  if (!scene.GetSurfacePixels(pixels))
+    return copy;
+  copy.resize(static_cast<size_t>(pixels.width * pixels.height));
+  for (int64_t y = 0; y < pixels.height; ++y)
+    std::memcpy(copy.data() + y * pixels.width, pixels.data + y * pixels.stride, static_cast<size_t>(pixels.width) * 4);
+  return copy;
+}
+
+// The cold full redraw of 10,000 shapes at 3840 x 2160 (every object rasterised again after a
+// change of the page's settings) by 1, 2, 4 and 8 threads, at zoom 0.5 and 1 (first argument,
+// percent), with the bare loop of the same cairo calls beside it (workers 0). Goals: at most
+// 100 ms with 4 threads; with 1 thread at most 1.3 x the bare loop. The counter
+// differing_pixels compares the picture with the one drawn by one thread: it must be 0.
+void BM_ColdRedrawBands(benchmark::State& state)
+{
+  Scene scene(10000, 3840, 2160);
+  scene.view->ZoomAt(state.range(0) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  const int workers = static_cast<int>(state.range(1));
+  CDV_VrimPage* page = scene.document->GetCurrentPage();
+  CDV_DrawContext& sceneBuffer = scene.view->GetBuffer(kDV_MatBufferScene);
+  // The one-thread picture first.
+  scene.view->SetSceneBandWorkers(1);
+  page->SetShowGuides(!page->m_bShowGuides);
+  scene.view->Redraw(0);
+  const std::vector<uint32_t> reference = CopyPixels(sceneBuffer);
+  if (workers == 0) {
+    uint64_t stamp = 0;
+    std::vector<SDV_MatSceneItem> items;
+    scene.view->ComputeSceneStamp(stamp, items);
+    std::vector<BareOp> ops;
+    // The items follow the page's top-level objects in order.
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].drawn)
+        RecordBare(page->GetRoot()->GetChild(static_cast<int64_t>(i)), ops);
+    const cairo_matrix_t view = ViewMatrix(*scene.view);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3840, 2160);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_surface_t* mat = scene.view->GetBuffer(kDV_MatBufferMat).GetSurface();
+    for (auto _ : state) {
+      BareRender(cr, mat, view, ops);
+      cairo_surface_flush(target);
+    }
+    state.counters["objects"] = static_cast<double>(ops.size());
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    return;
+  }
+  scene.view->SetSceneBandWorkers(workers);
+  const int64_t bandedBefore = scene.view->GetBandedRenderCount();
+  for (auto _ : state) {
+    page->SetShowGuides(!page->m_bShowGuides);
+    scene.view->Redraw(0);
+  }
+  state.counters["differing_pixels"] = static_cast<double>(DifferingPixels(sceneBuffer, reference));
+  state.counters["threads"] = scene.view->GetSceneBandWorkers();
+  state.counters["banded"] = static_cast<double>(scene.view->GetBandedRenderCount() - bandedBefore);
+}
+BENCHMARK(BM_ColdRedrawBands)
+    ->ArgsProduct({{50, 100}, {0, 1, 2, 4, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Where drawing in bands starts to pay: the cold full redraw at 3840 x 2160, zoom 1, of pages of
+// 20 to 1,000 shapes (spread over the mat as above) by 1 thread and by 4, with no lower limit.
+void BM_ColdRedrawBandsSmall(benchmark::State& state)
+{
+  Scene scene(static_cast<int>(state.range(0)), 3840, 2160);
+  scene.view->ZoomAt(1.0, 6, 6);
+  scene.view->OnScroll();
+  scene.view->SetSceneBandWorkers(static_cast<int>(state.range(1)), 0);
+  CDV_VrimPage* page = scene.document->GetCurrentPage();
+  for (auto _ : state) {
+    page->SetShowGuides(!page->m_bShowGuides);
+    scene.view->Redraw(0);
+  }
+}
+BENCHMARK(BM_ColdRedrawBandsSmall)
+    ->ArgsProduct({{20, 50, 100, 200, 500, 1000}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

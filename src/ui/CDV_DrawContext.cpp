@@ -91,6 +91,53 @@ bool CDV_DrawContext::ReleaseSurface()
   return true;
 }
 
+bool CDV_DrawContext::CreateOverPixels(const DV_SURFACEPIXELS& pixels, uint32_t kind)
+{
+  ReleaseSurface();
+  m_nKind = static_cast<int32_t>(kind);
+  m_nBitDepth = 24;
+  m_rect = DV_RECT{};
+  if (!pixels.data || pixels.width < 1 || pixels.height < 1)
+    return false;
+  cairo_format_t format = CAIRO_FORMAT_ARGB32;
+  int64_t depth = 32;
+  switch (pixels.format)
+  {
+    case kDV_PixelsARGB32:
+      break;
+    case kDV_PixelsRGB24:
+      format = CAIRO_FORMAT_RGB24;
+      depth = 24;
+      break;
+    case kDV_PixelsA8:
+      format = CAIRO_FORMAT_A8;
+      depth = 8;
+      break;
+    default:
+      return false;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      pixels.data, format, static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+      static_cast<int>(pixels.stride));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+  {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  m_pSurface = surface;
+  m_rect = DV_RECT{0, 0, pixels.width, pixels.height};
+  m_nBitDepth = depth;
+  m_nSurfaceKind = static_cast<int32_t>(kind);
+  if (kind == 2 || kind == 6)
+  {
+    m_pCGContext = new CDV_CairoCGContext(surface);
+    m_bOwnsCGContext = true;
+  }
+  m_pCr = cairo_create(surface);
+  cairo_set_fill_rule(m_pCr, CAIRO_FILL_RULE_EVEN_ODD);
+  return true;
+}
+
 bool CDV_DrawContext::Create(int64_t width, int64_t height, uint32_t kind,
                              CDV_CGContext* callerContext)
 {

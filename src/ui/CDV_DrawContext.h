@@ -97,6 +97,13 @@ public:
   // bytes, no memory): the context is then without a surface. The kind is always recorded.
   // `callerContext`, for kinds 2 and 6, becomes the graphics context (not owned).
   bool Create(int64_t width, int64_t height, uint32_t kind, CDV_CGContext* callerContext = nullptr);
+  // A surface over another surface's pixels (taken with GetSurfacePixels), in their format and
+  // with their stride: what is drawn here lands in those pixels, which stay the other surface's
+  // (the caller marks that one dirty once it has finished here). The kind is recorded as given;
+  // a view kind (2, 6) gets a graphics context of its own. Only the pixels are read, so that
+  // contexts clipped to separate rows of one surface may be made and drawn on separate threads.
+  // False (and no surface) without pixels or for another format.
+  bool CreateOverPixels(const DV_SURFACEPIXELS& pixels, uint32_t kind);
   // True when a surface exists.
   bool IsValid() const;
   // 0 non-zero winding, 1 even-odd (the rule after Create); other values are ignored.

@@ -1,11 +1,15 @@
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimMatFrameTools.h"
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "foundation/CDV_ThreadPool.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObject.h"
@@ -674,8 +678,16 @@ void CDV_VrimControlMatUI::Redraw(int64_t flags)
     if (rendered)
       ++m_nScenePartials;
   }
-  if (!rendered)
+  if (!rendered) {
+    // Only a page whose every object the stamp follows (plain fills and outlines, read while
+    // drawn) may be drawn in bands, by the number of objects the view draws.
+    m_nBandObjects = 0;
+    if (known)
+      for (const SDV_MatSceneItem& item : items)
+        m_nBandObjects += item.drawn ? 1 : 0;
     RenderSceneContent(scene, 255);
+    m_nBandObjects = 0;
+  }
   m_bSceneStampValid = known;
   m_nSceneStamp = stamp;
   m_vSceneItems = std::move(items);
@@ -825,29 +837,11 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
       DrawMat(*m_Buffers[kDV_MatBufferMat]);
   }
   CDV_VrimPage* page = GetCurrentPage();
-  // The mat layer is opaque: copied, not blended.
-  context.Save();
-  context.SetCopyMode(true);
-  if (m_pMatPiece)
-    m_pMatPiece->DrawInto(context, static_cast<double>(m_nMatPieceX), static_cast<double>(m_nMatPieceY));
-  else
-    m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
-  context.Restore();
-  if (page) {
-    context.Save();
-    ApplyViewTransform(context);
-    const int64_t effective = m_vPreview[1].empty() && page->GetOverlay().IsEmpty(2) ? mode : 2;
-    DrawPageLayers(page, context, mode);
-    CDV_VrimDocument* document = GetDocument();
-    if (document && PrefBool("doc_show_reg_marks"))
-      DrawRegMarkArea(document, context);
-    if (document && document->m_toolData.GetKind() == kNodeToolKind && (effective & 0x100))
-      if (CDV_VrimSelection* selection = page->GetSelection())
-        selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
-    if (page->m_bShowGuides)
-      DrawGuidelines(context);
-    context.Restore();
-  }
+  CopyMatLayerInto(context);
+  // A whole scene of many objects that are only read while drawn is drawn in bands on several
+  // threads; anything else here.
+  if (page && !DrawPageInBands(page, context, mode))
+    DrawPageContent(page, context, mode);
   if (&context == m_Buffers[kDV_MatBufferScene].get()) {
     NoteSceneRendered();
     // A whole render made elsewhere than Redraw records no stamp and drops the strip index;
@@ -857,6 +851,35 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
       m_bStripIndexReady = false;
     }
   }
+}
+
+void CDV_VrimControlMatUI::CopyMatLayerInto(CDV_DrawContext& context)
+{
+  // The mat layer is opaque: copied, not blended.
+  context.Save();
+  context.SetCopyMode(true);
+  if (m_pMatPiece)
+    m_pMatPiece->DrawInto(context, static_cast<double>(m_nMatPieceX), static_cast<double>(m_nMatPieceY));
+  else
+    m_Buffers[kDV_MatBufferMat]->DrawInto(context, 0, 0);
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawPageContent(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
+{
+  context.Save();
+  ApplyViewTransform(context);
+  const int64_t effective = m_vPreview[1].empty() && page->GetOverlay().IsEmpty(2) ? mode : 2;
+  DrawPageLayers(page, context, mode);
+  CDV_VrimDocument* document = GetDocument();
+  if (document && PrefBool("doc_show_reg_marks"))
+    DrawRegMarkArea(document, context);
+  if (document && document->m_toolData.GetKind() == kNodeToolKind && (effective & 0x100))
+    if (CDV_VrimSelection* selection = page->GetSelection())
+      selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
+  if (page->m_bShowGuides)
+    DrawGuidelines(context);
+  context.Restore();
 }
 
 void CDV_VrimControlMatUI::DrawPageLayers(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
@@ -914,6 +937,13 @@ void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& 
                       m_vStripFound);
     for (int64_t i : m_vStripFound)
       DrawObjectTree(root->GetChild(i), context, mode);
+  } else if (s_pBandArea && clip == 0 && root->IsVisible() && PassesSelectMode(root, mode) &&
+             m_vBandRows.size() == static_cast<size_t>(root->GetChildCount())) {
+    // A band: the top-level objects whose rows (found before the bands started) reach it, in
+    // their order; the others the band's culling would pass over anyway.
+    for (size_t i = 0; i < m_vBandRows.size(); ++i)
+      if (m_vBandRows[i].bottom >= s_pBandArea->top && m_vBandRows[i].top <= s_pBandArea->bottom)
+        DrawObjectTree(root->GetChild(static_cast<int64_t>(i)), context, mode);
   } else {
     DrawObjectTree(root, context, mode);
   }
@@ -951,6 +981,9 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   // counts. A scroll's strip takes a leaf by its points and own outline, anything else as the
   // view's culling does; other strips (grown by the farthest outline reach) by the margin.
   if (outsideOf(DV_RECT{0, 0, m_nClientW, m_nClientH}))
+    return true;
+  // A band of a scene drawn on several threads takes what reaches its rows, as the view does.
+  if (s_pBandArea && outsideOf(*s_pBandArea))
     return true;
   if (!m_bStripRender)
     return false;
@@ -1049,4 +1082,129 @@ void CDV_VrimControlMatUI::ClearPreviewObjects(bool deleteObjects)
 int64_t CDV_VrimControlMatUI::GetPreviewCount(int list) const
 {
   return (list >= 0 && list < 3) ? static_cast<int64_t>(m_vPreview[list].size()) : 0;
+}
+
+// ------------------------------------------------------------------ whole scenes in bands
+
+// Whole renders of the scene in horizontal bands on several threads.
+//
+// Each band is a surface of its own over the scene buffer's pixels (the same rows, the same
+// stride), clipped to the band's rows and drawn with the scene's transform: the device
+// coordinates are those of a render on one thread. A surface over the band's rows alone, drawn
+// with the transform shifted by the band's top, does not give the same picture: cairo computes
+// the tips of mitred joins from the device coordinates themselves, and the shifted ones round
+// differently (thousands of pixels off by one level on the 10,000-shape bench page). The clip,
+// on whole pixel rows, keeps every write and read of a band inside its rows. Every band is
+// made, drawn and destroyed on the thread that draws it: no cairo object is shared between
+// threads. The calling thread draws bands too and returns once all are drawn.
+//
+// What may be drawn so: Redraw allows it only for a page whose every drawn object the scene
+// stamp follows (shapes, paths and groups with plain fills and outlines: no gradient or pattern
+// fill, whose drawing updates the fill record, no generated objects, images or text), without
+// overlay or preview objects, registration marks or node marks (which clear and set the points'
+// marks while drawn). Drawing such an object only reads it: its paths, colours and cached
+// bounds; the preference lookups and the shared defaults read while drawing are built before and
+// not changed while the bands run (the calling thread waits). The mat layer is copied into the
+// scene by the calling thread before the bands start.
+thread_local const DV_RECT* CDV_VrimControlMatUI::s_pBandArea = nullptr;
+
+namespace {
+
+// Bands per drawing thread: more, smaller bands even out a page whose objects crowd into part of
+// the view, at the cost of one walk of the page per band.
+constexpr int64_t kBandsPerWorker = 2;
+// No band is thinner than this many device rows.
+constexpr int64_t kMinBandRows = 32;
+
+// The one pool of drawing threads, started at the first banded render: one thread fewer than
+// the most that draw, the calling thread being the other. Never ended: its threads wait for work
+// for as long as the program runs.
+CDV_ThreadPool& BandPool()
+{
+  static CDV_ThreadPool* pool = new CDV_ThreadPool(CDV_ThreadPool::HardwareThreads(kDV_MatBandMaxWorkers) - 1);
+  return *pool;
+}
+
+}  // namespace
+
+void CDV_VrimControlMatUI::SetSceneBandWorkers(int workers, int64_t minObjects)
+{
+  m_nBandWorkers = std::clamp(workers, 0, kDV_MatBandMaxWorkers);
+  m_nBandMinObjects = std::max<int64_t>(0, minObjects);
+}
+
+int CDV_VrimControlMatUI::GetSceneBandWorkers() const
+{
+  const int most = CDV_ThreadPool::HardwareThreads(kDV_MatBandMaxWorkers);
+  return m_nBandWorkers == 0 ? most : std::min(m_nBandWorkers, most);
+}
+
+bool CDV_VrimControlMatUI::DrawPageInBands(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode)
+{
+  if (!page || m_nBandObjects <= 0 || m_nBandObjects < m_nBandMinObjects || m_bStripRender || m_pMatPiece ||
+      (mode & 0x100) || &context != m_Buffers[kDV_MatBufferScene].get())
+    return false;
+  const int workers = GetSceneBandWorkers();
+  DV_SURFACEPIXELS pixels;
+  cairo_t* cr = context.GetCairo();
+  if (workers < 2 || !cr || !context.GetSurfacePixels(pixels) || pixels.height < 2 * kMinBandRows)
+    return false;
+  CDV_ThreadPool& pool = BandPool();
+  const int threads = std::min(workers, pool.GetThreadCount() + 1);
+  if (threads < 2)
+    return false;
+  const int64_t bands = std::max<int64_t>(1, std::min(threads * kBandsPerWorker, pixels.height / kMinBandRows));
+  // The rows (content pixels) each top-level object's paint may reach, grown as the view culls
+  // it; everywhere for one without bounds.
+  CDV_VrimObject* root = page->GetRoot();
+  const int64_t children = root ? root->GetChildCount() : 0;
+  constexpr int64_t kAll = int64_t{1} << 50;
+  m_vBandRows.assign(static_cast<size_t>(children), DV_RECT{0, -kAll, 0, kAll});
+  for (int64_t i = 0; i < children; ++i) {
+    CDV_VrimObject* child = root->GetChild(i);
+    const CDV_Box2d& bounds = child ? child->GetBoundsInternal() : CDV_Box2d();
+    if (!child || !(bounds.maxX > bounds.minX || bounds.maxY > bounds.minY))
+      continue;
+    const double pad = std::max(static_cast<double>(kCullMargin), GetCullReach(child));
+    const double t = bounds.minY * m_dZoom + static_cast<double>(m_nOriginY - m_nScrollY) - pad;
+    const double b = bounds.maxY * m_dZoom + static_cast<double>(m_nOriginY - m_nScrollY) + pad;
+    if (t > -kAll && b < kAll)
+      m_vBandRows[static_cast<size_t>(i)] = DV_RECT{0, static_cast<int64_t>(std::floor(t)) - 1, 0, static_cast<int64_t>(std::ceil(b)) + 1};
+  }
+  // The transform the scene is drawn under now, before the view transform.
+  cairo_matrix_t base;
+  cairo_get_matrix(cr, &base);
+  const uint32_t kind = static_cast<uint32_t>(context.GetKind());
+  const double userFactor = context.m_fUserFactor, zoomFactor = context.m_fZoomFactor;
+  const double ratio = m_dPixelRatio > 0 ? m_dPixelRatio : 1.0;
+  std::atomic<bool> failed{false};
+  auto drawBand = [&](int64_t index) {
+    const int64_t top = pixels.height * index / bands;
+    const int64_t bottom = pixels.height * (index + 1) / bands;
+    CDV_DrawContext band;
+    if (!band.CreateOverPixels(pixels, kind)) {
+      failed = true;
+      return;
+    }
+    band.m_fUserFactor = userFactor;
+    band.m_fZoomFactor = zoomFactor;
+    band.ClipRect(0, static_cast<double>(top), static_cast<double>(pixels.width), static_cast<double>(bottom - top));
+    cairo_set_matrix(band.GetCairo(), &base);
+    // The band's rows in content pixels, whole pixels outward.
+    const DV_RECT area{0, static_cast<int64_t>(std::floor(static_cast<double>(top) / ratio)), m_nClientW,
+                       static_cast<int64_t>(std::ceil(static_cast<double>(bottom) / ratio))};
+    s_pBandArea = &area;
+    DrawPageContent(page, band, mode);
+    s_pBandArea = nullptr;
+    band.Flush();
+  };
+  pool.Run(bands, threads - 1, drawBand);
+  context.MarkDirty();
+  if (failed) {
+    // A band could not be made: the whole scene again on this thread.
+    CopyMatLayerInto(context);
+    return false;
+  }
+  ++m_nBandedRenders;
+  return true;
 }

@@ -63,6 +63,14 @@ enum EDV_MatBuffer : int
 
 // Pixels per inch at zoom 1.
 constexpr double kDV_MatPixelsPerInch = 96.0;
+// Whole scenes drawn in bands on several threads: at most this many threads draw.
+constexpr int kDV_MatBandMaxWorkers = 8;
+// Below this many objects drawn, a scene stays on one thread: the redraw's fixed costs (the mat
+// copy, the screen composition) dominate and waking the threads gains nothing. Measured at
+// 3840 x 2160, zoom 1 (BM_ColdRedrawBandsSmall, shared 8-core machine): 100 objects 12.2 ms on
+// one thread against 13.3 ms on four, 200 objects 13.8 against 12.9, 1,000 objects 24.1 against
+// 16.0.
+constexpr int64_t kDV_MatBandMinObjects = 200;
 
 // The zoom range every zoom entry keeps to: strictly between 0.01 and 100. Values outside are
 // brought just inside (never refused); a value that is not a number becomes 1.
@@ -336,6 +344,14 @@ public:
   bool CatchUpMatLayer();
   // The scene's objects over the mat layer, without the copy into the screen buffer.
   void RenderSceneContent(CDV_DrawContext& context, int64_t mode);
+  // Threads drawing a whole scene of many objects in horizontal bands: at most `workers` (the
+  // calling thread among them; 0 as many as the machine runs at once, at most
+  // kDV_MatBandMaxWorkers; 1 draws on the calling thread alone), and only from `minObjects`
+  // objects drawn. The picture is the same pixel for pixel however it is split.
+  void SetSceneBandWorkers(int workers, int64_t minObjects = kDV_MatBandMinObjects);
+  int GetSceneBandWorkers() const;
+  // The number of scene renders drawn in bands.
+  int64_t GetBandedRenderCount() const { return m_nBandedRenders; }
   // The scene into the screen and selection buffers, then the frame and the rulers.
   void ComposeFromScene(int64_t flags);
   // The same for a screen buffer that already holds the scene.
@@ -660,6 +676,14 @@ public:
 
 private:
   void BuildBuffers();
+  void CopyMatLayerInto(CDV_DrawContext& context);
+  // The page's layers, marks and guides under the view transform.
+  void DrawPageContent(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode);
+  // The same in bands on several threads, for a whole render of the scene buffer that Redraw
+  // allowed; false (nothing drawn) when it is drawn on this thread instead.
+  bool DrawPageInBands(CDV_VrimPage* page, CDV_DrawContext& context, int64_t mode);
+  // While a band is drawn: its rows (content pixels) on the thread drawing it, else null.
+  static thread_local const DV_RECT* s_pBandArea;
   void DrawPreviewList(int list, CDV_DrawContext& context);
   void DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
   bool IsOutsideClient(CDV_VrimObject* object) const;
@@ -726,6 +750,14 @@ private:
   int64_t m_nSceneMatGeneration = -1;
   int64_t m_nSceneReuses = 0;
   int64_t m_nScenePartials = 0;
+  // Drawing in bands: the objects the render under way draws when all of them are only read
+  // while drawn (set by Redraw, else 0), and the limits SetSceneBandWorkers gave.
+  int64_t m_nBandObjects = 0;
+  int m_nBandWorkers = 0;
+  int64_t m_nBandMinObjects = kDV_MatBandMinObjects;
+  int64_t m_nBandedRenders = 0;
+  // While bands render: the rows each top-level object may reach (left and right unused).
+  std::vector<DV_RECT> m_vBandRows;
   std::vector<SDV_MatSceneItem> m_vSceneItems;
   double m_dSceneOutlineReach = 0;  // the farthest any drawn outline reaches (object units)
   // The strip index and what it was made for.

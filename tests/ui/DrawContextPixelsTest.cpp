@@ -385,4 +385,53 @@ TEST(DrawContextPixels, TextLinesAndMeasures)
       ASSERT_EQ(SurfacePixel(plain, x, y)[3], 0);
 }
 
+// A context over another surface's pixels draws into them, clipped to some of its rows, and
+// leaves the rows outside the clip as they were.
+TEST(DrawContextOverPixels, DrawsIntoTheOtherSurfacesRows)
+{
+  CDV_DrawContext whole;
+  ASSERT_TRUE(whole.Create(8, 6, 2));
+  whole.FillAll(0x00FFFFFFu);
+  DV_SURFACEPIXELS pixels;
+  ASSERT_TRUE(whole.GetSurfacePixels(pixels));
+  {
+    CDV_DrawContext band;
+    ASSERT_TRUE(band.CreateOverPixels(pixels, 2));
+    EXPECT_EQ(band.GetWidth(), 8);
+    EXPECT_EQ(band.GetHeight(), 6);
+    EXPECT_EQ(band.GetBitDepth(), 24);
+    EXPECT_NE(band.GetCGContext(), nullptr);
+    band.ClipRect(0, 2, 8, 2);
+    band.FillRect(DV_RECT{0, 0, 8, 6}, 0x000000FFu);  // red
+    band.Flush();
+  }
+  whole.MarkDirty();
+  for (int y = 0; y < 6; ++y) {
+    const uint8_t* p = SurfacePixel(whole, 3, y);
+    const bool inside = y == 2 || y == 3;
+    EXPECT_EQ(p[2], 0xFF) << y;
+    EXPECT_EQ(p[1], inside ? 0x00 : 0xFF) << y;
+    EXPECT_EQ(p[0], inside ? 0x00 : 0xFF) << y;
+  }
+}
+
+TEST(DrawContextOverPixels, RefusesMissingPixelsAndUnknownFormats)
+{
+  uint8_t data[4 * 4 * 4] = {};
+  CDV_DrawContext band;
+  EXPECT_FALSE(band.CreateOverPixels(DV_SURFACEPIXELS{}, 1));
+  EXPECT_FALSE(band.IsValid());
+  EXPECT_FALSE(band.CreateOverPixels(DV_SURFACEPIXELS{data, 4, 4, 16, 0}, 1));
+  EXPECT_FALSE(band.IsValid());
+  EXPECT_FALSE(band.CreateOverPixels(DV_SURFACEPIXELS{data, 0, 4, 16, kDV_PixelsARGB32}, 1));
+  ASSERT_TRUE(band.CreateOverPixels(DV_SURFACEPIXELS{data, 4, 4, 16, kDV_PixelsARGB32}, 1));
+  EXPECT_EQ(band.GetBitDepth(), 32);
+  EXPECT_EQ(band.GetCGContext(), nullptr);
+  band.FillAll(0x00FF0000u);  // blue, opaque
+  band.Flush();
+  EXPECT_EQ(data[0], 0xFF);
+  EXPECT_EQ(data[2], 0x00);
+  EXPECT_EQ(data[3], 0xFF);
+}
+
 }  // namespace draw_context_pixels_test

@@ -16,6 +16,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_ThreadPool.h"
 #include "workspace/CDV_VrimMatHooks.h"
 #include "workspace/CDV_VrimMatText.h"
 
@@ -1000,5 +1001,155 @@ TEST(MatSceneReuse, AnObjectOfAnotherClassIsDrawnAtEveryRedraw)
   EXPECT_EQ(f.view->GetSceneReuseCount(), reuses);
 }
 
+
+// ---- whole scenes drawn in bands on several threads
+
+// A zigzag path of 12 nodes (sharp mitred joins) at (x, y), w wide.
+CDV_VrimObjectShape* ZigzagShape(double x, double y, double w)
+{
+  CDV_VrimObjectShape* s = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& list = s->GetOwnPathList();
+  for (int i = 0; i < 12; ++i) {
+    const double px = x + i * w / 11, py = y + (i % 2) * w * 0.3 + (i % 3) * 1.7;
+    if (i == 0)
+      list.MoveTo(0, px, py);
+    else
+      list.LineTo(px, py);
+  }
+  list.EndSubpath(1);
+  s->RecomputeBoundsFromPaths();
+  return s;
+}
+
+// A page of `count` objects over a 12 x 12-inch mat (rectangles, zigzags, groups of two and clip
+// groups, in turn, every seventh one selected), with a few outlines wider than a band when
+// `wide`.
+void FillBandPage(MatFixture& f, int count, bool wide)
+{
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  CDV_VrimObject* root = page->GetRoot();
+  const double step = 12.0 * 96 / 20;
+  for (int i = 0; i < count; ++i) {
+    const double x = (i % 20) * step + (i % 3) * 0.37, y = (i / 20 % 20) * step + (i % 5) * 0.29;
+    CDV_VrimObject* object = nullptr;
+    switch (i % 4) {
+      case 0: object = vrimtest::NewRectShape(x, y, step * 0.6, step * 0.4); break;
+      case 1: object = ZigzagShape(x, y, step * 0.8); break;
+      case 2: {
+        auto* group = new CDV_VrimObjectGroup();
+        group->AddChild(vrimtest::NewRectShape(x, y, step * 0.3, step * 0.3));
+        group->AddChild(ZigzagShape(x + step * 0.4, y, step * 0.3));
+        group->RecomputeBoundsRecursive(true);
+        object = group;
+        break;
+      }
+      default: {
+        auto* group = new CDV_VrimObjectGroup();
+        group->AddChild(vrimtest::NewRectShape(x, y, step * 0.6, step * 0.6));
+        group->AddChild(ZigzagShape(x + step * 0.1, y + step * 0.1, step * 0.5));
+        group->SetClip(1);
+        group->RecomputeBoundsRecursive(true);
+        object = group;
+        break;
+      }
+    }
+    object->m_dStrokeWidth = 0.5 + (i % 6) * 0.75;
+    CDV_Color colour;
+    colour.SetFromRgbValue(0x203040u * static_cast<uint32_t>(i % 5 + 1));
+    object->SetFillColor(colour);
+    object->m_dFillAlpha = i % 2 ? 1.0 : 0.6;
+    root->AddChild(object);
+    if (i % 7 == 0)
+      page->GetSelection()->AddObject(object, false, true);
+  }
+  if (wide)
+    for (int i = 0; i < 6; ++i) {
+      CDV_VrimObjectShape* shape = ZigzagShape(100 + i * 170, 150 + i * 120, 120);
+      shape->m_dStrokeWidth = 90 + i * 40;  // at zoom 1, 90 to 290 pixels across; bands are 50
+      shape->m_nStrokeJoin = i % 3;
+      shape->m_dStrokeMiter = 4;
+      shape->m_dStrokeAlpha = 0.7;
+      root->AddChild(shape);
+    }
+}
+
+// The scene as a cold full render leaves it (the guides switched, so that every object is drawn
+// again).
+std::vector<uint32_t> ColdScene(MatFixture& f)
+{
+  CDV_VrimPage* page = f.document->GetCurrentPage();
+  page->SetShowGuides(!page->m_bShowGuides);
+  f.view->Redraw(0);
+  return Snapshot(f.view->GetBuffer(kDV_MatBufferScene));
+}
+
+struct BandCase
+{
+  double zoom;
+  bool wide;
+};
+
+class MatBands : public ::testing::TestWithParam<BandCase>
+{
+};
+
+// The scene drawn in bands by four threads is the scene one thread draws, pixel for pixel.
+TEST_P(MatBands, BandedSceneEqualsTheOneThreadScene)
+{
+  if (CDV_ThreadPool::HardwareThreads(kDV_MatBandMaxWorkers) < 2)
+    GTEST_SKIP() << "one core: nothing is drawn in bands";
+  const BandCase c = GetParam();
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  f.view->SetSceneBandWorkers(1);
+  f.view->ZoomAt(c.zoom, 4, 3);
+  f.view->OnScroll();
+  const std::vector<uint32_t> empty = ColdScene(f);
+  FillBandPage(f, 400, c.wide);
+  const std::vector<uint32_t> single = ColdScene(f);
+  ASSERT_EQ(f.view->GetBandedRenderCount(), 0);
+  f.view->SetSceneBandWorkers(4, 0);
+  const std::vector<uint32_t> banded = ColdScene(f);
+  ASSERT_EQ(f.view->GetBandedRenderCount(), 1);
+  EXPECT_EQ(CountDifferences(single, banded), 0);
+  // The page covers much of the view: the scene is not the bare mat.
+  EXPECT_GT(CountDifferences(empty, single), 20000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, MatBands,
+                         ::testing::Values(BandCase{0.5, false}, BandCase{1, false}, BandCase{4, false},
+                                           BandCase{1, true}, BandCase{4, true}));
+
+// Small pages, and pages with objects whose drawing writes into them, stay on one thread.
+TEST(MatBandsOneThread, FewObjectsOrObjectsNotOnlyReadStayOnOneThread)
+{
+  if (CDV_ThreadPool::HardwareThreads(kDV_MatBandMaxWorkers) < 2)
+    GTEST_SKIP() << "one core: nothing is drawn in bands";
+  MatFixture f;
+  f.view->SetSceneBandWorkers(4);
+  FillBandPage(f, static_cast<int>(kDV_MatBandMinObjects) - 1, false);
+  // The whole mat in view: every object is drawn.
+  f.view->ZoomAt(0.25, 4, 3);
+  f.view->OnScroll();
+  ColdScene(f);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), 0);
+  // One more object: at the limit.
+  f.document->GetCurrentPage()->GetRoot()->AddChild(vrimtest::NewRectShape(10, 10, 20, 20));
+  ColdScene(f);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), 1);
+  // A pattern fill is set to its place while it is drawn: one thread.
+  f.document->GetCurrentPage()->GetRoot()->GetChild(0)->m_nFillType = 2;
+  ColdScene(f);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), 1);
+  f.document->GetCurrentPage()->GetRoot()->GetChild(0)->m_nFillType = 1;
+  ColdScene(f);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), 2);
+  // One thread asked for.
+  f.view->SetSceneBandWorkers(1);
+  ColdScene(f);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), 2);
+  EXPECT_EQ(f.view->GetSceneBandWorkers(), 1);
+}
 
 }  // namespace mat_drawing_test
