@@ -14,7 +14,9 @@
 //   visible in the layout, as a text naming the set and the choice ("help:text", "help:html");
 //   controls of one set with different choices are never compared;
 // - "stepper": an edit field that the code gives spin arrows beside its right edge; the arrows
-//   need room there like any control.
+//   need room there like any control;
+// - "background": a view that paints the background beneath the controls it wholly holds (it
+//   frames them as a group box does).
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -83,6 +85,9 @@ constexpr const char* kAlternateProperty = "alternate";
 
 // The dynamic property that marks edit fields that the code gives spin arrows.
 constexpr const char* kStepperProperty = "stepper";
+
+// The dynamic property that marks a view painting the background beneath other controls.
+constexpr const char* kBackgroundProperty = "background";
 
 // Where the code puts the spin arrows of a field: 3 pixels right of it, centred on it, at their
 // natural size.
@@ -298,10 +303,12 @@ private:
     return true;
   }
 
-  // A group box beneath a control that it wholly holds draws its frame around that control.
+  // A group box (or a background view) beneath a control that it wholly holds draws its frame
+  // around that control.
   static bool Frames(const QWidget* box, const QRect& boxFrame, const QWidget* control, const QRect& controlFrame)
   {
-    if (qobject_cast<const QGroupBox*>(box) == nullptr || !boxFrame.contains(controlFrame) ||
+    const bool framing = qobject_cast<const QGroupBox*>(box) != nullptr || box->property(kBackgroundProperty).toBool();
+    if (!framing || !boxFrame.contains(controlFrame) ||
         box->parentWidget() != control->parentWidget())
       return false;
     const QObjectList& stacking = box->parentWidget()->children();
@@ -609,6 +616,23 @@ TEST_F(LayoutOverlapChecker, ControlsInsideOthersHiddenControlsAndAlternatesAreN
       Widget("QLineEdit", "m_editInside", 10, 30, 100, 24) + Widget("QLineEdit", "m_editNext", 100, 30, 100, 24))));
   ASSERT_EQ(inside.problems.size(), 1u);
   EXPECT_NE(inside.problems[0].find("m_editNext"), std::string::npos);
+}
+
+TEST_F(LayoutOverlapChecker, ABackgroundViewBeneathControlsFramesThem)
+{
+  const std::string background = "<property name=\"background\" stdset=\"0\"><bool>true</bool></property>";
+  // Beneath the controls it holds, a marked view frames them.
+  EXPECT_TRUE(Check(Layout(Widget("QWidget", "m_back", 0, 0, 400, 300, background) +
+                           Widget("QLineEdit", "m_editName", 20, 20, 100, 24)))
+                  .problems.empty());
+  // Unmarked, or above the control, it overlaps it.
+  EXPECT_EQ(Check(Layout(Widget("QWidget", "m_back", 0, 0, 400, 300) + Widget("QLineEdit", "m_editName", 20, 20, 100, 24)))
+                .problems.size(),
+            1u);
+  EXPECT_EQ(Check(Layout(Widget("QLineEdit", "m_editName", 20, 20, 100, 24) +
+                         Widget("QWidget", "m_back", 0, 0, 400, 300, background)))
+                .problems.size(),
+            1u);
 }
 
 TEST_F(LayoutOverlapChecker, EveryPageOfATabViewIsCheckedAlone)
