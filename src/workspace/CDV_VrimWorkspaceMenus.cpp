@@ -23,6 +23,7 @@
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 
@@ -160,6 +161,8 @@ const char* const kUnbuiltCommands[] = {
     "mLyf", "mLyd", "mLyc", "mLyp", "mLsw",  // the layers panel's commands
     "mLhd", "mLvt", "mLlk", "mLun", "mLlt",
     "mLEa", "mLCa",
+    "mLCc", "mLEc", "mLyh", "mLyk", "mLmu",  // the layer list's own buttons and context menu
+    "mLmd", "mLxE",
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mOBg",                                  // the stencil bridge window
@@ -185,6 +188,9 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
+    // The font preview and Send to Layer windows come from the application's text windows.
+    {"mFPv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
+    {"mLyv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
