@@ -547,6 +547,9 @@ public:
   void OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers) override;
   void OnWheelZoom(int direction) override;
   bool OnKeyPressed(uint32_t character, uint64_t modifiers) override;
+  // Forward delete (the key and the "mOxx" command): the current tool deletes what it has chosen
+  // (objects, nodes, characters); false without a tool or when the tool took nothing.
+  bool OnForwardDelete();
   void OnKeyChar(const CDV_KeyEvent& event) override;
   void OnKeyReleased(const CDV_KeyEvent& event) override;
   void OnModifiersChanged(uint64_t modifiers) override;

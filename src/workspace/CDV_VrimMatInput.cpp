@@ -333,6 +333,11 @@ void CDV_VrimControlMatUI::NudgeSelection(int direction)
 
 // ------------------------------------------------------------------ keys
 
+bool CDV_VrimControlMatUI::OnForwardDelete()
+{
+  return m_pCurrentTool != nullptr && m_pCurrentTool->OnForwardDeleteKey();
+}
+
 bool CDV_VrimControlMatUI::OnKeyPressed(uint32_t character, uint64_t modifiers)
 {
   CDV_VrimToolUI* tool = m_pCurrentTool;
@@ -340,7 +345,7 @@ bool CDV_VrimControlMatUI::OnKeyPressed(uint32_t character, uint64_t modifiers)
     case kDV_KeyEnter: if (tool) tool->OnEnterKey(); return true;
     case kDV_KeyReturn: if (tool) tool->OnReturnKey(); return true;
     case kDV_KeyEscape: if (tool) tool->OnEscapeKey(); return true;
-    case kDV_KeyForwardDelete: if (tool) tool->OnForwardDeleteKey(); return true;
+    case kDV_KeyForwardDelete: OnForwardDelete(); return true;
     case kDV_KeyDelete: if (tool) tool->OnDeleteKey(); return true;
     case kDV_KeyTab:
     case kDV_KeyBackTab: return tool ? tool->OnTabKey(modifiers) : false;

@@ -26,7 +26,6 @@
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimToolsUI.h"
-#include "workspace/CDV_VrimToolUI.h"
 #include "document/CDV_VrimSelection.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesParentView.h"
@@ -239,11 +238,7 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   // Forward delete: the current tool deletes what it has chosen (objects, nodes, characters).
   if (code == DV_FourCC("mOxx"))
-  {
-    CDV_VrimControlMatUI* view = GetMatView();
-    CDV_VrimToolUI* tool = view != nullptr ? view->GetCurrentTool() : nullptr;
-    return tool != nullptr && tool->OnForwardDeleteKey();
-  }
+    return HasWhatCommandNeeds(code) && GetMatView() != nullptr && GetMatView()->OnForwardDelete();
   // The page bar's "+" adds a page as Page > New Page does.
   if (code == DV_FourCC("bPgm"))
     return GetDocument() != nullptr && (OnNewPage(), true);

@@ -450,8 +450,9 @@ std::vector<int64_t> CDV_VrimWorkspaceUI::GetSharedCommandCodes()
 
 bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
 {
-  // The lattice and rhinestone windows work on the selection.
-  if (code == DV_FourCC("mOLt") || code == DV_FourCC("mOrh") || code == DV_FourCC("mOrR"))
+  // The lattice and rhinestone windows work on the selection; forward delete deletes in it
+  // (objects, nodes or characters of the selected objects).
+  if (code == DV_FourCC("mOLt") || code == DV_FourCC("mOrh") || code == DV_FourCC("mOrR") || code == DV_FourCC("mOxx"))
     return GetSelectedCount() != 0;
   // Send to Layer moves the selection to another page.
   if (code == DV_FourCC("mLyv"))

@@ -743,6 +743,18 @@ TEST_F(MainMenuTest, NoCommandOfTheTablesIsTakenAndDoesNothing)
   EXPECT_GT(taken, 150u);
 }
 
+TEST_F(MainMenuTest, ForwardDeleteHandsTheDeletionToTheCurrentTool)
+{
+  // The select tool deletes the two selected squares as one step; with nothing selected the
+  // code is not taken.
+  m_matView.SetTool(kDV_ToolArrow, true);
+  EXPECT_EQ(Observe("mOxx"), "undo step, objects, selection");
+  EXPECT_TRUE(m_bHandled);
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(Observe("mOxx"), "nothing");
+  EXPECT_FALSE(m_bHandled);
+}
+
 TEST_F(MainMenuTest, TheApplicationsWindowsTurnTheirItemsOn)
 {
   // Off while the application has not installed the window a command opens; on once it has.
