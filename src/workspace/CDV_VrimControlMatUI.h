@@ -123,6 +123,9 @@ public:
   // when something changed; true when objects were deleted.
   virtual bool DeleteSelectedObjects();
   bool DeleteSelection() { return DeleteSelectedObjects(); }
+  // The selected objects deleted as one step, then the selection, the mat and the layers shown
+  // anew (the tools' forward delete).
+  virtual void DeleteSelectedAndRefresh();
   // Adds a new object to the current page as one undo step (4009) and makes it the selection;
   // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
   // page or object; a refused object is deleted unless a copy was asked for.

@@ -62,10 +62,7 @@ bool CDV_VrimToolUI::OnForwardDeleteKey()
   CDV_VrimMatOwner* workspace = GetWorkspace();
   if (!workspace)
     return true;
-  workspace->DeleteSelectedObjects();
-  workspace->OnSelectionChanged();
-  workspace->RedrawMat(0);
-  workspace->RefreshLayers(0);
+  workspace->DeleteSelectedAndRefresh();
   return true;
 }
 
@@ -162,6 +159,14 @@ void InstallToolHooks()
 }
 
 // ------------------------------------------------------------------ workspace services
+
+void CDV_VrimMatOwner::DeleteSelectedAndRefresh()
+{
+  DeleteSelectedObjects();
+  OnSelectionChanged();
+  RedrawMat(0);
+  RefreshLayers(0);
+}
 
 bool CDV_VrimMatOwner::DeleteSelectedObjects()
 {

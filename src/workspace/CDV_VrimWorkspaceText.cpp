@@ -211,6 +211,17 @@ bool CDV_VrimWorkspaceUI::DeleteSelectedObjects()
   return true;
 }
 
+void CDV_VrimWorkspaceUI::DeleteSelectedAndRefresh()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return;
+  DeleteSelectedObjects();
+  OnSelectionChanged(page->GetSelection(), 0);
+  RedrawMat(0);
+  RefreshLayers(0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Font lists
 // ---------------------------------------------------------------------------------------------

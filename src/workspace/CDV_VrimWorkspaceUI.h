@@ -535,6 +535,9 @@ public:
   virtual bool SetEditedText(const char* text);
   virtual bool DeleteTextCharacter(int64_t direction);
   virtual bool DeleteSelectedObjects();
+  // Needs a current page: the selected objects deleted as one step, then the selection change
+  // told (OnSelectionChanged), the mat redrawn and the layers refreshed.
+  void DeleteSelectedAndRefresh();
   virtual int64_t ApplyFont(const char* fontName, int64_t index, int64_t flags);
   virtual void SetTextStyleFont(const char* fontName);
   // The font lists' entry points; a negative answer when the list did not change.

@@ -755,6 +755,21 @@ TEST_F(MainMenuTest, ForwardDeleteHandsTheDeletionToTheCurrentTool)
   EXPECT_FALSE(m_bHandled);
 }
 
+TEST_F(MainMenuTest, DeletingTheSelectionIsOneStepAndShowsTheEmptySelection)
+{
+  const int64_t steps = m_pDocument->m_pUndoManager->GetCount();
+  const size_t redraws = m_Workspace.m_vRedraws.size();
+  m_Workspace.DeleteSelectedAndRefresh();
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), steps + 1);
+  EXPECT_TRUE(m_pPage->GetSelection()->IsEmpty());
+  ASSERT_GT(m_Workspace.m_vRedraws.size(), redraws);
+  EXPECT_EQ(m_Workspace.m_vRedraws.back(), 0);
+  // The undo step brings both squares back.
+  m_Workspace.OnCommand(CodeOf("undV"));
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 3);
+}
+
 TEST_F(MainMenuTest, TheApplicationsWindowsTurnTheirItemsOn)
 {
   // Off while the application has not installed the window a command opens; on once it has.
