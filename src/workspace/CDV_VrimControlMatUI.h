@@ -126,6 +126,10 @@ public:
   // The selected objects deleted as one step, then the selection, the mat and the layers shown
   // anew (the tools' forward delete).
   virtual void DeleteSelectedAndRefresh();
+  // The neighbour of the first selected object becomes the selection (direction 1 or more the
+  // entry before it in its parent, less the entry after it); when one was chosen the selection,
+  // the mat and the layers show it. False without a page.
+  virtual bool SelectObjectsBy(int direction);
   // Adds a new object to the current page as one undo step (4009) and makes it the selection;
   // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
   // page or object; a refused object is deleted unless a copy was asked for.

@@ -160,6 +160,21 @@ void InstallToolHooks()
 
 // ------------------------------------------------------------------ workspace services
 
+bool CDV_VrimMatOwner::SelectObjectsBy(int direction)
+{
+  CDV_VrimPage* page = GetMatPage();
+  if (page == nullptr)
+    return false;
+  // With nothing selected nothing is chosen.
+  if (page->GetSelection() != nullptr && !page->GetSelection()->IsEmpty() && page->SelectNextObject(direction, 0) != nullptr)
+  {
+    OnSelectionChanged();
+    RedrawMat(0);
+    RefreshLayers(0);
+  }
+  return true;
+}
+
 void CDV_VrimMatOwner::DeleteSelectedAndRefresh()
 {
   DeleteSelectedObjects();

@@ -578,13 +578,9 @@ bool CDV_VrimToolUI_Arrow::OnDoubleClick(int64_t, int64_t, uint64_t, double fx, 
 
 bool CDV_VrimToolUI_Arrow::OnTabKey(uint64_t modifiers)
 {
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page)
-    return true;
-  page->SelectNextObject(ShiftHeld(m_pMatView, modifiers) ? 1 : -1, 0);
-  m_pMatView->Redraw(0);
+  // Tab steps to the next object, Shift-Tab to the one before.
   if (CDV_VrimMatOwner* workspace = GetWorkspace())
-    workspace->OnSelectionChanged();
+    workspace->SelectObjectsBy(ShiftHeld(m_pMatView, modifiers) ? 1 : -1);
   return true;
 }
 

@@ -125,6 +125,11 @@ bool CDV_VrimWorkspaceMatOwner::DeleteSelectedObjects()
   return m_pWorkspace ? m_pWorkspace->DeleteSelectedObjects() : CDV_VrimMatOwner::DeleteSelectedObjects();
 }
 
+bool CDV_VrimWorkspaceMatOwner::SelectObjectsBy(int direction)
+{
+  return m_pWorkspace != nullptr ? m_pWorkspace->SelectObjectsBy(direction) : CDV_VrimMatOwner::SelectObjectsBy(direction);
+}
+
 void CDV_VrimWorkspaceMatOwner::DeleteSelectedAndRefresh()
 {
   if (m_pWorkspace != nullptr)

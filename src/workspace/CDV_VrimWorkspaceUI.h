@@ -538,6 +538,10 @@ public:
   // Needs a current page: the selected objects deleted as one step, then the selection change
   // told (OnSelectionChanged), the mat redrawn and the layers refreshed.
   void DeleteSelectedAndRefresh();
+  // The page's neighbour selection (direction 1 or more: the entry before the first selected
+  // object in its parent, less: the entry after it); when an object was chosen the selection
+  // change is told, the mat redrawn and the layers refreshed. False without a document or page.
+  bool SelectObjectsBy(int64_t direction);
   virtual int64_t ApplyFont(const char* fontName, int64_t index, int64_t flags);
   virtual void SetTextStyleFont(const char* fontName);
   // The font lists' entry points; a negative answer when the list did not change.

@@ -770,6 +770,30 @@ TEST_F(MainMenuTest, DeletingTheSelectionIsOneStepAndShowsTheEmptySelection)
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 3);
 }
 
+TEST_F(MainMenuTest, TabStepsTheSelectionToTheNeighbourObject)
+{
+  // The page holds squares A, B (both selected, A first) and C; a step starts from A.
+  CDV_VrimObject* a = m_pPage->GetRoot()->GetChild(0);
+  CDV_VrimObject* b = m_pPage->GetRoot()->GetChild(1);
+  CDV_VrimObject* c = m_pPage->GetRoot()->GetChild(2);
+  const size_t redraws = m_Workspace.m_vRedraws.size();
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));  // the entry after A
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{b});
+  EXPECT_GT(m_Workspace.m_vRedraws.size(), redraws);
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{c});
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));  // round to the first
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{a});
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(1));  // the entry before A: round to the last
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{c});
+  // With nothing selected nothing is chosen; without a document nothing runs.
+  m_pPage->GetSelection()->DeselectAll();
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(1));
+  EXPECT_TRUE(SelectedObjects().empty());
+  CloseDocuments();
+  EXPECT_FALSE(m_Workspace.SelectObjectsBy(1));
+}
+
 TEST_F(MainMenuTest, TheApplicationsWindowsTurnTheirItemsOn)
 {
   // Off while the application has not installed the window a command opens; on once it has.
