@@ -112,6 +112,9 @@ public:
   virtual void OnSelectionChanged() {}
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
   virtual void SetStatusText(const std::string& text) { (void)text; }
+  // The pointer's position in the display unit, written " x, y" with two decimals into the status
+  // text.
+  void ShowStatusCoordinates(double x, double y);
   virtual void OnMatKeyReleased() {}
   // The zoom tools changed the document's zoom: the footer shows the new value.
   virtual void RefreshZoomDisplay() {}

@@ -437,7 +437,15 @@ void CDV_VrimControlMatUI::OnMouseMove(int64_t x, int64_t y, uint64_t modifiers)
 {
   m_nPointerX = x, m_nPointerY = y;
   CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pCurrentTool || m_bOutputPreview)
+  if (!page)
+    return;
+  // The status bar follows the pointer in the display unit.
+  if (m_pOwner) {
+    double gx = 0, gy = 0;
+    ViewToDesign(gx, gy, static_cast<double>(x + m_nHotX), static_cast<double>(y + m_nHotY));
+    m_pOwner->ShowStatusCoordinates(gx * GetUnitFactor(), gy * GetUnitFactor());
+  }
+  if (!m_pCurrentTool || m_bOutputPreview)
     return;
   if (m_nGuideDrag != 0) {
     CDV_VrimGuidelineSet* set = page->GetGuidelines() ? &page->GetGuidelines()->GetGuidelineSet() : nullptr;

@@ -1,5 +1,6 @@
 #include "workspace/CDV_VrimToolUI.h"
 
+#include <cstdio>
 #include <map>
 
 #include "document/CDV_VrimDocument.h"
@@ -159,6 +160,13 @@ void InstallToolHooks()
 }
 
 // ------------------------------------------------------------------ workspace services
+
+void CDV_VrimMatOwner::ShowStatusCoordinates(double x, double y)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, " %.2f, %.2f", x, y);
+  SetStatusText(text);
+}
 
 bool CDV_VrimMatOwner::SelectObjectsBy(int direction)
 {

@@ -358,11 +358,9 @@ void CDV_VrimToolUI_Arrow::BandStep(double x, double y)
   const DV_RECT band{static_cast<int64_t>(std::min(ax, bx)), static_cast<int64_t>(std::min(ay, by)),
                      static_cast<int64_t>(std::max(ax, bx)), static_cast<int64_t>(std::max(ay, by))};
   DrawBand(band);
-  char text[64];
   const double f = m_pMatView->GetUnitFactor();
-  std::snprintf(text, sizeof text, " %.2f, %.2f", x * f, y * f);
   if (CDV_VrimMatOwner* workspace = GetWorkspace())
-    workspace->SetStatusText(text);
+    workspace->ShowStatusCoordinates(x * f, y * f);
 }
 
 void CDV_VrimToolUI_Arrow::DrawBand(const DV_RECT& band)
