@@ -2,9 +2,8 @@
 // guideline drags, the live-transform arithmetic and the output preview.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include <cmath>
+#include <cstdio>
 
 #include "MatViewTestSupport.h"
 #include "document/ObjectTestShapes.h"
