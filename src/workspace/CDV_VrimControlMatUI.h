@@ -120,6 +120,9 @@ public:
   virtual void OnSelectionChanged() {}
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
   virtual void SetStatusText(const std::string& text) { (void)text; }
+  // The pointer's position in the display unit, written " x, y" with two decimals into the status
+  // text.
+  void ShowStatusCoordinates(double x, double y);
   virtual void OnMatKeyReleased() {}
   // The zoom tools changed the document's zoom: the footer shows the new value.
   virtual void RefreshZoomDisplay() {}
@@ -131,6 +134,13 @@ public:
   // when something changed; true when objects were deleted.
   virtual bool DeleteSelectedObjects();
   bool DeleteSelection() { return DeleteSelectedObjects(); }
+  // The selected objects deleted as one step, then the selection, the mat and the layers shown
+  // anew (the tools' forward delete).
+  virtual void DeleteSelectedAndRefresh();
+  // The neighbour of the first selected object becomes the selection (direction 1 or more the
+  // entry before it in its parent, less the entry after it); when one was chosen the selection,
+  // the mat and the layers show it. False without a page.
+  virtual bool SelectObjectsBy(int direction);
   // Adds a new object to the current page as one undo step (4009) and makes it the selection;
   // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
   // page or object; a refused object is deleted unless a copy was asked for.
@@ -563,6 +573,9 @@ public:
   void OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers) override;
   void OnWheelZoom(int direction) override;
   bool OnKeyPressed(uint32_t character, uint64_t modifiers) override;
+  // Forward delete (the key and the "mOxx" command): the current tool deletes what it has chosen
+  // (objects, nodes, characters); false without a tool or when the tool took nothing.
+  bool OnForwardDelete();
   void OnKeyChar(const CDV_KeyEvent& event) override;
   void OnKeyReleased(const CDV_KeyEvent& event) override;
   void OnModifiersChanged(uint64_t modifiers) override;

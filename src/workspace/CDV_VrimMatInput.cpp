@@ -333,6 +333,11 @@ void CDV_VrimControlMatUI::NudgeSelection(int direction)
 
 // ------------------------------------------------------------------ keys
 
+bool CDV_VrimControlMatUI::OnForwardDelete()
+{
+  return m_pCurrentTool != nullptr && m_pCurrentTool->OnForwardDeleteKey();
+}
+
 bool CDV_VrimControlMatUI::OnKeyPressed(uint32_t character, uint64_t modifiers)
 {
   CDV_VrimToolUI* tool = m_pCurrentTool;
@@ -340,7 +345,7 @@ bool CDV_VrimControlMatUI::OnKeyPressed(uint32_t character, uint64_t modifiers)
     case kDV_KeyEnter: if (tool) tool->OnEnterKey(); return true;
     case kDV_KeyReturn: if (tool) tool->OnReturnKey(); return true;
     case kDV_KeyEscape: if (tool) tool->OnEscapeKey(); return true;
-    case kDV_KeyForwardDelete: if (tool) tool->OnForwardDeleteKey(); return true;
+    case kDV_KeyForwardDelete: OnForwardDelete(); return true;
     case kDV_KeyDelete: if (tool) tool->OnDeleteKey(); return true;
     case kDV_KeyTab:
     case kDV_KeyBackTab: return tool ? tool->OnTabKey(modifiers) : false;
@@ -432,7 +437,15 @@ void CDV_VrimControlMatUI::OnMouseMove(int64_t x, int64_t y, uint64_t modifiers)
 {
   m_nPointerX = x, m_nPointerY = y;
   CDV_VrimPage* page = GetCurrentPage();
-  if (!page || !m_pCurrentTool || m_bOutputPreview)
+  if (!page)
+    return;
+  // The status bar follows the pointer in the display unit.
+  if (m_pOwner) {
+    double gx = 0, gy = 0;
+    ViewToDesign(gx, gy, static_cast<double>(x + m_nHotX), static_cast<double>(y + m_nHotY));
+    m_pOwner->ShowStatusCoordinates(gx * GetUnitFactor(), gy * GetUnitFactor());
+  }
+  if (!m_pCurrentTool || m_bOutputPreview)
     return;
   if (m_nGuideDrag != 0) {
     CDV_VrimGuidelineSet* set = page->GetGuidelines() ? &page->GetGuidelines()->GetGuidelineSet() : nullptr;

@@ -29,12 +29,27 @@ uint32_t CDV_VrimPreviewOptionsDialog4::GetSwatchColor(size_t index)
   return index < 4 ? kSwatchColors[index] : 0;
 }
 
+CDV_ControlCheckBox& CDV_VrimPreviewOptionsDialog4::SwitchAt(size_t index)
+{
+  CDV_ControlCheckBox* const switches[] = {&m_checkShowRegMarks, &m_checkShowPrintMargins, &m_checkShowPenColors,
+                                           &m_checkShowNodes,    &m_checkShowCutLines,     &m_checkShowDrawLines,
+                                           &m_checkShowScoreLines, &m_checkShowPrintables};
+  return *switches[index < 8 ? index : 0];
+}
+
+CDV_ControlImage& CDV_VrimPreviewOptionsDialog4::SwatchAt(size_t index)
+{
+  CDV_ControlImage* const swatches[] = {&m_controlColorCutLines, &m_controlColorDrawLines, &m_controlColorScoreLines,
+                                        &m_controlColorPrintables};
+  return *swatches[index < 4 ? index : 0];
+}
+
 bool CDV_VrimPreviewOptionsDialog4::AttachControls()
 {
   for (size_t i = 0; i < 8; ++i)
-    AttachControl(kDV_PreviewSwitches[i].tag, &m_checks[i]);
+    AttachControl(kDV_PreviewSwitches[i].tag, &SwitchAt(i));
   for (size_t i = 0; i < 4; ++i)
-    AttachControl(kSwatchTags[i], &m_swatches[i]);
+    AttachControl(kSwatchTags[i], &SwatchAt(i));
   return true;
 }
 
@@ -44,7 +59,7 @@ bool CDV_VrimPreviewOptionsDialog4::InitControls()
   {
     CDV_Color color;
     color.SetFromRgbValue(kSwatchColors[i]);
-    m_swatches[i].SetBitmap(color);
+    SwatchAt(i).SetBitmap(color);
   }
   return true;
 }
@@ -52,13 +67,13 @@ bool CDV_VrimPreviewOptionsDialog4::InitControls()
 void CDV_VrimPreviewOptionsDialog4::DataToControls()
 {
   for (size_t i = 0; i < 8; ++i)
-    m_checks[i].SetCheck(ApplicationSettings().GetBool(kDV_PreviewSwitches[i].setting), false);
+    SwitchAt(i).SetCheck(ApplicationSettings().GetBool(kDV_PreviewSwitches[i].setting), false);
 }
 
 bool CDV_VrimPreviewOptionsDialog4::ControlsToData()
 {
   for (size_t i = 0; i < 8; ++i)
-    ApplicationSettings().SetBool(kDV_PreviewSwitches[i].setting, m_checks[i].GetCheck() != 0);
+    ApplicationSettings().SetBool(kDV_PreviewSwitches[i].setting, SwitchAt(i).GetCheck() != 0);
   return true;
 }
 
@@ -77,7 +92,7 @@ int64_t CDV_VrimPreviewOptionsDialog4::OnCommand(int64_t id, int64_t* result)
   {
     if (kDV_PreviewSwitches[i].tag != id)
       continue;
-    ApplicationSettings().SetBool(kDV_PreviewSwitches[i].setting, m_checks[i].GetCheck() != 0);
+    ApplicationSettings().SetBool(kDV_PreviewSwitches[i].setting, SwitchAt(i).GetCheck() != 0);
     if (m_pWorkspace != nullptr)
     {
       const uint64_t flags = m_pWorkspace->GetPreviewFlags();

@@ -4,6 +4,7 @@
 // mat at once. OK leaves the preview through the workspace.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "ui/CDV_ControlCheckBox.h"
@@ -62,8 +63,24 @@ public:
   // The swatch colours of the cut, draw, score and print switches (packed 0x00BBGGRR).
   static uint32_t GetSwatchColor(size_t index);
 
-  CDV_ControlCheckBox m_checks[8];
-  CDV_ControlImage m_swatches[4];
+  // The switch of entry i of kDV_PreviewSwitches, and the swatch i (cut, draw, score, print).
+  CDV_ControlCheckBox& SwitchAt(size_t index);
+  CDV_ControlImage& SwatchAt(size_t index);
+
+  // The switches, in the order of kDV_PreviewSwitches.
+  CDV_ControlCheckBox m_checkShowRegMarks;
+  CDV_ControlCheckBox m_checkShowPrintMargins;
+  CDV_ControlCheckBox m_checkShowPenColors;
+  CDV_ControlCheckBox m_checkShowNodes;
+  CDV_ControlCheckBox m_checkShowCutLines;
+  CDV_ControlCheckBox m_checkShowDrawLines;
+  CDV_ControlCheckBox m_checkShowScoreLines;
+  CDV_ControlCheckBox m_checkShowPrintables;
+  // The colour swatches beside the cut, draw, score and print switches.
+  CDV_ControlImage m_controlColorCutLines;
+  CDV_ControlImage m_controlColorDrawLines;
+  CDV_ControlImage m_controlColorScoreLines;
+  CDV_ControlImage m_controlColorPrintables;
 
 private:
   CDV_VrimWorkspaceUI* m_pWorkspace;

@@ -36,11 +36,16 @@ CDV_VrimStatusBarUI::CDV_VrimStatusBarUI(CDV_VrimWorkspaceUI* workspace) : m_pWo
 
 CDV_VrimStatusBarUI::~CDV_VrimStatusBarUI() = default;
 
+CDV_ControlStaticText& CDV_VrimStatusBarUI::StatusField(int index)
+{
+  return index == 2 ? m_staticStatus3 : (index == 1 ? m_staticStatus2 : m_staticStatus1);
+}
+
 bool CDV_VrimStatusBarUI::AttachControls()
 {
-  AttachControl(DV_FourCC("sSt1"), &m_Texts[0]);
-  AttachControl(DV_FourCC("sSt2"), &m_Texts[1]);
-  AttachControl(DV_FourCC("mZmm"), &m_ZoomBox);
+  AttachControl(DV_FourCC("sSt1"), &m_staticStatus1);
+  AttachControl(DV_FourCC("sSt2"), &m_staticStatus2);
+  AttachControl(DV_FourCC("mZmm"), &m_comboZoom);
   AttachControl(DV_FourCC("stZm"), &m_Stepper);
   return true;
 }
@@ -48,9 +53,9 @@ bool CDV_VrimStatusBarUI::AttachControls()
 bool CDV_VrimStatusBarUI::InitControls()
 {
   const CDV_String fit(kFitTextId);
-  m_ZoomBox.AddItem(fit.GetBuffer());
+  m_comboZoom.AddItem(fit.GetBuffer());
   for (const char* preset : kZoomPresets)
-    m_ZoomBox.AddItem(preset);
+    m_comboZoom.AddItem(preset);
   SetZoomText(CurrentZoom());
   SetText(0, "");
   SetText(1, "");
@@ -157,7 +162,7 @@ bool CDV_VrimStatusBarUI::ZoomToTypedText(const char* text)
 
 void CDV_VrimStatusBarUI::SetZoomText(double zoom)
 {
-  m_ZoomBox.SetText(ZoomText(zoom).GetBuffer());
+  m_comboZoom.SetText(ZoomText(zoom).GetBuffer());
 }
 
 int64_t CDV_VrimStatusBarUI::OnCommand(int64_t id, int64_t* result)
@@ -166,7 +171,7 @@ int64_t CDV_VrimStatusBarUI::OnCommand(int64_t id, int64_t* result)
     return 1;
   if (id != DV_FourCC("mZmm"))
     return 0;
-  ChooseZoomItem(m_ZoomBox.GetSelectedIndex());
+  ChooseZoomItem(m_comboZoom.GetSelectedIndex());
   return 1;
 }
 
@@ -181,10 +186,10 @@ int64_t CDV_VrimStatusBarUI::OnStepper(int64_t id, int64_t step)
 int64_t CDV_VrimStatusBarUI::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
 {
   (void)focused;
-  if (edited == nullptr || edited != m_ZoomBox.GetNativePeer())
+  if (edited == nullptr || edited != m_comboZoom.GetNativePeer())
     return 0;
   CDV_String text;
-  m_ZoomBox.GetText(text);
+  m_comboZoom.GetText(text);
   ZoomToTypedText(text.GetBuffer());
   return 1;
 }
@@ -194,7 +199,7 @@ void CDV_VrimStatusBarUI::SetText(int index, const char* text)
   if (index < 0 || index > 2)
     return;
   m_SavedTexts[index] = CDV_String(text != nullptr ? text : "");
-  m_Texts[index].SetNativeText(m_SavedTexts[index].GetBuffer(), true);
+  StatusField(index).SetNativeText(m_SavedTexts[index].GetBuffer(), true);
 }
 
 void CDV_VrimStatusBarUI::SetTextAt(int index, const char* text)
@@ -236,7 +241,7 @@ void CDV_VrimStatusBarUI::RefreshText(int index)
 {
   if (index < 0 || index > 2)
     return;
-  m_Texts[index].SetNativeText(m_SavedTexts[index].GetBuffer(), true);
+  StatusField(index).SetNativeText(m_SavedTexts[index].GetBuffer(), true);
 }
 
 const CDV_String& CDV_VrimStatusBarUI::GetText(int index) const

@@ -79,15 +79,20 @@ public:
   void RefreshText(int index);
   const CDV_String& GetText(int index) const;
 
-  CDV_ControlComboBox& GetZoomBox() { return m_ZoomBox; }
+  CDV_ControlComboBox& GetZoomBox() { return m_comboZoom; }
 
 private:
   double CurrentZoom() const;
   void ApplyZoom(double zoom);
 
-  CDV_ControlStaticText m_Texts[3];
+  // The text field 0, 1 or 2.
+  CDV_ControlStaticText& StatusField(int index);
+
+  CDV_ControlStaticText m_staticStatus1;
+  CDV_ControlStaticText m_staticStatus2;
+  CDV_ControlStaticText m_staticStatus3;
   CDV_ControlLittleArrows m_Stepper;
-  CDV_ControlComboBox m_ZoomBox;
+  CDV_ControlComboBox m_comboZoom;
   CDV_String m_SavedTexts[3];
   CDV_VrimWorkspaceUI* m_pWorkspace;
 };

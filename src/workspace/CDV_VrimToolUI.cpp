@@ -1,5 +1,6 @@
 #include "workspace/CDV_VrimToolUI.h"
 
+#include <cstdio>
 #include <map>
 
 #include "document/CDV_VrimDocument.h"
@@ -62,10 +63,7 @@ bool CDV_VrimToolUI::OnForwardDeleteKey()
   CDV_VrimMatOwner* workspace = GetWorkspace();
   if (!workspace)
     return true;
-  workspace->DeleteSelectedObjects();
-  workspace->OnSelectionChanged();
-  workspace->RedrawMat(0);
-  workspace->RefreshLayers(0);
+  workspace->DeleteSelectedAndRefresh();
   return true;
 }
 
@@ -162,6 +160,36 @@ void InstallToolHooks()
 }
 
 // ------------------------------------------------------------------ workspace services
+
+void CDV_VrimMatOwner::ShowStatusCoordinates(double x, double y)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, " %.2f, %.2f", x, y);
+  SetStatusText(text);
+}
+
+bool CDV_VrimMatOwner::SelectObjectsBy(int direction)
+{
+  CDV_VrimPage* page = GetMatPage();
+  if (page == nullptr)
+    return false;
+  // With nothing selected nothing is chosen.
+  if (page->GetSelection() != nullptr && !page->GetSelection()->IsEmpty() && page->SelectNextObject(direction, 0) != nullptr)
+  {
+    OnSelectionChanged();
+    RedrawMat(0);
+    RefreshLayers(0);
+  }
+  return true;
+}
+
+void CDV_VrimMatOwner::DeleteSelectedAndRefresh()
+{
+  DeleteSelectedObjects();
+  OnSelectionChanged();
+  RedrawMat(0);
+  RefreshLayers(0);
+}
 
 bool CDV_VrimMatOwner::DeleteSelectedObjects()
 {

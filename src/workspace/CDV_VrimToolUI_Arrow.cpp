@@ -358,11 +358,9 @@ void CDV_VrimToolUI_Arrow::BandStep(double x, double y)
   const DV_RECT band{static_cast<int64_t>(std::min(ax, bx)), static_cast<int64_t>(std::min(ay, by)),
                      static_cast<int64_t>(std::max(ax, bx)), static_cast<int64_t>(std::max(ay, by))};
   DrawBand(band);
-  char text[64];
   const double f = m_pMatView->GetUnitFactor();
-  std::snprintf(text, sizeof text, " %.2f, %.2f", x * f, y * f);
   if (CDV_VrimMatOwner* workspace = GetWorkspace())
-    workspace->SetStatusText(text);
+    workspace->ShowStatusCoordinates(x * f, y * f);
 }
 
 void CDV_VrimToolUI_Arrow::DrawBand(const DV_RECT& band)
@@ -578,13 +576,9 @@ bool CDV_VrimToolUI_Arrow::OnDoubleClick(int64_t, int64_t, uint64_t, double fx, 
 
 bool CDV_VrimToolUI_Arrow::OnTabKey(uint64_t modifiers)
 {
-  CDV_VrimPage* page = GetCurrentPage();
-  if (!page)
-    return true;
-  page->SelectNextObject(ShiftHeld(m_pMatView, modifiers) ? 1 : -1, 0);
-  m_pMatView->Redraw(0);
+  // Tab steps to the next object, Shift-Tab to the one before.
   if (CDV_VrimMatOwner* workspace = GetWorkspace())
-    workspace->OnSelectionChanged();
+    workspace->SelectObjectsBy(ShiftHeld(m_pMatView, modifiers) ? 1 : -1);
   return true;
 }
 

@@ -69,10 +69,8 @@ void ShowPointerPosition(CDV_VrimControlMatUI* view, CDV_VrimMatOwner* owner, do
 {
   if (!owner)
     return;
-  char text[64];
   const double f = view->GetDisplayUnitFactor();
-  std::snprintf(text, sizeof text, " %.2f, %.2f", x * f, y * f);
-  owner->SetStatusText(text);
+  owner->ShowStatusCoordinates(x * f, y * f);
 }
 
 void SnapLineTo45(double sx, double sy, double& px, double& py)

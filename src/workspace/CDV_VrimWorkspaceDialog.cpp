@@ -169,6 +169,11 @@ bool CDV_VrimWorkspaceDialog::ChooseCutterItem(int64_t code)
   return index >= 0 && index < GetCutterMenuCount();
 }
 
+std::vector<int64_t> CDV_VrimWorkspaceDialog::GetPlatformCodes()
+{
+  return std::vector<int64_t>(std::begin(kPlatformCodes), std::end(kPlatformCodes));
+}
+
 bool CDV_VrimWorkspaceDialog::IsPlatformCommand(int64_t code)
 {
   for (int64_t known : kPlatformCodes)
@@ -196,171 +201,133 @@ uint32_t CDV_VrimWorkspaceDialog::NodeTypeOfCommand(int64_t code)
 
 bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
 {
+  // A code is handled only when its work runs: a code whose window or page this installation
+  // lacks, or that has nothing to act on, is left unhandled (its item is off).
   if (!IsPlatformCommand(code))
     return false;
   const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
   if (code == DV_FourCC("abou"))
-  {
-    if (hooks.runAbout)
-      hooks.runAbout(*this);
-  }
-  else if (code == DV_FourCC("mSys"))
-  {
-    if (hooks.writeReport)
-      hooks.writeReport(*this);
-  }
-  else if (code == DV_FourCC("pref"))
-  {
-    if (hooks.runOptions)
-      hooks.runOptions(*this, 0);
-  }
-  else if (code == DV_FourCC("mUpd"))
-  {
-    if (hooks.checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
-      hooks.checkForUpdates(*this);
-  }
-  else if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
-  {
-    OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
-  }
-  else if (LanguageOfCommand(code) != nullptr)
-  {
-    SwitchLanguage(code);
-  }
-  else if (code == DV_FourCC("mBuy"))
-  {
-    OpenStoreCommand();
-  }
-  else if (code == DV_FourCC("mUsb"))
-  {
-    ShowUsbAccessHelp();
-  }
-  else if (code == DV_FourCC("quit"))
-  {
-    HandleWindowClose();
-  }
-  else if ((code & ~0xFF) == (DV_FourCC("mTs0") & ~0xFF) && (code & 0xFF) >= '0' && (code & 0xFF) <= '9')
-  {
-    ApplyTextSizePreset(code, TextSizeOfPreset(code));
-  }
-  else if (code == DV_FourCC("mTso"))
-  {
-    OnFontSize();
-  }
+    return hooks.runAbout && (hooks.runAbout(*this), true);
+  if (code == DV_FourCC("mSys"))
+    return hooks.writeReport && (hooks.writeReport(*this), true);
+  if (code == DV_FourCC("pref"))
+    return hooks.runOptions && (hooks.runOptions(*this, 0), true);
+  if (code == DV_FourCC("mUpd"))
+    return hooks.checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty() &&
+           (hooks.checkForUpdates(*this), true);
+  if (code == DV_FourCC("help") || code == DV_FourCC("mSup"))
+    return OpenHelpPage(code == DV_FourCC("help") ? EDV_OnlinePage::Tutorials : EDV_OnlinePage::Support);
+  if (LanguageOfCommand(code) != nullptr)
+    return SwitchLanguage(code);
+  // The store page: the Help menu's item and the store button of the adverts.
+  if (code == DV_FourCC("mBuy") || code == 800)
+    return OpenStoreCommand();
+  if (code == DV_FourCC("mUsb"))
+    return ShowUsbAccessHelp(), true;
+  if (code == DV_FourCC("quit"))
+    return HandleWindowClose();
+  if ((code & ~0xFF) == (DV_FourCC("mTs0") & ~0xFF) && (code & 0xFF) >= '0' && (code & 0xFF) <= '9')
+    return ApplyTextSizePreset(code, TextSizeOfPreset(code));
+  if (code == DV_FourCC("mTso"))
+    return CanSetFontSize() && (OnFontSize(), true);
   // Path > Convert Nodes: the selected nodes to corner, cusp, smooth or symmetric nodes.
-  else if (code == DV_FourCC("mN2C") || code == DV_FourCC("mN2P") || code == DV_FourCC("mN2S") ||
-           code == DV_FourCC("mN2E"))
+  if (code == DV_FourCC("mN2C") || code == DV_FourCC("mN2P") || code == DV_FourCC("mN2S") || code == DV_FourCC("mN2E"))
   {
-    if (CDV_VrimControlMatUI* view = GetMatView())
-      view->ConvertSelectedNodes(NodeTypeOfCommand(code));
+    CDV_VrimControlMatUI* view = GetMatView();
+    return view != nullptr && view->ConvertSelectedNodes(NodeTypeOfCommand(code)) > 0;
   }
-  else if (code == DV_FourCC("mWNt"))
-  {
-    OnProjectInfo();
-  }
+  // Window > Project Information.
+  if (code == DV_FourCC("mWNt"))
+    return GetDocument() != nullptr && (OnProjectInfo(), true);
+  // Forward delete: the current tool deletes what it has chosen (objects, nodes, characters).
+  if (code == DV_FourCC("mOxx"))
+    return HasWhatCommandNeeds(code) && GetMatView() != nullptr && GetMatView()->OnForwardDelete();
   // The page bar's "+" adds a page as Page > New Page does.
-  else if (code == DV_FourCC("bPgm"))
-  {
-    OnNewPage();
-  }
-  else if (code == DV_FourCC("mWka") || code == DV_FourCC("mWkb"))
+  if (code == DV_FourCC("bPgm"))
+    return GetDocument() != nullptr && (OnNewPage(), true);
+  if (code == DV_FourCC("mWka") || code == DV_FourCC("mWkb"))
   {
     // Chosen from the menu, a layout starts from its default frames.
     ApplyLayout(code == DV_FourCC("mWka") ? 1 : 0, true);
     if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
       ZoomToFit(0);
+    return true;
   }
-  else if (code == DV_FourCC("mWks"))
-  {
-    SaveWorkspace();
-  }
-  else if (code == DV_FourCC("mWkm"))
-  {
-    ManageWorkspaces();
-  }
-  else if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
-  {
-    ChooseOrientation(code);
-  }
-  else if (code == DV_FourCC("mZmf"))
-  {
-    ZoomToFit(0);
-  }
+  if (code == DV_FourCC("mWks"))
+    return SaveWorkspace(), true;
+  if (code == DV_FourCC("mWkm"))
+    return ManageWorkspaces(), true;
+  if (code == DV_FourCC("mMoH") || code == DV_FourCC("mMoV"))
+    return ChooseOrientation(code), true;
+  if (code == DV_FourCC("mZmf"))
+    return ZoomToFit(0), true;
   // Mat sizes: one table for the command and the check mark; "mSz5" the custom size window.
-  else if (code == kVrimMatSizeOtherCode || FindSizeCode(GetMatSizeTable(), code) != nullptr)
-  {
-    ChooseMatSize(code);
-  }
+  if (code == kVrimMatSizeOtherCode || FindSizeCode(GetMatSizeTable(), code) != nullptr)
+    return ChooseMatSize(code), true;
   // Material sizes: the table's and the custom size window.
-  else if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
-  {
-    OnMaterialSizeCommand(code);
-  }
-  else if (code == DV_FourCC("page"))
+  if (code == kVrimMaterialSizeOtherCode || FindSizeCode(GetMaterialSizeTable(), code) != nullptr)
+    return OnMaterialSizeCommand(code), true;
+  if (code == DV_FourCC("page"))
   {
     if (!PrintSetupAndRedraw())
       ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+    return true;
   }
-  else if (code == DV_FourCC("prnt"))
+  if (code == DV_FourCC("prnt"))
   {
     // Without a printer the user hears why nothing is printed.
     if (PrintDocument(nullptr) == kDV_PrintErrNoPrinter)
       ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+    return true;
   }
   // Edit commands the platform window takes first.
-  else if (code == DV_FourCC("mPst"))
-  {
-    OnPasteInPlace();
-  }
-  else if (code == DV_FourCC("mPsf"))
-  {
-    OnPasteFill();
-  }
+  if (code == DV_FourCC("mPst"))
+    return HasWhatCommandNeeds(code) && (OnPasteInPlace(), true);
+  if (code == DV_FourCC("mPsf"))
+    return HasWhatCommandNeeds(code) && (OnPasteFill(), true);
   // The View menu's bar switches.
-  else if (code == DV_FourCC("mVSt"))
-  {
-    ToggleToolbarCommand();
-  }
-  else if (code == DV_FourCC("mVSs"))
-  {
-    ToggleStatusBarCommand();
-  }
-  else if (code == DV_FourCC("mVSp"))
-  {
-    TogglePageBarCommand();
-  }
-  else if (code == DV_FourCC("mVSj"))
-  {
-    ToggleProjectBarCommand();
-  }
-  // Every other code of the table belongs to a window or view of a later part: handled, no action.
-  return true;
+  if (code == DV_FourCC("mVSt"))
+    return ToggleToolbarCommand(), true;
+  if (code == DV_FourCC("mVSs"))
+    return ToggleStatusBarCommand(), true;
+  if (code == DV_FourCC("mVSp"))
+    return TogglePageBarCommand(), true;
+  if (code == DV_FourCC("mVSj"))
+    return ToggleProjectBarCommand(), true;
+  // The other codes of the table (the download manager, the forum and video pages, the project
+  // information and library windows, the mat colour items ...) have no window in this program:
+  // they stay unhandled.
+  return false;
 }
 
-void CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
+bool CDV_VrimWorkspaceDialog::OpenHelpPage(EDV_OnlinePage page)
 {
   const std::string& address = GetOnlinePageAddress(page);
   if (address.empty())
-    return;
+    return false;
   if (!GetDesktopServices().OpenUrl(address.c_str()))
     ShowMessageBoxId(GetOwner(), 10000, page == EDV_OnlinePage::Support ? kVrimSupportPageFailedId : kVrimPageFailedId);
+  return true;
 }
 
-void CDV_VrimWorkspaceDialog::SwitchLanguage(int64_t code)
+bool CDV_VrimWorkspaceDialog::SwitchLanguage(int64_t code)
 {
   const char* language = LanguageOfCommand(code);
   const auto& load = GetWorkspaceShellHooks().loadLanguage;
   if (language == nullptr || !load || !load(language))
-    return;
+    return false;
   ApplicationSettings().m_sLanguageCode = language;
   CDV_MessageBox box(GetOwner(), 1, nullptr, nullptr);
   box.ShowId(kVrimLanguageTitleId, kVrimLanguageTextId);
+  return true;
 }
 
-void CDV_VrimWorkspaceDialog::OpenStoreCommand()
+bool CDV_VrimWorkspaceDialog::OpenStoreCommand()
 {
-  if (CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1)))
-    GetOnline().OpenStore();
+  if (!CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1)))
+    return false;
+  GetOnline().OpenStore();
+  return true;
 }
 
 void CDV_VrimWorkspaceDialog::ShowUsbAccessHelp()

@@ -83,6 +83,8 @@ public:
   // The desktop table; false for a code it does not know.
   virtual bool OnPlatformCommand(int64_t code);
   static bool IsPlatformCommand(int64_t code);
+  // Every code of the platform table, in table order.
+  static std::vector<int64_t> GetPlatformCodes();
   // The node type of a node conversion command: "mN2P" 0 cusp, "mN2C" 1 corner, "mN2S" 2
   // smooth, "mN2E" 3 symmetric.
   static uint32_t NodeTypeOfCommand(int64_t code);
@@ -94,8 +96,9 @@ public:
   virtual void CommitEdit() {}
   // The mat zoomed to fit the window (the shared Zoom to Fit).
   virtual void ZoomToFit(int64_t flags) { OnZoomFit(flags); }
-  // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10.
-  virtual void ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; }
+  // Text size presets: "mTs1" to "mTs9" give 1 to 9, "mTs0" gives 10. True when a preset was
+  // applied; this window has no preset sizes (no menu carries the codes).
+  virtual bool ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; return false; }
   static int64_t TextSizeOfPreset(int64_t code);
 
   // USB Driver ("mUsb"): tells how to give the program access to USB cutters (the udev rules
@@ -103,8 +106,9 @@ public:
   // that plug-ins come as system packages.
   void ShowUsbAccessHelp();
   // Help > Tutorials and Help > Support: the installation's web page in the browser; the user
-  // is told when it cannot be opened. The items are off while the page has no address.
-  void OpenHelpPage(EDV_OnlinePage page);
+  // is told when it cannot be opened. The items are off while the page has no address (false:
+  // nothing was opened).
+  bool OpenHelpPage(EDV_OnlinePage page);
   void OnInstallCutPlugins() override;
 
   // The close button never closes the window: it asks to quit (mode 3).
@@ -258,10 +262,11 @@ public:
   void ChooseMatSize(int64_t code);
   // Help > Language: the interface language of a language item ("mlDE" ... "mlZT"); when it
   // loads, "lang_code" keeps it and the user is told it shows fully after the next start. Other
-  // codes, and languages the program lacks, change nothing.
-  void SwitchLanguage(int64_t code);
-  // Help > Design Store: the store window, only over a secure (HTTPS) store address.
-  void OpenStoreCommand();
+  // codes, and languages the program lacks, change nothing (false).
+  bool SwitchLanguage(int64_t code);
+  // Help > Design Store: the store window, only over a secure (HTTPS) store address (false
+  // without one).
+  bool OpenStoreCommand();
   // The status bar's second field tells what is selected and how large (FormatSelectionStatus
   // in the document's unit); empty for no selection or no document. Meant to run on every
   // selection change (CDV_VrimWorkspaceStatus.cpp).

@@ -125,6 +125,19 @@ bool CDV_VrimWorkspaceMatOwner::DeleteSelectedObjects()
   return m_pWorkspace ? m_pWorkspace->DeleteSelectedObjects() : CDV_VrimMatOwner::DeleteSelectedObjects();
 }
 
+bool CDV_VrimWorkspaceMatOwner::SelectObjectsBy(int direction)
+{
+  return m_pWorkspace != nullptr ? m_pWorkspace->SelectObjectsBy(direction) : CDV_VrimMatOwner::SelectObjectsBy(direction);
+}
+
+void CDV_VrimWorkspaceMatOwner::DeleteSelectedAndRefresh()
+{
+  if (m_pWorkspace != nullptr)
+    m_pWorkspace->DeleteSelectedAndRefresh();
+  else
+    CDV_VrimMatOwner::DeleteSelectedAndRefresh();
+}
+
 bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
 {
   // The placement flags are the same: 1 a copy, 64 at the placement point, 128 no undo step.

@@ -40,6 +40,8 @@ public:
   void RefreshPropertiesPanel() override;
   // The tools' workspace services are the main window's own operations.
   bool DeleteSelectedObjects() override;
+  void DeleteSelectedAndRefresh() override;
+  bool SelectObjectsBy(int direction) override;
   bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
   void OnSelectionChanged() override;
   // The main window's SetTool for its own mat view; another mat view (one the window does not

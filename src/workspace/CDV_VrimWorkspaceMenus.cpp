@@ -24,6 +24,7 @@
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 
@@ -187,6 +188,9 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
     {"mMgC", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createCutterManager); }},
     {"mWNt", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceWindowHooks().createProjectInfoWindow); }},
+    // The font preview and Send to Layer windows come from the application's text windows.
+    {"mFPv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
+    {"mLyv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},

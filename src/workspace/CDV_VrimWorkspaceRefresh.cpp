@@ -7,11 +7,15 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
 {
+  // An output preview shows the objects of the document it was made of: it ends with it.
+  if (GetMatView() != nullptr && GetMatView()->IsInOutputPreview())
+    ClosePreviewOptions();
   CDV_VrimDocument* document = GetDocument();
   if ((flags & 1) && document)
   {

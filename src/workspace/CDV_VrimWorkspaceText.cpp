@@ -211,6 +211,32 @@ bool CDV_VrimWorkspaceUI::DeleteSelectedObjects()
   return true;
 }
 
+bool CDV_VrimWorkspaceUI::SelectObjectsBy(int64_t direction)
+{
+  CDV_VrimPage* page = GetDocument() != nullptr ? GetCurrentPage() : nullptr;
+  if (page == nullptr)
+    return false;
+  // With nothing selected nothing is chosen.
+  if (page->GetSelection() != nullptr && !page->GetSelection()->IsEmpty() && page->SelectNextObject(static_cast<int>(direction), 0) != nullptr)
+  {
+    OnSelectionChanged(page->GetSelection(), 0);
+    RedrawMat(0);
+    RefreshLayers(0);
+  }
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::DeleteSelectedAndRefresh()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return;
+  DeleteSelectedObjects();
+  OnSelectionChanged(page->GetSelection(), 0);
+  RedrawMat(0);
+  RefreshLayers(0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Font lists
 // ---------------------------------------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 
@@ -73,7 +74,6 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mIgr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIhf"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIbr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
-    {DV_FourCC("mIsp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnEmptyCommand(); }},
     {DV_FourCC("mISn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnIScan(); }},
     {DV_FourCC("mS2C"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnScanAndCut(); }},
     {DV_FourCC("mIPl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnInstallCutPlugins(); }},
@@ -203,9 +203,9 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mOdu"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDuplicate(); }},
     {DV_FourCC("mOdr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnRotatedDuplicate(); }},
     {DV_FourCC("mOsh"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnShadowLayer(); }},
-    {DV_FourCC("mOLt"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; if (w.GetSelectedCount() != 0) w.OnLattice(); }},
-    {DV_FourCC("mOrh"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; if (w.GetSelectedCount() != 0) w.OnRhinestone(); }},
-    {DV_FourCC("mOrR"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; if (w.GetSelectedCount() != 0) w.OnRhinestoneScatter(); }},
+    {DV_FourCC("mOLt"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnLattice(); }},
+    {DV_FourCC("mOrh"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnRhinestone(); }},
+    {DV_FourCC("mOrR"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnRhinestoneScatter(); }},
     {DV_FourCC("mOlf"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnLineFill(); }},
     {DV_FourCC("mOpc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnPierce(); }},
     {DV_FourCC("mOKn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnKnockout(); }},
@@ -234,9 +234,6 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mOQR"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnQRCode(); }},
     {DV_FourCC("mOSy"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSymmetricalMirror(); }},
     {DV_FourCC("mONs"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnNest(); }},
-    {DV_FourCC("mORe"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnEmptyCommand(); }},
-    {DV_FourCC("mOSm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnEmptyCommand(); }},
-    {DV_FourCC("mOBw"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnEmptyCommand(); }},
     {DV_FourCC("mNun"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnWeldUnion(); }},
     {DV_FourCC("mNin"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnIntersect(); }},
     {DV_FourCC("mNex"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnExclude(); }},
@@ -443,13 +440,41 @@ bool CDV_VrimWorkspaceUI::IsSharedCommand(int64_t code)
   return FindCommandRow(code) != nullptr;
 }
 
+std::vector<int64_t> CDV_VrimWorkspaceUI::GetSharedCommandCodes()
+{
+  std::vector<int64_t> codes;
+  for (const SDV_CommandRow& row : kCommandRows)
+    codes.push_back(row.m_nCode);
+  return codes;
+}
+
+bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
+{
+  // The lattice and rhinestone windows work on the selection; forward delete deletes in it
+  // (objects, nodes or characters of the selected objects).
+  if (code == DV_FourCC("mOLt") || code == DV_FourCC("mOrh") || code == DV_FourCC("mOrR") || code == DV_FourCC("mOxx"))
+    return GetSelectedCount() != 0;
+  // Send to Layer moves the selection to another page.
+  if (code == DV_FourCC("mLyv"))
+    return GetDocument() != nullptr && GetDocument()->GetPageCount() >= 2;
+  // Calibration talks to the chosen cutter.
+  if (code == DV_FourCC("mClb") || code == DV_FourCC("mClo"))
+    return GetWorkspaceCutter() != nullptr;
+  // Paste in place and paste to fill take the copied objects.
+  if (code == DV_FourCC("mPst") || code == DV_FourCC("mPsf"))
+    return HasCopiedObjects();
+  return true;
+}
+
 bool CDV_VrimWorkspaceUI::OnCommand(int64_t code, CDV_CommandSender* sender)
 {
   if (OnCutterChoice(code) || OnPageMenuItem(code) || OnMatPreset(code) || OnSelectDocument(code) ||
       OnRecentFile(code, sender))
     return true;
+  // A command whose work is not built, or that has nothing to work on, is not handled: the
+  // caller (a key, a button) learns that nothing ran.
   const SDV_CommandRow* row = FindCommandRow(code);
-  if (!row)
+  if (!row || !IsCommandBuilt(code) || !HasWhatCommandNeeds(code))
     return false;
   row->m_pfnRun(*this, code);
   OnMatKeyReleased();
@@ -511,8 +536,6 @@ void CDV_VrimWorkspaceUI::OnPreferences(int64_t argument)
   if (GetWorkspaceShellHooks().runOptions)
     GetWorkspaceShellHooks().runOptions(*this, argument);
 }
-
-void CDV_VrimWorkspaceUI::OnEmptyCommand() {}
 
 // ---------------------------------------------------------------------------------------------
 // Projects

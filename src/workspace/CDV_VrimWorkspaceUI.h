@@ -144,11 +144,18 @@ public:
 
   // The toolkit's command road: button and list ids reach the dispatch.
   int64_t OnCommand(int64_t id, int64_t* result) override;
-  // Turns a code into one workspace operation; true when the code was taken.
+  // Turns a code into one workspace operation; true when the operation ran. A code whose command
+  // is not built (IsCommandBuilt) or lacks what it works on (HasWhatCommandNeeds) is not taken.
   virtual bool OnCommand(int64_t code, CDV_CommandSender* sender);
   bool OnCommand(int64_t code) { return OnCommand(code, static_cast<CDV_CommandSender*>(nullptr)); }
   // Whether the shared switch has a row for the code (ranges not counted).
   static bool IsSharedCommand(int64_t code);
+  // Every code of the shared switch, in table order.
+  static std::vector<int64_t> GetSharedCommandCodes();
+  // False while the command has nothing to work on (the lattice and rhinestone windows without
+  // a selection, Send to Layer with one page, calibration without a cutter, the pastes without
+  // copied objects).
+  bool HasWhatCommandNeeds(int64_t code);
 
   // The range handlers, tried in this order before the switch.
   virtual bool OnCutterChoice(int64_t code);
@@ -197,7 +204,6 @@ public:
   virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
-  virtual void OnEmptyCommand();
   virtual void OnIScan() {}
   virtual void OnScanAndCut() {}
   virtual void OnInstallCutPlugins() {}
@@ -540,6 +546,13 @@ public:
   virtual bool SetEditedText(const char* text);
   virtual bool DeleteTextCharacter(int64_t direction);
   virtual bool DeleteSelectedObjects();
+  // Needs a current page: the selected objects deleted as one step, then the selection change
+  // told (OnSelectionChanged), the mat redrawn and the layers refreshed.
+  void DeleteSelectedAndRefresh();
+  // The page's neighbour selection (direction 1 or more: the entry before the first selected
+  // object in its parent, less: the entry after it); when an object was chosen the selection
+  // change is told, the mat redrawn and the layers refreshed. False without a document or page.
+  bool SelectObjectsBy(int64_t direction);
   virtual int64_t ApplyFont(const char* fontName, int64_t index, int64_t flags);
   virtual void SetTextStyleFont(const char* fontName);
   // The font lists' entry points; a negative answer when the list did not change.

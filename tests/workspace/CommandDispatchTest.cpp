@@ -37,7 +37,12 @@ public:
   void OnSetSnapGrid(int64_t code) override { m_calls.push_back("snap " + std::to_string(code)); }
   void OnLattice() override { m_calls.push_back("OnLattice"); }
   void OnZoomActual() override { m_calls.push_back("OnZoomActual"); }
-  void ApplyTextSizePreset(int64_t code, int64_t size) override { m_calls.push_back("size " + std::to_string(size)); }
+  bool ApplyTextSizePreset(int64_t code, int64_t size) override
+  {
+    (void)code;
+    m_calls.push_back("size " + std::to_string(size));
+    return true;
+  }
   void ExitApplication() override { ++m_nExits; }
   bool ApplyWorkspaceRecord(int64_t index) override
   {
@@ -133,9 +138,10 @@ TEST_F(CommandDispatchTest, OpenDocumentRange)
 
 TEST_F(CommandDispatchTest, SwitchRowsRunTheUnwindAndShareOperations)
 {
-  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mIsp")));
-  EXPECT_EQ(m_workspace.m_nKeyReleased, 1);
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mIsp")));  // no operation: not taken, no unwind
+  EXPECT_EQ(m_workspace.m_nKeyReleased, 0);
   EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mLy0")));
+  EXPECT_EQ(m_workspace.m_nKeyReleased, 1);
   EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mOaF")));
   EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mNtx")));
   EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mO2P")));
@@ -152,16 +158,23 @@ TEST_F(CommandDispatchTest, SharedCodesNeverReachThePlatformTable)
   EXPECT_EQ(m_workspace.m_calls, (std::vector<std::string>{"OnCutDesign", "OnZoomActual"}));
 }
 
-TEST_F(CommandDispatchTest, LanguageCodesWithoutEffectAreHandled)
+TEST_F(CommandDispatchTest, CodesWithoutEffectAreNotTaken)
 {
-  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mlNO")));
-  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mlD1")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mlNO")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mlD1")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mlDE")));  // no languages installed
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mCon")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mMCb")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mWns")));  // the library window is not built
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mLmu")));
   EXPECT_FALSE(m_workspace.OnCommand(803));  // no privileged copy of the preferences
 }
 
 TEST_F(CommandDispatchTest, SelectionGuardedRows)
 {
-  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mOLt")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mOLt")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mOrh")));
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mLyv")));
   EXPECT_TRUE(m_workspace.m_calls.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "MatViewTestSupport.h"
 #include "document/ObjectTestShapes.h"
@@ -394,6 +395,24 @@ TEST(MatGuidelines, AVerticalGuidelineReleasedOverItsRulerGoes)
   f.view->OnMouseMove(12, 300, 0);
   f.view->OnMouseUp(12, 300, 0);
   EXPECT_TRUE(set.m_vecVertical.empty());
+}
+
+TEST(MatPointer, TheStatusBarFollowsThePointerInTheDisplayUnit)
+{
+  MatFixture f;
+  for (const int units : {kVrimUnitsInches, kVrimUnitsMillimetres})
+  {
+    f.document->SetMatUnits(units);
+    const size_t before = f.owner.m_vStatus.size();
+    f.view->OnMouseMove(300, 200, 0);
+    ASSERT_GT(f.owner.m_vStatus.size(), before);
+    double x = 0, y = 0;
+    f.view->ViewToDesign(x, y, 300, 200);
+    const double factor = units == kVrimUnitsInches ? 1.0 : 25.4;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, " %.2f, %.2f", x * factor, y * factor);
+    EXPECT_EQ(f.owner.m_vStatus[before], expected) << units;
+  }
 }
 
 TEST(MatPointer, DoubleClicksAtNegativePositionsAreNotHandled)

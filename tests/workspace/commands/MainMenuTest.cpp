@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CommandTestSupport.h"
@@ -33,6 +34,8 @@
 #include "document/ObjectTestShapes.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
+#include "effects/CDV_VrimRhinestoneScatterDialog.h"
+#include "export/CDV_VrimBatchFcmDialog.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
@@ -49,6 +52,7 @@
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
@@ -104,6 +108,8 @@ public:
     DeclareImageFxWindowControllers();
     RegisterAutotraceWindowPeers();
     DeclareRhinestoneWindowControllers();
+    DeclareRhinestoneScatterWindowController();
+    DeclareBatchFcmWindowController();
     DeclareCustomMaterialSizeWindow();
     DeclareCustomMatSizeWindow();
     DeclareWorkspaceRecordWindows();
@@ -175,9 +181,10 @@ protected:
     for (double at : {0.0, inch / 2, inch * 4})
     {
       CDV_VrimObject* square = vrimtest::NewRectShape(at, at, inch, inch);
-      // Filled, not stroked: swapping fill and stroke changes them.
-      square->m_nFillType = 1;
-      square->m_nStrokeType = 0;
+      // Stroked in red over their black fill, so that swapping the two shows.
+      CDV_Color red;
+      red.SetFromRgbValue(0xFF0000);
+      square->SetStrokeColor(red);
       m_pPage->GetRoot()->AddChild(square);
       if (at < inch)
         m_pPage->GetSelection()->AddObject(square, false, true);
@@ -287,7 +294,8 @@ protected:
   }
 
   // Runs the item's command with every window it opens closed at once; what it did.
-  std::string Observe(const std::string& code)
+  std::string Observe(const std::string& code) { return Observe(CodeOf(code.c_str())); }
+  std::string Observe(int64_t code)
   {
     CDV_VrimDocument* document = m_Workspace.GetDocument();
     CDV_UndoManager* undo = document ? document->m_pUndoManager : nullptr;
@@ -308,7 +316,12 @@ protected:
     const size_t alignments = m_vAlignments.size();
     const std::vector<bool> bars = Bars();
     const SDV_SettingsRect frame = ApplicationSettings().m_MainWindow;
-    const std::pair<int32_t, int32_t> style{GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType};
+    const CDV_VrimObjectStyle& current = GetCurrentStyle();
+    const std::tuple<int32_t, int32_t, CDV_Color, CDV_Color> style{current.m_nFillType, current.m_nStrokeType,
+                                                                   current.m_clrFill, current.m_clrStroke};
+    const int32_t orientation = document ? document->m_nOrientation : 0;
+    const int32_t units = document ? document->m_nMatUnits : 0;
+    const bool preview = m_matView.IsInOutputPreview();
     const std::set<int64_t> checked = CheckedItems();
     const std::pair<int64_t, int64_t> hiddenAndLocked = HiddenAndLocked(m_pPage->GetRoot());
     std::vector<std::string> opened;
@@ -323,7 +336,7 @@ protected:
       }
     });
     closer.start();
-    m_Workspace.OnCommand(CodeOf(code.c_str()));
+    m_bHandled = m_Workspace.OnCommand(code);
     closer.stop();
     uitest::Flush();
     // Windows shown without a modal run.
@@ -387,12 +400,24 @@ protected:
     if (nowFrame.m_nLeft != frame.m_nLeft || nowFrame.m_nTop != frame.m_nTop || nowFrame.m_nRight != frame.m_nRight ||
         nowFrame.m_nBottom != frame.m_nBottom)
       add("window frame");
-    if (std::make_pair(GetCurrentStyle().m_nFillType, GetCurrentStyle().m_nStrokeType) != style)
+    if (!(std::make_tuple(current.m_nFillType, current.m_nStrokeType, current.m_clrFill, current.m_clrStroke) == style))
       add("style of new objects");
+    // The mat's orientation and units are choices of the mat's context menu: chosen again, they
+    // stay.
+    if (document && document->m_nOrientation != orientation)
+      add("orientation");
+    else if (document && (code == CodeOf("mMoH") || code == CodeOf("mMoV")))
+      add("chosen already");
+    if (document && document->m_nMatUnits != units)
+      add("units");
+    else if (document && (code == CodeOf("mRu1") || code == CodeOf("mRu2") || code == CodeOf("mRu3")))
+      add("chosen already");
+    if (m_matView.IsInOutputPreview() != preview)
+      add("preview");
     // A switch or a choice among several (the align reference) shows in its own check mark;
     // chosen again, a choice stays checked.
-    const bool wasChecked = checked.count(CodeOf(code.c_str())) != 0;
-    const bool isChecked = CheckedItems().count(CodeOf(code.c_str())) != 0;
+    const bool wasChecked = checked.count(code) != 0;
+    const bool isChecked = CheckedItems().count(code) != 0;
     if (isChecked != wasChecked)
       add(isChecked ? "checked" : "unchecked");
     else if (isChecked)
@@ -402,6 +427,7 @@ protected:
   }
 
   QString m_path;
+  bool m_bHandled = false;  // what the last observed command answered
   std::unique_ptr<CDVNS_NSMenu> m_pRoot;
   std::vector<CDV_Menu*> m_vBound;
   vrimtest::PanelScript m_panels;
@@ -662,6 +688,111 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
     EXPECT_EQ(state, "on") << code;
     EXPECT_EQ(Observe(code), row->second) << code;
   }
+}
+
+// The command code as its four letters, or as its number.
+std::string CodeName(int64_t code)
+{
+  std::string letters;
+  for (int shift = 24; shift >= 0; shift -= 8)
+    letters += static_cast<char>((code >> shift) & 0xFF);
+  for (char c : letters)
+    if (c < 0x20 || c > 0x7E)
+      return std::to_string(code);
+  return letters;
+}
+
+TEST_F(MainMenuTest, NoCommandOfTheTablesIsTakenAndDoesNothing)
+{
+  // Every code of the shared command table, the platform table, the menu files of the main menu
+  // and the mat's context menus, and the quick bar: on the page with its two selected squares a
+  // code is either refused (its command is not built, or has nothing to work on) or does
+  // something a user sees.
+  std::set<int64_t> codes;
+  for (int64_t code : CDV_VrimWorkspaceUI::GetSharedCommandCodes())
+    codes.insert(code);
+  for (int64_t code : CDV_VrimWorkspaceDialog::GetPlatformCodes())
+    codes.insert(code);
+  for (const char* name : {"MainMenu", "IDR_CMENU_DOCUMENT", "IDR_CMENU_OBJECT"})
+  {
+    QString path;
+    ASSERT_TRUE(FindMenuResource(name, path)) << name;
+    for (const std::string& code : ItemCodesOfMenuFile(path))
+      codes.insert(CodeOf(code.c_str()));
+  }
+  for (int i = 0; i < CDV_VrimQuickbarUI::kButtonCount; ++i)
+    if (int64_t code = CDV_VrimQuickbarUI::ButtonCode(i))
+      codes.insert(code);
+  ASSERT_GT(codes.size(), 300u);
+
+  std::string empty;
+  size_t taken = 0;
+  for (int64_t code : codes)
+  {
+    NewPage();
+    // An item the menus show disabled on this page cannot be chosen: its command may leave the
+    // page as it is (Undo with nothing done, Distribute with two objects).
+    const std::string state = StateOf(CodeName(code));
+    const std::string seen = Observe(code);
+    if (!m_bHandled)
+      continue;
+    ++taken;
+    if (seen == "nothing" && state != "off")
+      empty += (empty.empty() ? "" : " ") + CodeName(code);
+  }
+  EXPECT_EQ(empty, "");
+  EXPECT_GT(taken, 150u);
+}
+
+TEST_F(MainMenuTest, ForwardDeleteHandsTheDeletionToTheCurrentTool)
+{
+  // The select tool deletes the two selected squares as one step; with nothing selected the
+  // code is not taken.
+  m_matView.SetTool(kDV_ToolArrow, true);
+  EXPECT_EQ(Observe("mOxx"), "undo step, objects, selection");
+  EXPECT_TRUE(m_bHandled);
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(Observe("mOxx"), "nothing");
+  EXPECT_FALSE(m_bHandled);
+}
+
+TEST_F(MainMenuTest, DeletingTheSelectionIsOneStepAndShowsTheEmptySelection)
+{
+  const int64_t steps = m_pDocument->m_pUndoManager->GetCount();
+  const size_t redraws = m_Workspace.m_vRedraws.size();
+  m_Workspace.DeleteSelectedAndRefresh();
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), steps + 1);
+  EXPECT_TRUE(m_pPage->GetSelection()->IsEmpty());
+  ASSERT_GT(m_Workspace.m_vRedraws.size(), redraws);
+  EXPECT_EQ(m_Workspace.m_vRedraws.back(), 0);
+  // The undo step brings both squares back.
+  m_Workspace.OnCommand(CodeOf("undV"));
+  EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 3);
+}
+
+TEST_F(MainMenuTest, TabStepsTheSelectionToTheNeighbourObject)
+{
+  // The page holds squares A, B (both selected, A first) and C; a step starts from A.
+  CDV_VrimObject* a = m_pPage->GetRoot()->GetChild(0);
+  CDV_VrimObject* b = m_pPage->GetRoot()->GetChild(1);
+  CDV_VrimObject* c = m_pPage->GetRoot()->GetChild(2);
+  const size_t redraws = m_Workspace.m_vRedraws.size();
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));  // the entry after A
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{b});
+  EXPECT_GT(m_Workspace.m_vRedraws.size(), redraws);
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{c});
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(-1));  // round to the first
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{a});
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(1));  // the entry before A: round to the last
+  EXPECT_EQ(SelectedObjects(), std::set<CDV_VrimObject*>{c});
+  // With nothing selected nothing is chosen; without a document nothing runs.
+  m_pPage->GetSelection()->DeselectAll();
+  EXPECT_TRUE(m_Workspace.SelectObjectsBy(1));
+  EXPECT_TRUE(SelectedObjects().empty());
+  CloseDocuments();
+  EXPECT_FALSE(m_Workspace.SelectObjectsBy(1));
 }
 
 TEST_F(MainMenuTest, TheApplicationsWindowsTurnTheirItemsOn)

@@ -110,8 +110,20 @@ TEST_F(PreviewOptionsWindow, ShowsTheSettingsAndEachSwitchReachesTheMatAtOnce)
     EXPECT_EQ(box->isChecked(), s.on) << s.key;
   }
 
+  // The window's named switches read the same settings.
+  auto* window = dynamic_cast<CDV_VrimPreviewOptionsDialog4*>(state.previewOptions);
+  EXPECT_EQ(window->m_checkShowCutLines.GetCheck(), 1);
+  EXPECT_EQ(window->m_checkShowDrawLines.GetCheck(), 0);
+  EXPECT_EQ(window->m_checkShowScoreLines.GetCheck(), 1);
+  EXPECT_EQ(window->m_checkShowPrintables.GetCheck(), 0);
+  EXPECT_EQ(window->m_checkShowRegMarks.GetCheck(), 0);
+  EXPECT_EQ(window->m_checkShowPrintMargins.GetCheck(), 1);
+  EXPECT_EQ(window->m_checkShowPenColors.GetCheck(), 1);
+  EXPECT_EQ(window->m_checkShowNodes.GetCheck(), 0);
+
   // Draw on: cut, draw, score and the print margins.
   Button(kDV_PreviewDrawTag)->click();
+  EXPECT_EQ(window->m_checkShowDrawLines.GetCheck(), 1);
   EXPECT_TRUE(ApplicationSettings().GetBool("show_preview_draw"));
   EXPECT_EQ(m_pMat->view.GetPreviewFlags(), 0x5Cu);
   // Nodes on, then cut off.

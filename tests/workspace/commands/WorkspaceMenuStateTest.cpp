@@ -5,6 +5,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
+#include "workspace/CDV_VrimWorkspaceTextCommands.h"
 
 namespace workspace_menu_state_test {
 
@@ -83,6 +84,13 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
       {3, 1, {true, true, true, true, true, true, false, false, false, false, true, true, true, true, true, true, true, false}},
       {1, 2, {false, true, true, false, false, false, false, false, false, false, true, false, false, false, true, true, true, true}},
   };
+  // The application's text windows (Send to Layer among them) are installed.
+  const SDV_WorkspaceTextWindowHooks savedTextWindows = GetWorkspaceTextWindowHooks();
+  SDV_WorkspaceTextWindowHooks textWindows;
+  textWindows.createWindow = [](CDV_VrimWorkspaceUI&, EDV_WorkspaceTextWindow, CDV_VrimObject*) -> CDV_Dialog* {
+    return nullptr;
+  };
+  SetWorkspaceTextWindowHooks(textWindows);
   for (const Row& row : rows)
   {
     while (m_pDocument->GetPageCount() < row.pages)
@@ -104,6 +112,11 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
     EXPECT_EQ(On(m_Effects, "mOQR"), row.selected > 0);  // the object items need a selection here
     EXPECT_EQ(On(m_Effects, "mOds"), row.selected > 0);
   }
+  // Without the text windows Send to Layer has no window: its item is off.
+  SetWorkspaceTextWindowHooks(SDV_WorkspaceTextWindowHooks());
+  m_Workspace.RefreshMenuState();
+  EXPECT_FALSE(On(m_Layer, "mLyv"));
+  SetWorkspaceTextWindowHooks(savedTextWindows);
 }
 
 TEST_F(MenuState, WithoutAPageEverythingThatNeedsOneIsOff)
