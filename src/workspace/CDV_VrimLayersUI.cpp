@@ -1,5 +1,8 @@
 #include "workspace/CDV_VrimLayersUI.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -153,6 +156,78 @@ bool CDV_VrimLayersUI::RunLayerMenuCommand(int64_t code, int64_t argument)
     (void)flag;  // routed, without behaviour
   else
     return false;
+  return true;
+}
+
+namespace {
+
+// What the objects below a container hold, as the page-wide layer commands see it.
+struct SDV_LayerTally
+{
+  bool hidden = false, shown = false, locked = false, unlocked = false;
+  bool open = false, closed = false;  // containers with children, expanded or not
+  bool emptyFolder = false;
+  bool any = false;
+};
+
+void TallyObject(CDV_VrimObject* object, SDV_LayerTally& tally)
+{
+  tally.any = true;
+  (object->IsVisible() ? tally.shown : tally.hidden) = true;
+  (object->IsLocked() ? tally.locked : tally.unlocked) = true;
+  if (object->m_vecChildren.empty())
+  {
+    if (object->IsFolderKind())
+      tally.emptyFolder = true;
+    return;
+  }
+  if (!object->IsText())
+    (object->m_bExpanded ? tally.open : tally.closed) = true;
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    if (child)
+      TallyObject(child, tally);
+}
+
+}  // namespace
+
+bool CDV_VrimLayersUI::WouldChangePage(int64_t code) const
+{
+  static const char* const kPageWide[] = {"mLsw", "mLhd", "mLun", "mLlk", "mLvt", "mLlt",
+                                          "mLEa", "mLCa", "mLEc", "mLCc", "mLxE"};
+  if (std::none_of(std::begin(kPageWide), std::end(kPageWide),
+                   [code](const char* letters) { return LayerCode(letters) == code; }))
+    return true;
+  CDV_VrimPage* page = Page();
+  if (!page || !page->GetRoot())
+    return false;
+  SDV_LayerTally all, selected;
+  for (CDV_VrimObject* child : page->GetRoot()->m_vecChildren)
+    if (child)
+      TallyObject(child, all);
+  if (page->GetSelection())
+    for (CDV_VrimObject* object : page->GetSelection()->GetObjects())
+      if (object)
+        TallyObject(object, selected);
+  if (code == LayerCode("mLsw"))
+    return all.hidden;
+  if (code == LayerCode("mLhd"))
+    return all.shown;
+  if (code == LayerCode("mLun"))
+    return all.locked;
+  if (code == LayerCode("mLlk"))
+    return all.unlocked;
+  if (code == LayerCode("mLvt") || code == LayerCode("mLlt"))
+    return all.any;
+  if (code == LayerCode("mLEa"))
+    return all.closed;
+  if (code == LayerCode("mLCa"))
+    return all.open;
+  if (code == LayerCode("mLEc"))
+    return selected.closed;
+  if (code == LayerCode("mLCc"))
+    return selected.open;
+  if (code == LayerCode("mLxE"))
+    return all.emptyFolder;
   return true;
 }
 

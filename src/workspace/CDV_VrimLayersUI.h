@@ -80,6 +80,10 @@ public:
   // A layer menu code from the workspace, with its argument (the flag of the show/hide,
   // lock/unlock and expand/collapse pairs); whether the code is one of the layer commands.
   virtual bool RunLayerMenuCommand(int64_t code, int64_t argument);
+  // Whether the command would change the page as it is now: showing all with nothing hidden,
+  // unlocking all with nothing locked, expanding with every folder open or removing empty
+  // folders without one changes nothing. Codes this logic does not run answer true.
+  bool WouldChangePage(int64_t code) const;
 
   // The host's list: rebuilds and redraws it (nothing in the base).
   virtual void RefreshList() {}

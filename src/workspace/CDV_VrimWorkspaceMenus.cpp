@@ -159,6 +159,8 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 // neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
 // An entry leaves this list when its command is built.
 const char* const kUnbuiltCommands[] = {
+    "mLmu", "mLmd", "mLyh", "mLyk",          // the layer list's move and spare codes: no control
+                                             // sends them and nothing gives them behaviour
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mOBg",                                  // the stencil bridge window

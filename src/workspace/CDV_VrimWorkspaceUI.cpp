@@ -1,4 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
+
+#include "workspace/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 #include <algorithm>
@@ -463,6 +465,12 @@ bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
   // Paste in place and paste to fill take the copied objects.
   if (code == DV_FourCC("mPst") || code == DV_FourCC("mPsf"))
     return HasCopiedObjects();
+  // The page-wide layer commands need something they would change.
+  if ((code >> 16) == ((int64_t('m') << 8) | 'L'))
+  {
+    CDV_VrimLayersUI* layers = GetLayersLogic();
+    return layers != nullptr && layers->WouldChangePage(code);
+  }
   return true;
 }
 

@@ -156,6 +156,29 @@ TEST_F(LayersPanelTest, ExpandAllLeavesTextCollapsed)
   EXPECT_EQ(folder->m_bExpanded, 0);
 }
 
+TEST_F(LayersPanelTest, PageWideCommandsWithNothingToChangeAreNotTaken)
+{
+  CDV_VrimObject* folder = AddFolder(nullptr, "F");
+  folder->AddChild(vrimseltest::NewRect(1, 1, 1, 1));
+  // Nothing hidden, locked or open, and no empty folder.
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLsw")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLun")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLCa")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLxE")));
+  // Each becomes possible once there is something to change.
+  EXPECT_TRUE(m_workspace.OnCommand(Code("mLhd")));
+  EXPECT_TRUE(m_workspace.OnCommand(Code("mLsw")));
+  EXPECT_TRUE(m_workspace.OnCommand(Code("mLEa")));
+  EXPECT_TRUE(m_workspace.OnCommand(Code("mLCa")));
+  AddFolder(nullptr, "Empty");
+  EXPECT_TRUE(m_workspace.OnCommand(Code("mLxE")));
+  // The list's move and spare codes have no behaviour and are never taken.
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLmu")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLmd")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLyh")));
+  EXPECT_FALSE(m_workspace.OnCommand(Code("mLyk")));
+}
+
 TEST_F(LayersPanelTest, RemovingEmptyFoldersTakesFoldersOfEmptyFoldersAndKeepsEmptyGroups)
 {
   CDV_VrimObject* outer = AddFolder(nullptr, "Outer");
