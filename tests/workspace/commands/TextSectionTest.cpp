@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "SectionTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoManager.h"
@@ -26,31 +27,7 @@ namespace text_section_test {
 namespace {
 
 using namespace cmdtest;
-
-template <class Section>
-Section* Loaded(Section* section)
-{
-  section->CreateChildFromNib(GetAppInstance(), section->GetLayoutName(), 0, nullptr, nullptr, 0, false);
-  section->GetNativeController()->GetRootView();
-  return section;
-}
-
-std::string Text(CDV_ControlEditBox& field)
-{
-  CDV_String text;
-  field.GetTextString(text);
-  return text.GetBuffer() != nullptr ? text.GetBuffer() : "";
-}
-
-std::string Title(CDV_ControlDropList& list, int64_t index)
-{
-  const int64_t before = list.GetCurSel();
-  list.SetCurSel(index);
-  CDV_String title;
-  list.GetCurSel(&title);
-  list.SetCurSel(before);
-  return title.GetBuffer() != nullptr ? title.GetBuffer() : "";
-}
+using namespace sectiontest;
 
 CDV_VrimFont* NamedFont(const char* name)
 {
