@@ -22,8 +22,8 @@
 
 namespace {
 
-// The page colour and a layer's colour are recorded under the same name.
-constexpr int kDocPageColourUndoName = 4032;
+// The undo name of a page colour change.
+constexpr int kDocPageColourUndoName = 4107;
 constexpr int kDocOtherSizeTitle = 1128;
 // The brand whose installations offer only the sizes of its own cutters, and its family.
 constexpr int64_t kDocMatBrand = 5;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -45,6 +46,22 @@ constexpr int64_t kApplyFontShown = 2;
 bool SameFontName(const CDV_String& a, const CDV_String& b)
 {
   return std::strcmp(a.GetBuffer() != nullptr ? a.GetBuffer() : "", b.GetBuffer() != nullptr ? b.GetBuffer() : "") == 0;
+}
+
+// The program's font list; while no font window has listed the installed fonts yet, the section
+// lists them once itself.
+CDV_VrimFontList* ProgramFonts()
+{
+  static std::unique_ptr<CDV_VrimFontList> own;
+  if (CDV_VrimFontList* current = CDV_VrimFont::GetCurrentFontList())
+    return current;
+  if (!own)
+  {
+    own = std::make_unique<CDV_VrimFontList>();
+    own->LoadSystemFonts(false);
+    own->SortAndRemoveDuplicates();
+  }
+  return own.get();
 }
 
 void SetTextToolTip(CDV_Control& control, int stringId)
@@ -110,8 +127,9 @@ bool CDV_VrimPropertiesSectionUI4Text::InitSectionControls()
 {
   m_nPlaceholders = 0;
   m_comboView.ResetContent();
-  for (int id : {1143, 1144, 1145})
-    m_comboView.AddStringId(id);
+  m_comboView.AddString("All fonts");
+  m_comboView.AddStringId(1144);
+  m_comboView.AddStringId(1145);
   m_comboView.SetCurSel(0);
   m_editSize.SetDisplayOption(6);
   m_editSize.AttachSpinArrows(0.1, 99999.0, 0.1);
@@ -277,7 +295,7 @@ void CDV_VrimPropertiesSectionUI4Text::FillFontList(int kind)
   if (m_nPlaceholders == 1)
     m_comboFonts.AddString(kVrimTextFontPlaceholder);
   m_vShownFonts.clear();
-  if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+  if (CDV_VrimFontList* fonts = ProgramFonts())
     m_vShownFonts = fonts->GetList(kind);
   for (CDV_VrimFont* font : m_vShownFonts)
     m_comboFonts.AddString(font != nullptr ? font->GetName().GetBuffer() : "");
@@ -484,8 +502,7 @@ bool CDV_VrimPropertiesSectionUI4Text::ApplyTextSize()
   CDV_VrimCurrentTextStyle().SetSize(size);
   const bool recorded = EditTexts(kTextSizeUndoName, false, [size](CDV_VrimSelection& selection, CDV_UndoAction* action,
                                                                bool whole) { selection.SetTextSize(whole, action, size); });
-  if (CDV_VrimTextWorkspace* texts = GetVrimTextWorkspace())
-    texts->ApplyTextSize(size);
+  // New text takes the size from the style, whether or not texts were selected.
   return recorded;
 }
 
@@ -503,8 +520,7 @@ bool CDV_VrimPropertiesSectionUI4Text::ApplySizeMode()
       EditTexts(kTextSizeUndoName, false, [mode](CDV_VrimSelection& selection, CDV_UndoAction* action, bool whole) {
         selection.SetTextSizeMode(static_cast<int>(mode), whole, action);
       });
-  if (CDV_VrimTextWorkspace* texts = GetVrimTextWorkspace())
-    texts->ApplyTextSize(size);
+  // New text takes the size from the style, whether or not texts were selected.
   return recorded;
 }
 
@@ -631,7 +647,7 @@ bool CDV_VrimPropertiesSectionUI4Text::ApplyFontFace(bool bold)
   const bool whole = WholeText(true);
   return EditTexts(bold ? kTextBoldUndoName : kTextItalicUndoName, false,
                    [&font, whole](CDV_VrimSelection& selection, CDV_UndoAction* action, bool) {
-                     selection.SetTextFont(font, CDV_VrimFont::GetCurrentFontList(), whole, action);
+                     selection.SetTextFont(font, ProgramFonts(), whole, action);
                    });
 }
 

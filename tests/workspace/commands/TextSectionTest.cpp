@@ -17,6 +17,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextStyle.h"
+#include "text/CDV_VrimTextWorkspace.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -35,6 +36,28 @@ CDV_VrimFont* NamedFont(const char* name)
   font->SetNames(CDV_String(name));
   return font;
 }
+
+// The text windows' view of the workspace, as the application gives it.
+class TextWorkspace : public CDV_VrimTextWorkspace
+{
+public:
+  explicit TextWorkspace(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
+  CDV_VrimDocument* GetDocument() override { return m_workspace.GetDocument(); }
+  CDV_VrimSelection* GetSelection() override
+  {
+    CDV_VrimPage* page = m_workspace.GetCurrentPage();
+    return page ? page->GetSelection() : nullptr;
+  }
+  void CommitTextEditing() override {}
+  CDV_UndoAction_Vrim* NewUndoAction(const char* description) override { return m_workspace.NewUndoAction(description, 0); }
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return m_workspace.AddUndoAction(action); }
+  void Redraw() override {}
+  void RefreshPanels() override {}
+  void ApplyTextSize(double size) override { m_workspace.SetTextSize(size); }
+
+private:
+  CDV_VrimWorkspaceUI& m_workspace;
+};
 
 class TextSection : public CommandTest
 {
@@ -73,11 +96,14 @@ protected:
     m_pText = vrimtest::MakeText("ab");
     m_pDocument->GetCurrentPage()->GetRoot()->AddChild(m_pText);
     m_pDocument->GetCurrentPage()->GetSelection()->AddObject(m_pText, false, false);
+    m_pTexts = std::make_unique<TextWorkspace>(m_Workspace);
+    SetVrimTextWorkspace(m_pTexts.get());
     m_pSection = Loaded(m_Workspace.GetProperties()->GetTextSection());
     ASSERT_TRUE(m_pSection->IsViewLoaded());
   }
   void TearDown() override
   {
+    SetVrimTextWorkspace(nullptr);
     CloseDocuments();
     CDV_VrimFont::SetCurrentFontList(m_pSavedFonts);
     CDV_VrimCurrentTextStyle() = m_savedStyle;
@@ -101,6 +127,7 @@ protected:
   CDV_VrimFontList m_Fonts;
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimObject* m_pText = nullptr;
+  std::unique_ptr<TextWorkspace> m_pTexts;
   CDV_VrimPropertiesSectionUI4Text* m_pSection = nullptr;
   std::vector<std::string> m_vCalls;
 };
