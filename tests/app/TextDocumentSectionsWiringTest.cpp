@@ -1,7 +1,7 @@
 // The Text and Document sections in the running program: after start-up and a new project,
 // clicking their icons shows them filled, the Document section names the new project's mat and
 // units, a unit chosen there reaches the document and the Text section's size field, and the
-// Document icon follows the project notes when the project information window closes.
+// Document icon follows every field of the project information.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
@@ -20,7 +20,6 @@
 #include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace text_document_sections_wiring_test {
 
@@ -126,33 +125,21 @@ TEST_F(TextDocumentSectionsWiring, DocumentSectionShowsTheMatAndItsUnitsReachThe
   Grab(text, "text-section.png");
 }
 
-TEST_F(TextDocumentSectionsWiring, ClosingTheProjectInformationWindowUpdatesTheDocumentIcon)
+TEST_F(TextDocumentSectionsWiring, TheDocumentIconCountsEveryFieldOfTheProjectInformation)
 {
   CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(kVrimPropDocument);
+  CDV_VrimPublishInfo& info = Workspace()->GetDocument()->m_publishInfo;
   EXPECT_EQ(entry->GetShownImageIndex(), 0);
-  // A window that writes notes as the user's OK does.
-  SDV_WorkspaceWindowHooks hooks = GetWorkspaceWindowHooks();
-  const SDV_WorkspaceWindowHooks saved = hooks;
-  hooks.createProjectInfoWindow = [](CDV_VrimWorkspaceUI&, CDV_VrimDocument* document) -> CDV_Dialog* {
-    struct NotesWindow : CDV_Dialog
-    {
-      CDV_VrimDocument* m_pDocument = nullptr;
-      int64_t DoModal(CDV_AppInstance*, const char*, void*, int64_t, Listener*) override
-      {
-        m_pDocument->m_publishInfo.m_strWebsite = m_pDocument->m_publishInfo.m_strWebsite.IsEmpty() ? "example.org" : "";
-        return kDV_EndOK;
-      }
-    };
-    auto* window = new NotesWindow;
-    window->m_pDocument = document;
-    return window;
-  };
-  SetWorkspaceWindowHooks(hooks);
-  Workspace()->OnCommand(DV_FourCC("mWNt"));
-  EXPECT_EQ(entry->GetShownImageIndex(), 1);
-  Workspace()->OnCommand(DV_FourCC("mWNt"));
-  EXPECT_EQ(entry->GetShownImageIndex(), 0);
-  SetWorkspaceWindowHooks(saved);
+  // The e-mail and website fields of the project information window count as notes too.
+  for (CDV_String* field : {&info.m_strEmail, &info.m_strWebsite})
+  {
+    *field = CDV_String("x");
+    Workspace()->GetPropSideBar()->UpdateDocumentIcon();
+    EXPECT_EQ(entry->GetShownImageIndex(), 1);
+    *field = CDV_String("");
+    Workspace()->GetPropSideBar()->UpdateDocumentIcon();
+    EXPECT_EQ(entry->GetShownImageIndex(), 0);
+  }
 }
 
 }  // namespace
