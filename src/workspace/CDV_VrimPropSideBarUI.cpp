@@ -6,6 +6,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDV_VrimPropViewPeers.h"
+#include "workspace/CDV_VrimProjectInfoDialog.h"
 #include "workspace/CDV_VrimPropertiesParentView.h"
 #include "workspace/CDV_VrimPropertiesSectionWindow4.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -824,13 +825,8 @@ void CDV_VrimPropSideBarUI::ShowDocumentOrPosSize(bool nothingSelected)
 
 void CDV_VrimPropSideBarUI::UpdateDocumentIcon()
 {
-  bool notes = false;
-  if (CDV_VrimDocument* document = m_pWorkspace != nullptr ? m_pWorkspace->GetDocument() : nullptr)
-  {
-    const CDV_VrimPublishInfo& info = document->m_publishInfo;
-    for (const CDV_String* text : {&info.m_strTitle, &info.m_strAuthor, &info.m_strNotes, &info.m_strKeywords, &info.m_strOther})
-      notes = notes || !text->IsEmpty();
-  }
+  // The second image while the project information has a title, author, e-mail, website or notes.
+  const bool notes = HasProjectNotes(m_pWorkspace != nullptr ? m_pWorkspace->GetDocument() : nullptr);
   GetEntry(kVrimPropDocument)->SetShownImage(notes ? 1 : 0);
   RedrawStrip();
 }

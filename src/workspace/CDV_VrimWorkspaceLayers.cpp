@@ -4,6 +4,7 @@
 
 #include "workspace/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimProjectInfoDialog.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -35,4 +36,7 @@ void CDV_VrimWorkspaceUI::OnProjectInfo()
     return;
   window->DoModal(GetAppInstance(), kVrimProjectInfoWindowClass, GetOwner(), kVrimProjectInfoDialogId, nullptr);
   CDV_Dialog::DeleteDialog(window);
+  // The Document entry's icon follows the notes the window may have changed.
+  if (CDV_VrimPropSideBarUI* sideBar = GetPropSideBar())
+    sideBar->UpdateDocumentIcon();
 }

@@ -1,0 +1,147 @@
+// The Text and Document sections in the running program: after start-up and a new project,
+// clicking their icons shows them filled, the Document section names the new project's mat and
+// units, a unit chosen there reaches the document and the Text section's size field, and the
+// Document icon follows every field of the project information.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Path.h"
+#include "support/TestSupport.h"
+#include "text/CDV_VrimTextStyle.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+
+namespace text_document_sections_wiring_test {
+
+namespace {
+
+class TextDocumentSectionsWiring : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    m_sSavedConfig = config != nullptr ? config : "";
+    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
+    LaunchFixture::SetUp();
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  }
+  void TearDown() override
+  {
+    LaunchFixture::TearDown();
+    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimPropertiesUI4* Properties() { return Workspace()->GetProperties(); }
+  // Clicks the section's icon in the strip, as the user does, and answers the section.
+  template <class Section>
+  Section* Shown(Section* section)
+  {
+    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(section->GetKind());
+    const int64_t index = entry->GetGroup()->IndexOf(entry);
+    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
+    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
+                      Qt::NoModifier, icon);
+    uitest::Flush();
+    return section;
+  }
+  QWidget* View(CDV_VrimPropertiesSectionUI4* section)
+  {
+    CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
+    return controller != nullptr ? controller->PeekRootView() : nullptr;
+  }
+  bool Visible(CDV_VrimPropertiesSectionUI4* section)
+  {
+    QWidget* view = View(section);
+    return view != nullptr &&
+           view->isVisibleTo(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr")));
+  }
+  // The section's view as a picture in the test picture folder; the picture.
+  QImage Grab(CDV_VrimPropertiesSectionUI4* section, const char* name)
+  {
+    const QImage picture = View(section)->grab().toImage();
+    EXPECT_TRUE(picture.save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/" + name)));
+    return picture;
+  }
+
+  vrimtest::TempDir m_config;
+  vrimtest::TempDir m_pictures;
+  std::string m_sSavedConfig;
+};
+
+std::string Title(CDV_ControlDropList& list)
+{
+  CDV_String title;
+  list.GetCurSel(&title);
+  return title.GetBuffer() != nullptr ? title.GetBuffer() : "";
+}
+
+TEST_F(TextDocumentSectionsWiring, DocumentSectionShowsTheMatAndItsUnitsReachTheTextSection)
+{
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  document->m_nMatWidth = 12000;
+  document->m_nMatHeight = 12000;
+  CDV_VrimPropertiesSectionUI4Document* section = Shown(Properties()->GetDocumentSection());
+  ASSERT_TRUE(section->IsViewLoaded());
+  EXPECT_TRUE(Visible(section));
+  section->DataToControls();
+  EXPECT_EQ(Title(section->m_comboSize), "12\" x 12\"");
+  const QImage picture = Grab(section, "document-section.png");
+  EXPECT_EQ(picture.width(), 253);
+  // Millimetres chosen in the section reach the document and the text size.
+  CDV_VrimCurrentTextStyle().SetSize(1.0);
+  section->m_comboUnits.SetCurSel(1);
+  int64_t result = 0;
+  section->OnCommand(DV_FourCC("mDun"), &result);
+  uitest::Flush();
+  EXPECT_EQ(document->m_nMatUnits, kVrimUnitsMillimetres);
+  CDV_VrimPropertiesSectionUI4Text* text = Shown(Properties()->GetTextSection());
+  ASSERT_TRUE(text->IsViewLoaded());
+  EXPECT_TRUE(Visible(text));
+  text->DataToControls();
+  CDV_String size;
+  text->m_editSize.GetTextString(size);
+  EXPECT_STREQ(size.GetBuffer(), "25.40 mm");
+  EXPECT_EQ(text->m_comboSize.GetCount(), 3);
+  EXPECT_EQ(text->m_comboView.GetCount(), 3);
+  // The installed fonts are listed without a font window having opened first.
+  EXPECT_GT(text->m_comboFonts.GetCount(), 0);
+  Grab(text, "text-section.png");
+}
+
+TEST_F(TextDocumentSectionsWiring, TheDocumentIconCountsEveryFieldOfTheProjectInformation)
+{
+  CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(kVrimPropDocument);
+  CDV_VrimPublishInfo& info = Workspace()->GetDocument()->m_publishInfo;
+  EXPECT_EQ(entry->GetShownImageIndex(), 0);
+  // The e-mail and website fields of the project information window count as notes too.
+  for (CDV_String* field : {&info.m_strEmail, &info.m_strWebsite})
+  {
+    *field = CDV_String("x");
+    Workspace()->GetPropSideBar()->UpdateDocumentIcon();
+    EXPECT_EQ(entry->GetShownImageIndex(), 1);
+    *field = CDV_String("");
+    Workspace()->GetPropSideBar()->UpdateDocumentIcon();
+    EXPECT_EQ(entry->GetShownImageIndex(), 0);
+  }
+}
+
+}  // namespace
+
+}  // namespace text_document_sections_wiring_test

@@ -1,0 +1,314 @@
+// The Text section of the property panel, driven on the real workspace with its layout loaded
+// offscreen: what it shows of the text style, how typed values and arrow clicks reach the
+// selected texts (one undo step each) and how the font list keeps its placeholder.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "SectionTestSupport.h"
+#include "UiTestSupport.h"
+#include "document/CDV_UndoAction.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/GroupingTestFakes.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextStyle.h"
+#include "text/CDV_VrimTextWorkspace.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+
+namespace text_section_test {
+
+namespace {
+
+using namespace cmdtest;
+using namespace sectiontest;
+
+CDV_VrimFont* NamedFont(const char* name)
+{
+  auto* font = new CDV_VrimFont();
+  font->SetNames(CDV_String(name));
+  return font;
+}
+
+// The text windows' view of the workspace, as the application gives it.
+class TextWorkspace : public CDV_VrimTextWorkspace
+{
+public:
+  explicit TextWorkspace(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
+  CDV_VrimDocument* GetDocument() override { return m_workspace.GetDocument(); }
+  CDV_VrimSelection* GetSelection() override
+  {
+    CDV_VrimPage* page = m_workspace.GetCurrentPage();
+    return page ? page->GetSelection() : nullptr;
+  }
+  void CommitTextEditing() override {}
+  CDV_UndoAction_Vrim* NewUndoAction(const char* description) override { return m_workspace.NewUndoAction(description, 0); }
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return m_workspace.AddUndoAction(action); }
+  void Redraw() override {}
+  void RefreshPanels() override {}
+  void ApplyTextSize(double size) override { m_workspace.SetTextSize(size); }
+
+private:
+  CDV_VrimWorkspaceUI& m_workspace;
+};
+
+class TextSection : public CommandTest
+{
+protected:
+  void SetUp() override
+  {
+    CommandTest::SetUp();
+    DeclarePropertySectionControllers();
+    m_savedOps = GetSelectionTextOperations();
+    m_savedHooks = GetWorkspaceTextHooks();
+    m_savedStyle = CDV_VrimCurrentTextStyle();
+    m_pSavedFonts = CDV_VrimFont::GetCurrentFontList();
+    for (const char* name : {"Alpha", "Beta", "Gamma"})
+      m_Fonts.AppendFont(NamedFont(name));
+    CDV_VrimFont::SetCurrentFontList(&m_Fonts);
+    CDV_VrimCurrentTextStyle() = CDV_VrimTextStyle();
+    CDV_VrimCurrentTextStyle().SetFont(*m_Fonts.GetList(0)[0]);
+    GetSelectionTextOperations().setGlyphValue = [this](CDV_VrimObject*, const char* attribute, bool all, double value) {
+      m_vCalls.push_back(std::string(attribute) + (all ? "/all " : "/chosen ") + std::to_string(value));
+      AddChangeCount(1);
+    };
+    GetSelectionTextOperations().setSizeMode = [this](CDV_VrimObject*, int mode, bool) {
+      m_vCalls.push_back("mode " + std::to_string(mode));
+      AddChangeCount(1);
+    };
+    GetSelectionTextOperations().setLineSpacing = [this](CDV_VrimObject*, double spacing) {
+      m_vCalls.push_back("leading " + std::to_string(spacing));
+      AddChangeCount(1);
+    };
+    GetWorkspaceTextHooks().applyFont = [this](CDV_VrimObject*, const std::string& font, bool) {
+      m_vCalls.push_back("font " + font);
+      return true;
+    };
+    m_pDocument = AddDocument(1);
+    m_pDocument->m_nMatUnits = 0;
+    m_pText = vrimtest::MakeText("ab");
+    m_pDocument->GetCurrentPage()->GetRoot()->AddChild(m_pText);
+    m_pDocument->GetCurrentPage()->GetSelection()->AddObject(m_pText, false, false);
+    m_pTexts = std::make_unique<TextWorkspace>(m_Workspace);
+    SetVrimTextWorkspace(m_pTexts.get());
+    m_pSection = Loaded(m_Workspace.GetProperties()->GetTextSection());
+    ASSERT_TRUE(m_pSection->IsViewLoaded());
+  }
+  void TearDown() override
+  {
+    SetVrimTextWorkspace(nullptr);
+    CloseDocuments();
+    CDV_VrimFont::SetCurrentFontList(m_pSavedFonts);
+    CDV_VrimCurrentTextStyle() = m_savedStyle;
+    GetWorkspaceTextHooks() = m_savedHooks;
+    GetSelectionTextOperations() = m_savedOps;
+    CommandTest::TearDown();
+  }
+  int64_t UndoSteps() const { return m_pDocument->m_pUndoManager->GetCount(); }
+  std::string LastUndoName() const
+  {
+    const int64_t count = UndoSteps();
+    CDV_UndoAction* action = count > 0 ? m_pDocument->m_pUndoManager->GetAction(count - 1) : nullptr;
+    return action != nullptr && action->GetDescription().GetBuffer() != nullptr ? action->GetDescription().GetBuffer() : "";
+  }
+
+  ScopedUndoFiles m_UndoFiles;
+  CDV_VrimSelectionTextOperations m_savedOps;
+  CDV_VrimWorkspaceTextHooks m_savedHooks;
+  CDV_VrimTextStyle m_savedStyle;
+  CDV_VrimFontList* m_pSavedFonts = nullptr;
+  CDV_VrimFontList m_Fonts;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimObject* m_pText = nullptr;
+  std::unique_ptr<TextWorkspace> m_pTexts;
+  CDV_VrimPropertiesSectionUI4Text* m_pSection = nullptr;
+  std::vector<std::string> m_vCalls;
+};
+
+TEST_F(TextSection, TinyTypedSizeIsAppliedAsTheSmallestSize)
+{
+  m_pSection->m_editSize.SetText("0.01", false);
+  EXPECT_TRUE(m_pSection->OnFieldEdited(&m_pSection->m_editSize));
+  EXPECT_EQ(m_vCalls, std::vector<std::string>({"font_size/all 0.050000"}));
+  EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetSize(), 0.05);
+  EXPECT_EQ(UndoSteps(), 1);
+  EXPECT_EQ(LastUndoName(), CDV_String(4069).GetBuffer());
+  // The field keeps what was typed until the next refresh.
+  EXPECT_EQ(Text(m_pSection->m_editSize), "0.01");
+}
+
+TEST_F(TextSection, SizeIsShownInTheDocumentUnits)
+{
+  CDV_VrimCurrentTextStyle().SetSize(1.0);
+  m_pSection->DataToControls();
+  EXPECT_EQ(Text(m_pSection->m_editSize), "1.00 in");
+  m_pDocument->m_nMatUnits = 1;
+  m_pSection->OnSectionUnitsChanged();
+  EXPECT_EQ(Text(m_pSection->m_editSize), "25.40 mm");
+  EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetSize(), 1.0);
+  // Typed millimetres reach the style as inches.
+  m_pSection->m_editSize.SetText("12.7", false);
+  m_pSection->OnFieldEdited(&m_pSection->m_editSize);
+  EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetSize(), 0.5);
+}
+
+TEST_F(TextSection, NotANumberShowsTheValueAgainAndAppliesNothing)
+{
+  CDV_VrimCurrentTextStyle().SetSize(2.0);
+  m_pSection->DataToControls();
+  m_pSection->m_editSize.SetText("big", false);
+  EXPECT_FALSE(m_pSection->OnFieldEdited(&m_pSection->m_editSize));
+  EXPECT_TRUE(m_vCalls.empty());
+  EXPECT_EQ(UndoSteps(), 0);
+  EXPECT_EQ(Text(m_pSection->m_editSize), "2.00 in");
+}
+
+TEST_F(TextSection, EachArrowClickIsItsOwnUndoStep)
+{
+  struct Case
+  {
+    CDV_ControlEditBox* field;
+    int undoName;
+    const char* call;
+  };
+  const Case cases[] = {
+      {&m_pSection->m_editSize, 4069, "font_size/all"},      {&m_pSection->m_editWidth, 4070, "font_width/all"},
+      {&m_pSection->m_editTracking, 4071, "font_tracking/all"}, {&m_pSection->m_editLeading, 4071, "leading"},
+      {&m_pSection->m_editVOffset, 4072, "font_voffset/all"},  {&m_pSection->m_editRotate, 4074, "font_rotate/all"},
+  };
+  m_pSection->DataToControls();
+  int64_t steps = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.call);
+    for (int click = 0; click < 2; ++click)
+    {
+      m_vCalls.clear();
+      EXPECT_EQ(m_pSection->OnStepper(c.field->GetId(), 1), 1);
+      ASSERT_EQ(m_vCalls.size(), 1u);
+      EXPECT_EQ(m_vCalls[0].rfind(c.call, 0), 0u) << m_vCalls[0];
+      EXPECT_EQ(UndoSteps(), ++steps);
+      EXPECT_EQ(LastUndoName(), CDV_String(c.undoName).GetBuffer());
+    }
+  }
+  // Two clicks on the size step it by 0.1 inch twice from 1 inch.
+  EXPECT_NEAR(CDV_VrimCurrentTextStyle().GetSize(), 1.2, 1e-9);
+}
+
+TEST_F(TextSection, MixedFontsShowThePlaceholderFirstAndChoosingAFontRemovesIt)
+{
+  m_pSection->SelectStyleFont(nullptr, false);
+  ASSERT_EQ(m_pSection->m_comboFonts.GetCount(), 4);
+  EXPECT_EQ(Title(m_pSection->m_comboFonts, 0), "----------------");
+  EXPECT_EQ(m_pSection->m_comboFonts.GetCurSel(), 0);
+  EXPECT_EQ(m_pSection->GetPlaceholderCount(), 1);
+  // A second refresh with mixed fonts adds no second placeholder.
+  m_pSection->SelectStyleFont(nullptr, false);
+  EXPECT_EQ(m_pSection->m_comboFonts.GetCount(), 4);
+  // Entry 2 is the font at index 1 while the placeholder is shown.
+  m_pSection->m_comboFonts.SetCurSel(2);
+  int64_t result = 0;
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("mTfn"), &result), 1);
+  EXPECT_EQ(m_vCalls, std::vector<std::string>({"font Beta"}));
+  EXPECT_EQ(m_pSection->GetPlaceholderCount(), 0);
+  EXPECT_EQ(m_pSection->m_comboFonts.GetCount(), 3);
+  EXPECT_EQ(Title(m_pSection->m_comboFonts, m_pSection->m_comboFonts.GetCurSel()), "Beta");
+}
+
+TEST_F(TextSection, MixedSizeModesShowAFourthEntryThatAppliesNothing)
+{
+  GetTextStyleHooks().readGlyph = [](const CDV_VrimObject* glyph, CDV_VrimTextStyle& values) {
+    values.SetSizeMode(static_cast<const vrimtest::FakeGlyph*>(glyph)->m_cChar == 'a' ? 0 : 1);
+    return true;
+  };
+  CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
+  style.AddGlyph(m_pText->GetChild(0));
+  style.AddGlyph(m_pText->GetChild(1));
+  style.Compute();
+  GetTextStyleHooks().readGlyph = nullptr;
+  ASSERT_TRUE(style.IsSizeModeMixed());
+  m_pSection->DataToControls();
+  m_pSection->DataToControls();
+  ASSERT_EQ(m_pSection->m_comboSize.GetCount(), 4);
+  EXPECT_EQ(Title(m_pSection->m_comboSize, 3), "-- mixed --");
+  EXPECT_EQ(m_pSection->m_comboSize.GetCurSel(), 3);
+  int64_t result = 0;
+  m_pSection->OnCommand(DV_FourCC("mTfz"), &result);
+  EXPECT_TRUE(m_vCalls.empty());
+  EXPECT_EQ(UndoSteps(), 0);
+  // A real mode is one step; a uniform refresh takes the entry away again.
+  m_pSection->m_comboSize.SetCurSel(2);
+  m_pSection->OnCommand(DV_FourCC("mTfz"), &result);
+  EXPECT_EQ(m_vCalls, std::vector<std::string>({"mode 0", "mode 2"}));
+  EXPECT_EQ(UndoSteps(), 1);
+  style.ClearGlyphs();
+  style.Compute();
+  m_pSection->DataToControls();
+  EXPECT_EQ(m_pSection->m_comboSize.GetCount(), 3);
+  EXPECT_EQ(m_pSection->m_comboSize.GetCurSel(), 2);
+}
+
+TEST_F(TextSection, TypedRotationIsAppliedWhileTheRotationsDiffer)
+{
+  GetTextStyleHooks().readGlyph = [](const CDV_VrimObject* glyph, CDV_VrimTextStyle& values) {
+    values.SetRotation(static_cast<const vrimtest::FakeGlyph*>(glyph)->m_cChar == 'a' ? 10.0 : 20.0);
+    return true;
+  };
+  CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
+  style.AddGlyph(m_pText->GetChild(0));
+  style.AddGlyph(m_pText->GetChild(1));
+  style.Compute();
+  GetTextStyleHooks().readGlyph = nullptr;
+  ASSERT_TRUE(style.IsRotationMixed());
+  m_pSection->m_editRotate.SetText("30", false);
+  EXPECT_TRUE(m_pSection->OnFieldEdited(&m_pSection->m_editRotate));
+  EXPECT_EQ(m_vCalls, std::vector<std::string>({"font_rotate/all 30.000000"}));
+  EXPECT_EQ(UndoSteps(), 1);
+  // An empty field applies nothing.
+  m_vCalls.clear();
+  m_pSection->m_editRotate.SetText("", false);
+  EXPECT_FALSE(m_pSection->OnFieldEdited(&m_pSection->m_editRotate));
+  EXPECT_TRUE(m_vCalls.empty());
+}
+
+TEST_F(TextSection, FullJustificationShowsRightAndFullAfterARefreshButOnlyFullWhenPressed)
+{
+  CDV_VrimCurrentTextStyle().SetAlignment(3);
+  m_pSection->DataToControls();
+  const bool refreshed[4] = {false, false, true, true};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(m_pSection->m_buttonJustify[i].IsPressed(), refreshed[i]) << i;
+  EXPECT_TRUE(m_pSection->m_buttonJustifySettings.IsVisible());
+  int64_t result = 0;
+  m_pSection->OnCommand(DV_FourCC("bJsf"), &result);
+  const bool pressed[4] = {false, false, false, true};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(m_pSection->m_buttonJustify[i].IsPressed(), pressed[i]) << i;
+  m_pSection->OnCommand(DV_FourCC("bJsl"), &result);
+  EXPECT_FALSE(m_pSection->m_buttonJustifySettings.IsVisible());
+  EXPECT_EQ(CDV_VrimCurrentTextStyle().GetAlignment(), 0);
+}
+
+TEST_F(TextSection, WithoutTextSelectedWidthChangesNothingAndSizeOnlyTheStyle)
+{
+  m_pDocument->GetCurrentPage()->GetSelection()->DeselectAll();
+  m_pSection->m_editWidth.SetText("150", false);
+  EXPECT_FALSE(m_pSection->OnFieldEdited(&m_pSection->m_editWidth));
+  EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetFontWidth(), 1.0);
+  m_pSection->m_editSize.SetText("2", false);
+  EXPECT_FALSE(m_pSection->OnFieldEdited(&m_pSection->m_editSize));
+  EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetSize(), 2.0);
+  EXPECT_TRUE(m_vCalls.empty());
+  EXPECT_EQ(UndoSteps(), 0);
+}
+
+}  // namespace
+
+}  // namespace text_section_test
