@@ -211,6 +211,24 @@ TEST_F(LayersPanelApp, NewPageAsksForTheNameRefusesAnEmptyOneAndUndoes)
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), pages);
 }
 
+// Should Escape leave the window open, the test closes it after a second and fails, rather than
+// waiting for it for ever.
+void FailIfStillOpenAfterASecond(const char* windowClass)
+{
+  const std::string name = windowClass;
+  QTimer::singleShot(1000, [name] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != name)
+      return;
+    ADD_FAILURE() << "Escape left " << name << " open";
+    if (auto* cancel = qobject_cast<QAbstractButton*>(
+            FindWidgetByTag(controller->GetRootView(), uitest::TagOf("not!"))))
+      cancel->click();
+    else
+      controller->GetRootView()->close();
+  });
+}
+
 TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
 {
   Workspace()->SetTool(21, 0);
@@ -225,6 +243,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
     auto* name = qobject_cast<QLineEdit*>(Tagged("eLpn"));
     ASSERT_NE(name, nullptr);
     name->setText("Changed");
+    FailIfStillOpenAfterASecond(kVrimLayerPropertiesWindowClass);
     QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
   });
   Workspace()->OnCommand(DV_FourCC("mLyp"));
@@ -237,6 +256,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
   const int64_t pages = Workspace()->GetDocument()->GetPageCount();
   WhenShown("CDVNS_VrimPageWindowController", [&] {
     shown = true;
+    FailIfStillOpenAfterASecond("CDVNS_VrimPageWindowController");
     QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
   });
   Workspace()->OnCommand(DV_FourCC("mPgn"));
