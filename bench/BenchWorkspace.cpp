@@ -39,6 +39,7 @@
 #include "workspace/CDV_VrimToolUI_StarSpiral.h"
 #include "workspace/CDV_VrimToolUI_Distort.h"
 #include "workspace/CDV_VrimToolUI_Zoom.h"
+#include "workspace/CDV_VrimToolUI_Small.h"
 
 namespace {
 
@@ -540,6 +541,38 @@ void BM_Lasso200(benchmark::State& state)
   state.counters["selected"] = static_cast<double>(selected);
 }
 BENCHMARK(BM_Lasso200)->Unit(benchmark::kMillisecond);
+
+int64_t CountObjects(CDV_VrimObject* container)
+{
+  int64_t count = 0;
+  for (int64_t i = 0; i < container->GetChildCount(); ++i)
+    count += 1 + CountObjects(container->GetChild(i));
+  return count;
+}
+
+// One knife cut across a page of 10,000 objects: the press, the drag across the mat and the
+// release that cuts what the line crosses (a fresh page for every cut). Goal: 16 ms.
+void BM_KnifeCut(benchmark::State& state)
+{
+  int64_t pieces = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>(10000, 1280, 800);
+    scene->view->ReplaceTool(kDV_ToolCut, std::make_unique<CDV_VrimToolUI_Cut>(scene->view.get()));
+    scene->view->SetTool(kDV_ToolCut, true);
+    state.ResumeTiming();
+    PointerAt(*scene->view, 0, 0.2, 3.87);
+    PointerAt(*scene->view, 1, 6.0, 3.87);
+    PointerAt(*scene->view, 1, 12.5, 3.87);
+    PointerAt(*scene->view, 2, 12.5, 3.87);
+    state.PauseTiming();
+    pieces = CountObjects(scene->document->GetCurrentPage()->GetRoot());
+    scene.reset();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_KnifeCut)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One step of a corner drag of the distort tool with 1,000 of the page's 10,000 objects selected:
 // the projective map applied to every selected path and the preview drawn.
