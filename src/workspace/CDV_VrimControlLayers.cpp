@@ -575,6 +575,9 @@ int64_t CDV_VrimControlLayers::GetFirstVisibleRow()
 
 void CDV_VrimControlLayers::FitDocumentView()
 {
+  // The view's height follows the rows as the page has them now: rows are otherwise rebuilt
+  // only while the view draws, and a view of no rows is never drawn.
+  RebuildRows(Page());
   if (m_pScrollView)
     m_pScrollView->FitDocumentView();
 }

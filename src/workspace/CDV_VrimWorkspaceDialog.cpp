@@ -113,6 +113,8 @@ void CDV_VrimWorkspaceDialog::OnSelectionChanged(CDV_VrimSelection* selection, i
   if (m_pFooter)
     m_pFooter->OnSelectionChanged(selection);
   ShowSelectionStatus(selection);
+  // The layer list marks the selected rows and lists what was just added.
+  RefreshLayers(0);
   // The sections show the selection whether it is empty or not.
   RefreshProperties();
   CDV_VrimPropSideBarUI* bar = GetPropSideBar();

@@ -111,6 +111,9 @@ TEST_F(LayersPanelApp, DrawnShapesAreRowsAndAnEyeClickHidesTheObject)
   Workspace()->SetTool(0, 0);
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
   CDV_VrimControlLayers& list = Section()->GetList();
+  // The list followed the drawing by itself: its rows, and the view's room for them.
+  EXPECT_EQ(list.GetRowCount(), 2);
+  EXPECT_GE(ListView()->height(), 2 * 32);
   EXPECT_EQ(list.CountRowsBelow(0, true), 2);
   CDV_VrimObject* ellipse = Page()->GetRoot()->GetChild(1);
   EXPECT_EQ(list.GetRow(0), ellipse);
