@@ -773,6 +773,8 @@ public:
   // The properties panel's document section shows the document again, then the mat is redrawn
   // with relayout.
   virtual void RefreshDocumentSection();
+  // The position-and-size section shows the selection's position and size again.
+  virtual void RefreshPosSizeSection();
   // The footer shows the current page's selection (nothing without a page).
   virtual void RefreshFooterForSelection();
   virtual void RedrawMat(int64_t flags);

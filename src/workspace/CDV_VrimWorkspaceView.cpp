@@ -20,6 +20,7 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
@@ -211,6 +212,13 @@ void CDV_VrimWorkspaceUI::RefreshDocumentSection()
     if (CDV_VrimPropertiesSectionUI4Document* section = properties->GetDocumentSection())
       section->DataToControls();
   RedrawMatRelayout();
+}
+
+void CDV_VrimWorkspaceUI::RefreshPosSizeSection()
+{
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4PosSize* section = properties->GetPosSizeSection())
+      section->RefreshSize();
 }
 
 void CDV_VrimWorkspaceUI::RefreshFooterForSelection()
