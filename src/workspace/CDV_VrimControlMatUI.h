@@ -120,6 +120,8 @@ public:
   virtual void OnSelectionChanged() {}
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
   virtual void SetStatusText(const std::string& text) { (void)text; }
+  // Every step of a live transform: the position and size fields follow the selection.
+  virtual void RefreshPosSizeSection() {}
   // The pointer's position in the display unit, written " x, y" with two decimals into the status
   // text.
   void ShowStatusCoordinates(double x, double y);

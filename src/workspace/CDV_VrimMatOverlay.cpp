@@ -258,7 +258,10 @@ void CDV_VrimControlMatUI::FinishFeedback(const DV_RECT& old, bool wholeView)
   std::snprintf(text, sizeof text, "%.2f,%.2f (%.2f x %.2f)", box.minX * f, box.minY * f,
                 (box.maxX - box.minX) * f, (box.maxY - box.minY) * f);
   if (m_pOwner)
+  {
     m_pOwner->SetStatusText(text);
+    m_pOwner->RefreshPosSizeSection();
+  }
 }
 
 void CDV_VrimControlMatUI::AddSnapLinesToOverlay(const DV_RECT& lines)

@@ -604,14 +604,7 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
     document->SetMaterialSizeRaw(std::min(materialW, matW), std::min(materialH, matH));
   if (!inserting && document->m_pUndoManager)
     document->m_pUndoManager->Clear();
-  // The orientation items show the document's orientation.
-  for (CDV_Menu& menu : m_Menus)
-  {
-    if (menu.IndexOfCommand(DV_FourCC("mMoH")) >= 0)
-      menu.CheckItem(DV_FourCC("mMoH"), false, document->m_nOrientation == kVrimOrientationHorizontal);
-    if (menu.IndexOfCommand(DV_FourCC("mMoV")) >= 0)
-      menu.CheckItem(DV_FourCC("mMoV"), false, document->m_nOrientation == kVrimOrientationVertical);
-  }
+  CheckOrientationItems();
   RefreshAfterDocumentChange(2);
   if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
     OnZoomFit(0);

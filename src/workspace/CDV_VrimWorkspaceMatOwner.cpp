@@ -78,6 +78,12 @@ void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
   m_strStatus = text;
 }
 
+void CDV_VrimWorkspaceMatOwner::RefreshPosSizeSection()
+{
+  if (m_pWorkspace)
+    m_pWorkspace->RefreshPosSizeSection();
+}
+
 void CDV_VrimWorkspaceMatOwner::RefreshZoomDisplay()
 {
   if (m_pWorkspace)

@@ -27,6 +27,7 @@ public:
   // The items of a design-library drag are placed at the drop point.
   void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
   void SetStatusText(const std::string& text) override;
+  void RefreshPosSizeSection() override;
   // The footer's zoom field and the ruler section's read-out.
   void RefreshZoomDisplay() override;
   void ShowMeasurement(double x1, double y1, double x2, double y2) override;

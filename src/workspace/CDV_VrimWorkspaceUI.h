@@ -224,6 +224,15 @@ public:
   // "mMoH" horizontal, "mMoV" vertical; with objects on the page the user is asked whether they
   // turn with the mat.
   virtual void ChooseOrientation(int64_t code);
+  // The answer of the turn-content question for the asked orientation (0 horizontal, 1
+  // vertical): "not!" changes nothing; otherwise the orientation is set, the content turned
+  // only for OK, and the mat shows it.
+  virtual void OnOrientationAnswer(int64_t answer, int64_t orientation);
+  // The mat view, the orientation check marks, the properties panel and the layers follow the
+  // document's orientation.
+  virtual void ApplyMatOrientation();
+  // "mMoH" and "mMoV" of every menu that holds them show the document's orientation.
+  void CheckOrientationItems();
   // The check marks of the snapping switches and of the snap distance.
   virtual void UpdateSnapMenu();
   virtual void UpdateViewChecks();
@@ -761,6 +770,13 @@ public:
   virtual void ToggleShowRegMarks();
   virtual void ToggleShowPrintMargins();
   virtual void RedrawMatRelayout() { RedrawMat(1); }
+  // The properties panel's document section shows the document again, then the mat is redrawn
+  // with relayout.
+  virtual void RefreshDocumentSection();
+  // The position-and-size section shows the selection's position and size again.
+  virtual void RefreshPosSizeSection();
+  // The footer shows the current page's selection (nothing without a page).
+  virtual void RefreshFooterForSelection();
   virtual void RedrawMat(int64_t flags);
   virtual void RedrawPageBar() {}
   virtual void RefreshProjectBar() {}

@@ -18,6 +18,9 @@
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimFooterUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 
 namespace {
@@ -150,27 +153,80 @@ void CDV_VrimWorkspaceUI::ChooseOrientation(int64_t code)
   CDV_VrimDocument* document = GetDocument();
   if (!document)
     return;
-  int orientation = document->m_nOrientation;
+  int64_t orientation = document->m_nOrientation;
   if (code == DV_FourCC("mMoH"))
     orientation = kVrimOrientationHorizontal;
   else if (code == DV_FourCC("mMoV"))
     orientation = kVrimOrientationVertical;
-  bool turnContent = false;
   CDV_VrimPage* page = GetCurrentPage();
   if (orientation != document->m_nOrientation && page && page->GetRoot() && page->GetRoot()->GetChildCount() > 0)
   {
     CDV_MessageBox box(GetOwner(), kTurnContentStyle, nullptr, nullptr);
     box.ShowId(kTurnContentTitleId, kTurnContentTextId);
-    if (box.m_nAnswer == kDV_EndCancel)
-      return;
-    turnContent = box.m_nAnswer == kDV_EndOK;
+    OnOrientationAnswer(box.m_nAnswer, orientation);
+    return;
   }
-  document->SetOrientation(orientation, turnContent);
+  // Nothing on the page to turn: the orientation is set at once.
+  OnOrientationAnswer(kDV_EndNo, orientation);
+}
+
+void CDV_VrimWorkspaceUI::OnOrientationAnswer(int64_t answer, int64_t orientation)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document || answer == kDV_EndCancel)
+    return;
+  document->SetOrientation(static_cast<int>(orientation), answer == kDV_EndOK);
+  ApplyMatOrientation();
+}
+
+void CDV_VrimWorkspaceUI::ApplyMatOrientation()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
   if (CDV_VrimControlMatUI* mat = GetMatView())
     mat->Relayout(LayoutFlags(*document));
+  CheckOrientationItems();
   RefreshProperties();
   RedrawMat(0);
   RefreshLayers(0);
+}
+
+void CDV_VrimWorkspaceUI::CheckOrientationItems()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (!document)
+    return;
+  for (CDV_Menu& menu : m_Menus)
+  {
+    if (menu.IndexOfCommand(DV_FourCC("mMoH")) >= 0)
+      menu.CheckItem(DV_FourCC("mMoH"), false, document->m_nOrientation == kVrimOrientationHorizontal);
+    if (menu.IndexOfCommand(DV_FourCC("mMoV")) >= 0)
+      menu.CheckItem(DV_FourCC("mMoV"), false, document->m_nOrientation == kVrimOrientationVertical);
+  }
+}
+
+void CDV_VrimWorkspaceUI::RefreshDocumentSection()
+{
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4Document* section = properties->GetDocumentSection())
+      section->DataToControls();
+  RedrawMatRelayout();
+}
+
+void CDV_VrimWorkspaceUI::RefreshPosSizeSection()
+{
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4PosSize* section = properties->GetPosSizeSection())
+      section->RefreshSize();
+}
+
+void CDV_VrimWorkspaceUI::RefreshFooterForSelection()
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  CDV_VrimFooterUI* footer = GetFooter();
+  if (page && footer)
+    footer->OnSelectionChanged(page->GetSelection());
 }
 
 // ---------------------------------------------------------------------------------------------

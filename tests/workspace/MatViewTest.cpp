@@ -559,6 +559,11 @@ TEST(MatLiveTransforms, MovesSnapAndStayOnTheMat)
   EXPECT_NEAR(y, 2.0, 1e-9);
   ASSERT_FALSE(f.owner.m_vStatus.empty());
   EXPECT_EQ(f.owner.m_vStatus.back(), "1.25,2.00 (2.00 x 1.00)");
+  // Each step also refreshes the position and size fields.
+  const int refreshes = f.owner.m_nPosSizeRefreshes;
+  EXPECT_GT(refreshes, 0);
+  f.view->DragMoveSelection(3, 1.62, 2.0);
+  EXPECT_EQ(f.owner.m_nPosSizeRefreshes, refreshes + 1);
   ApplicationSettings().SetDouble("snapto", 0.0);
   ApplicationSettings().SetBool("keep_drag_objects_on_mat", true);
   f.view->DragMoveSelection(3, -10, 2);

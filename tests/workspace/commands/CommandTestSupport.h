@@ -161,6 +161,9 @@ public:
   }
   bool HasCopiedObjects() override { return m_bCopied; }
   void RedrawMat(int64_t flags) override { m_vRedraws.push_back(flags); }
+  // A footer that stands in for the window's own (null: the window's own).
+  CDV_VrimFooterUI* GetFooter() override { return m_pFooterStandIn ? m_pFooterStandIn : CDV_VrimWorkspaceDialog5::GetFooter(); }
+  CDV_VrimFooterUI* m_pFooterStandIn = nullptr;
   // Quitting is recorded, not carried out.
   void ExitApplication() override { ++m_nExits; }
   int m_nExits = 0;

@@ -14,6 +14,7 @@
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimObjectStyleRecord.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace view_commands_test {
@@ -148,6 +149,78 @@ TEST_F(ViewCommands, UnitsAndOrientationOfTheMat)
   square->GetPosition(&x, &y);
   EXPECT_DOUBLE_EQ(x, 0.0);
   EXPECT_DOUBLE_EQ(y, 0.0);
+}
+
+TEST_F(ViewCommands, TheTurnContentAnswerDecidesOrientationAndContent)
+{
+  // A one-inch square at the top-left corner of a vertical mat.
+  struct Row
+  {
+    int64_t answer;
+    int orientation;   // after the answer
+    bool moved;        // whether the square left (0, 0)
+  };
+  for (const Row& row : {Row{kDV_EndCancel, kVrimOrientationVertical, false},
+                         Row{kDV_EndNo, kVrimOrientationHorizontal, false},
+                         Row{kDV_EndOK, kVrimOrientationHorizontal, true}})
+  {
+    m_pDocument->SetOrientation(kVrimOrientationVertical, false);
+    m_pPage->GetRoot()->RemoveAllChildren(true);
+    CDV_VrimObject* square = vrimtest::NewRectShape(0, 0, GetUnitsPerInch(), GetUnitsPerInch());
+    m_pPage->GetRoot()->AddChild(square);
+    m_Workspace.OnOrientationAnswer(row.answer, kVrimOrientationHorizontal);
+    EXPECT_EQ(m_pDocument->m_nOrientation, row.orientation) << row.answer;
+    double x = -1, y = -1;
+    square->GetPosition(&x, &y);
+    EXPECT_EQ(x != 0.0 || y != 0.0, row.moved) << row.answer << " at " << x << ", " << y;
+  }
+}
+
+TEST_F(ViewCommands, OrientationCommandsMoveTheCheckMark)
+{
+  m_View->Add("mMoH");
+  m_View->Add("mMoV");
+  m_pDocument->m_nOrientation = kVrimOrientationVertical;
+  Run("mMoH");
+  EXPECT_TRUE(Checked("mMoH"));
+  EXPECT_FALSE(Checked("mMoV"));
+  Run("mMoV");
+  EXPECT_FALSE(Checked("mMoH"));
+  EXPECT_TRUE(Checked("mMoV"));
+  // A code that names no orientation re-applies the current one.
+  m_Workspace.ChooseOrientation(CodeOf("mMoX"));
+  EXPECT_EQ(m_pDocument->m_nOrientation, kVrimOrientationVertical);
+  EXPECT_TRUE(Checked("mMoV"));
+}
+
+namespace {
+
+class RecordingFooter : public CDV_VrimFooterUI
+{
+public:
+  using CDV_VrimFooterUI::CDV_VrimFooterUI;
+  void OnSelectionChanged(CDV_VrimSelection* selection) override { m_vSeen.push_back(selection); }
+  std::vector<CDV_VrimSelection*> m_vSeen;
+};
+
+}  // namespace
+
+TEST_F(ViewCommands, TheFooterIsHandedTheSelectionOfTheCurrentPage)
+{
+  RecordingFooter footer(&m_Workspace);
+  m_Workspace.m_pFooterStandIn = &footer;
+  m_Workspace.RefreshFooterForSelection();
+  ASSERT_EQ(footer.m_vSeen.size(), 1u);
+  ASSERT_NE(m_pPage->GetSelection(), nullptr);
+  EXPECT_EQ(footer.m_vSeen[0], m_pPage->GetSelection());
+  m_Workspace.m_pFooterStandIn = nullptr;
+}
+
+TEST_F(ViewCommands, RefreshingTheDocumentSectionRedrawsTheMatWithRelayout)
+{
+  m_Workspace.m_vRedraws.clear();
+  m_Workspace.RefreshDocumentSection();
+  EXPECT_EQ(m_Workspace.m_vRedraws, std::vector<int64_t>{1});
 }
 
 TEST_F(ViewCommands, SwapFillAndStrokeWithNothingSelectedSwapsTheStyleOfNewObjects)
