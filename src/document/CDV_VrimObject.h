@@ -637,6 +637,8 @@ public:
     // contain: the exact bounds lie inside (right and bottom strictly); else they overlap.
     virtual bool HitTestRect(bool contain, double x, double y, double w, double h);
     virtual bool HitTestShape(CDV_VrimSubpath* shape, bool contain);
+    // The same against a shape flattened once for a whole selection pass.
+    bool HitTestShape(const CDV_VrimFlatSubpath& shape, bool contain);
     virtual bool HitTestLasso(CDV_VrimSubpath* shape);
     virtual void GetAuxExtent(double* minX, double* maxX, double* minY, double* maxY);
     virtual void OnGroupResize(double sx, double sy);

@@ -612,7 +612,15 @@ bool CDV_VrimObject::HitTestShape(CDV_VrimSubpath* shape, bool contain)
 {
     if (!shape)
         return false;
-    const CDV_Box2d& sb = shape->m_rcBounds;
+    const CDV_VrimFlatSubpath flat(shape);
+    return HitTestShape(flat, contain);
+}
+
+bool CDV_VrimObject::HitTestShape(const CDV_VrimFlatSubpath& shape, bool contain)
+{
+    if (!shape.GetSource())
+        return false;
+    const CDV_Box2d& sb = shape.GetSource()->m_rcBounds;
     const CDV_Box2d& b = GetBounds();
     if (contain) {
         if (!(sb.minX <= b.minX && b.maxX <= sb.maxX && sb.minY <= b.minY && b.maxY <= sb.maxY))
@@ -634,7 +642,7 @@ bool CDV_VrimObject::HitTestShape(CDV_VrimSubpath* shape, bool contain)
             continue;
         if (contain) {
             const int64_t state = s->m_nContainment;
-            const bool inside = CDV_VrimSubpath::Contains(shape, s, false);
+            const bool inside = CDV_VrimSubpath::Contains(shape, s);
             s->m_nContainment = state;
             if (inside)
                 return true;
@@ -707,9 +715,13 @@ int64_t CDV_VrimObject::SelectChildrenCrossedByLine(CDV_VrimSelection* selection
 
 int64_t CDV_VrimObject::SelectChildrenInShape(CDV_VrimSelection* selection, CDV_VrimSubpath* shape, int flags)
 {
+    if (!shape)
+        return 0;
     const bool contain = (flags & 0x100) == 0;
+    // The shape is flattened once for the whole pass, not once for every object tested.
+    const CDV_VrimFlatSubpath flat(shape);
     return SelectChildrenWhere(selection, flags,
-                               [&](CDV_VrimObject* child) { return child->HitTestShape(shape, contain); });
+                               [&](CDV_VrimObject* child) { return child->HitTestShape(flat, contain); });
 }
 
 int64_t CDV_VrimObject::SelectChildrenInRect(CDV_VrimSelection* selection, int flags, double x, double y, double w,

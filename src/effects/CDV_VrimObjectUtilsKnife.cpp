@@ -10,6 +10,7 @@
 #include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_VrimBezier.h"
@@ -256,6 +257,10 @@ int64_t CDV_VrimObjectUtilsKnife::Cut(const CDV_Point& start, const CDV_Point& e
     bounds.maxY += kRegionMargin;
     BuildRegions(CDV_Point(start.x * scale, start.y * scale), CDV_Point(end.x * scale, end.y * scale), bounds);
     m_nTotalCuts = 0;
+    // The containers' rectangles are gathered once after the cut, not after every piece that
+    // takes an object's place: a page of thousands of objects would otherwise be unioned again
+    // for each one.
+    CDV_VrimParentBoundsBatch batch;
     const std::vector<CDV_VrimObject*> inputs = m_Inputs;
     for (CDV_VrimObject* input : inputs)
         m_nTotalCuts += CutObject(input, start, end, false);

@@ -193,7 +193,10 @@ bool CDV_VrimSubpath::PointInPolygon(double x, double y) const
     return EvenOdd(m_vecPoints, x, y);
 }
 
-bool CDV_VrimSubpath::Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, bool loose)
+namespace {
+
+// The bounding boxes allow B inside closed A (loosely: each edge may stick out by the slack).
+bool BoundsAllowContainment(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B, bool loose)
 {
     if (!A || !B || !A->m_bClosed)
         return false;
@@ -201,54 +204,104 @@ bool CDV_VrimSubpath::Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, boo
         const CDV_Box2d& a = A->m_rcBounds;
         const CDV_Box2d& b = B->m_rcBounds;
         const bool inside = b.minX >= a.minX && b.minY >= a.minY && b.maxX <= a.maxX && b.maxY <= a.maxY;
-        if (!inside && (std::fabs(b.minX - a.minX) > kContainsSlack || std::fabs(b.minY - a.minY) > kContainsSlack ||
-                        std::fabs(b.maxX - a.maxX) > kContainsSlack || std::fabs(b.maxY - a.maxY) > kContainsSlack))
-            return false;
-    } else {
-        const CDV_Box2d& a = A->m_rcControlBounds;
-        const CDV_Box2d& b = B->m_rcControlBounds;
-        if (!(b.minX >= a.minX && b.minY >= a.minY && b.maxX <= a.maxX && b.maxY <= a.maxY))
-            return false;
+        return inside || !(std::fabs(b.minX - a.minX) > kContainsSlack || std::fabs(b.minY - a.minY) > kContainsSlack ||
+                           std::fabs(b.maxX - a.maxX) > kContainsSlack || std::fabs(b.maxY - a.maxY) > kContainsSlack);
     }
-    std::vector<CDV_VrimPathPoint*> polyA, polyB;
-    A->FlattenToVector(polyA, false, kTestFlattenStep, 1.0);
+    const CDV_Box2d& a = A->m_rcControlBounds;
+    const CDV_Box2d& b = B->m_rcControlBounds;
+    return b.minX >= a.minX && b.minY >= a.minY && b.maxX <= a.maxX && b.maxY <= a.maxY;
+}
+
+// Every point of B flattened lies inside the flattened polygon of A; B is then marked inner.
+bool FlatContains(const std::vector<CDV_VrimPathPoint*>& polyA, CDV_VrimSubpath* B)
+{
+    if (polyA.empty())
+        return false;
+    std::vector<CDV_VrimPathPoint*> polyB;
     B->FlattenToVector(polyB, false, kTestFlattenStep, 1.0);
-    bool result = !polyA.empty();
-    if (result)
-        for (const CDV_VrimPathPoint* v : polyB)
-            if (!EvenOdd(polyA, v->m_dX, v->m_dY)) {
-                result = false;
-                break;
-            }
-    DeletePoints(polyA);
+    bool result = true;
+    for (const CDV_VrimPathPoint* v : polyB)
+        if (!EvenOdd(polyA, v->m_dX, v->m_dY)) {
+            result = false;
+            break;
+        }
     DeletePoints(polyB);
     if (result)
-        B->m_nContainment = kInner;
+        B->m_nContainment = CDV_VrimSubpath::kInner;
     return result;
 }
 
-bool CDV_VrimSubpath::Intersects(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B)
+bool BoundsOverlap(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B)
 {
-    if (!A || !B)
-        return false;
     const CDV_Box2d& a = A->m_rcBounds;
     const CDV_Box2d& b = B->m_rcBounds;
-    if (b.minX > a.maxX || a.minX > b.maxX || b.minY > a.maxY || a.minY > b.maxY)
-        return false;
-    std::vector<CDV_VrimPathPoint*> polyA, polyB;
-    A->FlattenToVector(polyA, false, kTestFlattenStep, 1.0);
-    B->FlattenToVector(polyB, false, kTestFlattenStep, 1.0);
-    bool crossing = false;
-    for (size_t i = 1; i < polyB.size() && !crossing; ++i)
-        for (size_t j = 1; j < polyA.size() && !crossing; ++j) {
+    return !(b.minX > a.maxX || a.minX > b.maxX || b.minY > a.maxY || a.minY > b.maxY);
+}
+
+// Some segment of polyline B crosses some segment of polyline A.
+bool FlatCrossing(const std::vector<CDV_VrimPathPoint*>& polyA, const std::vector<CDV_VrimPathPoint*>& polyB)
+{
+    for (size_t i = 1; i < polyB.size(); ++i)
+        for (size_t j = 1; j < polyA.size(); ++j) {
             double x, y;
             const CDV_VrimPathPoint *b0 = polyB[i - 1], *b1 = polyB[i], *a0 = polyA[j - 1], *a1 = polyA[j];
             if (IntersectSegments(x, y, false, b0->m_dX, b0->m_dY, b1->m_dX, b1->m_dY, a0->m_dX, a0->m_dY, a1->m_dX,
                                   a1->m_dY) > 0)
-                crossing = true;
+                return true;
         }
+    return false;
+}
+
+}  // namespace
+
+CDV_VrimFlatSubpath::CDV_VrimFlatSubpath(const CDV_VrimSubpath* source) : m_pSource(source)
+{
+    if (source)
+        source->FlattenToVector(m_vecPoints, false, kTestFlattenStep, 1.0);
+}
+
+CDV_VrimFlatSubpath::~CDV_VrimFlatSubpath()
+{
+    DeletePoints(m_vecPoints);
+}
+
+bool CDV_VrimSubpath::Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, bool loose)
+{
+    if (!BoundsAllowContainment(A, B, loose))
+        return false;
+    std::vector<CDV_VrimPathPoint*> polyA;
+    A->FlattenToVector(polyA, false, kTestFlattenStep, 1.0);
+    const bool result = FlatContains(polyA, B);
+    DeletePoints(polyA);
+    return result;
+}
+
+bool CDV_VrimSubpath::Contains(const CDV_VrimFlatSubpath& A, CDV_VrimSubpath* B)
+{
+    return BoundsAllowContainment(A.GetSource(), B, false) && FlatContains(A.GetPoints(), B);
+}
+
+bool CDV_VrimSubpath::Intersects(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B)
+{
+    if (!A || !B || !BoundsOverlap(A, B))
+        return false;
+    std::vector<CDV_VrimPathPoint*> polyA, polyB;
+    A->FlattenToVector(polyA, false, kTestFlattenStep, 1.0);
+    B->FlattenToVector(polyB, false, kTestFlattenStep, 1.0);
+    const bool crossing = FlatCrossing(polyA, polyB);
     DeletePoints(polyA);
     DeletePoints(polyB);
+    return crossing;
+}
+
+bool CDV_VrimSubpath::Intersects(const CDV_VrimSubpath* A, const CDV_VrimFlatSubpath& B)
+{
+    if (!A || !B.GetSource() || !BoundsOverlap(A, B.GetSource()))
+        return false;
+    std::vector<CDV_VrimPathPoint*> polyA;
+    A->FlattenToVector(polyA, false, kTestFlattenStep, 1.0);
+    const bool crossing = FlatCrossing(polyA, B.GetPoints());
+    DeletePoints(polyA);
     return crossing;
 }
 

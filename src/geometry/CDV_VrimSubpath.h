@@ -15,6 +15,7 @@
 #include "geometry/CDV_VrimColorSlot.h"
 
 class CDV_VrimSubpath;
+class CDV_VrimFlatSubpath;
 
 // What a subpath needs of the path list that holds it. The document's path lists implement
 // it; the subpath keeps one pointer for the owning list (slot 0) and one for a referring
@@ -178,7 +179,11 @@ public:
     bool PointInPolygon(double x, double y) const;
     // B lies inside closed A; B is then marked inner.
     static bool Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, bool loose);
+    // The strict containment above against A flattened once (see CDV_VrimFlatSubpath).
+    static bool Contains(const CDV_VrimFlatSubpath& A, CDV_VrimSubpath* B);
     static bool Intersects(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B);
+    // The crossing test above against B flattened once.
+    static bool Intersects(const CDV_VrimSubpath* A, const CDV_VrimFlatSubpath& B);
     bool NearestSegment(CDV_VrimSegmentHit* hit, double* distance, double x, double y, double tolerance) const;
     bool HitTestOutline(CDV_VrimSegmentHit* hit, int flags, double x, double y, double scale,
                         double tolerance) const;
@@ -236,6 +241,24 @@ private:
     void DeletePointsAt(const std::vector<int>& indexes);
     // Deletes one point record, forgetting it as a pen anchor.
     void DestroyPoint(CDV_VrimPathPoint* point);
+};
+
+// A subpath flattened once, for testing many subpaths against it (a lasso loop over a page)
+// with the same results as the tests that flatten it each time.
+class CDV_VrimFlatSubpath
+{
+public:
+    explicit CDV_VrimFlatSubpath(const CDV_VrimSubpath* source);
+    ~CDV_VrimFlatSubpath();
+    CDV_VrimFlatSubpath(const CDV_VrimFlatSubpath&) = delete;
+    CDV_VrimFlatSubpath& operator=(const CDV_VrimFlatSubpath&) = delete;
+
+    const CDV_VrimSubpath* GetSource() const { return m_pSource; }
+    const std::vector<CDV_VrimPathPoint*>& GetPoints() const { return m_vecPoints; }
+
+private:
+    const CDV_VrimSubpath* m_pSource;
+    std::vector<CDV_VrimPathPoint*> m_vecPoints;
 };
 
 // The angle at b between a and c, in degrees (law of cosines).

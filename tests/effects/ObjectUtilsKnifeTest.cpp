@@ -139,6 +139,33 @@ TEST_F(KnifeTest, AGroupCutBecomesAFolderHoldingBothResults)
     }
 }
 
+// The containers' rectangles, gathered once after the cut, are the unions of the pieces'.
+TEST_F(KnifeTest, AfterACutTheContainersBoundTheirPieces)
+{
+    CDV_VrimObjectGroup* group = new CDV_VrimObjectGroup();
+    group->AddChild(NewRect(0, 0, 96, 96));
+    group->AddChild(NewRect(0, 120, 96, 200));
+    CDV_VrimObject* wide = NewRect(-48, 240, 144, 300);
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({group, wide}));
+    EXPECT_EQ(Knife({group, wide}, {0.5, -1.0}, {0.5, 4.0}), 3);
+    ASSERT_EQ(root->GetChildCount(), 2);
+    const CDV_Box2d expected[] = {{0, 0, 96, 200}, {-48, 240, 144, 300}};
+    for (int i = 0; i < 2; ++i) {
+        CDV_VrimObject* folder = root->GetChild(i);
+        EXPECT_EQ(folder->m_nKind, kVrimKindFolder);
+        const CDV_Box2d& b = folder->GetBounds();
+        EXPECT_EQ(b.minX, expected[i].minX) << i;
+        EXPECT_EQ(b.minY, expected[i].minY) << i;
+        EXPECT_EQ(b.maxX, expected[i].maxX) << i;
+        EXPECT_EQ(b.maxY, expected[i].maxY) << i;
+    }
+    const CDV_Box2d& all = root->GetBounds();
+    EXPECT_EQ(all.minX, -48);
+    EXPECT_EQ(all.minY, 0);
+    EXPECT_EQ(all.maxX, 144);
+    EXPECT_EQ(all.maxY, 300);
+}
+
 TEST_F(KnifeTest, LockedAndHiddenObjectsAreNeverCut)
 {
     CDV_VrimObject* locked = NewRect(0, 0, 96, 96);

@@ -106,6 +106,45 @@ TEST(SubpathQueries, Intersects)
     EXPECT_FALSE(CDV_VrimSubpath::Intersects(a.get(), far.get()));
 }
 
+// A shape flattened once answers the strict containment and the crossing test exactly as the
+// tests that flatten it every time, for a curved loop, an open outline and a null shape.
+TEST(SubpathQueries, FlattenedOnceAnswersAsFlattenedEachTime)
+{
+    // A loop with a bulging cubic side: the flattening, not the corners, decides these cases.
+    auto loop = Make({{0, 0}, {100, 0}, {160, 30, 'c'}, {160, 70, 'c'}, {100, 100}, {0, 100}, {0, 0}}, true);
+    auto open = Make({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    struct Case
+    {
+        double x, y, size;
+        bool contained;  // inside the loop
+        bool crossing;   // crosses the loop's outline
+    };
+    const Case cases[] = {
+        {10, 10, 20, true, false},   {105, 40, 20, true, false},  {125, 40, 20, false, true},
+        {-10, 40, 20, false, true},  {200, 40, 20, false, false}, {40, 40, 150, false, true},
+    };
+    const CDV_VrimFlatSubpath flatLoop(loop.get());
+    const CDV_VrimFlatSubpath flatOpen(open.get());
+    for (const Case& c : cases) {
+        auto once = Square(c.x, c.y, c.size);
+        auto each = Square(c.x, c.y, c.size);
+        EXPECT_EQ(CDV_VrimSubpath::Contains(flatLoop, once.get()), c.contained) << c.x << "," << c.y;
+        EXPECT_EQ(CDV_VrimSubpath::Contains(loop.get(), each.get(), false), c.contained) << c.x << "," << c.y;
+        EXPECT_EQ(once->m_nContainment, each->m_nContainment);
+        EXPECT_EQ(once->m_nContainment, c.contained ? CDV_VrimSubpath::kInner : 0);
+        EXPECT_EQ(CDV_VrimSubpath::Intersects(once.get(), flatLoop), c.crossing) << c.x << "," << c.y;
+        EXPECT_EQ(CDV_VrimSubpath::Intersects(each.get(), loop.get()), c.crossing) << c.x << "," << c.y;
+        EXPECT_FALSE(CDV_VrimSubpath::Contains(flatOpen, once.get()));
+        EXPECT_EQ(CDV_VrimSubpath::Intersects(once.get(), flatOpen),
+                  CDV_VrimSubpath::Intersects(once.get(), open.get()));
+    }
+    const CDV_VrimFlatSubpath none(nullptr);
+    auto square = Square(10, 10, 20);
+    EXPECT_TRUE(none.GetPoints().empty());
+    EXPECT_FALSE(CDV_VrimSubpath::Contains(none, square.get()));
+    EXPECT_FALSE(CDV_VrimSubpath::Intersects(square.get(), none));
+}
+
 TEST(SubpathQueries, NearestSegment)
 {
     auto s = Make({{0, 0}, {10, 0}, {10, 3, 'c'}, {10, 7, 'c'}, {10, 10}});
