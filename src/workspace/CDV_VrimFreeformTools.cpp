@@ -1,6 +1,8 @@
 #include "workspace/CDV_VrimFreeformTools.h"
 
 #include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimToolSampleHooks.h"
 #include "workspace/CDV_VrimToolUI_Freehand.h"
@@ -29,5 +31,22 @@ void RegisterFreeformTools()
                                      footer->GetSection(kReplaceColorSection))
                                : nullptr)
       section->SetSourceFromObject(object);
+  };
+  // The eyedropper's sample goes to the appearance section, which shows it (preview) or gives
+  // it to the selection and the style of new objects (apply, inside the tool's undo step).
+  GetToolSampleHooks().takeDropperSample = [](CDV_VrimMatOwner* owner, CDV_VrimObject* object, int part, int mode,
+                                              double, double, CDV_UndoAction* action) {
+    auto* matOwner = dynamic_cast<CDV_VrimWorkspaceMatOwner*>(owner);
+    CDV_VrimWorkspaceDialog* workspace = matOwner ? matOwner->GetWorkspace() : nullptr;
+    CDV_VrimPropertiesUI4* properties = workspace ? workspace->GetProperties() : nullptr;
+    CDV_VrimPropertiesSectionUI4Appearance* appearance = properties ? properties->GetAppearanceSection() : nullptr;
+    if (!appearance)
+      return;
+    // 1 takes the sample, 0 only shows it, 2 shows the selection again (the pointer over nothing).
+    const int flags = mode == kDV_DropperApply ? 1 : (object != nullptr ? 0 : 2);
+    if (part == kDV_DropperPartFill)
+      appearance->ApplyFillFromObject(object, flags, action);
+    else
+      appearance->ApplyStrokeFromObject(object, flags, action);
   };
 }

@@ -19,6 +19,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_Color.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
@@ -200,6 +201,22 @@ TEST_F(DrawingToolsWiringTest, TheReplaceColourToolGivesThePickedFillToItsFooter
   EXPECT_DOUBLE_EQ(picked.fRed, 1.0);
   EXPECT_DOUBLE_EQ(picked.fGreen, 0.0);
   EXPECT_DOUBLE_EQ(picked.fBlue, 0.0);
+}
+
+TEST_F(DrawingToolsWiringTest, TheEyedropperGivesThePickedFillToTheSelectionAsOneStep)
+{
+  AddSquare(2, 2, 1, 0x0000FF);                          // red
+  CDV_VrimObjectShape* target = AddSquare(5, 2, 1, 0xFF0000);  // blue
+  Page()->GetSelection()->AddObject(target, false, true);
+  const int64_t steps = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  Workspace()->SetTool(kDV_ToolEyeDropper, 0);
+  // The dropper's point lies 16 pixels below the pointer.
+  Stroke({{2.5, 2.5 - 16.0 / 96}});
+  const CDV_Color& fill = target->m_clrFill;
+  EXPECT_DOUBLE_EQ(fill.fRed, 1.0);
+  EXPECT_DOUBLE_EQ(fill.fGreen, 0.0);
+  EXPECT_DOUBLE_EQ(fill.fBlue, 0.0);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), steps + 1);
 }
 
 }  // namespace drawing_tools_wiring_test
