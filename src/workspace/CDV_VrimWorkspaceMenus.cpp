@@ -163,7 +163,7 @@ const char* const kUnbuiltCommands[] = {
                                              // sends them and nothing gives them behaviour
     "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
-    "mOBg",                                  // the stencil bridge window
+    "mOBg",                                  // no item sends it (the stencil bridge is a tool)
     "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
 };
 

@@ -30,6 +30,7 @@
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace {
@@ -76,19 +77,13 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mIgr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIhf"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIbr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
-    {DV_FourCC("mISn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnIScan(); }},
-    {DV_FourCC("mS2C"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnScanAndCut(); }},
     {DV_FourCC("mIPl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnInstallCutPlugins(); }},
     {DV_FourCC("mSnc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ShowMissingDesigns(240); }},
     {DV_FourCC("m2s2"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.SendToVersion2Program(); }},
     {DV_FourCC("mWif"), [](CDV_VrimWorkspaceUI& w, int64_t code) {
        (void)code;
-       if (const auto& show = GetWorkspaceShellHooks().showNetworkServiceWindow)
-         show(w);
-       else
-         w.ShowWifiManager();
+       w.ShowWifiManager();
      }},
-    {DV_FourCC("mWns"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleLibraryWindow(); }},
     {DV_FourCC("mDou"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleOutlinesOnly(); }},
     {DV_FourCC("mSrl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleRulers(); }},
     {DV_FourCC("mScc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleCakeCircles(); }},
@@ -151,7 +146,6 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mFSl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSplitText(4); }},
     {DV_FourCC("mDSe"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnTemplate(); }},
     {DV_FourCC("mDSw"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnTemplatePreviewSettings(); }},
-    {DV_FourCC("mDSp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnApplyDataSources(); }},
     {DV_FourCC("mObg"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnGroup(); }},
     {DV_FourCC("mObu"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnUngroup(); }},
     {DV_FourCC("mObh"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnHideSelected(); }},
@@ -874,4 +868,15 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
   m_RecentMenu.SetMaxCount(ApplicationSettings().m_RecentProjects.GetMaxCount(), true);
   // Line fills: the five remembered values new line fills start from.
   LoadLineFillDefaults(GetFxSettings());
+}
+
+void CDV_VrimWorkspaceUI::ShowWifiManager()
+{
+  if (const auto& show = GetWorkspaceShellHooks().showNetworkServiceWindow)
+    show(*this);
+}
+
+void CDV_VrimWorkspaceUI::OnStencilBridge()
+{
+  SetTool(kDV_ToolStencilBridge, 0);
 }

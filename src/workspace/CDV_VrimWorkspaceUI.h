@@ -204,14 +204,12 @@ public:
   virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
-  virtual void OnIScan() {}
-  virtual void OnScanAndCut() {}
   virtual void OnInstallCutPlugins() {}
   // The missing designs window of the edition's account for the library kinds in `argument`.
   virtual void ShowMissingDesigns(int64_t argument);
   virtual void SendToVersion2Program() {}
-  virtual void ShowWifiManager() {}
-  virtual void ToggleLibraryWindow() {}
+  // The network service window, where the application installed its maker.
+  virtual void ShowWifiManager();
   // The view switches, the units and the orientation of the mat, snapping, and the two
   // appearance commands that act at once (CDV_VrimWorkspaceView.cpp). Each switch flips its
   // setting, applies it and keeps its check mark.
@@ -289,7 +287,6 @@ public:
   // (CDV_VrimWorkspaceTemplates.cpp).
   virtual void OnTemplate();
   virtual void OnTemplatePreviewSettings();
-  virtual void OnApplyDataSources() {}
   // Grouping, stacking order, hiding and locking, alignment, distribution and fitting
   // (CDV_VrimWorkspaceArrange.cpp). The undoable ones are one step each; a run that moves
   // nothing leaves none. Hiding and locking record no step.
@@ -406,7 +403,8 @@ public:
   virtual int64_t ShowFxDialog(CDV_VrimFxDialog* dialog);
   // The tools finish, then the dialog of the kind over the current page's selection is shown.
   virtual int64_t RunEffectDialog(int32_t kind);
-  virtual void OnStencilBridge() {}
+  // Chooses the stencil bridge tool.
+  virtual void OnStencilBridge();
   virtual void ShowExtrude();
   virtual void On3dRotate() { RunEffectDialog(1); }
   virtual void OnArch() { RunEffectDialog(2); }
