@@ -21,6 +21,7 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMatPrintGlue.h"
 #include "app/CDV_VrimLayersGlue.h"
@@ -445,6 +446,7 @@ bool InstallVrimServices()
     return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
   });
   DeclareWorkspaceRecordWindows();
+  InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();
   // The appearance section's colour menus reach it through the window layer's relay.
   SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
