@@ -2,14 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <mutex>
-
 #include "foundation/CDV_LogFile.h"
 
 namespace {
-
-std::mutex g_noticeMutex;
-LibraryNoticeFunction g_noticeHook;
 
 // The extra files SQLite may keep beside a database; they follow the file aside, so that a
 // fresh file never picks up the journal of the damaged one.
@@ -35,23 +30,6 @@ bool RenameWithinFolder(const std::string& from, const std::string& newName)
 CDV_VrimLibraryDatabaseFile::~CDV_VrimLibraryDatabaseFile()
 {
   Close();
-}
-
-void CDV_VrimLibraryDatabaseFile::SetNoticeHook(LibraryNoticeFunction hook)
-{
-  std::lock_guard<std::mutex> lock(g_noticeMutex);
-  g_noticeHook = std::move(hook);
-}
-
-void CDV_VrimLibraryDatabaseFile::Notify(const std::string& text)
-{
-  LibraryNoticeFunction hook;
-  {
-    std::lock_guard<std::mutex> lock(g_noticeMutex);
-    hook = g_noticeHook;
-  }
-  if (hook)
-    hook(text);
 }
 
 void CDV_VrimLibraryDatabaseFile::Close()
@@ -157,7 +135,7 @@ bool CDV_VrimLibraryDatabaseFile::Open(const CDV_Path& file, const char* table,
     }
     WriteProgramLog(GetProgramLog(), "Damaged library database %s kept as %s", path.c_str(),
                     m_keptAside.c_str());
-    Notify("The library file \"" + path + "\" was damaged or not one of this program's. It was "
+    ShowLibraryNotice("The library file \"" + path + "\" was damaged or not one of this program's. It was "
            "kept as \"" + m_keptAside + "\" and a new, empty one was made.");
     if (!OpenConnection(path))
       return false;

@@ -1,7 +1,7 @@
 // One SQLite file of the design library (favourites, collection indexes): opens it, makes sure
 // its table is there in the program's own shape, and keeps a file that is damaged or not the
 // program's own aside under a free name, never deleting it, before starting a fresh one. The user
-// is told of such a file through the library's notice hook.
+// is told of such a file through the library's notice hook (ShowLibraryNotice).
 #pragma once
 
 #include <functional>
@@ -9,12 +9,10 @@
 #include <string>
 
 #include "foundation/CDV_Path.h"
+#include "library/CDV_VrimLibraryNotice.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-// Shows a text to the user (a message box in the running program, a recorder in tests).
-using LibraryNoticeFunction = std::function<void(const std::string& text)>;
 
 class CDV_VrimLibraryDatabaseFile
 {
@@ -27,7 +25,7 @@ public:
   // Opens (creating when missing) `file` read-write. When it holds no table `table`, the table is
   // made with `createStatement`. When the file is no SQLite database, fails its quick check, or
   // holds a table `table` made by another statement, it is renamed aside (with its journal) to
-  // "<file>.damaged", "<file>.damaged-2", ..., the notice hook is told, and a fresh file is made.
+  // "<file>.damaged", "<file>.damaged-2", ..., the user is told, and a fresh file is made.
   // True when the connection is open with the table in place. An open connection stays.
   bool Open(const CDV_Path& file, const char* table, const char* createStatement);
   void Close();
@@ -48,10 +46,6 @@ public:
                         int firstIndex = 1);
   // The text of a result column, empty for NULL.
   static std::string ColumnText(sqlite3_stmt* statement, int column);
-
-  // The hook through which the library tells the user of a file kept aside (null: nobody).
-  static void SetNoticeHook(LibraryNoticeFunction hook);
-  static void Notify(const std::string& text);
 
 private:
   enum class FileState { Good, NeedsTable, Unusable };

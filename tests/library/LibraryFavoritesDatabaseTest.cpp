@@ -71,12 +71,12 @@ protected:
     folders->GetFolder(kDV_AppFolderFavorites).SetPath(m_dir.File("Data/Favorites"));
     std::filesystem::create_directories(m_dir.File("Data/Favorites"));
     RegisterAppFolders(folders, nullptr);
-    CDV_VrimLibraryDatabaseFile::SetNoticeHook(
+    SetLibraryNoticeHook(
         [this](const std::string& text) { m_notices.push_back(text); });
   }
   void TearDown() override
   {
-    CDV_VrimLibraryDatabaseFile::SetNoticeHook(nullptr);
+    SetLibraryNoticeHook(nullptr);
     ResetAppFoldersForTesting();
   }
   std::string FavFile() const { return m_dir.File("Data/Favorites/Designs.fav"); }
