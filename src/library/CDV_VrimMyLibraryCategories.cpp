@@ -27,7 +27,7 @@ const char* const kPublishCategories[] = {
 };
 
 template <size_t N>
-void Build(CDV_VrimCategoryList& list, const char* const (&names)[N])
+void AppendCategoryNames(CDV_VrimCategoryList& list, const char* const (&names)[N])
 {
   list.reserve(list.size() + 100);
   for (const char* name : names)
@@ -38,12 +38,12 @@ void Build(CDV_VrimCategoryList& list, const char* const (&names)[N])
 
 void BuildTagsCategoryList(CDV_VrimCategoryList& list)
 {
-  Build(list, kTagsCategories);
+  AppendCategoryNames(list, kTagsCategories);
 }
 
 void BuildPublishCategoryList(CDV_VrimCategoryList& list)
 {
-  Build(list, kPublishCategories);
+  AppendCategoryNames(list, kPublishCategories);
 }
 
 void FreeCategoryList(CDV_VrimCategoryList& list)

@@ -10,12 +10,12 @@ namespace {
 constexpr size_t kShortTagBytes = 64;
 constexpr size_t kDescriptionBytes = 255;
 
-bool FitsTag(const std::string& text, size_t limit)
+bool TagFits(const std::string& text, size_t limit)
 {
   return !text.empty() && text.size() <= limit;
 }
 
-std::string FieldText(CDV_ControlEditBox& field)
+std::string TagFieldText(CDV_ControlEditBox& field)
 {
   // At most 512 bytes, never splitting a character.
   CDV_String text;
@@ -23,12 +23,12 @@ std::string FieldText(CDV_ControlEditBox& field)
   return text.GetBuffer() ? std::string(text.GetBuffer()) : std::string();
 }
 
-std::string Text(const CDV_String& text)
+std::string TagText(const CDV_String& text)
 {
   return text.GetBuffer() ? std::string(text.GetBuffer()) : std::string();
 }
 
-std::string JoinKeywords(const std::vector<std::string>& keywords)
+std::string JoinTagKeywords(const std::vector<std::string>& keywords)
 {
   std::string joined;
   for (const std::string& keyword : keywords) {
@@ -43,13 +43,13 @@ std::string JoinKeywords(const std::vector<std::string>& keywords)
 
 int CheckTagValues(const CDV_VrimTagValues& values)
 {
-  if (!FitsTag(values.title, kShortTagBytes))
+  if (!TagFits(values.title, kShortTagBytes))
     return kDV_TagsTitleId;
-  if (!FitsTag(values.category, kShortTagBytes) || values.category == kDV_CategoryPlaceholder)
+  if (!TagFits(values.category, kShortTagBytes) || values.category == kDV_CategoryPlaceholder)
     return kDV_TagsCategoryId;
-  if (!FitsTag(values.artist, kShortTagBytes))
+  if (!TagFits(values.artist, kShortTagBytes))
     return kDV_TagsArtistId;
-  if (!FitsTag(values.description, kDescriptionBytes))
+  if (!TagFits(values.description, kDescriptionBytes))
     return kDV_TagsDescriptionId;
   return 0;
 }
@@ -114,15 +114,15 @@ bool CDV_VrimMyLibraryTagsDialog::ReadControls(CDV_VrimTagValues& values)
   const int64_t index = m_listCategory.GetCurSel();
   if (index < 1 || index >= static_cast<int64_t>(m_Categories.size()))
     return false;
-  values.category = Text(*m_Categories[static_cast<size_t>(index)]);
-  values.artist = FieldText(m_editArtist);
-  values.title = FieldText(m_editTitle);
+  values.category = TagText(*m_Categories[static_cast<size_t>(index)]);
+  values.artist = TagFieldText(m_editArtist);
+  values.title = TagFieldText(m_editTitle);
   for (CDV_ControlEditBox& field : m_editKeywords) {
-    std::string keyword = FieldText(field);
+    std::string keyword = TagFieldText(field);
     if (!keyword.empty())
       values.keywords.push_back(std::move(keyword));
   }
-  values.description = FieldText(m_editDescription);
+  values.description = TagFieldText(m_editDescription);
   return true;
 }
 
@@ -147,12 +147,12 @@ bool CDV_VrimMyLibraryTagsDialog::ControlsToData()
 CDV_VrimTagValues CDV_VrimMyLibraryTagsDialog::EntryValues() const
 {
   CDV_VrimTagValues values;
-  values.title = Text(m_pEntry->m_strTitle);
-  values.artist = Text(m_pEntry->m_strArtist);
-  values.category = Text(m_pEntry->m_strCategory);
-  values.description = Text(m_pEntry->m_strDescription);
+  values.title = TagText(m_pEntry->m_strTitle);
+  values.artist = TagText(m_pEntry->m_strArtist);
+  values.category = TagText(m_pEntry->m_strCategory);
+  values.description = TagText(m_pEntry->m_strDescription);
   for (const CDV_String* keyword : m_pEntry->m_Keywords)
-    values.keywords.push_back(keyword ? Text(*keyword) : std::string());
+    values.keywords.push_back(keyword ? TagText(*keyword) : std::string());
   return values;
 }
 
@@ -196,7 +196,7 @@ int64_t CDV_VrimMyLibraryTagsDialog::OnCommand(int64_t id, int64_t* result)
   }
   if (m_pOwner != nullptr) {
     const CDV_VrimTagValues now = EntryValues();
-    m_pOwner->OnEntryTagsSaved(m_pEntry, now.title, now.category, JoinKeywords(now.keywords));
+    m_pOwner->OnEntryTagsSaved(m_pEntry, now.title, now.category, JoinTagKeywords(now.keywords));
   }
   EndDialog(kDV_EndOK);
   return 1;
