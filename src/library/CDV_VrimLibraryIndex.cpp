@@ -13,6 +13,7 @@
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryFolders.h"
+#include "library/CDV_VrimMatsDatabase.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -34,19 +35,6 @@ const char kCreateStamps[] =
 const char kInsert[] =
     "INSERT OR REPLACE INTO files (fname, path, flags, file_id, title, category, keywords, type) "
     "VALUES (?,?,?,?,?,?,?,?)";
-// How long a statement waits for another connection (the canvas template tables share
-// "Mats.dat") before it gives up, in milliseconds.
-constexpr int kBusyTimeout = 5000;
-
-// The columns the table must have, in order.
-const char* const kColumns[] = {"fname", "path", "flags", "file_id", "title", "category",
-                                "keywords", "type"};
-
-LibraryIndexMessageFunction& MessageHook()
-{
-  static LibraryIndexMessageFunction hook;
-  return hook;
-}
 
 std::string Text(const CDV_String& text)
 {
@@ -55,8 +43,7 @@ std::string Text(const CDV_String& text)
 
 std::string ColumnText(sqlite3_stmt* statement, int column)
 {
-  const unsigned char* text = sqlite3_column_text(statement, column);
-  return text != nullptr ? reinterpret_cast<const char*>(text) : std::string();
+  return CDV_VrimLibraryDatabaseFile::ColumnText(statement, column);
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text)
@@ -124,11 +111,6 @@ std::string LikePattern(const char* text)
 
 }  // namespace
 
-void SetLibraryIndexMessageHook(LibraryIndexMessageFunction hook)
-{
-  MessageHook() = std::move(hook);
-}
-
 CDV_VrimLibraryIndex::CDV_VrimLibraryIndex(const char* name) : m_name(name != nullptr ? name : "") {}
 
 CDV_VrimLibraryIndex::~CDV_VrimLibraryIndex()
@@ -147,7 +129,7 @@ void CDV_VrimLibraryIndex::Close()
   {
     if (m_nBatchDepth > 0)
       Run("COMMIT");
-    sqlite3_close(m_pDatabase);
+    m_Connection.Close();
     m_pDatabase = nullptr;
   }
   m_nBatchDepth = 0;
@@ -163,135 +145,24 @@ bool CDV_VrimLibraryIndex::Open()
   return OpenInFolder(folder);
 }
 
-bool CDV_VrimLibraryIndex::OpenFile(const std::string& path)
-{
-  sqlite3* db = nullptr;
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK || db == nullptr)
-  {
-    if (db != nullptr)
-      sqlite3_close(db);
-    return false;
-  }
-  sqlite3_busy_timeout(db, kBusyTimeout);
-  m_pDatabase = db;
-  return true;
-}
-
-bool CDV_VrimLibraryIndex::HasSoundTable(bool& hasTable, bool& damaged)
-{
-  hasTable = false;
-  damaged = false;
-  sqlite3_stmt* statement = nullptr;
-  const int rc = sqlite3_prepare_v2(
-      m_pDatabase, "SELECT name FROM sqlite_master WHERE type='table' AND name='files'", -1,
-      &statement, nullptr);
-  if (rc != SQLITE_OK)
-  {
-    const int code = sqlite3_errcode(m_pDatabase) & 0xff;
-    damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    NoteError("open");
-    return false;
-  }
-  int step = SQLITE_ROW;
-  while ((step = sqlite3_step(statement)) == SQLITE_ROW)
-    hasTable = true;
-  sqlite3_finalize(statement);
-  if (step != SQLITE_DONE)
-  {
-    const int code = step & 0xff;
-    damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    return false;
-  }
-  if (!hasTable)
-    return true;
-  // A table of that name with other columns belongs to something else.
-  if (sqlite3_prepare_v2(m_pDatabase, "PRAGMA table_info(files)", -1, &statement, nullptr) !=
-      SQLITE_OK)
-    return false;
-  size_t column = 0;
-  bool same = true;
-  while (sqlite3_step(statement) == SQLITE_ROW)
-  {
-    if (column >= std::size(kColumns) || ColumnText(statement, 1) != kColumns[column])
-      same = false;
-    ++column;
-  }
-  sqlite3_finalize(statement);
-  if (!same || column != std::size(kColumns))
-    damaged = true;
-  return same && column == std::size(kColumns);
-}
-
-bool CDV_VrimLibraryIndex::PutAside(const std::string& path, std::string& keptAs)
-{
-  for (int n = 1; n < 1000; ++n)
-  {
-    keptAs = path + ".damaged";
-    if (n > 1)
-      keptAs += "-" + std::to_string(n);
-    struct stat info;
-    if (lstat(keptAs.c_str(), &info) == 0)
-      continue;
-    if (std::rename(path.c_str(), keptAs.c_str()) != 0)
-      return false;
-    // A journal left beside it goes along, so that it is never applied to the new file.
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-    {
-      const std::string side = path + suffix;
-      if (lstat(side.c_str(), &info) == 0)
-        std::rename(side.c_str(), (keptAs + suffix).c_str());
-    }
-    return true;
-  }
-  return false;
-}
-
 bool CDV_VrimLibraryIndex::OpenInFolder(const CDV_Path& folder)
 {
   if (m_pDatabase != nullptr)
     return true;
-  if (sqlite3_initialize() != SQLITE_OK)
-    return false;
   CDV_Path file;
   if (!file.SetChildPath((m_name + ".dat").c_str(), folder))
     return false;
   m_File = file;
-  const std::string path = file.GetPathString();
   if (file.FileExists())
     m_bCreated = false;
-  if (!OpenFile(path))
+  // A damaged or foreign file is kept aside there and the user told; the new file is ours.
+  if (!m_Connection.Open(file, "files", kDV_LibraryIndexCreateTable))
     return false;
-
-  bool hasTable = false;
-  bool damaged = false;
-  bool sound = HasSoundTable(hasTable, damaged);
-  if (!sound && damaged)
-  {
-    Close();
-    std::string keptAs;
-    if (!PutAside(path, keptAs))
-      return false;
-    WriteProgramLog(GetProgramLog(), "Library index %s could not be read; kept as %s",
-                    path.c_str(), keptAs.c_str());
-    if (MessageHook())
-      MessageHook()(m_name + ".dat", keptAs);
+  if (!m_Connection.GetKeptAsidePath().empty())
     m_bCreated = true;
-    if (!OpenFile(path))
-      return false;
-    sound = HasSoundTable(hasTable, damaged);
-  }
-  if (!sound)
-  {
-    Close();
-    return false;
-  }
-  if (!hasTable && !Run(kDV_LibraryIndexCreateTable))
-  {
-    Close();
-    return false;
-  }
+  m_pDatabase = m_Connection.GetConnection();
+  // "Mats.dat" is shared with the canvas template tables: both connections wait alike.
+  SetMatsDatabaseBusyTimeout(m_pDatabase);
   Run(kCreateIdIndex);
   Run(kCreateStamps);
   return true;
@@ -307,27 +178,12 @@ void CDV_VrimLibraryIndex::NoteError(const char* what)
 
 bool CDV_VrimLibraryIndex::Run(const char* sql)
 {
-  sqlite3_stmt* statement = Prepare(sql);
-  if (statement == nullptr)
-    return false;
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  if (!done)
-    NoteError(sql);
-  sqlite3_finalize(statement);
-  return done;
+  return m_Connection.Run(sql);
 }
 
 sqlite3_stmt* CDV_VrimLibraryIndex::Prepare(const char* sql)
 {
-  if (m_pDatabase == nullptr)
-    return nullptr;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(m_pDatabase, sql, -1, &statement, nullptr) != SQLITE_OK)
-  {
-    NoteError(sql);
-    return nullptr;
-  }
-  return statement;
+  return m_Connection.Prepare(sql);
 }
 
 bool CDV_VrimLibraryIndex::DeleteAll()

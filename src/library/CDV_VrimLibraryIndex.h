@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
+#include "library/CDV_VrimLibraryDatabaseFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,12 +43,6 @@ enum : int64_t
 // The table, word for word.
 extern const char kDV_LibraryIndexCreateTable[];
 
-// Tells the user about an index file that could not be used: (file name, where the old file was
-// kept). The program shows a message; by default nothing is shown.
-using LibraryIndexMessageFunction =
-    std::function<void(const std::string& fileName, const std::string& keptAs)>;
-void SetLibraryIndexMessageHook(LibraryIndexMessageFunction hook);
-
 class CDV_VrimLibraryIndex
 {
 public:
@@ -57,8 +52,9 @@ public:
   CDV_VrimLibraryIndex& operator=(const CDV_VrimLibraryIndex&) = delete;
 
   // Opens "<name>.dat" in the first folder set's "Data" folder (creating it and the table when
-  // missing). A file that is not a database or whose "files" table has other columns is renamed
-  // aside ("<name>.dat.damaged", numbered when taken), the user is told and a new file is made.
+  // missing). A file that is not a sound database or whose "files" table was made otherwise is
+  // renamed aside ("<name>.dat.damaged", numbered when taken), the user is told through the
+  // library's notice hook and a new file is made.
   bool Open();
   bool OpenInFolder(const CDV_Path& folder);
   void Close();
@@ -133,9 +129,6 @@ public:
   sqlite3* GetConnection() const { return m_pDatabase; }
 
 private:
-  bool OpenFile(const std::string& path);
-  bool HasSoundTable(bool& hasTable, bool& damaged);
-  bool PutAside(const std::string& path, std::string& keptAs);
   bool Run(const char* sql);
   sqlite3_stmt* Prepare(const char* sql);
   void NoteError(const char* what);
@@ -144,6 +137,7 @@ private:
 
   std::string m_name;
   CDV_Path m_File;
+  CDV_VrimLibraryDatabaseFile m_Connection;
   sqlite3* m_pDatabase = nullptr;
   sqlite3_stmt* m_pInsert = nullptr;
   int m_nBatchDepth = 0;

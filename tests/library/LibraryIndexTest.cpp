@@ -4,6 +4,7 @@
 
 #include "LibraryDataFixture.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimLibraryNotice.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 
@@ -303,13 +304,13 @@ TEST_F(LibraryDataTest, DamagedOrForeignFileIsKeptAsideAndRebuilt)
       vrimtest::WriteBytes(path, old);
     }
     std::vector<std::string> told;
-    SetLibraryIndexMessageHook(
-        [&](const std::string& file, const std::string& keptAs) { told.push_back(file + ">" + keptAs); });
+    SetLibraryNoticeHook([&](const std::string& text) { told.push_back(text); });
     CDV_VrimLibraryIndex index(c.name);
     EXPECT_TRUE(index.Open());
-    SetLibraryIndexMessageHook(nullptr);
+    SetLibraryNoticeHook(nullptr);
     EXPECT_TRUE(index.WasCreated());
-    EXPECT_EQ(told, std::vector<std::string>{std::string(c.name) + ".dat>" + path + ".damaged"});
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("kept as \"" + path + ".damaged\""), std::string::npos) << told[0];
     EXPECT_EQ(vrimtest::ReadBytes(path + ".damaged"), old);
     EXPECT_EQ(Rows(path, "SELECT sql FROM sqlite_master WHERE name='files'"),
               std::vector<std::string>{kTable});
