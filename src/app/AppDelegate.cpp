@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/CDV_VrimLibraryCollectionsGlue.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -217,6 +218,7 @@ void AppDelegate::LaunchCompletion()
   {
     workspace->SetRecoveredCount(TakeRestoredCopyCount());
     workspace->StartWorkspace();
+    StartLibraryCollections(*workspace);
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;

@@ -19,17 +19,17 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0x777777;
-constexpr uint32_t kMat = 0xFFFFFF;
-constexpr uint32_t kGrid = 0xEEEEEE;
-constexpr uint32_t kRulerBand = 0xDDDDDD;
-constexpr uint32_t kBlack = 0x000000;
-constexpr double kMinZoom = 0.1;
-constexpr double kCanvasOpacity = 0.9;
-constexpr uint32_t kCanvasDrawFlags = 7;
+constexpr uint32_t kPreviewBackground = 0x777777;
+constexpr uint32_t kPreviewMat = 0xFFFFFF;
+constexpr uint32_t kPreviewGrid = 0xEEEEEE;
+constexpr uint32_t kPreviewRulerBand = 0xDDDDDD;
+constexpr uint32_t kPreviewBlack = 0x000000;
+constexpr double kPreviewMinZoom = 0.1;
+constexpr double kPreviewCanvasOpacity = 0.9;
+constexpr uint32_t kPreviewCanvasDrawFlags = 7;
 
 // Pixels per inch of drawn document objects.
-double Resolution()
+double PreviewResolution()
 {
   return g_dUnitsPerInch;
 }
@@ -80,7 +80,7 @@ void CDV_VrimControlMyCanvasPreview::LayoutCanvas(DV_RECT& layout, double first,
     width = second;
     height = first;
   }
-  const double r = Resolution();
+  const double r = PreviewResolution();
   layout.left = 0;
   layout.top = 0;
   layout.right = static_cast<int64_t>(2.0 * static_cast<double>(m_nMarginX) + r * width);
@@ -107,7 +107,7 @@ bool CDV_VrimControlMyCanvasPreview::OnInit()
 
 void CDV_VrimControlMyCanvasPreview::GetContentSize(int64_t& width, int64_t& height)
 {
-  const double r = Resolution();
+  const double r = PreviewResolution();
   width = static_cast<int64_t>(m_dOffsetX * m_dZoom * r + static_cast<double>(m_rcMat.right - m_rcMat.left) * m_dZoom +
                                2.0 * static_cast<double>(m_nMarginX));
   height = static_cast<int64_t>(m_dOffsetY * m_dZoom * r + static_cast<double>(m_rcMat.bottom - m_rcMat.top) * m_dZoom +
@@ -130,7 +130,7 @@ void CDV_VrimControlMyCanvasPreview::SurfaceSize(double& width, double& height)
 
 double CDV_VrimControlMyCanvasPreview::ComputeZoom(int64_t request, int64_t& x, int64_t& y)
 {
-  const double r = Resolution();
+  const double r = PreviewResolution();
   double w = 0.0;
   double h = 0.0;
   SurfaceSize(w, h);
@@ -187,7 +187,7 @@ void CDV_VrimControlMyCanvasPreview::Zoom(int64_t request, double step)
   if (request == kVrimCanvasZoomIn || request == kVrimCanvasZoomOut)
   {
     const double old = m_dZoom > 0.0 ? m_dZoom : 1.0;
-    const double zoom = request == kVrimCanvasZoomIn ? m_dZoom + step : std::max(kMinZoom, m_dZoom - step);
+    const double zoom = request == kVrimCanvasZoomIn ? m_dZoom + step : std::max(kPreviewMinZoom, m_dZoom - step);
     x = static_cast<int64_t>(static_cast<double>(x) / old * zoom);
     y = static_cast<int64_t>(static_cast<double>(y) / old * zoom);
     m_dZoom = zoom;
@@ -266,14 +266,14 @@ void CDV_VrimControlMyCanvasPreview::Render(uint64_t flags)
   int64_t sy = 0;
   GetScrollOffset(sx, sy);
   CDV_DrawContext& dc = *m_pDraw;
-  dc.FillAll(kBackground);
+  dc.FillAll(kPreviewBackground);
   const double tx = static_cast<double>(m_nOriginX - sx);
   const double ty = static_cast<double>(m_nOriginY - sy);
   dc.Save();
   dc.m_fZoomFactor = m_dZoom;
   dc.Translate(tx, ty);
   dc.Scale(m_dZoom, m_dZoom);
-  dc.FillRect(m_rcMat, kMat);
+  dc.FillRect(m_rcMat, kPreviewMat);
   DrawGrid(dc);
   dc.Restore();
   if (m_pCanvas != nullptr)
@@ -286,9 +286,9 @@ void CDV_VrimControlMyCanvasPreview::Render(uint64_t flags)
     // show through each other.
     cairo_t* cr = dc.GetCairo();
     cairo_push_group(cr);
-    m_pCanvas->Draw(&dc, kCanvasDrawFlags, nullptr, nullptr);
+    m_pCanvas->Draw(&dc, kPreviewCanvasDrawFlags, nullptr, nullptr);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, kCanvasOpacity);
+    cairo_paint_with_alpha(cr, kPreviewCanvasOpacity);
     dc.Restore();
   }
   DrawRulers(dc, DV_RECT{0, 0, m_nSurfaceWidth, m_nSurfaceHeight});
@@ -296,11 +296,11 @@ void CDV_VrimControlMyCanvasPreview::Render(uint64_t flags)
 
 void CDV_VrimControlMyCanvasPreview::DrawGrid(CDV_DrawContext& dc)
 {
-  const double r = Resolution();
+  const double r = PreviewResolution();
   const double left = static_cast<double>(m_rcMat.left);
   const double top = static_cast<double>(m_rcMat.top);
   dc.SetLineWidth(m_dZoom > 0.0 ? 1.0 / m_dZoom : 1.0);
-  dc.SetColor(kGrid);
+  dc.SetColor(kPreviewGrid);
   const int64_t columns = InchMarkCount(m_dMatWidth);
   for (int64_t i = 0; i < columns; ++i)
   {
@@ -326,13 +326,13 @@ void CDV_VrimControlMyCanvasPreview::DrawRulers(CDV_DrawContext& dc, const DV_RE
   GetScrollOffset(sx, sy);
   const DV_REALRECT topBand{static_cast<double>(rect.left), static_cast<double>(rect.top),
                             static_cast<double>(rect.right), static_cast<double>(rect.top) + t};
-  dc.FillRect(topBand, kRulerBand);
-  const double step = Resolution() * m_dZoom;
+  dc.FillRect(topBand, kPreviewRulerBand);
+  const double step = PreviewResolution() * m_dZoom;
   CDV_FontInfo font;
   font.Init();
   font.SetSize(8);
   dc.SetFont(font);
-  dc.SetColor(kBlack);
+  dc.SetColor(kPreviewBlack);
   dc.SetLineWidth(1.0);
   char label[32];
   double x = m_dOffsetX * step + static_cast<double>(m_nMarginX - sx);
@@ -349,8 +349,8 @@ void CDV_VrimControlMyCanvasPreview::DrawRulers(CDV_DrawContext& dc, const DV_RE
   dc.Stroke(0);
   const DV_REALRECT leftBand{static_cast<double>(rect.left), static_cast<double>(rect.top),
                              static_cast<double>(rect.left) + t, static_cast<double>(rect.bottom)};
-  dc.FillRect(leftBand, kRulerBand);
-  dc.SetColor(kBlack);
+  dc.FillRect(leftBand, kPreviewRulerBand);
+  dc.SetColor(kPreviewBlack);
   dc.SetLineWidth(1.0);
   double y = m_dOffsetY * step + static_cast<double>(m_nMarginY - sy);
   const int64_t rows = InchMarkCount(m_dMatHeight);
@@ -363,9 +363,9 @@ void CDV_VrimControlMyCanvasPreview::DrawRulers(CDV_DrawContext& dc, const DV_RE
     dc.LineTo(t - 4.0, y + 0.5);
   }
   dc.Stroke(0);
-  dc.FillRect(DV_REALRECT{0.0, 0.0, t, t}, kRulerBand);
-  dc.FrameRect(topBand, kBlack);
-  dc.FrameRect(leftBand, kBlack);
+  dc.FillRect(DV_REALRECT{0.0, 0.0, t, t}, kPreviewRulerBand);
+  dc.FrameRect(topBand, kPreviewBlack);
+  dc.FrameRect(leftBand, kPreviewBlack);
 }
 
 void CDV_VrimControlMyCanvasPreview::OnViewMouseDown(int64_t x, int64_t y, uint64_t flags)
@@ -382,7 +382,7 @@ void CDV_VrimControlMyCanvasPreview::OnViewMouseUp(int64_t x, int64_t y, uint64_
 
 void CDV_VrimControlMyCanvasPreview::OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags)
 {
-  const double scale = Resolution() * (m_dZoom > 0.0 ? m_dZoom : 1.0);
+  const double scale = PreviewResolution() * (m_dZoom > 0.0 ? m_dZoom : 1.0);
   const double dx = static_cast<double>(x - m_nLastX) / scale;
   const double dy = static_cast<double>(y - m_nLastY) / scale;
   m_nLastX = x;
