@@ -105,7 +105,7 @@ bool CDV_VrimControlMyCanvasPreview::OnInit()
   return true;
 }
 
-void CDV_VrimControlMyCanvasPreview::GetContentSize(int64_t& width, int64_t& height)
+void CDV_VrimControlMyCanvasPreview::GetDocumentSize(int64_t& width, int64_t& height)
 {
   const double r = PreviewResolution();
   width = static_cast<int64_t>(m_dOffsetX * m_dZoom * r + static_cast<double>(m_rcMat.right - m_rcMat.left) * m_dZoom +
@@ -173,7 +173,7 @@ double CDV_VrimControlMyCanvasPreview::ComputeZoom(int64_t request, int64_t& x, 
   }
 }
 
-void CDV_VrimControlMyCanvasPreview::ScrollAndFit(int64_t x, int64_t y)
+void CDV_VrimControlMyCanvasPreview::ResizeAndScrollTo(int64_t x, int64_t y)
 {
   if (m_pScrollView != nullptr)
     m_pScrollView->SetScrollOffset(x, y);
@@ -196,7 +196,7 @@ void CDV_VrimControlMyCanvasPreview::Zoom(int64_t request, double step)
   {
     m_dZoom = ComputeZoom(request, x, y);
   }
-  ScrollAndFit(x, y);
+  ResizeAndScrollTo(x, y);
 }
 
 void CDV_VrimControlMyCanvasPreview::SetCanvas(CDV_VrimObjectCanvas* canvas, bool redraw)
@@ -207,7 +207,7 @@ void CDV_VrimControlMyCanvasPreview::SetCanvas(CDV_VrimObjectCanvas* canvas, boo
     Redraw();
 }
 
-void CDV_VrimControlMyCanvasPreview::Refresh(bool redraw)
+void CDV_VrimControlMyCanvasPreview::RefreshContent(bool redraw)
 {
   Render(0);
   if (redraw)
@@ -227,6 +227,11 @@ void CDV_VrimControlMyCanvasPreview::OnDraw(CDV_NativeGraphicsContext context)
   if (GetNativeView() == nullptr)
     return;
   Render(0);
+  BlitToView(context);
+}
+
+void CDV_VrimControlMyCanvasPreview::BlitToView(CDV_NativeGraphicsContext context)
+{
   if (context == nullptr || !m_pDraw)
     return;
   // The view is the whole scrollable document: the surface goes where the visible part is.

@@ -51,11 +51,15 @@ public:
   void WrapNative(CDV_NativeView view) override;
   // Lays the mat out from the document and fits the mat; true.
   bool OnInit() override;
-  // The scrollable size in view pixels at the current zoom.
-  void GetContentSize(int64_t& width, int64_t& height) override;
+  // The scrollable size in view pixels at the current zoom (the scroll view asks through
+  // GetContentSize).
+  void GetDocumentSize(int64_t& width, int64_t& height);
+  void GetContentSize(int64_t& width, int64_t& height) override { GetDocumentSize(width, height); }
   // Renders (zoom kept) and copies the surface into the view.
   void OnDraw(CDV_NativeGraphicsContext context) override;
-  void Refresh(bool redraw) override;
+  // Renders and, with the flag, redraws (the scroll view calls it as Refresh).
+  void RefreshContent(bool redraw);
+  void Refresh(bool redraw) override { RefreshContent(redraw); }
   void OnViewResized() override;
   void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
   void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
@@ -93,7 +97,10 @@ private:
   CDV_VrimDocument* Document() const;
   // The surface's size, or the visible size while there is no surface.
   void SurfaceSize(double& width, double& height);
-  void ScrollAndFit(int64_t x, int64_t y);
+  // The scroll view fits its document to the zoom and scrolls to (x, y), clamped.
+  void ResizeAndScrollTo(int64_t x, int64_t y);
+  // Copies the surface into the view where the visible part lies.
+  void BlitToView(CDV_NativeGraphicsContext context);
   void DrawGrid(CDV_DrawContext& context);
 
   std::unique_ptr<CDV_DrawContext> m_pDraw;

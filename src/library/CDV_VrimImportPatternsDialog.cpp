@@ -5,7 +5,6 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimMyLibraryCategories.h"
 #include "online/CDV_VrimPublishItem.h"
-#include "online/CDV_VrimPublishProgressDialog.h"
 #include "online/CDV_VrimPublishReplaceDialog.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
@@ -98,7 +97,7 @@ std::string CDV_VrimImportPatternsDialog::PatternFolder()
 
 bool CDV_VrimImportPatternsDialog::ImportItems()
 {
-  if (!StoreFields(true))
+  if (!StoreEditsToSelection(true))
     return false;
   m_pBatch->Finish(1);
   if (m_pBatch->GetItemCount() == 0)
@@ -133,10 +132,7 @@ bool CDV_VrimImportPatternsDialog::ImportItems()
   m_pBatch->SetAuthor("Me");
 
   InstallPublishWindows();
-  CDV_VrimPublishProgressDialog progress([this](CDV_VrimPublishProgress* sink) {
-    m_pSink = std::make_unique<CDV_VrimPublishProgressSinkAdapter>(sink);
-    StartWorker(m_pSink.get());
-  });
+  CDV_VrimImportPatternsProgressDialog progress([this](CDV_VrimPublishProgress* sink) { StartImportThread(sink); });
   progress.SetCancelAllowed(true);
   m_Worker.m_pItems = m_pBatch;
   m_Worker.m_nMode = kImportOutputFlags;
@@ -157,6 +153,12 @@ bool CDV_VrimImportPatternsDialog::ImportItems()
     return false;
   }
   return m_Worker.m_nResultState == 0;
+}
+
+void CDV_VrimImportPatternsDialog::StartImportThread(CDV_VrimPublishProgress* progress)
+{
+  m_pSink = std::make_unique<CDV_VrimPublishProgressSinkAdapter>(progress);
+  StartWorker(m_pSink.get());
 }
 
 bool DeclareImportPatternsWindow()

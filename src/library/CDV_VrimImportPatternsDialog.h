@@ -11,6 +11,10 @@
 
 #include "import/library/CDV_VrimImportShapesDialog.h"
 #include "library/CDV_VrimPublishDataItems.h"
+#include "online/CDV_VrimPublishProgressDialog.h"
+
+// The progress window of the import: the publish progress window starting the import's worker.
+using CDV_VrimImportPatternsProgressDialog = CDV_VrimPublishProgressDialog;
 
 inline constexpr const char* kDV_ImportPatternsLayout = "IDD_IMPORT_PATTERNS";
 constexpr int64_t kDV_ImportPatternsDialogId = 2931;
@@ -31,6 +35,11 @@ public:
   static void FillImagePanelParams(CDV_FileDialogParams& params);
   // Checks, asks before replacing and writes on the worker; true when written.
   bool ImportItems();
+  // The fields into the selected items; false for a single item without a title (with the
+  // message when `report`).
+  bool StoreEditsToSelection(bool report) { return StoreFields(report); }
+  // Starts the worker that writes the items, reporting to the progress window.
+  void StartImportThread(CDV_VrimPublishProgress* progress);
   // The user's pattern folder ("My Patterns" of the folder set); empty when there is none.
   static std::string PatternFolder();
 

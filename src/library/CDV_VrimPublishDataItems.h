@@ -18,6 +18,10 @@
 class CDV_VrimPublishItem;
 class CDV_VrimPublishProgress;
 
+// The publish job and its selection under the names the library windows use.
+using CDV_VrimPublishBatch = CDV_VrimPublishData;
+using CDV_VrimPublishSelection = CDV_VrimPublishItemSelection;
+
 // Where the library write reports to, over the publish progress window: its status and end, and
 // its Stop button.
 class CDV_VrimPublishProgressSinkAdapter : public CDV_VrimPublishProgressSink
