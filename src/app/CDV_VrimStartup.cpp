@@ -21,8 +21,10 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMatPrintGlue.h"
+#include "app/CDV_VrimLibraryGridGlue.h"
 #include "app/CDV_VrimLayersGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
@@ -36,6 +38,7 @@
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
+#include "app/CDV_VrimLibraryFilesGlue.h"  // design library files: favourites, shape files
 #include "app/CDV_VrimTextGlue.h"
 #include "app/CDV_VrimTextWorkspaceGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
@@ -54,6 +57,7 @@
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
@@ -430,6 +434,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
+  RegisterMyCanvasPreviewPeers();  // the canvas library window's mat preview
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
@@ -445,6 +450,7 @@ bool InstallVrimServices()
     return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
   });
   DeclareWorkspaceRecordWindows();
+  InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();
   // The appearance section's colour menus reach it through the window layer's relay.
   SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
@@ -490,6 +496,7 @@ bool InstallVrimServices()
   InstallPathPreviewHook();  // objects' previews fitted by the path preview routines
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();
+  InstallLibraryFileHooks();  // design library files: notices, shape-file lists, shape reader key
   InstallJurnVersions5And7();
   InstallJurnVersions2To4();
   // The earlier versions' body writers name the current cutter.
@@ -594,6 +601,7 @@ bool InstallVrimServices()
   // Font previews, the missing-font and font preview windows and the monogram windows.
   InstallFontWindows();
   RegisterFontViewPeers();
+  InstallLibraryGridGlue();  // the library grids' views and the mat's drop of a library drag
   InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
