@@ -365,7 +365,7 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::DrawPictureIntoScratch(int64_t index)
   return item->DrawThumbnail(m_Scratch, DV_RECT{0, 0, kDV_PictureSide, kDV_PictureSide}, 0);
 }
 
-void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
+bool CDV_VrimControlMyLibraryThumbnailsUI::BeginRender(bool force, int64_t& first, int64_t& pictures)
 {
   int64_t width = 0, height = 0;
   GetVisibleSize(width, height);
@@ -373,16 +373,32 @@ void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
   const int64_t cellPoints = static_cast<int64_t>(cell);
   const int64_t s = GetScrollOffsetY();
   const int64_t columns = cell > 0.0 ? static_cast<int64_t>(static_cast<double>(width) / cell) : 0;
-  const int64_t first = cellPoints > 0 ? columns * (s / cellPoints) : 0;
   const int64_t visibleRows = VisibleRowsFor(cell, height);
+  first = cellPoints > 0 ? columns * (s / cellPoints) : 0;
+  pictures = columns * visibleRows;
   if (!force && first == m_nFirstRendered && columns == m_nRenderedColumns && visibleRows == m_nRenderedRows)
-    return;
+    return false;
   m_nRenderedColumns = columns;
   m_nRenderedRows = visibleRows;
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnailsUI::SetRenderedRange(int64_t first, int64_t count)
+{
+  m_nFirstRendered = first;
+  m_nRenderedCount = count;
+  m_nLastRendered = first + count < 2 ? 0 : first + count - 1;
+}
+
+void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
+{
+  int64_t first = 0, pictures = 0;
+  if (!BeginRender(force, first, pictures))
+    return;
   if (!m_pCurrentFolder)
     return;
   const int64_t count = GetPictureCount();
-  const int64_t n = first >= count ? 0 : std::min(count - first, columns * visibleRows);
+  const int64_t n = first >= count ? 0 : std::min(count - first, pictures);
   PrepareAtlas(n);
   for (int64_t i = 0; i < n; ++i)
   {
@@ -396,9 +412,7 @@ void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
     else
       m_Frame.BlitTo(m_Atlas, static_cast<double>(x + 2), static_cast<double>(y + 2), 0, 0, kFrameSide, kFrameSide);
   }
-  m_nFirstRendered = first;
-  m_nRenderedCount = n;
-  m_nLastRendered = first + n < 2 ? 0 : first + n - 1;
+  SetRenderedRange(first, n);
 }
 
 void CDV_VrimControlMyLibraryThumbnailsUI::RenderGlyphAtlas(bool) {}

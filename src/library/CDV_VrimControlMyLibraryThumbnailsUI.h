@@ -166,6 +166,11 @@ protected:
   void SizeSurfaces(int64_t width, int64_t height, int64_t extra);
   // Places the scratch picture into atlas slot (X, Y) with the frame (and the marker).
   void PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset);
+  // The first visible index and the number of pictures the visible rows hold; false (nothing
+  // to render) unless forced or the first index, the columns or the visible rows changed. Stores
+  // the columns and rows it renders for.
+  bool BeginRender(bool force, int64_t& first, int64_t& pictures);
+  void SetRenderedRange(int64_t first, int64_t count);
   // Sizes and paints the atlas for n pictures.
   void PrepareAtlas(int64_t n);
   // The shared steps of Layout and LayoutExpanded: geometry, content size, rows, scroll reset.

@@ -135,12 +135,10 @@ void CDV_VrimMyLibraryThumbView::SetThumbSize(int64_t position)
 
 bool CDV_VrimMyLibraryThumbView::AttachControls()
 {
+  // The scroll view first: the grid adopts it as it is attached.
   CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
   if (grid)
-  {
     AttachControl(kGridScrollId, &grid->GetThumbScrollView());
-    grid->AttachScrollView(&grid->GetThumbScrollView());
-  }
   AttachControl(kInfoId, &m_Info);
   AttachControl(kSearchId, &m_Search);
   AttachControl(kSearchButtonId, &m_SearchButton);
@@ -152,6 +150,7 @@ bool CDV_VrimMyLibraryThumbView::AttachControls()
 
 bool CDV_VrimMyLibraryThumbView::OnInitDialog()
 {
+  AttachControls();
   DV_RECT frame;
   GetFrameRect(frame);
   m_InitSize = DV_RECT{0, 0, frame.Width(), frame.Height()};
