@@ -171,6 +171,9 @@ protected:
   // the columns and rows it renders for.
   bool BeginRender(bool force, int64_t& first, int64_t& pictures);
   void SetRenderedRange(int64_t first, int64_t count);
+  // Moves the atlas pictures by `delta` slots (slot i takes old slot i + delta) for n new slots
+  // out of oldCount old ones; false when the pixels cannot be reached.
+  bool ShiftAtlas(int64_t delta, int64_t oldCount, int64_t n);
   // Sizes and paints the atlas for n pictures.
   void PrepareAtlas(int64_t n);
   // The shared steps of Layout and LayoutExpanded: geometry, content size, rows, scroll reset.
@@ -225,6 +228,7 @@ protected:
   int64_t m_nPressedIndex = -1;
   int64_t m_nHoveredStripIndex = -1;
   uint8_t m_bStripPreviewMode = 0;
+  CDV_VrimFileEntry* m_pRenderedFolder = nullptr;  // the folder the atlas holds pictures of
   int64_t m_nViewWidth = 0;   // the size while there is no view
   int64_t m_nViewHeight = 0;
 };

@@ -124,6 +124,27 @@ TEST_F(Grid, ScrollingARowRendersTheNextRowsAndHitsFollow)
   EXPECT_EQ(PixelAt(m_grid.GetComposeSurface(), 27, 27), AsRgb(ItemColour(20)));
 }
 
+TEST_F(Grid, RowStepsKeepEveryAtlasPictureInItsSlot)
+{
+  // 48 columns of 40: a step of one row moves 1,344 of 1,392 pictures across atlas rows.
+  Show(5000, 1920, 1080, 0.4);
+  const int64_t steps[] = {40, 80, 200, 160, 0, 400, 360};
+  for (int64_t position : steps)
+  {
+    m_grid.GetThumbScrollView().ScrollToClamped(0, position);
+    const int64_t first = m_grid.GetFirstRendered();
+    ASSERT_EQ(first, 48 * (position / 40)) << position;
+    ASSERT_EQ(m_grid.GetRenderedCount(), 1392);
+    for (int64_t slot = 0; slot < 1392; slot += 37)
+      ASSERT_EQ(PixelAt(m_grid.GetAtlasSurface(), (slot % 327) * 100 + 50, (slot / 327) * 100 + 50),
+                AsRgb(ItemColour(first + slot)))
+          << position << ": slot " << slot;
+    const int64_t last = 1391;
+    ASSERT_EQ(PixelAt(m_grid.GetAtlasSurface(), (last % 327) * 100 + 50, (last / 327) * 100 + 50),
+              AsRgb(ItemColour(first + last)));
+  }
+}
+
 TEST_F(Grid, SelectedCellsAreTintedGreyAtFortyPercent)
 {
   Show(25, 520, 400, 0.5);
