@@ -145,12 +145,15 @@ bool CDV_VrimMyLibraryThumbView::AttachControls()
   if (grid)
     AttachControl(kGridId, grid);
   AttachControl(kSliderId, &m_Slider);
+  m_bControlsAttached = true;
   return true;
 }
 
 bool CDV_VrimMyLibraryThumbView::OnInitDialog()
 {
-  AttachControls();
+  // A pane that attached its controls already is not attached twice.
+  if (!m_bControlsAttached)
+    AttachControls();
   DV_RECT frame;
   GetFrameRect(frame);
   m_InitSize = DV_RECT{0, 0, frame.Width(), frame.Height()};

@@ -108,4 +108,5 @@ protected:
   std::string m_strInfo;
   std::string m_strSearch;
   int64_t m_nThumbSize = kDV_ThumbSizeStart;
+  bool m_bControlsAttached = false;
 };
