@@ -72,8 +72,12 @@ void CDV_VrimMyLibraryThumbView::ReloadFolder()
 void CDV_VrimMyLibraryThumbView::ClearFolder()
 {
   m_pCurrentFolder = nullptr;
+  // The folder may be freed next: the grid keeps nothing of it.
   if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  {
+    grid->SetFolder(nullptr);
     grid->Enable(false);
+  }
 }
 
 void CDV_VrimMyLibraryThumbView::GetContentSize(int64_t& width, int64_t& height)

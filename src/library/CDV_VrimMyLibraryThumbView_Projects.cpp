@@ -66,6 +66,12 @@ void CDV_VrimMyLibraryThumbView_Projects::SetViewMode(int64_t mode, bool reload)
     SetFolder(m_pCurrentFolder);
 }
 
+void CDV_VrimMyLibraryThumbView_Projects::ClearFolder()
+{
+  CDV_VrimMyLibraryThumbView::ClearFolder();
+  m_List.SetFolder(nullptr);
+}
+
 void CDV_VrimMyLibraryThumbView_Projects::OpenSelectedListItem()
 {
   if (CDV_VrimFileEntry* entry = m_List.GetSelectedEntry())

@@ -31,6 +31,8 @@ public:
   // Stores and keeps the mode; shows the list in list mode and the grid, its scroll view, the
   // slider and the info line in icon mode; with reload the current folder is shown again.
   virtual void SetViewMode(int64_t mode, bool reload);
+  // As the shared pane, and the list drops its rows.
+  void ClearFolder() override;
   // The list's selected item is opened.
   virtual void OpenSelectedListItem();
 

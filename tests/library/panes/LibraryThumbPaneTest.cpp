@@ -141,6 +141,24 @@ TEST_F(ProjectsPane, ListModeHidesGridSliderAndInfoKeepsSearchAndOpensTheChosenR
   EXPECT_FALSE(View("lvTh")->isVisible());
 }
 
+TEST_F(ProjectsPane, ClearingTheFolderLetsTheGridAndListGoOfIt)
+{
+  m_pane.SetFolder(m_folder.get());
+  m_pane.GetList().SetFolder(m_folder.get());
+  ASSERT_EQ(m_pane.GetList().GetItemCount(), 30);
+  m_pane.ClearFolder();
+  m_folder.reset();  // the tree pane reloads: the entries are freed
+  EXPECT_EQ(m_pane.GetCurrentFolder(), nullptr);
+  EXPECT_EQ(m_pane.GetGrid()->GetCurrentFolder(), nullptr);
+  EXPECT_FALSE(m_pane.GetGrid()->IsEnabled());
+  EXPECT_EQ(m_pane.GetList().GetItemCount(), 0);
+  EXPECT_EQ(m_pane.GetList().GetCurrentFolder(), nullptr);
+  m_pane.GetGrid()->RefreshItems();  // a resize lays out nothing of the old folder
+  EXPECT_EQ(m_pane.GetGrid()->GetColumns(), 0);
+  m_pane.ReloadFolder();  // nothing to reload
+  EXPECT_EQ(m_pane.GetGrid()->GetCurrentFolder(), nullptr);
+}
+
 TEST_F(ProjectsPane, AnEmptySearchStartsNothing)
 {
   m_pane.SetSearchText("");
