@@ -43,6 +43,9 @@ void CDV_VrimControlMyLibraryListView_Fonts::DeleteAllItems()
   if (m_fnBeforeRefill && !m_vFontEntries.empty())
     m_fnBeforeRefill();
   CDV_ControlListView::DeleteAllItems();
+  // Each entry's glyph table goes with it.
+  for (const std::unique_ptr<CDV_VrimFileEntryFolderFont>& entry : m_vFontEntries)
+    entry->UnloadPreview();
   m_vFontEntries.clear();
 }
 

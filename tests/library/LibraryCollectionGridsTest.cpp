@@ -183,14 +183,20 @@ TEST(FontList, RowsOwnTheirEntriesAndTheGlyphGridLetsGoFirst)
   EXPECT_EQ(list.GetFontEntry(1)->m_pFont, &serif);
   EXPECT_EQ(list.GetItemText(0, 0), std::string(sans.GetName().GetBuffer()));
 
-  // The glyph grid shows row 0's entry; a refill makes it let go before the entry is freed.
+  // The glyph grid shows row 0's entry; a refill makes it let go before the entry is freed, and
+  // the entry's glyph table goes with it.
+  GlyphTables tables;
+  GetFontShapeHooks().dropShapeFile = [&tables](CDV_VrimFont* font) { tables.m_tables.erase(font); };
   CDV_VrimControlMyLibraryThumbnails_Fonts grid;
   grid.GetThumbScrollView().SetDetachedVisibleSize(200, 200);
   grid.OnInit();
   grid.SetFolder(list.GetFontEntry(0));
   list.SetRefillHandler([&grid] { grid.SetFolder(nullptr); });
+  ASSERT_NE(grid.GetGlyphTable(), nullptr);
+  EXPECT_EQ(tables.m_tables.count(&sans), 1u);
   list.SetFonts({&serif});
   EXPECT_EQ(grid.GetCurrentFolder(), nullptr);
+  EXPECT_EQ(tables.m_tables.count(&sans), 0u);
   EXPECT_EQ(list.GetFontEntryCount(), 1);
   list.DeleteAllItems();
   EXPECT_EQ(list.GetFontEntryCount(), 0);
