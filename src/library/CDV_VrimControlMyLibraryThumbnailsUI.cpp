@@ -279,8 +279,6 @@ void CDV_VrimControlMyLibraryThumbnailsUI::ComposeRows(int64_t firstPicture, int
   const double cell = GetCellSize();
   if (columns < 1 || cell <= 0.0)
     return;
-  const int64_t visibleRows = VisibleRowsFor(cell, m_nViewHeight > 0 ? m_nViewHeight : 0);
-  (void)visibleRows;
   int64_t k = firstPicture;
   const int64_t end = firstPicture + count;
   while (k < end)
@@ -762,9 +760,8 @@ void CDV_VrimControlMyLibraryThumbnailsUI::LayoutExpanded(bool reset, bool force
     m_Compose.FillRectAlpha(DV_RECT{0, top - 2, width, top - 2 + side}, kBlack, 0.5);
     if (row == expandedRow)
     {
-      const int64_t column = expandedSlot % columns;
+      // The expanded entry's own cell again, undimmed.
       ComposeRows(expandedSlot, 1, row, top, columns);
-      (void)column;
       const int64_t stripTop = top - 2 + side;
       m_StripRect = DV_RECT{0, stripTop, width, stripTop + m_nStripHeight};
       m_BelowStripRect = DV_RECT{0, stripTop + m_nStripHeight, width, m_Compose.GetHeight()};
@@ -788,11 +785,7 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::DrawItemPreview(int64_t index, CDV_Dr
   return true;
 }
 
-bool CDV_VrimControlMyLibraryThumbnailsUI::ActivateAt(int64_t x, int64_t y)
-{
-  (void)x, (void)y;
-  return false;
-}
+bool CDV_VrimControlMyLibraryThumbnailsUI::ActivateAt(int64_t, int64_t) { return false; }
 
 int64_t CDV_VrimControlMyLibraryThumbnailsUI::GetSurfaceBytes() const
 {

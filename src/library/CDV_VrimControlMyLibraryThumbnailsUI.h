@@ -77,7 +77,7 @@ public:
   virtual void GetGridClientRect(DV_RECT& rect);
   virtual void CreateSurfaces();
   // Opens the item under the point through the pane (nothing while loading); whether there
-  // was one.
+  // was one. The control, which knows the pane, does it; false here.
   virtual bool ActivateAt(int64_t x, int64_t y);
   // Stores the zoom (cell = zoom x 100), lays out anew and scrolls to the top.
   virtual void SetZoom(double zoom);
