@@ -263,8 +263,12 @@ int CDV_VrimBezier::IntersectLine(const CDV_Point& a, const CDV_Point& b, std::v
     PolynomialRealRoots(coefficients, roots);
     const CDV_Point v[4] = {p0, p1, p2, p3};
     for (double t : roots) {
-        if (!(t >= 0.0 && t <= 1.0))
+        // A crossing at an end point can come out of the solver a rounding step outside [0, 1]:
+        // it still belongs to the curve.
+        constexpr double kEndTolerance = 1e-9;
+        if (!(t >= -kEndTolerance && t <= 1.0 + kEndTolerance))
             continue;
+        t = std::clamp(t, 0.0, 1.0);
         const CDV_Point point = DeCasteljau(3, v, t);
         if (WithinSegmentBox(a, b, point)) {
             points.push_back(point);
