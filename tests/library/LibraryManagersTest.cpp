@@ -8,6 +8,7 @@
 #include "LibraryDataFixture.h"
 #include "document/ObjectTestShapes.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
@@ -17,6 +18,10 @@
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "foundation/CDV_LogFile.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/TextTestFonts.h"
 
 using librarytest::LibraryDataTest;
 
@@ -190,4 +195,51 @@ TEST_F(DesignsTest, LinkToAnAncestorDoesNotLoop)
   // The links are shown but not entered again.
   EXPECT_TRUE(b->m_Folders[0]->m_Folders.empty());
   EXPECT_TRUE(a->m_Folders[1]->m_Folders.empty());
+}
+
+TEST_F(DesignsTest, FontsAreListedInOrderAndOnlyContentFontsIndexed)
+{
+  const std::string folder = vrimtest::UseTextTestFonts();
+  ASSERT_FALSE(folder.empty());
+  CDV_VrimFontList fonts;
+  ASSERT_TRUE(fonts.LoadFolder(CDV_Path(folder), nullptr, false));
+  ASSERT_GT(fonts.GetCount(kVrimFontListAll), 1);
+  CDV_VrimMyLibraryManager_Fonts manager(m_pSet, &fonts);
+  ASSERT_TRUE(manager.Load());
+  ASSERT_TRUE(manager.BuildTree());
+  EXPECT_EQ(Captions(manager.GetRoot()->m_Folders), std::vector<std::string>{"System Fonts"});
+  std::vector<std::string> expected;
+  for (CDV_VrimFont* font : fonts.GetList(kVrimFontListAll))
+    expected.push_back(font->GetName().GetBuffer());
+  EXPECT_EQ(Captions(manager.GetSystemFontsFolder()->m_Folders), expected);
+  // Installed fonts carry no content id: nothing is indexed.
+  EXPECT_EQ(Rows(Data("Fonts.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"0"});
+  ASSERT_TRUE(manager.RebuildTree());
+  EXPECT_EQ(manager.GetSystemFontsFolder()->m_Folders.size(), expected.size());
+  std::vector<int64_t> ids;
+  EXPECT_TRUE(manager.ListFontFileIds(ids));
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(DesignsTest, LoadingWritesItsStepsToTheProgramLog)
+{
+  CDV_ProgramLog log(File("Logs"), "vrim", false);
+  SetProgramLog(&log);
+  SaveDesign(File("Resources/Library/a.vrim"), "A", 3);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  ASSERT_TRUE(designs.LoadFavorites());
+  designs.AddFolderFiles(CDV_Path(File("nowhere")), designs.GetUserFolder(), nullptr, nullptr);
+  SetProgramLog(nullptr);
+  const std::string text = vrimtest::ReadBytes(log.GetFilePath(time(nullptr)));
+  size_t at = 0;
+  for (const std::string line : {std::string("Load VRIM Lib"),
+                                 "Load .vrim 1 " + File("Resources/Library/a.vrim"),
+                                 std::string("Load VRIM Lib Done"), std::string("Load Lib Favortites"),
+                                 std::string("Load done"), std::string("Folder does not exist")})
+  {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+    at = found + line.size();
+  }
 }
