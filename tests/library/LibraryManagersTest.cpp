@@ -9,6 +9,7 @@
 #include "document/ObjectTestShapes.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
@@ -17,6 +18,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
+#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "foundation/CDV_LogFile.h"
 #include "text/CDV_VrimFont.h"
@@ -242,4 +245,57 @@ TEST_F(DesignsTest, LoadingWritesItsStepsToTheProgramLog)
     ASSERT_NE(found, std::string::npos) << line << "\n" << text;
     at = found + line.size();
   }
+}
+
+namespace {
+
+// A monogram text file: a header titled `title` and, with `withObject`, a template.
+void SaveMonogramText(const std::string& path, const char* title, bool withObject = true)
+{
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  CDV_VrimDigiMonogramText file;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle(title);
+  file.SetHeader(header);
+  if (withObject)
+  {
+    auto* tag = new CDV_VrimDigiFile_TagContentsMonogramText();
+    CDV_VrimObjectShape* shape = vrimtest::NewRectShape(0, 0, 20, 20);
+    shape->SetName("L1");
+    tag->SetObject(shape);
+    file.SetContents(tag);
+  }
+  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+}
+
+}  // namespace
+
+TEST_F(DesignsTest, MonogramTextsListSinglesByNameAndOnlyTheBundleIsTheDefault)
+{
+  const std::string text = File("Resources/Monogram/Text");
+  SaveMonogramText(text + "/b.vrimmgt", "Basic");
+  SaveMonogramText(text + "/A.VRIMMGT", "alpha");
+  Touch("Resources/Monogram/Text/notes.txt", "not a monogram");
+  SaveMonogramText(File("parts/name.vrimmgt"), "Basic", false);
+  SaveMonogramText(File("parts/one.vrimmgt"), "One");
+  SaveMonogramText(File("parts/two.vrimmgt"), "Two");
+  CDV_VrimDigiBundleMonogramText bundle(2);
+  for (const char* member : {"name.vrimmgt", "one.vrimmgt", "two.vrimmgt"})
+    ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(File(std::string("parts/") + member))));
+  ASSERT_TRUE(bundle.Save(CDV_Path(text + "/set.vrimmgt"), 0));
+
+  CDV_VrimMyLibraryManager_MonogramText texts(m_pSet);
+  ASSERT_TRUE(texts.Load());
+  CDV_VrimFileEntry* library = texts.GetLibraryFolder();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(Captions(library->m_Files), (std::vector<std::string>{"alpha", "Basic"}));
+  ASSERT_EQ(Captions(library->m_Folders), std::vector<std::string>{"Basic"});
+  EXPECT_EQ(texts.GetDefaultEntry(), library->m_Folders[0]);
+  EXPECT_EQ(Captions(library->m_Folders[0]->m_Files), (std::vector<std::string>{"One", "Two"}));
+  auto* part = dynamic_cast<CDV_VrimFileEntryVrimMonogram*>(library->m_Folders[0]->m_Files[0]);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Items.size(), 1u);
+  EXPECT_EQ(Rows(Data("MonogramText.dat"), "SELECT title,flags,type FROM files ORDER BY title"),
+            (std::vector<std::string>{"Basic|0|bin", "One|35|bin", "Two|35|bin", "alpha|0|bin"}));
+  EXPECT_EQ(Captions(texts.GetRoot()->m_Folders), (std::vector<std::string>{"Favorites", "Text"}));
 }
