@@ -3,13 +3,13 @@
 
 #include "foundation/CDV_String.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/CDV_VrimSharedHelpers.h"
+#include "library/LibraryFavoritesDatabase.h"
 
 // The stored folder text of an entry: the built-in placeholder or its directory.
 inline void GetIndexFolderText(const CDV_VrimFileEntry* entry, CDV_String& out)
 {
-  entry->GetLocationString(out);
+  out.Assign(GetFolderKey(entry).c_str());
 }
 // The entry's keywords joined by single blanks.
 inline void GetKeywordText(const CDV_VrimFileEntry* entry, CDV_String& out)
@@ -27,13 +27,12 @@ inline void ClearChildren(CDV_VrimFileEntry* entry, unsigned flags)
   if (entry != nullptr)
     entry->RemoveAllChildren(flags);
 }
-// Fills a canvas, monogram frame or monogram text entry's list of part names from its file;
-// false for other entries.
+// The part names of any entry that has them (canvas, monogram frame or text); false for others.
 inline bool CollectPartNames(CDV_VrimFileEntry* entry)
 {
   if (auto* canvas = dynamic_cast<CDV_VrimFileEntryVrimCanvas*>(entry))
-    return canvas->BuildItemList();
+    return CollectPartNames(canvas);
   if (auto* monogram = dynamic_cast<CDV_VrimFileEntryVrimMonogram*>(entry))
-    return monogram->BuildItemList();
+    return CollectPartNames(monogram);
   return false;
 }

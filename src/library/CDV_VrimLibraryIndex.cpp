@@ -16,6 +16,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimMatsDatabase.h"
+#include "library/LibraryFavoritesDatabase.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -80,9 +81,8 @@ RowKey KeyOf(CDV_VrimFileEntry* entry)
     return key;
   }
   key.fileName = entry->m_Path.GetFileName();
-  CDV_String location;
-  entry->GetLocationString(location);
-  key.path = Text(location);
+  // The same folder key the favourites store.
+  key.path = GetFolderKey(entry);
   return key;
 }
 

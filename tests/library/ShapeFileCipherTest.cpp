@@ -10,6 +10,7 @@
 
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryNotice.h"
+#include "library/LibraryTestSupport.h"
 
 namespace shape_file_cipher_test {
 
@@ -196,24 +197,7 @@ TEST(ShapeFileCipher, DecodingDoesNotTouchTheRandomSequence)
   EXPECT_EQ(std::rand(), first);
 }
 
-class OlderShapeKeyTest : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ResetAppFoldersForTesting();
-    ClearOlderShapeFileKey();
-    ResetOlderShapeFileNotice();
-    SetLibraryNoticeHook([this](const std::string& text) { m_notices.push_back(text); });
-  }
-  void TearDown() override
-  {
-    SetLibraryNoticeHook(nullptr);
-    ClearOlderShapeFileKey();
-    ResetAppFoldersForTesting();
-  }
-  std::vector<std::string> m_notices;
-};
+using OlderShapeKeyTest = vrimtest::LibraryNoticeTest;
 
 TEST_F(OlderShapeKeyTest, WithoutAKeyOlderFilesAreRefusedAndTheUserToldOnce)
 {
