@@ -4,6 +4,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
+#include "library/CDVNS_VrimMyLibraryTabsNSView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 
 CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(QWidget* parent) : CDVNS_NSTreeView(parent)
@@ -70,4 +71,5 @@ void RegisterMyLibraryViewClasses()
 {
   RegisterNativeViewClass("CDVNS_VrimMyLibraryTreeNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimMyLibraryTreeNSView(parent); });
+  RegisterMyLibraryTabsView();
 }

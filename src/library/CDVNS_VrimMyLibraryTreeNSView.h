@@ -27,5 +27,5 @@ private:
   bool m_bUserInput = false;
 };
 
-// Registers the library's own view classes for layouts.
+// Registers the library's own view classes for layouts: this tree view and the tab strip's view.
 void RegisterMyLibraryViewClasses();
