@@ -2,6 +2,7 @@
 // menu by kind, folder drops, the path search), the tree pane's buttons, deleting, dropping,
 // adding files and reloading, and the view's layout, split and favourites.
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 
 #include "LibraryPaneTestSupport.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
@@ -277,6 +278,26 @@ TEST_F(ProjectsViewTest, ReloadingPicksTheSameFolderAgainOrNothingWhenItWentAway
   EXPECT_FALSE(pane.m_buttonAddFolder.IsEnabled());
   EXPECT_FALSE(pane.m_buttonDeleteFolder.IsEnabled());
   EXPECT_FALSE(pane.m_buttonAddFile.IsEnabled());
+}
+
+TEST_F(ProjectsViewTest, AFolderTheUserExpandsIsReadAgainFromDisk)
+{
+  CDV_VrimFileEntry* cards = Child(User(), "Cards");
+  MakeFolder("Projects/Cards/New");
+  // Showing a row expands its parents: that reads nothing.
+  ASSERT_TRUE(SelectEntryRow(m_pTree, Child(cards, "Birthday")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Child(cards, "New"), nullptr);
+  ASSERT_TRUE(SelectEntryRow(m_pTree, cards));
+  auto* view = reinterpret_cast<QWidget*>(m_pTree->GetNativeView());
+  QTest::keyClick(view, Qt::Key_Left);
+  QTest::keyClick(view, Qt::Key_Right);
+  QCoreApplication::processEvents();
+  CDV_VrimFileEntry* added = Child(cards, "New");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(RowText(added), "New");
+  EXPECT_EQ(RowText(Child(cards, "Birthday")), "Birthday");
+  EXPECT_EQ(m_pTree->GetChildCount(FindRowOfEntry(m_pTree, cards, nullptr)), 2);
 }
 
 TEST_F(ProjectsViewTest, PanesNeverShrinkBelowTenPointsAndTheSplitKeepsItsGap)
