@@ -10,6 +10,7 @@
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
+#include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
@@ -340,4 +341,22 @@ TEST_F(DesignsTest, ViewAdapterReadsFoldersAndKeepsFavouritesAcrossAStart)
   ASSERT_TRUE(view->StoreFavorite(favourite, false));
   ASSERT_TRUE(view->LoadFavorites());
   EXPECT_TRUE(view->GetFavoritesFolder()->m_Files.empty());
+}
+
+TEST_F(DesignsTest, CanvasFoldersKeepTheListingOrderOthersSortByCaption)
+{
+  for (const char* name : {"My Mats/B", "My Mats/a", "My Mats/a/Z", "My Mats/a/y", "My Patterns/B",
+                           "My Patterns/a"})
+    std::filesystem::create_directories(File(name));
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  EXPECT_EQ(Captions(canvas.GetRoot()->m_Folders),
+            (std::vector<std::string>{"Favorites", "Mats", "My Mats"}));
+  ASSERT_EQ(Captions(canvas.GetUserFolder()->m_Folders), (std::vector<std::string>{"B", "a"}));
+  EXPECT_EQ(Captions(canvas.GetUserFolder()->m_Folders[1]->m_Folders),
+            (std::vector<std::string>{"Z", "y"}));
+  EXPECT_NE(canvas.GetMatsDatabase(), nullptr);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  EXPECT_EQ(Captions(patterns.GetUserFolder()->m_Folders), (std::vector<std::string>{"a", "B"}));
 }
