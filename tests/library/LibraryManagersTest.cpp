@@ -360,3 +360,32 @@ TEST_F(DesignsTest, CanvasFoldersKeepTheListingOrderOthersSortByCaption)
   ASSERT_TRUE(patterns.Load());
   EXPECT_EQ(Captions(patterns.GetUserFolder()->m_Folders), (std::vector<std::string>{"a", "B"}));
 }
+
+TEST_F(DesignsTest, NewerDownloadReplacesTheOlderDownloadWhoseFavouriteFollows)
+{
+  vrimtest::ScopedEnv data("XDG_DATA_HOME", File("xdg"));
+  SaveDesign(File("Site One/old/rose.vrim"), "Rose", 88);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* site = designs.GetSiteFolder(0);
+  ASSERT_EQ(Captions(site->m_Folders), std::vector<std::string>{"old"});
+  CDV_VrimFileEntry* old = site->m_Folders[0];
+  ASSERT_TRUE(designs.RereadFolder(old));
+  ASSERT_EQ(old->m_Files.size(), 1u);
+  ASSERT_TRUE(designs.AddToFavorites(old->m_Files[0]));
+
+  SaveDesign(File("Site One/rose new.vrim"), "Rose", 88);
+  CDV_Path path(File("Site One/rose new.vrim"));
+  std::unique_ptr<CDV_VrimFileEntry> fresh(designs.CreateFileEntry(path));
+  ASSERT_NE(fresh, nullptr);
+  // The older download went to the Trash, its entry is gone, the favourite is the new one.
+  EXPECT_FALSE(std::filesystem::exists(File("Site One/old/rose.vrim")));
+  EXPECT_TRUE(std::filesystem::exists(File("xdg/Trash/files/rose.vrim")));
+  EXPECT_TRUE(old->m_Files.empty());
+  ASSERT_EQ(designs.GetFavoritesFolder()->m_Files.size(), 1u);
+  EXPECT_EQ(designs.GetFavoritesFolder()->m_Files[0], fresh.get());
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname FROM files"), std::vector<std::string>{"rose new.vrim"});
+  EXPECT_EQ(Rows(Data("Favorites/Library.fav"), "SELECT fname FROM favorites"),
+            std::vector<std::string>{"rose new.vrim"});
+  designs.RemoveFromFavorites(fresh.get());
+}
