@@ -7,7 +7,12 @@
 
 #include "LibraryDataFixture.h"
 #include "document/ObjectTestShapes.h"
+#include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
+#include "library/CDV_VrimMyLibraryManager_Canvas.h"
+#include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
@@ -16,7 +21,13 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
+#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "foundation/CDV_LogFile.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/TextTestFonts.h"
 
 using librarytest::LibraryDataTest;
 
@@ -190,4 +201,191 @@ TEST_F(DesignsTest, LinkToAnAncestorDoesNotLoop)
   // The links are shown but not entered again.
   EXPECT_TRUE(b->m_Folders[0]->m_Folders.empty());
   EXPECT_TRUE(a->m_Folders[1]->m_Folders.empty());
+}
+
+TEST_F(DesignsTest, FontsAreListedInOrderAndOnlyContentFontsIndexed)
+{
+  const std::string folder = vrimtest::UseTextTestFonts();
+  ASSERT_FALSE(folder.empty());
+  CDV_VrimFontList fonts;
+  ASSERT_TRUE(fonts.LoadFolder(CDV_Path(folder), nullptr, false));
+  ASSERT_GT(fonts.GetCount(kVrimFontListAll), 1);
+  CDV_VrimMyLibraryManager_Fonts manager(m_pSet, &fonts);
+  ASSERT_TRUE(manager.Load());
+  ASSERT_TRUE(manager.BuildTree());
+  EXPECT_EQ(Captions(manager.GetRoot()->m_Folders), std::vector<std::string>{"System Fonts"});
+  std::vector<std::string> expected;
+  for (CDV_VrimFont* font : fonts.GetList(kVrimFontListAll))
+    expected.push_back(font->GetName().GetBuffer());
+  EXPECT_EQ(Captions(manager.GetSystemFontsFolder()->m_Folders), expected);
+  // Installed fonts carry no content id: nothing is indexed.
+  EXPECT_EQ(Rows(Data("Fonts.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"0"});
+  ASSERT_TRUE(manager.RebuildTree());
+  EXPECT_EQ(manager.GetSystemFontsFolder()->m_Folders.size(), expected.size());
+  std::vector<int64_t> ids;
+  EXPECT_TRUE(manager.ListFontFileIds(ids));
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(DesignsTest, LoadingWritesItsStepsToTheProgramLog)
+{
+  CDV_ProgramLog log(File("Logs"), "vrim", false);
+  SetProgramLog(&log);
+  SaveDesign(File("Resources/Library/a.vrim"), "A", 3);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  ASSERT_TRUE(designs.LoadFavorites());
+  designs.AddFolderFiles(CDV_Path(File("nowhere")), designs.GetUserFolder(), nullptr, nullptr);
+  SetProgramLog(nullptr);
+  const std::string text = vrimtest::ReadBytes(log.GetFilePath(time(nullptr)));
+  size_t at = 0;
+  for (const std::string line : {std::string("Load VRIM Lib"),
+                                 "Load .vrim 1 " + File("Resources/Library/a.vrim"),
+                                 std::string("Load VRIM Lib Done"), std::string("Load Lib Favortites"),
+                                 std::string("Load done"), std::string("Folder does not exist")})
+  {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+    at = found + line.size();
+  }
+}
+
+namespace {
+
+// A monogram text file: a header titled `title` and, with `withObject`, a template.
+void SaveMonogramText(const std::string& path, const char* title, bool withObject = true)
+{
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  CDV_VrimDigiMonogramText file;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle(title);
+  file.SetHeader(header);
+  if (withObject)
+  {
+    auto* tag = new CDV_VrimDigiFile_TagContentsMonogramText();
+    CDV_VrimObjectShape* shape = vrimtest::NewRectShape(0, 0, 20, 20);
+    shape->SetName("L1");
+    tag->SetObject(shape);
+    file.SetContents(tag);
+  }
+  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+}
+
+}  // namespace
+
+TEST_F(DesignsTest, MonogramTextsListSinglesByNameAndOnlyTheBundleIsTheDefault)
+{
+  const std::string text = File("Resources/Monogram/Text");
+  SaveMonogramText(text + "/b.vrimmgt", "Basic");
+  SaveMonogramText(text + "/A.VRIMMGT", "alpha");
+  Touch("Resources/Monogram/Text/notes.txt", "not a monogram");
+  SaveMonogramText(File("parts/name.vrimmgt"), "Basic", false);
+  SaveMonogramText(File("parts/one.vrimmgt"), "One");
+  SaveMonogramText(File("parts/two.vrimmgt"), "Two");
+  CDV_VrimDigiBundleMonogramText bundle(2);
+  for (const char* member : {"name.vrimmgt", "one.vrimmgt", "two.vrimmgt"})
+    ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(File(std::string("parts/") + member))));
+  ASSERT_TRUE(bundle.Save(CDV_Path(text + "/set.vrimmgt"), 0));
+
+  CDV_VrimMyLibraryManager_MonogramText texts(m_pSet);
+  ASSERT_TRUE(texts.Load());
+  CDV_VrimFileEntry* library = texts.GetLibraryFolder();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(Captions(library->m_Files), (std::vector<std::string>{"alpha", "Basic"}));
+  ASSERT_EQ(Captions(library->m_Folders), std::vector<std::string>{"Basic"});
+  EXPECT_EQ(texts.GetDefaultEntry(), library->m_Folders[0]);
+  EXPECT_EQ(Captions(library->m_Folders[0]->m_Files), (std::vector<std::string>{"One", "Two"}));
+  auto* part = dynamic_cast<CDV_VrimFileEntryVrimMonogram*>(library->m_Folders[0]->m_Files[0]);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Items.size(), 1u);
+  EXPECT_EQ(Rows(Data("MonogramText.dat"), "SELECT title,flags,type FROM files ORDER BY title"),
+            (std::vector<std::string>{"Basic|0|bin", "One|35|bin", "Two|35|bin", "alpha|0|bin"}));
+  EXPECT_EQ(Captions(texts.GetRoot()->m_Folders), (std::vector<std::string>{"Favorites", "Text"}));
+}
+
+TEST_F(DesignsTest, ViewAdapterReadsFoldersAndKeepsFavouritesAcrossAStart)
+{
+  const char* project = "<?xml version=\"1.0\"?><project><project_notes title=\"Card\"/></project>";
+  Touch("My Projects/cards/card.jurn", project);
+  Touch("My Projects/cards/old/older.jurn", project);
+  {
+    CDV_VrimLibraryCollections collections(nullptr, nullptr);
+    collections.LoadAll();
+    CDV_VrimMyLibraryViewManager* view = collections.GetViewManager(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(collections.GetViewManager(1), nullptr);
+    CDV_VrimFileEntry* mine = view->GetUserFolder();
+    ASSERT_EQ(Captions(mine->m_Folders), std::vector<std::string>{"cards"});
+    CDV_VrimFileEntry* cards = mine->m_Folders[0];
+    EXPECT_TRUE(cards->m_Folders.empty());
+    ASSERT_TRUE(view->ScanSubfolders(cards));
+    EXPECT_EQ(Captions(cards->m_Folders), std::vector<std::string>{"old"});
+    ASSERT_TRUE(view->LoadFolderItems(cards));
+    ASSERT_EQ(cards->m_Files.size(), 1u);
+    CDV_VrimFileEntry* card = cards->m_Files[0];
+    ASSERT_TRUE(view->GetFavoritesFolder()->AddChild(card, kDV_EntryKeepParent));
+    ASSERT_TRUE(view->StoreFavorite(card, true));
+    // Reading the folder again leaves no favourite pointing at the old entry.
+    ASSERT_TRUE(view->LoadFolderItems(cards));
+    EXPECT_TRUE(view->GetFavoritesFolder()->m_Files.empty());
+    ASSERT_EQ(view->Search("Card") != nullptr, true);
+  }
+  CDV_VrimLibraryCollections again(nullptr, nullptr);
+  again.LoadAll();
+  CDV_VrimMyLibraryViewManager* view = again.GetViewManager(2);
+  ASSERT_TRUE(view->LoadFavorites());
+  ASSERT_EQ(view->GetFavoritesFolder()->m_Files.size(), 1u);
+  CDV_VrimFileEntry* favourite = view->GetFavoritesFolder()->m_Files[0];
+  EXPECT_EQ(favourite->m_Path.GetPathString(), File("My Projects/cards/card.jurn"));
+  EXPECT_NE(favourite->m_pParent, view->GetFavoritesFolder());
+  ASSERT_TRUE(view->StoreFavorite(favourite, false));
+  ASSERT_TRUE(view->LoadFavorites());
+  EXPECT_TRUE(view->GetFavoritesFolder()->m_Files.empty());
+}
+
+TEST_F(DesignsTest, CanvasFoldersKeepTheListingOrderOthersSortByCaption)
+{
+  for (const char* name : {"My Mats/B", "My Mats/a", "My Mats/a/Z", "My Mats/a/y", "My Patterns/B",
+                           "My Patterns/a"})
+    std::filesystem::create_directories(File(name));
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  EXPECT_EQ(Captions(canvas.GetRoot()->m_Folders),
+            (std::vector<std::string>{"Favorites", "Mats", "My Mats"}));
+  ASSERT_EQ(Captions(canvas.GetUserFolder()->m_Folders), (std::vector<std::string>{"B", "a"}));
+  EXPECT_EQ(Captions(canvas.GetUserFolder()->m_Folders[1]->m_Folders),
+            (std::vector<std::string>{"Z", "y"}));
+  EXPECT_NE(canvas.GetMatsDatabase(), nullptr);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  EXPECT_EQ(Captions(patterns.GetUserFolder()->m_Folders), (std::vector<std::string>{"a", "B"}));
+}
+
+TEST_F(DesignsTest, NewerDownloadReplacesTheOlderDownloadWhoseFavouriteFollows)
+{
+  vrimtest::ScopedEnv data("XDG_DATA_HOME", File("xdg"));
+  SaveDesign(File("Site One/old/rose.vrim"), "Rose", 88);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* site = designs.GetSiteFolder(0);
+  ASSERT_EQ(Captions(site->m_Folders), std::vector<std::string>{"old"});
+  CDV_VrimFileEntry* old = site->m_Folders[0];
+  ASSERT_TRUE(designs.RereadFolder(old));
+  ASSERT_EQ(old->m_Files.size(), 1u);
+  ASSERT_TRUE(designs.AddToFavorites(old->m_Files[0]));
+
+  SaveDesign(File("Site One/rose new.vrim"), "Rose", 88);
+  CDV_Path path(File("Site One/rose new.vrim"));
+  std::unique_ptr<CDV_VrimFileEntry> fresh(designs.CreateFileEntry(path));
+  ASSERT_NE(fresh, nullptr);
+  // The older download went to the Trash, its entry is gone, the favourite is the new one.
+  EXPECT_FALSE(std::filesystem::exists(File("Site One/old/rose.vrim")));
+  EXPECT_TRUE(std::filesystem::exists(File("xdg/Trash/files/rose.vrim")));
+  EXPECT_TRUE(old->m_Files.empty());
+  ASSERT_EQ(designs.GetFavoritesFolder()->m_Files.size(), 1u);
+  EXPECT_EQ(designs.GetFavoritesFolder()->m_Files[0], fresh.get());
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname FROM files"), std::vector<std::string>{"rose new.vrim"});
+  EXPECT_EQ(Rows(Data("Favorites/Library.fav"), "SELECT fname FROM favorites"),
+            std::vector<std::string>{"rose new.vrim"});
+  designs.RemoveFromFavorites(fresh.get());
 }
