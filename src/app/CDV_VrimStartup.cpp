@@ -21,8 +21,10 @@
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMatPrintGlue.h"
+#include "app/CDV_VrimLibraryGridGlue.h"
 #include "app/CDV_VrimLayersGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
@@ -55,6 +57,7 @@
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
@@ -431,6 +434,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
+  RegisterMyCanvasPreviewPeers();  // the canvas library window's mat preview
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();
@@ -446,6 +450,7 @@ bool InstallVrimServices()
     return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
   });
   DeclareWorkspaceRecordWindows();
+  InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();
   // The appearance section's colour menus reach it through the window layer's relay.
   SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
@@ -596,6 +601,7 @@ bool InstallVrimServices()
   // Font previews, the missing-font and font preview windows and the monogram windows.
   InstallFontWindows();
   RegisterFontViewPeers();
+  InstallLibraryGridGlue();  // the library grids' views and the mat's drop of a library drag
   InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators

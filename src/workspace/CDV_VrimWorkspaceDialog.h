@@ -182,8 +182,15 @@ public:
   void SendToVersion2Program() override { SendToVersion2(); }
 
   // The design library window (null: none) and the window's panels and bars (null: not made).
-  void SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window) { m_pLibraryWindow = window; }
+  // Registering a window builds the "mWns" command (its item is enabled with the Window menu).
+  void SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window);
   CDV_VrimWorkspaceLibraryWindow* GetLibraryWindow() const { return m_pLibraryWindow; }
+  bool HasLibraryWindow() override { return m_pLibraryWindow != nullptr && m_pLibraryWindow->GetWindow() != nullptr; }
+  // Shows the library window when it is hidden (or closed), hides it when it is shown.
+  void ToggleLibraryWindow() override;
+  // Shows (and brings to the front) or hides the library window, ticks "mWns" by `show` and
+  // keeps the shown flag in the settings.
+  void ShowLibraryWindow(bool show) override;
   void SetBarWindow(EDV_WorkspaceBar bar, CDV_Dialog* window);
   // The window's tools panel (made with the window; its view comes from the main window's
   // layout).

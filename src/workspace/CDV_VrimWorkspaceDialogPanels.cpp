@@ -4,6 +4,7 @@
 
 #include "online/CDV_VrimDownloadManagerDialog.h"
 #include "online/CDV_VrimStoreDialog.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
@@ -16,6 +17,31 @@ constexpr uint8_t kWorkspacePreviewWindowBits[] = {kVrimPreviewHidLibrary, kVrim
                                                    kVrimPreviewHidDownloads, kVrimPreviewHidPurchaseDownloads};
 
 }  // namespace
+
+void CDV_VrimWorkspaceDialog::SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window)
+{
+  m_pLibraryWindow = window;
+  CDV_Dialog* dialog = window != nullptr ? window->GetWindow() : nullptr;
+  UpdateLibraryWindowItem(dialog != nullptr && dialog->IsVisible());
+}
+
+void CDV_VrimWorkspaceDialog::ToggleLibraryWindow()
+{
+  CDV_Dialog* window = m_pLibraryWindow != nullptr ? m_pLibraryWindow->GetWindow() : nullptr;
+  ShowLibraryWindow(window == nullptr || !window->IsVisible());
+}
+
+void CDV_VrimWorkspaceDialog::ShowLibraryWindow(bool show)
+{
+  CDV_Dialog* window = m_pLibraryWindow != nullptr ? m_pLibraryWindow->GetWindow() : nullptr;
+  if (window == nullptr)
+    return;
+  window->ShowWindow(show);
+  if (show)
+    window->Activate();
+  ApplicationSettings().m_bShapesWindowShown = show;
+  UpdateLibraryWindowItem(show);
+}
 
 void CDV_VrimWorkspaceDialog::SetBarWindow(EDV_WorkspaceBar bar, CDV_Dialog* window)
 {

@@ -161,7 +161,6 @@ int64_t LeafCount(CDV_VrimSelection* selection)
 const char* const kUnbuiltCommands[] = {
     "mLmu", "mLmd", "mLyh", "mLyk",          // the layer list's move and spare codes: no control
                                              // sends them and nothing gives them behaviour
-    "mWns",                                  // the design library
     "mDSp",                                  // the data sources window
     "mOBg",                                  // no item sends it (the stencil bridge is a tool)
     "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
@@ -194,6 +193,7 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mFPv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
     {"mLyv", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceTextWindowHooks().createWindow); }},
     {"mWif", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().showNetworkServiceWindow); }},
+    {"mWns", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasLibraryWindow(); }},
     {"help", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Tutorials).empty(); }},
     {"mSup", [](CDV_VrimWorkspaceUI&) { return !GetOnlinePageAddress(EDV_OnlinePage::Support).empty(); }},
     {"mBuy",
@@ -337,6 +337,13 @@ void CDV_VrimWorkspaceUI::UpdateViewChecks()
   CheckItems(view, {"mSrl"}, settings.GetBool("show_rulers"));
   CheckItems(view, {"mScc"}, settings.GetBool("show_mat_cake_circles"));
   CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
+}
+
+void CDV_VrimWorkspaceUI::UpdateLibraryWindowItem(bool shown)
+{
+  CDV_Menu* window = GetMenuById(kWindowMenu);
+  SetItems(window, {"mWns"}, HasLibraryWindow() && GetCurrentPage() != nullptr);
+  CheckItems(window, {"mWns"}, shown);
 }
 
 void CDV_VrimWorkspaceUI::UpdateGuidelineItems()

@@ -84,6 +84,7 @@ const SDV_CommandRow kCommandRows[] = {
        (void)code;
        w.ShowWifiManager();
      }},
+    {DV_FourCC("mWns"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleLibraryWindow(); }},
     {DV_FourCC("mDou"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleOutlinesOnly(); }},
     {DV_FourCC("mSrl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleRulers(); }},
     {DV_FourCC("mScc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ToggleCakeCircles(); }},

@@ -210,6 +210,15 @@ public:
   virtual void SendToVersion2Program() {}
   // The network service window, where the application installed its maker.
   virtual void ShowWifiManager();
+  // The design library window ("mWns"): whether one is registered, showing it when hidden and
+  // hiding it when shown, and showing or hiding it (the item "mWns" is ticked while shown). The
+  // command is built only where a window is registered.
+  virtual bool HasLibraryWindow() { return false; }
+  virtual void ToggleLibraryWindow() {}
+  virtual void ShowLibraryWindow(bool show) { (void)show; }
+  // The Window menu's "mWns": enabled while a window is registered and a page is open, ticked by
+  // `shown`.
+  void UpdateLibraryWindowItem(bool shown);
   // The view switches, the units and the orientation of the mat, snapping, and the two
   // appearance commands that act at once (CDV_VrimWorkspaceView.cpp). Each switch flips its
   // setting, applies it and keeps its check mark.
@@ -763,6 +772,11 @@ public:
   virtual bool MoveProject(int64_t from, int64_t to);
   virtual void RebuildPageMenu();
   virtual void RebuildMatSizeMenu();
+  // The mat-size presets are the shared custom mat-size list (made when missing): LoadMatPresets
+  // takes its entries into the command state, StoreMatPresets puts the command state's presets
+  // back into it (the settings writer saves the list).
+  void LoadMatPresets();
+  void StoreMatPresets();
   virtual void SetZoomAt(double zoom, double x, double y);
   virtual void SetZoom(double zoom, double x, double y);
   virtual void ToggleShowRegMarks();

@@ -170,6 +170,31 @@ TEST_F(CommandDispatchTest, CodesWithoutEffectAreNotTaken)
   EXPECT_FALSE(m_workspace.OnCommand(803));  // no privileged copy of the preferences
 }
 
+// A library window as the application registers it; the window itself has no native side here.
+class LibraryWindow : public CDV_VrimWorkspaceLibraryWindow
+{
+public:
+  CDV_Dialog* GetWindow() override { return m_pWindow; }
+  void ShowFont(int64_t) override {}
+  int64_t OnFontListChanged(int, int64_t, bool) override { return 0; }
+  CDV_Dialog* m_pWindow = nullptr;
+};
+
+TEST_F(CommandDispatchTest, LibraryCommandIsTakenOnlyWithARegisteredWindow)
+{
+  LibraryWindow library;
+  m_workspace.SetLibraryWindow(&library);
+  EXPECT_FALSE(m_workspace.HasLibraryWindow());  // registered, but without a window
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mWns")));
+  CDV_Dialog window;
+  library.m_pWindow = &window;
+  EXPECT_TRUE(m_workspace.HasLibraryWindow());
+  EXPECT_TRUE(m_workspace.IsCommandBuilt(DV_FourCC("mWns")));
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("mWns")));
+  m_workspace.SetLibraryWindow(nullptr);
+  EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mWns")));
+}
+
 TEST_F(CommandDispatchTest, SelectionGuardedRows)
 {
   EXPECT_FALSE(m_workspace.OnCommand(DV_FourCC("mOLt")));
