@@ -919,10 +919,13 @@ public:
     CDV_VrimValueSlot<CDV_Path, EmptySourcePath> m_pathSource;
 
 protected:
+    friend class CDV_VrimParentBoundsBatch;  // settles the rectangles that wait for its close
     // Moves the child at index from to index to (both valid); counts a change when it moved.
     bool MoveChildIndex(int64_t from, int64_t to);
     // The rectangles after children left: the union of the remaining ones, else the own paths'.
+    // While a bounds batch is open the union of remaining children waits for its close.
     void BoundsAfterRemoval();
+    void BoundsAfterRemovalNow();
     // The rectangles of the counting children (non-empty control rectangle) as a union, through
     // GetBounds (or GetBoundsInternal); false when no child counts.
     bool UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool internal);
