@@ -462,6 +462,16 @@ public:
     virtual void DrawBackground(CDV_DrawContext* ctx);
     // Paints the object with its fill and stroke and the marks the flags ask for; always 1.
     virtual int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor);
+    // Whether Draw with the flags paints this object with one plain fill and outline of the path
+    // AddDrawPath gives (a plain shape: no generated, patterned, gradient, dashed or path-object
+    // drawing, no marks, no outline underlay, no open subpath put aside for a separate outline,
+    // nothing the flags leave out), so that other such objects' paths may join it.
+    bool DrawsPlainPath(uint32_t flags);
+    // Whether Draw with the same flags and colours sets the same drawing state for both objects
+    // (colours, opacities, fill rule, outline width, cap, join, miter, compositing, cut action).
+    bool DrawsAlike(CDV_VrimObject& other);
+    // Adds the subpaths Draw outlines and fills to the context's path.
+    void AddDrawPath(CDV_DrawContext* ctx);
     // Scaled to fit and centred into the device rectangle.
     virtual void DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& rect, uint32_t flags,
                                   const CDV_Color* fillColor, const CDV_Color* strokeColor);
