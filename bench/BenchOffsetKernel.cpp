@@ -4,7 +4,11 @@
 // of the program and through Clipper's own offsetter.
 //
 // Counters: "attempts" (flattening tolerances tried), "points" and "edges" of the result,
-// "peak_kB" (the most heap in use during the loop) and "allocs/iter".
+// "peak_kB" (the most heap in use during the loop) and "allocs/iter". BM_KernelOffsetStar also
+// compares the result with the outline kept for its case (tests/effects/fixtures/star_offsets):
+// "kept_far_vertices" (vertices of either farther than 0.005 from the other; the bound is 0),
+// "kept_area_change_pct" (at most 0.05), "kept_contours_same" (1 when the outer contours and the
+// holes are as many). VRIM_REWRITE_STAR_FIXTURES=1 writes this build's outlines as the kept ones.
 //
 // BM_KernelAgainstClipperStar and BM_KernelAgainstUnionOfPieces compare the kernel's outset of
 // stars of four seeds with Clipper's offset of the same rings and with the exact union of the
@@ -20,6 +24,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -35,6 +41,7 @@
 #include "support/BenchSupport.h"
 
 #include "KernelOutsetPieces.h"
+#include "StarOffsetFixtures.h"
 
 using kerneloutset::EdgeChains;
 using kerneloutset::MitredOutsetPieces;
@@ -42,8 +49,8 @@ using vrimbench::AllocationProbe;
 
 namespace {
 
+// The star of the kept outlines (radii jittered by ±30 % around it).
 const double kStarRadius = 100.0;
-const double kStarJitter = 0.3;
 const double kDistances[2] = {0.529, 1.0};
 
 // The stars the routes are compared on; the first is the one of the other cases.
@@ -51,20 +58,7 @@ const unsigned kStarSeeds[4] = {20261217u, 7u, 1009u, 65537u};
 
 std::vector<CDV_Point> StarPoints(int vertices, unsigned seed = kStarSeeds[0])
 {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
-    std::uniform_real_distribution<double> jitter(-kStarJitter, kStarJitter);
-    std::vector<double> angles(static_cast<size_t>(vertices));
-    for (double& a : angles)
-        a = angle(rng);
-    std::sort(angles.begin(), angles.end());
-    std::vector<CDV_Point> points;
-    points.reserve(angles.size());
-    for (double a : angles) {
-        const double r = kStarRadius * (1.0 + jitter(rng));
-        points.push_back(CDV_Point{r * std::cos(a), r * std::sin(a)});
-    }
-    return points;
+    return staroffsetfixtures::BenchStar(vertices, seed, kStarRadius);
 }
 
 CDV_VrimObject* NewStar(int vertices, unsigned seed = kStarSeeds[0])
@@ -136,6 +130,25 @@ void BM_KernelOffsetStar(benchmark::State& state)
     }
     state.counters["area"] = std::fabs(twice) / 2.0;
     state.counters["digest"] = last ? ResultDigest(*last) : 0.0;
+    if (!last)
+        return;
+    const std::string fixture = std::string(VRIM_STAR_OFFSET_FIXTURES) + "/" +
+                                staroffsetfixtures::FixtureName(static_cast<int>(state.range(0)), distance, join);
+    const ClipperLib::Paths outline = staroffsetfixtures::OutlineOf(*last);
+    if (std::getenv("VRIM_REWRITE_STAR_FIXTURES")) {
+        if (!staroffsetfixtures::WriteFixture(fixture, outline))
+            state.SkipWithError("the kept outline could not be written");
+        return;
+    }
+    ClipperLib::Paths kept;
+    if (!staroffsetfixtures::ReadFixture(fixture, kept)) {
+        state.SkipWithError("no kept outline for this case");
+        return;
+    }
+    const staroffsetfixtures::Comparison c = staroffsetfixtures::CompareOutlines(kept, outline, 0.005);
+    state.counters["kept_far_vertices"] = static_cast<double>(c.farVertices);
+    state.counters["kept_area_change_pct"] = 100.0 * std::fabs(c.areaAfter - c.areaBefore) / c.areaBefore;
+    state.counters["kept_contours_same"] = c.outerAfter == c.outerBefore && c.holesAfter == c.holesBefore ? 1 : 0;
 }
 BENCHMARK(BM_KernelOffsetStar)
     ->ArgsProduct({{10000, 100000}, {0, 1}, {2, 1}})

@@ -821,6 +821,24 @@ BENCHMARK(BM_ColdRedrawBands)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The scene stamp a redraw computes before it decides what to render: 10,000 shapes at 3840 x
+// 2160, zoom 0.5, all of them drawn (the cold redraw's serial work beside the rasteriser).
+void BM_SceneStamp(benchmark::State& state)
+{
+  Scene scene(10000, 3840, 2160);
+  scene.view->ZoomAt(0.5, 6, 6);
+  scene.view->OnScroll();
+  scene.view->Redraw(0);
+  std::vector<SDV_MatSceneItem> items;
+  for (auto _ : state) {
+    uint64_t stamp = 0;
+    scene.view->ComputeSceneStamp(stamp, items);
+    benchmark::DoNotOptimize(stamp);
+  }
+  state.counters["items"] = static_cast<double>(items.size());
+}
+BENCHMARK(BM_SceneStamp)->Unit(benchmark::kMillisecond);
+
 // Where drawing in bands starts to pay: the cold full redraw at 3840 x 2160, zoom 1, of pages of
 // 20 to 1,000 shapes (spread over the mat as above) by 1 thread and by 4, with no lower limit.
 void BM_ColdRedrawBandsSmall(benchmark::State& state)

@@ -462,6 +462,16 @@ public:
     virtual void DrawBackground(CDV_DrawContext* ctx);
     // Paints the object with its fill and stroke and the marks the flags ask for; always 1.
     virtual int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor);
+    // Whether Draw with the flags paints this object with one plain fill and outline of the path
+    // AddDrawPath gives (a plain shape: no generated, patterned, gradient, dashed or path-object
+    // drawing, no marks, no outline underlay, no open subpath put aside for a separate outline,
+    // nothing the flags leave out), so that other such objects' paths may join it.
+    bool DrawsPlainPath(uint32_t flags);
+    // Whether Draw with the same flags and colours sets the same drawing state for both objects
+    // (colours, opacities, fill rule, outline width, cap, join, miter, compositing, cut action).
+    bool DrawsAlike(CDV_VrimObject& other);
+    // Adds the subpaths Draw outlines and fills to the context's path.
+    void AddDrawPath(CDV_DrawContext* ctx);
     // Scaled to fit and centred into the device rectangle.
     virtual void DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& rect, uint32_t flags,
                                   const CDV_Color* fillColor, const CDV_Color* strokeColor);
@@ -919,10 +929,13 @@ public:
     CDV_VrimValueSlot<CDV_Path, EmptySourcePath> m_pathSource;
 
 protected:
+    friend class CDV_VrimParentBoundsBatch;  // settles the rectangles that wait for its close
     // Moves the child at index from to index to (both valid); counts a change when it moved.
     bool MoveChildIndex(int64_t from, int64_t to);
     // The rectangles after children left: the union of the remaining ones, else the own paths'.
+    // While a bounds batch is open the union of remaining children waits for its close.
     void BoundsAfterRemoval();
+    void BoundsAfterRemovalNow();
     // The rectangles of the counting children (non-empty control rectangle) as a union, through
     // GetBounds (or GetBoundsInternal); false when no child counts.
     bool UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool internal);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimLineStyle.h"
@@ -17,6 +18,7 @@
 #include "document/CDV_VrimObjectDash.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_VrimPathCommand.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -87,6 +89,26 @@ void DrawAddSegments(CDV_DrawContext* ctx, const CDV_VrimSubpath* s, size_t drop
 bool DrawSkipsSubpath(int style, const CDV_VrimSubpath* s)
 {
     return (style == 2 || style == 3) && s->m_nContainment == CDV_VrimSubpath::kInner;
+}
+
+// The path of step 11: every subpath that is drawn, except open ones put aside when filling
+// (they are outlined on their own after the fill).
+void DrawAddPath(CDV_DrawContext* ctx, const CDV_VrimPathList* list, int style, bool wantFill,
+                 std::vector<CDV_VrimSubpath*>* setAside)
+{
+    for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
+        if (DrawSkipsSubpath(style, s))
+            continue;
+        if (!wantFill || s->m_bClosed || g_bOpenPathsUnfilled == 0)
+            DrawAddSegments(ctx, s, s->m_nEditMark == 1 ? 3 : 0, s->m_bClosed);
+        else if (setAside)
+            setAside->push_back(s);
+    }
+}
+
+bool SameRgb(const CDV_Color& a, const CDV_Color& b)
+{
+    return a.fRed == b.fRed && a.fGreen == b.fGreen && a.fBlue == b.fBlue;
 }
 
 // The control points' selection marks (set by DrawHandles) are cleared; the anchors keep the
@@ -263,14 +285,7 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
     if ((pathOnly || wantOutline || mask || wantFill) && list) {
         // 11. The path.
         std::vector<CDV_VrimSubpath*> setAside;
-        for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
-            if (DrawSkipsSubpath(m_nStyle, s))
-                continue;
-            if (!wantFill || s->m_bClosed || g_bOpenPathsUnfilled == 0)
-                DrawAddSegments(ctx, s, s->m_nEditMark == 1 ? 3 : 0, s->m_bClosed);
-            else
-                setAside.push_back(s);
-        }
+        DrawAddPath(ctx, list, m_nStyle, wantFill, &setAside);
 
         // 12. Path only: the caller takes the path.
         if (pathOnly) {
@@ -408,6 +423,65 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
     // 16.
     ctx->Restore();
     return 1;
+}
+
+bool CDV_VrimObject::DrawsPlainPath(uint32_t flags)
+{
+    // What Draw leaves out or draws besides the path's fill and outline.
+    const uint32_t special = kVrimDrawSelectedOnly | kVrimDrawUnselectedOnly | kVrimDrawPointMarks | kVrimDrawEndMarks |
+                             kVrimDrawMask | kVrimDrawPathOnly;
+    if ((flags & special) || !m_vecChildren.empty())
+        return false;
+    // Only the classes that draw through this Draw unchanged.
+    if (typeid(*this) != typeid(CDV_VrimObject) && typeid(*this) != typeid(CDV_VrimObjectShape))
+        return false;
+    if ((flags & kVrimDrawSkipScore) && m_nCutDrawType == 2)
+        return false;
+    if ((flags & kVrimDrawCutPreview) && m_nCutDrawType == 9)
+        return false;
+    if (!(flags & kVrimDrawHidden) && !IsVisible())
+        return false;
+    // The pen's wide underlay of the draw action.
+    if ((flags & kVrimDrawCutPreview) && !(flags & (kVrimDrawCallerStroke | kVrimDrawPlainPenLine)) &&
+        m_nCutDrawType == 1)
+        return false;
+    const CDV_VrimObjectRareFields& rare = Rare();
+    if (rare.m_pRhinestoneObject || rare.m_pLatticeObject || rare.m_pLineFillObject || rare.m_pPierceObject ||
+        rare.m_pPathObject || rare.m_pCustomStroke || HasDashPattern())
+        return false;
+    if (m_nFillType != 0 && m_nFillType != 1)
+        return false;
+    const CDV_VrimPathList* list = GetPathList(4);
+    if (!list)
+        return false;
+    // An open subpath is put aside while filling.
+    if ((flags & kVrimDrawFill) && m_nFillType != 0 && g_bOpenPathsUnfilled != 0)
+        for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
+            if (!s->m_bClosed && !DrawSkipsSubpath(m_nStyle, s))
+                return false;
+    return true;
+}
+
+bool CDV_VrimObject::DrawsAlike(CDV_VrimObject& other)
+{
+    CDV_Color strokeA, strokeB;
+    GetStrokeColor(strokeA);
+    other.GetStrokeColor(strokeB);
+    const CDV_Color fillA = m_clrFill, fillB = other.m_clrFill;
+    const CDV_Color layerA = m_clrLayer, layerB = other.m_clrLayer;
+    return m_nFillType == other.m_nFillType && m_nStrokeType == other.m_nStrokeType &&
+           m_nFillRule == other.m_nFillRule && m_nCutDrawType == other.m_nCutDrawType &&
+           m_dFillAlpha == other.m_dFillAlpha && m_dStrokeAlpha == other.m_dStrokeAlpha &&
+           m_dStrokeWidth == other.m_dStrokeWidth && m_nStrokeCap == other.m_nStrokeCap &&
+           m_nStrokeJoin == other.m_nStrokeJoin && m_dStrokeMiter == other.m_dStrokeMiter &&
+           Rare().m_nCompositeMode == other.Rare().m_nCompositeMode && SameRgb(fillA, fillB) &&
+           SameRgb(strokeA, strokeB) && SameRgb(layerA, layerB);
+}
+
+void CDV_VrimObject::AddDrawPath(CDV_DrawContext* ctx)
+{
+    if (const CDV_VrimPathList* list = ctx ? GetPathList(4) : nullptr)
+        DrawAddPath(ctx, list, m_nStyle, false, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -343,6 +343,7 @@ void CDV_VrimObject::RecomputeBoundsRecursive(bool recomputeLeaf)
         if (!child->m_vecChildren.empty())
             child->RecomputeBoundsRecursive(recomputeLeaf);
     if (!m_vecChildren.empty()) {
+        CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
         bool first = true;
         for (CDV_VrimObject* child : m_vecChildren) {
             if (first) {

@@ -464,6 +464,7 @@ void CDV_VrimObject::RecomputeBoundsFromChildren()
     // A leaf keeps the rectangles of its own geometry.
     if (m_vecChildren.empty())
         return;
+    CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
     for (CDV_VrimObject* child : m_vecChildren)
         child->RecomputeBoundsFromChildren();
     CDV_Box2d control, exact;

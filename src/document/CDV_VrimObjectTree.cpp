@@ -7,6 +7,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -54,6 +55,10 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
     child->SetParent(this);
     child->SetPageRecursive(m_pPage);
 
+    // A print-and-cut pair counts other rectangles in a union than the ones a new child adds, so
+    // a union still waiting from a removal is taken before the pair joins, as it was at once.
+    if (child->IsPrintCutGroup() && CDV_VrimParentBoundsBatch::SettleOwnBounds(this))
+        BoundsAfterRemovalNow();
     if (index < 0)
         index = 0;
     if (index >= GetChildCount())
@@ -124,6 +129,17 @@ bool CDV_VrimObject::RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_
 
 void CDV_VrimObject::BoundsAfterRemoval()
 {
+    // Inside a bounds batch the union over the remaining children is taken once, when the batch
+    // closes: removing many children of a large page one by one would otherwise union the page
+    // again for every one.
+    if (!m_vecChildren.empty() && CDV_VrimParentBoundsBatch::DeferOwnBounds(this))
+        return;
+    BoundsAfterRemovalNow();
+}
+
+void CDV_VrimObject::BoundsAfterRemovalNow()
+{
+    CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
     // The container's own rectangles no longer include the removed children.
     if (!m_vecChildren.empty()) {
         CDV_Box2d control, exact;
@@ -184,6 +200,7 @@ void CDV_VrimObject::RemoveAllChildren(bool deleteChildren)
         }
     }
     SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
+    CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
     m_rcBoundsWithStroke = CDV_Box2d();
     m_rcBounds = CDV_Box2d();
     m_rcControlBounds = CDV_Box2d();

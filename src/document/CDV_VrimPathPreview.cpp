@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include <cairo.h>
 
 #include "document/CDV_SubpathDraw.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {
@@ -60,6 +68,194 @@ void DrawPreviewObject(CDV_DrawContext& context, CDV_VrimObject* object, uint32_
   for (int64_t i = 0; i < count; ++i)
     DrawPreviewObject(context, object->GetChild(i), flags);
 }
+
+// Plain objects drawn alike share one cairo path, filled and outlined once, where the picture
+// stays the same pixel for pixel:
+// - the objects of one shared path never reach a common pixel row: cairo's rasteriser works row
+//   by row and picks its method for a row from all the edges in it, so an object beside another
+//   in the same rows may come out a level apart in its antialiased pixels;
+// - objects that reach a common pixel keep their order: each object gets a level one above the
+//   levels of the earlier objects reaching its pixels, and the levels are drawn in turn; objects
+//   of one level reach no common pixel, so they may be drawn in any order;
+// - every path holds at least one slanted or curved edge, as cairo then takes the same route for
+//   the shared path as for each object (a rectilinear path takes a route of its own).
+// Pixels are counted from the outline's widest reach (miter tips, square caps) and a little more.
+class PreviewPathBatches
+{
+public:
+  PreviewPathBatches(CDV_DrawContext& context, uint32_t flags) : m_context(context), m_flags(flags)
+  {
+    cairo_t* cr = context.GetCairo();
+    cairo_surface_t* target = cr ? cairo_get_target(cr) : nullptr;
+    if (!target || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+      return;
+    m_nWidth = cairo_image_surface_get_width(target);
+    m_nHeight = cairo_image_surface_get_height(target);
+    // The pixel map costs four bytes a pixel; larger targets draw object by object.
+    if (m_nWidth <= 0 || m_nHeight <= 0 || static_cast<int64_t>(m_nWidth) * m_nHeight > kMaxPixels)
+      return;
+    m_vecLevel.assign(static_cast<size_t>(m_nWidth) * m_nHeight, -1);
+    m_bUsable = true;
+  }
+
+  // Takes the object into a shared path; false when it must be drawn on its own (after Flush).
+  bool Add(CDV_VrimObject* object)
+  {
+    Footprint f;
+    if (!m_bUsable || !object->DrawsPlainPath(m_flags) || !Measure(object, f))
+      return false;
+    int level = 0;
+    for (int y = f.top; y <= f.bottom; ++y)
+      for (int x = f.left; x <= f.right; ++x)
+        level = std::max(level, m_vecLevel[static_cast<size_t>(y) * m_nWidth + x] + 1);
+    if (level >= static_cast<int>(m_vecLevels.size()))
+      m_vecLevels.resize(static_cast<size_t>(level) + 1);
+    std::vector<SharedPath>& paths = m_vecLevels[static_cast<size_t>(level)];
+    SharedPath* chosen = nullptr;
+    for (size_t i = paths.size() > kSearchLimit ? paths.size() - kSearchLimit : 0; i < paths.size(); ++i)
+      if (Fits(paths[i], object, f)) {
+        chosen = &paths[i];
+        break;
+      }
+    if (!chosen)
+      chosen = &paths.emplace_back();
+    chosen->objects.push_back(object);
+    if (f.top <= f.bottom)
+      chosen->rows.emplace_back(f.top, f.bottom);
+    for (int y = f.top; y <= f.bottom; ++y)
+      for (int x = f.left; x <= f.right; ++x)
+        m_vecLevel[static_cast<size_t>(y) * m_nWidth + x] = level;
+    return true;
+  }
+
+  // Draws the shared paths level by level and starts afresh.
+  void Flush()
+  {
+    if (m_vecLevels.empty())
+      return;
+    for (std::vector<SharedPath>& paths : m_vecLevels)
+      for (SharedPath& path : paths) {
+        // The first object draws the path the others added before it.
+        for (size_t i = 1; i < path.objects.size(); ++i)
+          path.objects[i]->AddDrawPath(&m_context);
+        path.objects.front()->Draw(&m_context, m_flags, &Black(), &Black());
+      }
+    std::fill(m_vecLevel.begin(), m_vecLevel.end(), -1);
+    m_vecLevels.clear();
+  }
+
+private:
+  static constexpr int64_t kMaxPixels = 4096 * 4096;
+  static constexpr size_t kSearchLimit = 64;
+  static constexpr size_t kMaxObjectsPerPath = 512;
+
+  // Device pixels an object may reach (inclusive; no columns where it lies beside the target,
+  // no rows where it lies above or below it).
+  struct Footprint
+  {
+    int left = 0, top = 0, right = -1, bottom = -1;
+  };
+
+  struct SharedPath
+  {
+    std::vector<CDV_VrimObject*> objects;
+    std::vector<std::pair<int, int>> rows;  // inclusive pixel rows of each object
+  };
+
+  bool Fits(const SharedPath& path, CDV_VrimObject* object, const Footprint& f) const
+  {
+    if (path.objects.size() >= kMaxObjectsPerPath)
+      return false;
+    for (const auto& [top, bottom] : path.rows)
+      if (top <= f.bottom && f.top <= bottom)
+        return false;
+    return object->DrawsAlike(*path.objects.front());
+  }
+
+  // The object's pixels; false when its path has no slanted or curved edge for cairo.
+  bool Measure(CDV_VrimObject* object, Footprint& f) const
+  {
+    cairo_t* cr = m_context.GetCairo();
+    const CDV_VrimPathList* list = object->GetPathList(4);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false, slanted = false;
+    // Far enough apart in both directions to stay apart in cairo's 1/256 pixel coordinates.
+    const double kApart = 2.0 / 256.0;
+    for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
+      const CDV_VrimPathPoint* previous = nullptr;
+      for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+        const double x = p->m_dX, y = p->m_dY;
+        if (!std::isfinite(x) || !std::isfinite(y))
+          return false;
+        if (!any) {
+          minX = maxX = x;
+          minY = maxY = y;
+          any = true;
+        } else {
+          minX = std::min(minX, x);
+          maxX = std::max(maxX, x);
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
+        }
+        if (previous && !slanted) {
+          double dx = x - previous->m_dX, dy = y - previous->m_dY;
+          cairo_user_to_device_distance(cr, &dx, &dy);
+          slanted = std::fabs(dx) >= kApart && std::fabs(dy) >= kApart;
+        }
+        previous = p;
+      }
+    }
+    if (!any || !slanted)
+      return false;
+    // The outline's widest reach: Draw sets one device pixel (cut preview, layer colours) or
+    // the object's width, and the context's own width where it sets none.
+    const double unitsPerPixel = 1.0 / (m_context.m_fUserFactor > 0.0 ? m_context.m_fUserFactor : 1.0);
+    double width = std::max(unitsPerPixel, cairo_get_line_width(cr));
+    if (!(m_flags & (kVrimDrawCutPreview | kVrimDrawLayerColor)))
+      width = std::max(width, object->m_dStrokeWidth);
+    // Draw's miter limits: 10 for the cut preview's draw action, 1 for the other cut actions
+    // and layer colours, else the object's own.
+    double miter = std::max(1.0, object->m_dStrokeMiter);
+    if (m_flags & kVrimDrawCutPreview)
+      miter = !(m_flags & kVrimDrawCallerStroke) && object->m_nCutDrawType == 1 ? 10.0 : 1.0;
+    else if (m_flags & kVrimDrawLayerColor)
+      miter = 1.0;
+    const double reach = 0.5 * width * std::max(miter, 1.5);
+    if (!std::isfinite(reach))
+      return false;
+    double dMinX = 0, dMinY = 0, dMaxX = 0, dMaxY = 0;
+    const double cornersX[4] = {minX - reach, maxX + reach, minX - reach, maxX + reach};
+    const double cornersY[4] = {minY - reach, minY - reach, maxY + reach, maxY + reach};
+    for (int i = 0; i < 4; ++i) {
+      double x = cornersX[i], y = cornersY[i];
+      cairo_user_to_device(cr, &x, &y);
+      if (!std::isfinite(x) || !std::isfinite(y))
+        return false;
+      dMinX = i == 0 ? x : std::min(dMinX, x);
+      dMaxX = i == 0 ? x : std::max(dMaxX, x);
+      dMinY = i == 0 ? y : std::min(dMinY, y);
+      dMaxY = i == 0 ? y : std::max(dMaxY, y);
+    }
+    // A sixteenth of a pixel more for cairo's rounding to its fixed-point coordinates.
+    const double kSlack = 1.0 / 16.0;
+    const auto pixel = [](double v, int limit) {
+      return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(limit)));
+    };
+    f.left = std::max(0, pixel(std::floor(dMinX - kSlack), m_nWidth));
+    f.right = std::min(m_nWidth - 1, pixel(std::ceil(dMaxX + kSlack) - 1, m_nWidth));
+    f.top = std::max(0, pixel(std::floor(dMinY - kSlack), m_nHeight));
+    f.bottom = std::min(m_nHeight - 1, pixel(std::ceil(dMaxY + kSlack) - 1, m_nHeight));
+    return true;
+  }
+
+  CDV_DrawContext& m_context;
+  const uint32_t m_flags;
+  bool m_bUsable = false;
+  int m_nWidth = 0;
+  int m_nHeight = 0;
+  std::vector<int> m_vecLevel;  // per pixel: the highest level reaching it, or -1
+  std::vector<std::vector<SharedPath>> m_vecLevels;  // the shared paths of each level
+};
 
 }  // namespace
 
@@ -209,8 +405,14 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
   double savedFactor = 1.0;
   if (!BeginPreviewFit(params, context, rect, true, true, savedFactor))
     return false;
-  for (CDV_VrimObject* object : params.objects)
+  PreviewPathBatches batches(context, flags);
+  for (CDV_VrimObject* object : params.objects) {
+    if (batches.Add(object))
+      continue;
+    batches.Flush();
     DrawPreviewObject(context, object, flags);
+  }
+  batches.Flush();
   EndPreviewFit(context, savedFactor);
   return true;
 }

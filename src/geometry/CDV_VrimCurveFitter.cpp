@@ -35,12 +35,19 @@ struct CubicSample
     CDV_Point a;
 };
 
+// The cubic at t alone (the error sums need no derivatives), computed as SampleCubic does.
+inline CDV_Point CubicPoint(const CDV_Point& p0, const CDV_Point& c1, const CDV_Point& c2, const CDV_Point& p3, double t)
+{
+    const double s = 1.0 - t;
+    return CDV_Point(s * s * s * p0.x + 3.0 * t * s * s * c1.x + 3.0 * t * t * s * c2.x + t * t * t * p3.x,
+                     s * s * s * p0.y + 3.0 * t * s * s * c1.y + 3.0 * t * t * s * c2.y + t * t * t * p3.y);
+}
+
 CubicSample SampleCubic(const CDV_Point& p0, const CDV_Point& c1, const CDV_Point& c2, const CDV_Point& p3, double t)
 {
     const double s = 1.0 - t;
     CubicSample r;
-    r.q.x = s * s * s * p0.x + 3.0 * t * s * s * c1.x + 3.0 * t * t * s * c2.x + t * t * t * p3.x;
-    r.q.y = s * s * s * p0.y + 3.0 * t * s * s * c1.y + 3.0 * t * t * s * c2.y + t * t * t * p3.y;
+    r.q = CubicPoint(p0, c1, c2, p3, t);
     r.v.x = s * s * (c1.x - p0.x) + 2.0 * t * s * (c2.x - c1.x) + t * t * (p3.x - c2.x);
     r.v.y = s * s * (c1.y - p0.y) + 2.0 * t * s * (c2.y - c1.y) + t * t * (p3.y - c2.y);
     r.a.x = s * (c2.x - 2.0 * c1.x + p0.x) + t * (p3.x - 2.0 * c2.x + c1.x);
@@ -89,7 +96,7 @@ double FitError(const double* x, const double* y, const double* segment, double 
     const CDV_Point p0(x[0], y[0]);
     const CDV_Point p3(x[n - 1], y[n - 1]);
     auto distanceAt = [&](int64_t k) {
-        return SquaredDistance(SampleCubic(p0, c1, c2, p3, t[k]).q, CDV_Point(x[k], y[k]));
+        return SquaredDistance(CubicPoint(p0, c1, c2, p3, t[k]), CDV_Point(x[k], y[k]));
     };
     double sum = 0.0;
     if (n >= kWeightedErrorLimit) {
@@ -101,7 +108,7 @@ double FitError(const double* x, const double* y, const double* segment, double 
     for (int64_t k = 1; k < n - 1; ++k) {
         const double current = distanceAt(k);
         const CDV_Point mid((x[k - 1] + x[k]) / 2.0, (y[k - 1] + y[k]) / 2.0);
-        const double middle = SquaredDistance(SampleCubic(p0, c1, c2, p3, (t[k - 1] + t[k]) / 2.0).q, mid);
+        const double middle = SquaredDistance(CubicPoint(p0, c1, c2, p3, (t[k - 1] + t[k]) / 2.0), mid);
         sum += (previous + current + middle) * 0.3333 * segment[k];
         previous = current;
     }
@@ -256,9 +263,12 @@ CDV_VrimSubpath* CDV_VrimCurveFitter::Run(double tolerance)
                 m_nWindowLength += step;
                 end += step;
             }
-            if (end + step <= last) {
-                // The extension failed: back to the window that passed, fitted afresh.
-                Accumulate(m_window, m_nWindowLength);
+            // The extension failed: back to the window that passed, fitted afresh. The refit of
+            // a window that passed its extension test gives the cubic already kept (the same
+            // points, lengths and steps), so only a window too short for that test's fit (under
+            // kTestMinLength, where the refit's lower limit may still fit a cubic) is refitted.
+            Accumulate(m_window, m_nWindowLength);
+            if (end + step <= last && m_window.cumulative[m_nWindowLength - 1] < kTestMinLength) {
                 m_refit.count = 0;
                 Accumulate(m_refit, m_nWindowLength);
                 FitWindow(m_refit, m_nWindowLength, true, seg);

@@ -46,12 +46,10 @@ public:
   void Add(int32_t value) { Add(static_cast<uint64_t>(static_cast<int64_t>(value))); }
   void Add(bool value) { Add(static_cast<uint64_t>(value ? 1 : 0)); }
   void Add(const void* pointer) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(pointer))); }
+  // Drawing reads a colour's red, green and blue alone (cairo sources, luminance).
   void Add(const CDV_Color& color)
   {
-    for (double channel : {color.fRed, color.fGreen, color.fBlue, color.fCyan, color.fMagenta, color.fYellow,
-                           color.fBlack, color.fAlpha})
-      Add(channel);
-    Add(static_cast<int64_t>(color.nColorMode));
+    Add(color.fRed), Add(color.fGreen), Add(color.fBlue);
   }
   void Add(const CDV_Box2d& box)
   {

@@ -227,3 +227,155 @@ TEST(PathPreview, TileOverlapSidesArePerTile)
   DrawTileOverlay(params, context);
   EXPECT_LT(WhitePixels(context), 40000);
 }
+
+namespace {
+
+// The picture of the objects drawn one by one with the fit DrawPathPreview found, as Draw gives
+// each of them: the reference for the shared paths.
+std::vector<uint8_t> DrawnOneByOne(const CDV_VrimPathPreviewParams& params, uint32_t flags)
+{
+  CDV_DrawContext context;
+  context.Create(200, 200, 1);
+  context.FillAll(0xFFFFFFu);
+  const CDV_Color black(0.0, 0.0, 0.0);
+  context.m_fUserFactor = params.scale;
+  context.Save();
+  context.Scale(params.scale, params.scale);
+  context.Translate(params.translateX, params.translateY);
+  context.SetLineWidth(1.0 / params.scale);
+  for (CDV_VrimObject* object : params.objects)
+    object->Draw(&context, flags, &black, &black);
+  context.Restore();
+  DV_SURFACEPIXELS pixels;
+  if (!context.GetSurfacePixels(pixels))
+    return {};
+  return std::vector<uint8_t>(pixels.data, pixels.data + pixels.height * pixels.stride);
+}
+
+std::vector<uint8_t> DrawnByPreview(CDV_VrimPathPreviewParams& params, uint32_t flags)
+{
+  CDV_DrawContext context;
+  context.Create(200, 200, 1);
+  context.FillAll(0xFFFFFFu);
+  if (!DrawPathPreview(params, context, Target200(), flags))
+    return {};
+  DV_SURFACEPIXELS pixels;
+  if (!context.GetSurfacePixels(pixels))
+    return {};
+  return std::vector<uint8_t>(pixels.data, pixels.data + pixels.height * pixels.stride);
+}
+
+int DifferingBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+  if (a.size() != b.size())
+    return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i)
+    n += a[i] != b[i];
+  return n;
+}
+
+int64_t Painted(const std::vector<uint8_t>& picture)
+{
+  int64_t n = 0;
+  for (uint8_t byte : picture)
+    n += byte != 255;
+  return n;
+}
+
+// A rounded rectangle, a slanted triangle or an axis-parallel rectangle (units).
+CDV_VrimObject* NewPreviewShape(int kind, double x, double y, double w, double h)
+{
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& paths = shape->GetOwnPathList();
+  if (kind == 0) {
+    paths.AddRoundedRectangle(CDV_Box2d{x, y, x + w, y + h}, w / 6, h / 6);
+  } else if (kind == 1) {
+    paths.MoveTo(0, x, y + h);
+    paths.LineTo(x + w * 0.4, y);
+    paths.LineTo(x + w, y + h * 0.8);
+    paths.EndSubpath(1);
+  } else {
+    paths.AddRectangle(CDV_Box2d{x, y, x + w, y + h});
+  }
+  shape->RecomputeBoundsFromPaths();
+  return shape;
+}
+
+}  // namespace
+
+// Objects drawn alike share cairo paths in the preview; the picture is the one object-by-object
+// drawing gives, byte for byte: a dense grid of small outlines (the object previews' case) and
+// seeded scenes of overlapping shapes of several colours, opacities, widths, fill rules and cut
+// actions, each with the preview's flags and with plain fill and outline.
+TEST(PathPreview, SharedPathsDrawTheSamePictureAsObjectByObject)
+{
+  struct Case
+  {
+    const char* name;
+    int seed;  // 0: the grid
+    uint32_t flags;
+  };
+  const uint32_t kObjectPreview = 0x22205;  // layer-colour outlines of the cut preview
+  const uint32_t kFillAndOutline = 0x3;
+  const uint32_t kCutPreviewFilled = 0x2003;
+  const uint32_t kHairlines = 0x1003;
+  const Case cases[] = {
+    {"grid, object preview", 0, kObjectPreview}, {"grid, fill and outline", 0, kFillAndOutline},
+    {"scene 1, object preview", 1, kObjectPreview}, {"scene 1, fill and outline", 1, kFillAndOutline},
+    {"scene 2, fill and outline", 2, kFillAndOutline}, {"scene 2, cut preview filled", 2, kCutPreviewFilled},
+    {"scene 3, hairlines", 3, kHairlines}, {"scene 3, fill and outline", 3, kFillAndOutline},
+    {"tall triangles beside small ones", -1, kFillAndOutline}, {"tall triangles, outlines", -1, kObjectPreview},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+    CDV_VrimPathPreviewParams params;
+    if (c.seed < 0) {
+      // Long slanted edges in the rows of small shapes that reach none of their pixels.
+      for (int i = 0; i < 8; ++i) {
+        owned.emplace_back(NewPreviewShape(1, R * 2.5 * i, 0.0, R * 1.1, R * 19.0));
+        for (int k = 0; k < 30; ++k)
+          owned.emplace_back(NewPreviewShape(1, R * (2.5 * i + 1.5), R * (0.63 * k + 0.05 * i), R * 0.7, R * 0.3));
+      }
+    } else if (c.seed == 0) {
+      for (int i = 0; i < 2500; ++i) {
+        const double x = R * (i % 50) * 0.48, y = R * (i / 50) * 0.48;
+        owned.emplace_back(NewPreviewShape(0, x, y, 36.0, 24.0));
+      }
+    } else {
+      uint32_t state = static_cast<uint32_t>(c.seed) * 2654435761u;
+      const auto next = [&state](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % n;
+      };
+      const uint32_t colours[3] = {0x2040C0u, 0x10A010u, 0x000000u};
+      for (int i = 0; i < 700; ++i) {
+        const double w = R * (0.1 + next(300) / 100.0), h = R * (0.1 + next(300) / 100.0);
+        // Now and then an axis-parallel rectangle, which is drawn on its own.
+        const int kind = next(20) == 0 ? 2 : static_cast<int>(next(2));
+        CDV_VrimObject* o = NewPreviewShape(kind, R * next(2000) / 100.0,
+                                            R * next(2000) / 100.0, w, h);
+        CDV_Color fill, stroke;
+        fill.SetFromRgbValue(colours[next(3)]);
+        stroke.SetFromRgbValue(colours[next(2) * 2]);
+        o->SetFillColor(fill);
+        o->SetStrokeColor(stroke);
+        o->m_dFillAlpha = next(4) == 0 ? 0.5 : 1.0;
+        o->m_dStrokeWidth = (c.seed == 3 ? 1.0 : 1.0 + 6.0 * next(3));
+        o->m_nStrokeJoin = static_cast<int32_t>(next(3));
+        o->m_nStrokeCap = static_cast<int32_t>(next(3));
+        o->m_nFillRule = static_cast<int32_t>(next(2));
+        o->m_nCutDrawType = static_cast<int32_t>(next(3));
+        owned.emplace_back(o);
+      }
+    }
+    for (const auto& o : owned)
+      AddPathPreviewObject(params, o.get(), false);
+    const std::vector<uint8_t> shared = DrawnByPreview(params, c.flags);
+    const std::vector<uint8_t> oneByOne = DrawnOneByOne(params, c.flags);
+    ASSERT_EQ(shared.size(), 200u * 200u * 4u);
+    EXPECT_GT(Painted(oneByOne), 10000);
+    EXPECT_EQ(DifferingBytes(shared, oneByOne), 0);
+  }
+}

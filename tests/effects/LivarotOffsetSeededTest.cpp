@@ -16,6 +16,7 @@
 
 #include "EffectsTestSupport.h"
 #include "KernelOutsetPieces.h"
+#include "StarOffsetFixtures.h"
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
@@ -56,22 +57,10 @@ std::vector<CDV_Point> RandomStar(std::mt19937& rng, int vertices, double cx, do
 }
 
 // A star of the given seed with its vertices at sorted random angles and radii jittered by ±30%
-// around `radius`: its tips are as sharp as a fraction of a degree.
+// around `radius`, as the offset benchmarks' star.
 std::vector<CDV_Point> SortedStar(uint32_t seed, int vertices, double radius)
 {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
-    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
-    std::vector<double> angles(static_cast<size_t>(vertices));
-    for (double& a : angles)
-        a = angle(rng);
-    std::sort(angles.begin(), angles.end());
-    std::vector<CDV_Point> ring;
-    for (double a : angles) {
-        const double r = radius * (1.0 + jitter(rng));
-        ring.push_back(CDV_Point{r * std::cos(a), r * std::sin(a)});
-    }
-    return ring;
+    return staroffsetfixtures::BenchStar(vertices, seed, radius);
 }
 
 // One contour that runs round a star, reaches the touching point again and runs round a second,
