@@ -814,6 +814,20 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   CDV_VrimDocument* document = GetDocument();
   CDV_Menu* menu = GetMenuById(kCutterMenu);
+  // The mat takes the cutter's brand picture and origin corner (brand 0 without a cutter).
+  if (GetMatView() != nullptr)
+  {
+    SDV_MatCutterInfo info;
+    if (cutter != nullptr)
+    {
+      info.brand = cutter->GetMatLogoKind();
+      info.originKind = cutter->GetOriginCorner();
+      info.family = cutter->GetCompanyId();
+      info.subModel = static_cast<int32_t>(cutter->GetDeviceModelIndex());
+      info.hasCutter = true;
+    }
+    GetMatView()->SetCutterInfo(info);
+  }
   if (cutter != nullptr)
   {
     if (!cutter->IsPrefsLoaded())
