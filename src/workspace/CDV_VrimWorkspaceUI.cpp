@@ -798,7 +798,7 @@ bool CDV_VrimWorkspaceUI::FinishStart()
     ApplyAdvancedLayout();
   else if (layout == 0)
     ApplyBasicLayout();
-  else if (!ApplicationSettings().GetWorkspace(layout - 100) || !ApplyWorkspaceRecord(layout - 100))
+  else if (!ApplicationSettings().GetWorkspaceLayout(layout - 100) || !ApplyWorkspaceRecord(layout - 100))
     ApplyAdvancedLayout();
   if (CDV_VrimDocument* document = GetDocument(); document && ApplicationSettings().GetBool("remember_last_mat_size"))
   {

@@ -86,7 +86,7 @@ TEST_F(CommandDispatchTest, WorkspaceRecordsStoreTheirNumber)
   EXPECT_FALSE(m_workspace.OnCommand(6000));  // no saved workspace
   auto* record = new CDV_VrimWorkspaceRecord;
   record->m_sName = "A";
-  ApplicationSettings().AddWorkspace(record);
+  ApplicationSettings().AddWorkspaceLayout(record);
   EXPECT_TRUE(m_workspace.OnCommand(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
   EXPECT_FALSE(m_workspace.OnCommand(6001));
@@ -395,7 +395,7 @@ TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
   {
     auto* record = new CDV_VrimWorkspaceRecord;
     record->m_sName = "L" + std::to_string(i);
-    ApplicationSettings().AddWorkspace(record);
+    ApplicationSettings().AddWorkspaceLayout(record);
   }
   struct Case
   {
