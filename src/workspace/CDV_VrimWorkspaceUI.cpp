@@ -18,6 +18,8 @@
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_ColorPickerDialog.h"
@@ -28,6 +30,7 @@
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -762,7 +765,33 @@ bool CDV_VrimWorkspaceUI::LoadResources()
   // The colour picker's custom colours, kept in the preferences folder.
   if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
     CDV_ColorPickerDialog::LoadCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
+  // The user's own and downloaded fonts join the font list.
+  RebuildFontLists();
   return true;
+}
+
+void CDV_VrimWorkspaceUI::RebuildFontLists()
+{
+  const auto& listsOf = GetTextServices().getFontLists;
+  CDV_VrimFontList* fonts = listsOf ? listsOf() : nullptr;
+  CDV_VrimAppFolders* folders = FindFolderPathsRecord(this);
+  if (fonts == nullptr || folders == nullptr)
+    return;
+  for (int kind : {kDV_AppFolderFontDownloads, kDV_AppFolderMyFonts})
+  {
+    const CDV_Path& folder = folders->GetFolder(kind);
+    if (folder.FolderExists())
+      fonts->LoadFolder(folder, nullptr, true);
+  }
+  fonts->SortAndRemoveDuplicates();
+}
+
+void CDV_VrimWorkspaceUI::ReloadFonts()
+{
+  RebuildFontLists();
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4Text* text = properties->GetTextSection(); text != nullptr && text->IsViewLoaded())
+      text->FillFontList(0);
 }
 
 bool CDV_VrimWorkspaceUI::LoadMenuTitles()

@@ -704,6 +704,12 @@ public:
   virtual bool Initialise();
   virtual bool SetupFolders();
   virtual bool LoadResources();
+  // The program's font list takes the fonts of the font downloads folder and of "My Fonts" beside
+  // the installed ones, sorted, each name once.
+  virtual void RebuildFontLists();
+  // The font folders read again: the font list takes fonts added to them since, and the Text
+  // section lists it afresh.
+  virtual void ReloadFonts();
   virtual bool LoadMenuTitles();
   virtual bool LoadMenus();
   virtual bool SetupLocalNetworkService(bool start);

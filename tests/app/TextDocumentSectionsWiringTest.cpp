@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "SectionsAppFixture.h"
@@ -14,7 +18,11 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
@@ -94,6 +102,41 @@ TEST_F(TextDocumentSectionsWiring, TheDocumentIconCountsEveryFieldOfTheProjectIn
     Workspace()->GetPropSideBar()->UpdateDocumentIcon();
     EXPECT_EQ(entry->GetShownImageIndex(), 0);
   }
+}
+
+TEST_F(TextDocumentSectionsWiring, TheReloadButtonListsTheFontsPutIntoMyFonts)
+{
+  const std::filesystem::path source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(source))
+    GTEST_SKIP() << "no DejaVu Sans Mono to put into the folder";
+  CDV_VrimPropertiesSectionUI4Text* section = Shown(Properties()->GetTextSection());
+  ASSERT_TRUE(section->IsViewLoaded());
+  auto* reload = View(section)->findChild<QAbstractButton*>("m_buttonReload");
+  auto* fonts = View(section)->findChild<QComboBox*>("m_comboFonts");
+  ASSERT_NE(reload, nullptr);
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_TRUE(reload->isEnabled());
+  // An empty font list of the test's own, so that only what the folders hold shows.
+  CDV_VrimFontList own;
+  CDV_VrimFontList* before = CDV_VrimFont::GetCurrentFontList();
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto saved = services.getFontLists;
+  services.getFontLists = [&] { return &own; };
+  CDV_VrimAppFolders* folders = FindFolderPathsRecord(Workspace());
+  ASSERT_NE(folders, nullptr);
+  const std::string mine = folders->GetFolder(kDV_AppFolderMyFonts).GetPathString();
+  std::filesystem::copy_file(source, mine + "/mono.ttf");
+  QTest::mouseClick(reload, Qt::LeftButton);
+  uitest::Flush();
+  std::vector<std::string> listed;
+  for (int i = 0; i < fonts->count(); ++i)
+    listed.push_back(fonts->itemText(i).toStdString());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "DejaVu Sans Mono Book"), listed.end()) << listed.size();
+  EXPECT_EQ(own.GetCount(kVrimFontListAll), 1);
+  services.getFontLists = saved;
+  CDV_VrimFont::SetCurrentFontList(before);
+  std::filesystem::remove(mine + "/mono.ttf");
+  section->FillFontList(0);
 }
 
 }  // namespace
