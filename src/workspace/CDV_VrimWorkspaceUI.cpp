@@ -774,15 +774,17 @@ void CDV_VrimWorkspaceUI::RebuildFontLists()
 {
   const auto& listsOf = GetTextServices().getFontLists;
   CDV_VrimFontList* fonts = listsOf ? listsOf() : nullptr;
-  CDV_VrimAppFolders* folders = FindFolderPathsRecord(this);
-  if (fonts == nullptr || folders == nullptr)
+  if (fonts == nullptr)
     return;
-  for (int kind : {kDV_AppFolderFontDownloads, kDV_AppFolderMyFonts})
-  {
-    const CDV_Path& folder = folders->GetFolder(kind);
-    if (folder.FolderExists())
-      fonts->LoadFolder(folder, nullptr, true);
-  }
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
+    for (int kind : {kDV_AppFolderFontDownloads, kDV_AppFolderMyFonts})
+    {
+      const CDV_Path& folder = folders->GetFolder(kind);
+      if (folder.FolderExists())
+        fonts->LoadFolder(folder, nullptr, true);
+    }
+  if (!m_vInstalledFonts.empty())
+    fonts->LoadFiles(m_vInstalledFonts, true);
   fonts->SortAndRemoveDuplicates();
 }
 

@@ -199,6 +199,13 @@ public:
   // The image panel ("mImg"): a chosen picture is imported (CDV_VrimWorkspaceFiles.cpp).
   virtual void OnImportImage();
   void OnImagePanelResult(CDV_FileDialog* dialog);
+  // File > Install Font: an open panel for font files; the chosen file goes to InstallFont.
+  virtual bool OpenFontDialog();
+  void OnFontPanelResult(CDV_FileDialog* dialog);
+  // A font file joins the font lists for this run; false (message 10000/3028) when it cannot be
+  // read. Every font of a new file, and every single-line font, is announced by name.
+  virtual bool InstallFont(const CDV_Path& path);
+  const std::vector<CDV_Path>& GetInstalledFontFiles() const { return m_vInstalledFonts; }
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
@@ -857,6 +864,7 @@ protected:
   CDV_MenuBar m_MenuBar;
   CDV_Menu m_Menus[kDV_MenuCount];
   CDV_VrimRecentProjectsMenu m_RecentMenu;
+  std::vector<CDV_Path> m_vInstalledFonts;  // font files installed by the user during this run
   CDV_String m_UndoTitle;
   CDV_String m_RedoTitle;
   std::vector<CDV_Path> m_vPendingFonts;
