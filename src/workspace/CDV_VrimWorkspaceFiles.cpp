@@ -424,7 +424,7 @@ void CDV_VrimWorkspaceUI::OnOpenPanelResult(CDV_FileDialog* dialog)
     OpenProjectPath(path, 0);
 }
 
-void CDV_VrimWorkspaceUI::OnImportImage()
+void CDV_VrimWorkspaceUI::OpenImageDialog()
 {
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = kDV_FileDialogFileTypes | kDV_FileDialogTitle;

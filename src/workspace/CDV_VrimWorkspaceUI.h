@@ -32,6 +32,8 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_VrimObjectMoveDialog;
+class CDV_VrimObjectRotateDialog;
 class CDV_VrimObjectScaleDialog;
 class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
@@ -197,7 +199,7 @@ public:
   // Runs the import window and imports the chosen file by its extension.
   virtual void OnImport();
   // The image panel ("mImg"): a chosen picture is imported (CDV_VrimWorkspaceFiles.cpp).
-  virtual void OnImportImage();
+  virtual void OpenImageDialog();
   void OnImagePanelResult(CDV_FileDialog* dialog);
   // File > Install Font: an open panel for font files; the chosen file goes to InstallFont.
   virtual bool OpenFontDialog();
@@ -208,7 +210,7 @@ public:
   const std::vector<CDV_Path>& GetInstalledFontFiles() const { return m_vInstalledFonts; }
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
-  virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
+  virtual void OpenTraceWindow();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
   virtual void OnInstallCutPlugins() {}
@@ -315,8 +317,13 @@ public:
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog();
-  // The scale window made for this workspace, and its modal run (it is deleted after it).
+  // The move, rotate and scale windows made for this workspace (null without a page's
+  // workspace), and their modal runs (each window is deleted after it).
+  CDV_VrimObjectMoveDialog* NewObjectMoveDialog();
+  CDV_VrimObjectRotateDialog* NewObjectRotateDialog();
   CDV_VrimObjectScaleDialog* NewObjectScaleDialog();
+  int64_t RunMoveDialog(CDV_VrimObjectMoveDialog* dialog);
+  int64_t RunRotateDialog(CDV_VrimObjectRotateDialog* dialog);
   int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog);
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
