@@ -119,7 +119,10 @@ public:
   virtual void SelectTool(int32_t kind, int64_t flags) { (void)kind, (void)flags; }
   virtual void OnSelectionChanged() {}
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
+  // The live transforms' texts: the position and size into the status bar's first field, the
+  // rotation angle into its second.
   virtual void SetStatusText(const std::string& text) { (void)text; }
+  virtual void SetStatusFormat(const std::string& text) { (void)text; }
   // Every step of a live transform: the position and size fields follow the selection.
   virtual void RefreshPosSizeSection() {}
   // The pointer's position in the display unit, written " x, y" with two decimals into the status

@@ -75,7 +75,14 @@ void CDV_VrimWorkspaceMatOwner::DropLibraryItems(uint64_t token, int64_t x, int6
 
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
 {
-  m_strStatus = text;
+  if (m_pWorkspace)
+    m_pWorkspace->ShowStatusText(text.c_str());
+}
+
+void CDV_VrimWorkspaceMatOwner::SetStatusFormat(const std::string& text)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->ShowStatusTextFormatted("%s", text.c_str());
 }
 
 void CDV_VrimWorkspaceMatOwner::RefreshPosSizeSection()
