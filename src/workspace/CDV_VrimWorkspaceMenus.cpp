@@ -625,6 +625,18 @@ void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
                  document->m_nMaterialWidth, document->m_nMaterialHeight);
 }
 
+void CDV_VrimWorkspaceUI::UpdateUnitsChecks(CDV_Menu* menu)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (menu == nullptr && GetMatView() != nullptr)
+    menu = &GetMatView()->GetUnitsMenu();
+  if (document == nullptr || menu == nullptr)
+    return;
+  menu->CheckItem(DV_FourCC("mRu1"), false, document->m_nMatUnits == kVrimUnitsInches);
+  menu->CheckItem(DV_FourCC("mRu2"), false, document->m_nMatUnits == kVrimUnitsCentimetres);
+  menu->CheckItem(DV_FourCC("mRu3"), false, document->m_nMatUnits == kVrimUnitsMillimetres);
+}
+
 bool CDV_VrimWorkspaceUI::HasCopiedObjects()
 {
   return !GetCopyBuffer().IsEmpty();

@@ -831,6 +831,9 @@ public:
   virtual void UpdateLayerMenu();
   virtual void UpdateMatSizeChecks(CDV_Menu* menu);
   virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  // The units items "mRu1" (inch), "mRu2" (cm) and "mRu3" (mm) checked by the document's units;
+  // a null menu is the mat view's units menu.
+  virtual void UpdateUnitsChecks(CDV_Menu* menu);
   // Binds the sub-menus the commands fill (the mat sizes) once the main menu is bound.
   virtual void BindCommandMenus();
   virtual void InitMenus();

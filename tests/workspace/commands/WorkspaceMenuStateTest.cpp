@@ -303,6 +303,33 @@ TEST_F(MenuState, CutterMenuListsTheUsersCutters)
   EXPECT_EQ(std::string(title.GetBuffer()), Text(1233) + "Second...");  // it opens the cut window
 }
 
+TEST_F(MenuState, TheUnitsItemsFollowTheChosenUnits)
+{
+  mattest::FakeOwner owner;
+  CDV_VrimControlMat view(&owner);
+  CDV_VrimControlMatUI* before = m_Workspace.GetMatView();
+  m_Workspace.SetMatView(&view);
+  AddDocument(1);
+  // The mat view's units menu is the one a null menu means.
+  BoundMenu units(&view.GetUnitsMenu(), {"mRu1", "mRu2", "mRu3"});
+  const std::pair<const char*, const char*> cases[] = {{"mRu3", "mRu3"}, {"mRu2", "mRu2"}, {"mRu1", "mRu1"}};
+  for (const auto& [chosen, checked] : cases)
+  {
+    m_Workspace.ChooseUnits(Code(chosen));
+    for (const char* item : {"mRu1", "mRu2", "mRu3"})
+      EXPECT_EQ(view.GetUnitsMenu().IsItemChecked(Code(item), false), std::string(item) == checked) << chosen << " " << item;
+  }
+  // Another menu given is checked the same way.
+  CDV_Menu other;
+  BoundMenu otherItems(&other, {"mRu1", "mRu2", "mRu3"});
+  m_Workspace.GetDocument()->m_nMatUnits = kVrimUnitsCentimetres;
+  m_Workspace.UpdateUnitsChecks(&other);
+  EXPECT_FALSE(other.IsItemChecked(Code("mRu1"), false));
+  EXPECT_TRUE(other.IsItemChecked(Code("mRu2"), false));
+  EXPECT_FALSE(other.IsItemChecked(Code("mRu3"), false));
+  m_Workspace.SetMatView(before);
+}
+
 // A cutter of a family whose mat shows a brand picture of its own.
 class BrandCutter : public FakeCutter
 {
