@@ -99,6 +99,8 @@ AppDelegate::~AppDelegate()
     SetProgramLog(nullptr);
   if (Delegate() == this)
     Delegate() = nullptr;
+  // A launch ended before its completion step leaves no splash window behind.
+  RemoveLaunchSplash();
   delete m_pWindow;
 }
 

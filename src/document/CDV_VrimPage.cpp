@@ -421,6 +421,15 @@ void CDV_VrimPage::DeselectAll()
         hooks.deselectAll(m_pSelection);
 }
 
+void CDV_VrimPage::CopyAndClearSelection(std::vector<CDV_VrimObject*>& list)
+{
+    list.clear();
+    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+    if (m_pSelection && hooks.getSelectedObjects)
+        hooks.getSelectedObjects(m_pSelection, list);
+    DeselectAll();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Object operations
 

@@ -169,6 +169,9 @@ public:
     bool UngroupSelected();
     void SelectAll(bool select);
     void DeselectAll();
+    // The selected objects, in selection order, into `list` (emptied first); then nothing is
+    // selected.
+    void CopyAndClearSelection(std::vector<CDV_VrimObject*>& list);
     // The next (d < 1) or previous object after the first selected one, made the only selected
     // object; with nothing selected the topmost top-level object (not selected).
     CDV_VrimObject* SelectNextObject(int direction, int argument);

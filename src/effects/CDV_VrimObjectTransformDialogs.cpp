@@ -694,32 +694,55 @@ void DeclareObjectTransformWindows()
     DeclareNativeControllerClass(kVrimObjectScaleControllerName, CDV_ControllerKind::Window);
 }
 
+namespace {
+
+// Runs a made transform window modally over the workspace's current page and deletes it; the
+// end code, or 0 without a window or page.
+template <class Dialog>
+int64_t RunTransformWindow(Dialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance, void* parent,
+                           const char* controller, int64_t dialogId)
+{
+    std::unique_ptr<Dialog> owned(dialog);
+    if (owned == nullptr || workspace == nullptr || workspace->GetCurrentPage() == nullptr)
+        return 0;
+    DeclareObjectTransformWindows();
+    return owned->DoModal(instance, controller, parent, dialogId, nullptr);
+}
+
+}  // namespace
+
 CDV_VrimObjectScaleDialog* NewObjectScaleDialog(CDV_VrimFxWorkspace* workspace)
 {
     return workspace != nullptr ? new CDV_VrimObjectScaleDialog(workspace) : nullptr;
 }
 
+CDV_VrimObjectMoveDialog* NewObjectMoveDialog(CDV_VrimFxWorkspace* workspace)
+{
+    return workspace != nullptr ? new CDV_VrimObjectMoveDialog(workspace) : nullptr;
+}
+
+CDV_VrimObjectRotateDialog* NewObjectRotateDialog(CDV_VrimFxWorkspace* workspace)
+{
+    return workspace != nullptr ? new CDV_VrimObjectRotateDialog(workspace) : nullptr;
+}
+
 int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
                        void* parent)
 {
-    std::unique_ptr<CDV_VrimObjectScaleDialog> owned(dialog);
-    if (owned == nullptr || workspace == nullptr || workspace->GetCurrentPage() == nullptr)
-        return 0;
-    DeclareObjectTransformWindows();
-    return owned->DoModal(instance, kVrimObjectScaleControllerName, parent, kVrimObjectScaleDialogId, nullptr);
+    return RunTransformWindow(dialog, workspace, instance, parent, kVrimObjectScaleControllerName,
+                              kVrimObjectScaleDialogId);
 }
 
-int64_t ShowObjectTransformDialog(bool rotate, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
-                                  void* parent)
+int64_t RunMoveDialog(CDV_VrimObjectMoveDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
+                      void* parent)
 {
-    if (workspace == nullptr || workspace->GetCurrentPage() == nullptr)
-        return 0;
-    DeclareObjectTransformWindows();
-    workspace->FinishTools();
-    if (rotate) {
-        CDV_VrimObjectRotateDialog dialog(workspace);
-        return dialog.DoModal(instance, kVrimObjectRotateControllerName, parent, kVrimObjectRotateDialogId, nullptr);
-    }
-    CDV_VrimObjectMoveDialog dialog(workspace);
-    return dialog.DoModal(instance, kDV_ObjectMoveControllerClass, parent, kDV_ObjectMoveDialogId, nullptr);
+    return RunTransformWindow(dialog, workspace, instance, parent, kDV_ObjectMoveControllerClass,
+                              kDV_ObjectMoveDialogId);
+}
+
+int64_t RunRotateDialog(CDV_VrimObjectRotateDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
+                        void* parent)
+{
+    return RunTransformWindow(dialog, workspace, instance, parent, kVrimObjectRotateControllerName,
+                              kVrimObjectRotateDialogId);
 }

@@ -206,12 +206,14 @@ private:
 
 // Declares the move, rotate and scale window controllers.
 void DeclareObjectTransformWindows();
-// Runs the move (rotate: the rotate) window over the workspace's current page; answers the end
-// code, or 0 without a page.
-int64_t ShowObjectTransformDialog(bool rotate, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
-                                  void* parent);
-// The scale window made for the workspace, and its modal run (the window is deleted after it);
-// the end code, or 0 without a page.
+// The move, rotate and scale windows made for the workspace (null without one), and their modal
+// runs (the window is deleted after it); the end code, or 0 without a window or page.
+CDV_VrimObjectMoveDialog* NewObjectMoveDialog(CDV_VrimFxWorkspace* workspace);
+CDV_VrimObjectRotateDialog* NewObjectRotateDialog(CDV_VrimFxWorkspace* workspace);
 CDV_VrimObjectScaleDialog* NewObjectScaleDialog(CDV_VrimFxWorkspace* workspace);
+int64_t RunMoveDialog(CDV_VrimObjectMoveDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
+                      void* parent);
+int64_t RunRotateDialog(CDV_VrimObjectRotateDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
+                        void* parent);
 int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog, CDV_VrimFxWorkspace* workspace, CDV_AppInstance* instance,
                        void* parent);

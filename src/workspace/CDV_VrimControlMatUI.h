@@ -119,7 +119,10 @@ public:
   virtual void SelectTool(int32_t kind, int64_t flags) { (void)kind, (void)flags; }
   virtual void OnSelectionChanged() {}
   virtual void ClosePreviewOptions(int64_t code) { (void)code; }
+  // The live transforms' texts: the position and size into the status bar's first field, the
+  // rotation angle into its second.
   virtual void SetStatusText(const std::string& text) { (void)text; }
+  virtual void SetStatusFormat(const std::string& text) { (void)text; }
   // Every step of a live transform: the position and size fields follow the selection.
   virtual void RefreshPosSizeSection() {}
   // The pointer's position in the display unit, written " x, y" with two decimals into the status
@@ -176,6 +179,32 @@ struct SDV_MatCutterInfo
   int32_t family = -1;
   int32_t subModel = 0;
   bool hasCutter = false;
+};
+
+// The colours and rectangles of one brand's mat. Each brand mat fills one on the stack and hands
+// it to PaintMat, which computes the rectangles (content pixels). Colours are in the drawing
+// context's packing.
+class CDV_VrimMatStyle
+{
+public:
+  CDV_VrimMatStyle();
+
+  DV_RECT m_rcBandA;  // the horizontal strip through the cutting area
+  DV_RECT m_rcBandB;  // the vertical strip
+  DV_RECT m_rcOuter;  // the mat's outer rectangle
+  DV_RECT m_rcGrid;   // the cutting area the grid covers
+  uint32_t m_clrBackground = 0;
+  uint32_t m_clrBody = 0;
+  uint32_t m_clrCutArea = 0;
+  uint32_t m_clrArrow = 0;
+  uint32_t m_clrGridMinor = 0;
+  uint32_t m_clrGridMajor = 0;
+  uint32_t m_clrTicks = 0;
+  uint32_t m_clrBrandText = 0;
+  uint32_t m_clrNumbers = 0;
+  CDV_String m_strLabel;        // the brand name in the corners; empty prints nothing
+  uint8_t m_nRoundedPanels = 0;  // 1: the two strips as rounded rectangles instead of one area
+  uint8_t m_nDecorations = 1;    // 0: no body, brand text, ticks, numbers or marks
 };
 
 // One object the output preview shows, with the marks the export processing left on it.
@@ -328,6 +357,38 @@ public:
   // ---- the mat, grid and rulers
 
   void DrawMat(CDV_DrawContext& context);
+  // Each brand's mat: its style painted, its feed arrows and corner marks, then the page's
+  // attached objects and the rulers.
+  virtual void DrawDefaultMat(CDV_DrawContext& context);
+  virtual void DrawMatBlackCat(CDV_DrawContext& context);
+  virtual void DrawMatBrother(CDV_DrawContext& context);
+  virtual void DrawMatDuvuvi(CDV_DrawContext& context);
+  virtual void DrawMatCraftRobo(CDV_DrawContext& context);
+  virtual void DrawMatECraft(CDV_DrawContext& context);
+  virtual void DrawMatTerrak(CDV_DrawContext& context);
+  virtual void DrawMatGazelle(CDV_DrawContext& context);
+  virtual void DrawMatTessun(CDV_DrawContext& context);
+  virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
+  virtual void DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label);
+  virtual void DrawMatTamberVantor(CDV_DrawContext& context, int variant);
+  virtual void DrawMatSilhouette(CDV_DrawContext& context);
+  virtual void DrawMatSilverBullet(CDV_DrawContext& context);
+  virtual void DrawMatWestvale(CDV_DrawContext& context);
+  virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
+  virtual void DrawMatVevorSmart(CDV_DrawContext& context);
+  virtual void DrawMatZumbra(CDV_DrawContext& context);
+  virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
+  virtual void DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label);
+  // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and
+  // numbers of a style; fills in its rectangles.
+  virtual void PaintMat(CDV_VrimMatStyle& style, CDV_DrawContext& context);
+  virtual void DrawGrid(const DV_RECT& grid, uint32_t minor, uint32_t major, CDV_DrawContext& context);
+  virtual void DrawCakeCircles(const DV_RECT& grid, uint32_t minor, uint32_t major, CDV_DrawContext& context);
+  virtual void DrawMatTicks(const DV_RECT& bandA, const DV_RECT& bandB, uint32_t color, CDV_DrawContext& context,
+                            double pixelsPerInch);
+  virtual void DrawMatNumbers(const DV_RECT& bandA, const DV_RECT& bandB, uint32_t color, CDV_DrawContext& context,
+                              double pixelsPerInch);
+  virtual void DrawMatBrandText(const CDV_String& text, const DV_RECT& rect, uint32_t color, CDV_DrawContext& context);
   void DrawGuidelines(CDV_DrawContext& context);
   void DrawRulers();
   void DrawRulerCursorMarks(bool invalidate);
@@ -702,7 +763,20 @@ private:
   void DrawPreviewList(int list, CDV_DrawContext& context);
   void DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
   bool IsOutsideClient(CDV_VrimObject* object) const;
-  void DrawMatStyled(CDV_DrawContext& context, int32_t code);
+  // A mat of the brand table: its style painted, then FinishBrandMat.
+  void DrawTableMat(CDV_DrawContext& context, int32_t code);
+  void DrawStyledMat(CDV_DrawContext& context, CDV_VrimMatStyle& style, int marks, uint32_t markColor, int32_t code);
+  // PaintMat with the mat body's corner radius and the brand text's inset (negative: the text
+  // goes into the outer rectangle grown by one pixel).
+  void PaintMatBody(CDV_VrimMatStyle& style, CDV_DrawContext& context, double radius, int64_t textInsetX,
+                    int64_t textInsetY);
+  // After the paint: the marks, the material's shade, the page's attached objects, the rulers.
+  void FinishBrandMat(CDV_DrawContext& context, const CDV_VrimMatStyle& style, int marks, uint32_t markColor,
+                      int32_t code);
+  void DrawMatMarks(CDV_DrawContext& context, const CDV_VrimMatStyle& style, int marks, uint32_t markColor,
+                    int32_t code);
+  // Saves the state and draws in content pixels from then on.
+  void EnterContentPixels(CDV_DrawContext& context);
   void Feedback(uint32_t highlightFlags, bool wholeView);
   // The end of every live step: the overlay box, ruler marks, invalidation and status text.
   void FinishFeedback(const DV_RECT& oldOverlay, bool wholeView);

@@ -351,7 +351,7 @@ void CDV_VrimControlMatUI::DragRotateSelection(int kind, double px, double py)
   char text[64];
   std::snprintf(text, sizeof text, "Rotate (%.2f)", shown);
   if (m_pOwner)
-    m_pOwner->SetStatusText(text);
+    m_pOwner->SetStatusFormat(text);
 }
 
 void CDV_VrimControlMatUI::RotateSelectionTo(double angle)

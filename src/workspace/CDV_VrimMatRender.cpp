@@ -57,9 +57,6 @@ struct SDV_BrandMat
   uint32_t markColor;
   uint32_t background = 0xFFF8DB;
   uint32_t cutArea = 0xFFFFFF;
-  double bodyRadius = 10;
-  // The brand text's rectangle: the outer rectangle grown by one pixel, or inset by these.
-  int64_t textInsetX = -1, textInsetY = -1;
 };
 
 const SDV_BrandMat kDefaultMat{"", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5,
@@ -303,6 +300,44 @@ void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, in
 
 // ------------------------------------------------------------------ the mat
 
+CDV_VrimMatStyle::CDV_VrimMatStyle()
+{
+  m_rcBandA = m_rcBandB = m_rcOuter = m_rcGrid = DV_RECT{0, 0, 0, 0};
+}
+
+namespace {
+
+// A style from a row of the brand table, with the mat's decorations.
+CDV_VrimMatStyle StyleOf(const SDV_BrandMat& row, const char* label, bool decorations)
+{
+  CDV_VrimMatStyle style;
+  style.m_clrBackground = Rgb(row.background);
+  style.m_clrBody = Rgb(row.body);
+  style.m_clrCutArea = Rgb(row.cutArea);
+  style.m_clrArrow = Rgb(row.arrow);
+  style.m_clrGridMinor = Rgb(row.gridMinor);
+  style.m_clrGridMajor = Rgb(row.gridMajor);
+  style.m_clrTicks = Rgb(row.ticks);
+  style.m_clrBrandText = Rgb(row.brandText);
+  style.m_clrNumbers = Rgb(row.numbers);
+  style.m_strLabel = CDV_String(label ? label : "");
+  style.m_nDecorations = decorations ? 1 : 0;
+  return style;
+}
+
+// The Silhouette and Tamber Vantor rows (their labels come from the cutter or the variant).
+const SDV_BrandMat kSilhouetteMat{"", 0xDCDCDC, 0x505050, 0xE6E6E6, 0xB4B4B4, 0x505050, 0x505050, 0x505050,
+                                  kMarksBlockArrow, 0x505050};
+const SDV_BrandMat kTamberVantorMat{"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000,
+                                    kMarksTwoInchArrows, 0x4068A3, 0xFFF8DB, 0xF2F5F1};
+
+const char* TextOf(const CDV_String& text)
+{
+  return text.GetBuffer() ? text.GetBuffer() : "";
+}
+
+}  // namespace
+
 void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
 {
   if (&context == m_Buffers[kDV_MatBufferMat].get()) {
@@ -315,7 +350,36 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
     DrawRulers();
     return;
   }
-  DrawMatStyled(context, m_Cutter.brand);
+  const int32_t code = m_Cutter.brand;
+  switch (code) {
+    case 9: DrawMatBlackCat(context); break;
+    case 12: DrawMatBrother(context); break;
+    case 18: DrawMatDuvuvi(context); break;
+    case 19: DrawMatCraftRobo(context); break;
+    case 26: DrawMatECraft(context); break;
+    case 30: DrawMatTerrak(context); break;
+    case 32: DrawMatGazelle(context); break;
+    case 33: DrawLabelledMat(context, m_strCutterName); break;
+    case 37: DrawMatVzkIDrell(context); break;
+    case 55: DrawMatTessun(context); break;
+    case 57: DrawMatZumbra(context); break;
+    case 65: DrawMatMyDigiDi(context); break;
+    case 67: DrawMatPazzles(context, CDV_String("Pazzles")); break;
+    case 68: DrawMatPazzles(context, CDV_String("Pazzles Vue")); break;
+    case 88: case 89: case 90: case 91: case 92: DrawMatSilhouette(context); break;
+    case 93: DrawMatTamberVantor(context, 1); break;
+    case 94: DrawMatTamberVantor(context, 2); break;
+    case 95: DrawMatSilverBullet(context); break;
+    case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
+    case 102: DrawMatWestvale(context); break;
+    case 104: DrawMatVevorSmart(context); break;
+    default:
+      if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
+        DrawDefaultMat(context);
+      else
+        DrawLabelledMat(context, CDV_String(GetBrandLabel(code).c_str()));
+      break;
+  }
   if (!m_bOutputPreview && RenderPrefBool("doc_show_print_margins")) {
     context.Save();
     ApplyViewTransform(context);
@@ -324,151 +388,154 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
   }
 }
 
-void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
+void CDV_VrimControlMatUI::DrawTableMat(CDV_DrawContext& context, int32_t code)
 {
-  CDV_VrimDocument* document = GetDocument();
-  SDV_BrandMat style = kDefaultMat;
-  std::string label;
-  const bool labelled = !(code == 0 || code == 17 || code == 59 || code > 109) && !OwnMats().count(code);
-  if (auto own = OwnMats().find(code); own != OwnMats().end()) {
-    style = own->second;
-    label = style.label;
-  } else if (code >= 88 && code <= 92) {
-    style = {"", 0xDCDCDC, 0x505050, 0xE6E6E6, 0xB4B4B4, 0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
-    label = GetSilhouetteLabel(m_Cutter.hasCutter, m_Cutter.family, m_Cutter.subModel);
-  } else if (code == 93 || code == 94) {
-    style = {"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000, kMarksTwoInchArrows, 0x4068A3};
-    style.cutArea = 0xF2F5F1;
-    style.bodyRadius = 45;
-    style.textInsetX = 15;
-    style.textInsetY = 4;
-    label = code == 93 ? "Tamber vantor" : "Tamber vantor 2";
-  } else if (labelled) {
-    int a = 229, b = 209;
-    if (ApplicationSettings().HasKey("dark"))
-      GetLabelledMatGreys(ApplicationSettings().GetInt("dark"), a, b);
-    const uint32_t greyA = (uint32_t(a) << 16) | (uint32_t(a) << 8) | uint32_t(a);
-    const uint32_t greyB = (uint32_t(b) << 16) | (uint32_t(b) << 8) | uint32_t(b);
-    style = {"", 0x646464, 0x1E1E1E, greyA, greyB, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksLabelled, 0x000000};
-    label = code == 33 ? std::string(m_strCutterName.GetBuffer() ? m_strCutterName.GetBuffer() : "") : GetBrandLabel(code);
-  }
-  const bool decorations = !m_bOutputPreview;
-  const bool bare = m_bOutputPreview;  // the output preview shows the mat without grid or circles
-  const double z = m_dZoom;
-  const double q = kDV_MatPixelsPerInch * z;
-  const double matW = m_dOrientedMatW, matH = m_dOrientedMatH;
+  const SDV_BrandMat& row = OwnMats().at(code);
+  CDV_VrimMatStyle style = StyleOf(row, row.label, !m_bOutputPreview);
+  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), code);
+}
 
-  // 1. Background, then content pixels.
-  context.FillAll(Rgb(style.background));
+void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
+{
+  CDV_VrimMatStyle style = StyleOf(kDefaultMat, "", !m_bOutputPreview);
+  DrawStyledMat(context, style, kDefaultMat.marks, Rgb(kDefaultMat.markColor), 0);
+}
+
+void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTableMat(context, 9); }
+void CDV_VrimControlMatUI::DrawMatBrother(CDV_DrawContext& context) { DrawTableMat(context, 12); }
+void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
+void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
+void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }
+void CDV_VrimControlMatUI::DrawMatTerrak(CDV_DrawContext& context) { DrawTableMat(context, 30); }
+void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableMat(context, 32); }
+void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
+void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
+void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
+void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
+void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
+void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
+void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
+
+void CDV_VrimControlMatUI::DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label)
+{
+  const SDV_BrandMat& row = OwnMats().at(67);
+  CDV_VrimMatStyle style = StyleOf(row, TextOf(label), !m_bOutputPreview);
+  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), 67);
+}
+
+void CDV_VrimControlMatUI::DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label)
+{
+  // The SkyCut mat prints no brand text whatever it is given.
+  (void)label;
+  const SDV_BrandMat& row = OwnMats().at(96);
+  CDV_VrimMatStyle style = StyleOf(row, "", !m_bOutputPreview);
+  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), 96);
+}
+
+void CDV_VrimControlMatUI::DrawMatSilhouette(CDV_DrawContext& context)
+{
+  const std::string label = GetSilhouetteLabel(m_Cutter.hasCutter, m_Cutter.family, m_Cutter.subModel);
+  CDV_VrimMatStyle style = StyleOf(kSilhouetteMat, label.c_str(), !m_bOutputPreview);
+  DrawStyledMat(context, style, kSilhouetteMat.marks, Rgb(kSilhouetteMat.markColor), 88);
+}
+
+void CDV_VrimControlMatUI::DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label)
+{
+  int a = 229, b = 209;
+  if (ApplicationSettings().HasKey("dark"))
+    GetLabelledMatGreys(ApplicationSettings().GetInt("dark"), a, b);
+  const uint32_t greyA = (uint32_t(a) << 16) | (uint32_t(a) << 8) | uint32_t(a);
+  const uint32_t greyB = (uint32_t(b) << 16) | (uint32_t(b) << 8) | uint32_t(b);
+  const SDV_BrandMat row{"", 0x646464, 0x1E1E1E, greyA, greyB, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksLabelled, 0x000000};
+  CDV_VrimMatStyle style = StyleOf(row, TextOf(label), !m_bOutputPreview);
+  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), m_Cutter.brand);
+}
+
+void CDV_VrimControlMatUI::DrawMatTamberVantor(CDV_DrawContext& context, int variant)
+{
+  // Not painted by PaintMat: a mat body with wide corners and the brand text set further in.
+  CDV_VrimMatStyle style = StyleOf(kTamberVantorMat, variant == 2 ? "Tamber vantor 2" : "Tamber vantor", !m_bOutputPreview);
+  PaintMatBody(style, context, 45, 15, 4);
+  FinishBrandMat(context, style, kTamberVantorMat.marks, Rgb(kTamberVantorMat.markColor), variant == 2 ? 94 : 93);
+}
+
+void CDV_VrimControlMatUI::DrawStyledMat(CDV_DrawContext& context, CDV_VrimMatStyle& style, int marks, uint32_t markColor,
+                                         int32_t code)
+{
+  PaintMat(style, context);
+  FinishBrandMat(context, style, marks, markColor, code);
+}
+
+void CDV_VrimControlMatUI::PaintMat(CDV_VrimMatStyle& style, CDV_DrawContext& context)
+{
+  PaintMatBody(style, context, 10, -1, -1);
+}
+
+void CDV_VrimControlMatUI::EnterContentPixels(CDV_DrawContext& context)
+{
   context.Save();
   context.Scale(m_dPixelRatio, m_dPixelRatio);
   context.Translate(static_cast<double>(-m_nScrollX), static_cast<double>(-m_nScrollY));
+}
+
+void CDV_VrimControlMatUI::PaintMatBody(CDV_VrimMatStyle& style, CDV_DrawContext& context, double radius,
+                                        int64_t textInsetX, int64_t textInsetY)
+{
+  CDV_VrimDocument* document = GetDocument();
+  const bool decorations = style.m_nDecorations != 0;
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  const double matW = m_dOrientedMatW;
+
+  // 1. Background, then content pixels.
+  context.FillAll(style.m_clrBackground);
+  EnterContentPixels(context);
 
   // 2. Outer rectangle C and the mat body.
-  DV_RECT C;
+  DV_RECT& C = style.m_rcOuter;
   C.left = m_nPasteboardX;
   C.top = m_nPasteboardY;
   C.right = C.left + 2 * m_nInner + 2 * m_nMargin + RenderTrunc(matW * q);
-  C.bottom = C.top + 2 * m_nInner + 2 * m_nMargin + RenderTrunc(matH * q);
+  C.bottom = C.top + 2 * m_nInner + 2 * m_nMargin + RenderTrunc(m_dOrientedMatH * q);
   m_rcOuter = C;
   if (decorations) {
     DV_RECT outer{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
-    context.FillRoundRect(outer, 0u, style.bodyRadius);
-    context.FillRoundRect(C, Rgb(style.body), style.bodyRadius);
+    context.FillRoundRect(outer, 0u, radius);
+    context.FillRoundRect(C, style.m_clrBody, radius);
   }
-  // 3 and 4. The cutting area.
+  // 3 and 4. The cutting area, in the page's colour when asked.
   CDV_VrimPage* page = GetCurrentPage();
+  const CDV_Color* pageColor = RenderPrefBool("use_mat_bg_color") && page ? &page->m_clrPage : nullptr;
   const int64_t band = m_nMargin + m_nInner;
-  DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
-  if (RenderPrefBool("use_mat_bg_color") && page)
-    context.FillRect(cut, page->m_clrPage);
-  else
-    context.FillRect(cut, Rgb(style.cutArea));
-  DV_RECT A{C.left + m_nMargin, C.top + band, C.right - m_nMargin, C.bottom - band};
-  DV_RECT B{C.left + band, C.top + m_nMargin, C.right - band, C.bottom - m_nMargin};
-  // 5. Brand text in the four corners, each on the bottom line of its box.
-  if (decorations && !label.empty()) {
-    context.SetColor(Rgb(style.brandText));
+  style.m_rcBandA = DV_RECT{C.left + m_nMargin, C.top + band, C.right - m_nMargin, C.bottom - band};
+  style.m_rcBandB = DV_RECT{C.left + band, C.top + m_nMargin, C.right - band, C.bottom - m_nMargin};
+  const DV_RECT& A = style.m_rcBandA;
+  const DV_RECT& B = style.m_rcBandB;
+  if (style.m_nRoundedPanels == 0) {
+    const DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
+    if (pageColor)
+      context.FillRect(cut, *pageColor);
+    else
+      context.FillRect(cut, style.m_clrCutArea);
+  } else {
+    if (pageColor)
+      style.m_clrCutArea = CDV_Color(*pageColor).ToARGB() & 0xFFFFFFu;
+    context.FillRoundRect(A, style.m_clrCutArea, 8);
+    context.FillRoundRect(B, style.m_clrCutArea, 8);
+  }
+  // 5. Brand text in the four corners.
+  if (decorations) {
     DV_RECT R{C.left - 1, C.top - 1, C.right + 1, C.bottom + 1};
-    if (style.textInsetX >= 0)
-      R = DV_RECT{C.left + style.textInsetX, C.top + style.textInsetY, C.right - style.textInsetX, C.bottom - style.textInsetY};
-    const double size = 18 * z;
-    const double top = R.top + RenderTrunc(16 * z), bottom = R.bottom - 4;
-    MatText::Draw(context, label.c_str(), size, R.left + 4, R.left + 404, top, 0);
-    MatText::Draw(context, label.c_str(), size, R.right - 404, R.right - 4, top, 2);
-    MatText::Draw(context, label.c_str(), size, R.left + 4, R.left + 404, bottom, 0);
-    MatText::Draw(context, label.c_str(), size, R.right - 404, R.right - 4, bottom, 2);
+    if (textInsetX >= 0)
+      R = DV_RECT{C.left + textInsetX, C.top + textInsetY, C.right - textInsetX, C.bottom - textInsetY};
+    DrawMatBrandText(style.m_strLabel, R, style.m_clrBrandText, context);
   }
-  // 6. The cuttable area, grid and circles.
-  DV_RECT grid{B.left, A.top, B.right, A.bottom};
-  m_rcGrid = grid;
-  if (!bare) {
-    const uint32_t minor = Rgb(style.gridMinor), major = Rgb(style.gridMajor);
-    // Grid.
-    const double distance = ApplicationSettings().GetDouble("user_grid_hdistance");
-    if (RenderPrefBool("show_grid") && distance > 0) {
-      const double c = q * distance;
-      const int64_t n = ApplicationSettings().GetInt("user_grid_hsubdivisions");
-      context.SetLineWidth(1);
-      if (n > 0) {
-        const double t = c / n;
-        context.Save();
-        context.SetColor(minor);
-        for (int64_t k = 0;; ++k) {
-          const double x = grid.left + k * t;
-          if (!(x < grid.left + matW * q))
-            break;
-          if (k % n != 0)
-            Line(context, RenderTrunc(x) + 0.5, grid.top, RenderTrunc(x) + 0.5, grid.bottom);
-        }
-        for (int64_t k = 0;; ++k) {
-          const double y = grid.top + k * t;
-          if (!(y < grid.top + matH * q))
-            break;
-          if (k % n != 0)
-            Line(context, grid.left, RenderTrunc(y) + 0.5, grid.right, RenderTrunc(y) + 0.5);
-        }
-        context.Stroke(0);
-        context.Restore();
-      }
-      context.Save();
-      context.SetColor(major);
-      const int64_t nx = RenderTrunc((grid.right - grid.left) / c), ny = RenderTrunc((grid.bottom - grid.top) / c);
-      for (int64_t i = 1; i <= nx; ++i)
-        Line(context, RenderTrunc(grid.left + i * c) + 0.5, grid.top, RenderTrunc(grid.left + i * c) + 0.5, grid.bottom);
-      Line(context, grid.left + 0.5, grid.top, grid.left + 0.5, grid.bottom);
-      Line(context, grid.right + 0.5, grid.top, grid.right + 0.5, grid.bottom);
-      for (int64_t i = 1; i <= ny; ++i)
-        Line(context, grid.left, RenderTrunc(grid.top + i * c) + 0.5, grid.right, RenderTrunc(grid.top + i * c) + 0.5);
-      Line(context, grid.left, grid.top + 0.5, grid.right, grid.top + 0.5);
-      Line(context, grid.left, grid.bottom + 0.5, grid.right, grid.bottom + 0.5);
-      context.Stroke(0);
-      context.Restore();
-    }
-    // Cake circles.
-    if (RenderPrefBool("show_mat_cake_circles")) {
-      const double cx = (grid.left + grid.right) / 2.0, cy = (grid.top + grid.bottom) / 2.0;
-      context.SetLineStyle(0);
-      context.SetLineWidth(1);
-      context.SetColor(major);
-      CakeCircle(context, cx, cy, q);
-      context.Stroke(0);
-      const int64_t m = std::min(RenderTrunc(matW + 0.95), RenderTrunc(matH + 0.95));
-      const int64_t h = m / 2;
-      if (m >= 4) {
-        for (int64_t r = 2; r <= h; ++r) {
-          CakeCircle(context, cx, cy, r * q);
-          context.Stroke(0);
-        }
-        context.SetColorAlpha(minor, 0.7);
-        for (double r = 1.5; r <= h - 0.5; r += 1.0) {
-          CakeCircle(context, cx, cy, r * q);
-          context.Stroke(0);
-        }
-      }
-    }
+  // 6. The grid, the circles and the cuttable area. The output preview shows the mat bare.
+  style.m_rcGrid = DV_RECT{B.left, A.top, B.right, A.bottom};
+  m_rcGrid = style.m_rcGrid;
+  if (!m_bOutputPreview) {
+    DrawGrid(style.m_rcGrid, style.m_clrGridMinor, style.m_clrGridMajor, context);
+    DrawCakeCircles(style.m_rcGrid, style.m_clrGridMinor, style.m_clrGridMajor, context);
   }
-  // The cuttable area outline.
   if (document) {
     double l = document->GetCutAreaLeft(), r = document->GetCutAreaRight();
     double t = document->GetCutAreaTop(), b = document->GetCutAreaBottom();
@@ -479,7 +546,7 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     const double x1 = RenderTrunc(l * q + B.left), x2 = RenderTrunc(r * q + B.left);
     const double y1 = RenderTrunc(t * q + A.top), y2 = RenderTrunc(b * q + A.top);
     if (x2 > x1 && y2 > y1 && !(x1 == B.left && y1 == A.top && x2 == B.left + RenderTrunc(matW * q))) {
-      context.SetColor(Rgb(style.gridMajor));
+      context.SetColor(style.m_clrGridMajor);
       context.SetLineWidth(1);
       const double dash[2] = {2, 2};
       context.SetDash(dash, 2);
@@ -489,147 +556,269 @@ void CDV_VrimControlMatUI::DrawMatStyled(CDV_DrawContext& context, int32_t code)
     }
   }
   // 7. Ticks and numbers.
-  const int units = document ? document->m_nMatUnits : 0;
   if (decorations) {
-    const bool metric = units == 1 || units == 2;
-    const double f = metric ? 2.54 : 1.0;
-    const double d = metric ? (z < 2 ? 5 : 10) : 4;
-    const double s = q / f / d;
-    const double tick = 6 * z;
-    context.SetColor(Rgb(style.ticks));
-    context.SetLineWidth(1);
-    for (double x = B.left + s; x < B.left + matW * q; x += s) {
-      Line(context, RenderTrunc(x) + 0.5, B.top + 1, RenderTrunc(x) + 0.5, B.top + 1 + tick);
-      Line(context, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2 + tick);
+    DrawMatTicks(A, B, style.m_clrTicks, context, q);
+    DrawMatNumbers(A, B, style.m_clrNumbers, context, q);
+  }
+  // 8.
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawMatBrandText(const CDV_String& text, const DV_RECT& R, uint32_t color,
+                                            CDV_DrawContext& context)
+{
+  const char* label = TextOf(text);
+  if (!*label)
+    return;
+  context.SetColor(color);
+  const double z = m_dZoom;
+  const double size = 18 * z;
+  const double top = R.top + RenderTrunc(16 * z), bottom = R.bottom - 4;
+  MatText::Draw(context, label, size, R.left + 4, R.left + 404, top, 0);
+  MatText::Draw(context, label, size, R.right - 404, R.right - 4, top, 2);
+  MatText::Draw(context, label, size, R.left + 4, R.left + 404, bottom, 0);
+  MatText::Draw(context, label, size, R.right - 404, R.right - 4, bottom, 2);
+}
+
+void CDV_VrimControlMatUI::DrawGrid(const DV_RECT& grid, uint32_t minor, uint32_t major, CDV_DrawContext& context)
+{
+  const double distance = ApplicationSettings().GetDouble("user_grid_hdistance");
+  if (!RenderPrefBool("show_grid") || !(distance > 0))
+    return;
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  const double matW = m_dOrientedMatW, matH = m_dOrientedMatH;
+  const double c = q * distance;
+  const int64_t n = ApplicationSettings().GetInt("user_grid_hsubdivisions");
+  context.SetLineWidth(1);
+  if (n > 0) {
+    const double t = c / n;
+    context.Save();
+    context.SetColor(minor);
+    for (int64_t k = 0;; ++k) {
+      const double x = grid.left + k * t;
+      if (!(x < grid.left + matW * q))
+        break;
+      if (k % n != 0)
+        Line(context, RenderTrunc(x) + 0.5, grid.top, RenderTrunc(x) + 0.5, grid.bottom);
     }
-    for (double y = A.top + s; y < A.top + matH * q; y += s) {
-      Line(context, A.left + 1, RenderTrunc(y) + 0.5, A.left + 1 + tick, RenderTrunc(y) + 0.5);
-      Line(context, A.right - m_nInner + 2, RenderTrunc(y) + 0.5, A.right - m_nInner + 2 + tick, RenderTrunc(y) + 0.5);
+    for (int64_t k = 0;; ++k) {
+      const double y = grid.top + k * t;
+      if (!(y < grid.top + matH * q))
+        break;
+      if (k % n != 0)
+        Line(context, grid.left, RenderTrunc(y) + 0.5, grid.right, RenderTrunc(y) + 0.5);
     }
     context.Stroke(0);
-    // Numbers.
-    const double u = metric ? q / 2.54 : q;
-    const int step = units == 1 ? 10 : 1;
-    const double size = 10 * z;
-    context.SetColor(Rgb(style.numbers));
-    char text[32];
-    int value = step;
-    for (double x = B.left + u / 2; x < B.left + matW * q - u / 2; x += u, value += step) {
-      std::snprintf(text, sizeof text, "%d", value);
-      CentredText(context, text, size, x, x + u, RenderTrunc(B.top - 2 * z));
-      CentredText(context, text, size, x, x + u, RenderTrunc(B.bottom - 26 * z) + m_nMargin - 3);
-    }
-    value = step;
-    for (double y = A.top + u - 5 * z; y < A.top + matH * q; y += u, value += step) {
-      std::snprintf(text, sizeof text, "%d", value);
-      const double lx = RenderTrunc(A.left - z);
-      CentredText(context, text, size, lx - 20 * z, lx, y + 10 * z);
-      CentredText(context, text, size, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
-    }
-    // Marks: feed arrows and corners, with line width 1.
-    context.Save();
-    context.SetLineWidth(1);
-    SDV_MatMarkFrame frame;
-    frame.C = C, frame.G = grid, frame.cut = cut, frame.z = z, frame.horizontal = m_bHorizontal;
-    const double k = 16 * z;
-    context.SetColor(Rgb(style.arrow));
-    switch (style.marks) {
-      case kMarksSmallArrows:
-        SmallArrows(context, frame);
-        break;
-      case kMarksNarrowArrow:
-        FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), 36, k);
-        break;
-      case kMarksBlockArrow:
-        BlockArrow(context, frame);
-        break;
-      case kMarksTwoInchArrows:
-        TwoInchArrows(context, frame);
-        break;
-      case kMarksLabelled:
-        if (code != 35)
-          FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
-        break;
-      default:
-        FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
-        break;
-    }
-    context.SetColor(Rgb(style.markColor));
-    switch (style.marks) {
-      case kMarksInchArrowOrigin: {
-        // Half an inch at zoom 1, in the arrow colour, at the cutting area's feed corner.
-        const double leg = 48 * z * z;
-        context.SetColor(Rgb(style.arrow));
-        if (!m_bHorizontal)
-          CornerTriangle(context, cut.left, cut.bottom, leg, -leg);
-        else
-          CornerTriangle(context, cut.right, cut.bottom, -leg, -leg);
-        break;
-      }
-      case kMarksInchArrowRightCorner: {
-        const double leg = 15 * z;
-        if (!m_bHorizontal)
-          CornerTriangle(context, grid.right, grid.bottom, -leg, -leg);
-        else
-          CornerTriangle(context, grid.right, grid.top, -leg, leg);
-        break;
-      }
-      case kMarksInchArrowLeftCorner: {
-        const double leg = 15 * z;
-        if (!m_bHorizontal)
-          CornerTriangle(context, grid.left, grid.top, leg, leg);
-        else
-          CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
-        break;
-      }
-      case kMarksLabelled: {
-        const double leg = 15 * z;
-        const int kind = code == 36 ? 0 : (m_Cutter.hasCutter ? m_Cutter.originKind : 3);
-        double cx, cy;
-        if (kind == 0)
-          cx = grid.left, cy = m_bHorizontal ? grid.bottom : grid.top;
-        else if (kind == 1)
-          cx = m_bHorizontal ? grid.left : grid.right, cy = grid.top;
-        else if (kind == 2)
-          cx = m_bHorizontal ? grid.right : grid.left, cy = grid.bottom;
-        else
-          cx = grid.right, cy = m_bHorizontal ? grid.top : grid.bottom;
-        CornerTriangle(context, cx, cy, cx == grid.left ? leg : -leg, cy == grid.top ? leg : -leg);
-        break;
-      }
-      case kMarksSmallArrows: {
-        const double leg = 12 * z;
-        if (!m_bHorizontal)
-          CornerTriangle(context, grid.right, grid.top, -leg, leg);
-        else
-          CornerTriangle(context, grid.left, grid.top, leg, leg);
-        break;
-      }
-      case kMarksBlockArrow:
-        CornerArrowheads(context, frame);
-        break;
-      case kMarksTwoInchArrows: {
-        const double leg = 25 * z;
-        context.SetColor(Rgb(style.arrow));
-        if (!m_bHorizontal)
-          CornerTriangle(context, grid.left, grid.top, leg, leg);
-        else
-          CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
-        break;
-      }
-      default:
-        break;
-    }
     context.Restore();
   }
-  // Material not covered shaded.
-  if (!bare)
-    DrawMaterialArea(grid, context);
+  context.Save();
+  context.SetColor(major);
+  const int64_t nx = RenderTrunc((grid.right - grid.left) / c), ny = RenderTrunc((grid.bottom - grid.top) / c);
+  for (int64_t i = 1; i <= nx; ++i)
+    Line(context, RenderTrunc(grid.left + i * c) + 0.5, grid.top, RenderTrunc(grid.left + i * c) + 0.5, grid.bottom);
+  Line(context, grid.left + 0.5, grid.top, grid.left + 0.5, grid.bottom);
+  Line(context, grid.right + 0.5, grid.top, grid.right + 0.5, grid.bottom);
+  for (int64_t i = 1; i <= ny; ++i)
+    Line(context, grid.left, RenderTrunc(grid.top + i * c) + 0.5, grid.right, RenderTrunc(grid.top + i * c) + 0.5);
+  Line(context, grid.left, grid.top + 0.5, grid.right, grid.top + 0.5);
+  Line(context, grid.left, grid.bottom + 0.5, grid.right, grid.bottom + 0.5);
+  context.Stroke(0);
   context.Restore();
+}
 
+void CDV_VrimControlMatUI::DrawCakeCircles(const DV_RECT& grid, uint32_t minor, uint32_t major, CDV_DrawContext& context)
+{
+  if (!RenderPrefBool("show_mat_cake_circles"))
+    return;
+  const double q = kDV_MatPixelsPerInch * m_dZoom;
+  const double cx = (grid.left + grid.right) / 2.0, cy = (grid.top + grid.bottom) / 2.0;
+  context.SetLineStyle(0);
+  context.SetLineWidth(1);
+  context.SetColor(major);
+  CakeCircle(context, cx, cy, q);
+  context.Stroke(0);
+  const int64_t m = std::min(RenderTrunc(m_dOrientedMatW + 0.95), RenderTrunc(m_dOrientedMatH + 0.95));
+  const int64_t h = m / 2;
+  if (m < 4)
+    return;
+  for (int64_t r = 2; r <= h; ++r) {
+    CakeCircle(context, cx, cy, r * q);
+    context.Stroke(0);
+  }
+  context.SetColorAlpha(minor, 0.7);
+  for (double r = 1.5; r <= h - 0.5; r += 1.0) {
+    CakeCircle(context, cx, cy, r * q);
+    context.Stroke(0);
+  }
+}
+
+void CDV_VrimControlMatUI::DrawMatTicks(const DV_RECT& A, const DV_RECT& B, uint32_t color, CDV_DrawContext& context,
+                                        double q)
+{
+  const int units = GetDocument() ? GetDocument()->m_nMatUnits : 0;
+  const bool metric = units == 1 || units == 2;
+  const double z = m_dZoom;
+  const double f = metric ? 2.54 : 1.0;
+  const double d = metric ? (z < 2 ? 5 : 10) : 4;
+  const double s = q / f / d;
+  const double tick = 6 * z;
+  context.SetColor(color);
+  context.SetLineWidth(1);
+  for (double x = B.left + s; x < B.left + m_dOrientedMatW * q; x += s) {
+    Line(context, RenderTrunc(x) + 0.5, B.top + 1, RenderTrunc(x) + 0.5, B.top + 1 + tick);
+    Line(context, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2, RenderTrunc(x) + 0.5, B.bottom - m_nInner + 2 + tick);
+  }
+  for (double y = A.top + s; y < A.top + m_dOrientedMatH * q; y += s) {
+    Line(context, A.left + 1, RenderTrunc(y) + 0.5, A.left + 1 + tick, RenderTrunc(y) + 0.5);
+    Line(context, A.right - m_nInner + 2, RenderTrunc(y) + 0.5, A.right - m_nInner + 2 + tick, RenderTrunc(y) + 0.5);
+  }
+  context.Stroke(0);
+}
+
+void CDV_VrimControlMatUI::DrawMatNumbers(const DV_RECT& A, const DV_RECT& B, uint32_t color, CDV_DrawContext& context,
+                                          double q)
+{
+  const int units = GetDocument() ? GetDocument()->m_nMatUnits : 0;
+  const bool metric = units == 1 || units == 2;
+  const double z = m_dZoom;
+  const double u = metric ? q / 2.54 : q;
+  const int step = units == 1 ? 10 : 1;
+  const double size = 10 * z;
+  context.SetColor(color);
+  char text[32];
+  int value = step;
+  for (double x = B.left + u / 2; x < B.left + m_dOrientedMatW * q - u / 2; x += u, value += step) {
+    std::snprintf(text, sizeof text, "%d", value);
+    CentredText(context, text, size, x, x + u, RenderTrunc(B.top - 2 * z));
+    CentredText(context, text, size, x, x + u, RenderTrunc(B.bottom - 26 * z) + m_nMargin - 3);
+  }
+  value = step;
+  for (double y = A.top + u - 5 * z; y < A.top + m_dOrientedMatH * q; y += u, value += step) {
+    std::snprintf(text, sizeof text, "%d", value);
+    const double lx = RenderTrunc(A.left - z);
+    CentredText(context, text, size, lx - 20 * z, lx, y + 10 * z);
+    CentredText(context, text, size, A.right + 1, A.right + 1 + 20 * z, y + 10 * z);
+  }
+}
+
+void CDV_VrimControlMatUI::FinishBrandMat(CDV_DrawContext& context, const CDV_VrimMatStyle& style, int marks,
+                                          uint32_t markColor, int32_t code)
+{
+  EnterContentPixels(context);
+  if (style.m_nDecorations)
+    DrawMatMarks(context, style, marks, markColor, code);
+  // Material not covered shaded.
+  if (!m_bOutputPreview)
+    DrawMaterialArea(style.m_rcGrid, context);
+  context.Restore();
   // The page's attached objects, then the rulers, which follow every mat.
   DrawPageAttachments(context);
   DrawRulers();
+}
+
+void CDV_VrimControlMatUI::DrawMatMarks(CDV_DrawContext& context, const CDV_VrimMatStyle& style, int marks,
+                                        uint32_t markColor, int32_t code)
+{
+  const double z = m_dZoom;
+  const double q = kDV_MatPixelsPerInch * z;
+  const DV_RECT& C = style.m_rcOuter;
+  const DV_RECT& grid = style.m_rcGrid;
+  const int64_t band = m_nMargin + m_nInner;
+  const DV_RECT cut{C.left + band, C.top + band, C.right - band, C.bottom - band};
+  context.Save();
+  context.SetLineWidth(1);
+  SDV_MatMarkFrame frame;
+  frame.C = C, frame.G = grid, frame.cut = cut, frame.z = z, frame.horizontal = m_bHorizontal;
+  const double k = 16 * z;
+  context.SetColor(style.m_clrArrow);
+  switch (marks) {
+    case kMarksSmallArrows:
+      SmallArrows(context, frame);
+      break;
+    case kMarksNarrowArrow:
+      FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), 36, k);
+      break;
+    case kMarksBlockArrow:
+      BlockArrow(context, frame);
+      break;
+    case kMarksTwoInchArrows:
+      TwoInchArrows(context, frame);
+      break;
+    case kMarksLabelled:
+      if (code != 35)
+        FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
+      break;
+    default:
+      FeedArrow(context, frame, MatCentre(frame), InchArrowBase(frame), q, k);
+      break;
+  }
+  context.SetColor(markColor);
+  switch (marks) {
+    case kMarksInchArrowOrigin: {
+      // Half an inch at zoom 1, in the arrow colour, at the cutting area's feed corner.
+      const double leg = 48 * z * z;
+      context.SetColor(style.m_clrArrow);
+      if (!m_bHorizontal)
+        CornerTriangle(context, cut.left, cut.bottom, leg, -leg);
+      else
+        CornerTriangle(context, cut.right, cut.bottom, -leg, -leg);
+      break;
+    }
+    case kMarksInchArrowRightCorner: {
+      const double leg = 15 * z;
+      if (!m_bHorizontal)
+        CornerTriangle(context, grid.right, grid.bottom, -leg, -leg);
+      else
+        CornerTriangle(context, grid.right, grid.top, -leg, leg);
+      break;
+    }
+    case kMarksInchArrowLeftCorner: {
+      const double leg = 15 * z;
+      if (!m_bHorizontal)
+        CornerTriangle(context, grid.left, grid.top, leg, leg);
+      else
+        CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
+      break;
+    }
+    case kMarksLabelled: {
+      const double leg = 15 * z;
+      const int kind = code == 36 ? 0 : (m_Cutter.hasCutter ? m_Cutter.originKind : 3);
+      double cx, cy;
+      if (kind == 0)
+        cx = grid.left, cy = m_bHorizontal ? grid.bottom : grid.top;
+      else if (kind == 1)
+        cx = m_bHorizontal ? grid.left : grid.right, cy = grid.top;
+      else if (kind == 2)
+        cx = m_bHorizontal ? grid.right : grid.left, cy = grid.bottom;
+      else
+        cx = grid.right, cy = m_bHorizontal ? grid.top : grid.bottom;
+      CornerTriangle(context, cx, cy, cx == grid.left ? leg : -leg, cy == grid.top ? leg : -leg);
+      break;
+    }
+    case kMarksSmallArrows: {
+      const double leg = 12 * z;
+      if (!m_bHorizontal)
+        CornerTriangle(context, grid.right, grid.top, -leg, leg);
+      else
+        CornerTriangle(context, grid.left, grid.top, leg, leg);
+      break;
+    }
+    case kMarksBlockArrow:
+      CornerArrowheads(context, frame);
+      break;
+    case kMarksTwoInchArrows: {
+      const double leg = 25 * z;
+      context.SetColor(style.m_clrArrow);
+      if (!m_bHorizontal)
+        CornerTriangle(context, grid.left, grid.top, leg, leg);
+      else
+        CornerTriangle(context, grid.left, grid.bottom, leg, -leg);
+      break;
+    }
+    default:
+      break;
+  }
+  context.Restore();
 }
 
 void CDV_VrimControlMatUI::DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context)

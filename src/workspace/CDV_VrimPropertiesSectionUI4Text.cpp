@@ -158,8 +158,7 @@ bool CDV_VrimPropertiesSectionUI4Text::InitSectionControls()
   }
   m_editSkew.Show(false);
   m_buttonJustifySettings.Show(false);
-  // There is no font folder window and no font reload in this program yet.
-  m_buttonReload.Enable(false);
+  // There is no font folder window in this program yet.
   m_buttonLoadFont.Enable(false);
   InstallFocusCycle({&m_editSize, &m_editWidth, &m_editTracking, &m_editLeading, &m_editVOffset, &m_editRotate});
   FillFontList(0);
@@ -679,6 +678,12 @@ int64_t CDV_VrimPropertiesSectionUI4Text::OnCommand(int64_t id, int64_t* result)
     return ApplyBold(), 1;
   if (id == DV_FourCC("bTit"))
     return ApplyItalic(), 1;
+  if (id == DV_FourCC("bTrf"))
+  {
+    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+      workspace->ReloadFonts();
+    return 1;
+  }
   for (int i = 0; i < 4; ++i)
     if (id == kTextJustifyIds[i])
       return ApplyJustification(i), 1;

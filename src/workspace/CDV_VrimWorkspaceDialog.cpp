@@ -232,6 +232,9 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     return ApplyTextSizePreset(code, TextSizeOfPreset(code));
   if (code == DV_FourCC("mTso"))
     return CanSetFontSize() && (OnFontSize(), true);
+  // File > Install Font.
+  if (code == DV_FourCC("mTlf"))
+    return OpenFontDialog();
   // Path > Convert Nodes: the selected nodes to corner, cusp, smooth or symmetric nodes.
   if (code == DV_FourCC("mN2C") || code == DV_FourCC("mN2P") || code == DV_FourCC("mN2S") || code == DV_FourCC("mN2E"))
   {

@@ -278,6 +278,10 @@ public:
   // in the document's unit); empty for no selection or no document. Meant to run on every
   // selection change (CDV_VrimWorkspaceStatus.cpp).
   void ShowSelectionStatus(CDV_VrimSelection* selection);
+  // The status bar's first field shows the text; the second field the formatted text, however
+  // long it comes out.
+  void ShowStatusText(const char* text);
+  void ShowStatusTextFormatted(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // The default frames on a screen of that visible rectangle (left, top, right, bottom): the
   // main window at most 1,400 and at least 680 wide, at most 1,400 and at least 480 high,
   // centred; the library window half as wide and 300 high from the main window's middle.

@@ -27,6 +27,7 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
+#include "text/CDV_VrimFont.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -51,6 +52,10 @@ constexpr uint64_t kRecoverStyle = 0x2208;
 
 // The title of the image panel.
 constexpr int kImagePanelTitleId = 2172;
+// Installing a font: the file could not be read; the font is installed (title and text).
+constexpr int kFontUnreadableId = 3028;
+constexpr int kFontInstalledTitleId = 3026;
+constexpr int kFontInstalledTextId = 3145;
 
 // The longest file name Save As proposes as it is.
 constexpr size_t kLongestProposedName = 61;
@@ -419,7 +424,7 @@ void CDV_VrimWorkspaceUI::OnOpenPanelResult(CDV_FileDialog* dialog)
     OpenProjectPath(path, 0);
 }
 
-void CDV_VrimWorkspaceUI::OnImportImage()
+void CDV_VrimWorkspaceUI::OpenImageDialog()
 {
   auto* params = new CDV_FileDialogParams;
   params->m_nFlags = kDV_FileDialogFileTypes | kDV_FileDialogTitle;
@@ -442,6 +447,53 @@ void CDV_VrimWorkspaceUI::OnImagePanelResult(CDV_FileDialog* dialog)
   CDV_Path path;
   if (TakeChosenPath(dialog, path))
     ImportImageFile(path);
+}
+
+bool CDV_VrimWorkspaceUI::OpenFontDialog()
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags = kDV_FileDialogFileTypes;
+  static const char* const kFontPatterns[] = {"*.ttf", "*.otf", "*.opf"};
+  CDV_FileTypeSpec fonts("Font Files (*.ttf, *.otf, *.opf)");
+  for (const char* pattern : kFontPatterns)
+    fonts.AddPattern(pattern);
+  params->m_FileTypes.AddTypeSpec(fonts, kDV_FileTypeAppend);
+  for (const char* pattern : {"*.ttf", "*.otf"})
+    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
+  params->m_FileTypes.AddAllFiles(kDV_FileTypeAppend);
+  auto* dialog = new CDV_FileOpenDialog();
+  if (!dialog->Show(params, nullptr, CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceUI::OnFontPanelResult)))
+    dialog->Destroy();
+  return true;
+}
+
+void CDV_VrimWorkspaceUI::OnFontPanelResult(CDV_FileDialog* dialog)
+{
+  CDV_Path path;
+  if (TakeChosenPath(dialog, path))
+    InstallFont(path);
+}
+
+bool CDV_VrimWorkspaceUI::InstallFont(const CDV_Path& path)
+{
+  CDV_VrimFont font;
+  if (!font.LoadFromFile(path))
+  {
+    ShowMessageBoxId(GetOwner(), 10000, kFontUnreadableId);
+    return false;
+  }
+  const bool singleLine = strcasecmp(path.GetExtension().c_str(), "opf") == 0;
+  const bool known = std::any_of(m_vInstalledFonts.begin(), m_vInstalledFonts.end(), [&](const CDV_Path& installed) {
+    return installed.GetPathString() == path.GetPathString();
+  });
+  if (known && !singleLine)
+    return true;
+  if (!known)
+    m_vInstalledFonts.push_back(path);
+  ReloadFonts();
+  const char* name = font.GetName().GetBuffer();
+  ShowMessageBoxId(singleLine ? GetOwner() : nullptr, kFontInstalledTitleId, kFontInstalledTextId, name ? name : "");
+  return true;
 }
 
 void CDV_VrimWorkspaceUI::Revert()

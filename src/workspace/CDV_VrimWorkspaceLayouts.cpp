@@ -170,7 +170,7 @@ void CDV_VrimWorkspaceDialog::ApplyLayout(int64_t layout, bool reset)
 
 bool CDV_VrimWorkspaceDialog::ApplyWorkspaceRecord(int64_t index)
 {
-  CDV_VrimWorkspaceRecord* record = ApplicationSettings().GetWorkspace(index);
+  CDV_VrimWorkspaceRecord* record = ApplicationSettings().GetWorkspaceLayout(index);
   if (!record)
     return false;
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
@@ -235,7 +235,7 @@ void CDV_VrimWorkspaceDialog::RebuildWorkspaceMenu()
   int64_t at = std::max(window->IndexOfCommand(DV_FourCC("mWka")), window->IndexOfCommand(DV_FourCC("mWkb"))) + 1;
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   for (int64_t i = 0; i < settings.GetWorkspaceCount(); ++i)
-    window->InsertItem(at++, kDV_WorkspaceRecordFirst + i, settings.GetWorkspace(i)->m_sName.c_str());
+    window->InsertItem(at++, kDV_WorkspaceRecordFirst + i, settings.GetWorkspaceLayout(i)->m_sName.c_str());
 }
 
 int64_t CDV_VrimWorkspaceDialog::SaveWorkspace()
@@ -250,7 +250,7 @@ int64_t CDV_VrimWorkspaceDialog::SaveWorkspace()
   BuildWorkspaceRecord(*record);
   record->m_bChanged = true;
   // A record of a saved name replaces that one's values; a new name joins the list.
-  if (ApplicationSettings().AddWorkspace(record.get()))
+  if (ApplicationSettings().AddWorkspaceLayout(record.get()))
     record.release();
   RebuildWorkspaceMenu();
   return code;

@@ -75,7 +75,14 @@ void CDV_VrimWorkspaceMatOwner::DropLibraryItems(uint64_t token, int64_t x, int6
 
 void CDV_VrimWorkspaceMatOwner::SetStatusText(const std::string& text)
 {
-  m_strStatus = text;
+  if (m_pWorkspace)
+    m_pWorkspace->ShowStatusText(text.c_str());
+}
+
+void CDV_VrimWorkspaceMatOwner::SetStatusFormat(const std::string& text)
+{
+  if (m_pWorkspace)
+    m_pWorkspace->ShowStatusTextFormatted("%s", text.c_str());
 }
 
 void CDV_VrimWorkspaceMatOwner::RefreshPosSizeSection()
@@ -235,12 +242,8 @@ void CDV_VrimWorkspaceMatOwner::CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* 
     return;
   if (matSizes)
     m_pWorkspace->UpdateMatSizeChecks(matSizes);
-  CDV_VrimDocument* document = m_pWorkspace->GetDocument();
-  if (!units || !document)
-    return;
-  units->CheckItem(DV_FourCC("mRu1"), false, document->m_nMatUnits == kVrimUnitsInches);
-  units->CheckItem(DV_FourCC("mRu2"), false, document->m_nMatUnits == kVrimUnitsCentimetres);
-  units->CheckItem(DV_FourCC("mRu3"), false, document->m_nMatUnits == kVrimUnitsMillimetres);
+  if (units)
+    m_pWorkspace->UpdateUnitsChecks(units);
 }
 
 void CDV_VrimWorkspaceMatOwner::EnableMatPathItems(CDV_Menu* pathOperations)

@@ -27,6 +27,7 @@ public:
   // The items of a design-library drag are placed at the drop point.
   void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;
   void SetStatusText(const std::string& text) override;
+  void SetStatusFormat(const std::string& text) override;
   void RefreshPosSizeSection() override;
   // The footer's zoom field and the ruler section's read-out.
   void RefreshZoomDisplay() override;
@@ -68,7 +69,6 @@ public:
   // How the native scroll view is moved and reloaded.
   std::function<void(int64_t, int64_t)> m_fnScrollTo;
   std::function<void()> m_fnReloadScroll;
-  std::string m_strStatus;
 
 private:
   CDV_VrimWorkspaceDialog* m_pWorkspace;  // not owned

@@ -632,6 +632,18 @@ void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
                  document->m_nMaterialWidth, document->m_nMaterialHeight);
 }
 
+void CDV_VrimWorkspaceUI::UpdateUnitsChecks(CDV_Menu* menu)
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (menu == nullptr && GetMatView() != nullptr)
+    menu = &GetMatView()->GetUnitsMenu();
+  if (document == nullptr || menu == nullptr)
+    return;
+  menu->CheckItem(DV_FourCC("mRu1"), false, document->m_nMatUnits == kVrimUnitsInches);
+  menu->CheckItem(DV_FourCC("mRu2"), false, document->m_nMatUnits == kVrimUnitsCentimetres);
+  menu->CheckItem(DV_FourCC("mRu3"), false, document->m_nMatUnits == kVrimUnitsMillimetres);
+}
+
 bool CDV_VrimWorkspaceUI::HasCopiedObjects()
 {
   return !GetCopyBuffer().IsEmpty();
@@ -821,6 +833,20 @@ void CDV_VrimWorkspaceUI::UpdateCutterState()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   CDV_VrimDocument* document = GetDocument();
   CDV_Menu* menu = GetMenuById(kCutterMenu);
+  // The mat takes the cutter's brand picture and origin corner (brand 0 without a cutter).
+  if (GetMatView() != nullptr)
+  {
+    SDV_MatCutterInfo info;
+    if (cutter != nullptr)
+    {
+      info.brand = cutter->GetMatLogoKind();
+      info.originKind = cutter->GetOriginCorner();
+      info.family = cutter->GetCompanyId();
+      info.subModel = static_cast<int32_t>(cutter->GetDeviceModelIndex());
+      info.hasCutter = true;
+    }
+    GetMatView()->SetCutterInfo(info);
+  }
   if (cutter != nullptr)
   {
     if (!cutter->IsPrefsLoaded())

@@ -216,7 +216,7 @@ CDV_VrimWorkspaceRecord* CDV_VrimManageWorkspaceDialog::GetSelectedRecord()
   const std::vector<int64_t>& rows = m_listWorkspaces.GetSelectedRows();
   if (rows.empty())
     return nullptr;
-  return ApplicationSettings().GetWorkspace(rows.front());
+  return ApplicationSettings().GetWorkspaceLayout(rows.front());
 }
 
 void CDV_VrimManageWorkspaceDialog::OnSelectionChanged()
@@ -257,7 +257,7 @@ void CDV_VrimManageWorkspaceDialog::OnDeleteAnswer(int64_t answer)
   m_pPendingDelete = nullptr;
   if (answer != kDV_EndOK || record == nullptr)
     return;
-  ApplicationSettings().RemoveWorkspace(record);
+  ApplicationSettings().RemoveWorkspaceLayout(record);
   FillList();
   m_buttonRename.Enable(false);
   m_buttonDelete.Enable(false);

@@ -1,6 +1,8 @@
 // The status bar's texts of the main window: what the selection is and how large, in the
 // document's unit. Formats are literals; names only ever go in as arguments.
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
@@ -50,5 +52,36 @@ void CDV_VrimWorkspaceDialog::ShowSelectionStatus(CDV_VrimSelection* selection)
   CDV_VrimDocument* document = GetDocument();
   const std::string text =
       document != nullptr ? FormatSelectionStatus(selection, document->m_nMatUnits) : std::string();
+  bar->SetText(kVrimSelectionStatusField, text.c_str());
+}
+
+void CDV_VrimWorkspaceDialog::ShowStatusText(const char* text)
+{
+  if (CDV_VrimStatusBarUI* bar = GetStatusBar())
+    bar->SetText(0, text != nullptr ? text : "");
+}
+
+void CDV_VrimWorkspaceDialog::ShowStatusTextFormatted(const char* format, ...)
+{
+  CDV_VrimStatusBarUI* bar = GetStatusBar();
+  if (bar == nullptr || format == nullptr)
+    return;
+  // Twice the format's length and 256 bytes, doubled until the text fits.
+  std::string text(2 * std::strlen(format) + 256, '\0');
+  for (;;)
+  {
+    va_list arguments;
+    va_start(arguments, format);
+    const int needed = std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    if (needed < 0)
+      return;
+    if (static_cast<size_t>(needed) < text.size())
+    {
+      text.resize(static_cast<size_t>(needed));
+      break;
+    }
+    text.resize(text.size() * 2);
+  }
   bar->SetText(kVrimSelectionStatusField, text.c_str());
 }

@@ -327,11 +327,9 @@ void CDV_VrimWorkspaceUI::DeselectAsUndoStep()
     return;
   CDV_VrimSelection* selection = page->GetSelection();
   const CDV_String name(kUndoDeselect);
+  std::vector<CDV_VrimObject*> deselected;
   RunObjectCommand(*this, name.GetBuffer(), kDV_CommandPageMode, kDV_CommandStructure, selection,
-                   [&](CDV_UndoAction*) {
-                     if (selection)
-                       selection->DeselectAll();
-                   });
+                   [&](CDV_UndoAction*) { page->CopyAndClearSelection(deselected); });
 }
 
 // ---------------------------------------------------------------------------------------------

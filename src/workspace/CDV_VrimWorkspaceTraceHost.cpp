@@ -32,7 +32,7 @@ CDV_TraceOptions& CDV_VrimWorkspaceUI::GetTraceOptions()
   return *m_pTraceOptions;
 }
 
-void CDV_VrimWorkspaceUI::OnTraceBitmap()
+void CDV_VrimWorkspaceUI::OpenTraceWindow()
 {
   CDV_VrimWorkspaceTraceHost host(*this);
   CDV_VrimAutotraceTracers tracers;

@@ -5,12 +5,38 @@
 
 void CDV_VrimWorkspaceUI::OnMoveDialog()
 {
-  ShowObjectTransformDialog(false, this, GetAppInstance(), GetOwner());
+  if (GetCurrentPage() == nullptr)
+    return;
+  FinishTools();
+  RunMoveDialog(NewObjectMoveDialog());
 }
 
 void CDV_VrimWorkspaceUI::OnRotateDialog()
 {
-  ShowObjectTransformDialog(true, this, GetAppInstance(), GetOwner());
+  if (GetCurrentPage() == nullptr)
+    return;
+  FinishTools();
+  RunRotateDialog(NewObjectRotateDialog());
+}
+
+CDV_VrimObjectMoveDialog* CDV_VrimWorkspaceUI::NewObjectMoveDialog()
+{
+  return ::NewObjectMoveDialog(this);
+}
+
+CDV_VrimObjectRotateDialog* CDV_VrimWorkspaceUI::NewObjectRotateDialog()
+{
+  return ::NewObjectRotateDialog(this);
+}
+
+int64_t CDV_VrimWorkspaceUI::RunMoveDialog(CDV_VrimObjectMoveDialog* dialog)
+{
+  return ::RunMoveDialog(dialog, this, GetAppInstance(), GetOwner());
+}
+
+int64_t CDV_VrimWorkspaceUI::RunRotateDialog(CDV_VrimObjectRotateDialog* dialog)
+{
+  return ::RunRotateDialog(dialog, this, GetAppInstance(), GetOwner());
 }
 
 CDV_VrimObjectScaleDialog* CDV_VrimWorkspaceUI::NewObjectScaleDialog()

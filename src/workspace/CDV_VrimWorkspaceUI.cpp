@@ -18,6 +18,8 @@
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_ColorPickerDialog.h"
@@ -28,6 +30,7 @@
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -69,10 +72,10 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("salS"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSelectAllStroked(); }},
     {DV_FourCC("mDsl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnDeselectAll(); }},
     {DV_FourCC("mImp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImport(); }},
-    {DV_FourCC("mImg"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImportImage(); }},
+    {DV_FourCC("mImg"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OpenImageDialog(); }},
     {DV_FourCC("mExp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnExport(0); }},
     {DV_FourCC("mFCM"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnBatchFcm(); }},
-    {DV_FourCC("mTbm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnTraceBitmap(); }},
+    {DV_FourCC("mTbm"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OpenTraceWindow(); }},
     {DV_FourCC("mIbw"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIgr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIhf"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
@@ -763,7 +766,35 @@ bool CDV_VrimWorkspaceUI::LoadResources()
   // The colour picker's custom colours, kept in the preferences folder.
   if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
     CDV_ColorPickerDialog::LoadCustomColors(folders->GetFolder(kDV_AppFolderPrefs));
+  // The user's own and downloaded fonts join the font list.
+  RebuildFontLists();
   return true;
+}
+
+void CDV_VrimWorkspaceUI::RebuildFontLists()
+{
+  const auto& listsOf = GetTextServices().getFontLists;
+  CDV_VrimFontList* fonts = listsOf ? listsOf() : nullptr;
+  if (fonts == nullptr)
+    return;
+  if (CDV_VrimAppFolders* folders = FindFolderPathsRecord(this))
+    for (int kind : {kDV_AppFolderFontDownloads, kDV_AppFolderMyFonts})
+    {
+      const CDV_Path& folder = folders->GetFolder(kind);
+      if (folder.FolderExists())
+        fonts->LoadFolder(folder, nullptr, true);
+    }
+  if (!m_vInstalledFonts.empty())
+    fonts->LoadFiles(m_vInstalledFonts, true);
+  fonts->SortAndRemoveDuplicates();
+}
+
+void CDV_VrimWorkspaceUI::ReloadFonts()
+{
+  RebuildFontLists();
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4Text* text = properties->GetTextSection(); text != nullptr && text->IsViewLoaded())
+      text->FillFontList(0);
 }
 
 bool CDV_VrimWorkspaceUI::LoadMenuTitles()
@@ -799,7 +830,7 @@ bool CDV_VrimWorkspaceUI::FinishStart()
     ApplyAdvancedLayout();
   else if (layout == 0)
     ApplyBasicLayout();
-  else if (!ApplicationSettings().GetWorkspace(layout - 100) || !ApplyWorkspaceRecord(layout - 100))
+  else if (!ApplicationSettings().GetWorkspaceLayout(layout - 100) || !ApplyWorkspaceRecord(layout - 100))
     ApplyAdvancedLayout();
   if (CDV_VrimDocument* document = GetDocument(); document && ApplicationSettings().GetBool("remember_last_mat_size"))
   {

@@ -32,6 +32,8 @@ class CDV_UndoManager;
 class CDV_VrimControlMatUI;
 class CDV_VrimDataList;
 class CDV_VrimObject;
+class CDV_VrimObjectMoveDialog;
+class CDV_VrimObjectRotateDialog;
 class CDV_VrimObjectScaleDialog;
 class CDV_TraceOptions;
 class CDV_VrimObjectCopyBuffer;
@@ -197,11 +199,18 @@ public:
   // Runs the import window and imports the chosen file by its extension.
   virtual void OnImport();
   // The image panel ("mImg"): a chosen picture is imported (CDV_VrimWorkspaceFiles.cpp).
-  virtual void OnImportImage();
+  virtual void OpenImageDialog();
   void OnImagePanelResult(CDV_FileDialog* dialog);
+  // File > Install Font: an open panel for font files; the chosen file goes to InstallFont.
+  virtual bool OpenFontDialog();
+  void OnFontPanelResult(CDV_FileDialog* dialog);
+  // A font file joins the font lists for this run; false (message 10000/3028) when it cannot be
+  // read. Every font of a new file, and every single-line font, is announced by name.
+  virtual bool InstallFont(const CDV_Path& path);
+  const std::vector<CDV_Path>& GetInstalledFontFiles() const { return m_vInstalledFonts; }
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
-  virtual void OnTraceBitmap();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
+  virtual void OpenTraceWindow();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
   virtual void OnInstallCutPlugins() {}
@@ -317,8 +326,13 @@ public:
   virtual void OnMoveDialog();  // CDV_VrimWorkspaceTransformDialogs.cpp
   virtual void OnRotateDialog();
   virtual void OnScaleDialog();
-  // The scale window made for this workspace, and its modal run (it is deleted after it).
+  // The move, rotate and scale windows made for this workspace (null without a page's
+  // workspace), and their modal runs (each window is deleted after it).
+  CDV_VrimObjectMoveDialog* NewObjectMoveDialog();
+  CDV_VrimObjectRotateDialog* NewObjectRotateDialog();
   CDV_VrimObjectScaleDialog* NewObjectScaleDialog();
+  int64_t RunMoveDialog(CDV_VrimObjectMoveDialog* dialog);
+  int64_t RunRotateDialog(CDV_VrimObjectRotateDialog* dialog);
   int64_t RunScaleDialog(CDV_VrimObjectScaleDialog* dialog);
   // The flips of the selection about the centre of its bounds (CDV_VrimWorkspaceShapeCommands.cpp).
   virtual void OnFlipHorizontal();
@@ -713,6 +727,12 @@ public:
   virtual bool Initialise();
   virtual bool SetupFolders();
   virtual bool LoadResources();
+  // The program's font list takes the fonts of the font downloads folder and of "My Fonts" beside
+  // the installed ones, sorted, each name once.
+  virtual void RebuildFontLists();
+  // The font folders read again: the font list takes fonts added to them since, and the Text
+  // section lists it afresh.
+  virtual void ReloadFonts();
   virtual bool LoadMenuTitles();
   virtual bool LoadMenus();
   virtual bool SetupLocalNetworkService(bool start);
@@ -825,6 +845,9 @@ public:
   virtual void UpdateLayerMenu();
   virtual void UpdateMatSizeChecks(CDV_Menu* menu);
   virtual void UpdateMaterialSizeChecks(CDV_Menu* menu);
+  // The units items "mRu1" (inch), "mRu2" (cm) and "mRu3" (mm) checked by the document's units;
+  // a null menu is the mat view's units menu.
+  virtual void UpdateUnitsChecks(CDV_Menu* menu);
   // Binds the sub-menus the commands fill (the mat sizes) once the main menu is bound.
   virtual void BindCommandMenus();
   virtual void InitMenus();
@@ -865,6 +888,7 @@ protected:
   CDV_MenuBar m_MenuBar;
   CDV_Menu m_Menus[kDV_MenuCount];
   CDV_VrimRecentProjectsMenu m_RecentMenu;
+  std::vector<CDV_Path> m_vInstalledFonts;  // font files installed by the user during this run
   CDV_String m_UndoTitle;
   CDV_String m_RedoTitle;
   std::vector<CDV_Path> m_vPendingFonts;

@@ -145,6 +145,7 @@ void CDV_VrimWorkspaceUI::ChooseUnits(int64_t code)
   document->SetMatUnits(units);
   if (CDV_VrimControlMatUI* mat = GetMatView())
     mat->Relayout(LayoutFlags(*document));
+  UpdateUnitsChecks(nullptr);
   UpdateSnapMenu();
   if (CDV_VrimPropertiesUI4* properties = GetProperties())
     properties->OnUnitsChanged();

@@ -200,7 +200,7 @@ TEST_F(LaunchTest, MenuItemsReachTheWorkspace)
   ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
   auto* record = new CDV_VrimWorkspaceRecord;
   record->m_sName = "Mine";
-  ApplicationSettings().AddWorkspace(record);
+  ApplicationSettings().AddWorkspaceLayout(record);
   EXPECT_TRUE(DispatchMainMenuItem(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
 

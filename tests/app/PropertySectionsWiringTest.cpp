@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppLaunchFixture.h"
+#include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -34,53 +34,8 @@ namespace property_sections_wiring_test {
 
 namespace {
 
-class PropertySectionsWiring : public apptest::LaunchFixture
+class PropertySectionsWiring : public apptest::SectionsFixture
 {
-protected:
-  void SetUp() override
-  {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    m_sSavedConfig = config != nullptr ? config : "";
-    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
-    LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
-  }
-  void TearDown() override
-  {
-    LaunchFixture::TearDown();
-    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
-    CDV_PrefsManager::ResetAllForTesting();
-    ApplicationSettings().Reset();
-  }
-  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
-  CDV_VrimPropertiesUI4* Properties() { return Workspace()->GetProperties(); }
-  // Clicks the section's icon in the strip, as the user does, and answers the section.
-  template <class Section>
-  Section* Shown(Section* section)
-  {
-    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(section->GetKind());
-    const int64_t index = entry->GetGroup()->IndexOf(entry);
-    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
-    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
-                      Qt::NoModifier, icon);
-    uitest::Flush();
-    return section;
-  }
-  // Whether the section's view shows in the panel.
-  bool Visible(CDV_VrimPropertiesSectionUI4* section)
-  {
-    CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
-    QWidget* view = controller != nullptr ? controller->PeekRootView() : nullptr;
-    return view != nullptr &&
-           view->isVisibleTo(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr")));
-  }
-
-  vrimtest::TempDir m_config;
-  std::string m_sSavedConfig;
 };
 
 TEST_F(PropertySectionsWiring, SelectedShapeShowsAndThePaletteFillsIt)

@@ -237,7 +237,7 @@ TEST_F(PropertySideBarTest, ASavedArrangementComesBackAfterARestart)
   Workspace()->BuildWorkspaceRecord(*record);
   EXPECT_EQ(record->m_vPropIndices, (std::vector<int64_t>{2, 7}));
   EXPECT_EQ(record->m_vPropHeights.front(), 400);
-  ASSERT_TRUE(ApplicationSettings().AddWorkspace(record));
+  ASSERT_TRUE(ApplicationSettings().AddWorkspaceLayout(record));
   ApplicationSettings().SetInt("current_workspace", 100 + ApplicationSettings().GetWorkspaceCount() - 1);
   ASSERT_TRUE(SaveAppPreferences(ApplicationSettings()));
 

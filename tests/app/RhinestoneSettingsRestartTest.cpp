@@ -1,6 +1,8 @@
 // The rhinestone windows' last confirmed values survive a restart: written to the preferences on
 // OK and at quit, read back by the start-up before any window opens.
 #include <gtest/gtest.h>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -58,6 +60,26 @@ protected:
   CDV_VrimRhinestoneSettings m_savedLast;
   std::unique_ptr<AppDelegate> m_delegate;
 };
+
+// The visible splash windows among the top-level windows.
+int VisibleSplashWindows()
+{
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->objectName() == "CDVNS_VrimSplashScreenWindowController")
+      ++count;
+  return count;
+}
+
+TEST_F(RhinestoneSettingsRestartTest, AStartEndedBeforeItsCompletionLeavesNoSplashWindow)
+{
+  const int before = VisibleSplashWindows();
+  Restart();
+  EXPECT_EQ(VisibleSplashWindows(), before + 1);
+  m_delegate.reset();
+  uitest::Flush();
+  EXPECT_EQ(VisibleSplashWindows(), before);
+}
 
 TEST_F(RhinestoneSettingsRestartTest, NothingStoredStartsFromTheNewRecordValues)
 {

@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "AppLaunchFixture.h"
+#include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
@@ -25,53 +33,9 @@ namespace text_document_sections_wiring_test {
 
 namespace {
 
-class TextDocumentSectionsWiring : public apptest::LaunchFixture
+class TextDocumentSectionsWiring : public apptest::SectionsFixture
 {
 protected:
-  void SetUp() override
-  {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    m_sSavedConfig = config != nullptr ? config : "";
-    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
-    LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
-  }
-  void TearDown() override
-  {
-    LaunchFixture::TearDown();
-    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
-    CDV_PrefsManager::ResetAllForTesting();
-    ApplicationSettings().Reset();
-  }
-  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
-  CDV_VrimPropertiesUI4* Properties() { return Workspace()->GetProperties(); }
-  // Clicks the section's icon in the strip, as the user does, and answers the section.
-  template <class Section>
-  Section* Shown(Section* section)
-  {
-    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(section->GetKind());
-    const int64_t index = entry->GetGroup()->IndexOf(entry);
-    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
-    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
-                      Qt::NoModifier, icon);
-    uitest::Flush();
-    return section;
-  }
-  QWidget* View(CDV_VrimPropertiesSectionUI4* section)
-  {
-    CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
-    return controller != nullptr ? controller->PeekRootView() : nullptr;
-  }
-  bool Visible(CDV_VrimPropertiesSectionUI4* section)
-  {
-    QWidget* view = View(section);
-    return view != nullptr &&
-           view->isVisibleTo(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr")));
-  }
   // The section's view as a picture in the test picture folder; the picture.
   QImage Grab(CDV_VrimPropertiesSectionUI4* section, const char* name)
   {
@@ -80,9 +44,7 @@ protected:
     return picture;
   }
 
-  vrimtest::TempDir m_config;
   vrimtest::TempDir m_pictures;
-  std::string m_sSavedConfig;
 };
 
 std::string Title(CDV_ControlDropList& list)
@@ -140,6 +102,41 @@ TEST_F(TextDocumentSectionsWiring, TheDocumentIconCountsEveryFieldOfTheProjectIn
     Workspace()->GetPropSideBar()->UpdateDocumentIcon();
     EXPECT_EQ(entry->GetShownImageIndex(), 0);
   }
+}
+
+TEST_F(TextDocumentSectionsWiring, TheReloadButtonListsTheFontsPutIntoMyFonts)
+{
+  const std::filesystem::path source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(source))
+    GTEST_SKIP() << "no DejaVu Sans Mono to put into the folder";
+  CDV_VrimPropertiesSectionUI4Text* section = Shown(Properties()->GetTextSection());
+  ASSERT_TRUE(section->IsViewLoaded());
+  auto* reload = View(section)->findChild<QAbstractButton*>("m_buttonReload");
+  auto* fonts = View(section)->findChild<QComboBox*>("m_comboFonts");
+  ASSERT_NE(reload, nullptr);
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_TRUE(reload->isEnabled());
+  // An empty font list of the test's own, so that only what the folders hold shows.
+  CDV_VrimFontList own;
+  CDV_VrimFontList* before = CDV_VrimFont::GetCurrentFontList();
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto saved = services.getFontLists;
+  services.getFontLists = [&] { return &own; };
+  CDV_VrimAppFolders* folders = FindFolderPathsRecord(Workspace());
+  ASSERT_NE(folders, nullptr);
+  const std::string mine = folders->GetFolder(kDV_AppFolderMyFonts).GetPathString();
+  std::filesystem::copy_file(source, mine + "/mono.ttf");
+  QTest::mouseClick(reload, Qt::LeftButton);
+  uitest::Flush();
+  std::vector<std::string> listed;
+  for (int i = 0; i < fonts->count(); ++i)
+    listed.push_back(fonts->itemText(i).toStdString());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "DejaVu Sans Mono Book"), listed.end()) << listed.size();
+  EXPECT_EQ(own.GetCount(kVrimFontListAll), 1);
+  services.getFontLists = saved;
+  CDV_VrimFont::SetCurrentFontList(before);
+  std::filesystem::remove(mine + "/mono.ttf");
+  section->FillFontList(0);
 }
 
 }  // namespace

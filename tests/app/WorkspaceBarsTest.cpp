@@ -4,6 +4,8 @@
 // menu button lists the pages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -387,6 +389,38 @@ TEST_F(WorkspaceBarsTest, TheStatusTextsTakeUserTextOnlyAsArguments)
 
 // The selection's status text in the second field: its name or count and its size in the
 // document's unit; nothing for no selection.
+// The live transforms on the mat write into the status bar: the position and size into the
+// first field, the rotation into the second; a formatted text arrives whole however long.
+TEST_F(WorkspaceBarsTest, LiveTransformsOnTheMatShowInTheStatusBar)
+{
+  Start();
+  AddProject(1);
+  CDV_VrimStatusBarUI* status = Workspace()->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  CDV_VrimObject* wide = vrimtest::NewRectShape(0, 0, 192, 96);  // 2 x 1 inches
+  page->GetRoot()->AddChild(wide);
+  page->GetSelection()->AddObject(wide, false, true);
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  const double snap = ApplicationSettings().GetDouble("snapto");
+  ApplicationSettings().SetDouble("snapto", 0.0);
+  mat->BeginDrag();
+  mat->DragMoveSelection(3, 1.0, 2.0);
+  ApplicationSettings().SetDouble("snapto", snap);
+  EXPECT_STREQ(status->GetText(0).GetBuffer(), "1.00,2.00 (2.00 x 1.00)");
+  const double a = 29.9 * M_PI / 180;
+  mat->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
+  EXPECT_STREQ(status->GetText(1).GetBuffer(), "Rotate (330.10)");
+  EXPECT_EQ(std::string(status->GetText(0).GetBuffer()).find("Rotate"), std::string::npos);
+  mat->EndDrag();
+  const std::string tail(700, 'x');
+  Workspace()->ShowStatusTextFormatted("%s and %d", tail.c_str(), 5);
+  EXPECT_EQ(std::string(status->GetText(1).GetBuffer()), tail + " and 5");
+  Workspace()->ShowStatusText("plain");
+  EXPECT_STREQ(status->GetText(0).GetBuffer(), "plain");
+}
+
 TEST_F(WorkspaceBarsTest, TheStatusBarTellsWhatIsSelected)
 {
   Start();

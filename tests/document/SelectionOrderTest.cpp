@@ -121,6 +121,22 @@ TEST_F(SelectionOrderTest, IsMultiple)
     EXPECT_TRUE(Sel().IsMultiple());
 }
 
+TEST_F(SelectionOrderTest, CopyAndClearSelectionHandsTheObjectsInSelectionOrderAndDeselects)
+{
+    CDV_VrimObject* first = Add(NewRect(0, 0, 1, 1));
+    CDV_VrimObject* second = Add(NewRect(2, 0, 1, 1));
+    Add(NewRect(4, 0, 1, 1));
+    Sel().AddObject(second, false, false);
+    Sel().AddObject(first, false, false);
+    std::vector<CDV_VrimObject*> list{first};
+    m_page.CopyAndClearSelection(list);
+    EXPECT_EQ(list, (std::vector<CDV_VrimObject*>{second, first}));
+    EXPECT_EQ(Sel().GetCount(), 0);
+    // With nothing selected the list comes back empty.
+    m_page.CopyAndClearSelection(list);
+    EXPECT_TRUE(list.empty());
+}
+
 TEST_F(SelectionOrderTest, DrawKeepsPathPointsForShapesOnly)
 {
     Calls().clear();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -86,7 +90,7 @@ TEST_F(CommandDispatchTest, WorkspaceRecordsStoreTheirNumber)
   EXPECT_FALSE(m_workspace.OnCommand(6000));  // no saved workspace
   auto* record = new CDV_VrimWorkspaceRecord;
   record->m_sName = "A";
-  ApplicationSettings().AddWorkspace(record);
+  ApplicationSettings().AddWorkspaceLayout(record);
   EXPECT_TRUE(m_workspace.OnCommand(6000));
   EXPECT_EQ(ApplicationSettings().GetInt("current_workspace"), 100);
   EXPECT_FALSE(m_workspace.OnCommand(6001));
@@ -241,6 +245,42 @@ TEST_F(CommandDispatchTest, QuitWithoutADocumentWritesTheFrameKeysOnly)
   EXPECT_TRUE(prefs.HasKey("lstwnd_work_w"));
   EXPECT_EQ(prefs.GetLongOr("last_mat_xu", 0), 1200);  // the default, not a document's size
   EXPECT_FALSE(g_bTerminateAllowed);
+}
+
+TEST_F(CommandDispatchTest, FontsOfMyFontsAndTheFontDownloadsJoinTheFontListOnce)
+{
+  const std::filesystem::path source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(source))
+    GTEST_SKIP() << "no DejaVu Sans Mono to install";
+  // The content folders lie in this test's home.
+  ApplicationSettings().ApplyDefaults();
+  CDV_VrimFontList fonts;
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto saved = services.getFontLists;
+  services.getFontLists = [&] { return &fonts; };
+  {
+    CDV_VrimWorkspaceDialog5 workspace;
+    workspace.OnInitDialog();
+    CDV_VrimAppFolders* folders = FindFolderPathsRecord(&workspace);
+    ASSERT_NE(folders, nullptr);
+    const std::string mine = folders->GetFolder(kDV_AppFolderMyFonts).GetPathString();
+    const std::string downloads = folders->GetFolder(kDV_AppFolderFontDownloads).GetPathString();
+    ASSERT_EQ(mine.rfind(m_home.Str(), 0), 0u) << mine;
+    ASSERT_TRUE(std::filesystem::is_directory(mine)) << mine;
+    ASSERT_TRUE(std::filesystem::is_directory(downloads)) << downloads;
+    std::filesystem::copy_file(source, mine + "/mono.ttf");
+    std::filesystem::copy_file(source, downloads + "/mono-again.ttf");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", downloads + "/sans.ttf");
+    // The start-up's resource step reads them; a second rebuild adds no name twice.
+    workspace.LoadResources();
+    workspace.RebuildFontLists();
+    std::vector<std::string> names;
+    for (CDV_VrimFont* font : fonts.GetList(kVrimFontListAll))
+      names.push_back(font->GetName().GetBuffer());
+    EXPECT_EQ(names, (std::vector<std::string>{"DejaVu Sans Book", "DejaVu Sans Mono Book"}));
+    EXPECT_EQ(CDV_VrimFont::GetCurrentFontList(), &fonts);
+  }
+  services.getFontLists = saved;
 }
 
 TEST_F(CommandDispatchTest, StartShowsTheWelcomeWindowOnce)
@@ -420,7 +460,7 @@ TEST_F(CommandDispatchTest, StartChoosesTheSavedLayout)
   {
     auto* record = new CDV_VrimWorkspaceRecord;
     record->m_sName = "L" + std::to_string(i);
-    ApplicationSettings().AddWorkspace(record);
+    ApplicationSettings().AddWorkspaceLayout(record);
   }
   struct Case
   {

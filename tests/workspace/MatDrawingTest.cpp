@@ -152,6 +152,119 @@ TEST(MatMarks, BackgroundsOfTheOwnMats)
   }
 }
 
+// A view that records which brand mat the mat layer asks for, and with which label.
+class BrandRecordingView : public CDV_VrimControlMat
+{
+public:
+  using CDV_VrimControlMat::CDV_VrimControlMat;
+  std::vector<std::string> m_vCalls;
+  void Note(const char* name, const CDV_String* label = nullptr)
+  {
+    std::string call = name;
+    if (label)
+      call += std::string(" \"") + (label->GetBuffer() ? label->GetBuffer() : "") + "\"";
+    m_vCalls.push_back(call);
+  }
+  void DrawDefaultMat(CDV_DrawContext&) override { Note("DrawDefaultMat"); }
+  void DrawMatBlackCat(CDV_DrawContext&) override { Note("DrawMatBlackCat"); }
+  void DrawMatBrother(CDV_DrawContext&) override { Note("DrawMatBrother"); }
+  void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
+  void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
+  void DrawMatECraft(CDV_DrawContext&) override { Note("DrawMatECraft"); }
+  void DrawMatTerrak(CDV_DrawContext&) override { Note("DrawMatTerrak"); }
+  void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
+  void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
+  void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
+  void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
+  void DrawMatTamberVantor(CDV_DrawContext&, int variant) override
+  {
+    Note(variant == 1 ? "DrawMatTamberVantor 1" : variant == 2 ? "DrawMatTamberVantor 2" : "DrawMatTamberVantor ?");
+  }
+  void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
+  void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
+  void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
+  void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
+  void DrawMatVevorSmart(CDV_DrawContext&) override { Note("DrawMatVevorSmart"); }
+  void DrawMatZumbra(CDV_DrawContext&) override { Note("DrawMatZumbra"); }
+  void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
+  void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
+};
+
+TEST(MatBrands, EachBrandCodeDrawsItsMat)
+{
+  const std::pair<int32_t, const char*> cases[] = {
+      {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
+      {9, "DrawMatBlackCat"}, {12, "DrawMatBrother"}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
+      {26, "DrawMatECraft"}, {30, "DrawMatTerrak"}, {32, "DrawMatGazelle"}, {33, "DrawLabelledMat \"Cutter Name\""},
+      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
+      {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
+      {92, "DrawMatSilhouette"}, {93, "DrawMatTamberVantor 1"}, {94, "DrawMatTamberVantor 2"},
+      {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
+      {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
+      {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
+  };
+  for (const auto& [code, expected] : cases) {
+    MatFixture f;
+    BrandRecordingView view(&f.owner);
+    view.SetPeer(&f.peer);
+    view.SetMatSize(0, 12, 12);
+    view.SetCutterName(CDV_String("Cutter Name"));
+    SDV_MatCutterInfo info;
+    info.brand = code;
+    view.SetCutterInfo(info);
+    view.m_vCalls.clear();
+    view.DrawMat(view.GetBuffer(kDV_MatBufferMat));
+    EXPECT_EQ(view.m_vCalls, std::vector<std::string>{expected}) << code;
+  }
+}
+
+TEST(MatBrands, PaintMatFillsTheStyleRectanglesAndHonoursItsFlags)
+{
+  // A vertical 12 x 12 mat at zoom 1: the outer rectangle is 2 x 12 + 2 x 40 + 1152 = 1256
+  // pixels square; band A is inset by 40 across and 52 down, band B the other way round.
+  MatFixture f;
+  ShowAtZoomOne(f, 0);
+  CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+  CDV_VrimMatStyle style;
+  EXPECT_EQ(style.m_nDecorations, 1);
+  EXPECT_EQ(style.m_nRoundedPanels, 0);
+  EXPECT_EQ(style.m_rcOuter.right, 0);
+  style.m_clrBackground = 0x0000FF;  // red in the context's packing
+  style.m_clrBody = 0x00FF00;
+  style.m_clrCutArea = 0xFFFFFF;
+  f.view->PaintMat(style, mat);
+  const DV_RECT C = style.m_rcOuter;
+  EXPECT_EQ(C.right - C.left, 1256);
+  EXPECT_EQ(C.bottom - C.top, 1256);
+  EXPECT_EQ(style.m_rcBandA.left, C.left + 40);
+  EXPECT_EQ(style.m_rcBandA.top, C.top + 52);
+  EXPECT_EQ(style.m_rcBandA.right, C.right - 40);
+  EXPECT_EQ(style.m_rcBandB.left, C.left + 52);
+  EXPECT_EQ(style.m_rcBandB.top, C.top + 40);
+  EXPECT_EQ(style.m_rcBandB.bottom, C.bottom - 40);
+  EXPECT_EQ(style.m_rcGrid.left, style.m_rcBandB.left);
+  EXPECT_EQ(style.m_rcGrid.top, style.m_rcBandA.top);
+  EXPECT_EQ(style.m_rcGrid.right, style.m_rcBandB.right);
+  EXPECT_EQ(style.m_rcGrid.bottom, style.m_rcBandA.bottom);
+  const DV_RECT outer = ToView(f, C);
+  EXPECT_EQ(Pixel(mat, 5, 5), 0xFF0000u);
+  EXPECT_EQ(Pixel(mat, outer.left + 6, outer.top + 300), 0x00FF00u);  // the body
+  EXPECT_EQ(Pixel(mat, outer.left + 45, outer.top + 300), 0x00FF00u);  // band A's edge is body
+
+  // Without decorations no body; with rounded panels band A reaches into the border.
+  CDV_VrimMatStyle bare;
+  bare.m_clrBackground = 0x0000FF;
+  bare.m_clrBody = 0x00FF00;
+  bare.m_clrCutArea = 0xFFFFFF;
+  bare.m_nDecorations = 0;
+  bare.m_nRoundedPanels = 1;
+  f.view->PaintMat(bare, mat);
+  EXPECT_EQ(Pixel(mat, outer.left + 6, outer.top + 300), 0xFF0000u);
+  EXPECT_EQ(Pixel(mat, outer.left + 45, outer.top + 300), 0xFFFFFFu);
+  EXPECT_EQ(Pixel(mat, outer.left + 300, outer.top + 45), 0xFFFFFFu);  // band B
+  EXPECT_EQ(Pixel(mat, outer.left + 45, outer.top + 45), 0xFF0000u);   // neither band
+}
+
 // ------------------------------------------------------------------ page extras
 
 TEST(MatPageExtras, AttachedObjectsDrawWithFlagsSeven)

@@ -593,8 +593,11 @@ TEST(MatLiveTransforms, ShiftRotationsUseTheConstrainStep)
   const double a = 29.9 * M_PI / 180;
   f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
   EXPECT_DOUBLE_EQ(f.view->GetLastRotation(), 15);
+  // The angle goes to the second field, the position and size to the first.
+  ASSERT_GE(f.owner.m_vFormatStatus.size(), 1u);
+  EXPECT_EQ(f.owner.m_vFormatStatus.back(), "Rotate (345.00)");
   ASSERT_GE(f.owner.m_vStatus.size(), 1u);
-  EXPECT_EQ(f.owner.m_vStatus.back(), "Rotate (345.00)");
+  EXPECT_EQ(f.owner.m_vStatus.back().find("Rotate"), std::string::npos);
   ApplicationSettings().SetDouble("angle_constrain", 0.5);
   f.view->DragRotateSelection(0, std::cos(a) * 100, -std::sin(a) * 100);
   EXPECT_NEAR(f.view->GetLastRotation(), 29.9, 1e-9);

@@ -52,6 +52,8 @@ public:
   void ScrollMatTo(int64_t x, int64_t y) override { m_nScrollX = x < 0 ? 0 : x, m_nScrollY = y < 0 ? 0 : y; }
   void OpenDroppedFile(const std::string& path) override { m_vOpened.push_back(path); }
   void SetStatusText(const std::string& text) override { m_vStatus.push_back(text); }
+  void SetStatusFormat(const std::string& text) override { m_vFormatStatus.push_back(text); }
+  std::vector<std::string> m_vFormatStatus;
   void RefreshPosSizeSection() override { ++m_nPosSizeRefreshes; }
   int m_nPosSizeRefreshes = 0;
   void SelectTool(int32_t kind, int64_t) override { m_vSelected.push_back(kind); }

@@ -723,7 +723,7 @@ void CDV_VrimApplicationSettings::AddFavoriteFont(const char* name)
     m_vFavoriteFonts.emplace_back(name);
 }
 
-CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::FindWorkspaceByName(const char* name) const
+CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::FindWorkspaceLayout(const char* name) const
 {
   if (!name)
     return nullptr;
@@ -733,14 +733,14 @@ CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::FindWorkspaceByName(const 
   return nullptr;
 }
 
-CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::GetWorkspace(int64_t index) const
+CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::GetWorkspaceLayout(int64_t index) const
 {
   if (index < 0 || index >= GetWorkspaceCount())
     return nullptr;
   return m_vWorkspaces[index].get();
 }
 
-bool CDV_VrimApplicationSettings::RemoveWorkspace(CDV_VrimWorkspaceRecord* record)
+bool CDV_VrimApplicationSettings::RemoveWorkspaceLayout(CDV_VrimWorkspaceRecord* record)
 {
   for (auto it = m_vWorkspaces.begin(); it != m_vWorkspaces.end(); ++it)
     if (it->get() == record)
@@ -751,11 +751,11 @@ bool CDV_VrimApplicationSettings::RemoveWorkspace(CDV_VrimWorkspaceRecord* recor
   return false;
 }
 
-bool CDV_VrimApplicationSettings::AddWorkspace(CDV_VrimWorkspaceRecord* record)
+bool CDV_VrimApplicationSettings::AddWorkspaceLayout(CDV_VrimWorkspaceRecord* record)
 {
   if (!record)
     return false;
-  if (CDV_VrimWorkspaceRecord* same = FindWorkspaceByName(record->m_sName.c_str()))
+  if (CDV_VrimWorkspaceRecord* same = FindWorkspaceLayout(record->m_sName.c_str()))
   {
     if (same != record)
       *same = *record;
@@ -1004,7 +1004,7 @@ bool SaveAppPreferences(CDV_VrimApplicationSettings& settings)
   WriteWindowRect(prefs, "lstwnd_work_", settings.m_MainWindow);
   for (int64_t i = 0; i < settings.GetWorkspaceCount(); ++i)
   {
-    CDV_VrimWorkspaceRecord* record = settings.GetWorkspace(i);
+    CDV_VrimWorkspaceRecord* record = settings.GetWorkspaceLayout(i);
     if (!record->m_bChanged)
       continue;
     WriteWorkspaceRecord(prefs, i, *record);

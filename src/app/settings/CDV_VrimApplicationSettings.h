@@ -197,14 +197,14 @@ public:
   void AddFavoriteFont(const char* name);
 
   // Saved workspace layouts.
-  CDV_VrimWorkspaceRecord* FindWorkspaceByName(const char* name) const;  // names ignore case
-  CDV_VrimWorkspaceRecord* GetWorkspace(int64_t index) const;
+  CDV_VrimWorkspaceRecord* FindWorkspaceLayout(const char* name) const;  // names ignore case
+  CDV_VrimWorkspaceRecord* GetWorkspaceLayout(int64_t index) const;
   int64_t GetWorkspaceCount() const { return static_cast<int64_t>(m_vWorkspaces.size()); }
   // Removes and deletes the layout; false when it is not in the list.
-  bool RemoveWorkspace(CDV_VrimWorkspaceRecord* record);
+  bool RemoveWorkspaceLayout(CDV_VrimWorkspaceRecord* record);
   // Copies into the layout of the same name (the argument stays with the caller, answer false)
   // or appends it (the list takes it, answer true) and sets "current_workspace" to 99 + count.
-  bool AddWorkspace(CDV_VrimWorkspaceRecord* record);
+  bool AddWorkspaceLayout(CDV_VrimWorkspaceRecord* record);
 
   // Points the content root at "Vandrel" in the user data folder and the eight content folders
   // inside it; with `create`, makes the missing ones. `root` receives the root when given.

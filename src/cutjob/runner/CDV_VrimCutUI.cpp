@@ -376,8 +376,12 @@ bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDoc
 
 bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  // The two Tamber Vantor families use the base window.
-  const char* windowClass = GetFamily() == 39 ? "CDVNS_VrimCutterSettingsWindowController_Vzk" : kCutterSettingsClass;
+  // The Vzk and the two Tamber Vantor families have windows of their own.
+  const int32_t family = GetFamily();
+  const char* windowClass = family == 39    ? "CDVNS_VrimCutterSettingsWindowController_Vzk"
+                            : family == 118 ? "CDVNS_VrimCutterSettingsWindowController_Vantor1"
+                            : family == 119 ? "CDVNS_VrimCutterSettingsWindowController_Vantor2"
+                                            : kCutterSettingsClass;
   return ShowDialog(CreateCutterSettingsDialog(workspace, document, jobs, device), windowClass, kCutterSettingsId,
                     &CDV_VrimCutUI::OnCutterSettingsClosed);
 }

@@ -14,7 +14,8 @@ bool InstallCutSettingsWindows()
 {
   bool all = true;
   for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
-                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk})
+                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk,
+                           kVrimCutterSettingsWindowClassVantor1, kVrimCutterSettingsWindowClassVantor2})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
                            kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,

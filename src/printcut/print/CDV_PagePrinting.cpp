@@ -14,7 +14,7 @@
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
 
-uint32_t PrintOptionBits(const CDV_VrimPrintDialogSettings& options, bool haveMarkSet)
+uint32_t GetPrintFlags(const CDV_VrimPrintDialogSettings& options, bool haveMarkSet)
 {
   uint32_t bits = 2u + 16u * (options.m_bPrintSelection ? 1u : 0u) - (options.m_bPrintOutlines ? 1u : 0u);
   if (options.m_bPrintRegMarks && haveMarkSet)
@@ -208,7 +208,7 @@ int PrintWithMarksCheck(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_Vrim
   if (options.m_pSession == nullptr || options.m_pSettings == nullptr)
     return kDV_PrintErrNoPrinter;
   CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
-  flags |= PrintOptionBits(options, marks != nullptr);
+  flags |= GetPrintFlags(options, marks != nullptr);
   if ((flags & kVrimPrintRegMarks) && marks && document && page) {
     marks->BuildMarks(document, page);
     if (!MarksFitPrintableArea(marks, document, format)) {

@@ -27,7 +27,7 @@ constexpr uint32_t kVrimPrintRenderDocument = 0x400;
 constexpr double kVrimDefaultPrintResolution = 300.0;
 
 // 2 + 16 × selection only − outlines, plus 8 when marks are to be printed and a mark set exists.
-uint32_t PrintOptionBits(const CDV_VrimPrintDialogSettings& options, bool haveMarkSet);
+uint32_t GetPrintFlags(const CDV_VrimPrintDialogSettings& options, bool haveMarkSet);
 
 // The printable area of the page format in inches on the paper as oriented: left, top, right,
 // bottom. False for an invalid format.

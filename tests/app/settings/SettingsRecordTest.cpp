@@ -130,10 +130,10 @@ TEST_F(SettingsRecordTest, LayoutsStopAtTheFirstMissingId)
   CDV_VrimApplicationSettings settings;
   ASSERT_TRUE(LoadAppPreferences(settings));
   ASSERT_EQ(settings.GetWorkspaceCount(), 1);
-  EXPECT_EQ(settings.GetWorkspace(0)->m_sName, "Mine");
-  EXPECT_EQ(settings.GetWorkspace(0)->m_nMatWidth, 750);
-  EXPECT_EQ(settings.GetWorkspace(0)->m_nMatHeight, 825);
-  EXPECT_EQ(settings.FindWorkspaceByName("MINE"), settings.GetWorkspace(0));
+  EXPECT_EQ(settings.GetWorkspaceLayout(0)->m_sName, "Mine");
+  EXPECT_EQ(settings.GetWorkspaceLayout(0)->m_nMatWidth, 750);
+  EXPECT_EQ(settings.GetWorkspaceLayout(0)->m_nMatHeight, 825);
+  EXPECT_EQ(settings.FindWorkspaceLayout("MINE"), settings.GetWorkspaceLayout(0));
 }
 
 TEST_F(SettingsRecordTest, AddingALayoutSetsTheCurrentNumber)
@@ -141,14 +141,14 @@ TEST_F(SettingsRecordTest, AddingALayoutSetsTheCurrentNumber)
   CDV_VrimApplicationSettings settings;
   auto* record = new CDV_VrimWorkspaceRecord;
   record->m_sName = "One";
-  EXPECT_TRUE(settings.AddWorkspace(record));
+  EXPECT_TRUE(settings.AddWorkspaceLayout(record));
   EXPECT_EQ(settings.GetInt("current_workspace"), 100);
   CDV_VrimWorkspaceRecord same;
   same.m_sName = "ONE";
   same.m_nMatWidth = 42;
-  EXPECT_FALSE(settings.AddWorkspace(&same));
+  EXPECT_FALSE(settings.AddWorkspaceLayout(&same));
   EXPECT_EQ(settings.GetWorkspaceCount(), 1);
-  EXPECT_EQ(settings.GetWorkspace(0)->m_nMatWidth, 42);
+  EXPECT_EQ(settings.GetWorkspaceLayout(0)->m_nMatWidth, 42);
 }
 
 TEST_F(SettingsRecordTest, WindowRectanglesConvertAndResetWhenInverted)

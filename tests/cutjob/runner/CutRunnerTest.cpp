@@ -784,22 +784,27 @@ TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
-TEST_F(CutRunner, TheVantorFamiliesUseTheBaseSettingsWindowAndAMissingLayoutIsReported)
+TEST_F(CutRunner, EachFamilyHasItsSettingsWindowAndAMissingLayoutIsReported)
 {
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
                            [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
-  for (int32_t family : {118, 119})
+  const std::pair<int32_t, std::string> cases[] = {
+      {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
+      {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},
+      {39, "CDVNS_VrimCutterSettingsWindowController_Vzk"},
+      {82, "CDVNS_VrimCutterSettingsWindowController"},
+  };
+  for (const auto& [family, window] : cases)
   {
+    // The cutter's settings command, as the cut settings send it.
     m_Cutter.m_nCompanyId = family;
-    Runner().InstallFamilyHooks(&m_Cutter);
     m_Workspace.m_vDialogs.clear();
     m_Workspace.m_nDialogCode = -1;
     testing::internal::CaptureStderr();
-    Runner().RunStep(&CDV_VrimCutUI::StepTable::StepSettings);
+    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY)) << family;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutterSettingsWindowController 2948"}))
-        << family;
-    EXPECT_NE(said.find("\"CDVNS_VrimCutterSettingsWindowController\" could not be shown"), std::string::npos) << said;
+    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{window + " 2948"})) << family;
+    EXPECT_NE(said.find("\"" + window + "\" could not be shown"), std::string::npos) << said;
   }
   RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
 }

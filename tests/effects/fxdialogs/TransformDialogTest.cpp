@@ -46,6 +46,39 @@ protected:
     double StarWidth() { return m_pStar->GetWidth(); }
 };
 
+TEST_F(TransformDialogTest, TheMoveAndRotateWindowsAreMadeForTheWorkspaceAndRunUnderTheirIds)
+{
+    EXPECT_EQ(NewObjectMoveDialog(nullptr), nullptr);
+    EXPECT_EQ(NewObjectRotateDialog(nullptr), nullptr);
+    EXPECT_EQ(RunMoveDialog(nullptr, &m_workspace, nullptr, nullptr), 0);
+    EXPECT_EQ(RunRotateDialog(nullptr, &m_workspace, nullptr, nullptr), 0);
+    // Each runs its own window (its layout's root named after it) under its id.
+    CDV_VrimObjectMoveDialog* move = NewObjectMoveDialog(&m_workspace);
+    CDV_VrimObjectRotateDialog* rotate = NewObjectRotateDialog(&m_workspace);
+    int64_t moveId = 0, rotateId = 0;
+    std::string moveWindow, rotateWindow;
+    const int64_t moved = uitest::RunModal([&] { return RunMoveDialog(move, &m_workspace, nullptr, nullptr); }, [&] {
+        moveId = move->GetDialogId();
+        moveWindow = uitest::ModalWindow()->objectName().toStdString();
+        Type("eOmx", "3");
+        ASSERT_TRUE(Click("ok  "));
+    });
+    const int64_t turned = uitest::RunModal([&] { return RunRotateDialog(rotate, &m_workspace, nullptr, nullptr); }, [&] {
+        rotateId = rotate->GetDialogId();
+        rotateWindow = uitest::ModalWindow()->objectName().toStdString();
+        ASSERT_TRUE(Click("not!"));
+    });
+    EXPECT_EQ(moveWindow, kDV_ObjectMoveControllerClass);
+    EXPECT_EQ(rotateWindow, kVrimObjectRotateControllerName);
+    EXPECT_EQ(moved, kDV_EndOK);
+    EXPECT_EQ(turned, kDV_EndCancel);
+    EXPECT_EQ(moveId, kDV_ObjectMoveDialogId);
+    EXPECT_EQ(rotateId, kVrimObjectRotateDialogId);
+    double x = 0, y = 0;
+    StarAt(x, y);
+    EXPECT_NEAR(x, 3.0, 1e-9);
+}
+
 TEST_F(TransformDialogTest, MoveByDistanceDoesNotAddUpOverApplies)
 {
     CDV_VrimObjectMoveDialog dialog(&m_workspace);

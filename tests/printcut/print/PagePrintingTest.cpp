@@ -107,7 +107,7 @@ protected:
   CDV_VrimPrintDialogSettings m_Options;
 };
 
-TEST(PrintOptionBits, OutlinesSelectionAndMarks)
+TEST(GetPrintFlags, OutlinesSelectionAndMarks)
 {
   struct Case
   {
@@ -122,7 +122,7 @@ TEST(PrintOptionBits, OutlinesSelectionAndMarks)
     options.m_bPrintOutlines = c.outlines;
     options.m_bPrintRegMarks = c.marks;
     options.m_bPrintSelection = c.selection;
-    EXPECT_EQ(PrintOptionBits(options, c.haveSet), c.bits) << int(c.outlines) << int(c.marks) << int(c.selection);
+    EXPECT_EQ(GetPrintFlags(options, c.haveSet), c.bits) << int(c.outlines) << int(c.marks) << int(c.selection);
   }
 }
 

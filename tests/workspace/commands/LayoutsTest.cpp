@@ -137,7 +137,7 @@ TEST_F(Layouts, ASavedWorkspaceBringsItsOwnFrames)
   record->m_Main = {100, 50, 700, 500};  // x, y, width, height
   record->m_Shapes = {10, 20, 200, 300};
   record->m_bShapesVisible = false;
-  ApplicationSettings().AddWorkspace(record);
+  ApplicationSettings().AddWorkspaceLayout(record);
   EXPECT_TRUE(m_Workspace.OnCommand(kDV_WorkspaceRecordFirst));
   ASSERT_EQ(m_vPlaced.size(), 1u);
   EXPECT_EQ(m_vPlaced[0], (std::vector<int64_t>{100, 50, 800, 550}));
@@ -156,7 +156,7 @@ TEST_F(Layouts, TheWindowMenuListsTheSavedWorkspaces)
   {
     auto* record = new CDV_VrimWorkspaceRecord();
     record->m_sName = name;
-    ApplicationSettings().AddWorkspace(record);
+    ApplicationSettings().AddWorkspaceLayout(record);
   }
   m_Workspace.RebuildWorkspaceMenu();
   CDV_Menu* menu = m_Workspace.GetMenuById(1009);
@@ -202,7 +202,7 @@ TEST_F(Layouts, SavingAWorkspaceAddsARecordOfThePresentFrames)
   EXPECT_EQ(uitest::RunModal([&] { return m_Workspace.SaveWorkspace(); }, [&] { typeAndPress("Cutting", "ok  "); }),
             kDV_EndOK);
   ASSERT_EQ(ApplicationSettings().GetWorkspaceCount(), 1);
-  const CDV_VrimWorkspaceRecord* saved = ApplicationSettings().GetWorkspace(0);
+  const CDV_VrimWorkspaceRecord* saved = ApplicationSettings().GetWorkspaceLayout(0);
   EXPECT_EQ(saved->m_sName, "Cutting");
   EXPECT_TRUE(saved->m_bChanged);
   const SDV_SettingsRect& main = saved->m_Main;  // x, y, width, height

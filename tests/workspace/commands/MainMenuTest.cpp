@@ -8,6 +8,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,6 +40,10 @@
 #include "export/CDV_VrimBatchFcmDialog.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "support/TestSupport.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "printcut/print/CDV_Printer.h"
 #include "support/ScriptedFilePanel.h"
 #include "text/CDV_VrimMonogramDialog.h"
@@ -462,6 +468,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"rvrt", "off"},
       {"mImp", "import window"},
       {"mImg", "file panel"},
+      {"mTlf", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
       {"page", "message"},
@@ -879,6 +886,51 @@ TEST_F(MainMenuTest, TheImagePanelOffersThePictureFormats)
   EXPECT_EQ(request.m_vFormats.front().m_strDescription, "All Images");
   EXPECT_EQ(request.m_vFormats.front().m_vExtensions, (std::vector<std::string>{"bmp", "gif", "jpg", "jpeg", "png", "tif", "tiff"}));
   EXPECT_TRUE(request.m_vFormats.back().m_bAnyType);
+}
+
+TEST_F(MainMenuTest, InstallFontOffersTheFontFormatsAndListsTheChosenFont)
+{
+  const std::string source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(source))
+    GTEST_SKIP() << "no DejaVu Sans Mono to install";
+  CDV_VrimFontList fonts;
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto saved = services.getFontLists;
+  services.getFontLists = [&] { return &fonts; };
+  vrimtest::TempDir folder;
+  const std::string broken = folder.File("broken.ttf");
+  std::ofstream(broken) << "not a font";
+
+  // A file that is no font: the message, and nothing installed.
+  m_panels.answers.push_back(broken);
+  EXPECT_EQ(Observe("mTlf"), "message, file panel");
+  EXPECT_EQ(AlertTexts().back(), Text(10000) + "|" + Text(3028));
+  EXPECT_TRUE(m_Workspace.GetInstalledFontFiles().empty());
+  ASSERT_EQ(m_panels.requests.size(), 1u);
+  const CDV_FilePanelRequest& request = m_panels.requests[0];
+  EXPECT_EQ(request.m_Kind, CDV_FilePanelKind::Open);
+  std::vector<std::string> formats;
+  for (const CDV_FilePanelFormat& format : request.m_vFormats)
+    formats.push_back(format.m_bAnyType ? "any" : format.m_strDescription);
+  ASSERT_EQ(formats.size(), 4u);
+  EXPECT_EQ(formats[0], "Font Files (*.ttf, *.otf, *.opf)");
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions, (std::vector<std::string>{"ttf", "otf", "opf"}));
+  EXPECT_EQ(request.m_vFormats[1].m_vExtensions, (std::vector<std::string>{"ttf"}));
+  EXPECT_EQ(request.m_vFormats[2].m_vExtensions, (std::vector<std::string>{"otf"}));
+  EXPECT_EQ(formats[3], "any");
+
+  // A font: listed and announced by name; chosen again, it is neither added nor announced twice.
+  m_panels.answers.push_back(source);
+  EXPECT_EQ(Observe("mTlf"), "message, file panel");
+  EXPECT_EQ(AlertTexts().back(), Text(3026) + "|The font \"DejaVu Sans Mono Book\" is now in the font lists.");
+  ASSERT_EQ(fonts.GetCount(kVrimFontListAll), 1);
+  EXPECT_STREQ(fonts.GetFont(0, kVrimFontListAll)->GetName().GetBuffer(), "DejaVu Sans Mono Book");
+  m_panels.answers.push_back(source);
+  EXPECT_EQ(Observe("mTlf"), "file panel");
+  EXPECT_EQ(m_Workspace.GetInstalledFontFiles().size(), 1u);
+  EXPECT_EQ(fonts.GetCount(kVrimFontListAll), 1);
+  services.getFontLists = saved;
+  CDV_VrimFont::SetCurrentFontList(nullptr);
 }
 
 TEST_F(MainMenuTest, TheMatsContextMenusLoseTheItemsOfCommandsNotBuilt)

@@ -6,6 +6,7 @@
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/MatViewTestSupport.h"
 
 namespace workspace_menu_state_test {
 
@@ -300,6 +301,74 @@ TEST_F(MenuState, CutterMenuListsTheUsersCutters)
   m_Workspace.UpdateCutterState();
   ASSERT_TRUE(cut.m_pMenu->GetItemText(title, Code("zUvo"), false));
   EXPECT_EQ(std::string(title.GetBuffer()), Text(1233) + "Second...");  // it opens the cut window
+}
+
+TEST_F(MenuState, TheUnitsItemsFollowTheChosenUnits)
+{
+  mattest::FakeOwner owner;
+  CDV_VrimControlMat view(&owner);
+  CDV_VrimControlMatUI* before = m_Workspace.GetMatView();
+  m_Workspace.SetMatView(&view);
+  AddDocument(1);
+  // The mat view's units menu is the one a null menu means.
+  BoundMenu units(&view.GetUnitsMenu(), {"mRu1", "mRu2", "mRu3"});
+  const std::pair<const char*, const char*> cases[] = {{"mRu3", "mRu3"}, {"mRu2", "mRu2"}, {"mRu1", "mRu1"}};
+  for (const auto& [chosen, checked] : cases)
+  {
+    m_Workspace.ChooseUnits(Code(chosen));
+    for (const char* item : {"mRu1", "mRu2", "mRu3"})
+      EXPECT_EQ(view.GetUnitsMenu().IsItemChecked(Code(item), false), std::string(item) == checked) << chosen << " " << item;
+  }
+  // Another menu given is checked the same way.
+  CDV_Menu other;
+  BoundMenu otherItems(&other, {"mRu1", "mRu2", "mRu3"});
+  m_Workspace.GetDocument()->m_nMatUnits = kVrimUnitsCentimetres;
+  m_Workspace.UpdateUnitsChecks(&other);
+  EXPECT_FALSE(other.IsItemChecked(Code("mRu1"), false));
+  EXPECT_TRUE(other.IsItemChecked(Code("mRu2"), false));
+  EXPECT_FALSE(other.IsItemChecked(Code("mRu3"), false));
+  m_Workspace.SetMatView(before);
+}
+
+// A cutter of a family whose mat shows a brand picture of its own.
+class BrandCutter : public FakeCutter
+{
+public:
+  BrandCutter(int32_t family, int logo, int corner) : FakeCutter(family), m_nLogo(logo), m_nCorner(corner) {}
+  int GetMatLogoKind() override { return m_nLogo; }
+  int GetOriginCorner() override { return m_nCorner; }
+  int m_nLogo, m_nCorner;
+};
+
+TEST_F(MenuState, TheMatTakesTheCurrentCuttersBrandPictureAndCorner)
+{
+  mattest::FakeOwner owner;
+  CDV_VrimControlMat view(&owner);
+  CDV_VrimControlMatUI* before = m_Workspace.GetMatView();
+  m_Workspace.SetMatView(&view);
+  struct Case
+  {
+    int32_t family;
+    int logo, corner, subModel;
+  };
+  for (const Case& c : {Case{12, 9, 2, 0}, Case{107, 88, 1, 2}, Case{118, 93, 0, 0}}) {
+    BrandCutter cutter(c.family, c.logo, c.corner);
+    cutter.SetSubModelIndex(c.subModel);
+    SetCurrent(&cutter);
+    m_Workspace.UpdateCutterState();
+    const SDV_MatCutterInfo& info = view.GetCutterInfo();
+    EXPECT_TRUE(info.hasCutter) << c.family;
+    EXPECT_EQ(info.brand, c.logo) << c.family;
+    EXPECT_EQ(info.originKind, c.corner) << c.family;
+    EXPECT_EQ(info.family, c.family);
+    EXPECT_EQ(info.subModel, c.subModel) << c.family;
+    SetCurrent(nullptr);
+  }
+  m_Workspace.UpdateCutterState();
+  EXPECT_FALSE(view.GetCutterInfo().hasCutter);
+  EXPECT_EQ(view.GetCutterInfo().brand, 0);
+  EXPECT_EQ(view.GetCutterInfo().originKind, 3);
+  m_Workspace.SetMatView(before);
 }
 
 }  // namespace
