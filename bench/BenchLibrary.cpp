@@ -15,6 +15,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "BenchDesignFiles.h"
 #include "support/BenchSupport.h"
 
 using vrimbench::ScratchFolder;
@@ -33,20 +34,7 @@ const std::vector<std::string>& DesignFiles()
     std::filesystem::create_directories(folder);
     for (int i = 0; i < kFileCount; i++) {
         const std::string file = folder + "/design-" + std::to_string(i) + ".vrim";
-        CDV_VrimDigiFile digi;
-        auto* header = new CDV_VrimDigiFile_TagHeader();
-        header->SetTitle(CDV_String(("Design " + std::to_string(i)).c_str()));
-        header->SetArtist(CDV_String("Studio"));
-        header->SetCategory(CDV_String("Flowers"));
-        header->AddKeyword(new CDV_String("rose"));
-        digi.SetHeader(header);
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{0, 0, 10.5, 8.25}, 2.0, 2.0);
-        shape->RecomputeBoundsFromPaths();
-        auto* contents = new CDV_VrimDigiFile_TagContents();
-        contents->SetObject(shape);
-        digi.SetContents(contents);
-        digi.SaveToFile(CDV_Path(file), 0, nullptr);
+        vrimbench::SaveBenchDesign(file, i);
         files.push_back(file);
     }
     return files;

@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimLibraryCollectionsGlue.h"
 #include "app/CDV_VrimMainWindowFrame.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/CDV_XAppSplashScreen.h"
@@ -214,6 +215,7 @@ void AppDelegate::LaunchCompletion()
   {
     workspace->SetRecoveredCount(TakeRestoredCopyCount());
     workspace->StartWorkspace();
+    StartLibraryCollections(*workspace);
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;

@@ -37,6 +37,7 @@
 #include "app/CDV_VrimMissingFiles.h"
 #include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStoneGlue.h"
+#include "app/CDV_VrimLibraryFilesGlue.h"  // design library files: favourites, shape files
 #include "app/CDV_VrimTextGlue.h"
 #include "app/CDV_VrimTextWorkspaceGlue.h"
 #include "app/settings/CDV_CloudDriveFileData.h"
@@ -492,6 +493,7 @@ bool InstallVrimServices()
   InstallPathPreviewHook();  // objects' previews fitted by the path preview routines
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();
+  InstallLibraryFileHooks();  // design library files: notices, shape-file lists, shape reader key
   InstallJurnVersions5And7();
   InstallJurnVersions2To4();
   // The earlier versions' body writers name the current cutter.

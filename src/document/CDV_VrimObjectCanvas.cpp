@@ -12,23 +12,39 @@ CDV_VrimObject* CDV_VrimObjectCanvas::NewInstance()
     return new CDV_VrimObjectCanvas();
 }
 
-bool CDV_VrimObjectCanvas::ApplyTemplate(const CDV_VrimCanvasTemplate& record)
+CDV_VrimObject* CDV_VrimObjectCanvas::Clone(int cloneFlags, int attributeFlags)
 {
-    m_template = record;
+    CDV_VrimObject* copy = CDV_VrimObjectGroup::Clone(cloneFlags, attributeFlags);
+    auto* canvas = dynamic_cast<CDV_VrimObjectCanvas*>(copy);
+    if (canvas) {
+        canvas->m_settings.CopyFrom(m_settings);
+        canvas->m_settings.m_bKeepRatio = m_settings.m_bKeepRatio;
+        canvas->m_settings.ClearChanges();
+        canvas->m_pathTemplate = m_pathTemplate;
+        canvas->m_dAppliedRotation = m_dAppliedRotation;
+    }
+    return copy;
+}
+
+bool CDV_VrimObjectCanvas::ApplyCanvasSettings(const CDV_VrimCanvasSettings& record)
+{
+    m_settings.CopyFrom(record);
+    // CopyFrom leaves keep-ratio alone; the canvas's own record must carry it to the project file.
+    m_settings.m_bKeepRatio = record.m_bKeepRatio;
     if (m_dAppliedRotation != 0.0) {
         RotateAboutCenter(-m_dAppliedRotation);
         m_dAppliedRotation = 0.0;
     }
-    SetKeepAspectRatio(record.m_bKeepAspect != 0, false);
+    SetKeepAspectRatio(record.m_bKeepRatio, false);
     SetSize(record.m_dWidth, record.m_dHeight);
     SetPosition(record.m_dX, record.m_dY);
-    if (record.m_dRotation != 0.0) {
-        RotateAboutCenter(record.m_dRotation);
-        m_dAppliedRotation = record.m_dRotation;
+    if (record.m_dAngle != 0.0) {
+        RotateAboutCenter(record.m_dAngle);
+        m_dAppliedRotation = record.m_dAngle;
     }
-    if (record.m_bFill == 1) {
+    if (record.m_bUseFillColor) {
         SetFillType(1);
-        SetFillColor(record.m_clrFill);
+        SetFillColor(record.m_FillColor);
     } else {
         SetFillType(0);
     }

@@ -413,21 +413,22 @@ void CDV_VrimJurnV6::WriteCanvas(CDV_VrimPage* page, CDV_XmlWriter& w)
     if (!object || object->m_nKind != kVrimKindCanvas)
         return;
     auto* canvas = static_cast<CDV_VrimObjectCanvas*>(object);
-    const CDV_VrimCanvasTemplate& t = canvas->m_template;
-    w.WriteString("<canvas id=\"").WriteUInt64(static_cast<uint64_t>(canvas->m_nId)).WriteString("\"");
-    AttrText(w, "st", "l");
+    const CDV_VrimCanvasSettings& t = canvas->m_settings;
+    // The id is written unsigned: a negative one would not read back.
+    w.WriteString("<canvas id=\"").WriteUInt64(t.m_nId > 0 ? static_cast<uint64_t>(t.m_nId) : 0).WriteString("\"");
+    AttrText(w, "st", t.m_nSource == kDV_CanvasSourceLibrary ? "l" : t.m_nSource == kDV_CanvasSourceFile ? "f" : "");
     AttrDouble(w, "x", t.m_dX);
     AttrDouble(w, "y", t.m_dY);
     AttrDouble(w, "w", t.m_dWidth);
     AttrDouble(w, "h", t.m_dHeight);
-    AttrBool(w, "kr", t.m_bKeepAspect != 0);
-    AttrDouble(w, "a", t.m_dRotation);
-    AttrBool(w, "fh", false);
-    AttrBool(w, "fv", false);
-    AttrBool(w, "ufc", t.m_bFill != 0);
-    w.WriteString(" fc=\"").WriteColor(t.m_clrFill).WriteString("\"");
-    AttrText(w, "vn", "");
-    AttrText(w, "sn", "");
+    AttrBool(w, "kr", t.m_bKeepRatio);
+    AttrDouble(w, "a", t.m_dAngle);
+    AttrBool(w, "fh", t.m_bFlipHorizontal);
+    AttrBool(w, "fv", t.m_bFlipVertical);
+    AttrBool(w, "ufc", t.m_bUseFillColor);
+    w.WriteString(" fc=\"").WriteColor(t.m_FillColor).WriteString("\"");
+    AttrText(w, "vn", t.m_strViewName.GetBuffer() ? t.m_strViewName.GetBuffer() : "");
+    AttrText(w, "sn", t.m_strSizeName.GetBuffer() ? t.m_strSizeName.GetBuffer() : "");
     w.WriteString(">\n<objects>");
     WriteObject(canvas, w);
     w.WriteString("</objects></canvas>");
@@ -1299,34 +1300,52 @@ bool CDV_VrimJurnV6::ReadGuide(CDV_VrimGuideline* g, const CDV_XmlNode& node)
 bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     V6Attrs a(node);
-    CDV_VrimCanvasTemplate t;
-    if (page->m_pCanvas && page->m_pCanvas->m_nKind == kVrimKindCanvas)
-        t = static_cast<CDV_VrimObjectCanvas*>(page->m_pCanvas)->m_template;
-    a.Double("x", t.m_dX);
-    a.Double("y", t.m_dY);
+    CDV_VrimCanvasSettings t;
+    uint64_t id = 0;
+    if (a.UInt("id", id) && id <= static_cast<uint64_t>(INT64_MAX))
+        t.m_nId = static_cast<int64_t>(id);
+    std::string text;
+    if (a.Text("st", text))
+    {
+        if (text == "l")
+            t.SetSource(kDV_CanvasSourceLibrary);
+        else if (text == "f")
+            t.SetSource(kDV_CanvasSourceFile);
+    }
+    // The setters refuse what is not finite, sizes below 0.1 and bring the angle into [0, 360).
+    double number = 0;
+    if (a.Double("x", number))
+        t.SetX(number);
+    if (a.Double("y", number))
+        t.SetY(number);
     // Width and height are taken as written: the ratio is kept only after them.
-    t.m_bKeepAspect = 0;
-    double size = 0;
-    if (a.Double("w", size) && size >= 0.1)
-        t.m_dWidth = size;
-    if (a.Double("h", size) && size >= 0.1)
-        t.m_dHeight = size;
+    t.m_bKeepRatio = false;
+    if (a.Double("w", number))
+        t.SetWidth(number);
+    if (a.Double("h", number))
+        t.SetHeight(number);
     bool flag = false;
     if (a.Bool("kr", flag))
-        t.m_bKeepAspect = flag ? 1 : 0;
-    double angle = 0;
-    if (a.Double("a", angle))
-    {
-        angle = std::fmod(angle, 360.0);
-        if (angle < 0)
-            angle += 360.0;
-        t.m_dRotation = angle;
-    }
+        t.SetKeepRatio(flag);
+    if (a.Double("a", number))
+        t.SetAngle(number);
+    if (a.Bool("fh", flag))
+        t.SetFlipHorizontal(flag);
+    if (a.Bool("fv", flag))
+        t.SetFlipVertical(flag);
     if (a.Bool("ufc", flag))
-        t.m_bFill = flag ? 1 : 0;
+        t.SetUseFillColor(flag);
     CDV_XmlNode v;
     if (a.Has("fc", v))
-        v.GetColorValue(t.m_clrFill);
+    {
+        CDV_Color color;
+        v.GetColorValue(color);
+        t.SetFillColor(color);
+    }
+    if (a.Text("vn", text))
+        t.m_strViewName.Assign(text.c_str());
+    if (a.Text("sn", text))
+        t.m_strSizeName.Assign(text.c_str());
     ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
         if (name != "objects")
             return;
@@ -1337,12 +1356,10 @@ bool CDV_VrimJurnV6::ReadCanvas(CDV_VrimPage* page, const CDV_XmlNode& node)
         {
             holder.RemoveChild(first, false, nullptr);
             auto* canvas = static_cast<CDV_VrimObjectCanvas*>(first);
-            canvas->m_template = t;
+            canvas->ApplyCanvasSettings(t);
             page->SetCanvas(canvas);
         }
     });
-    if (page->m_pCanvas && page->m_pCanvas->m_nKind == kVrimKindCanvas)
-        static_cast<CDV_VrimObjectCanvas*>(page->m_pCanvas)->m_template = t;
     return true;
 }
 

@@ -261,18 +261,19 @@ TEST(ClippingGroup, ClipsTheLaterSiblingsAndPaintsNothingItself)
     }
 }
 
-TEST(Canvas, ApplyingATemplateTwiceRotatesOnce)
+TEST(Canvas, ApplyingSettingsTwiceRotatesOnce)
 {
     CDV_VrimObjectCanvas canvas;
     canvas.AddChild(NamedRect("A", 0.0, 0.0, 4.0, 4.0));
-    CDV_VrimCanvasTemplate record;
+    CDV_VrimCanvasSettings record;
     record.m_dX = 1.0;
     record.m_dY = 2.0;
     record.m_dWidth = 2.0;
     record.m_dHeight = 1.0;
-    record.m_dRotation = 90.0;
+    record.m_dAngle = 90.0;
+    record.m_bUseFillColor = false;
     for (int round = 0; round < 2; ++round) {
-        EXPECT_TRUE(canvas.ApplyTemplate(record));
+        EXPECT_TRUE(canvas.ApplyCanvasSettings(record));
         double w = 0.0, h = 0.0;
         canvas.GetSize(&w, &h);
         EXPECT_NEAR(w, 1.0, 1e-9) << round;
@@ -283,10 +284,10 @@ TEST(Canvas, ApplyingATemplateTwiceRotatesOnce)
     canvas.GetFillType(fillType);
     EXPECT_EQ(fillType, 0);
 
-    record.m_dRotation = 0.0;
-    record.m_bFill = 1;
-    record.m_clrFill.SetStandardColor(kDV_StandardBlue);
-    canvas.ApplyTemplate(record);
+    record.m_dAngle = 0.0;
+    record.m_bUseFillColor = true;
+    record.m_FillColor.SetStandardColor(kDV_StandardBlue);
+    canvas.ApplyCanvasSettings(record);
     double w = 0.0, h = 0.0;
     canvas.GetSize(&w, &h);
     EXPECT_NEAR(w, 2.0, 1e-9);
@@ -296,7 +297,7 @@ TEST(Canvas, ApplyingATemplateTwiceRotatesOnce)
     EXPECT_EQ(fillType, 1);
     CDV_Color fill;
     canvas.GetFillColor(fill);
-    EXPECT_EQ(fill, record.m_clrFill);
+    EXPECT_EQ(fill, record.m_FillColor);
     EXPECT_EQ(canvas.m_nKind, kVrimKindCanvas);
 }
 

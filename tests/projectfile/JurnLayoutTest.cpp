@@ -317,27 +317,50 @@ TEST_F(JurnLayout, CanvasRoundTripAndLimits)
     auto* page = new CDV_VrimPage(&d);
     d.AddPage(page);
     auto* canvas = new CDV_VrimObjectCanvas();
-    canvas->m_template.m_dX = 1.5;
-    canvas->m_template.m_dY = 2;
-    canvas->m_template.m_dWidth = 8;
-    canvas->m_template.m_dHeight = 6;
-    canvas->m_template.m_dRotation = 30;
-    canvas->m_template.m_bKeepAspect = 1;
-    canvas->m_template.m_bFill = 1;
-    canvas->m_template.m_clrFill.SetFromRgbValue(0x00FF00);
+    CDV_VrimCanvasSettings& s = canvas->m_settings;
+    s.m_nId = 41;
+    s.m_nSource = kDV_CanvasSourceFile;
+    s.m_dX = 1.5;
+    s.m_dY = 2;
+    s.m_dWidth = 8;
+    s.m_dHeight = 6;
+    s.m_dAngle = 30;
+    s.m_bKeepRatio = true;
+    s.m_bFlipHorizontal = true;
+    s.m_bFlipVertical = false;
+    s.m_bUseFillColor = true;
+    s.m_FillColor.SetFromRgbValue(0x00FF00);
+    s.m_strViewName.Assign("Front/Back");
+    s.m_strSizeName.Assign("M & <L>");
     page->SetCanvas(canvas);
     std::string text = vrimtest::ReadBytes(WriteDoc(d, "c.jurn6"));
+    // The fourteen attributes in their order.
+    const size_t start = text.find("<canvas ");
+    ASSERT_NE(start, std::string::npos);
+    const std::string tag = text.substr(start, text.find('>', start) - start);
+    EXPECT_EQ(tag.substr(0, tag.find(" fc=")),
+              "<canvas id=\"41\" st=\"f\" x=\"1.5\" y=\"2\" w=\"8\" h=\"6\" kr=\"true\" a=\"30\" "
+              "fh=\"true\" fv=\"false\" ufc=\"true\"");
+    EXPECT_NE(tag.find("\" vn=\"Front/Back\" sn=\"M &amp; &lt;L&gt;\""), std::string::npos) << tag;
     struct Row
     {
         const char* from;
         const char* to;
         double width;
         double angle;
+        int32_t source;
+        int64_t id;
     };
     const Row rows[] = {
-        {nullptr, nullptr, 8, 30},
-        {"w=\"8\"", "w=\"0.05\"", 0, 30},  // refused: the canvas keeps the width it had
-        {"a=\"30\"", "a=\"-90\"", 8, 270},
+        {nullptr, nullptr, 8, 30, kDV_CanvasSourceFile, 41},
+        {"w=\"8\"", "w=\"0.05\"", 1, 30, kDV_CanvasSourceFile, 41},  // refused: the default stays
+        {"w=\"8\"", "w=\"nan\"", 1, 30, kDV_CanvasSourceFile, 41},
+        {"a=\"30\"", "a=\"-90\"", 8, 270, kDV_CanvasSourceFile, 41},
+        {"a=\"30\"", "a=\"1e300\"", 8, 0, kDV_CanvasSourceFile, 41},
+        {"a=\"30\"", "a=\"inf\"", 8, 0, kDV_CanvasSourceFile, 41},
+        {"a=\"30\"", "a=\"nan\"", 8, 0, kDV_CanvasSourceFile, 41},
+        {"st=\"f\"", "st=\"L\"", 8, 30, kDV_CanvasSourceLibrary, 41},
+        {"id=\"41\"", "id=\"-5\"", 8, 30, kDV_CanvasSourceFile, 0},
     };
     for (const Row& row : rows)
     {
@@ -352,19 +375,54 @@ TEST_F(JurnLayout, CanvasRoundTripAndLimits)
         vrimtest::WriteBytes(file, bytes);
         CDV_VrimDocument r(nullptr);
         CDV_VrimJurnV6 jurn;
-        ASSERT_TRUE(jurn.Read(P(file), &r, 0));
+        ASSERT_TRUE(jurn.Read(P(file), &r, 0)) << (row.to ? row.to : "");
         CDV_VrimObject* read = r.m_vecPages[0]->m_pCanvas;
         ASSERT_NE(read, nullptr);
         ASSERT_EQ(read->m_nKind, kVrimKindCanvas);
-        const CDV_VrimCanvasTemplate& t = static_cast<CDV_VrimObjectCanvas*>(read)->m_template;
-        EXPECT_EQ(t.m_dX, 1.5);
-        EXPECT_EQ(t.m_dWidth, row.width);
-        EXPECT_EQ(t.m_dHeight, 6);
-        EXPECT_EQ(t.m_dRotation, row.angle);
-        EXPECT_EQ(t.m_bKeepAspect, 1);
-        EXPECT_EQ(t.m_bFill, 1);
-        EXPECT_EQ(CDV_Color(t.m_clrFill).ToARGB(), 0xFF00FF00u);
+        const CDV_VrimCanvasSettings& t = static_cast<CDV_VrimObjectCanvas*>(read)->m_settings;
+        const std::string label = row.to ? row.to : "as written";
+        EXPECT_EQ(t.m_nId, row.id) << label;
+        EXPECT_EQ(t.m_nSource, row.source) << label;
+        EXPECT_EQ(t.m_dX, 1.5) << label;
+        EXPECT_EQ(t.m_dY, 2) << label;
+        EXPECT_EQ(t.m_dWidth, row.width) << label;
+        EXPECT_EQ(t.m_dHeight, 6) << label;
+        EXPECT_EQ(t.m_dAngle, row.angle) << label;
+        EXPECT_TRUE(t.m_bKeepRatio) << label;
+        EXPECT_TRUE(t.m_bFlipHorizontal) << label;
+        EXPECT_FALSE(t.m_bFlipVertical) << label;
+        EXPECT_TRUE(t.m_bUseFillColor) << label;
+        EXPECT_EQ(CDV_Color(t.m_FillColor).ToARGB(), 0xFF00FF00u) << label;
+        EXPECT_STREQ(t.m_strViewName.GetBuffer(), "Front/Back") << label;
+        EXPECT_STREQ(t.m_strSizeName.GetBuffer(), "M & <L>") << label;
+        if (!row.from)
+            EXPECT_TRUE(t == s);
     }
+}
+
+TEST_F(JurnLayout, CanvasElementWithoutSizeReadsAsOneByOne)
+{
+    CDV_VrimDocument d(nullptr);
+    auto* page = new CDV_VrimPage(&d);
+    d.AddPage(page);
+    page->SetCanvas(new CDV_VrimObjectCanvas());
+    std::string text = vrimtest::ReadBytes(WriteDoc(d, "c3.jurn6"));
+    for (const char* name : {" w=\"1\"", " h=\"1\""})
+    {
+        const size_t at = text.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        text.erase(at, std::strlen(name));
+    }
+    const std::string file = m_dir.File("c4.jurn6");
+    vrimtest::WriteBytes(file, text);
+    CDV_VrimDocument r(nullptr);
+    CDV_VrimJurnV6 jurn;
+    ASSERT_TRUE(jurn.Read(P(file), &r, 0));
+    auto* read = static_cast<CDV_VrimObjectCanvas*>(r.m_vecPages[0]->m_pCanvas);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_settings.m_dWidth, 1.0);
+    EXPECT_EQ(read->m_settings.m_dHeight, 1.0);
+    EXPECT_EQ(read->m_settings.m_nSource, kDV_CanvasSourceLibrary);
 }
 
 TEST_F(JurnLayout, ProjectNotesRoundTrip)

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LibraryDataFixture.h"
+#include "document/ObjectTestShapes.h"
+#include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "library/CDV_VrimMyLibraryManager_MonogramText.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryManager_Patterns.h"
+#include "library/CDV_VrimMyLibraryManager_Projects.h"
+#include "library/LibraryDatabaseSet.h"
+#include "projectfile/digi/CDV_VrimDigiBundle.h"
+#include "projectfile/digi/CDV_VrimDigiFile.h"
+#include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
+#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "foundation/CDV_LogFile.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/TextTestFonts.h"
+
+using librarytest::LibraryDataTest;
+
+namespace {
+
+// A design file titled `title` with content id `id`, saved at `path`.
+void SaveDesign(const std::string& path, const char* title, uint32_t id, bool withObject = true)
+{
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  CDV_VrimDigiFile file;
+  file.GetContext().m_nContentId = id;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle(title);
+  file.SetHeader(header);
+  if (withObject)
+  {
+    auto* tag = new CDV_VrimDigiFile_TagContents();
+    tag->SetObject(vrimtest::NewRectShape(0, 0, 40, 20));
+    file.SetContents(tag);
+  }
+  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+}
+
+std::vector<std::string> Captions(const std::vector<CDV_VrimFileEntry*>& list)
+{
+  std::vector<std::string> captions;
+  for (CDV_VrimFileEntry* entry : list)
+    captions.push_back(entry->m_strTitle.GetBuffer());
+  return captions;
+}
+
+class DesignsTest : public LibraryDataTest
+{
+protected:
+  void SetUp() override
+  {
+    LibraryDataTest::SetUp();
+    m_pSet = CreateDatabaseSet(nullptr);
+    ASSERT_TRUE(OpenAll(m_pSet));
+  }
+  // A bundle of a naming member and two designs, saved at `path`.
+  void SaveBundle(const std::string& path, const char* name)
+  {
+    const std::string parts = File("parts");
+    SaveDesign(parts + "/name.vrim", name, 0, false);
+    SaveDesign(parts + "/square.vrim", "Square", 31);
+    SaveDesign(parts + "/circle.vrim", "Circle", 32);
+    CDV_VrimDigiBundle bundle(2);
+    for (const char* member : {"name.vrim", "square.vrim", "circle.vrim"})
+      ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(parts + "/" + member)));
+    ASSERT_TRUE(bundle.Save(CDV_Path(path), 0));
+  }
+  LibraryDatabaseSet* m_pSet = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DesignsTest, SecondLoadAddsNoSecondSetOfTopFoldersAndBundlesAreIndexedByMember)
+{
+  SaveBundle(File("Resources/Library/basic.vrim"), "Basic Shapes");
+  SaveDesign(File("Resources/Library/lone.vrim"), "Basic Shapes", 40);
+  std::filesystem::create_directories(File("My Designs/Cards"));
+  std::filesystem::create_directories(File("My Designs/animals"));
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* basic = designs.GetDefaultEntry();
+  ASSERT_TRUE(designs.Load());
+  EXPECT_EQ(Captions(designs.GetRoot()->m_Folders),
+            (std::vector<std::string>{"Favorites", "Library", "My Designs", "Site One", "Site Two"}));
+  EXPECT_EQ(Captions(designs.GetUserFolder()->m_Folders),
+            (std::vector<std::string>{"animals", "Cards"}));
+  // The bundle captioned so is the default, not the single design of that title.
+  ASSERT_NE(basic, nullptr);
+  EXPECT_EQ(Captions(designs.GetLibraryFolder()->m_Files), std::vector<std::string>{"Basic Shapes"});
+  EXPECT_TRUE(basic->IsBundleFolder());
+  EXPECT_EQ(Captions(basic->m_Files), (std::vector<std::string>{"Square", "Circle"}));
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname,path,flags,file_id,title FROM files ORDER BY title"),
+            (std::vector<std::string>{"lone.vrim|" + File("Resources/Library") + "|0|40|Basic Shapes",
+                                      "basic.vrim|<lib>|3|32|Circle",
+                                      "basic.vrim|<lib>|3|31|Square"}));
+}
+
+TEST_F(DesignsTest, RepeatedContentIdOutsideTheDownloadFoldersDeletesNothing)
+{
+  SaveDesign(File("My Designs/rose.vrim"), "Rose", 77);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* mine = designs.GetUserFolder();
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  ASSERT_EQ(mine->m_Files.size(), 1u);
+  // Read again at the same path: the row and the entry are replaced, the file stays.
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"1"});
+  // The same content arrives in an outside site's folder: both files stay, both are indexed.
+  SaveDesign(File("Site One/rose copy.vrim"), "Rose", 77);
+  CDV_Path copy(File("Site One/rose copy.vrim"));
+  CDV_VrimFileEntry* entry = designs.CreateFileEntry(copy);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(copy.GetPathString(), File("Site One/rose copy.vrim"));
+  EXPECT_TRUE(std::filesystem::exists(File("My Designs/rose.vrim")));
+  EXPECT_TRUE(std::filesystem::exists(File("Site One/rose copy.vrim")));
+  EXPECT_EQ(mine->m_Files.size(), 1u);
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname FROM files ORDER BY fname"),
+            (std::vector<std::string>{"rose copy.vrim", "rose.vrim"}));
+  delete entry;
+}
+
+TEST_F(DesignsTest, IndexFolderReadsUnchangedFilesOnce)
+{
+  struct CountingDesigns : CDV_VrimMyLibraryManager_MyLibrary
+  {
+    using CDV_VrimMyLibraryManager_MyLibrary::CDV_VrimMyLibraryManager_MyLibrary;
+    CDV_VrimFileEntry* CreateEntry(CDV_Path& path, void* reserved, unsigned flags) override
+    {
+      ++reads;
+      return CDV_VrimMyLibraryManager_MyLibrary::CreateEntry(path, reserved, flags);
+    }
+    int reads = 0;
+  };
+  SaveDesign(File("Design Downloads/a.vrim"), "A", 1);
+  SaveDesign(File("Design Downloads/sub/b.vrim"), "B", 2);
+  // A link back to the folder above is not followed.
+  std::filesystem::create_directory_symlink(File("Design Downloads"), File("Design Downloads/sub/up"));
+  CountingDesigns designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  designs.reads = 0;
+  ASSERT_TRUE(designs.IndexFolder(CDV_Path(File("Design Downloads")), true));
+  EXPECT_EQ(designs.reads, 2);
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT title FROM files ORDER BY title"),
+            (std::vector<std::string>{"A", "B"}));
+  ASSERT_TRUE(designs.IndexFolder(CDV_Path(File("Design Downloads")), true));
+  EXPECT_EQ(designs.reads, 2);
+  SaveDesign(File("Design Downloads/a.vrim"), "A again", 1);
+  ASSERT_TRUE(designs.IndexFolder(CDV_Path(File("Design Downloads")), true));
+  EXPECT_EQ(designs.reads, 3);
+  EXPECT_FALSE(designs.IndexFolder(CDV_Path(File("none")), true));
+}
+
+TEST_F(DesignsTest, ProjectsListOnlyTheirExtensions)
+{
+  for (const char* name : {"a.jurn", "b.JURN6", "c.jurn7", "d.txt", "e.plenta", "f.qv6"})
+    Touch(std::string("My Projects/") + name,
+          "<?xml version=\"1.0\"?><project><project_notes title=\"T\"/></project>");
+  CDV_VrimMyLibraryManager_Projects projects(m_pSet);
+  ASSERT_TRUE(projects.Load());
+  ASSERT_TRUE(projects.Load());
+  EXPECT_EQ(Captions(projects.GetRoot()->m_Folders),
+            (std::vector<std::string>{"Favorites", "My Projects"}));
+  ASSERT_TRUE(projects.RereadFolder(projects.GetUserFolder()));
+  std::vector<std::string> names;
+  for (CDV_VrimFileEntry* entry : projects.GetUserFolder()->m_Files)
+    names.push_back(entry->m_Path.GetFileName());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.jurn", "b.JURN6", "e.plenta"}));
+  EXPECT_EQ(Rows(Data("Projects.dat"), "SELECT fname,type FROM files ORDER BY fname"),
+            (std::vector<std::string>{"a.jurn|jurn", "b.JURN6|jurn", "e.plenta|jurn"}));
+}
+
+TEST_F(DesignsTest, LinkToAnAncestorDoesNotLoop)
+{
+  std::filesystem::create_directories(File("My Patterns/a/b"));
+  std::filesystem::create_directory_symlink(File("My Patterns/a"), File("My Patterns/a/b/back"));
+  std::filesystem::create_directory_symlink(File("My Patterns"), File("My Patterns/a/top"));
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimFileEntry* mine = patterns.GetUserFolder();
+  ASSERT_EQ(Captions(mine->m_Folders), std::vector<std::string>{"a"});
+  CDV_VrimFileEntry* a = mine->m_Folders[0];
+  EXPECT_EQ(Captions(a->m_Folders), (std::vector<std::string>{"b", "top"}));
+  CDV_VrimFileEntry* b = a->m_Folders[0];
+  ASSERT_EQ(Captions(b->m_Folders), std::vector<std::string>{"back"});
+  // The links are shown but not entered again.
+  EXPECT_TRUE(b->m_Folders[0]->m_Folders.empty());
+  EXPECT_TRUE(a->m_Folders[1]->m_Folders.empty());
+}
+
+TEST_F(DesignsTest, FontsAreListedInOrderAndOnlyContentFontsIndexed)
+{
+  const std::string folder = vrimtest::UseTextTestFonts();
+  ASSERT_FALSE(folder.empty());
+  CDV_VrimFontList fonts;
+  ASSERT_TRUE(fonts.LoadFolder(CDV_Path(folder), nullptr, false));
+  ASSERT_GT(fonts.GetCount(kVrimFontListAll), 1);
+  CDV_VrimMyLibraryManager_Fonts manager(m_pSet, &fonts);
+  ASSERT_TRUE(manager.Load());
+  ASSERT_TRUE(manager.BuildTree());
+  EXPECT_EQ(Captions(manager.GetRoot()->m_Folders), std::vector<std::string>{"System Fonts"});
+  std::vector<std::string> expected;
+  for (CDV_VrimFont* font : fonts.GetList(kVrimFontListAll))
+    expected.push_back(font->GetName().GetBuffer());
+  EXPECT_EQ(Captions(manager.GetSystemFontsFolder()->m_Folders), expected);
+  // Installed fonts carry no content id: nothing is indexed.
+  EXPECT_EQ(Rows(Data("Fonts.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"0"});
+  ASSERT_TRUE(manager.RebuildTree());
+  EXPECT_EQ(manager.GetSystemFontsFolder()->m_Folders.size(), expected.size());
+  std::vector<int64_t> ids;
+  EXPECT_TRUE(manager.ListFontFileIds(ids));
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(DesignsTest, LoadingWritesItsStepsToTheProgramLog)
+{
+  CDV_ProgramLog log(File("Logs"), "vrim", false);
+  SetProgramLog(&log);
+  SaveDesign(File("Resources/Library/a.vrim"), "A", 3);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  ASSERT_TRUE(designs.LoadFavorites());
+  designs.AddFolderFiles(CDV_Path(File("nowhere")), designs.GetUserFolder(), nullptr, nullptr);
+  SetProgramLog(nullptr);
+  const std::string text = vrimtest::ReadBytes(log.GetFilePath(time(nullptr)));
+  size_t at = 0;
+  for (const std::string line : {std::string("Load VRIM Lib"),
+                                 "Load .vrim 1 " + File("Resources/Library/a.vrim"),
+                                 std::string("Load VRIM Lib Done"), std::string("Load Lib Favortites"),
+                                 std::string("Load done"), std::string("Folder does not exist")})
+  {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+    at = found + line.size();
+  }
+}
+
+namespace {
+
+// A monogram text file: a header titled `title` and, with `withObject`, a template.
+void SaveMonogramText(const std::string& path, const char* title, bool withObject = true)
+{
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  CDV_VrimDigiMonogramText file;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle(title);
+  file.SetHeader(header);
+  if (withObject)
+  {
+    auto* tag = new CDV_VrimDigiFile_TagContentsMonogramText();
+    CDV_VrimObjectShape* shape = vrimtest::NewRectShape(0, 0, 20, 20);
+    shape->SetName("L1");
+    tag->SetObject(shape);
+    file.SetContents(tag);
+  }
+  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+}
+
+}  // namespace
+
+TEST_F(DesignsTest, MonogramTextsListSinglesByNameAndOnlyTheBundleIsTheDefault)
+{
+  const std::string text = File("Resources/Monogram/Text");
+  SaveMonogramText(text + "/b.vrimmgt", "Basic");
+  SaveMonogramText(text + "/A.VRIMMGT", "alpha");
+  Touch("Resources/Monogram/Text/notes.txt", "not a monogram");
+  SaveMonogramText(File("parts/name.vrimmgt"), "Basic", false);
+  SaveMonogramText(File("parts/one.vrimmgt"), "One");
+  SaveMonogramText(File("parts/two.vrimmgt"), "Two");
+  CDV_VrimDigiBundleMonogramText bundle(2);
+  for (const char* member : {"name.vrimmgt", "one.vrimmgt", "two.vrimmgt"})
+    ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(File(std::string("parts/") + member))));
+  ASSERT_TRUE(bundle.Save(CDV_Path(text + "/set.vrimmgt"), 0));
+
+  CDV_VrimMyLibraryManager_MonogramText texts(m_pSet);
+  ASSERT_TRUE(texts.Load());
+  CDV_VrimFileEntry* library = texts.GetLibraryFolder();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(Captions(library->m_Files), (std::vector<std::string>{"alpha", "Basic"}));
+  ASSERT_EQ(Captions(library->m_Folders), std::vector<std::string>{"Basic"});
+  EXPECT_EQ(texts.GetDefaultEntry(), library->m_Folders[0]);
+  EXPECT_EQ(Captions(library->m_Folders[0]->m_Files), (std::vector<std::string>{"One", "Two"}));
+  auto* part = dynamic_cast<CDV_VrimFileEntryVrimMonogram*>(library->m_Folders[0]->m_Files[0]);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Items.size(), 1u);
+  EXPECT_EQ(Rows(Data("MonogramText.dat"), "SELECT title,flags,type FROM files ORDER BY title"),
+            (std::vector<std::string>{"Basic|0|bin", "One|35|bin", "Two|35|bin", "alpha|0|bin"}));
+  EXPECT_EQ(Captions(texts.GetRoot()->m_Folders), (std::vector<std::string>{"Favorites", "Text"}));
+}
