@@ -23,6 +23,7 @@
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "app/CDV_VrimMatPrintGlue.h"
+#include "app/CDV_VrimLibraryGridGlue.h"
 #include "app/CDV_VrimLayersGlue.h"
 #include "app/CDV_VrimMirrorGlue.h"
 #include "app/CDV_VrimImportGlue.h"
@@ -598,6 +599,7 @@ bool InstallVrimServices()
   // Font previews, the missing-font and font preview windows and the monogram windows.
   InstallFontWindows();
   RegisterFontViewPeers();
+  InstallLibraryGridGlue();  // the library grids' views and the mat's drop of a library drag
   InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators

@@ -1,0 +1,36 @@
+// The peer of a library thumbnail grid: binds the grid to its native view
+// (CDVNS_VrimMyLibraryThumbNSView_MyLib, _Fonts or _Projects) and gives the grid the view's
+// hover timer and its drag start. Declared without window-system types; implemented by the
+// grid's native views. Without a view every operation does nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/CDVNS_Control_Impl.h"
+
+class LibraryDragRecord;
+
+// The peer class of the grid views (registered by RegisterLibraryThumbViews).
+inline constexpr const char* kDV_PeerClassLibraryThumbView = "CDVNS_VrimMyLibraryThumbNSViewControl_Impl";
+
+class CDVNS_VrimMyLibraryThumbNSViewControl_Impl : public CDVNS_Control_Impl
+{
+public:
+  explicit CDVNS_VrimMyLibraryThumbNSViewControl_Impl(CDV_Control* control);
+  ~CDVNS_VrimMyLibraryThumbNSViewControl_Impl() override;
+
+  // Binds a grid view; false for another kind of view.
+  bool AttachView(CDV_NativeView view) override;
+  // Whether the view has a hover timer (only the designs view).
+  virtual bool HasHoverTimer();
+  // Starts the view's repeating one-second hover timer (kept until KillHoverTimer).
+  virtual void StartHoverTimer();
+  virtual void KillHoverTimer();
+  virtual bool IsHoverTimerRunning();
+  // Starts the native drag of the record registered under the token (views that are drag
+  // sources); the view reports its end to the grid (DragEnded).
+  virtual void DragDropStart(uint64_t token, const LibraryDragRecord& record);
+};
+
+// Registers the grid's peer class and its three native view classes with the window layer.
+void RegisterLibraryThumbViews();

@@ -1,0 +1,109 @@
+// The library thumbnail grid as a control: the grid of CDV_VrimControlMyLibraryThumbnailsUI
+// bound to its native view (one of the CDVNS_VrimMyLibraryThumbNSView_ classes) inside its own
+// scroll view, with the mouse: selection (a plain click selects one item, Shift extends from
+// the anchor, Control toggles), the rubber band, the enlarged hover picture with its one-second
+// timer, and dragging the selection onto the mat.
+//
+// Mouse points are view points relative to the visible area (x from the left edge, y from the
+// top of what is shown). The grid of the base class only remembers presses; the collection
+// grids choose what a press and a release do.
+#pragma once
+
+#include <cstdint>
+
+#include "library/CDV_VrimControlMyLibraryThumbScrollView.h"
+#include "library/CDV_VrimControlMyLibraryThumbnailsUI.h"
+#include "ui/CDV_ControlScrollView.h"
+
+class CDVNS_VrimMyLibraryThumbNSViewControl_Impl;
+
+// A drag starts after the mouse moved more than this many points from the press.
+constexpr int64_t kDV_LibraryDragDistance = 20;
+
+class CDV_VrimControlMyLibraryThumbnails : public CDV_VrimControlMyLibraryThumbnailsUI,
+                                           public CDV_ControlScrollViewContent
+{
+public:
+  explicit CDV_VrimControlMyLibraryThumbnails(CDV_VrimMyLibraryThumbView* ownerPane = nullptr);
+  // Stops the hover timer and drops a drag record still held.
+  ~CDV_VrimControlMyLibraryThumbnails() override;
+
+  // ---- the control
+  void WrapNative(CDV_NativeView view) override;
+  CDV_NativeView GetNativeView() override;
+  bool OnInit() override;
+  void GetContentSize(int64_t& width, int64_t& height) override;
+  void OnDraw(CDV_NativeGraphicsContext context) override;
+  void Redraw() override;
+  // The scroll view moved: the rows are laid out again (no reset, no forced render).
+  void Refresh(bool redraw) override;
+  void OnViewResized() override;
+  void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+  void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
+  void OnViewMouseDragged(int64_t x, int64_t y, uint64_t flags) override;
+  void OnViewMouseMoved(int64_t x, int64_t y, uint64_t flags) override;
+  void OnViewDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
+  void OnViewOtherMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+
+  // ---- the grid
+  bool SetFolder(CDV_VrimFileEntry* folder) override;
+  void SetZoom(double zoom) override;
+  void GetVisibleSize(int64_t& width, int64_t& height) override;
+  int64_t GetScrollOffsetY() override;
+  void SetScrollPos(int64_t position) override;
+  bool ActivateAt(int64_t x, int64_t y) override;
+
+  // ---- the mouse, in the order the views call them
+  // Stores the point and the pressed index; 0.
+  virtual int64_t OnMouseDown(int64_t x, int64_t y, uint64_t flags);
+  // The selection rules of a press: see the file comment. Whether an item was pressed.
+  virtual bool SelectAt(int64_t x, int64_t y, uint64_t flags);
+  // Marks the double click; true.
+  virtual bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags);
+  // Stores the point; 0.
+  virtual int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags);
+  // The release by tracking state: opens the item pressed and released on, ends a modifier
+  // click, a drag (clearing the selection; false) or a rubber band.
+  virtual bool ReleaseAt(int64_t x, int64_t y);
+  // The item's context menu (ContextMenu); false where there is no item.
+  virtual bool OnRightMouseDown(int64_t x, int64_t y, uint64_t flags);
+  // Drag start, rubber band or hover; see the file comment.
+  virtual bool OnMouseMove(int64_t x, int64_t y);
+  // The designs grid acts on an expand request and animates; nothing here.
+  virtual void HandleExpandRequest();
+  virtual void StepAnimation();
+  // Pops up the item's menu; false here (the collection grids that have one give it).
+  virtual bool ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y);
+
+  void BeginTracking(TrackingState state);
+  void EndTracking();
+  void TrackRubberBand(int64_t x, int64_t y);
+  // One step of the hover timer: while the mouse is outside the view the countdown runs down;
+  // at 0 the timer stops and the enlarged picture goes.
+  void OnHoverTimer();
+  // The native drag of the token ended (dropped or not): the record, if the mat did not take it,
+  // is dropped, and the selection cleared.
+  void DragEnded(uint64_t token);
+
+  TrackingState GetTrackingState() const { return m_nTracking; }
+  uint64_t GetDragToken() const { return m_nDragToken; }
+  CDV_VrimFileEntry* GetHovered() const { return m_pHovered; }
+  int64_t GetHoveredIndex() const { return m_nHoveredIndex; }
+  int64_t GetHoverCountdown() const { return m_nHoverCountdown; }
+  void SetHoverSuspended(bool suspended) { m_bHoverSuspended = suspended ? 1 : 0; }
+  CDV_VrimControlMyLibraryThumbScrollView& GetThumbScrollView() { return m_ScrollView; }
+  // Whether the mouse lies inside the view (the peer's answer; tests may replace it).
+  virtual bool IsPointerInside();
+
+protected:
+  CDVNS_VrimMyLibraryThumbNSViewControl_Impl* Peer() const;
+  // The pane's info line shows the item (null clears it).
+  void ShowInfo(CDV_VrimFileEntry* item);
+  void StartDrag();
+  void ScrollToTop();
+
+  int64_t m_nMouseX = 0;  // the last point the control part was given
+  int64_t m_nMouseY = 0;
+  uint64_t m_nDragToken = 0;  // the drag under way, or 0
+  CDV_VrimControlMyLibraryThumbScrollView m_ScrollView{this};
+};
