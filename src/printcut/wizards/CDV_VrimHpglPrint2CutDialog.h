@@ -58,7 +58,7 @@ inline constexpr int kVrimStringCut = 1060;
 inline constexpr int kVrimStringTitleWizard = 10000;
 inline constexpr int kVrimStringMarksNotFound = 3141;
 // The mark layout cannot be measured by hand.
-inline constexpr int kVrimStringMarkTypeRefused = 3142;
+inline constexpr int kVrimStringMarkTypeRefused = 3290;
 
 // Material-group option bits the wizards add.
 inline constexpr uint64_t kVrimWizardSoftwareSpeed = 0x1000;

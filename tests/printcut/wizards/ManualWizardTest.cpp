@@ -222,7 +222,7 @@ TEST_F(ManualWizard, MarkLayoutsTheWizardCannotFinishAreRefusedAtOnce)
     m_Run.m_Device.m_vCalls.clear();
     CDV_VrimHpglPrint2CutDialog* w = Make();
     EXPECT_EQ(w->GetEndCode(), kDV_EndCancel) << type;
-    EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3142"}) << type;
+    EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"10000/3290"}) << type;
     EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"close"}) << type;
   }
   EXPECT_TRUE(IsManualMarkTypeSupported(kVrimMarkType3t, 2));
