@@ -128,6 +128,9 @@ CDVNS_VrimWorkspaceViewController::~CDVNS_VrimWorkspaceViewController()
   CDV_VrimWorkspaceUI* workspace = m_pVrimWorkspaceUI;
   m_pVrimWorkspaceUI = nullptr;
   m_pCPPDlg = nullptr;
+  if (GetMyLibraryHost() == m_pLibraryHost.get())
+    SetMyLibraryHost(nullptr);
+  m_pLibraryHost.reset();
   delete workspace;
 }
 
@@ -159,6 +162,9 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   CDV_VrimWorkspaceDialog5* workspace = Factory() ? Factory()() : new CDV_VrimWorkspaceDialog5;
   m_pVrimWorkspaceUI = workspace;
   workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
+  // The design library reaches this workspace through its host.
+  m_pLibraryHost = std::make_unique<CDV_VrimWorkspaceLibraryHost>(*workspace);
+  SetMyLibraryHost(m_pLibraryHost.get());
   workspace->AttachViewController(this);
   workspace->OnInitDialog();
   // The bars: the panes go into their places of the window.
