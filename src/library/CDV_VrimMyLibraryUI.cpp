@@ -1,0 +1,153 @@
+#include "library/CDV_VrimMyLibraryUI.h"
+
+#include <strings.h>
+
+#include "foundation/CDV_Path.h"
+#include "library/CDV_VrimMyLibraryViewUI.h"
+
+int64_t LibraryImportViewKind(const CDV_Path& path)
+{
+  const std::string extension = path.GetExtension();
+  for (const char* design : {"vrim", "vrim2"}) {
+    if (strcasecmp(extension.c_str(), design) == 0)
+      return kVrimLibraryViewDesigns;
+  }
+  for (const char* project : {"jurn3", "jurn4", "jurn5", "jurn6"}) {
+    if (strcasecmp(extension.c_str(), project) == 0)
+      return kVrimLibraryViewProjects;
+  }
+  return 0;
+}
+
+CDV_VrimMyLibraryUI::CDV_VrimMyLibraryUI(void* workspace) : m_pWorkspace(workspace) {}
+
+CDV_VrimMyLibraryUI::~CDV_VrimMyLibraryUI() = default;
+
+bool CDV_VrimMyLibraryUI::CreateViews()
+{
+  return true;
+}
+
+void CDV_VrimMyLibraryUI::AddView(CDV_VrimMyLibraryViewUI* view)
+{
+  if (view == nullptr)
+    return;
+  m_Views.push_back(view);
+  const int64_t kind = view->GetViewKind();
+  if (kind == kVrimLibraryViewDesigns)
+    m_pDesignsView = view;
+  else if (kind == kVrimLibraryViewFonts)
+    m_pFontsView = view;
+  else if (kind == kVrimLibraryViewProjects)
+    m_pProjectsView = view;
+}
+
+int64_t CDV_VrimMyLibraryUI::OnViewMenuCommand(int64_t code)
+{
+  return m_pCurrentView != nullptr ? m_pCurrentView->OnMenuCommand(code) : 0;
+}
+
+bool CDV_VrimMyLibraryUI::ImportFileIntoLibrary(const CDV_Path& path, uint64_t flags)
+{
+  const int64_t kind = LibraryImportViewKind(path);
+  CDV_VrimMyLibraryViewUI* view = kind == kVrimLibraryViewDesigns    ? m_pDesignsView
+                                  : kind == kVrimLibraryViewProjects ? m_pProjectsView
+                                                                     : nullptr;
+  return view != nullptr && view->ImportLibraryFile(path, flags);
+}
+
+bool CDV_VrimMyLibraryUI::RefreshDesignDownloads()
+{
+  return m_pDesignsView != nullptr && m_pDesignsView->RefreshDownloads();
+}
+
+const std::vector<CDV_VrimMyLibraryViewUI*>& CDV_VrimMyLibraryUI::GetViews()
+{
+  return m_Views;
+}
+
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetCurrentView()
+{
+  return m_pCurrentView;
+}
+
+bool CDV_VrimMyLibraryUI::SelectView(int64_t index)
+{
+  if (index < 0 || index >= static_cast<int64_t>(m_Views.size()))
+    return false;
+  m_pCurrentView = m_Views[static_cast<size_t>(index)];
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::ReloadAllViews(uint64_t flags)
+{
+  for (CDV_VrimMyLibraryViewUI* view : m_Views) {
+    if ((flags & kVrimReloadClearingViewFlag) != 0) {
+      view->SetViewFlag(false);
+      view->Reload();
+      view->SetViewFlag(true);
+    } else {
+      view->Reload();
+    }
+  }
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::ResetAllViews()
+{
+  for (CDV_VrimMyLibraryViewUI* view : m_Views)
+    view->ResetContent();
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::UnloadAllViews()
+{
+  for (CDV_VrimMyLibraryViewUI* view : m_Views)
+    view->Unload();
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::UnloadFontsView()
+{
+  if (m_pFontsView == nullptr)
+    return false;
+  m_pFontsView->Unload();
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::ReloadFontsView()
+{
+  if (m_pFontsView == nullptr)
+    return false;
+  m_pFontsView->Reload();
+  return true;
+}
+
+int64_t CDV_VrimMyLibraryUI::GetDesignContentIds(std::vector<int64_t>& ids)
+{
+  (void)ids;
+  return 0;
+}
+
+bool CDV_VrimMyLibraryUI::ReloadProjectsView()
+{
+  if (m_pProjectsView == nullptr)
+    return false;
+  m_pProjectsView->Reload();
+  return true;
+}
+
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetDesignsView()
+{
+  return m_pDesignsView;
+}
+
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetFontsView()
+{
+  return m_pFontsView;
+}
+
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetProjectsView()
+{
+  return m_pProjectsView;
+}

@@ -1,0 +1,144 @@
+#include "library/CDV_VrimMyLibraryView_Projects.h"
+
+#include "library/CDV_VrimMyLibraryViewManager.h"
+
+namespace {
+
+CDV_VrimMyLibraryView_Projects::ThumbPaneFactory& ThumbFactory()
+{
+  static CDV_VrimMyLibraryView_Projects::ThumbPaneFactory factory;
+  return factory;
+}
+
+CDV_VrimMyLibraryView_Projects::ThumbPaneShow& ThumbShow()
+{
+  static CDV_VrimMyLibraryView_Projects::ThumbPaneShow show;
+  return show;
+}
+
+// Hands the view menu's choice to the view.
+class ViewMenuChoice : public CDV_Menu::Listener
+{
+public:
+  explicit ViewMenuChoice(CDV_VrimMyLibraryViewUI* view) : m_pView(view) {}
+  void Invoke(int64_t command) override { m_pView->OnMenuCommand(command); }
+
+private:
+  CDV_VrimMyLibraryViewUI* m_pView;
+};
+
+}  // namespace
+
+void CDV_VrimMyLibraryView_Projects::SetThumbPaneFactory(ThumbPaneFactory factory, ThumbPaneShow show)
+{
+  ThumbFactory() = std::move(factory);
+  ThumbShow() = std::move(show);
+}
+
+CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibraryUI* window, void* workspace,
+                                                               const char* title)
+    : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this)
+{
+}
+
+CDV_VrimMyLibraryView_Projects::~CDV_VrimMyLibraryView_Projects()
+{
+  m_TreePane.ClearTree();
+}
+
+bool CDV_VrimMyLibraryView_Projects::OnInitDialog()
+{
+  DV_RECT client;
+  GetClientRect(client);
+  const int64_t width = client.right - client.left;
+  const int64_t height = client.bottom - client.top;
+  m_pContextMenu = std::make_unique<CDV_Menu>();
+  m_pContextMenu->AttachToDialog(GetAppInstance(), kVrimProjectsViewMenu, this);
+  m_nTreeWidth = SavedTreeWidth(kVrimProjectsTreeWidth, width);
+  const DV_RECT treeRect{0, 0, m_nTreeWidth, height};
+  m_TreePane.CreateChildFromNib(GetAppInstance(), kVrimProjectsTreeLayout, DV_FourCC("uTre"), &treeRect, this,
+                                kVrimProjectsTreeDialogId, true);
+  AttachControl(kVrimLibrarySplitBarId, &m_SplitBar);
+  if (ThumbFactory()) {
+    const int64_t left = m_nTreeWidth + kVrimLibrarySplitGap;
+    m_pThumbPane = ThumbFactory()(this, DV_RECT{left, 0, width, height});
+  }
+  FillProjectsTree();
+  m_InitialFrame = client;
+  OnSize(width, height);
+  return true;
+}
+
+void CDV_VrimMyLibraryView_Projects::AddFolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row)
+{
+  if (folder == nullptr || folder->m_nFolderKind == kDV_FolderVrimLibrary)
+    return;
+  for (CDV_VrimFileEntry* child : folder->m_Folders) {
+    if (child->m_nKind != kDV_EntryFolder)
+      continue;
+    AddFolderRows(child, m_TreePane.AddRow(child, row));
+  }
+}
+
+void CDV_VrimMyLibraryView_Projects::FillProjectsTree()
+{
+  if (m_pManager == nullptr)
+    return;
+  CDV_VrimFileEntry* roots[5] = {m_pManager->GetFavoritesFolder(), m_pManager->GetUserFolder(), nullptr, nullptr,
+                                 m_pManager->GetExtraFolder()};
+  for (int i = 0; i < 5; ++i) {
+    if (roots[i] == nullptr)
+      continue;
+    m_RootRows[i] = m_TreePane.AddRow(roots[i], nullptr);
+    AddFolderRows(roots[i], m_RootRows[i]);
+  }
+  m_TreePane.GetTreeControl()->Refresh();
+}
+
+void CDV_VrimMyLibraryView_Projects::ShowInThumbPane(CDV_VrimFileEntry* folder)
+{
+  CDV_VrimMyLibraryViewUI::ShowInThumbPane(folder);
+  if (m_pThumbPane != nullptr && ThumbShow())
+    ThumbShow()(m_pThumbPane, folder);
+}
+
+bool CDV_VrimMyLibraryView_Projects::Unload()
+{
+  m_pCurrentFolder = nullptr;
+  ShowInThumbPane(nullptr);
+  m_TreePane.ClearTree();
+  if (m_pManager != nullptr)
+    m_pManager->ClearTree();
+  for (DV_HTREEITEM& row : m_RootRows)
+    row = nullptr;
+  return true;
+}
+
+bool CDV_VrimMyLibraryView_Projects::Reload()
+{
+  Unload();
+  if (m_pManager != nullptr)
+    m_pManager->BuildTree();
+  FillProjectsTree();
+  return true;
+}
+
+void CDV_VrimMyLibraryView_Projects::ShowTreeContextMenu(CDV_NativeEvent event)
+{
+  CDV_Menu* menu = GetContextMenu();
+  if (menu == nullptr)
+    return;
+  // The sign-in items have no window in this program: they are taken out.
+  for (int64_t code : {DV_FourCC("mLgI"), DV_FourCC("mLIm"), DV_FourCC("mSMy"), DV_FourCC("mDWM")})
+    menu->RemoveItem(code, false);
+  if (menu->GetItemCount() > 0)
+    menu->TrackPopupMenu(0, 0, new ViewMenuChoice(this), 0, nullptr, event);
+}
+
+int64_t CDV_VrimMyLibraryView_Projects::OnMenuCommand(int64_t code)
+{
+  if (code != kVrimCommandReloadLibrary)
+    return 0;
+  m_TreePane.ReloadKeepingSelection();
+  return 1;
+}
