@@ -3,5 +3,21 @@
 #include "library/CDV_VrimMyCanvasTagsDialog.h"
 #include "library/CDV_VrimMyPatternsTagsDialog.h"
 
-const CDV_VrimMyCollectionTraits kVrimPatternsTraits{"Patterns", 240, true, false, true, &RunMyPatternsTagsDialog};
-const CDV_VrimMyCollectionTraits kVrimCanvasTraits{"Canvas", 167, false, true, false, &RunMyCanvasTagsDialog};
+const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
+    "Patterns",
+    "CDVNS_VrimMyPatternsThumbView_MyLib_NSViewController",
+    "PatternsThumbSize",
+    240,
+    true,
+    false,
+    true,
+    &RunMyPatternsTagsDialog};
+const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
+    "Canvas",
+    "CDVNS_VrimMyCanvasThumbView_MyLib_NSViewController",
+    "CanvasThumbSize",
+    167,
+    false,
+    true,
+    false,
+    &RunMyCanvasTagsDialog};

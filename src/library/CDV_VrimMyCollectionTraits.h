@@ -11,6 +11,10 @@ struct CDV_VrimMyCollectionTraits
 {
   // "Patterns" or "Canvas" (names of layouts and preferences).
   const char* name;
+  // The layout of the library thumbnail pane.
+  const char* thumbPaneLayout;
+  // The preference key of the thumbnail size.
+  const char* thumbSizeKey;
   // The tree pane's width when a pane opens.
   int64_t treeStartWidth;
   // Patterns draw an item's thumbnail, canvases its image.
@@ -22,6 +26,9 @@ struct CDV_VrimMyCollectionTraits
   // The tags window of an item (modal; its end code).
   int64_t (*runTagsDialog)(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent);
 };
+
+// The layout of the pattern window's image thumbnail pane.
+inline constexpr const char* kVrimPatternsImageThumbPaneLayout = "CDVNS_VrimMyPatternsThumbView_Image_NSViewController";
 
 extern const CDV_VrimMyCollectionTraits kVrimPatternsTraits;
 extern const CDV_VrimMyCollectionTraits kVrimCanvasTraits;
