@@ -4,20 +4,29 @@
 #include "library/CDV_VrimMyPatternsTagsDialog.h"
 
 const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
-    "Patterns",
-    "CDVNS_VrimMyPatternsThumbView_MyLib_NSViewController",
-    "PatternsThumbSize",
-    240,
-    true,
-    false,
-    true,
-    &RunMyPatternsTagsDialog};
+    .name = "Patterns",
+    .thumbPaneLayout = "CDVNS_VrimMyPatternsThumbView_MyLib_NSViewController",
+    .treePaneLayout = "CDVNS_VrimMyPatternsTreeView_MyLib_NSViewController",
+    .thumbSizeKey = "PatternsThumbSize",
+    .treeStartWidth = 240,
+    .drawsThumbnail = true,
+    .deleteNeedsUnindexed = false,
+    .itemMenuWithoutRenameAndTags = true,
+    .buttonsForLinksAndCanvasRoot = false,
+    .deletesFoldersToTrash = false,
+    .runTagsDialog = &RunMyPatternsTagsDialog,
+};
+
 const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
-    "Canvas",
-    "CDVNS_VrimMyCanvasThumbView_MyLib_NSViewController",
-    "CanvasThumbSize",
-    167,
-    false,
-    true,
-    false,
-    &RunMyCanvasTagsDialog};
+    .name = "Canvas",
+    .thumbPaneLayout = "CDVNS_VrimMyCanvasThumbView_MyLib_NSViewController",
+    .treePaneLayout = "CDVNS_VrimMyCanvasTreeView_MyLib_NSViewController",
+    .thumbSizeKey = "CanvasThumbSize",
+    .treeStartWidth = 167,
+    .drawsThumbnail = false,
+    .deleteNeedsUnindexed = true,
+    .itemMenuWithoutRenameAndTags = false,
+    .buttonsForLinksAndCanvasRoot = true,
+    .deletesFoldersToTrash = true,
+    .runTagsDialog = &RunMyCanvasTagsDialog,
+};

@@ -13,6 +13,8 @@ struct CDV_VrimMyCollectionTraits
   const char* name;
   // The layout of the library thumbnail pane.
   const char* thumbPaneLayout;
+  // The layout of the collection tree pane.
+  const char* treePaneLayout;
   // The preference key of the thumbnail size.
   const char* thumbSizeKey;
   // The tree pane's width when a pane opens.
@@ -23,12 +25,18 @@ struct CDV_VrimMyCollectionTraits
   bool deleteNeedsUnindexed;
   // Whether the item menu outside the favourites leaves out renaming and editing the tags.
   bool itemMenuWithoutRenameAndTags;
+  // Whether linked folders and the canvas root set the folder buttons (canvases) or leave them.
+  bool buttonsForLinksAndCanvasRoot;
+  // Whether a deleted folder goes to the Trash (canvases) rather than, when empty, for good.
+  bool deletesFoldersToTrash;
   // The tags window of an item (modal; its end code).
   int64_t (*runTagsDialog)(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent);
 };
 
 // The layout of the pattern window's image thumbnail pane.
 inline constexpr const char* kVrimPatternsImageThumbPaneLayout = "CDVNS_VrimMyPatternsThumbView_Image_NSViewController";
+// The layout of the image pane's left pane.
+inline constexpr const char* kVrimPatternsImageTreePaneLayout = "CDVNS_VrimMyPatternsTreeView_Image_NSViewController";
 
 extern const CDV_VrimMyCollectionTraits kVrimPatternsTraits;
 extern const CDV_VrimMyCollectionTraits kVrimCanvasTraits;
