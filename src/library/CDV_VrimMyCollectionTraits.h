@@ -13,12 +13,15 @@ struct CDV_VrimMyCollectionTraits
   const char* name;
   // The layout of the library thumbnail pane.
   const char* thumbPaneLayout;
-  // The layout of the collection tree pane.
+  // The layout of the collection pane (tree, split bar, thumbnails) and its tree pane.
+  const char* paneLayout;
   const char* treePaneLayout;
   // The preference key of the thumbnail size.
   const char* thumbSizeKey;
   // The tree pane's width when a pane opens.
   int64_t treeStartWidth;
+  // The files the add-files command offers.
+  const char* const* addFilePatterns;
   // Patterns draw an item's thumbnail, canvases its image.
   bool drawsThumbnail;
   // Whether 'mDel' also needs the item to be unflagged by the library index.
@@ -35,7 +38,8 @@ struct CDV_VrimMyCollectionTraits
 
 // The layout of the pattern window's image thumbnail pane.
 inline constexpr const char* kVrimPatternsImageThumbPaneLayout = "CDVNS_VrimMyPatternsThumbView_Image_NSViewController";
-// The layout of the image pane's left pane.
+// The layout of the pattern window's image pane and of its left pane.
+inline constexpr const char* kVrimPatternsImagePaneLayout = "CDVNS_VrimMyPatternsView_Image_NSViewController";
 inline constexpr const char* kVrimPatternsImageTreePaneLayout = "CDVNS_VrimMyPatternsTreeView_Image_NSViewController";
 
 extern const CDV_VrimMyCollectionTraits kVrimPatternsTraits;
