@@ -223,6 +223,9 @@ bool CDV_VrimControlMyCollectionThumbnails::DrawPictureIntoScratch(int64_t index
   CDV_VrimFileEntry* item = GetItem(index);
   if (item == nullptr)
     return false;
+  // The item's picture is read when it first comes into view.
+  if (!item->IsPreviewLoaded())
+    item->LoadPreview();
   m_Scratch.FillAll(0xFFFFFF);
   m_Scratch.SetColor(0x000000);
   m_Scratch.SetLineWidth(2.0);

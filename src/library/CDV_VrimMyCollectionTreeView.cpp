@@ -267,7 +267,7 @@ void CDV_VrimMyCollectionTreeView::BrowseImage()
   if (chosen.empty())
     return;
   auto entry = std::make_unique<CDV_VrimFileEntryPattern>();
-  if (!entry->SetFromFile(CDV_Path(chosen.front()), 0)) {
+  if (!entry->SetFromFile(CDV_Path(chosen.front()), kDV_EntryReadTexts | kDV_EntryLoadPicture)) {
     ShowMessageBoxId(this, kVrimImageNotReadTitle, kVrimImageNotReadText);
     return;
   }

@@ -272,6 +272,8 @@ void CDV_VrimMyPatternsDialog::ShowEntryPicture(CDV_VrimFileEntry* entry)
   if (!picture.Create(kPictureSide, kPictureSide, 6))
     return;
   picture.FillAll(0xFFFFFF);
+  if (entry != nullptr && !entry->IsPreviewLoaded())
+    entry->LoadPreview();
   if (entry != nullptr)
     entry->DrawThumbnail(picture, DV_RECT{0, 0, kPictureSide, kPictureSide}, 1);
   picture.Flush();
