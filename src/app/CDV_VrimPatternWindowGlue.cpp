@@ -11,7 +11,11 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
+#include "document/CDV_VrimObjectCanvas.h"
+#include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -124,4 +128,27 @@ void InstallPatternWindowGlue()
       section.TakePattern(chosen);
     return code;
   };
+  DeclareMyCanvasWindowLayout();
+  // The document section's canvas button: OK makes the chosen canvas (or none, after "Remove")
+  // the page's canvas as one undo step over the page.
+  SetDocumentCanvasHook([](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimPage* page = workspace.GetCurrentPage();
+    if (page == nullptr)
+      return false;
+    SDV_CanvasWindowTarget target;
+    target.document = workspace.GetDocument();
+    target.current = dynamic_cast<const CDV_VrimObjectCanvas*>(page->m_pCanvas);
+    CDV_VrimLibraryCollections* collections = GetLibraryCollections();
+    target.canvases = collections != nullptr ? collections->GetViewManager(4) : nullptr;
+    std::unique_ptr<CDV_VrimObjectCanvas> canvas;
+    if (RunMyCanvasDialog(target, canvas, nullptr) != kDV_EndOK)
+      return false;
+    RunObjectCommand(workspace, "Canvas", kDV_CommandPageMode, kDV_CommandNoRefresh,
+                     nullptr, [&](CDV_UndoAction*) {
+                       page->SetCanvas(canvas.release());
+                       // The page's canvas is no object of its layers: the step counts it itself.
+                       AddObjectChanges(1);
+                     });
+    return true;
+  });
 }
