@@ -89,6 +89,8 @@ bool CDV_VrimMyCanvasDialog::AttachControls()
   AttachControl(DV_FourCC("sNam"), &m_staticName);
   AttachControl(DV_FourCC("uPrv"), &m_Preview);
   AttachControl(DV_FourCC("vPrv"), &m_PreviewScroll);
+  // With both views made, the scroll view holds the preview as its document.
+  m_PreviewScroll.SetContent(&m_Preview);
   for (int i = 0; i < 4; ++i)
     AttachControl(kZoomIds[i], &m_buttonZoom[i]);
   AttachControl(kRemoveId, &m_buttonRemove);
