@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "library/CDV_VrimControlMyCollectionThumbnails.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "support/BenchSupport.h"
@@ -77,6 +78,37 @@ CDV_VrimFileEntryFolder& Folder()
   return *folder;
 }
 
+// The pattern library's folder: 2,000 pattern entries over the same pictures.
+constexpr int64_t kPatternCount = 2000;
+
+CDV_VrimFileEntryFolder& PatternFolder()
+{
+  static std::unique_ptr<CDV_VrimFileEntryFolder> folder;
+  if (!folder)
+  {
+    folder = std::make_unique<CDV_VrimFileEntryFolder>("Patterns");
+    const std::vector<CDV_CGImageRef>& pictures = Thumbnails();
+    for (int64_t i = 0; i < kPatternCount; ++i)
+    {
+      auto* entry = new ThumbnailEntry(pictures[static_cast<size_t>(i) % pictures.size()]);
+      entry->m_nKind = kDV_EntryVrimPattern;
+      entry->m_pParent = folder.get();
+      folder->m_Files.push_back(entry);
+    }
+  }
+  return *folder;
+}
+
+// A pattern grid of the benchmark's view size and zoom.
+std::unique_ptr<CDV_VrimControlMyPatternsThumbnails> MakePatternGrid(const benchmark::State& state)
+{
+  auto grid = std::make_unique<CDV_VrimControlMyPatternsThumbnails>();
+  grid->GetThumbScrollView().SetDetachedVisibleSize(state.range(0), state.range(1));
+  grid->OnInit();
+  grid->SetZoom(static_cast<double>(state.range(2)) / 10.0);
+  return grid;
+}
+
 // A grid of the view size and zoom of the benchmark's arguments (width, height, zoom x 10).
 std::unique_ptr<CDV_VrimControlMyLibraryThumbnails> MakeGrid(const benchmark::State& state,
                                                              CDV_VrimFileEntrySelection& selection)
@@ -135,22 +167,28 @@ void BM_FirstScreenAgain(benchmark::State& state)
   ReportSurfaces(state, *grid);
 }
 
+// The grid shows the folder, then each iteration scrolls one row further.
+void StepRows(benchmark::State& state, CDV_VrimControlMyLibraryThumbnails& grid, CDV_VrimFileEntryFolder& folder)
+{
+  grid.SetFolder(&folder);
+  const int64_t cell = static_cast<int64_t>(grid.GetCellSize());
+  int64_t position = 0;
+  for (auto _ : state)
+  {
+    position += cell;
+    grid.GetThumbScrollView().ScrollToClamped(0, position);
+    benchmark::DoNotOptimize(grid.GetFirstRendered());
+  }
+  ReportSurfaces(state, grid);
+}
+
 // One scroll step of a row's height: the next rows rendered and the rows composed again.
 void BM_RowStep(benchmark::State& state)
 {
   CDV_VrimFileEntryFolder& folder = Folder();
   CDV_VrimFileEntrySelection selection;
   auto grid = MakeGrid(state, selection);
-  grid->SetFolder(&folder);
-  const int64_t cell = static_cast<int64_t>(grid->GetCellSize());
-  int64_t position = 0;
-  for (auto _ : state)
-  {
-    position += cell;
-    grid->GetThumbScrollView().ScrollToClamped(0, position);
-    benchmark::DoNotOptimize(grid->GetFirstRendered());
-  }
-  ReportSurfaces(state, *grid);
+  StepRows(state, *grid, folder);
 }
 
 // The mouse moves onto the next item: the old enlarged picture erased, the new one drawn.
@@ -171,6 +209,31 @@ void BM_Hover(benchmark::State& state)
   ReportSurfaces(state, *grid);
 }
 
+// The pattern grid's first screen: a new grid shows the pattern folder.
+void BM_PatternFirstScreen(benchmark::State& state)
+{
+  CDV_VrimFileEntryFolder& folder = PatternFolder();
+  std::unique_ptr<CDV_VrimControlMyPatternsThumbnails> grid;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    grid.reset();
+    state.ResumeTiming();
+    grid = MakePatternGrid(state);
+    grid->SetFolder(&folder);
+    benchmark::DoNotOptimize(grid->GetRenderedCount());
+  }
+  ReportSurfaces(state, *grid);
+}
+
+// One scroll step of a row's height in the pattern grid.
+void BM_PatternRowStep(benchmark::State& state)
+{
+  CDV_VrimFileEntryFolder& folder = PatternFolder();
+  auto grid = MakePatternGrid(state);
+  StepRows(state, *grid, folder);
+}
+
 double Percentile(const std::vector<double>& values, double fraction)
 {
   if (values.empty())
@@ -181,9 +244,8 @@ double Percentile(const std::vector<double>& values, double fraction)
   return sorted[std::min(index, sorted.size() - 1)];
 }
 
-void Views(benchmark::internal::Benchmark* bench, int repetitions)
+void Statistics(benchmark::internal::Benchmark* bench, int repetitions)
 {
-  bench->Args({1000, 700, 5})->Args({1920, 1080, 4});
   bench->ArgNames({"w", "h", "zoom10"});
   bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions);
   bench->ComputeStatistics("p50", [](const std::vector<double>& v) { return Percentile(v, 0.50); });
@@ -191,9 +253,24 @@ void Views(benchmark::internal::Benchmark* bench, int repetitions)
   bench->ReportAggregatesOnly(true);
 }
 
+void Views(benchmark::internal::Benchmark* bench, int repetitions)
+{
+  bench->Args({1000, 700, 5})->Args({1920, 1080, 4});
+  Statistics(bench, repetitions);
+}
+
+// The pattern library's view: 1000 x 700 at zoom 0.5.
+void PatternView(benchmark::internal::Benchmark* bench, int repetitions)
+{
+  bench->Args({1000, 700, 5});
+  Statistics(bench, repetitions);
+}
+
 BENCHMARK(BM_FirstScreen)->Apply([](benchmark::internal::Benchmark* b) { Views(b, 20); });
 BENCHMARK(BM_FirstScreenAgain)->Apply([](benchmark::internal::Benchmark* b) { Views(b, 20); });
 BENCHMARK(BM_RowStep)->Apply([](benchmark::internal::Benchmark* b) { Views(b, 60); });
 BENCHMARK(BM_Hover)->Apply([](benchmark::internal::Benchmark* b) { Views(b, 200); });
+BENCHMARK(BM_PatternFirstScreen)->Apply([](benchmark::internal::Benchmark* b) { PatternView(b, 20); });
+BENCHMARK(BM_PatternRowStep)->Apply([](benchmark::internal::Benchmark* b) { PatternView(b, 30); });
 
 }  // namespace

@@ -151,6 +151,7 @@
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "ui/native/CDVNS_VrimFontViews.h"
 #include "app/CDV_VrimFontWindowsGlue.h"
+#include "app/CDV_VrimPatternWindowGlue.h"
 #include "ui/native/CDVNS_VrimBatchFcmNSView.h"
 #include "ui/native/CDVNS_ProcessActivity.h"
 #include "ui/native/CDVNS_MenuActionRelay.h"
@@ -604,6 +605,7 @@ bool InstallVrimServices()
   InstallFontWindows();
   RegisterFontViewPeers();
   InstallLibraryGridGlue();  // the library grids' views and the mat's drop of a library drag
+  InstallPatternWindowGlue();  // the pattern library window of the appearance section and the replace-colour tool
   InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators

@@ -145,10 +145,9 @@ protected:
   std::string m_shownName, m_shownLink;
 };
 
-const std::string kEmpty = "Please enter a name for the folder.";
-const std::string kExists = "A folder with this name already exists here. Please choose another name.";
-const std::string kRefused = "The folder could not be made. A name must not contain \"/\" or control characters "
-                             "and must not be \".\" or \"..\".";
+const std::string kEmpty = "Please enter a folder name.";
+const std::string kExists = "A folder with this name already exists.";
+const std::string kRefused = "The folder could not be created.";
 const std::string kNoTarget = "Please choose the folder that the shortcut links to.";
 
 TEST(PlainLibraryName, RefusesSeparatorsDotsAndControlCharacters)

@@ -1,0 +1,93 @@
+// The thumbnail grid of the pattern and canvas libraries: the library grid (one renderer and
+// atlas for every collection) showing the items of the chosen folder, where a press chooses the
+// item under it (or nothing), the hover enlarges an item's picture and a right click opens the
+// item menu ("IDR_CMENU_SVG_THUMB", in the favourites folder "IDR_CMENU_SVG_THUMB_FAVORITES").
+//
+// Menu rules: the instructions item is left out; renaming and editing the tags need an item that
+// is not read-only (the pattern menu outside the favourites has neither); deleting needs one that
+// is not read-only, for canvases also one the library index does not flag. A deleted file goes
+// to the Trash. Commands whose action the pane does not give stay greyed out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
+#include "library/CDV_VrimMyCollectionTraits.h"
+
+// What the pane does for the grid; empty members leave their command off.
+struct SDV_CollectionGridActions
+{
+  // The item chosen by a press (null when the press hit nothing).
+  std::function<void(CDV_VrimFileEntry* entry)> itemChosen;
+  // The item commands (rename, reveal, move, favourites, forgetting an entry and showing the
+  // folder again after a delete, the tags' owner).
+  SDV_LibraryItemActions items;
+};
+
+class CDV_VrimControlMyCollectionThumbnails : public CDV_VrimControlMyLibraryThumbnails
+{
+public:
+  CDV_VrimControlMyCollectionThumbnails(CDV_VrimMyLibraryThumbView* ownerPane, const CDV_VrimMyCollectionTraits& traits);
+  ~CDV_VrimControlMyCollectionThumbnails() override;
+
+  // Shows the folder (null: nothing) with a forced render, scrolled to the top; true.
+  bool SetFolder(CDV_VrimFileEntry* folder) override;
+
+  // ---- the mouse: a press chooses, nothing else selects, drags or opens
+  int64_t OnMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+  bool SelectAt(int64_t x, int64_t y, uint64_t flags) override;
+  bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
+  int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
+  bool ReleaseAt(int64_t x, int64_t y) override;
+  bool ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y) override;
+
+  // The item under the point goes to the pane (null when none); true.
+  bool ChooseAt(int64_t x, int64_t y);
+  // Loads the item menu for the entry with the rules of the file comment; false when it cannot
+  // be loaded or there is no entry.
+  bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu);
+  bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code);
+  // Runs the command on the menu's item; whether it ran.
+  int64_t OnItemCommand(int64_t code);
+  void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
+
+  // Moves the file to the Trash; on failure the message 3149 and nothing else changes.
+  bool DeleteItem(CDV_VrimFileEntry* entry);
+  bool EditItemTags(CDV_VrimFileEntry* entry);
+
+  SDV_CollectionGridActions& GetActions() { return m_Actions; }
+  const CDV_VrimMyCollectionTraits& GetTraits() const { return m_Traits; }
+
+protected:
+  // Patterns: the item's thumbnail; canvases: its image; on white with black lines of 2.
+  bool DrawPictureIntoScratch(int64_t index) override;
+
+private:
+  const CDV_VrimMyCollectionTraits& m_Traits;
+  SDV_CollectionGridActions m_Actions;
+};
+
+// The twins.
+class CDV_VrimControlMyPatternsThumbnails : public CDV_VrimControlMyCollectionThumbnails
+{
+public:
+  explicit CDV_VrimControlMyPatternsThumbnails(CDV_VrimMyLibraryThumbView* ownerPane = nullptr)
+      : CDV_VrimControlMyCollectionThumbnails(ownerPane, kVrimPatternsTraits)
+  {
+  }
+};
+
+class CDV_VrimControlMyCanvasThumbnails : public CDV_VrimControlMyCollectionThumbnails
+{
+public:
+  explicit CDV_VrimControlMyCanvasThumbnails(CDV_VrimMyLibraryThumbView* ownerPane = nullptr)
+      : CDV_VrimControlMyCollectionThumbnails(ownerPane, kVrimCanvasTraits)
+  {
+  }
+};
+
+// The grids of the library panes and of the pattern window's image pane are the same grid.
+using CDV_VrimControlMyPatternsThumbnails_MyPatterns = CDV_VrimControlMyPatternsThumbnails;
+using CDV_VrimControlMyPatternsThumbnails_Image = CDV_VrimControlMyPatternsThumbnails;
+using CDV_VrimControlMyCanvasThumbnails_MyCanvas = CDV_VrimControlMyCanvasThumbnails;

@@ -1,0 +1,135 @@
+// The canvas library window: the user chooses a canvas template (a garment or mat outline of the
+// canvas collection), one of its views and sizes, places, turns, flips and colours it on a
+// preview of the mat. Nothing reaches the document before OK: OK hands the previewed canvas (or,
+// after "Remove", none) back, and the opener makes it the page's canvas as one undo step.
+//
+// Lengths are stored in inches and shown in the document's unit.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "document/CDV_VrimCanvasSettings.h"
+#include "library/CDV_VrimControlMyCanvasPreview.h"
+#include "library/CDV_VrimMyCollectionView.h"
+#include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlDropList.h"
+#include "ui/CDV_ControlEditBoxMeasure.h"
+#include "ui/CDV_ControlScrollView.h"
+#include "ui/CDV_ControlStaticText.h"
+#include "ui/CDV_Dialog.h"
+
+class CDV_VrimDocument;
+class CDV_VrimFileEntryVrimCanvas;
+class CDV_VrimObjectCanvas;
+
+inline constexpr const char* kVrimCanvasWindowLayout = "CDVNS_VrimMyCanvasWindowController";
+inline constexpr int64_t kVrimCanvasPaneTop = 258;
+inline constexpr int64_t kVrimCanvasPaneHeight = 224;
+
+// What the window works on.
+struct SDV_CanvasWindowTarget
+{
+  // The document whose mat the preview shows and whose unit the fields use (not owned).
+  CDV_VrimDocument* document = nullptr;
+  // The page's canvas: its settings are the window's first ones (not owned; may be null).
+  const CDV_VrimObjectCanvas* current = nullptr;
+  // The canvas collection (not owned; null: the pane stays empty).
+  CDV_VrimMyLibraryViewManager* canvases = nullptr;
+};
+
+class CDV_VrimMyCanvasDialog : public CDV_Dialog, public CDV_VrimMyCanvasPreviewOwner
+{
+public:
+  explicit CDV_VrimMyCanvasDialog(const SDV_CanvasWindowTarget& target);
+  ~CDV_VrimMyCanvasDialog() override;
+
+  bool OnInitDialog() override;
+  bool AttachControls() override;
+  void DataToControls() override;
+  // Reads the fields into the settings; false (the window stays open) for a width or height
+  // below 0.1 inch.
+  bool ControlsToData() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+  int64_t OnSize(int64_t width, int64_t height) override;
+  bool OnClose() override;
+
+  // ---- the preview's owner
+  CDV_VrimDocument* GetPreviewDocument() override { return m_Target.document; }
+  // The canvas moves by the dragged inches.
+  void OnPreviewDrag(int64_t x, int64_t y, uint64_t flags, double dx, double dy) override;
+
+  // ---- the window's logic
+  // A template chosen in the pane: placed at 0, 0 with its own size.
+  void OnEntryChosen(CDV_VrimFileEntry* entry);
+  // Shows the template (null: none) with the view named in the settings (else its first view);
+  // with `applySize` the view's own size becomes the settings' size.
+  void ShowCanvasEntry(CDV_VrimFileEntry* entry, bool applySize);
+  // The unit of the fields: 0 inches, 1 millimetres, 2 centimetres; another code shows inches
+  // and keeps the factor.
+  void SetUnits(int64_t documentUnit);
+  // "Remove": no canvas is previewed any more.
+  void RemoveCanvas();
+  // The settings on the previewed canvas, which is drawn again.
+  void ApplyToPreview();
+  // The previewed canvas (null: none), given up by the window.
+  std::unique_ptr<CDV_VrimObjectCanvas> TakeCanvas();
+
+  const CDV_VrimCanvasSettings& GetSettings() const { return m_Settings; }
+  CDV_VrimObjectCanvas* GetPreviewedCanvas() const { return m_pCanvas.get(); }
+  CDV_VrimFileEntry* GetShownEntry() const { return m_pShownEntry; }
+  double GetUnitFactor() const { return m_dUnitFactor; }
+  CDV_VrimMyCanvasView_MyLibrary& GetLibraryPane() { return m_LibraryPane; }
+  CDV_VrimControlMyCanvasPreview& GetPreview() { return m_Preview; }
+
+private:
+  // Builds the previewed canvas from the shown template's view (settings applied).
+  void BuildCanvas(bool applySize);
+  // The settings' size list: "custom" then the template's sizes; the one named in the settings
+  // is chosen.
+  void FillSizes();
+  void ShowLengths();
+  bool ReadField(CDV_ControlEditBox& field, double& value) const;
+  void EnableSettings(bool enable);
+  // Fits the mat into the preview once the preview has its size.
+  void FitPreview();
+  // Ends the window with the code.
+  void OnEnd(int64_t code);
+
+  SDV_CanvasWindowTarget m_Target;
+  CDV_VrimCanvasSettings m_Settings;
+  double m_dUnitFactor = 1.0;
+  CDV_VrimFileEntry* m_pShownEntry = nullptr;  // not owned
+  std::unique_ptr<CDV_VrimObjectCanvas> m_pCanvas;
+  bool m_bEnded = false;
+  DV_RECT m_InitialClient;
+  CDV_VrimMyCanvasView_MyLibrary m_LibraryPane;
+
+  CDV_ControlButton m_buttonOk;
+  CDV_ControlButton m_buttonCancel;
+  CDV_ControlButton m_buttonRemove;
+  CDV_ControlStaticText m_staticName;
+  CDV_ControlDropList m_comboView;
+  CDV_ControlDropList m_comboSize;
+  CDV_ControlEditBoxMeasure m_editX;
+  CDV_ControlEditBoxMeasure m_editY;
+  CDV_ControlEditBoxMeasure m_editW;
+  CDV_ControlEditBoxMeasure m_editH;
+  CDV_ControlEditBox m_editAngle;
+  CDV_ControlCheckBox m_checkKeepProportions;
+  CDV_ControlCheckBox m_checkMirrorH;
+  CDV_ControlCheckBox m_checkMirrorV;
+  CDV_ControlCheckBox m_checkUseFillColor;
+  CDV_ControlButton m_buttonZoom[4];
+  CDV_ControlScrollView m_PreviewScroll;
+  CDV_VrimControlMyCanvasPreview m_Preview;
+};
+
+// Declares the window's layout (and its pane's).
+bool DeclareMyCanvasWindowLayout();
+
+// Runs the window modally; on OK `canvas` takes the canvas to place (null: remove the page's).
+// The end code.
+int64_t RunMyCanvasDialog(const SDV_CanvasWindowTarget& target, std::unique_ptr<CDV_VrimObjectCanvas>& canvas,
+                          void* parent);

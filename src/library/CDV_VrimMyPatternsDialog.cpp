@@ -1,0 +1,381 @@
+#include "library/CDV_VrimMyPatternsDialog.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <strings.h>
+
+#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "ui/CDV_DrawContext.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+const int64_t kOkId = DV_FourCC("ok  ");
+const int64_t kCancelId = DV_FourCC("not!");
+const int64_t kPreviewId = DV_FourCC("bPrv");
+const int64_t kOffsetTypeId = DV_FourCC("mOff");
+const int64_t kTabIds[2] = {DV_FourCC("tPat"), DV_FourCC("tImg")};
+const int64_t kPaneId = DV_FourCC("vVew");
+const int64_t kLengthIds[4] = {DV_FourCC("eOrx"), DV_FourCC("eOry"), DV_FourCC("eSzw"), DV_FourCC("eSzh")};
+const int64_t kUnitLabelIds[4] = {DV_FourCC("sOrx"), DV_FourCC("sOry"), DV_FourCC("sSzw"), DV_FourCC("sSzh")};
+// The offset kinds: none, row, column.
+constexpr int kOffsetTypeNames[3] = {1131, 1166, 1167};
+// The side of the chosen pattern's picture.
+constexpr int64_t kPictureSide = 128;
+
+std::string Trimmed(const std::string& text)
+{
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos)
+    return std::string();
+  const size_t last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// A number of a field; false for empty or unreadable text.
+bool ReadNumber(CDV_ControlEditBox& field, double& value)
+{
+  CDV_String text;
+  field.GetTextString(text);
+  const std::string s = Trimmed(text.GetBuffer() != nullptr ? text.GetBuffer() : "");
+  if (s.empty())
+    return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end == s.c_str() || !std::isfinite(v) || !Trimmed(end).empty())
+    return false;
+  value = v;
+  return true;
+}
+
+std::string ThreeDecimals(double value)
+{
+  char text[64];
+  std::snprintf(text, sizeof(text), "%.3f", value);
+  return text;
+}
+}  // namespace
+
+bool DeclareMyPatternsWindowLayout()
+{
+  return DeclareNativeControllerClass(kVrimPatternsWindowLayout, CDV_ControllerKind::Window) &&
+         DeclareMyCollectionViewLayouts();
+}
+
+int64_t RunMyPatternsDialog(SDV_PatternWindowTarget target, CDV_VrimPatternFill& chosen, void* parent)
+{
+  CDV_VrimMyPatternsDialog window(std::move(target));
+  const int64_t code = window.DoModal(GetAppInstance(), kVrimPatternsWindowLayout, parent, 2923, nullptr);
+  if (code == kDV_EndOK)
+    chosen = window.GetSettings();
+  return code;
+}
+
+CDV_VrimMyPatternsDialog::CDV_VrimMyPatternsDialog(SDV_PatternWindowTarget target)
+    : m_Target(std::move(target)), m_LibraryPane(m_Target.patterns)
+{
+  if (m_Target.initial != nullptr)
+    m_Settings = *m_Target.initial;
+  for (CDV_VrimMyCollectionView* pane : {static_cast<CDV_VrimMyCollectionView*>(&m_LibraryPane),
+                                         static_cast<CDV_VrimMyCollectionView*>(&m_ImagePane)})
+    pane->ChosenHandler() = [this](CDV_VrimFileEntry* entry) { OnEntryChosen(entry); };
+}
+
+CDV_VrimMyPatternsDialog::~CDV_VrimMyPatternsDialog() = default;
+
+CDV_ControlEditBoxMeasure& CDV_VrimMyPatternsDialog::GetLengthField(int64_t id)
+{
+  if (id == kLengthIds[1])
+    return m_editOriginY;
+  if (id == kLengthIds[2])
+    return m_editW;
+  if (id == kLengthIds[3])
+    return m_editH;
+  return m_editOriginX;
+}
+
+bool CDV_VrimMyPatternsDialog::AttachControls()
+{
+  for (int i = 0; i < 2; ++i)
+    AttachControl(kTabIds[i], &m_tabButtons[i]);
+  AttachControl(kPreviewId, &m_buttonPreview);
+  AttachControl(kCancelId, &m_buttonCancel);
+  AttachControl(kOkId, &m_buttonOk);
+  AttachControl(DV_FourCC("uPrv"), &m_controlImagePattern);
+  AttachControl(DV_FourCC("sNam"), &m_staticName);
+  AttachControl(DV_FourCC("sSiz"), &m_staticSize);
+  for (int64_t id : kLengthIds)
+    AttachControl(id, &GetLengthField(id));
+  AttachControl(DV_FourCC("eRot"), &m_editRotate);
+  AttachControl(DV_FourCC("eSkw"), &m_editSkew);
+  AttachControl(kOffsetTypeId, &m_comboOffset);
+  AttachControl(DV_FourCC("eOff"), &m_editOffset);
+  AttachControl(DV_FourCC("sOff"), &m_staticOffset);
+  AttachControl(DV_FourCC("cMir"), &m_checkMirrorH);
+  AttachControl(DV_FourCC("cMrv"), &m_checkMirrorV);
+  for (int i = 0; i < 4; ++i)
+    AttachControl(kUnitLabelIds[i], &m_unitLabels[i]);
+  return true;
+}
+
+bool CDV_VrimMyPatternsDialog::InitControls()
+{
+  m_staticName.SetText("", false);
+  m_staticSize.SetText("", false);
+  for (int type : kOffsetTypeNames)
+    m_comboOffset.AddItem(CDV_String(type).GetBuffer());
+  m_comboOffset.SelectItem(0);
+  return true;
+}
+
+bool CDV_VrimMyPatternsDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DV_RECT client;
+  GetClientRect(client);
+  m_InitialClient = client;
+  const int64_t width = client.right - client.left;
+  const DV_RECT paneRect{0, kVrimPatternsPaneTop, width, kVrimPatternsPaneTop + kVrimPatternsPaneHeight};
+  m_LibraryPane.CreateChildFromNib(GetAppInstance(), m_LibraryPane.GetLayoutName(), kPaneId, &paneRect, this, 2926,
+                                   true);
+  m_ImagePane.CreateChildFromNib(GetAppInstance(), m_ImagePane.GetLayoutName(), kPaneId, &paneRect, this, 2930, true);
+  m_LibraryPane.Hide();
+  m_ImagePane.Hide();
+  SelectPane(0);
+  DataToControls();
+  return true;
+}
+
+void CDV_VrimMyPatternsDialog::SetUnits(int64_t documentUnit)
+{
+  static const char* const kNames[3] = {"inch", "mm", "cm"};
+  static const double kFactors[3] = {1.0, 25.4, 2.54};
+  static const int64_t kFieldUnits[3] = {kDV_MeasureInches, kDV_MeasureMillimetres, kDV_MeasureCentimetres};
+  if (documentUnit < 0 || documentUnit > 2) {
+    for (CDV_ControlStaticText& label : m_unitLabels)
+      label.SetText("", false);
+    return;
+  }
+  m_dUnitFactor = kFactors[documentUnit];
+  m_nFieldUnit = kFieldUnits[documentUnit];
+  for (CDV_ControlStaticText& label : m_unitLabels)
+    label.SetText(kNames[documentUnit], false);
+  for (int64_t id : kLengthIds)
+    GetLengthField(id).SetUnit(m_nFieldUnit, false);
+}
+
+std::string CDV_VrimMyPatternsDialog::FormatLength(double inches) const
+{
+  return ThreeDecimals(inches * m_dUnitFactor);
+}
+
+bool CDV_VrimMyPatternsDialog::ReadLength(const std::string& text, double& inches) const
+{
+  const std::string s = Trimmed(text);
+  if (s.empty())
+    return false;
+  char* end = nullptr;
+  const double value = std::strtod(s.c_str(), &end);
+  if (end == s.c_str() || !std::isfinite(value))
+    return false;
+  const std::string unit = Trimmed(end);
+  if (unit.empty())
+    inches = value / m_dUnitFactor;
+  else if (strcasecmp(unit.c_str(), "in") == 0 || unit == "\"")
+    inches = value;
+  else if (strcasecmp(unit.c_str(), "mm") == 0)
+    inches = value / 25.4;
+  else if (strcasecmp(unit.c_str(), "cm") == 0)
+    inches = value / 2.54;
+  else
+    return false;
+  return true;
+}
+
+void CDV_VrimMyPatternsDialog::DataToControls()
+{
+  SetUnits(m_Target.documentUnit);
+  m_editOriginX.SetText(FormatLength(m_Settings.m_dOriginX).c_str(), false);
+  m_editOriginY.SetText(FormatLength(m_Settings.m_dOriginY).c_str(), false);
+  m_editW.SetText(FormatLength(m_Settings.m_dWidth).c_str(), false);
+  m_editH.SetText(FormatLength(m_Settings.m_dHeight).c_str(), false);
+  m_editRotate.SetText(ThreeDecimals(m_Settings.m_dRotate).c_str(), false);
+  m_editSkew.SetText(ThreeDecimals(m_Settings.m_dSkew).c_str(), false);
+  m_comboOffset.SelectItem(m_Settings.m_nOffsetType >= 0 && m_Settings.m_nOffsetType <= 2 ? m_Settings.m_nOffsetType : 0);
+  m_editOffset.SetText(FormatLength(m_Settings.m_dOffset).c_str(), false);
+  UpdateOffsetControls();
+  m_checkMirrorH.SetCheck(m_Settings.m_bMirrorH != 0);
+  m_checkMirrorV.SetCheck(m_Settings.m_bMirrorV != 0);
+}
+
+void CDV_VrimMyPatternsDialog::ReadLengthField(CDV_ControlEditBox& field, double& value) const
+{
+  CDV_String text;
+  field.GetTextString(text);
+  double inches = 0.0;
+  if (ReadLength(text.GetBuffer() != nullptr ? text.GetBuffer() : "", inches))
+    value = inches;
+}
+
+bool CDV_VrimMyPatternsDialog::ControlsToData()
+{
+  if (m_pChosen == nullptr)
+    return false;
+  double originX = m_Settings.m_dOriginX, originY = m_Settings.m_dOriginY;
+  double width = m_Settings.m_dWidth, height = m_Settings.m_dHeight;
+  ReadLengthField(m_editOriginX, originX);
+  ReadLengthField(m_editOriginY, originY);
+  ReadLengthField(m_editW, width);
+  ReadLengthField(m_editH, height);
+  m_Settings.SetOriginX(originX);
+  m_Settings.SetOriginY(originY);
+  if (width > 0.0)
+    m_Settings.SetWidth(width);
+  if (height > 0.0)
+    m_Settings.SetHeight(height);
+  double value = 0.0;
+  if (ReadNumber(m_editRotate, value))
+    m_Settings.SetRotate(value);
+  if (ReadNumber(m_editSkew, value))
+    m_Settings.SetSkew(value);
+  const int64_t offsetType = m_comboOffset.GetSelectedIndex();
+  if (offsetType >= 0 && offsetType <= 2)
+    m_Settings.SetOffsetType(static_cast<int>(offsetType));
+  if (offsetType > 0) {
+    double offset = m_Settings.m_dOffset;
+    ReadLengthField(m_editOffset, offset);
+    m_Settings.SetOffset(offset);
+  }
+  // The picture of the chosen pattern; the window stays open when it cannot be taken.
+  if (!m_Settings.LoadFromFile(m_pChosen->m_Path, nullptr))
+    return false;
+  if (m_pChosen->m_nKind == kDV_EntryPattern)
+    m_Settings.SetSourceType(1);
+  else if (m_pChosen->m_nKind == kDV_EntryVrimPattern)
+    m_Settings.SetSourceType(2);
+  m_Settings.SetMirrorH(m_checkMirrorH.GetCheck() == 1 ? 1 : 0);
+  m_Settings.SetMirrorV(m_checkMirrorV.GetCheck() == 1 ? 1 : 0);
+  return true;
+}
+
+void CDV_VrimMyPatternsDialog::UpdateOffsetControls()
+{
+  const bool shown = m_comboOffset.GetSelectedIndex() > 0;
+  m_editOffset.Show(shown);
+  m_staticOffset.Show(shown);
+}
+
+void CDV_VrimMyPatternsDialog::ShowEntryPicture(CDV_VrimFileEntry* entry)
+{
+  CDV_DrawContext picture;
+  if (!picture.Create(kPictureSide, kPictureSide, 6))
+    return;
+  picture.FillAll(0xFFFFFF);
+  if (entry != nullptr && !entry->IsPreviewLoaded())
+    entry->LoadPreview();
+  if (entry != nullptr)
+    entry->DrawThumbnail(picture, DV_RECT{0, 0, kPictureSide, kPictureSide}, 1);
+  picture.Flush();
+  m_controlImagePattern.SetCGImage(picture.CreateCGImage());
+}
+
+void CDV_VrimMyPatternsDialog::OnEntryChosen(CDV_VrimFileEntry* entry)
+{
+  if (entry == nullptr)
+    return;
+  m_pChosen = entry;
+  if (entry->m_nKind != kDV_EntryPattern && entry->m_nKind != kDV_EntryVrimPattern)
+    return;
+  m_staticName.SetText(entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "", false);
+  m_staticSize.SetText("", false);
+  ShowEntryPicture(entry);
+}
+
+bool CDV_VrimMyPatternsDialog::OnPreview()
+{
+  if (!ControlsToData())
+    return false;
+  if (m_Target.preview) {
+    m_Target.preview(m_Settings);
+    ++m_nPreviews;
+  }
+  return true;
+}
+
+void CDV_VrimMyPatternsDialog::OnEnd(int64_t code)
+{
+  if (m_bEnded)
+    return;
+  m_bEnded = true;
+  // Previews are undone in every case: on OK the opener makes the change as one step.
+  if (m_nPreviews > 0 && m_Target.restore)
+    m_Target.restore();
+  m_nPreviews = 0;
+  EndDialog(code);
+}
+
+bool CDV_VrimMyPatternsDialog::OnClose()
+{
+  OnEnd(kDV_EndCancel);
+  return true;
+}
+
+bool CDV_VrimMyPatternsDialog::SelectPane(int64_t index)
+{
+  CDV_VrimMyCollectionView* panes[2] = {&m_LibraryPane, &m_ImagePane};
+  if (index < 0 || index > 1)
+    return false;
+  if (m_pCurrentPane == panes[index])
+    return true;
+  if (m_pCurrentPane != nullptr)
+    m_pCurrentPane->Hide();
+  m_pCurrentPane = panes[index];
+  for (int i = 0; i < 2; ++i)
+    m_tabButtons[i].SetCheck(i == index);
+  DV_RECT client;
+  GetClientRect(client);
+  OnSize(client.right - client.left, client.bottom - client.top);
+  m_pCurrentPane->ShowWindow(true);
+  return true;
+}
+
+int64_t CDV_VrimMyPatternsDialog::OnSize(int64_t width, int64_t height)
+{
+  if (m_pCurrentPane == nullptr || m_pCurrentPane->GetPeer() == nullptr)
+    return 0;
+  const int64_t growth = std::max<int64_t>(0, height - (m_InitialClient.bottom - m_InitialClient.top));
+  m_pCurrentPane->SetTop(kVrimPatternsPaneTop);
+  m_pCurrentPane->SetSize(width, kVrimPatternsPaneHeight + growth);
+  m_pCurrentPane->OnSize(width, kVrimPatternsPaneHeight + growth);
+  return 0;
+}
+
+int64_t CDV_VrimMyPatternsDialog::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  if (id == kPreviewId) {
+    OnPreview();
+    return 1;
+  }
+  if (id == kOffsetTypeId) {
+    UpdateOffsetControls();
+    return 1;
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (id == kTabIds[i]) {
+      SelectPane(i);
+      return 1;
+    }
+  }
+  if (id == kCancelId) {
+    OnEnd(kDV_EndCancel);
+    return 1;
+  }
+  if (id == kOkId) {
+    if (ControlsToData())
+      OnEnd(kDV_EndOK);
+    return 1;
+  }
+  return 0;
+}

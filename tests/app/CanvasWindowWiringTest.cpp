@@ -1,0 +1,91 @@
+// The canvas library window in the running program: the document section's canvas button opens
+// it; "Remove" and OK take the page's canvas away as one undo step, and Undo brings it back.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectCanvas.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "library/CDV_VrimMyCanvasDialog.h"
+#include "support/TestSupport.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+
+namespace canvas_window_wiring_test {
+
+namespace {
+
+class CanvasWindowWiring : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    m_sSavedConfig = config != nullptr ? config : "";
+    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
+    LaunchFixture::SetUp();
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  }
+  void TearDown() override
+  {
+    LaunchFixture::TearDown();
+    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+
+  vrimtest::TempDir m_config;
+  std::string m_sSavedConfig;
+};
+
+}  // namespace
+
+TEST_F(CanvasWindowWiring, RemoveAndOkTakeTheCanvasAwayAsOneUndoStep)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  auto* canvas = new CDV_VrimObjectCanvas();
+  auto* outline = new CDV_VrimObjectShape();
+  outline->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 100, 100});
+  canvas->AddChild(outline);
+  canvas->SetName("Tee");
+  page->SetCanvas(canvas);
+  page->SetShowCanvas(true);
+  CDV_VrimPropertiesSectionUI4Document* section = Workspace()->GetProperties()->GetDocumentSection();
+  ASSERT_NE(section, nullptr);
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  bool shown = false;
+  WhenShown(kVrimCanvasWindowLayout, [&] {
+    shown = true;
+    vrimtest::TempDir fallback;
+    GetInnermostModalController()->GetRootView()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-canvas.png"));
+    qobject_cast<QAbstractButton*>(Tagged("bRem"))->click();
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  section->OnCommand(DV_FourCC("bCvs"), nullptr);
+  uitest::Flush();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(page->m_pCanvas, nullptr);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before + 1);
+  Workspace()->OnUndo();
+  uitest::Flush();
+  CDV_VrimPage* restored = Workspace()->GetCurrentPage();
+  ASSERT_NE(restored->m_pCanvas, nullptr);
+  EXPECT_STREQ(restored->m_pCanvas->m_strName.GetBuffer(), "Tee");
+}
+
+}  // namespace canvas_window_wiring_test

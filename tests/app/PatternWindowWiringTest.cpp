@@ -1,0 +1,194 @@
+// The pattern library window in the running program: choosing the pattern fill in the
+// appearance section opens it; a picture opened in its image pane and chosen there fills the
+// selected shape as one undo step on OK, and Cancel after Preview puts the shape's fill back.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+#include <cstdlib>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPatternFill.h"
+#include "document/CDV_VrimSelection.h"
+#include "library/CDV_VrimMyLibraryTreeView.h"
+#include "library/CDV_VrimMyPatternsDialog.h"
+#include "support/TestSupport.h"
+#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
+
+namespace pattern_window_wiring_test {
+
+namespace {
+
+class PatternWindowWiring : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    m_sSavedConfig = config != nullptr ? config : "";
+    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
+    LaunchFixture::SetUp();
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(QColor(30, 140, 60));
+    m_sPicture = m_pictures.File("leaf.png");
+    ASSERT_TRUE(picture.save(QString::fromStdString(m_sPicture)));
+    SetLibraryChooseFilesHook([this](const std::string&, const std::vector<std::string>&) {
+      return std::vector<std::string>{m_sPicture};
+    });
+    // A selected shape filled with a colour.
+    CDV_VrimPage* page = Workspace()->GetCurrentPage();
+    m_pShape = new CDV_VrimObjectShape();
+    page->GetRoot()->AddChild(m_pShape);
+    m_pShape->SetFillType(1);
+    page->GetSelection()->AddObject(m_pShape, false, false);
+    Workspace()->OnSelectionChanged(page->GetSelection(), 0);
+  }
+  void TearDown() override
+  {
+    SetLibraryChooseFilesHook(nullptr);
+    LaunchFixture::TearDown();
+    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
+    CDV_PrefsManager::ResetAllForTesting();
+    ApplicationSettings().Reset();
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  int FillType()
+  {
+    int type = -1;
+    m_pShape->GetFillType(type);
+    return type;
+  }
+  // The visible view of the modal window with the tag (the panes repeat some tags).
+  static QWidget* Shown(const char* letters)
+  {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr)
+      return nullptr;
+    for (QWidget* view : controller->GetRootView()->findChildren<QWidget*>())
+      if (view->property("tag").toLongLong() == uitest::TagOf(letters) && view->isVisible())
+        return view;
+    return nullptr;
+  }
+  static void Click(const char* letters)
+  {
+    auto* button = qobject_cast<QAbstractButton*>(Shown(letters));
+    ASSERT_NE(button, nullptr) << letters;
+    button->click();
+  }
+  // Ends the window if the steps left it open (a failed step), so that the test goes on.
+  static void CloseIfOpen()
+  {
+    if (auto* cancel = qobject_cast<QAbstractButton*>(Shown("not!")))
+      cancel->click();
+  }
+  // Opens the window from the appearance section's fill list, as the user does.
+  void OpenFromAppearance()
+  {
+    CDV_VrimPropertiesSectionUI4Appearance* appearance = Workspace()->GetProperties()->GetAppearanceSection();
+    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(appearance->GetKind());
+    const int64_t index = entry->GetGroup()->IndexOf(entry);
+    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
+    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
+                      Qt::NoModifier, icon);
+    uitest::Flush();
+    ASSERT_TRUE(appearance->IsViewLoaded());
+    appearance->m_comboFill.SetCurSel(2);
+    appearance->OnCommand(DV_FourCC("mFil"), nullptr);
+  }
+  // In the window: the picture opened in the image pane and chosen, the width typed, a preview.
+  void ChooseAndPreview()
+  {
+    Click("tImg");
+    Click("bBrs");
+    uitest::Flush();
+    QWidget* grid = Shown("uThm");
+    ASSERT_NE(grid, nullptr);
+    // A press and release on the first cell, placed in the window as the window hands them on.
+    const QPointF local(25, 25);
+    const QPointF scene = grid->mapTo(grid->window(), QPoint(25, 25));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, local, scene, grid->mapToGlobal(local), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(grid, &event);
+    }
+    uitest::Flush();
+    qobject_cast<QLineEdit*>(Shown("eSzw"))->setText("2");
+    Click("bPrv");
+    uitest::Flush();
+    m_nPreviewFill = FillType();
+  }
+
+  vrimtest::TempDir m_config;
+  vrimtest::TempDir m_pictures;
+  std::string m_sSavedConfig;
+  std::string m_sPicture;
+  CDV_VrimObjectShape* m_pShape = nullptr;
+  int m_nPreviewFill = -1;
+};
+
+}  // namespace
+
+TEST_F(PatternWindowWiring, OkFillsTheSelectionWithTheChosenPictureAsOneStep)
+{
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  bool shown = false;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    shown = true;
+    ChooseAndPreview();
+    vrimtest::TempDir fallback;
+    GetInnermostModalController()->GetRootView()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-patterns.png"));
+    Click("ok  ");
+    CloseIfOpen();
+  });
+  OpenFromAppearance();
+  uitest::Flush();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_nPreviewFill, 2);
+  EXPECT_EQ(FillType(), 2);
+  const CDV_VrimPatternFill* fill = nullptr;
+  m_pShape->GetPatternFillInto(fill);
+  ASSERT_NE(fill, nullptr);
+  EXPECT_DOUBLE_EQ(fill->m_dWidth, 2.0);
+  EXPECT_EQ(fill->m_pathSource.GetPathString(), m_sPicture);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before + 1);
+}
+
+TEST_F(PatternWindowWiring, CancelAfterPreviewPutsTheFillBack)
+{
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  bool shown = false;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    shown = true;
+    ChooseAndPreview();
+    Click("not!");
+    CloseIfOpen();
+  });
+  OpenFromAppearance();
+  uitest::Flush();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(m_nPreviewFill, 2);
+  EXPECT_EQ(FillType(), 1);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before);
+}
+
+}  // namespace pattern_window_wiring_test

@@ -1,0 +1,256 @@
+// The pattern and canvas grids: every visible cell drawn at the smallest zoom, patterns from the
+// item's thumbnail and canvases from its image, a press choosing the item under it or nothing,
+// the item menu's rules and deleting to the Trash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../LibraryGridTestSupport.h"
+#include "UiTestSupport.h"
+#include "foundation/CDV_Platform.h"
+#include "library/CDV_VrimControlMyCollectionThumbnails.h"
+#include "ui/CDV_Menu.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace collection_grid_test {
+namespace {
+
+namespace fs = std::filesystem;
+using gridtest::PixelAt;
+
+constexpr uint32_t kThumbColour = 0x2050A0;  // 0x00BBGGRR
+constexpr uint32_t kImageColour = 0x60C030;
+
+// An item whose thumbnail and image differ in colour.
+class TwoPictureEntry : public CDV_VrimFileEntry
+{
+public:
+  explicit TwoPictureEntry(const std::string& path)
+  {
+    m_nKind = kDV_EntryVrimPattern;
+    m_Path = CDV_Path(path);
+    m_strTitle.Assign(path.c_str());
+  }
+  bool DrawThumbnail(CDV_DrawContext& context, const DV_RECT& rect, unsigned flags) override
+  {
+    m_nThumbFlags = flags;
+    context.FillRect(rect, kThumbColour);
+    return true;
+  }
+  bool DrawPreview(CDV_DrawContext& context, const DV_RECT& rect) override
+  {
+    context.FillRect(rect, kImageColour);
+    return true;
+  }
+  unsigned m_nThumbFlags = 99;
+};
+
+std::unique_ptr<CDV_VrimFileEntryFolder> MakeFolder(int64_t count, const std::string& dir = "/lib")
+{
+  auto folder = std::make_unique<CDV_VrimFileEntryFolder>("Patterns");
+  folder->m_Path = CDV_Path(dir);
+  for (int64_t i = 0; i < count; ++i)
+    folder->AddChild(new TwoPictureEntry(dir + "/p" + std::to_string(i) + ".vrimpat"), 0);
+  return folder;
+}
+
+struct DrawCase
+{
+  const CDV_VrimMyCollectionTraits* traits;
+  uint32_t colour;
+};
+
+TEST(CollectionGrid, AtTheSmallestZoomEveryVisibleCellIsDrawnFromTheRightPicture)
+{
+  for (const DrawCase& c : {DrawCase{&kVrimPatternsTraits, kThumbColour}, DrawCase{&kVrimCanvasTraits, kImageColour}}) {
+    SCOPED_TRACE(c.traits->name);
+    auto folder = MakeFolder(500);
+    CDV_VrimControlMyCollectionThumbnails grid(nullptr, *c.traits);
+    grid.GetThumbScrollView().SetDetachedVisibleSize(1000, 700);
+    ASSERT_TRUE(grid.OnInit());
+    grid.SetZoom(0.4);
+    grid.SetFolder(folder.get());
+    // Cells of 40: 25 columns, trunc((39 + 700) / 40 + 1.5) = 19 rows, 475 pictures.
+    EXPECT_EQ(grid.GetColumns(), 25);
+    EXPECT_EQ(grid.GetVisibleRows(), 19);
+    EXPECT_EQ(grid.GetRenderedCount(), 475);
+    int64_t drawn = 0;
+    for (int64_t i = 0; i < 475; ++i) {
+      const int64_t x = (i % 25) * 40 + 20, y = (i / 25) * 40 + 20;
+      if (PixelAt(grid.GetDisplaySurface(), x, y) == gridtest::AsRgb(c.colour))
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 475);
+    if (c.traits->drawsThumbnail)
+      EXPECT_EQ(static_cast<TwoPictureEntry*>(folder->m_Files[0])->m_nThumbFlags, 1u);
+  }
+}
+
+TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
+{
+  auto folder = MakeFolder(30);
+  CDV_VrimControlMyPatternsThumbnails grid;
+  grid.GetThumbScrollView().SetDetachedVisibleSize(500, 400);
+  ASSERT_TRUE(grid.OnInit());
+  grid.SetZoom(0.5);
+  grid.SetFolder(folder.get());
+  std::vector<CDV_VrimFileEntry*> chosen;
+  grid.GetActions().itemChosen = [&](CDV_VrimFileEntry* entry) { chosen.push_back(entry); };
+  struct Press
+  {
+    int64_t x, y, index;
+  };
+  // Cells of 50, 10 columns: (175, 75) lies in cell 13; 3 points inside an edge hits nothing.
+  const Press presses[] = {{175, 75, 13}, {25, 25, 0}, {153, 75, -1}, {175, 53, -1}, {2, 25, -1}, {475, 375, -1}};
+  for (const Press& press : presses) {
+    chosen.clear();
+    grid.OnMouseDown(press.x, press.y, 0);
+    ASSERT_EQ(chosen.size(), 1u) << press.x;
+    EXPECT_EQ(chosen[0], press.index >= 0 ? folder->m_Files[static_cast<size_t>(press.index)] : nullptr) << press.x;
+  }
+  // Releases and double clicks neither select nor open.
+  EXPECT_FALSE(grid.OnDoubleClick(175, 75, 0));
+  EXPECT_FALSE(grid.ReleaseAt(175, 75));
+  // A null folder: nothing is hit.
+  grid.SetFolder(nullptr);
+  chosen.clear();
+  grid.OnMouseDown(175, 75, 0);
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0], nullptr);
+}
+
+// The pane the grid belongs to (its item menus load over the pane's window peer).
+class Pane : public CDV_VrimMyLibraryThumbView
+{
+public:
+  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return m_pGrid; }
+  CDV_VrimControlMyLibraryThumbnails* m_pGrid = nullptr;
+};
+
+class CollectionGridMenuTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    m_pPrevious = &GetDesktopServices();
+    SetDesktopServices(&m_alerts);
+    const char* data = std::getenv("XDG_DATA_HOME");
+    m_oldData = data ? data : "";
+    m_hadData = data != nullptr;
+    setenv("XDG_DATA_HOME", m_home.File("data").c_str(), 1);
+    fs::create_directories(m_home.File("data"));
+    fs::create_directories(m_home.File("lib"));
+    ASSERT_TRUE(vrimtest::WriteBytes(m_home.File("lib/p0.vrimpat"), "pattern"));
+    m_folder = MakeFolder(2, m_home.File("lib"));
+    m_folder->m_nKind = kDV_EntryFolder;
+    DeclareNativeControllerClass("CollectionGridTestPane", CDV_ControllerKind::Pane);
+    m_layouts.Write("CollectionGridTestPane", uitest::MakeLayout("QWidget", "pane", 400, 300, {}));
+    for (Pane* pane : {&m_pane, &m_canvasPane})
+      ASSERT_TRUE(pane->CreateChildFromNib(GetAppInstance(), "CollectionGridTestPane", 0, nullptr, nullptr, 1, false));
+  }
+  void TearDown() override
+  {
+    if (m_hadData)
+      setenv("XDG_DATA_HOME", m_oldData.c_str(), 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    SetDesktopServices(m_pPrevious);
+    ForgetNativeControllerClass("CollectionGridTestPane");
+    uitest::Flush();
+  }
+
+  // The commands of the item's menu, in menu order ("-" for a greyed one).
+  std::vector<std::string> MenuStates(CDV_VrimControlMyCollectionThumbnails& grid, CDV_VrimFileEntry* item)
+  {
+    CDV_Menu menu;
+    std::vector<std::string> states;
+    if (!grid.PrepareItemMenu(item, menu))
+      return {"no menu"};
+    for (int64_t code : {kDV_ItemRename, kDV_ItemEditTags, kDV_ItemMove, kDV_ItemReveal, kDV_ItemFavorite,
+                         kDV_ItemUnfavorite, kDV_ItemHelp, kDV_ItemDelete}) {
+      if (menu.IndexOfCommand(code) >= 0)
+        states.push_back((menu.IsItemEnabled(code, false) ? "" : "-") + uitest::LettersOf(code));
+    }
+    return states;
+  }
+
+  // Each library's pane holds its own item menus.
+  void Attach(CDV_VrimControlMyCollectionThumbnails& grid, Pane& pane)
+  {
+    grid.SetViewSize(400, 300);
+    grid.SetOwnerPane(&pane);
+    pane.m_pGrid = &grid;
+    grid.SetFolder(m_folder.get());
+    auto& actions = grid.GetActions().items;
+    actions.rename = actions.reveal = actions.move = actions.addFavorite = actions.removeFavorite =
+        [](CDV_VrimFileEntry*) { return true; };
+  }
+
+  uitest::LayoutFolder m_layouts;
+  vrimtest::TempDir m_home;
+  std::string m_oldData;
+  bool m_hadData = false;
+  CDV_HeadlessDesktopServices m_alerts;
+  CDV_DesktopServices* m_pPrevious = nullptr;
+  std::unique_ptr<CDV_VrimFileEntryFolder> m_folder;
+  Pane m_pane;
+  Pane m_canvasPane;
+};
+
+TEST_F(CollectionGridMenuTest, ItemMenusFollowTheCollectionAndTheItem)
+{
+  CDV_VrimControlMyPatternsThumbnails patterns;
+  Attach(patterns, m_pane);
+  CDV_VrimFileEntry* item = m_folder->m_Files[0];
+  // The pattern menu has neither renaming nor tags, and never the instructions.
+  EXPECT_EQ(MenuStates(patterns, item), (std::vector<std::string>{"mMov", "mRvl", "mFav", "mDel"}));
+  item->m_bInLibrary = 1;  // patterns do not look at the index flag
+  EXPECT_EQ(MenuStates(patterns, item), (std::vector<std::string>{"mMov", "mRvl", "mFav", "mDel"}));
+  item->m_bReadOnly = 1;
+  EXPECT_EQ(MenuStates(patterns, item), (std::vector<std::string>{"mMov", "mRvl", "mFav", "-mDel"}));
+
+  CDV_VrimControlMyCanvasThumbnails canvases;
+  Attach(canvases, m_canvasPane);
+  item->m_bReadOnly = 0;
+  item->m_bInLibrary = 0;
+  EXPECT_EQ(MenuStates(canvases, item), (std::vector<std::string>{"mRen", "mEtg", "mMov", "mRvl", "mFav", "mDel"}));
+  item->m_bInLibrary = 1;
+  EXPECT_EQ(MenuStates(canvases, item), (std::vector<std::string>{"mRen", "mEtg", "mMov", "mRvl", "mFav", "-mDel"}));
+  item->m_bReadOnly = 1;
+  EXPECT_EQ(MenuStates(canvases, item),
+            (std::vector<std::string>{"-mRen", "-mEtg", "mMov", "mRvl", "mFav", "-mDel"}));
+  canvases.SetMenuTarget(item);
+  EXPECT_EQ(canvases.OnItemCommand(kDV_ItemDelete), 0);
+  // Inside the favourites folder the favourites' menu, with no instructions item.
+  m_folder->m_nFolderKind = kDV_FolderFavorites;
+  EXPECT_EQ(MenuStates(patterns, item), (std::vector<std::string>{"mRvl", "mFvX"}));
+  EXPECT_EQ(MenuStates(patterns, nullptr), std::vector<std::string>{"no menu"});
+}
+
+TEST_F(CollectionGridMenuTest, DeleteMovesThePatternToTheTrash)
+{
+  CDV_VrimControlMyPatternsThumbnails grid;
+  Attach(grid, m_pane);
+  std::vector<std::string> calls;
+  grid.GetActions().items.forgetEntry = [&](CDV_VrimFileEntry* entry) { calls.push_back("forget " + entry->m_Path.GetFileName()); };
+  grid.GetActions().items.refreshFolder = [&] { calls.push_back("refresh"); };
+  grid.SetMenuTarget(m_folder->m_Files[0]);
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemDelete), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"forget p0.vrimpat", "refresh"}));
+  EXPECT_FALSE(fs::exists(m_home.File("lib/p0.vrimpat")));
+  EXPECT_EQ(vrimtest::ReadBytes(m_home.File("data/Trash/files/p0.vrimpat")), "pattern");
+  // A file that is not there: the message, and nothing else.
+  calls.clear();
+  grid.SetMenuTarget(m_folder->m_Files[1]);
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemDelete), 0);
+  EXPECT_TRUE(calls.empty());
+  ASSERT_EQ(m_alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_alerts.GetAlerts()[0].message.rfind("The item could not be moved to the Trash (error ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace collection_grid_test

@@ -1,0 +1,163 @@
+// The pattern and canvas thumbnail panes, offscreen over their shipped layouts: the grid shows
+// the folder at the slider's zoom, a press chooses an item for the window, list mode shows the
+// same folder as rows, and the image pane has the grid only.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtWidgets/QWidget>
+
+#include <string>
+#include <vector>
+
+#include "../LibraryGridTestSupport.h"
+#include "UiTestSupport.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "library/CDV_VrimMyCollectionThumbView.h"
+#include "support/TestSupport.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
+
+namespace collection_thumb_pane_test {
+
+using namespace gridtest;
+
+namespace {
+
+class CollectionPane : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    CDV_PrefsManager::ResetAllForTesting();
+    RegisterCutListPeers();
+    RegisterLibraryThumbViews();
+    ASSERT_TRUE(DeclareMyCollectionThumbViewLayouts());
+    m_folder = MakeFolder(30, kDV_EntryVrimPattern);
+  }
+  void TearDown() override { CDV_PrefsManager::ResetAllForTesting(); }
+
+  QWidget* Open(CDV_VrimMyCollectionThumbView& pane)
+  {
+    pane.ChosenHandler() = [this](CDV_VrimFileEntry* entry) { m_chosen.push_back(entry); };
+    pane.GetActions().search = [this](const std::string& text) { m_searches.push_back(text); };
+    if (!pane.CreateChildFromNib(GetAppInstance(), pane.GetLayoutName(), 0, nullptr, nullptr, 1, false))
+      return nullptr;
+    QWidget* root = pane.GetNativeController()->GetRootView();
+    root->resize(600, 440);
+    root->show();
+    uitest::Flush();
+    return root;
+  }
+
+  vrimtest::TempDir m_home;
+  vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};
+  vrimtest::TempDir m_pictures;
+  std::unique_ptr<CDV_VrimFileEntryFolder> m_folder;
+  std::vector<CDV_VrimFileEntry*> m_chosen;
+  std::vector<std::string> m_searches;
+};
+
+}  // namespace
+
+TEST_F(CollectionPane, TheGridShowsTheFolderAndAPressChoosesAnItem)
+{
+  for (bool canvas : {false, true}) {
+    SCOPED_TRACE(canvas ? "canvas" : "patterns");
+    m_chosen.clear();
+    CDV_VrimMyPatternsThumbView patterns;
+    CDV_VrimMyCanvasThumbView canvases;
+    CDV_VrimMyCollectionThumbView& pane = canvas ? static_cast<CDV_VrimMyCollectionThumbView&>(canvases) : patterns;
+    QWidget* root = Open(pane);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
+    EXPECT_EQ(pane.GetViewSwitch().GetSelectedSegment(), 1);
+    EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("lvTh"))->isVisible());
+    EXPECT_EQ(pane.GetGrid()->GetCellSize(), 50.0);
+    pane.SetFolder(m_folder.get());
+    uitest::Flush();
+    QWidget* view = FindWidgetByTag(root, uitest::TagOf("uThm"));
+    ASSERT_NE(view, nullptr);
+    const QImage picture = view->grab().toImage();
+    root->grab().save(QString::fromStdString(uitest::PictureFolder(m_pictures) + (canvas ? "/canvas_pane.png" : "/patterns_pane.png")));
+    // Patterns draw the thumbnail (the test entries paint only that); canvases the image, which
+    // these entries leave white.
+    EXPECT_EQ(picture.pixel(27, 27) & 0xFFFFFFu, canvas ? 0xFFFFFFu : AsRgb(ItemColour(0)));
+    EXPECT_EQ(picture.pixel(1, 1) & 0xFFFFFFu, 0xDDDDDDu);
+    pane.GetCollectionGrid().OnViewMouseDown(125, 25, 0);
+    pane.GetCollectionGrid().OnViewMouseUp(125, 25, 0);
+    ASSERT_EQ(m_chosen.size(), 1u);
+    EXPECT_EQ(m_chosen[0], m_folder->m_Files[2]);
+    EXPECT_EQ(pane.GetInfoText(), "/lib/item2.svg");
+    // Empty space chooses nothing and clears the info line.
+    pane.GetCollectionGrid().OnViewMouseDown(52, 25, 0);
+    ASSERT_EQ(m_chosen.size(), 2u);
+    EXPECT_EQ(m_chosen[1], nullptr);
+    EXPECT_EQ(pane.GetInfoText(), "");
+    pane.ClearFolder();
+  }
+}
+
+TEST_F(CollectionPane, ListModeShowsTheSameFolderAndChoosesTheSelectedRow)
+{
+  CDV_VrimMyCanvasThumbView pane;
+  QWidget* root = Open(pane);
+  ASSERT_NE(root, nullptr);
+  pane.SetFolder(m_folder.get());
+  pane.OnCommand(uitest::TagOf("rVwL"), nullptr);
+  uitest::Flush();
+  EXPECT_EQ(pane.GetViewMode(), kVrimCollectionListMode);
+  EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("uThs"))->isVisible());
+  EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("sTsz"))->isVisible());
+  EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("sInf"))->isVisible());
+  EXPECT_TRUE(FindWidgetByTag(root, uitest::TagOf("eSch"))->isVisible());
+  EXPECT_TRUE(FindWidgetByTag(root, uitest::TagOf("lvTh"))->isVisible());
+  EXPECT_EQ(pane.GetList().GetItemCount(), 30);
+  root->grab().save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_list.png"));
+  pane.GetList().OnUserSelection({4});
+  ASSERT_EQ(m_chosen.size(), 1u);
+  EXPECT_EQ(m_chosen[0], m_folder->m_Files[4]);
+  pane.GetList().OnUserSelection({});
+  ASSERT_EQ(m_chosen.size(), 2u);
+  EXPECT_EQ(m_chosen[1], nullptr);
+  EXPECT_EQ(pane.GetInfoText(), "");
+  pane.OnCommand(uitest::TagOf("rVwI"), nullptr);
+  EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
+  EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
+  pane.ClearFolder();
+}
+
+TEST_F(CollectionPane, SliderAndSearch)
+{
+  CDV_VrimMyPatternsThumbView pane;
+  QWidget* root = Open(pane);
+  ASSERT_NE(root, nullptr);
+  for (int64_t position : {4, 9, 5}) {
+    pane.SetThumbSize(position);
+    EXPECT_EQ(pane.GetGrid()->GetZoom(), static_cast<double>(position) / 10.0);
+  }
+  pane.SetSearchText("");
+  pane.Search();
+  EXPECT_TRUE(m_searches.empty());
+  FindWidgetByTag(root, uitest::TagOf("eSch"))->setProperty("text", QString("abc"));
+  pane.OnCommand(uitest::TagOf("bSch"), nullptr);
+  EXPECT_EQ(m_searches, std::vector<std::string>{"abc"});
+}
+
+TEST_F(CollectionPane, TheImagePaneHasTheGridOnly)
+{
+  CDV_VrimMyPatternsThumbView pane(nullptr, true);
+  QWidget* root = Open(pane);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(FindWidgetByTag(root, uitest::TagOf("lvTh")), nullptr);
+  EXPECT_EQ(FindWidgetByTag(root, uitest::TagOf("eSch")), nullptr);
+  pane.SetViewMode(kVrimCollectionListMode, true);
+  EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
+  pane.SetFolder(m_folder.get());
+  EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
+  EXPECT_EQ(pane.OnCommand(uitest::TagOf("rVwL"), nullptr), 0);
+  pane.ClearFolder();
+}
+
+}  // namespace collection_thumb_pane_test
