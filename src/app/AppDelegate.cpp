@@ -185,7 +185,7 @@ void AppDelegate::applicationDidFinishLaunching()
   m_vLaunchSteps.push_back("effect settings");
   LoadRhinestoneKeys(GetWorkspaceFxSettings());
   m_vLaunchSteps.push_back("splash");
-  ShowLaunchSplash();
+  m_bSplashShown = ShowLaunchSplash() != nullptr;
   QTimer::singleShot(0, this, [this] { LaunchCompletion(); });
 }
 
@@ -202,6 +202,7 @@ void AppDelegate::LaunchCompletion()
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
   PlaceMainWindow(m_pWindow);
   RemoveLaunchSplash();
+  m_bSplashShown = false;
   m_vLaunchSteps.push_back("splash hidden");
   if (g_bQuitRequested)
   {

@@ -47,6 +47,7 @@ class AppDelegate : public QObject
 
 public:
   AppDelegate();
+  // A launch that never completed takes its splash down with it.
   ~AppDelegate() override;
 
   // The launch; the second half runs once the event loop does (or at once with RunLaunchCompletion).
@@ -86,6 +87,7 @@ public:
 private:
   std::vector<SDV_PendingOpen> m_PendingOpenPaths;
   bool m_bWorkspaceRunning;
+  bool m_bSplashShown = false;  // the launch's splash is up until the launch completes
   QPointer<CDVNS_VrimMainWindow> m_pWindow;
   QPointer<CDVNS_VrimWorkspaceViewController> m_WorkspaceViewController;
   std::vector<std::string> m_vLaunchSteps;

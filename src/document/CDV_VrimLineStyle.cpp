@@ -4,6 +4,7 @@
 #include "document/CDV_VrimXmlChildren.h"
 #include "document/TDV_OwnerRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -74,16 +75,41 @@ void CDV_VrimLineStyleList::Clear()
     ClearPointerVector(m_vecStyles);
 }
 
+namespace {
+
+const double kBuiltInStyles[6][2] = {{0, 0}, {6, 6}, {6, 3}, {5, 2}, {4, 4}, {2, 2}};
+
+CDV_VrimLineStyle* NewBuiltInStyle(const double (&pair)[2])
+{
+    double lengths[kVrimDashLengthCount] = {pair[0], pair[1]};
+    CDV_VrimLineStyle* style = new CDV_VrimLineStyle();
+    style->SetLineDashPattern(lengths);
+    return style;
+}
+
+}  // namespace
+
 void CDV_VrimLineStyleList::AddDefaults()
 {
-    static const double kBuiltIn[6][2] = {{0, 0}, {6, 6}, {6, 3}, {5, 2}, {4, 4}, {2, 2}};
     Clear();
-    for (const auto& pair : kBuiltIn) {
-        double lengths[kVrimDashLengthCount] = {pair[0], pair[1]};
-        CDV_VrimLineStyle* style = new CDV_VrimLineStyle();
-        style->SetLineDashPattern(lengths);
-        Add(style);
+    for (const auto& pair : kBuiltInStyles)
+        Add(NewBuiltInStyle(pair));
+}
+
+void CDV_VrimLineStyleList::AddMissingDefaults()
+{
+    std::vector<CDV_VrimLineStyle*> styles;
+    for (const auto& pair : kBuiltInStyles) {
+        CDV_VrimLineStyle* style = NewBuiltInStyle(pair);
+        if (CDV_VrimLineStyle* registered = FindEqual(*style)) {
+            delete style;
+            style = registered;
+            m_vecStyles.erase(std::find(m_vecStyles.begin(), m_vecStyles.end(), registered));
+        }
+        styles.push_back(style);
     }
+    styles.insert(styles.end(), m_vecStyles.begin(), m_vecStyles.end());
+    m_vecStyles.swap(styles);
 }
 
 bool CDV_VrimLineStyleList::Add(CDV_VrimLineStyle* style)
@@ -128,6 +154,8 @@ CDV_VrimLineStyle* CDV_VrimLineStyleList::GetStyle(int64_t index) const
 
 bool CDV_VrimLineStyleList::SaveCustom()
 {
+    if (m_pathFolder.IsEmpty())
+        return false;
     CDV_Path path;
     path.SetChildPath(kCustomStrokesFileName, m_pathFolder);
     CDV_FileTypeInfo options;
@@ -151,6 +179,8 @@ bool CDV_VrimLineStyleList::SaveCustom()
 
 bool CDV_VrimLineStyleList::LoadCustom()
 {
+    if (m_pathFolder.IsEmpty())
+        return false;
     CDV_Path path;
     path.SetChildPath(kCustomStrokesFileName, m_pathFolder);
     int64_t taken = 0;

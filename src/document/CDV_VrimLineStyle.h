@@ -54,6 +54,9 @@ public:
     void Clear();
     // Clears the registry and adds the six built-in patterns (solid, 6/6, 6/3, 5/2, 4/4, 2/2).
     void AddDefaults();
+    // Puts the six built-in patterns first, in their order, followed by the other registered
+    // styles; a built-in already registered keeps its record (objects may hold it).
+    void AddMissingDefaults();
     // Appends and takes the style over; false for null.
     bool Add(CDV_VrimLineStyle* style);
     // The first registered style equal to the given one, or null.
@@ -63,10 +66,11 @@ public:
     // The folder that holds "custom_strokes.xml".
     void SetFolder(const CDV_Path& path);
     // Writes every custom style (flag 1) to "custom_strokes.xml" in the folder, replacing the file
-    // once it is complete; false when it cannot be written.
+    // once it is complete; false when it cannot be written or no folder was given (never a file
+    // in the current directory).
     bool SaveCustom();
     // Appends one custom style for every "custom_stroke" element of the file; false (and nothing
-    // changed) when the file is missing or cannot be read.
+    // changed) when the file is missing or cannot be read, or no folder was given.
     bool LoadCustom();
 
     int64_t GetCount() const { return static_cast<int64_t>(m_vecStyles.size()); }

@@ -164,17 +164,24 @@ std::vector<SDV_LineStyleEntry> MakeLineStyleEntries(const CDV_VrimLineStyleList
 
 CDV_VrimLineStyleList* GetWorkspaceLineStyles()
 {
-  if (CDV_VrimLineStyleList* styles = FindLineStyleList(nullptr))
-    return styles;
-  CDV_VrimLineStyleList* styles = CreateLineStyleList(nullptr);
-  if (styles == nullptr)
-    return nullptr;
-  styles->AddDefaults();
-  if (const CDV_VrimAppFolders* folders = FindFolderPathsRecord(nullptr)) {
-    const CDV_Path& folder = folders->GetFolder(kDV_AppFolderLineStyles);
-    if (!folder.GetPathString().empty()) {
-      styles->SetFolder(folder);
-      styles->LoadCustom();
+  CDV_VrimLineStyleList* styles = FindLineStyleList(nullptr);
+  if (styles == nullptr) {
+    styles = CreateLineStyleList(nullptr);
+    if (styles == nullptr)
+      return nullptr;
+    styles->AddDefaults();
+  }
+  // A list without its folder was made before the workspace asked (a project read first puts
+  // only its own custom styles in): the built-ins go in front, and once the program's folders are
+  // known the user's custom styles are read and kept in their folder.
+  if (styles->m_pathFolder.IsEmpty()) {
+    styles->AddMissingDefaults();
+    if (const CDV_VrimAppFolders* folders = FindFolderPathsRecord(nullptr)) {
+      const CDV_Path& folder = folders->GetFolder(kDV_AppFolderLineStyles);
+      if (!folder.IsEmpty()) {
+        styles->SetFolder(folder);
+        styles->LoadCustom();
+      }
     }
   }
   return styles;

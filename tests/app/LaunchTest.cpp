@@ -2,6 +2,7 @@
 
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenuBar>
@@ -15,6 +16,7 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
+#include "app/CDV_XAppSplashScreen.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
@@ -155,6 +157,32 @@ TEST_F(LaunchTest, QuitDuringLaunchNeverShowsTheWindow)
   EXPECT_FALSE(m_delegate->window()->isVisible());
   EXPECT_FALSE(m_delegate->IsWorkspaceRunning());
   EXPECT_TRUE(g_bTerminateAllowed);  // the run ends through the exit routine
+}
+
+TEST_F(LaunchTest, ADelegateGoneBeforeItsLaunchCompletedLeavesNoSplashWindow)
+{
+  Launch();
+  CDV_XAppSplashScreen* splash = GetSplashScreen();
+  ASSERT_NE(splash, nullptr);
+  auto visibleSplashes = [] {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->windowFlags().testFlag(Qt::SplashScreen))
+        ++count;
+    return count;
+  };
+  EXPECT_EQ(visibleSplashes(), 1);
+  m_delegate.reset();
+  uitest::Flush();
+  EXPECT_EQ(GetSplashScreen(), nullptr);
+  EXPECT_EQ(visibleSplashes(), 0);
+  // A splash the delegate did not show is not its to take down.
+  Launch();
+  ASSERT_TRUE(RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(ShowLaunchSplash(), nullptr);
+  m_delegate.reset();
+  EXPECT_NE(GetSplashScreen(), nullptr);
+  RemoveLaunchSplash();
 }
 
 TEST_F(LaunchTest, TerminationIsCancelledUntilTheExitRoutineAllowsIt)

@@ -1,6 +1,8 @@
 // Line styles (dash patterns) and the custom stroke registry with its file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -128,6 +130,53 @@ TEST(StrokeStyle, SaveCustomWritesOnlyCustomStylesAndEqualOnesTwice)
     // A folder that cannot hold the file makes the save fail.
     list.SetFolder(CDV_Path(dir.File("missing")));
     EXPECT_FALSE(list.SaveCustom());
+}
+
+TEST(StrokeStyle, WithoutAFolderNothingIsReadOrWrittenInTheCurrentDirectory)
+{
+    vrimtest::TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Str());
+    const std::string kept = StrokeFile("<custom_stroke p0=\"3\" p1=\"1\" />");
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("custom_strokes.xml"), kept));
+    CDV_VrimLineStyleList list(nullptr);
+    list.AddDefaults();
+    const double lengths[kVrimDashLengthCount] = {4, 2};
+    CDV_VrimLineStyle* custom = new CDV_VrimLineStyle();
+    custom->SetLineDashPattern(lengths);
+    custom->m_bCustom = 1;
+    list.Add(custom);
+    EXPECT_FALSE(list.LoadCustom());
+    EXPECT_EQ(list.GetCount(), 7);
+    EXPECT_FALSE(list.SaveCustom());
+    EXPECT_EQ(vrimtest::ReadBytes(dir.File("custom_strokes.xml")), kept);
+    std::filesystem::current_path(before);
+}
+
+TEST(StrokeStyle, MissingBuiltInsGoFirstAndRegisteredRecordsStay)
+{
+    // What a project read leaves: its custom style, and one built-in an object used.
+    CDV_VrimLineStyleList list(nullptr);
+    const double custom[kVrimDashLengthCount] = {3, 1};
+    const double builtIn[kVrimDashLengthCount] = {6, 3};
+    CDV_VrimLineStyle* first = new CDV_VrimLineStyle();
+    first->SetLineDashPattern(custom);
+    first->m_bCustom = 1;
+    CDV_VrimLineStyle* second = new CDV_VrimLineStyle();
+    second->SetLineDashPattern(builtIn);
+    list.Add(first);
+    list.Add(second);
+    list.AddMissingDefaults();
+    CDV_VrimLineStyleList defaults(nullptr);
+    defaults.AddDefaults();
+    ASSERT_EQ(list.GetCount(), 7);
+    for (int64_t i = 0; i < 6; ++i)
+        EXPECT_TRUE(*list.GetStyle(i) == *defaults.GetStyle(i)) << i;
+    EXPECT_EQ(list.GetStyle(2), second);
+    EXPECT_EQ(list.GetStyle(6), first);
+    list.AddMissingDefaults();  // nothing more to add
+    EXPECT_EQ(list.GetCount(), 7);
+    EXPECT_EQ(list.GetStyle(6), first);
 }
 
 TEST(StrokeStyle, FindEqualComparesFlagCountAndLengths)

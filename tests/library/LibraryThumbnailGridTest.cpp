@@ -19,6 +19,9 @@ class Grid : public ::testing::Test
 protected:
   void Show(int64_t count, int64_t width, int64_t height, double zoom)
   {
+    // The grid does not own the folder: it lets go of the old one before that is freed, as the
+    // pane's ClearFolder does.
+    m_grid.SetFolder(nullptr);
     m_folder = MakeFolder(count);
     m_grid.SetSelection(&m_selection);
     m_grid.GetThumbScrollView().SetDetachedVisibleSize(width, height);
@@ -27,9 +30,10 @@ protected:
     m_grid.SetFolder(m_folder.get());
   }
 
-  CDV_VrimControlMyLibraryThumbnails m_grid;
-  CDV_VrimFileEntrySelection m_selection;
+  // Declared first, so that the folder outlives the grid that shows it.
   std::unique_ptr<CDV_VrimFileEntryFolder> m_folder;
+  CDV_VrimFileEntrySelection m_selection;
+  CDV_VrimControlMyLibraryThumbnails m_grid;
 };
 
 }  // namespace

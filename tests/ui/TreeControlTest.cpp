@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QContextMenuEvent>
+#include <QtCore/QItemSelectionModel>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <cstdlib>
@@ -289,6 +291,54 @@ TEST_F(TreeViewTest, DeletingNeedsTheViewsRow)
   EXPECT_EQ(m_model->rowCount(), 0);
   DV_HTREEITEM again = Insert(tree, "Again", nullptr);
   EXPECT_EQ(again->nId, 1);
+}
+
+TEST_F(TreeViewTest, AnArrowKeyWhoseExpansionRebuildsTheRowsMovesNothingFurther)
+{
+  RecordingTree& tree = m_window.m_Tree;
+  DV_HTREEITEM designs = Insert(tree, "Designs", nullptr);
+  DV_HTREEITEM cards = Insert(tree, "Cards", designs);
+  DV_HTREEITEM projects = Insert(tree, "Projects", nullptr);
+  tree.Refresh();
+  QWidget* window = m_window.GetNativeController()->GetRootView();
+  window->show();
+  // A tree that reads an expanded folder again: a new row, and the rows taken anew (once: the
+  // rebuild expands the row again).
+  int rebuilds = 0;
+  bool rebuilt = false;
+  QObject::connect(m_view, &QTreeView::expanded, m_view, [&] {
+    if (rebuilds++ > 0)
+      return;
+    Insert(tree, "Labels", designs);
+    tree.Refresh();
+    rebuilt = true;
+  });
+  tree.SelectItem(designs);
+  int moves = 0;
+  QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, m_view, [&] {
+    if (rebuilt)
+      ++moves;
+  });
+  const uint64_t generation = m_model->GetRowGeneration();
+  QTest::keyClick(m_view, Qt::Key_Right);
+  // The rebuild's own expansion of the row asked once more and was let be.
+  ASSERT_EQ(rebuilds, 2);
+  EXPECT_EQ(m_model->GetRowGeneration(), generation + 1);
+  // The rebuild put the selection back; the key moved it no further.
+  EXPECT_EQ(moves, 0);
+  rebuilt = false;
+  EXPECT_EQ(tree.GetSelectedItem(), designs);
+  const QModelIndex designsIndex = m_model->IndexOfRecord(designs);
+  EXPECT_TRUE(m_view->isExpanded(designsIndex));
+  ASSERT_EQ(m_model->rowCount(designsIndex), 2);
+  EXPECT_EQ(m_model->RecordOfIndex(m_model->index(0, 0, designsIndex)), cards);
+  // Without a rebuild the keys move as usual: down onto Cards, then Projects after Labels.
+  QTest::keyClick(m_view, Qt::Key_Down);
+  EXPECT_EQ(tree.GetSelectedItem(), cards);
+  QTest::keyClick(m_view, Qt::Key_Down);
+  QTest::keyClick(m_view, Qt::Key_Down);
+  EXPECT_EQ(tree.GetSelectedItem(), projects);
+  EXPECT_EQ(rebuilds, 2);
 }
 
 TEST_F(TreeViewTest, ContextMenuRequestOverARow)

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimLineStyle.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "workspace/CDV_VrimAppearanceMenus.h"
@@ -116,6 +117,42 @@ TEST(LineStyleList, OneEntryPerStyleNumberedDownToZero)
   EXPECT_EQ(LineStyleIndexOf(nullptr, &stranger), -1);
   EXPECT_TRUE(MakeLineStyleEntries(nullptr).empty());
   EXPECT_EQ(LineStyleEntryTitle(0, 12), "11" + blanks);
+}
+
+TEST(LineStyleList, AListAProjectMadeFirstTakesTheBuiltInsAndTheUsersFolder)
+{
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("custom_strokes.xml"),
+                                   "<xml version=\"1.0\" encoding=\"UTF-8\">\n"
+                                   "<custom_stroke p0=\"5\" p1=\"1\" />\n</xml>\n"));
+  CDV_VrimAppFolders* folders = GetAppFolders(nullptr);
+  ASSERT_NE(folders, nullptr);
+  const CDV_Path kept = folders->GetFolder(kDV_AppFolderLineStyles);
+  DestroyLineStyleList(nullptr);
+  // A project read before the workspace asked: the list holds the project's custom style only.
+  CDV_VrimLineStyleList* made = CreateLineStyleList(nullptr);
+  ASSERT_NE(made, nullptr);
+  const double lengths[kVrimDashLengthCount] = {3, 1};
+  auto* custom = new CDV_VrimLineStyle();
+  custom->SetLineDashPattern(lengths);
+  custom->m_bCustom = 1;
+  made->Add(custom);
+  // The program's folders are not known yet: the built-ins go in, nothing is read or kept.
+  folders->GetFolder(kDV_AppFolderLineStyles) = CDV_Path();
+  ASSERT_EQ(GetWorkspaceLineStyles(), made);
+  EXPECT_EQ(made->GetCount(), 7);
+  EXPECT_EQ(made->GetStyle(6), custom);
+  EXPECT_FALSE(made->SaveCustom());
+  // Once they are, the user's custom styles are read and the list keeps them in that folder.
+  folders->GetFolder(kDV_AppFolderLineStyles) = CDV_Path(dir.Str());
+  ASSERT_EQ(GetWorkspaceLineStyles(), made);
+  ASSERT_EQ(made->GetCount(), 8);
+  EXPECT_EQ(made->GetStyle(7)->m_dLengths[0], 5.0);
+  EXPECT_EQ(made->m_pathFolder.GetPathString(), dir.Str());
+  EXPECT_TRUE(made->SaveCustom());
+  EXPECT_EQ(GetWorkspaceLineStyles()->GetCount(), 8);  // read once
+  DestroyLineStyleList(nullptr);
+  folders->GetFolder(kDV_AppFolderLineStyles) = kept;
 }
 
 TEST(ShadowStyles, EntriesGiveKindCornerAndRows)

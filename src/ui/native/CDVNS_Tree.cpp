@@ -30,6 +30,7 @@ void CDVNS_TreeModel::SetTree(CDV_ControlTree* tree)
 void CDVNS_TreeModel::Clear()
 {
   beginResetModel();
+  ++m_nRowGeneration;
   m_pRoot = std::make_unique<Node>();
   m_Nodes.clear();
   endResetModel();
@@ -38,6 +39,7 @@ void CDVNS_TreeModel::Clear()
 void CDVNS_TreeModel::Rebuild()
 {
   beginResetModel();
+  ++m_nRowGeneration;
   m_pRoot = std::make_unique<Node>();
   m_Nodes.clear();
   if (m_pTree != nullptr) {
@@ -120,6 +122,7 @@ bool CDVNS_TreeModel::RemoveRecordRow(const DV_TVITEM* record)
   Node* parent = node->parent;
   const int row = RowOf(node);
   beginRemoveRows(IndexOfNode(parent), row, row);
+  ++m_nRowGeneration;
   Forget(node);
   parent->children.erase(parent->children.begin() + row);
   endRemoveRows();
@@ -135,6 +138,7 @@ bool CDVNS_TreeModel::RemoveRecordChildRows(const DV_TVITEM* record)
   if (node->children.empty())
     return true;
   beginRemoveRows(IndexOfNode(node), 0, static_cast<int>(node->children.size()) - 1);
+  ++m_nRowGeneration;
   for (const auto& child : node->children)
     Forget(child.get());
   node->children.clear();
@@ -214,6 +218,16 @@ CDV_ControlTree* CDVNS_NSTreeView::GetTree() const
 CDVNS_TreeModel* CDVNS_NSTreeView::GetTreeModel() const
 {
   return qobject_cast<CDVNS_TreeModel*>(model());
+}
+
+QModelIndex CDVNS_NSTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+  const CDVNS_TreeModel* tree = GetTreeModel();
+  const uint64_t generation = tree != nullptr ? tree->GetRowGeneration() : 0;
+  const QModelIndex next = QTreeView::moveCursor(action, modifiers);
+  if (tree != GetTreeModel() || (tree != nullptr && tree->GetRowGeneration() != generation))
+    return QModelIndex();
+  return next;
 }
 
 void CDVNS_NSTreeView::ExpandParentsOfItem(const DV_TVITEM* record)

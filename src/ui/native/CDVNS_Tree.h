@@ -11,6 +11,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QTreeView>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ public:
   DV_TVITEM* RecordOfIndex(const QModelIndex& index) const;
   // Whether the record has a row.
   bool HasRow(const DV_TVITEM* record) const { return m_Nodes.count(record) != 0; }
+  // Counts the changes that free rows (rebuilds, clears, removals): an index taken before a change
+  // is stale once the count moved.
+  uint64_t GetRowGeneration() const { return m_nRowGeneration; }
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& index) const override;
@@ -69,6 +73,7 @@ private:
   CDV_ControlTree* m_pTree;
   std::unique_ptr<Node> m_pRoot;
   std::unordered_map<const DV_TVITEM*, Node*> m_Nodes;
+  uint64_t m_nRowGeneration = 0;
 };
 
 // The native wrapper of one stored item.
@@ -113,6 +118,10 @@ public:
 
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // The toolkit's cursor move, except that a move whose expansion had the tree rebuild its rows
+  // (a folder read again) moves nothing further: the index it found names a freed row, and the
+  // rebuild has already put the selection back.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
   CDV_Control* m_pCPPControl;
