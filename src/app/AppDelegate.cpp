@@ -100,7 +100,8 @@ AppDelegate::~AppDelegate()
   if (Delegate() == this)
     Delegate() = nullptr;
   // A launch ended before its completion step leaves no splash window behind.
-  RemoveLaunchSplash();
+  if (m_bSplashShown)
+    RemoveLaunchSplash();
   delete m_pWindow;
 }
 

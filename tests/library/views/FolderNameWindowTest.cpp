@@ -58,11 +58,11 @@ TEST_F(LibraryViewsTest, AddingMakesTheFolderAndRefusesExistingFilesAndOutsideNa
   EXPECT_EQ(dialog.GetResultPath().GetPathString(), base + "/Gifts");
   EXPECT_TRUE(std::filesystem::is_directory(base + "/Gifts"));
   EXPECT_FALSE(std::filesystem::exists(m_Root.Path() / "x"));
-  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|Please enter a name for the folder.",
-                                                    "Vrim|The folder could not be made. A name must not contain \"/\" or control characters and must not be \".\" or \"..\".",
-                                                    "Vrim|The folder could not be made. A name must not contain \"/\" or control characters and must not be \".\" or \"..\".",
-                                                    "Vrim|A folder with this name already exists here. Please choose another name.",
-                                                    "Vrim|The folder could not be made. A name must not contain \"/\" or control characters and must not be \".\" or \"..\"."}));
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|Please enter a folder name.",
+                                                    "Vrim|The folder could not be created.",
+                                                    "Vrim|The folder could not be created.",
+                                                    "Vrim|A folder with this name already exists.",
+                                                    "Vrim|The folder could not be created."}));
 }
 
 TEST_F(LibraryViewsTest, RenamingInOtherLetterCaseTouchesNoDisk)
@@ -79,7 +79,7 @@ TEST_F(LibraryViewsTest, RenamingInOtherLetterCaseTouchesNoDisk)
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(folder->m_Path.GetPathString(), MakeFolder("Projects") + "/Birthday");
   EXPECT_STREQ(folder->m_strFileName.GetBuffer(), "Birthday");
-  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|A folder with this name already exists here. Please choose another name.",
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|A folder with this name already exists.",
                                                     "Vrim|The folder could not be renamed."}));
 }
 
@@ -125,7 +125,7 @@ TEST_F(LibraryViewsTest, ConfirmingAnExistingNameKeepsTheWindowOpen)
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(dialog.GetResultPath().GetPathString(), base + "/Labels");
-  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|A folder with this name already exists here. Please choose another name."}));
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Vrim|A folder with this name already exists."}));
 }
 
 }  // namespace

@@ -247,6 +247,9 @@ TEST_F(AppearanceSection, ThreeLineStylesListTwoOneZeroAndTheSameStyleMakesNoSte
 {
   DestroyLineStyleList(nullptr);
   CDV_VrimLineStyleList* styles = CreateLineStyleList(nullptr);
+  // A list with its folder is taken as the program prepared it: no built-ins are put in front.
+  vrimtest::TempDir folder;
+  styles->SetFolder(CDV_Path(folder.Str()));
   const double dashes[2][kVrimDashLengthCount] = {{6, 6}, {2, 2}};
   styles->Add(new CDV_VrimLineStyle());
   for (const auto& lengths : dashes) {
