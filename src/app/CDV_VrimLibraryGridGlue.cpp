@@ -2,7 +2,7 @@
 
 #include "app/CDV_VrimLibraryGridGlue.h"
 
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/LibraryShapeFile.h"
