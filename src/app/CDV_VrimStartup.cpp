@@ -33,7 +33,6 @@
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "library/CDV_VrimMyLibraryInstall.h"
-#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
@@ -448,7 +447,6 @@ bool InstallVrimServices()
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
   RegisterMyLibraryViewClasses();  // the library window's tab strip
-  RegisterLibraryThumbViews();  // the library's thumbnail grid views
   InstallMyLibraryViews();  // the library's trees, tab strip, folder windows and "Reveal"
   // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
   SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {

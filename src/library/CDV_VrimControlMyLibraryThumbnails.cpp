@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "document/CDV_VrimObject.h"
