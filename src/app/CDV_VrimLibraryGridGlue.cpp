@@ -2,12 +2,12 @@
 
 #include "app/CDV_VrimLibraryGridGlue.h"
 
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/LibraryShapeFile.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimFont.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 

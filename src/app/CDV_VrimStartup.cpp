@@ -33,6 +33,7 @@
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
 #include "library/CDV_VrimMyLibraryInstall.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
@@ -446,6 +447,7 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
+  RegisterMyLibraryViewClasses();  // the library window's tab strip
   InstallMyLibraryViews();  // the library's trees, tab strip, folder windows and "Reveal"
   // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
   SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {

@@ -6,16 +6,11 @@
 
 #include <cairo.h>
 
-#include <QtWidgets/QWidget>
-
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "ui/CDV_FontInfo.h"
-#include "ui/CDV_UiPeerRegistry.h"
-#include "ui/native/CDVNS_CustomView.h"
-#include "ui/native/CDVNS_LayoutLoader.h"
-#include "ui/native/CDVNS_VrimCutLists.h"
+#include "ui/CDV_CustomView.h"
 
 namespace {
 
@@ -398,9 +393,5 @@ void CDV_VrimControlMyCanvasPreview::OnViewMouseDragged(int64_t x, int64_t y, ui
 
 void RegisterMyCanvasPreviewPeers()
 {
-  RegisterControlPeerClass(kDV_PeerClassMyCanvasPreview, [](CDV_Control* control) -> CDVNS_Control_Impl* {
-    return new CDVNS_CustomViewControl_Impl(control);
-  });
-  RegisterNativeViewClass(kDV_ViewClassMyCanvasPreview,
-                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutListNSView(parent); });
+  RegisterScrollContentViewClass(kDV_ViewClassMyCanvasPreview, kDV_PeerClassMyCanvasPreview);
 }

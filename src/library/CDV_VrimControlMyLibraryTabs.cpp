@@ -1,9 +1,11 @@
 #include "library/CDV_VrimControlMyLibraryTabs.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
+#include "ui/CDV_CGContext.h"
 
 namespace {
 
@@ -138,4 +140,20 @@ void CDV_VrimControlMyLibraryTabs::OnViewMouseDown(int64_t x, int64_t y, uint64_
   int64_t width = 0, height = 0;
   GetClientSize(width, height);
   OnTabClick(x, y, width, height);
+  CDV_Control::Redraw();
+}
+
+void CDV_VrimControlMyLibraryTabs::OnDraw(CDV_NativeGraphicsContext context)
+{
+  int64_t width = 0, height = 0;
+  GetClientSize(width, height);
+  DrawTabs(width, height);
+  std::unique_ptr<CDV_CGContext> target = CDV_CGContext::FromNative(context);
+  if (!target || m_pPicture == nullptr)
+    return;
+  cairo_surface_flush(m_pPicture);
+  const std::shared_ptr<CDV_CGImage> image = CDV_CGImage::CopyFromSurfaceRect(
+      m_pPicture, 0, 0, std::min(width, kVrimLibraryTabsPictureWidth), std::min(height, kVrimLibraryTabsPictureHeight));
+  if (image)
+    target->DrawImage(*image, 0.0, 0.0, static_cast<double>(image->GetWidth()), static_cast<double>(image->GetHeight()));
 }

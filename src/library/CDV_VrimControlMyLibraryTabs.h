@@ -17,10 +17,10 @@
 #include "ui/CDV_Control.h"
 #include "ui/CDV_CustomView.h"
 #include "ui/CDV_Menu.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 
 class CDV_VrimMyLibraryUI;
 
-inline constexpr const char* kVrimLibraryTabsPeerClass = "CDVNS_VrimMyLibraryTabsNSViewControl_Impl";
 inline constexpr int64_t kVrimLibraryTabsId = DV_FourCC("uMyb");
 // The size of the strip's picture.
 inline constexpr int64_t kVrimLibraryTabsPictureWidth = 2560;
@@ -45,7 +45,10 @@ public:
   void DrawTabs(int64_t width, int64_t height);
   // A press at (x, y) of the strip (width x height).
   void OnTabClick(int64_t x, int64_t y, int64_t width, int64_t height);
+  // Handles the press and has the view drawn again.
   void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+  // Draws the tabs for the view's size and shows the picture's top-left part of that size.
+  void OnDraw(CDV_NativeGraphicsContext context) override;
 
   // The measuring of titles (the default measures in the strip's font, 11 points).
   void SetMeasureText(MeasureText measure) { m_fnMeasure = std::move(measure); }

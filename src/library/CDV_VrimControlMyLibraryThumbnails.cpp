@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "document/CDV_VrimObject.h"
@@ -385,7 +384,7 @@ void CDV_VrimControlMyLibraryThumbnails::StartDrag()
   const LibraryDragRecord* held = record.get();
   m_nDragToken = CDV_VrimLibraryDragTable::Get().Register(std::move(record));
   if (CDVNS_VrimMyLibraryThumbNSViewControl_Impl* peer = Peer())
-    peer->DragDropStart(m_nDragToken, *held);
+    peer->DragDropStart(m_nDragToken, held->m_Image, held->m_dLeft, held->m_dTop);
 }
 
 void CDV_VrimControlMyLibraryThumbnails::DragEnded(uint64_t token)

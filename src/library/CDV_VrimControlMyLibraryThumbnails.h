@@ -14,14 +14,15 @@
 #include "library/CDV_VrimControlMyLibraryThumbScrollView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnailsUI.h"
 #include "ui/CDV_ControlScrollView.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 
-class CDVNS_VrimMyLibraryThumbNSViewControl_Impl;
 
 // A drag starts after the mouse moved more than this many points from the press.
 constexpr int64_t kDV_LibraryDragDistance = 20;
 
 class CDV_VrimControlMyLibraryThumbnails : public CDV_VrimControlMyLibraryThumbnailsUI,
-                                           public CDV_ControlScrollViewContent
+                                           public CDV_ControlScrollViewContent,
+                                           public CDV_VrimMyLibraryThumbViewEvents
 {
 public:
   explicit CDV_VrimControlMyLibraryThumbnails(CDV_VrimMyLibraryThumbView* ownerPane = nullptr);
@@ -80,10 +81,10 @@ public:
   void TrackRubberBand(int64_t x, int64_t y);
   // One step of the hover timer: while the mouse is outside the view the countdown runs down;
   // at 0 the timer stops and the enlarged picture goes.
-  void OnHoverTimer();
+  void OnHoverTimer() override;
   // The native drag of the token ended (dropped or not): the record, if the mat did not take it,
   // is dropped, and the selection cleared.
-  void DragEnded(uint64_t token);
+  void DragEnded(uint64_t token) override;
 
   TrackingState GetTrackingState() const { return m_nTracking; }
   uint64_t GetDragToken() const { return m_nDragToken; }

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "foundation/CDV_Utf8Text.h"
-#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "ui/CDV_Dialog.h"

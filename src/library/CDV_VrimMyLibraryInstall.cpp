@@ -1,7 +1,5 @@
 #include "library/CDV_VrimMyLibraryInstall.h"
 
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimDBusRevealService.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
@@ -39,8 +37,6 @@ std::vector<std::string> RunOpenPanel(const std::string& title, const std::vecto
 bool InstallMyLibraryViews()
 {
   static CDV_VrimDBusRevealService reveal;
-  RegisterMyLibraryViewClasses();
-  RegisterLibraryThumbViews();
   SetLibraryChooseFilesHook(RunOpenPanel);
   SetRevealService(&reveal);
   return DeclareMyLibraryViewLayouts() && DeclareLibraryFolderNameWindows();

@@ -2,14 +2,9 @@
 
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 
-#include <QtWidgets/QTreeView>
-#include <QtWidgets/QWidget>
-
 #include "foundation/CDV_PrefsManager.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiTypes.h"
-#include "ui/native/CDVNS_ControlSegmentedView.h"
-#include "ui/native/CDVNS_Native.h"
 
 namespace {
 const int64_t kViewSwitchId = DV_FourCC("rViw");
@@ -90,19 +85,12 @@ bool CDV_VrimMyLibraryThumbView_Projects::OnInitDialog()
 {
   CDV_VrimMyLibraryThumbView::OnInitDialog();
   // Without the pictures the switch names its segments.
-  if (auto* view = qobject_cast<CDVNS_NSSegmentedControl*>(AsWidget(m_ViewSwitch.GetNativeView())))
-  {
-    if (view->segmentCount() < 2)
-      view->setSegmentCount(2);
-    view->setLabel(0, QStringLiteral("List"));
-    view->setLabel(1, QStringLiteral("Icons"));
-  }
+  m_ViewSwitch.SetSegmentLabel(0, "List");
+  m_ViewSwitch.SetSegmentLabel(1, "Icons");
   m_ViewSwitch.SetSegmentImage(0, "viewlist.icns", 0);
   m_ViewSwitch.SetSegmentImage(1, "viewicons.icns", 0);
   // The list's columns at their widths (the list peer leaves the widths to the view).
-  if (auto* tree = qobject_cast<QTreeView*>(AsWidget(m_List.GetNativeView())))
-    for (int64_t i = 0; i < m_List.GetColumnCount(); ++i)
-      tree->setColumnWidth(static_cast<int>(i), static_cast<int>(m_List.GetColumn(i)->m_nWidth));
+  m_List.ApplyColumnWidths();
   AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);
   AddLayoutItem(m_Layout, &m_ViewSwitch, 0, 0, 0, 0);
   SetViewMode(StoredViewMode(), false);

@@ -24,6 +24,13 @@ void CDV_ControlListView::Changed()
       peer->Reload();
 }
 
+void CDV_ControlListView::ApplyColumnWidths()
+{
+  if (CDVNS_Control_Impl* native = GetNativePeer())
+    if (CDV_ListViewPeer* peer = native->AsListViewPeer())
+      peer->ApplyColumnWidths();
+}
+
 int64_t CDV_ControlListView::InsertColumn(int64_t index, const char* title, int64_t width, uint32_t format)
 {
   CDV_ListViewColumn column;

@@ -47,6 +47,8 @@ public:
   virtual void Reload() = 0;
   // Show the control's selected rows (nothing by default).
   virtual void ShowSelection() {}
+  // Give the view's columns the control's column widths (nothing by default).
+  virtual void ApplyColumnWidths() {}
 };
 
 struct CDV_ListViewColumn
@@ -82,6 +84,8 @@ public:
   int64_t GetItemCount() const { return static_cast<int64_t>(m_vRows.size()); }
   int64_t GetColumnCount() const { return static_cast<int64_t>(m_vColumns.size()); }
   const CDV_ListViewColumn* GetColumn(int64_t index) const;
+  // Gives the view's columns the widths of the control's columns (nothing without a list peer).
+  void ApplyColumnWidths();
   // Shortcuts of the item calls.
   std::string GetItemText(int64_t row, int64_t column) const;
   bool GetTick(int64_t row) const;

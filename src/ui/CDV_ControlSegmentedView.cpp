@@ -25,6 +25,12 @@ bool CDV_ControlSegmentedView::SetSegmentImage(int64_t index, const char* imageN
   return true;
 }
 
+bool CDV_ControlSegmentedView::SetSegmentLabel(int64_t index, const char* text)
+{
+  CDVNS_ControlSegmentedView_Impl* peer = GetSegmentsPeer();
+  return peer != nullptr && peer->SetSegmentLabel(index, text);
+}
+
 int64_t CDV_ControlSegmentedView::GetSelectedSegment()
 {
   CDVNS_ControlSegmentedView_Impl* peer = GetSegmentsPeer();

@@ -23,6 +23,9 @@ public:
   // Shows the named image of the program's resources on the segment; false when there is no
   // such segment or image.
   virtual bool SetSegmentImage(int64_t index, const char* name);
+  // Shows the text on the segment, adding segments up to it when there are fewer; false for an
+  // index outside 0 to 999.
+  virtual bool SetSegmentLabel(int64_t index, const char* text);
   // The selected segment; -1 when none.
   virtual int64_t GetSelectedSegment();
   // Selects the segment (an index outside the segments selects none).
@@ -41,6 +44,8 @@ public:
 
   // Shows the named image resource on the segment (the extra value is not used); true.
   bool SetSegmentImage(int64_t index, const char* imageName, int64_t extra);
+  // Shows the text on the segment (adding segments up to it); false without a peer.
+  bool SetSegmentLabel(int64_t index, const char* text);
   // The selected segment; 0 without a peer.
   int64_t GetSelectedSegment();
   // Selects the segment; answers whether a peer exists.

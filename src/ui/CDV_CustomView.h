@@ -87,3 +87,9 @@ public:
   // false, and the image unchanged, without a view or when there is no such image.
   virtual bool SetImageName(const char* name);
 };
+
+// Registers a custom-drawn control's peer class (a peer that binds the control to its view) and a
+// layout view class shown by the cut lists' scroll-content view (flipped; it paints through the
+// control's OnDraw and passes the mouse to the control's CDV_CustomViewEvents). Implemented by the
+// window layer.
+void RegisterScrollContentViewClass(const char* viewClass, const char* peerClass);

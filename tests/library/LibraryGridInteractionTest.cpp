@@ -5,7 +5,7 @@
 
 #include "LibraryGridTestSupport.h"
 #include "library/CDV_VrimLibraryDragTable.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 #include <QtCore/QMimeData>
 #include <cstring>

@@ -53,6 +53,8 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
@@ -108,6 +110,8 @@ void RegisterProgramViewClasses()
   RegisterFoldingCardPreviewPeers();
   RegisterFontViewPeers();
   RegisterGradientViewPeers();
+  RegisterLibraryThumbViews();
+  RegisterMyLibraryViewClasses();
   RegisterImageFxPreviewPeers();
   RegisterMatViewClasses();
   RegisterToolViewClasses();

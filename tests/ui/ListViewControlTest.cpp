@@ -157,6 +157,26 @@ TEST(ListViewControl, RowsShowTheirPictureBeforeTheFirstColumn)
   delete list;
 }
 
+TEST(ListViewControl, TheViewTakesTheColumnWidthsOnRequest)
+{
+  QTreeView view;
+  view.resize(400, 120);
+  CDV_ControlListView list;
+  list.ApplyColumnWidths();  // without a peer: nothing happens
+  list.WrapNative(AsNativeView(&view));
+  list.InsertColumn(0, "Name", 210, 0);
+  list.InsertColumn(1, "Size", 64, 0);
+  list.InsertColumn(2, "Kind", 97, 0);
+  view.setColumnWidth(0, 30);
+  view.setColumnWidth(1, 30);
+  view.setColumnWidth(2, 30);
+  list.ApplyColumnWidths();
+  EXPECT_EQ(view.columnWidth(0), 210);
+  EXPECT_EQ(view.columnWidth(1), 64);
+  EXPECT_EQ(view.columnWidth(2), 97);
+  list.ReleaseNative();
+}
+
 TEST(ListViewControl, AViewThatShowsNoRowsTakesNoPeer)
 {
   QWidget plain;

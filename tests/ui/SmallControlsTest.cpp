@@ -147,6 +147,7 @@ TEST(SmallControlsWithoutPeer, AnswerTheNoPeerValues)
   EXPECT_EQ(segments.GetSelectedSegment(), 0);
   EXPECT_FALSE(segments.SetSelectedSegment(1));
   EXPECT_TRUE(segments.SetSegmentImage(0, "viewlist.icns", 0));
+  EXPECT_FALSE(segments.SetSegmentLabel(0, "List"));
   CDV_ControlTab tab;
   EXPECT_EQ(tab.GetPageCount(), 0);
   EXPECT_FALSE(tab.SetCurSel(0));
@@ -265,6 +266,28 @@ TEST_F(SmallControlsTest, SegmentedViewSelection)
   EXPECT_EQ(m_dialog.m_Commands, (std::vector<int64_t>{TagOf("segA")}));
   segments.SetSelectedSegment(9);  // outside the segments: none is selected
   EXPECT_EQ(segments.GetSelectedSegment(), -1);
+}
+
+TEST_F(SmallControlsTest, SegmentLabelsShowAndAddMissingSegments)
+{
+  CDV_ControlSegmentedView& segments = m_dialog.m_Segments;
+  auto* view = qobject_cast<CDVNS_NSSegmentedControl*>(AsWidget(segments.GetNativeView()));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->segmentCount(), 2);
+  EXPECT_TRUE(segments.SetSegmentLabel(1, "Icons"));
+  EXPECT_EQ(view->segmentCount(), 2);
+  EXPECT_EQ(view->segmentButton(1)->text(), QStringLiteral("Icons"));
+  EXPECT_EQ(view->segmentButton(1)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+  EXPECT_TRUE(segments.SetSegmentLabel(3, "Details"));  // segments up to it are added
+  EXPECT_EQ(view->segmentCount(), 4);
+  EXPECT_EQ(view->segmentButton(3)->text(), QStringLiteral("Details"));
+  EXPECT_EQ(view->segmentButton(1)->text(), QStringLiteral("Icons"));
+  EXPECT_FALSE(segments.SetSegmentLabel(-1, "None"));
+  EXPECT_FALSE(segments.SetSegmentLabel(1000, "Far"));
+  EXPECT_EQ(view->segmentCount(), 4);
+  EXPECT_TRUE(segments.SetSegmentLabel(0, nullptr));  // no text: the image alone
+  EXPECT_EQ(view->segmentButton(0)->text(), QString());
+  EXPECT_EQ(view->segmentButton(0)->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 TEST_F(SmallControlsTest, LayoutsSetTheNumberOfSegments)

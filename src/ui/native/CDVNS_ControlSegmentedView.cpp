@@ -135,6 +135,16 @@ int64_t CDVNS_ControlSegmentedView_Impl::GetSelectedSegment()
   return segments != nullptr ? segments->selectedSegment() : 0;
 }
 
+bool CDVNS_ControlSegmentedView_Impl::SetSegmentLabel(int64_t index, const char* text)
+{
+  CDVNS_NSSegmentedControl* segments = SegmentsOfPeer(this);
+  if (segments == nullptr || index < 0 || index >= 1000)
+    return false;
+  if (index >= segments->segmentCount())
+    segments->setSegmentCount(static_cast<int>(index) + 1);
+  return segments->setLabel(static_cast<int>(index), QString::fromUtf8(text != nullptr ? text : ""));
+}
+
 void CDVNS_ControlSegmentedView_Impl::SetSelectedSegment(int64_t index)
 {
   if (CDVNS_NSSegmentedControl* segments = SegmentsOfPeer(this))

@@ -100,7 +100,8 @@ void CDVNS_CustomDrawnView::paintEvent(QPaintEvent* event)
 void CDVNS_CustomDrawnView::mousePressEvent(QMouseEvent* event)
 {
   CDV_CustomViewEvents* events = Events();
-  if (events == nullptr || (m_nEvents & kPassMouseDown) == 0) {
+  if (events == nullptr || (m_nEvents & kPassMouseDown) == 0 ||
+      ((m_nEvents & kLeftButtonOnly) != 0 && event->button() != Qt::LeftButton)) {
     QWidget::mousePressEvent(event);
     return;
   }

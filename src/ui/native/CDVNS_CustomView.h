@@ -30,6 +30,7 @@ public:
   static constexpr unsigned kPassMouseUpAndDrag = 2;
   static constexpr unsigned kPassMouseMoves = 4;   // tracks the pointer
   static constexpr unsigned kTakesFocus = 8;       // a press makes it the focused view
+  static constexpr unsigned kLeftButtonOnly = 16;  // presses of other buttons are not passed on
 
   CDVNS_CustomDrawnView(unsigned events, bool flipped, QWidget* parent = nullptr);
   ~CDVNS_CustomDrawnView() override;

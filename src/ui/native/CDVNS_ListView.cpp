@@ -182,6 +182,16 @@ void CDVNS_ControlListView_Impl::ShowSelection()
   m_bShowingSelection = false;
 }
 
+void CDVNS_ControlListView_Impl::ApplyColumnWidths()
+{
+  auto* tree = qobject_cast<QTreeView*>(AsWidget(GetView()));
+  auto* list = dynamic_cast<CDV_ControlListView*>(GetControl());
+  if (!tree || !list)
+    return;
+  for (int64_t i = 0; i < list->GetColumnCount(); ++i)
+    tree->setColumnWidth(static_cast<int>(i), static_cast<int>(list->GetColumn(i)->m_nWidth));
+}
+
 void RegisterListViewPeers()
 {
   RegisterControlPeerClass(kDV_PeerClassListView, [](CDV_Control* control) -> CDVNS_Control_Impl* {

@@ -47,6 +47,8 @@ public:
   void Reload() override;
   // Selects the control's selected rows in the view and scrolls to the last.
   void ShowSelection() override;
+  // Sets the width of each of the control's columns on the tree view.
+  void ApplyColumnWidths() override;
   CDV_ListViewPeer* AsListViewPeer() override { return this; }
 
   CDVNS_ListViewModel* GetModel() const { return m_pModel; }

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "ui/CDV_Control.h"
+#include "ui/CDV_CustomView.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -304,4 +306,12 @@ void RegisterCutListPeers()
   RegisterNativeViewClass("CDVNS_VrimControlCutOrderPreviewNSView", [](QWidget* parent) -> QWidget* {
     return new CDVNS_VrimControlCutOrderPreviewNSView(parent);
   });
+}
+
+void RegisterScrollContentViewClass(const char* viewClass, const char* peerClass)
+{
+  RegisterControlPeerClass(peerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+    return new CDVNS_CustomViewControl_Impl(control);
+  });
+  RegisterNativeViewClass(viewClass, [](QWidget* parent) -> QWidget* { return new CDVNS_VrimCutListNSView(parent); });
 }

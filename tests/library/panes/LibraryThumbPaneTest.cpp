@@ -13,7 +13,7 @@
 #include "LibraryGridTestSupport.h"
 #include "UiTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"

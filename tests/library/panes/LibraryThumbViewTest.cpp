@@ -11,10 +11,10 @@
 
 #include "LibraryGridTestSupport.h"
 #include "UiTestSupport.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView_Fonts.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView_MyLib.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView_Projects.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_Fonts.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_MyLib.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_Projects.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace library_thumb_view_test {

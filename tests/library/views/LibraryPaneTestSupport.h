@@ -4,8 +4,8 @@
 
 #include "LibraryViewsTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 

@@ -117,8 +117,14 @@ TEST_F(LibraryTabsTest, TheStripIsDrawnInItsGreysAndAClickInTheViewPicksATab)
   EXPECT_EQ(Grey(picture, 60, 15), 150);
   EXPECT_EQ(Grey(picture, 300, 5), 135);
   EXPECT_EQ(Grey(picture, 300, 15), 150);
+  // Only the left button picks a tab; the strip then shows the picked tab as the current one.
+  QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, QPoint(200, 10));
+  EXPECT_EQ(m_Window.GetCurrentView(), &m_Fonts);
   QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
   EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
+  const QImage after = strip->grab().toImage();
+  EXPECT_EQ(Grey(after, 200, 3), 235);
+  EXPECT_EQ(Grey(after, 150, 3), 135);
   ForgetNativeControllerClass(kTabsWindow);
 }
 

@@ -2,8 +2,8 @@
 // a picked folder's projects, favourites stored in the collection's favourites database, and an
 // imported project registered in the index without replacing a file of the same name.
 #include "LibraryViewsTestSupport.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"

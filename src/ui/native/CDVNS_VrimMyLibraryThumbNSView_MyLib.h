@@ -1,7 +1,7 @@
 // The grid view of the designs collection: hover timer, drag source, context menu.
 #pragma once
 
-#include "library/CDVNS_VrimMyLibraryThumbNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 class CDVNS_VrimMyLibraryThumbNSView_MyLib : public CDVNS_VrimMyLibraryThumbNSView
 {

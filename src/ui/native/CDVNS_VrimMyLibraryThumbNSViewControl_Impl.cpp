@@ -1,10 +1,10 @@
 // The peer of the library thumbnail grids and the registration of their views.
 
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 
-#include "library/CDVNS_VrimMyLibraryThumbNSView_Fonts.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView_MyLib.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSView_Projects.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_Fonts.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_MyLib.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView_Projects.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
@@ -58,10 +58,11 @@ bool CDVNS_VrimMyLibraryThumbNSViewControl_Impl::IsHoverTimerRunning()
   return view && view->IsHoverTimerRunning();
 }
 
-void CDVNS_VrimMyLibraryThumbNSViewControl_Impl::DragDropStart(uint64_t token, const LibraryDragRecord& record)
+void CDVNS_VrimMyLibraryThumbNSViewControl_Impl::DragDropStart(uint64_t token, const CDV_CGImageRef& picture,
+                                                               double left, double top)
 {
   if (CDVNS_VrimMyLibraryThumbNSView* view = ViewOf(this))
-    view->DragDropStart(token, record);
+    view->DragDropStart(token, picture, left, top);
 }
 
 void RegisterLibraryThumbViews()

@@ -1,12 +1,12 @@
-#include "library/CDVNS_VrimMyLibraryTreeNSView.h"
-#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
+#include "ui/native/CDVNS_VrimMyLibraryTreeNSView.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 
 #include <QtCore/QItemSelectionModel>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
-#include "library/CDVNS_VrimMyLibraryTabsNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryTabsNSView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_Tree.h"
 

@@ -1,7 +1,7 @@
 // The glyph grid's view of the fonts collection: no hover timer, no drag, no context menu.
 #pragma once
 
-#include "library/CDVNS_VrimMyLibraryThumbNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 class CDVNS_VrimMyLibraryThumbNSView_Fonts : public CDVNS_VrimMyLibraryThumbNSView
 {

@@ -1,7 +1,7 @@
 // The grid view of the projects collection: drag source and context menu, no hover timer.
 #pragma once
 
-#include "library/CDVNS_VrimMyLibraryThumbNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 class CDVNS_VrimMyLibraryThumbNSView_Projects : public CDVNS_VrimMyLibraryThumbNSView
 {

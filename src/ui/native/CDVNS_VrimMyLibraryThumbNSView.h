@@ -10,11 +10,12 @@
 
 #include <cstdint>
 
+#include "ui/CDV_CGContext.h"
 #include "ui/native/CDVNS_ScrollViews.h"
 
 class QMimeData;
-class CDV_VrimControlMyLibraryThumbnails;
-class LibraryDragRecord;
+class CDV_CustomViewEvents;
+class CDV_VrimMyLibraryThumbViewEvents;
 
 class CDVNS_VrimMyLibraryThumbNSView : public CDVNS_NSScrollContentView
 {
@@ -29,9 +30,11 @@ public:
   void KillHoverTimer();
   bool IsHoverTimerRunning() const { return m_HoverTimer != nullptr && m_HoverTimer->isActive(); }
   // Runs the native drag of the token (nothing unless the view is a drag source).
-  void DragDropStart(uint64_t token, const LibraryDragRecord& record);
-  // The grid bound to the view, or null.
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() const;
+  void DragDropStart(uint64_t token, const CDV_CGImageRef& picture, double left, double top);
+  // The grid bound to the view, or null; its mouse events and its timer and drag answers.
+  CDV_Control* GetGrid() const;
+  CDV_CustomViewEvents* GetGridMouse() const;
+  CDV_VrimMyLibraryThumbViewEvents* GetGridEvents() const;
 
   // The drag data of a token: the library's drag type holding the token's eight bytes.
   static QMimeData* CreateDragData(uint64_t token);

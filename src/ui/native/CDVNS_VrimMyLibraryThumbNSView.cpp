@@ -1,6 +1,6 @@
 // The native views of the library thumbnail grids.
 
-#include "library/CDVNS_VrimMyLibraryThumbNSView.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "library/CDV_VrimControlMyLibraryThumbnails.h"
-#include "library/LibraryDragRecord.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDV_CustomView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 
@@ -40,15 +40,26 @@ CDVNS_VrimMyLibraryThumbNSView::CDVNS_VrimMyLibraryThumbNSView(bool hoverTimer, 
 
 CDVNS_VrimMyLibraryThumbNSView::~CDVNS_VrimMyLibraryThumbNSView() { KillHoverTimer(); }
 
-CDV_VrimControlMyLibraryThumbnails* CDVNS_VrimMyLibraryThumbNSView::GetGrid() const
+CDV_Control* CDVNS_VrimMyLibraryThumbNSView::GetGrid() const
 {
-  return dynamic_cast<CDV_VrimControlMyLibraryThumbnails*>(ControlOfView(this));
+  CDV_Control* control = ControlOfView(this);
+  return dynamic_cast<CDV_VrimMyLibraryThumbViewEvents*>(control) != nullptr ? control : nullptr;
+}
+
+CDV_CustomViewEvents* CDVNS_VrimMyLibraryThumbNSView::GetGridMouse() const
+{
+  return dynamic_cast<CDV_CustomViewEvents*>(GetGrid());
+}
+
+CDV_VrimMyLibraryThumbViewEvents* CDVNS_VrimMyLibraryThumbNSView::GetGridEvents() const
+{
+  return dynamic_cast<CDV_VrimMyLibraryThumbViewEvents*>(GetGrid());
 }
 
 void CDVNS_VrimMyLibraryThumbNSView::paintEvent(QPaintEvent* event)
 {
   QWidget::paintEvent(event);
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_Control* grid = GetGrid())
   {
     QPainter painter(this);
     grid->OnDraw(AsGraphicsContext(&painter));
@@ -58,7 +69,7 @@ void CDVNS_VrimMyLibraryThumbNSView::paintEvent(QPaintEvent* event)
 void CDVNS_VrimMyLibraryThumbNSView::mousePressEvent(QMouseEvent* event)
 {
   setFocus(Qt::MouseFocusReason);
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_CustomViewEvents* grid = GetGridMouse();
   if (!grid)
     return QWidget::mousePressEvent(event);
   int64_t x = 0, y = 0;
@@ -78,7 +89,7 @@ void CDVNS_VrimMyLibraryThumbNSView::mousePressEvent(QMouseEvent* event)
 
 void CDVNS_VrimMyLibraryThumbNSView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_CustomViewEvents* grid = GetGridMouse();
   if (!grid || event->button() != Qt::LeftButton)
     return QWidget::mouseDoubleClickEvent(event);
   int64_t x = 0, y = 0;
@@ -90,7 +101,7 @@ void CDVNS_VrimMyLibraryThumbNSView::mouseDoubleClickEvent(QMouseEvent* event)
 void CDVNS_VrimMyLibraryThumbNSView::mouseReleaseEvent(QMouseEvent* event)
 {
   m_bDragging = false;
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_CustomViewEvents* grid = GetGridMouse();
   if (!grid || event->button() != Qt::LeftButton)
     return QWidget::mouseReleaseEvent(event);
   int64_t x = 0, y = 0;
@@ -101,7 +112,7 @@ void CDVNS_VrimMyLibraryThumbNSView::mouseReleaseEvent(QMouseEvent* event)
 
 void CDVNS_VrimMyLibraryThumbNSView::mouseMoveEvent(QMouseEvent* event)
 {
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_CustomViewEvents* grid = GetGridMouse();
   if (!grid || m_bDragging)
     return QWidget::mouseMoveEvent(event);
   int64_t x = 0, y = 0;
@@ -134,7 +145,7 @@ void CDVNS_VrimMyLibraryThumbNSView::KillHoverTimer()
 
 void CDVNS_VrimMyLibraryThumbNSView::OnHoverTimer()
 {
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimMyLibraryThumbViewEvents* grid = GetGridEvents())
     grid->OnHoverTimer();
   else
     KillHoverTimer();
@@ -149,25 +160,25 @@ QMimeData* CDVNS_VrimMyLibraryThumbNSView::CreateDragData(uint64_t token)
   return data;
 }
 
-void CDVNS_VrimMyLibraryThumbNSView::DragDropStart(uint64_t token, const LibraryDragRecord& record)
+void CDVNS_VrimMyLibraryThumbNSView::DragDropStart(uint64_t token, const CDV_CGImageRef& picture, double left,
+                                                   double top)
 {
   if (!m_bDragSource || token == 0)
     return;
   m_bDragging = true;
   auto* drag = new QDrag(this);
   drag->setMimeData(CreateDragData(token));
-  if (record.m_Image && record.m_Image->GetData())
+  if (picture && picture->GetData())
   {
-    const QImage image(record.m_Image->GetData(), static_cast<int>(record.m_Image->GetWidth()),
-                       static_cast<int>(record.m_Image->GetHeight()), static_cast<qsizetype>(record.m_Image->GetStride()),
+    const QImage image(picture->GetData(), static_cast<int>(picture->GetWidth()),
+                       static_cast<int>(picture->GetHeight()), static_cast<qsizetype>(picture->GetStride()),
                        QImage::Format_ARGB32_Premultiplied);
     drag->setPixmap(QPixmap::fromImage(image.copy()));
-    drag->setHotSpot(QPoint(static_cast<int>(m_pNSEvent.x() - record.m_dLeft),
-                            static_cast<int>(m_pNSEvent.y() - record.m_dTop)));
+    drag->setHotSpot(QPoint(static_cast<int>(m_pNSEvent.x() - left), static_cast<int>(m_pNSEvent.y() - top)));
   }
   // The mat takes the record during the drop; whatever happened, the drag has ended here.
   drag->exec(Qt::CopyAction);
   m_bDragging = false;
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimMyLibraryThumbViewEvents* grid = GetGridEvents())
     grid->DragEnded(token);
 }
