@@ -15,8 +15,9 @@
 // kernel's own pieces. The kernel cuts a mitre longer than its limit (160 mm) at the limit, where
 // Clipper squares it off at the distance: on these stars nearly every outer vertex is a spike of
 // a fraction of a degree, so the two outlines differ by about twice the area. Against the union
-// of its own pieces the kernel's mitred outset agrees within 0.06 % of the area; its few extra
-// contours ("kernel_specks", under 1 mm² each) are holes of three points on the kernel's grid.
+// of its own pieces the kernel's mitred outset agrees within 0.06 % of the area; its extra
+// contours ("kernel_specks", under 1 mm² each) were holes of three points on the kernel's grid,
+// which the kernel now drops (holes narrower than two grid steps).
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>

@@ -470,6 +470,9 @@ public:
     // Whether Draw with the same flags and colours sets the same drawing state for both objects
     // (colours, opacities, fill rule, outline width, cap, join, miter, compositing, cut action).
     bool DrawsAlike(CDV_VrimObject& other);
+    // Whether Draw and AddDrawPath put the box of the path in place of the path: where the
+    // context draws paths within m_fDotPathPixels as dots and the path is that small.
+    bool DrawsAsDot(const CDV_DrawContext* ctx);
     // Adds the subpaths Draw outlines and fills to the context's path.
     void AddDrawPath(CDV_DrawContext* ctx);
     // Scaled to fit and centred into the device rectangle.

@@ -91,11 +91,41 @@ bool DrawSkipsSubpath(int style, const CDV_VrimSubpath* s)
     return (style == 2 || style == 3) && s->m_nContainment == CDV_VrimSubpath::kInner;
 }
 
+// Where the context asks for dots (m_fDotPathPixels) and the list's box is at most that many
+// device pixels both ways: true, with the box.
+bool DrawDotBox(const CDV_DrawContext* ctx, const CDV_VrimPathList* list, CDV_Box2d& box)
+{
+    cairo_t* cr = ctx ? ctx->GetCairo() : nullptr;
+    const double limit = ctx ? ctx->m_fDotPathPixels : 0.0;
+    if (!(limit > 0.0) || !cr || !list)
+        return false;
+    bool any = false;
+    for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
+        for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+            box.minX = any ? std::min(box.minX, p->m_dX) : p->m_dX;
+            box.maxX = any ? std::max(box.maxX, p->m_dX) : p->m_dX;
+            box.minY = any ? std::min(box.minY, p->m_dY) : p->m_dY;
+            box.maxY = any ? std::max(box.maxY, p->m_dY) : p->m_dY;
+            any = true;
+        }
+    if (!any)
+        return false;
+    double ax = box.maxX - box.minX, ay = 0.0, bx = 0.0, by = box.maxY - box.minY;
+    cairo_user_to_device_distance(cr, &ax, &ay);
+    cairo_user_to_device_distance(cr, &bx, &by);
+    return std::fabs(ax) + std::fabs(bx) <= limit && std::fabs(ay) + std::fabs(by) <= limit;
+}
+
 // The path of step 11: every subpath that is drawn, except open ones put aside when filling
 // (they are outlined on their own after the fill).
 void DrawAddPath(CDV_DrawContext* ctx, const CDV_VrimPathList* list, int style, bool wantFill,
                  std::vector<CDV_VrimSubpath*>* setAside)
 {
+    CDV_Box2d dot;
+    if (DrawDotBox(ctx, list, dot)) {
+        ctx->AddRect(dot.minX, dot.minY, dot.maxX - dot.minX, dot.maxY - dot.minY);
+        return;
+    }
     for (CDV_VrimSubpath* s : list->m_vecSubpaths) {
         if (DrawSkipsSubpath(style, s))
             continue;
@@ -476,6 +506,12 @@ bool CDV_VrimObject::DrawsAlike(CDV_VrimObject& other)
            m_nStrokeJoin == other.m_nStrokeJoin && m_dStrokeMiter == other.m_dStrokeMiter &&
            Rare().m_nCompositeMode == other.Rare().m_nCompositeMode && SameRgb(fillA, fillB) &&
            SameRgb(strokeA, strokeB) && SameRgb(layerA, layerB);
+}
+
+bool CDV_VrimObject::DrawsAsDot(const CDV_DrawContext* ctx)
+{
+    CDV_Box2d box;
+    return DrawDotBox(ctx, GetPathList(4), box);
 }
 
 void CDV_VrimObject::AddDrawPath(CDV_DrawContext* ctx)

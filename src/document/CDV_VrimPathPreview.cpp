@@ -78,7 +78,9 @@ void DrawPreviewObject(CDV_DrawContext& context, CDV_VrimObject* object, uint32_
 //   levels of the earlier objects reaching its pixels, and the levels are drawn in turn; objects
 //   of one level reach no common pixel, so they may be drawn in any order;
 // - every path holds at least one slanted or curved edge, as cairo then takes the same route for
-//   the shared path as for each object (a rectilinear path takes a route of its own).
+//   the shared path as for each object (a rectilinear path takes a route of its own); objects
+//   drawn as dots (their boxes, see m_fDotPathPixels) share paths only with other dots, which all
+//   take the rectilinear route.
 // Pixels are counted from the outline's widest reach (miter tips, square caps) and a little more.
 class PreviewPathBatches
 {
@@ -102,7 +104,10 @@ public:
   bool Add(CDV_VrimObject* object)
   {
     Footprint f;
-    if (!m_bUsable || !object->DrawsPlainPath(m_flags) || !Measure(object, f))
+    if (!m_bUsable || !object->DrawsPlainPath(m_flags))
+      return false;
+    const bool dot = object->DrawsAsDot(&m_context);
+    if (!Measure(object, !dot, f))
       return false;
     int level = 0;
     for (int y = f.top; y <= f.bottom; ++y)
@@ -113,12 +118,14 @@ public:
     std::vector<SharedPath>& paths = m_vecLevels[static_cast<size_t>(level)];
     SharedPath* chosen = nullptr;
     for (size_t i = paths.size() > kSearchLimit ? paths.size() - kSearchLimit : 0; i < paths.size(); ++i)
-      if (Fits(paths[i], object, f)) {
+      if (paths[i].dots == dot && Fits(paths[i], object, f)) {
         chosen = &paths[i];
         break;
       }
-    if (!chosen)
+    if (!chosen) {
       chosen = &paths.emplace_back();
+      chosen->dots = dot;
+    }
     chosen->objects.push_back(object);
     if (f.top <= f.bottom)
       chosen->rows.emplace_back(f.top, f.bottom);
@@ -160,6 +167,7 @@ private:
   {
     std::vector<CDV_VrimObject*> objects;
     std::vector<std::pair<int, int>> rows;  // inclusive pixel rows of each object
+    bool dots = false;  // objects drawn as their boxes
   };
 
   bool Fits(const SharedPath& path, CDV_VrimObject* object, const Footprint& f) const
@@ -172,13 +180,14 @@ private:
     return object->DrawsAlike(*path.objects.front());
   }
 
-  // The object's pixels; false when its path has no slanted or curved edge for cairo.
-  bool Measure(CDV_VrimObject* object, Footprint& f) const
+  // The object's pixels; false when `slanted` asks for a slanted or curved edge for cairo and its
+  // path has none.
+  bool Measure(CDV_VrimObject* object, bool slanted, Footprint& f) const
   {
     cairo_t* cr = m_context.GetCairo();
     const CDV_VrimPathList* list = object->GetPathList(4);
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool any = false, slanted = false;
+    bool any = false, found = !slanted;
     // Far enough apart in both directions to stay apart in cairo's 1/256 pixel coordinates.
     const double kApart = 2.0 / 256.0;
     for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
@@ -197,15 +206,15 @@ private:
           minY = std::min(minY, y);
           maxY = std::max(maxY, y);
         }
-        if (previous && !slanted) {
+        if (previous && !found) {
           double dx = x - previous->m_dX, dy = y - previous->m_dY;
           cairo_user_to_device_distance(cr, &dx, &dy);
-          slanted = std::fabs(dx) >= kApart && std::fabs(dy) >= kApart;
+          found = std::fabs(dx) >= kApart && std::fabs(dy) >= kApart;
         }
         previous = p;
       }
     }
-    if (!any || !slanted)
+    if (!any || !found)
       return false;
     // The outline's widest reach: Draw sets one device pixel (cut preview, layer colours) or
     // the object's width, and the context's own width where it sets none.
@@ -405,6 +414,8 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
   double savedFactor = 1.0;
   if (!BeginPreviewFit(params, context, rect, true, true, savedFactor))
     return false;
+  const double savedDots = context.m_fDotPathPixels;
+  context.m_fDotPathPixels = kVrimPreviewDotPixels;
   PreviewPathBatches batches(context, flags);
   for (CDV_VrimObject* object : params.objects) {
     if (batches.Add(object))
@@ -413,6 +424,7 @@ bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context
     DrawPreviewObject(context, object, flags);
   }
   batches.Flush();
+  context.m_fDotPathPixels = savedDots;
   EndPreviewFit(context, savedFactor);
   return true;
 }

@@ -59,6 +59,10 @@ struct CDV_VrimPathPreviewParams
 
 // Pixels an inch of the objects' cached bounds.
 inline constexpr double kVrimPreviewPixelsPerInch = 96.0;
+// Objects whose outline fits within this many preview pixels both ways are drawn by
+// DrawPathPreview as their box: under the one-pixel outline such an object shows as a dot, and
+// the box is far cheaper for cairo than its curves.
+inline constexpr double kVrimPreviewDotPixels = 1.5;
 
 void InitPathPreviewParams(CDV_VrimPathPreviewParams& params);
 // Adds the object: a hidden one only with `includeHidden`; the root and plain containers give
@@ -71,7 +75,8 @@ bool GetPathPreviewSize(const CDV_VrimPathPreviewParams& params, double& width, 
 // The smallest x and y of the objects' positions; (0, 0) without objects.
 void GetPathPreviewOrigin(const CDV_VrimPathPreviewParams& params, double& x, double& y);
 // Fits the objects (or the tile layout) into the rectangle, centred, and draws them with the
-// flags; outlines are one preview pixel wide. Nothing for an empty list; false then.
+// flags; outlines are one preview pixel wide, objects within kVrimPreviewDotPixels are drawn as
+// their boxes. Nothing for an empty list; false then.
 bool DrawPathPreview(CDV_VrimPathPreviewParams& params, CDV_DrawContext& context, const DV_RECT& rect,
                      uint32_t flags);
 // Fits as DrawPathPreview does, then draws the object that stands for each one in the copy map

@@ -32,6 +32,13 @@ const double kLivarotOffsetMiter = 160.0;
 // An outset's pieces united at once (source edges), then its unions united at once.
 const int kLivarotOutsetGroup = 8;
 const int kLivarotOutsetFanIn = 8;
+// Holes of an outset narrower on average than two steps of the kernel's 1/32 grid are dropped:
+// the grid leaves them where the exact union of the outset's pieces has none (every point of a
+// sliver may move by up to 1/sqrt(2) of a step when it is put on the grid, so edges that meet
+// exactly may open a gap of up to about 1.4 steps). On the offset benchmarks' star 48 of its 49
+// holes were such slivers, 0.009 to 0.034 wide and wholly inside the exact union; its one real
+// hole is 0.107 wide and stays.
+const double kLivarotNarrowHole = 2.0 / 32.0;
 // OffsetShapeCoarse.
 const float kLivarotCoarseStart = 0.5f;
 const double kLivarotCoarseStep = 0.1;
@@ -84,11 +91,15 @@ Shape* CleanOffsetOf(Shape* clean, double distance, int join, double miter)
     if (distance > 0.0 &&
         result->BuildOutsetUnion(clean, join, distance, miter, kLivarotOutsetGroup,
                                  kLivarotOutsetFanIn) == kShapeOk &&
-        result->PointCount() > 0)
+        result->PointCount() > 0) {
+        result->DropNarrowHoles(kLivarotNarrowHole);
         return result;
+    }
     Shape offset;
     offset.OffsetOf(clean, distance, join, miter);
     result->CleanFrom(&offset, kFillSigned, false);
+    if (distance > 0.0)
+        result->DropNarrowHoles(kLivarotNarrowHole);
     return result;
 }
 

@@ -956,6 +956,67 @@ void Shape::OrderEdgesAtPoints()
     SetFlags(kEdgesUnsorted, false);
 }
 
+int Shape::DropNarrowHoles(double width)
+{
+    if (!(width > 0.0) || m_edgeCount == 0)
+        return 0;
+    const auto twiceArea = [this](const ShapeEdge& e) {
+        const ShapePoint& p = Point(e.start);
+        const ShapePoint& q = Point(e.end);
+        return p.x * q.y - q.x * p.y;
+    };
+    double total = 0.0;
+    for (int i = 0; i < m_edgeCount; i++)
+        if (Edge(i).start >= 0 && Edge(i).end >= 0)
+            total += twiceArea(Edge(i));
+    std::vector<char> used(static_cast<size_t>(m_edgeCount), 0);
+    std::vector<char> marked(static_cast<size_t>(m_edgeCount), 0);
+    std::vector<int> walk;
+    int holes = 0;
+    for (int i = 0; i < m_edgeCount; i++)
+    {
+        if (used[static_cast<size_t>(i)] || Edge(i).start < 0 || Edge(i).end < 0)
+            continue;
+        walk.clear();
+        double twice = 0.0, length = 0.0;
+        for (int e = i; e >= 0 && !used[static_cast<size_t>(e)];)
+        {
+            used[static_cast<size_t>(e)] = 1;
+            walk.push_back(e);
+            const ShapeEdge& edge = Edge(e);
+            twice += twiceArea(edge);
+            length += std::hypot(edge.dx, edge.dy);
+            // On along the first unused edge leaving the end point.
+            const int at = edge.end;
+            int next = -1;
+            for (int k = Point(at).firstEdge; k >= 0;)
+            {
+                const ShapeEdge& candidate = Edge(k);
+                if (candidate.start == at && candidate.end >= 0 && !used[static_cast<size_t>(k)])
+                {
+                    next = k;
+                    break;
+                }
+                k = candidate.start == at ? candidate.nextAtStart : candidate.nextAtEnd;
+            }
+            e = next;
+        }
+        const bool closed = Edge(walk.back()).end == Edge(walk.front()).start;
+        if (closed && twice * total < 0.0 && std::fabs(twice) < width * length)
+        {
+            for (int e : walk)
+                marked[static_cast<size_t>(e)] = 1;
+            holes++;
+        }
+    }
+    if (holes > 0)
+    {
+        DeleteMarkedEdges(marked);
+        DropUnusedPoints();
+    }
+    return holes;
+}
+
 int Shape::DropUnusedPoints()
 {
     std::vector<int> renumbered(static_cast<size_t>(m_pointCount), -1);

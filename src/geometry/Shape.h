@@ -289,6 +289,11 @@ public:
     // sorted) and, when no work array is on, frees the records beyond the counts. Answers how
     // many points went.
     int DropUnusedPoints();
+    // Removes from a clean shape the holes narrower on average than `width` (twice their area
+    // over their perimeter), with their points: each closed walk along unused edges that turns
+    // against the whole shape is a hole (a hole touching another contour at a point may be
+    // walked together with it, and then stays). Answers how many holes went.
+    int DropNarrowHoles(double width);
     bool IsBalanced(bool directed) const;
     void ReverseEdge(int edge);
     void ComputeBounds();

@@ -328,6 +328,9 @@ public:
   const CDV_TextFont* GetTextFont() const { return m_pTextFont.get(); }
 
   double m_fUserFactor = 1.0;    // the owner's drawing scale
+  // Device pixels: an object's path whose device box is at most this wide and this high is drawn
+  // as that box (small previews, where such a path shows as a dot); 0 draws every path as it is.
+  double m_fDotPathPixels = 0.0;
   double m_fResolutionX = 96.0;  // dots per inch written into PNG files
   double m_fResolutionY = 96.0;
   double m_fZoomFactor = 1.0;    // the zoomable previews' current zoom

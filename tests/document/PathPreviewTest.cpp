@@ -2,7 +2,11 @@
 // list draws, the inch and pixel conversions, and the tile overlay's overlap sides per tile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ObjectTestShapes.h"
@@ -11,6 +15,8 @@
 #include "document/CDV_VrimPathPreview.h"
 #include "geometry/CDV_VrimPathCommand.h"
 #include "ui/CDV_DrawContext.h"
+
+#include <cairo.h>
 
 namespace {
 
@@ -231,8 +237,9 @@ TEST(PathPreview, TileOverlapSidesArePerTile)
 namespace {
 
 // The picture of the objects drawn one by one with the fit DrawPathPreview found, as Draw gives
-// each of them: the reference for the shared paths.
-std::vector<uint8_t> DrawnOneByOne(const CDV_VrimPathPreviewParams& params, uint32_t flags)
+// each of them (objects within `dotPixels` as their boxes): the reference for the shared paths.
+std::vector<uint8_t> DrawnOneByOne(const CDV_VrimPathPreviewParams& params, uint32_t flags,
+                                   double dotPixels = kVrimPreviewDotPixels)
 {
   CDV_DrawContext context;
   context.Create(200, 200, 1);
@@ -243,6 +250,7 @@ std::vector<uint8_t> DrawnOneByOne(const CDV_VrimPathPreviewParams& params, uint
   context.Scale(params.scale, params.scale);
   context.Translate(params.translateX, params.translateY);
   context.SetLineWidth(1.0 / params.scale);
+  context.m_fDotPathPixels = dotPixels;
   for (CDV_VrimObject* object : params.objects)
     object->Draw(&context, flags, &black, &black);
   context.Restore();
@@ -326,12 +334,20 @@ TEST(PathPreview, SharedPathsDrawTheSamePictureAsObjectByObject)
     {"scene 2, fill and outline", 2, kFillAndOutline}, {"scene 2, cut preview filled", 2, kCutPreviewFilled},
     {"scene 3, hairlines", 3, kHairlines}, {"scene 3, fill and outline", 3, kFillAndOutline},
     {"tall triangles beside small ones", -1, kFillAndOutline}, {"tall triangles, outlines", -1, kObjectPreview},
+    {"grid of dots, object preview", -2, kObjectPreview}, {"grid of dots, fill and outline", -2, kFillAndOutline},
+    {"grid of dots, cut preview filled", -2, kCutPreviewFilled},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::unique_ptr<CDV_VrimObject>> owned;
     CDV_VrimPathPreviewParams params;
-    if (c.seed < 0) {
+    if (c.seed == -2) {
+      // Outlines of about a pixel, drawn as dots, with a few larger ones among them.
+      for (int i = 0; i < 1600; ++i) {
+        const double x = R * (i % 40) * 0.48, y = R * (i / 40) * 0.48;
+        owned.emplace_back(NewPreviewShape(i % 7 == 0 ? 1 : 0, x, y, i % 13 == 0 ? 40.0 : 12.0, 8.0));
+      }
+    } else if (c.seed < 0) {
       // Long slanted edges in the rows of small shapes that reach none of their pixels.
       for (int i = 0; i < 8; ++i) {
         owned.emplace_back(NewPreviewShape(1, R * 2.5 * i, 0.0, R * 1.1, R * 19.0));
@@ -378,4 +394,110 @@ TEST(PathPreview, SharedPathsDrawTheSamePictureAsObjectByObject)
     EXPECT_GT(Painted(oneByOne), 10000);
     EXPECT_EQ(DifferingBytes(shared, oneByOne), 0);
   }
+}
+
+namespace {
+
+// Differences between two pictures of the same size, per pixel the largest of its colour bytes.
+struct PictureDifference
+{
+  int differing = 0;
+  int overSixteen = 0;
+  int largest = 0;
+  int paintedInSecond = 0;
+};
+
+PictureDifference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+  PictureDifference d;
+  for (size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4) {
+    int worst = 0;
+    for (size_t k = 0; k < 3; ++k)
+      worst = std::max(worst, std::abs(a[i + k] - b[i + k]));
+    d.differing += worst > 0;
+    d.overSixteen += worst > 16;
+    d.largest = std::max(d.largest, worst);
+    d.paintedInSecond += b[i] != 255 || b[i + 1] != 255 || b[i + 2] != 255;
+  }
+  return d;
+}
+
+// The curves and lines of the context's current path.
+std::pair<int, int> CurvesAndLines(CDV_DrawContext& context)
+{
+  cairo_path_t* path = cairo_copy_path(context.GetCairo());
+  int curves = 0, lines = 0;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    curves += path->data[i].header.type == CAIRO_PATH_CURVE_TO;
+    lines += path->data[i].header.type == CAIRO_PATH_LINE_TO;
+  }
+  cairo_path_destroy(path);
+  return {curves, lines};
+}
+
+}  // namespace
+
+// In the preview an object whose box is within a pixel and a half both ways is drawn as that box
+// (its outline, one pixel wide, covers it whole); a larger one keeps its curves. The preview
+// leaves the context drawing every path in full.
+TEST(PathPreview, ObjectsWithinAPixelAndAHalfAreDrawnAsTheirBoxes)
+{
+  EXPECT_EQ(kVrimPreviewDotPixels, 1.5);
+  struct Case
+  {
+    double pixels;  // the rounded rectangle's width and height at the preview's scale
+    bool dot;
+    int curves, lines;
+  };
+  const Case cases[] = {{1.0, true, 0, 3}, {1.45, true, 0, 3}, {1.55, false, 4, 3}, {6.0, false, 4, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    std::unique_ptr<CDV_VrimObject> object(NewPreviewShape(0, 0.0, 0.0, 100.0, 100.0));
+    CDV_DrawContext context;
+    ASSERT_TRUE(context.Create(200, 200, 1));
+    context.Scale(c.pixels / 100.0, c.pixels / 100.0);
+    context.m_fDotPathPixels = kVrimPreviewDotPixels;
+    EXPECT_EQ(object->DrawsAsDot(&context), c.dot);
+    cairo_new_path(context.GetCairo());
+    object->AddDrawPath(&context);
+    EXPECT_EQ(CurvesAndLines(context), std::make_pair(c.curves, c.lines));
+    context.m_fDotPathPixels = 0.0;
+    EXPECT_FALSE(object->DrawsAsDot(&context));
+  }
+  std::unique_ptr<CDV_VrimObject> object(NewPreviewShape(0, 0.0, 0.0, 100.0, 100.0));
+  CDV_VrimPathPreviewParams params;
+  AddPathPreviewObject(params, object.get(), false);
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(200, 200, 1));
+  ASSERT_TRUE(DrawPathPreview(params, context, Target200(), 0x22205));
+  EXPECT_EQ(context.m_fDotPathPixels, 0.0);
+}
+
+// 1,000 rounded outlines of 1.4 by 0.9 pixels (the preview benchmark's first rows): drawn as dots
+// the picture stays within an eighth of full scale of the full outlines in every pixel, and
+// within a sixteenth in all but a sixth of the painted pixels.
+TEST(PathPreview, DotsStayCloseToTheFullOutlines)
+{
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  CDV_VrimPathPreviewParams params;
+  for (int i = 0; i < 1000; ++i) {
+    const double x = R * (i % 100) * 0.48, y = R * (i / 100) * 0.48;
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 36.0, y + 24.0}, 6.0, 6.0);
+    shape->RecomputeBoundsFromPaths();
+    owned.emplace_back(shape);
+    AddPathPreviewObject(params, owned.back().get(), false);
+  }
+  const uint32_t kObjectPreview = 0x22205;
+  const std::vector<uint8_t> dots = DrawnByPreview(params, kObjectPreview);
+  const std::vector<uint8_t> full = DrawnOneByOne(params, kObjectPreview, 0.0);
+  ASSERT_EQ(dots.size(), 200u * 200u * 4u);
+  const PictureDifference d = Compare(dots, full);
+  const int painted = d.paintedInSecond;
+  std::cout << d.differing << " of " << painted << " painted pixels differ, " << d.overSixteen
+            << " by more than 16, at most by " << d.largest << "\n";
+  EXPECT_GT(d.differing, 0);
+  EXPECT_LE(d.largest, 32);
+  EXPECT_LE(d.overSixteen * 6, painted);
+  EXPECT_EQ(DifferingBytes(DrawnOneByOne(params, kObjectPreview), dots), 0);
 }

@@ -47,7 +47,10 @@ inline ClipperLib::Paths EdgeChains(const Shape& shape, double scale)
     return chains;
 }
 
-inline ClipperLib::Paths MitredOutsetPieces(const Shape& source, double distance, double miterLimit, double scale)
+// With `round`, every outer corner gets the circular sector between its two sides' copies, drawn
+// with chords within `chordError` of the arc, in place of the mitre.
+inline ClipperLib::Paths OutsetPieces(const Shape& source, double distance, bool round, double miterLimit,
+                                      double chordError, double scale)
 {
     auto clip = [scale](double x, double y) {
         return ClipperLib::IntPoint(static_cast<ClipperLib::cInt>(std::llround(x * scale)),
@@ -94,6 +97,24 @@ inline ClipperLib::Paths MitredOutsetPieces(const Shape& source, double distance
             continue;
         const double sx = p.x - ay * distance, sy = p.y + ax * distance;
         const double ex = p.x - by * distance, ey = p.y + bx * distance;
+        if (round) {
+            const double from = std::atan2(sy - p.y, sx - p.x);
+            double sweep = std::atan2(ey - p.y, ex - p.x) - from;
+            while (sweep > M_PI)
+                sweep -= 2.0 * M_PI;
+            while (sweep <= -M_PI)
+                sweep += 2.0 * M_PI;
+            const double step = 2.0 * std::acos(std::max(-1.0, 1.0 - chordError / distance));
+            const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
+            ClipperLib::Path sector{clip(p.x, p.y), clip(sx, sy)};
+            for (int c = 1; c < chords; ++c) {
+                const double a = from + sweep * c / chords;
+                sector.push_back(clip(p.x + distance * std::cos(a), p.y + distance * std::sin(a)));
+            }
+            sector.push_back(clip(ex, ey));
+            addPiece(std::move(sector));
+            continue;
+        }
         const double ln = std::hypot(ay + by, ax + bx);
         const double nx = (ay + by) / ln, ny = -(ax + bx) / ln;
         const double k = nx * by - ny * bx;
@@ -112,6 +133,11 @@ inline ClipperLib::Paths MitredOutsetPieces(const Shape& source, double distance
         addPiece({clip(p.x, p.y), clip(sx, sy), cut(sx, sy, ax, ay), cut(ex, ey, -bx, -by), clip(ex, ey)});
     }
     return pieces;
+}
+
+inline ClipperLib::Paths MitredOutsetPieces(const Shape& source, double distance, double miterLimit, double scale)
+{
+    return OutsetPieces(source, distance, false, miterLimit, 0.0, scale);
 }
 
 }  // namespace kerneloutset

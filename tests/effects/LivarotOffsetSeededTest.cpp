@@ -286,9 +286,9 @@ TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
 // Stars of sorted random angles and radii jittered by ±30% around 100: nearly every outer vertex
 // is a tip of a fraction of a degree whose mitre the kernel cuts at 160 from the vertex. The
 // mitred outset encloses the area of the exact union of its pieces to within a thousandth, with
-// the same contours, apart from holes under one square unit: the kernel leaves a few more of
-// them than the exact union has, thin triangles about a grid step wide where two tips cross at a
-// glancing angle.
+// the same contours, apart from contours under one square unit (the kernel drops its holes
+// narrower than two grid steps, thin triangles where two tips cross at a glancing angle; the
+// union's own small holes are narrower than a tenth of a step).
 TEST(LivarotOffsetSeeded, MitredOutsetsOfSharpStarsAreTheUnionOfTheirPieces)
 {
     struct Case {
