@@ -1,5 +1,8 @@
 #include "app/CDV_VrimRecentDownloadsGlue.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
 #include <memory>
 
 #include "foundation/CDV_VrimAppFolders.h"
@@ -50,9 +53,17 @@ void StartRecentDownloads(CDV_VrimLibraryCollections& collections)
     if (collection != nullptr && collection->GetRecentDownloadsFolder() == nullptr)
       collection->SetRecentDownloadsFolder(new CDV_VrimFileEntryFolderRecentDownloads);
   }
+  // A download ends on its transfer's thread; the library's trees are the main thread's.
   CDV_VrimDownloadManager::SetDownloadedFileHook([](const CDV_Path& file, int folder) {
-    if (CDV_VrimLibraryCollections* current = GetLibraryCollections())
-      AddRecentDownload(*current, file, folder);
+    auto add = [file, folder] {
+      if (CDV_VrimLibraryCollections* current = GetLibraryCollections())
+        AddRecentDownload(*current, file, folder);
+    };
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() == application->thread())
+      add();
+    else
+      QMetaObject::invokeMethod(application, add, Qt::QueuedConnection);
   });
 }
 

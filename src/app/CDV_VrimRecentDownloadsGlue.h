@@ -8,7 +8,8 @@ class CDV_VrimLibraryCollections;
 class CDV_VrimMyLibraryCollection;
 
 // Gives the design, project and pattern collections their recent-downloads folders (a collection
-// that has one keeps it) and hands the download manager's finished files to AddRecentDownload.
+// that has one keeps it) and hands the download manager's finished files to AddRecentDownload,
+// on the main thread.
 void StartRecentDownloads(CDV_VrimLibraryCollections& collections);
 // The collection whose recent downloads take the files of a download folder (a member of the
 // folder set): designs for "Design Downloads", projects for "Project Downloads", patterns for

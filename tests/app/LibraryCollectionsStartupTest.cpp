@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppLaunchFixture.h"
@@ -205,6 +206,24 @@ TEST_F(LibraryCollectionsStartupTest, ADownloadedDesignShowsInTheRecentDownloads
   EXPECT_EQ(recent->m_Files[0]->m_nKind, kDV_EntrySvg);
   // Projects and patterns were not touched.
   EXPECT_TRUE(collections->GetProjects()->GetRecentDownloadsFolder()->m_Files.empty());
+
+  // A download that ends on a transfer's thread joins the folder on the main thread.
+  ASSERT_TRUE(vrimtest::WriteBytes(downloads + "/tulip.svg", svg));
+  std::thread transfer([&] {
+    auto* item = new CDV_VrimDownloadManagerItem(manager);
+    item->SetId(73);
+    item->SetKind("vrim2");
+    item->SetPath(CDV_Path(downloads + "/tulip.svg"));
+    item->SetState(kDV_DownloadFinished);
+    manager->AddItem(item);
+    manager->SetItemDoneHandler(&RecordFinishedDownload, nullptr);
+    manager->OnItemFinished(item, false);
+    manager->SetItemDoneHandler(nullptr, nullptr);
+  });
+  transfer.join();
+  EXPECT_EQ(recent->m_Files.size(), 1u);  // not yet: the main thread has not run
+  ASSERT_TRUE(RunUntil([&] { return recent->m_Files.size() == 2; }));
+  EXPECT_EQ(RecentRows(database).size(), 2u);
 
   // A file of a folder without recent downloads is refused.
   EXPECT_FALSE(AddRecentDownload(*collections, CDV_Path(downloads + "/rose.svg"), kDV_AppFolderFontDownloads));
