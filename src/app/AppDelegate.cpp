@@ -8,6 +8,7 @@
 
 #include "app/CDV_VrimInstallInfo.h"
 #include "app/CDV_VrimLibraryCollectionsGlue.h"
+#include "app/CDV_VrimLibraryFilesGlue.h"
 #include "app/CDV_VrimMainWindowFrame.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/CDV_XAppSplashScreen.h"
@@ -223,6 +224,7 @@ void AppDelegate::LaunchCompletion()
     workspace->SetRecoveredCount(TakeRestoredCopyCount());
     workspace->StartWorkspace();
     StartLibraryCollections(*workspace);
+    LoadFavoriteShapeFiles(ApplicationSettings());
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;

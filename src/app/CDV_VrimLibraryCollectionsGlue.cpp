@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CDV_VrimMonogramLibraryGlue.h"
+#include "app/CDV_VrimRecentDownloadsGlue.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramFrame.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
@@ -61,6 +62,7 @@ void StartLibraryCollections(CDV_VrimWorkspaceUI& workspace)
     SetLibraryCollections(std::make_unique<CDV_VrimLibraryCollections>(nullptr, nullptr));
     GetLibraryCollections()->LoadAll();
   }
+  StartRecentDownloads(*GetLibraryCollections());
   InstallMissingIdsSource(workspace.GetOnline().GetMissingDesigns(),
                           GetLibraryCollections()->GetDatabases());
   GetTextServices().getMonogramFolders = MonogramLibraryFolders;

@@ -1,5 +1,6 @@
 #include "app/CDV_VrimLibraryFilesGlue.h"
 
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "library/CDV_VrimLibraryNotice.h"
 #include "library/CDV_VrimShapeFileList.h"
@@ -16,4 +17,20 @@ void InstallLibraryFileHooks()
   hooks.rewindShapeFileList = [](CDV_VrimShapeFileList* list) {
     CDV_VrimShapeFileList::ClearListC(list);
   };
+}
+
+int MarkFavoriteShapeFiles(CDV_VrimShapeFileList* list, const std::vector<std::string>& names)
+{
+  int marked = 0;
+  for (const std::string& name : names)
+    if (CDV_VrimShapeFileList::AddFavorite(list, CDV_VrimShapeFileList::FindByName(list, name.c_str())))
+      ++marked;
+  return marked;
+}
+
+int LoadFavoriteShapeFiles(const CDV_VrimApplicationSettings& settings)
+{
+  if (settings.m_vFavoriteShapes.empty())
+    return 0;
+  return MarkFavoriteShapeFiles(GetDocumentShapeFileList(), settings.m_vFavoriteShapes);
 }

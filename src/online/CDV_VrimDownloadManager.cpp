@@ -228,6 +228,21 @@ private:
   CDV_VrimDownloadManager& m_manager;
 };
 
+namespace {
+
+CDV_VrimDownloadManager::DownloadedFileHook& DownloadedFileHookCell()
+{
+  static CDV_VrimDownloadManager::DownloadedFileHook s_hook;
+  return s_hook;
+}
+
+}  // namespace
+
+void CDV_VrimDownloadManager::SetDownloadedFileHook(DownloadedFileHook hook)
+{
+  DownloadedFileHookCell() = std::move(hook);
+}
+
 void CDV_VrimDownloadManager::SetOrderPassword(const char* password)
 {
   std::lock_guard<std::mutex> lock(g_orderPasswordMutex);
@@ -727,7 +742,11 @@ void CDV_VrimDownloadManager::OnItemFinished(CDV_VrimDownloadManagerItem* item, 
         }
         CDV_Path file = item->GetPath();
         if (MoveIntoFolder(file, folder))
+        {
           item->SetPath(file);
+          if (DownloadedFileHookCell())
+            DownloadedFileHookCell()(file, folderIndex);
+        }
       }
       bool handled = false;
       {

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <string>
@@ -140,6 +141,11 @@ public:
 
   // The password the order-file key is derived from (a deployment setting).
   static void SetOrderPassword(const char* password);
+  // Told of every finished download that went into one of the program's download folders: the
+  // file's final location and the member of the folder set it went into. The program's start
+  // sets it (the file then joins its library's recent downloads).
+  using DownloadedFileHook = std::function<void(const CDV_Path& file, int folder)>;
+  static void SetDownloadedFileHook(DownloadedFileHook hook);
   // Whether a download session is attached.
   bool HasSession();
 

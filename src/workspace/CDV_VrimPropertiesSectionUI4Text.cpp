@@ -158,8 +158,6 @@ bool CDV_VrimPropertiesSectionUI4Text::InitSectionControls()
   }
   m_editSkew.Show(false);
   m_buttonJustifySettings.Show(false);
-  // There is no font folder window in this program yet.
-  m_buttonLoadFont.Enable(false);
   InstallFocusCycle({&m_editSize, &m_editWidth, &m_editTracking, &m_editLeading, &m_editVOffset, &m_editRotate});
   FillFontList(0);
   return true;
@@ -665,6 +663,12 @@ bool CDV_VrimPropertiesSectionUI4Text::ApplyJustification(int justification)
 // Commands
 // ---------------------------------------------------------------------------------------------
 
+bool CDV_VrimPropertiesSectionUI4Text::LoadFontFiles()
+{
+  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  return workspace != nullptr && workspace->AddFontFiles();
+}
+
 int64_t CDV_VrimPropertiesSectionUI4Text::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
@@ -678,6 +682,8 @@ int64_t CDV_VrimPropertiesSectionUI4Text::OnCommand(int64_t id, int64_t* result)
     return ApplyBold(), 1;
   if (id == DV_FourCC("bTit"))
     return ApplyItalic(), 1;
+  if (id == DV_FourCC("bFld"))
+    return LoadFontFiles(), 1;
   if (id == DV_FourCC("bTrf"))
   {
     if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())

@@ -69,6 +69,9 @@ public:
   virtual bool OnFontChosen();
   virtual bool OnFontViewChosen();
   virtual bool ToggleFavouriteFont();
+  // "Load font files": the workspace's open panel for font files (the same as File > Install
+  // Font); a chosen file joins the font lists.
+  virtual bool LoadFontFiles();
 
   // ---- reading the fields: false (the field shows its last value again) when not a number
   bool ReadTextSize(double& inches);

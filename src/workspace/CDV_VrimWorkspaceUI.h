@@ -203,6 +203,8 @@ public:
   void OnImagePanelResult(CDV_FileDialog* dialog);
   // File > Install Font: an open panel for font files; the chosen file goes to InstallFont.
   virtual bool OpenFontDialog();
+  // The Text section's "load font files" button: the same panel and installation.
+  bool AddFontFiles() { return OpenFontDialog(); }
   void OnFontPanelResult(CDV_FileDialog* dialog);
   // A font file joins the font lists for this run; false (message 10000/3028) when it cannot be
   // read. Every font of a new file, and every single-line font, is announced by name.

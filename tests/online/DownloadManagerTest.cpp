@@ -277,6 +277,28 @@ TEST_F(DownloadManagerTest, FinishedFilesMoveIntoTheFolderOfTheirKind)
   EXPECT_EQ(recorder.done, (std::vector<uint64_t>{101, 102, 103, 104, 105, 106}));
 }
 
+TEST_F(DownloadManagerTest, OnlyFilesMovedIntoADownloadFolderReachTheDownloadedFileHook)
+{
+  Recorder& recorder = m_recorder;
+  m_manager.SetItemDoneHandler(&Recorder::Done, &recorder);
+  std::vector<std::string> told;
+  CDV_VrimDownloadManager::SetDownloadedFileHook([&told](const CDV_Path& file, int folder) {
+    told.push_back(file.GetPathString() + "|" + std::to_string(folder));
+  });
+  auto* design = FinishedItem("vrim", "rose.vrim");
+  auto* pattern = FinishedItem("vrimpat2", "dots.vrimpat");
+  auto* unknown = FinishedItem("exe", "tool.bin");
+  auto* failed = FinishedItem("vrim", "half.vrim");
+  failed->SetState(kDV_DownloadFailed);
+  for (auto* item : {design, pattern, unknown, failed})
+    m_manager.OnItemFinished(item, false);
+  CDV_VrimDownloadManager::SetDownloadedFileHook(nullptr);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      m_dir.File("Design Downloads/rose.vrim") + "|" + std::to_string(kDV_AppFolderDesignDownloads),
+                      m_dir.File("Pattern Downloads/dots.vrimpat") + "|" + std::to_string(kDV_AppFolderPatternDownloads)}));
+  EXPECT_EQ(recorder.done, (std::vector<uint64_t>{101, 102, 103, 104}));
+}
+
 TEST_F(DownloadManagerTest, GroupFolderNamesStayOneComponent)
 {
   const std::string order = MakeOrder(

@@ -4,21 +4,47 @@
 #include <cstdlib>
 #include <fstream>
 #include <locale>
+#include <mutex>
 #include <random>
+#include <set>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace vrimtest {
+
+namespace {
+
+// The start of the names of this process's temporary folders.
+std::string OwnTempPrefix()
+{
+    return "vrimtest-" + std::to_string(getpid()) + "-";
+}
+
+// The folders of the TempDirs alive now; kept past the end of the statics, whose TempDirs go last.
+struct LiveTempDirs {
+    std::mutex mutex;
+    std::set<std::string> paths;
+};
+
+LiveTempDirs& Live()
+{
+    static LiveTempDirs* s_live = new LiveTempDirs;
+    return *s_live;
+}
+
+}  // namespace
 
 TempDir::TempDir()
 {
     std::random_device rd;
     for (int i = 0; i < 100; ++i) {
-        auto p = std::filesystem::temp_directory_path() /
-                 ("vrimtest-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+        auto p = std::filesystem::temp_directory_path() / (OwnTempPrefix() + std::to_string(rd()));
         std::error_code ec;
         if (std::filesystem::create_directory(p, ec)) {
             m_path = p;
+            std::lock_guard<std::mutex> lock(Live().mutex);
+            Live().paths.insert(m_path.string());
             return;
         }
     }
@@ -29,6 +55,31 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    Live().paths.erase(m_path.string());
+}
+
+size_t RemoveStrayTempDirs()
+{
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec)
+        return 0;
+    const std::string prefix = OwnTempPrefix();
+    std::vector<std::filesystem::path> strays;
+    {
+        std::lock_guard<std::mutex> lock(Live().mutex);
+        for (std::filesystem::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.compare(0, prefix.size(), prefix) == 0 && Live().paths.count(it->path().string()) == 0)
+                strays.push_back(it->path());
+        }
+    }
+    size_t removed = 0;
+    for (const std::filesystem::path& stray : strays)
+        if (std::filesystem::remove_all(stray, ec) > 0 && !ec)
+            ++removed;
+    return removed;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes)

@@ -7,7 +7,8 @@
 
 namespace vrimtest {
 
-// A fresh folder under the system temporary folder, removed with its contents at the end.
+// A fresh folder under the system temporary folder, removed with its contents at the end (and
+// again after the test, should code under test make it anew, see RemoveStrayTempDirs).
 class TempDir {
 public:
     TempDir();
@@ -23,6 +24,12 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Removes the folders named like this process's temporary folders that no TempDir owns any more:
+// code under test that kept the path of an earlier test's folder (a home folder among them) and
+// wrote into it after that folder had gone. Answers how many were removed. Every test program
+// calls it after each test.
+size_t RemoveStrayTempDirs();
 
 // Writes bytes to a file (creating parent folders); answers false on failure.
 bool WriteBytes(const std::string& path, const std::string& bytes);

@@ -84,6 +84,9 @@ public:
   bool m_bChanged = false;  // not stored: only changed layouts are written
 };
 
+// The settings record's own name for a saved layout: its list of layouts holds these records.
+using CDV_VrimWorkspaceLayout = CDV_VrimWorkspaceRecord;
+
 // The section names of a layout's pop-up keys, in key order.
 const std::vector<std::string>& GetWorkspaceRecordSectionNames();
 
@@ -137,7 +140,7 @@ public:
   bool m_bShapesWindowShown = true;
   SDV_SettingsRect m_MainWindow;
   bool m_bMainWindowMaximised = false;
-  std::vector<std::unique_ptr<CDV_VrimWorkspaceRecord>> m_vWorkspaces;
+  std::vector<std::unique_ptr<CDV_VrimWorkspaceLayout>> m_vWorkspaces;
   CDV_VrimRecentProjects m_RecentProjects;
 
   // Folders.
@@ -197,14 +200,14 @@ public:
   void AddFavoriteFont(const char* name);
 
   // Saved workspace layouts.
-  CDV_VrimWorkspaceRecord* FindWorkspaceLayout(const char* name) const;  // names ignore case
-  CDV_VrimWorkspaceRecord* GetWorkspaceLayout(int64_t index) const;
+  CDV_VrimWorkspaceLayout* FindWorkspaceLayout(const char* name) const;  // names ignore case
+  CDV_VrimWorkspaceLayout* GetWorkspaceLayout(int64_t index) const;
   int64_t GetWorkspaceCount() const { return static_cast<int64_t>(m_vWorkspaces.size()); }
   // Removes and deletes the layout; false when it is not in the list.
-  bool RemoveWorkspaceLayout(CDV_VrimWorkspaceRecord* record);
+  bool RemoveWorkspaceLayout(CDV_VrimWorkspaceLayout* record);
   // Copies into the layout of the same name (the argument stays with the caller, answer false)
   // or appends it (the list takes it, answer true) and sets "current_workspace" to 99 + count.
-  bool AddWorkspaceLayout(CDV_VrimWorkspaceRecord* record);
+  bool AddWorkspaceLayout(CDV_VrimWorkspaceLayout* record);
 
   // Points the content root at "Vandrel" in the user data folder and the eight content folders
   // inside it; with `create`, makes the missing ones. `root` receives the root when given.

@@ -151,6 +151,34 @@ TEST_F(SettingsRecordTest, AddingALayoutSetsTheCurrentNumber)
   EXPECT_EQ(settings.GetWorkspaceLayout(0)->m_nMatWidth, 42);
 }
 
+TEST_F(SettingsRecordTest, ASavedLayoutIsWrittenUnderItsIndexAndReadBack)
+{
+  CDV_VrimApplicationSettings settings;
+  auto* layout = new CDV_VrimWorkspaceLayout;
+  layout->m_sName = "Cards";
+  layout->m_nMatWidth = 1150;
+  layout->m_nMatHeight = 2350;
+  layout->m_bMainMaximised = true;
+  layout->m_vPropIndices = {3, 1};
+  layout->m_vPropHeights = {120, 80};
+  layout->m_bChanged = true;
+  ASSERT_TRUE(settings.AddWorkspaceLayout(layout));
+  ASSERT_TRUE(SaveAppPreferences(settings));
+  EXPECT_EQ(Store().GetLongOr("total_workspaces", -1), 1);
+  EXPECT_EQ(Store().GetLongOr("w0_matWU", 0), 1150);
+  EXPECT_EQ(Store().GetLongOr("w0_proph1", 0), 80);
+  CDV_VrimApplicationSettings reread;
+  ASSERT_TRUE(LoadAppPreferences(reread));
+  ASSERT_EQ(reread.GetWorkspaceCount(), 1);
+  const CDV_VrimWorkspaceLayout* read = reread.FindWorkspaceLayout("cards");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->m_sName, "Cards");
+  EXPECT_EQ(read->m_nMatHeight, 2350);
+  EXPECT_TRUE(read->m_bMainMaximised);
+  EXPECT_EQ(read->m_vPropIndices, (std::vector<int64_t>{3, 1}));
+  EXPECT_EQ(read->m_vPropHeights, (std::vector<int64_t>{120, 80}));
+}
+
 TEST_F(SettingsRecordTest, WindowRectanglesConvertAndResetWhenInverted)
 {
   Store().SetLong("lstwnd_work_x", 10);

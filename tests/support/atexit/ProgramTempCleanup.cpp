@@ -1,6 +1,9 @@
 // Linked into every test program:
 // - the program's own temporary sub-folder, made by whatever code under test first asked for a
 //   temporary file, goes when the tests are over;
+// - a test's private folders (vrimtest::TempDir) that code under test made anew after the
+//   folder's owner had removed them (an earlier test's home folder kept in a setting) go at the
+//   end of that test;
 // - the tests run with a configuration folder of their own (XDG_CONFIG_HOME), made fresh for the
 //   program and removed at the end, so that the preference store never reads or writes the
 //   user's real preferences and nothing carries over from one test program to the next.
@@ -13,7 +16,23 @@
 
 #include "foundation/CDV_TempFolder.h"
 
+namespace vrimtest {
+// Defined with TempDir; a program that never makes one links without it.
+size_t RemoveStrayTempDirs() __attribute__((weak));
+}  // namespace vrimtest
+
 namespace {
+
+void RemoveStrayTestFolders()
+{
+    if (&vrimtest::RemoveStrayTempDirs != nullptr)
+        vrimtest::RemoveStrayTempDirs();
+}
+
+class StrayFolderSweep : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override { RemoveStrayTestFolders(); }
+};
 
 class ProgramTempCleanup : public ::testing::Environment {
 public:
@@ -28,10 +47,15 @@ public:
             m_configFolder = pattern;
             setenv("XDG_CONFIG_HOME", m_configFolder.c_str(), 1);
         }
+        if (!m_bSweeping) {
+            ::testing::UnitTest::GetInstance()->listeners().Append(new StrayFolderSweep);
+            m_bSweeping = true;
+        }
     }
 
     void TearDown() override
     {
+        RemoveStrayTestFolders();
         RemoveProgramTempFolder();
         if (!m_configFolder.empty()) {
             std::error_code error;
@@ -41,6 +65,7 @@ public:
 
 private:
     std::string m_configFolder;
+    bool m_bSweeping = false;  // the sweep is installed once, however often the tests repeat
 };
 
 const ::testing::Environment* const g_cleanup = ::testing::AddGlobalTestEnvironment(new ProgramTempCleanup);

@@ -1,6 +1,8 @@
 // The Text section of the property panel, driven on the real workspace with its layout loaded
 // offscreen: what it shows of the text style, how typed values and arrow clicks reach the
 // selected texts (one undo step each) and how the font list keeps its placeholder.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/CDV_VrimSelectionTextHooks.h"
 #include "document/GroupingTestFakes.h"
+#include "support/ScriptedFilePanel.h"
+#include "text/CDV_VrimTextServices.h"
+#include "ui/CDV_FileDialogPanels.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextStyle.h"
@@ -307,6 +312,53 @@ TEST_F(TextSection, WithoutTextSelectedWidthChangesNothingAndSizeOnlyTheStyle)
   EXPECT_DOUBLE_EQ(CDV_VrimCurrentTextStyle().GetSize(), 2.0);
   EXPECT_TRUE(m_vCalls.empty());
   EXPECT_EQ(UndoSteps(), 0);
+}
+
+
+TEST_F(TextSection, LoadFontFilesOpensTheFontPanelAndInstallsTheChosenFont)
+{
+  const std::string source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(source))
+    GTEST_SKIP() << "no DejaVu Sans Mono to install";
+  vrimtest::PanelScript panels;
+  const CDV_FilePanelFactory oldPanels =
+      SetFilePanelFactory([&panels] { return std::make_unique<vrimtest::ScriptedPanel>(&panels); });
+  CDV_VrimFontList installed;
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto savedLists = services.getFontLists;
+  services.getFontLists = [&] { return &installed; };
+  vrimtest::TempDir folder;
+  const std::string broken = folder.File("broken.ttf");
+  std::ofstream(broken) << "not a font";
+
+  EXPECT_TRUE(m_pSection->m_buttonLoadFont.IsEnabled());
+  int64_t result = 0;
+  // Cancelled: nothing installed, no message.
+  panels.answers.push_back("");
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("bFld"), &result), 1);
+  ASSERT_EQ(panels.requests.size(), 1u);
+  ASSERT_FALSE(panels.requests[0].m_vFormats.empty());
+  EXPECT_EQ(panels.requests[0].m_vFormats[0].m_strDescription, "Font Files (*.ttf, *.otf, *.opf)");
+  EXPECT_TRUE(AlertTexts().empty());
+  // A file that is no font: the message of File > Install Font.
+  panels.answers.push_back(broken);
+  m_pSection->OnCommand(DV_FourCC("bFld"), &result);
+  ASSERT_EQ(AlertTexts().size(), 1u);
+  EXPECT_EQ(AlertTexts().back(), Text(10000) + "|" + Text(3028));
+  EXPECT_TRUE(m_Workspace.GetInstalledFontFiles().empty());
+  // A font: installed and announced by name.
+  panels.answers.push_back(source);
+  m_pSection->OnCommand(DV_FourCC("bFld"), &result);
+  EXPECT_EQ(panels.requests.size(), 3u);
+  ASSERT_EQ(m_Workspace.GetInstalledFontFiles().size(), 1u);
+  EXPECT_EQ(m_Workspace.GetInstalledFontFiles()[0].GetPathString(), source);
+  EXPECT_EQ(AlertTexts().back(), Text(3026) + "|The font \"DejaVu Sans Mono Book\" is now in the font lists.");
+  ASSERT_EQ(installed.GetCount(kVrimFontListAll), 1);
+  EXPECT_STREQ(installed.GetFont(0, kVrimFontListAll)->GetName().GetBuffer(), "DejaVu Sans Mono Book");
+
+  services.getFontLists = savedLists;
+  SetFilePanelFactory(oldPanels);
+  CDV_VrimFont::SetCurrentFontList(&m_Fonts);
 }
 
 }  // namespace
