@@ -15,7 +15,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectShape.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -12,7 +12,7 @@
 #include "../LibraryGridTestSupport.h"
 #include "UiTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionThumbView.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -3,7 +3,7 @@
 // collection and shown, favourites, search and the image pane's pictures.
 #include "../LibraryGridTestSupport.h"
 #include "../views/LibraryViewsTestSupport.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "ui/native/CDVNS_VrimCutLists.h"

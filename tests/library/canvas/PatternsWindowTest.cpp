@@ -13,7 +13,7 @@
 
 #include "../LibraryGridTestSupport.h"
 #include "UiTestSupport.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
