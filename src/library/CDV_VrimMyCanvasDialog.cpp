@@ -6,6 +6,7 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
+#include "document/CDV_VrimObjectCopy.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -120,13 +121,11 @@ bool CDV_VrimMyCanvasDialog::OnInitDialog()
 void CDV_VrimMyCanvasDialog::FitPreview()
 {
   // Before the window is laid out the preview has no size to fit the mat into; it is fitted
-  // once it has.
+  // once it has (and again at each new size until another zoom is chosen).
   DV_RECT visible;
   m_PreviewScroll.GetVisibleRect(visible);
   if (visible.right - visible.left <= 0 || visible.bottom - visible.top <= 0)
     return;
-  if (m_Preview.GetZoom() < 0.1)
-    m_Preview.Zoom(kVrimCanvasZoomFitMat, 0.1);
   m_Preview.OnViewResized();
 }
 
@@ -175,7 +174,11 @@ void CDV_VrimMyCanvasDialog::DataToControls()
   m_checkUseFillColor.SetCheck(m_Settings.m_bUseFillColor);
   // The page's canvas is what the preview shows until a template is chosen.
   if (m_Target.current != nullptr && !m_pCanvas) {
-    m_pCanvas.reset(static_cast<CDV_VrimObjectCanvas*>(const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(0, 0)));
+    // A whole copy: outlines, fills and names.
+    CDV_VrimObject* copy = const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(kVrimCloneGeometry, 0xFFFF);
+    m_pCanvas.reset(dynamic_cast<CDV_VrimObjectCanvas*>(copy));
+    if (!m_pCanvas)
+      delete copy;
     if (m_pCanvas)
       m_staticName.SetText(m_pCanvas->m_strName.GetBuffer() != nullptr ? m_pCanvas->m_strName.GetBuffer() : "", false);
   }

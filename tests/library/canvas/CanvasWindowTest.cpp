@@ -8,6 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -89,6 +91,7 @@ protected:
   {
     SDV_CanvasWindowTarget target;
     target.document = &m_document;
+    target.current = m_current.get();
     CDV_VrimMyCanvasDialog window(target);
     const int64_t code = uitest::RunDoModal(window, kVrimCanvasWindowLayout, [&] {
       action(window);
@@ -101,7 +104,37 @@ protected:
     return code;
   }
 
+  // The colours along the row `inchesDown` into the mat, in the preview as the window paints
+  // it, and where the mat's left edge lies in it.
+  // With `colours`, counts each colour of the whole preview there (the picture is kept among the
+  // test pictures).
+  std::vector<QRgb> PreviewRow(CDV_VrimMyCanvasDialog& window, double inchesDown, int& matLeft,
+                               std::map<uint32_t, int>* colours = nullptr)
+  {
+    uitest::Flush();
+    std::vector<QRgb> row;
+    QWidget* view = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("uPrv"));
+    EXPECT_NE(view, nullptr);
+    if (view == nullptr)
+      return row;
+    const QImage picture = view->grab().toImage();
+    const CDV_VrimControlMyCanvasPreview& preview = window.GetPreview();
+    const double zoom = preview.GetZoom();
+    matLeft = static_cast<int>(20 + preview.GetMatRect().left * zoom);
+    const int y = static_cast<int>(20 + (preview.GetMatRect().top + inchesDown * 96) * zoom);
+    for (int x = 0; x < picture.width(); ++x)
+      row.push_back(picture.pixel(x, y) & 0xFFFFFFu);
+    if (colours != nullptr) {
+      picture.save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_preview.png"));
+      for (int py = 0; py < picture.height(); ++py)
+        for (int px = 0; px < picture.width(); ++px)
+          ++(*colours)[picture.pixel(px, py) & 0xFFFFFFu];
+    }
+    return row;
+  }
+
   CDV_VrimDocument m_document{nullptr};
+  std::unique_ptr<CDV_VrimObjectCanvas> m_current;
   FakeTemplate m_template;
   vrimtest::TempDir m_pictures;
   std::unique_ptr<CDV_VrimObjectCanvas> m_result;
@@ -146,6 +179,53 @@ TEST_F(CanvasWindowTest, AChosenTemplateTakesItsOwnSizeAtTheOriginAndOkHandsItBa
   EXPECT_DOUBLE_EQ(m_height, 14.0);
   EXPECT_EQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), std::string("L"));
   EXPECT_EQ(m_result->GetCanvasSettings().m_strViewName.GetBuffer(), std::string("Front"));
+}
+
+// The preview as the window paints it: the grey field, the white mat with its rulers, and the
+// chosen template (8 x 11 inches) on the mat from its left edge.
+TEST_F(CanvasWindowTest, ThePreviewPaintsTheMatAndTheChosenTemplate)
+{
+  std::map<uint32_t, int> colours;
+  std::vector<QRgb> row;
+  int matLeft = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    window.OnEntryChosen(&m_template);
+    row = PreviewRow(window, 5.0, matLeft, &colours);
+  });
+  EXPECT_GT(colours[0x777777u], 500);   // the field around the mat
+  EXPECT_GT(colours[0xFFFFFFu], 5000);  // the mat
+  EXPECT_GT(colours[0xDDDDDDu], 1000);  // the rulers
+  // Along the row, right of the left ruler and its edge, the first pixel that is neither field,
+  // mat nor grid is the template's left edge, at the mat's left edge.
+  int outlineLeft = -1;
+  for (size_t x = 18; x < row.size() && outlineLeft < 0; ++x)
+    if (row[x] != 0x777777u && row[x] != 0xFFFFFFu && row[x] != 0xEEEEEEu)
+      outlineLeft = static_cast<int>(x);
+  EXPECT_NEAR(outlineLeft, matLeft, 2);
+}
+
+// The page's canvas (a black 2 x 2 inch square named "Pad") is what the window shows first.
+TEST_F(CanvasWindowTest, TheWindowOpensOnThePagesCanvas)
+{
+  m_current = std::make_unique<CDV_VrimObjectCanvas>();
+  auto* square = new CDV_VrimObjectShape();
+  square->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 2 * FakeTemplate::kUnit, 2 * FakeTemplate::kUnit});
+  square->SetFillType(1);
+  square->SetFillColor(CDV_Color());
+  m_current->AddChild(square);
+  m_current->SetName("Pad");
+  std::vector<QRgb> row;
+  int matLeft = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "Pad");
+    ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
+    EXPECT_NEAR(window.GetPreviewedCanvas()->GetWidth(), 2.0, 1e-9);
+    row = PreviewRow(window, 1.0, matLeft);
+  });
+  ASSERT_GT(row.size(), static_cast<size_t>(matLeft + 10));
+  // Black under 90 %: the mat's white shows through a tenth.
+  EXPECT_NEAR(static_cast<int>(row[static_cast<size_t>(matLeft + 5)] & 0xFF), 26, 2);
+  EXPECT_EQ(row[static_cast<size_t>(matLeft - 3)], 0x777777u);
 }
 
 TEST_F(CanvasWindowTest, ATooSmallWidthKeepsTheWindowOpen)
