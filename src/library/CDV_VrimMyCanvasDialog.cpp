@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "library/CDV_VrimMatsDatabase.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -242,6 +243,8 @@ void CDV_VrimMyCanvasDialog::FillSizes()
   m_comboSize.ResetContent();
   m_comboSize.AddStringId(kCustomSizeText);
   int64_t chosen = 0;
+  if (entry != nullptr && m_Target.mats != nullptr && m_Target.mats->m_pDatabase != nullptr)
+    LookupCanvasSizes(m_Target.mats, entry, m_Settings.m_strViewName);
   if (entry != nullptr) {
     for (size_t i = 0; i < entry->m_Sizes.size(); ++i) {
       const CDV_String& name = entry->m_Sizes[i]->m_strName;
@@ -251,6 +254,18 @@ void CDV_VrimMyCanvasDialog::FillSizes()
     }
   }
   m_comboSize.SetCurSel(chosen);
+}
+
+bool CDV_VrimMyCanvasDialog::ApplyChosenSize()
+{
+  CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
+  const int64_t index = m_comboSize.GetCurSel();
+  if (entry == nullptr || index <= 0 || static_cast<size_t>(index) > entry->m_Sizes.size())
+    return false;
+  const CDV_VrimFileEntryCanvasSize& size = *entry->m_Sizes[static_cast<size_t>(index - 1)];
+  m_Settings.m_strSizeName.Assign(size.m_strName.GetBuffer());
+  m_Settings.SetSize(size.m_dWidth, size.m_dHeight);
+  return true;
 }
 
 void CDV_VrimMyCanvasDialog::BuildCanvas(bool applySize)
@@ -299,6 +314,8 @@ void CDV_VrimMyCanvasDialog::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool appl
       chosenView = static_cast<int64_t>(i);
   }
   m_comboView.SetCurSel(chosenView);
+  if (const CDV_String* view = canvas->GetItem(chosenView))
+    m_Settings.m_strViewName.Assign(view->GetBuffer());
   FillSizes();
   BuildCanvas(applySize);
   m_checkMirrorH.SetCheck(false);
@@ -390,19 +407,17 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
   }
   if (id == kViewId) {
     if (m_pShownEntry != nullptr) {
+      // The view's own sizes, the one of the settings' name chosen and taken.
       BuildCanvas(false);
+      FillSizes();
+      ApplyChosenSize();
       ShowLengths();
-      m_Preview.SetCanvas(m_pCanvas.get(), true);
+      ApplyToPreview();
     }
     return 1;
   }
   if (id == kSizeId) {
-    CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-    const int64_t index = m_comboSize.GetCurSel();
-    if (entry != nullptr && index > 0 && static_cast<size_t>(index) <= entry->m_Sizes.size()) {
-      const CDV_VrimFileEntryCanvasSize& size = *entry->m_Sizes[static_cast<size_t>(index - 1)];
-      m_Settings.m_strSizeName.Assign(size.m_strName.GetBuffer());
-      m_Settings.SetSize(size.m_dWidth, size.m_dHeight);
+    if (ApplyChosenSize()) {
       ShowLengths();
       ApplyToPreview();
     }

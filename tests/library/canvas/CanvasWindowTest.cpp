@@ -18,6 +18,7 @@
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "library/CDV_VrimMatsDatabase.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -92,6 +93,7 @@ protected:
     SDV_CanvasWindowTarget target;
     target.document = &m_document;
     target.current = m_current.get();
+    target.mats = m_pMats;
     CDV_VrimMyCanvasDialog window(target);
     const int64_t code = uitest::RunDoModal(window, kVrimCanvasWindowLayout, [&] {
       action(window);
@@ -135,6 +137,7 @@ protected:
 
   CDV_VrimDocument m_document{nullptr};
   std::unique_ptr<CDV_VrimObjectCanvas> m_current;
+  CDV_VrimMatsDatabaseCell* m_pMats = nullptr;
   FakeTemplate m_template;
   vrimtest::TempDir m_pictures;
   std::unique_ptr<CDV_VrimObjectCanvas> m_result;
@@ -226,6 +229,36 @@ TEST_F(CanvasWindowTest, TheWindowOpensOnThePagesCanvas)
   // Black under 90 %: the mat's white shows through a tenth.
   EXPECT_NEAR(static_cast<int>(row[static_cast<size_t>(matLeft + 5)] & 0xFF), 26, 2);
   EXPECT_EQ(row[static_cast<size_t>(matLeft - 3)], 0x777777u);
+}
+
+// With the template database, the size list offers the sizes it holds for the template's name
+// and the chosen view ("Sneakers": "Side" has "9", 8 x 11; "Front" none).
+TEST_F(CanvasWindowTest, TheSizesOfTheChosenViewComeFromTheTemplateDatabase)
+{
+  vrimtest::TempDir data;
+  CDV_VrimMatsDatabaseCell mats;
+  ASSERT_TRUE(OpenMatsDatabaseInFolder(&mats, CDV_Path(data.Str())));
+  m_pMats = &mats;
+  m_template.m_strTitle.Assign("Sneakers");
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              auto* sizes = Widget<QComboBox>("mSiz");
+              EXPECT_EQ(sizes->count(), 1);
+              Widget<QComboBox>("mViw")->setCurrentIndex(1);
+              window.OnCommand(DV_FourCC("mViw"), nullptr);
+              ASSERT_EQ(sizes->count(), 2);
+              EXPECT_EQ(sizes->itemText(1).toStdString(), "9");
+              sizes->setCurrentIndex(1);
+              window.OnCommand(DV_FourCC("mSiz"), nullptr);
+              EXPECT_EQ(Widget<QLineEdit>("eSzH")->text().toStdString(), "11.000");
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  ASSERT_NE(m_result, nullptr);
+  EXPECT_EQ(m_result->GetCanvasSettings().m_strViewName.GetBuffer(), std::string("Side"));
+  EXPECT_EQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), std::string("9"));
+  EXPECT_DOUBLE_EQ(m_width, 8.0);
+  EXPECT_DOUBLE_EQ(m_height, 11.0);
 }
 
 TEST_F(CanvasWindowTest, ATooSmallWidthKeepsTheWindowOpen)
