@@ -21,6 +21,7 @@ const int64_t kKeepRatioId = DV_FourCC("cRat");
 const int64_t kMirrorHId = DV_FourCC("cMir");
 const int64_t kMirrorVId = DV_FourCC("cMrv");
 const int64_t kFillId = DV_FourCC("cCol");
+const int64_t kFillColorId = DV_FourCC("bCol");
 const int64_t kPaneId = DV_FourCC("vVew");
 // The zoom buttons and their requests: fit the mat, fit the canvas, in, out.
 const int64_t kZoomIds[4] = {DV_FourCC("bZmf"), DV_FourCC("bZms"), DV_FourCC("bZmi"), DV_FourCC("bZmo")};
@@ -88,6 +89,7 @@ bool CDV_VrimMyCanvasDialog::AttachControls()
   AttachControl(kMirrorHId, &m_checkMirrorH);
   AttachControl(kMirrorVId, &m_checkMirrorV);
   AttachControl(kFillId, &m_checkUseFillColor);
+  AttachControl(kFillColorId, &m_buttonFillColor);
   AttachControl(DV_FourCC("sNam"), &m_staticName);
   AttachControl(DV_FourCC("uPrv"), &m_Preview);
   AttachControl(DV_FourCC("vPrv"), &m_PreviewScroll);
@@ -173,6 +175,7 @@ void CDV_VrimMyCanvasDialog::DataToControls()
   m_checkMirrorH.SetCheck(m_Settings.m_bFlipHorizontal);
   m_checkMirrorV.SetCheck(m_Settings.m_bFlipVertical);
   m_checkUseFillColor.SetCheck(m_Settings.m_bUseFillColor);
+  m_buttonFillColor.SetColor(m_Settings.m_FillColor);
   // The page's canvas is what the preview shows until a template is chosen.
   if (m_Target.current != nullptr && !m_pCanvas) {
     // A whole copy: outlines, fills and names.
@@ -192,7 +195,7 @@ void CDV_VrimMyCanvasDialog::EnableSettings(bool enable)
   for (CDV_Control* control :
        std::initializer_list<CDV_Control*>{&m_comboView, &m_comboSize, &m_editX, &m_editY, &m_editW, &m_editH,
                                            &m_editAngle, &m_checkKeepProportions, &m_checkMirrorH, &m_checkMirrorV,
-                                           &m_checkUseFillColor})
+                                           &m_checkUseFillColor, &m_buttonFillColor})
     control->Enable(enable);
 }
 
@@ -430,6 +433,12 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
   }
   if (id == kMirrorHId || id == kMirrorVId || id == kFillId) {
     ControlsToData();
+    ApplyToPreview();
+    return 1;
+  }
+  if (id == kFillColorId) {
+    // The colour the button shows (its chooser has run) fills the canvas.
+    m_Settings.SetFillColor(m_buttonFillColor.GetColor());
     ApplyToPreview();
     return 1;
   }

@@ -13,6 +13,7 @@
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlScrollView.h"
@@ -127,6 +128,7 @@ private:
   CDV_ControlCheckBox m_checkMirrorH;
   CDV_ControlCheckBox m_checkMirrorV;
   CDV_ControlCheckBox m_checkUseFillColor;
+  CDV_ControlColorButton m_buttonFillColor;
   CDV_ControlButton m_buttonZoom[4];
   CDV_ControlScrollView m_PreviewScroll;
   CDV_VrimControlMyCanvasPreview m_Preview;

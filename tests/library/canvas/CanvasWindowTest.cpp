@@ -22,6 +22,7 @@
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
@@ -76,6 +77,7 @@ protected:
   void SetUp() override
   {
     RegisterCutListPeers();
+    RegisterCustomViewPeers();
     RegisterLibraryThumbViews();
     RegisterMyLibraryViewClasses();
     RegisterMyCanvasPreviewPeers();
@@ -259,6 +261,33 @@ TEST_F(CanvasWindowTest, TheSizesOfTheChosenViewComeFromTheTemplateDatabase)
   EXPECT_EQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), std::string("9"));
   EXPECT_DOUBLE_EQ(m_width, 8.0);
   EXPECT_DOUBLE_EQ(m_height, 11.0);
+}
+
+// The fill-colour button: the colour chosen with it fills the previewed canvas and is kept.
+TEST_F(CanvasWindowTest, TheFillColourButtonColoursTheCanvas)
+{
+  SetColorButtonChooser([](CDV_Color& color, void*) {
+    color = CDV_Color(0.0, 0.0, 1.0);
+    return true;
+  });
+  int fillType = -1;
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              auto* button = Widget<QAbstractButton>("bCol");
+              ASSERT_NE(button, nullptr);
+              EXPECT_TRUE(button->isEnabled());
+              button->click();
+              ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
+              window.GetPreviewedCanvas()->GetFillType(fillType);
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  SetColorButtonChooser(nullptr);
+  EXPECT_EQ(fillType, 1);
+  ASSERT_NE(m_result, nullptr);
+  const CDV_Color& fill = m_result->GetCanvasSettings().m_FillColor;
+  EXPECT_EQ(fill.fRed, 0.0);
+  EXPECT_EQ(fill.fBlue, 1.0);
 }
 
 TEST_F(CanvasWindowTest, ATooSmallWidthKeepsTheWindowOpen)
