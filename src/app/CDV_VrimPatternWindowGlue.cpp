@@ -12,6 +12,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
+#include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "workspace/CDV_VrimObjectCommand.h"
@@ -140,6 +141,8 @@ void InstallPatternWindowGlue()
     target.current = dynamic_cast<const CDV_VrimObjectCanvas*>(page->m_pCanvas);
     CDV_VrimLibraryCollections* collections = GetLibraryCollections();
     target.canvases = collections != nullptr ? collections->GetViewManager(4) : nullptr;
+    if (collections != nullptr && collections->GetCanvas() != nullptr)
+      target.mats = collections->GetCanvas()->GetMatsDatabase();
     std::unique_ptr<CDV_VrimObjectCanvas> canvas;
     if (RunMyCanvasDialog(target, canvas, nullptr) != kDV_EndOK)
       return false;

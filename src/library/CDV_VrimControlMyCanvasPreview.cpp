@@ -97,6 +97,7 @@ bool CDV_VrimControlMyCanvasPreview::OnInit()
   int64_t x = 0;
   int64_t y = 0;
   m_dZoom = ComputeZoom(kVrimCanvasZoomFitMat, x, y);
+  m_bKeepMatFitted = true;
   return true;
 }
 
@@ -136,7 +137,7 @@ double CDV_VrimControlMyCanvasPreview::ComputeZoom(int64_t request, int64_t& x, 
   switch (request)
   {
     case kVrimCanvasZoomFitWidth:
-      return (w - 2.0 * marginX) / (m_dOffsetX * r + matW);
+      return std::max(kPreviewMinZoom, (w - 2.0 * marginX) / (m_dOffsetX * r + matW));
     case kVrimCanvasZoomFitCanvas:
     {
       if (m_pCanvas == nullptr)
@@ -144,8 +145,8 @@ double CDV_VrimControlMyCanvasPreview::ComputeZoom(int64_t request, int64_t& x, 
       const CDV_Box2d& box = m_pCanvas->GetBounds();
       if (!(box.maxX > box.minX) || !(box.maxY > box.minY))
         return 1.0;
-      const double z =
-          std::min((w - 2.0 * marginX) / (box.maxX - box.minX), (h - 2.0 * marginY) / (box.maxY - box.minY));
+      const double z = std::max(
+          kPreviewMinZoom, std::min((w - 2.0 * marginX) / (box.maxX - box.minX), (h - 2.0 * marginY) / (box.maxY - box.minY)));
       x = static_cast<int64_t>(m_dOffsetX * r * z + std::trunc(box.minX * z));
       y = static_cast<int64_t>(m_dOffsetY * r * z + std::trunc(box.minY * z));
       return z;
@@ -154,7 +155,8 @@ double CDV_VrimControlMyCanvasPreview::ComputeZoom(int64_t request, int64_t& x, 
     {
       if (!(matW > 0.0) || !(matH > 0.0))
         return 1.0;
-      const double z = std::min((w - marginX - 10.0) / matW, (h - marginY - 10.0) / matH) - 0.02;
+      // A view too small for the mat still shows it at the smallest zoom (never turned over).
+      const double z = std::max(kPreviewMinZoom, std::min((w - marginX - 10.0) / matW, (h - marginY - 10.0) / matH) - 0.02);
       x = static_cast<int64_t>(m_dOffsetX * r * z);
       y = static_cast<int64_t>(m_dOffsetY * r * z);
       return z;
@@ -191,6 +193,7 @@ void CDV_VrimControlMyCanvasPreview::Zoom(int64_t request, double step)
   {
     m_dZoom = ComputeZoom(request, x, y);
   }
+  m_bKeepMatFitted = request == kVrimCanvasZoomFitMat;
   ResizeAndScrollTo(x, y);
 }
 
@@ -214,6 +217,19 @@ void CDV_VrimControlMyCanvasPreview::OnViewResized()
   if (m_pScrollView != nullptr)
     m_pScrollView->FitDocumentView();
   Render(2);
+  if (m_bKeepMatFitted && m_pDraw && !m_bRefitting)
+  {
+    // The window gets its final size only once it is shown: the mat is fitted again to each new
+    // size until another zoom is chosen.
+    int64_t x = 0;
+    int64_t y = 0;
+    // (Scroll bars that come or go while the document is fitted resize the view once more.)
+    m_bRefitting = true;
+    m_dZoom = ComputeZoom(kVrimCanvasZoomFitMat, x, y);
+    ResizeAndScrollTo(x, y);
+    Render(2);
+    m_bRefitting = false;
+  }
   Redraw();
 }
 
@@ -245,7 +261,8 @@ void CDV_VrimControlMyCanvasPreview::Render(uint64_t flags)
   if (w > 0 && h > 0 && (w != m_nSurfaceWidth || h != m_nSurfaceHeight || !m_pDraw))
   {
     auto draw = std::make_unique<CDV_DrawContext>();
-    if (draw->Create(w, h, 1))
+    // A view bitmap: its graphics context is what copies the surface into the view.
+    if (draw->Create(w, h, 2))
     {
       m_pDraw = std::move(draw);
       m_nSurfaceWidth = w;

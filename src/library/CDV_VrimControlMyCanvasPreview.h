@@ -60,6 +60,8 @@ public:
   // Renders and, with the flag, redraws (the scroll view calls it as Refresh).
   void RefreshContent(bool redraw);
   void Refresh(bool redraw) override { RefreshContent(redraw); }
+  // The scroll view's visible size changed: fits the document, renders at the kept zoom (or
+  // fits the mat again while it is kept fitted) and redraws.
   void OnViewResized() override;
   void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
   void OnViewMouseUp(int64_t x, int64_t y, uint64_t flags) override;
@@ -69,10 +71,11 @@ public:
   void SetCanvas(CDV_VrimObjectCanvas* canvas, bool redraw);
   CDV_VrimObjectCanvas* GetCanvas() const { return m_pCanvas; }
   // Zoom in or out by `step` (never below 0.1) keeping the top-left point, or a fit request;
-  // then the scroll view fits its document and scrolls to the new position.
+  // then the scroll view fits its document and scrolls to the new position. After fitting the
+  // mat, each new visible size fits it again until another request.
   void Zoom(int64_t request, double step);
-  // The zoom a request gives and the scroll position it asks for (unchanged where it keeps it);
-  // the zoom is not stored.
+  // The zoom a request gives (a fit never below 0.1) and the scroll position it asks for
+  // (unchanged where it keeps it); the zoom is not stored.
   double ComputeZoom(int64_t request, int64_t& x, int64_t& y);
   // Draws into the surface; flag 2 keeps the zoom when the surface is made anew.
   void Render(uint64_t flags);
@@ -116,6 +119,9 @@ private:
   double m_dMatWidth = 0.0;  // inches, as laid out
   double m_dMatHeight = 0.0;
   double m_dZoom = 1.0;
+  // The mat was fitted last (by OnInit or the fit request): a new visible size fits it again.
+  bool m_bKeepMatFitted = false;
+  bool m_bRefitting = false;
   DV_RECT m_rcMat{};     // unzoomed pixels
   DV_RECT m_rcLayout{};  // mat and margins at zoom 1
   int64_t m_nLastX = 0;

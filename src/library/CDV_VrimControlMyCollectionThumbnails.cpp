@@ -229,6 +229,7 @@ bool CDV_VrimControlMyCollectionThumbnails::DrawPictureIntoScratch(int64_t index
   m_Scratch.FillAll(0xFFFFFF);
   m_Scratch.SetColor(0x000000);
   m_Scratch.SetLineWidth(2.0);
+  // The scratch surface runs top-down, as the pictures do.
   const DV_RECT rect{0, 0, kDV_PictureSide, kDV_PictureSide};
-  return m_Traits.drawsThumbnail ? item->DrawThumbnail(m_Scratch, rect, 1) : item->DrawPreview(m_Scratch, rect);
+  return m_Traits.drawsThumbnail ? item->DrawThumbnail(m_Scratch, rect, 0) : item->DrawPreview(m_Scratch, rect);
 }

@@ -6,6 +6,8 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
+#include "document/CDV_VrimObjectCopy.h"
+#include "library/CDV_VrimMatsDatabase.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -19,6 +21,7 @@ const int64_t kKeepRatioId = DV_FourCC("cRat");
 const int64_t kMirrorHId = DV_FourCC("cMir");
 const int64_t kMirrorVId = DV_FourCC("cMrv");
 const int64_t kFillId = DV_FourCC("cCol");
+const int64_t kFillColorId = DV_FourCC("bCol");
 const int64_t kPaneId = DV_FourCC("vVew");
 // The zoom buttons and their requests: fit the mat, fit the canvas, in, out.
 const int64_t kZoomIds[4] = {DV_FourCC("bZmf"), DV_FourCC("bZms"), DV_FourCC("bZmi"), DV_FourCC("bZmo")};
@@ -86,6 +89,7 @@ bool CDV_VrimMyCanvasDialog::AttachControls()
   AttachControl(kMirrorHId, &m_checkMirrorH);
   AttachControl(kMirrorVId, &m_checkMirrorV);
   AttachControl(kFillId, &m_checkUseFillColor);
+  AttachControl(kFillColorId, &m_buttonFillColor);
   AttachControl(DV_FourCC("sNam"), &m_staticName);
   AttachControl(DV_FourCC("uPrv"), &m_Preview);
   AttachControl(DV_FourCC("vPrv"), &m_PreviewScroll);
@@ -120,13 +124,11 @@ bool CDV_VrimMyCanvasDialog::OnInitDialog()
 void CDV_VrimMyCanvasDialog::FitPreview()
 {
   // Before the window is laid out the preview has no size to fit the mat into; it is fitted
-  // once it has.
+  // once it has (and again at each new size until another zoom is chosen).
   DV_RECT visible;
   m_PreviewScroll.GetVisibleRect(visible);
   if (visible.right - visible.left <= 0 || visible.bottom - visible.top <= 0)
     return;
-  if (m_Preview.GetZoom() < 0.1)
-    m_Preview.Zoom(kVrimCanvasZoomFitMat, 0.1);
   m_Preview.OnViewResized();
 }
 
@@ -173,9 +175,14 @@ void CDV_VrimMyCanvasDialog::DataToControls()
   m_checkMirrorH.SetCheck(m_Settings.m_bFlipHorizontal);
   m_checkMirrorV.SetCheck(m_Settings.m_bFlipVertical);
   m_checkUseFillColor.SetCheck(m_Settings.m_bUseFillColor);
+  m_buttonFillColor.SetColor(m_Settings.m_FillColor);
   // The page's canvas is what the preview shows until a template is chosen.
   if (m_Target.current != nullptr && !m_pCanvas) {
-    m_pCanvas.reset(static_cast<CDV_VrimObjectCanvas*>(const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(0, 0)));
+    // A whole copy: outlines, fills and names.
+    CDV_VrimObject* copy = const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(kVrimCloneGeometry, 0xFFFF);
+    m_pCanvas.reset(dynamic_cast<CDV_VrimObjectCanvas*>(copy));
+    if (!m_pCanvas)
+      delete copy;
     if (m_pCanvas)
       m_staticName.SetText(m_pCanvas->m_strName.GetBuffer() != nullptr ? m_pCanvas->m_strName.GetBuffer() : "", false);
   }
@@ -188,7 +195,7 @@ void CDV_VrimMyCanvasDialog::EnableSettings(bool enable)
   for (CDV_Control* control :
        std::initializer_list<CDV_Control*>{&m_comboView, &m_comboSize, &m_editX, &m_editY, &m_editW, &m_editH,
                                            &m_editAngle, &m_checkKeepProportions, &m_checkMirrorH, &m_checkMirrorV,
-                                           &m_checkUseFillColor})
+                                           &m_checkUseFillColor, &m_buttonFillColor})
     control->Enable(enable);
 }
 
@@ -239,6 +246,8 @@ void CDV_VrimMyCanvasDialog::FillSizes()
   m_comboSize.ResetContent();
   m_comboSize.AddStringId(kCustomSizeText);
   int64_t chosen = 0;
+  if (entry != nullptr && m_Target.mats != nullptr && m_Target.mats->m_pDatabase != nullptr)
+    LookupCanvasSizes(m_Target.mats, entry, m_Settings.m_strViewName);
   if (entry != nullptr) {
     for (size_t i = 0; i < entry->m_Sizes.size(); ++i) {
       const CDV_String& name = entry->m_Sizes[i]->m_strName;
@@ -248,6 +257,18 @@ void CDV_VrimMyCanvasDialog::FillSizes()
     }
   }
   m_comboSize.SetCurSel(chosen);
+}
+
+bool CDV_VrimMyCanvasDialog::ApplyChosenSize()
+{
+  CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
+  const int64_t index = m_comboSize.GetCurSel();
+  if (entry == nullptr || index <= 0 || static_cast<size_t>(index) > entry->m_Sizes.size())
+    return false;
+  const CDV_VrimFileEntryCanvasSize& size = *entry->m_Sizes[static_cast<size_t>(index - 1)];
+  m_Settings.m_strSizeName.Assign(size.m_strName.GetBuffer());
+  m_Settings.SetSize(size.m_dWidth, size.m_dHeight);
+  return true;
 }
 
 void CDV_VrimMyCanvasDialog::BuildCanvas(bool applySize)
@@ -296,6 +317,8 @@ void CDV_VrimMyCanvasDialog::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool appl
       chosenView = static_cast<int64_t>(i);
   }
   m_comboView.SetCurSel(chosenView);
+  if (const CDV_String* view = canvas->GetItem(chosenView))
+    m_Settings.m_strViewName.Assign(view->GetBuffer());
   FillSizes();
   BuildCanvas(applySize);
   m_checkMirrorH.SetCheck(false);
@@ -387,19 +410,17 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
   }
   if (id == kViewId) {
     if (m_pShownEntry != nullptr) {
+      // The view's own sizes, the one of the settings' name chosen and taken.
       BuildCanvas(false);
+      FillSizes();
+      ApplyChosenSize();
       ShowLengths();
-      m_Preview.SetCanvas(m_pCanvas.get(), true);
+      ApplyToPreview();
     }
     return 1;
   }
   if (id == kSizeId) {
-    CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-    const int64_t index = m_comboSize.GetCurSel();
-    if (entry != nullptr && index > 0 && static_cast<size_t>(index) <= entry->m_Sizes.size()) {
-      const CDV_VrimFileEntryCanvasSize& size = *entry->m_Sizes[static_cast<size_t>(index - 1)];
-      m_Settings.m_strSizeName.Assign(size.m_strName.GetBuffer());
-      m_Settings.SetSize(size.m_dWidth, size.m_dHeight);
+    if (ApplyChosenSize()) {
       ShowLengths();
       ApplyToPreview();
     }
@@ -412,6 +433,12 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
   }
   if (id == kMirrorHId || id == kMirrorVId || id == kFillId) {
     ControlsToData();
+    ApplyToPreview();
+    return 1;
+  }
+  if (id == kFillColorId) {
+    // The colour the button shows (its chooser has run) fills the canvas.
+    m_Settings.SetFillColor(m_buttonFillColor.GetColor());
     ApplyToPreview();
     return 1;
   }

@@ -13,6 +13,7 @@
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
+#include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlScrollView.h"
@@ -22,6 +23,7 @@
 class CDV_VrimDocument;
 class CDV_VrimFileEntryVrimCanvas;
 class CDV_VrimObjectCanvas;
+struct CDV_VrimMatsDatabaseCell;
 
 inline constexpr const char* kVrimCanvasWindowLayout = "CDVNS_VrimMyCanvasWindowController";
 inline constexpr int64_t kVrimCanvasPaneTop = 258;
@@ -36,6 +38,9 @@ struct SDV_CanvasWindowTarget
   const CDV_VrimObjectCanvas* current = nullptr;
   // The canvas collection (not owned; null: the pane stays empty).
   CDV_VrimMyLibraryViewManager* canvases = nullptr;
+  // The canvas template database, whose sizes of a template's view the size list offers (not
+  // owned; null or closed: the sizes the template entry holds).
+  CDV_VrimMatsDatabaseCell* mats = nullptr;
 };
 
 class CDV_VrimMyCanvasDialog : public CDV_Dialog, public CDV_VrimMyCanvasPreviewOwner
@@ -86,9 +91,11 @@ public:
 private:
   // Builds the previewed canvas from the shown template's view (settings applied).
   void BuildCanvas(bool applySize);
-  // The settings' size list: "custom" then the template's sizes; the one named in the settings
-  // is chosen.
+  // The settings' size list: "custom" then the sizes of the template's chosen view (looked up in
+  // the template database when there is one); the one named in the settings is chosen.
   void FillSizes();
+  // The size chosen in the list (not "custom") becomes the settings' size; whether one was.
+  bool ApplyChosenSize();
   void ShowLengths();
   bool ReadField(CDV_ControlEditBox& field, double& value) const;
   void EnableSettings(bool enable);
@@ -121,6 +128,7 @@ private:
   CDV_ControlCheckBox m_checkMirrorH;
   CDV_ControlCheckBox m_checkMirrorV;
   CDV_ControlCheckBox m_checkUseFillColor;
+  CDV_ControlColorButton m_buttonFillColor;
   CDV_ControlButton m_buttonZoom[4];
   CDV_ControlScrollView m_PreviewScroll;
   CDV_VrimControlMyCanvasPreview m_Preview;

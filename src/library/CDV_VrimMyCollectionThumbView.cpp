@@ -98,8 +98,9 @@ bool CDV_VrimMyCollectionThumbView::OnInitDialog()
 {
   CDV_VrimMyLibraryThumbView::OnInitDialog();
   if (!m_bImage) {
-    m_ViewSwitch.SetSegmentImage(0, "viewlist.icns", 0);
-    m_ViewSwitch.SetSegmentImage(1, "viewicons.icns", 0);
+    // The list and icon pictures, as pictures the toolkit reads.
+    m_ViewSwitch.SetSegmentImage(0, "ui/viewlist.png", 0);
+    m_ViewSwitch.SetSegmentImage(1, "ui/viewicons.png", 0);
     AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);
     AddLayoutItem(m_Layout, &m_ViewSwitch, 0, 0, 0, 0);
   }

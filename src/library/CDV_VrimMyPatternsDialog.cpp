@@ -275,7 +275,7 @@ void CDV_VrimMyPatternsDialog::ShowEntryPicture(CDV_VrimFileEntry* entry)
   if (entry != nullptr && !entry->IsPreviewLoaded())
     entry->LoadPreview();
   if (entry != nullptr)
-    entry->DrawThumbnail(picture, DV_RECT{0, 0, kPictureSide, kPictureSide}, 1);
+    entry->DrawThumbnail(picture, DV_RECT{0, 0, kPictureSide, kPictureSide}, 0);  // top-down, as the picture
   picture.Flush();
   m_controlImagePattern.SetCGImage(picture.CreateCGImage());
 }

@@ -1,7 +1,9 @@
 // The canvas library window in the running program: the document section's canvas button opens
-// it; "Remove" and OK take the page's canvas away as one undo step, and Undo brings it back.
+// it on the page's canvas, drawn on the mat of its preview; "Remove" and OK take the page's
+// canvas away as one undo step, and Undo brings it back.
 #include <gtest/gtest.h>
 
+#include <QtGui/QImage>
 #include <QtWidgets/QAbstractButton>
 
 #include <cstdlib>
@@ -47,6 +49,16 @@ protected:
   }
   CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
 
+  // The white pixels of a picture.
+  static int64_t WhitePixels(const QImage& picture)
+  {
+    int64_t count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        count += (picture.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+    return count;
+  }
+
   vrimtest::TempDir m_config;
   std::string m_sSavedConfig;
 };
@@ -68,17 +80,27 @@ TEST_F(CanvasWindowWiring, RemoveAndOkTakeTheCanvasAwayAsOneUndoStep)
   ASSERT_NE(section, nullptr);
   const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
   bool shown = false;
+  QImage withCanvas, withoutCanvas;
   WhenShown(kVrimCanvasWindowLayout, [&] {
     shown = true;
+    uitest::Flush();
     vrimtest::TempDir fallback;
     GetInnermostModalController()->GetRootView()->grab().save(
         QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-canvas.png"));
+    withCanvas = Tagged("uPrv")->grab().toImage();
     qobject_cast<QAbstractButton*>(Tagged("bRem"))->click();
+    uitest::Flush();
+    withoutCanvas = Tagged("uPrv")->grab().toImage();
     qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
   });
   section->OnCommand(DV_FourCC("bCvs"), nullptr);
   uitest::Flush();
   ASSERT_TRUE(shown);
+  // The preview as painted: the white mat, and on it the page's canvas, about an inch square at
+  // the fitted zoom, which "Remove" takes away.
+  ASSERT_EQ(withCanvas.size(), withoutCanvas.size());
+  EXPECT_GT(WhitePixels(withoutCanvas), 10000);
+  EXPECT_GT(WhitePixels(withoutCanvas) - WhitePixels(withCanvas), 100);
   EXPECT_EQ(page->m_pCanvas, nullptr);
   EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before + 1);
   Workspace()->OnUndo();

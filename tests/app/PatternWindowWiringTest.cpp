@@ -1,6 +1,7 @@
 // The pattern library window in the running program: choosing the pattern fill in the
-// appearance section opens it; a picture opened in its image pane and chosen there fills the
-// selected shape as one undo step on OK, and Cancel after Preview puts the shape's fill back.
+// appearance section opens it; a picture opened in its image pane shows in its cell and, chosen
+// there, in the window's picture box, and fills the selected shape as one undo step on OK;
+// Cancel after Preview puts the shape's fill back.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
@@ -10,6 +11,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -131,10 +133,27 @@ protected:
       QApplication::sendEvent(grid, &event);
     }
     uitest::Flush();
+    m_nGridLeaf = LeafPixels(Shown("uThm"));
+    m_nBoxLeaf = LeafPixels(Shown("uPrv"));
     qobject_cast<QLineEdit*>(Shown("eSzw"))->setText("2");
     Click("bPrv");
     uitest::Flush();
     m_nPreviewFill = FillType();
+  }
+
+  // The pixels of the picture's green in a picture of the view.
+  static int64_t LeafPixels(QWidget* view)
+  {
+    if (view == nullptr)
+      return -1;
+    const QImage picture = view->grab().toImage();
+    int64_t count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        count += std::abs(qRed(pixel) - 30) < 12 && std::abs(qGreen(pixel) - 140) < 12 && std::abs(qBlue(pixel) - 60) < 12;
+      }
+    return count;
   }
 
   vrimtest::TempDir m_config;
@@ -143,6 +162,8 @@ protected:
   std::string m_sPicture;
   CDV_VrimObjectShape* m_pShape = nullptr;
   int m_nPreviewFill = -1;
+  int64_t m_nGridLeaf = -1;  // green pixels of the picture in the grid and in the window's box
+  int64_t m_nBoxLeaf = -1;
 };
 
 }  // namespace
@@ -163,6 +184,9 @@ TEST_F(PatternWindowWiring, OkFillsTheSelectionWithTheChosenPictureAsOneStep)
   OpenFromAppearance();
   uitest::Flush();
   ASSERT_TRUE(shown);
+  // The opened picture shows in its cell of the image pane and in the window's picture box.
+  EXPECT_GT(m_nGridLeaf, 400);
+  EXPECT_GT(m_nBoxLeaf, 4000);
   EXPECT_EQ(m_nPreviewFill, 2);
   EXPECT_EQ(FillType(), 2);
   const CDV_VrimPatternFill* fill = nullptr;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <cairo.h>
+
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
@@ -37,6 +39,28 @@ int64_t ContentFileId(CDV_VrimDigiFile* file)
 
 bool IsContentFileMarked(CDV_VrimDigiFile& file) { return (file.m_nContentFlags & kDigiFlagMarked) != 0; }
 
+void CopyImageToContext(CDV_DrawContext& context, const CDV_Image& image, int64_t x, int64_t y, bool bottomUp)
+{
+    const int32_t kind = context.GetKind();
+    if (kind == 1 || kind == 8) {
+        context.DrawImage(image, x, y, bottomUp);
+        return;
+    }
+    // The view bitmaps keep their pixels from direct copies: the picture is painted in.
+    cairo_t* cr = context.GetCairo();
+    CDV_DrawContext picture;
+    if (!cr || image.GetWidth() <= 0 || image.GetHeight() <= 0 ||
+        !picture.Create(image.GetWidth(), image.GetHeight(), 1) || !picture.GetSurface())
+        return;
+    picture.DrawImage(image, 0, 0, bottomUp);
+    cairo_surface_flush(picture.GetSurface());
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, picture.GetSurface(), static_cast<double>(x), static_cast<double>(y));
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void DrawImageCentred(CDV_DrawContext& context, CDV_Image& image, const DV_RECT& rect, unsigned flags)
 {
     const int64_t w = rect.right - rect.left;
@@ -45,13 +69,13 @@ void DrawImageCentred(CDV_DrawContext& context, CDV_Image& image, const DV_RECT&
         image.Resize(w, h, true);
     const int64_t x = rect.left + w / 2 - image.GetWidth() / 2;
     const int64_t y = rect.top + h / 2 - image.GetHeight() / 2;
-    context.DrawImage(image, x, y, (flags & 1) != 0);
+    CopyImageToContext(context, image, x, y, (flags & 1) != 0);
 }
 
 void DrawImageScaled(CDV_DrawContext& context, CDV_Image& image, const DV_RECT& rect, int64_t x, int64_t y)
 {
     image.Resize(rect.right - rect.left, rect.bottom - rect.top, true);
-    context.DrawImage(image, x, y, false);
+    CopyImageToContext(context, image, x, y, false);
 }
 
 CDV_Icon* CreateEntryIcon(int64_t size, bool oneSurface,

@@ -26,6 +26,10 @@ bool TakeContentFileTexts(CDV_VrimFileEntry& entry, CDV_VrimDigiFile& file);
 int64_t ContentFileId(CDV_VrimDigiFile* file);
 // True when the content file carries the marked flag.
 bool IsContentFileMarked(CDV_VrimDigiFile& file);
+// Copies the picture's pixels to (x, y) of the surface in surface pixels (the drawing matrix
+// left aside), bottom-up when asked, whatever the surface's kind: an image surface takes them
+// straight, a view bitmap through an image surface of the picture's own.
+void CopyImageToContext(CDV_DrawContext& context, const CDV_Image& image, int64_t x, int64_t y, bool bottomUp);
 // Shrinks a picture larger than the rectangle to fit it (proportions kept) and copies it centred
 // into the rectangle; flag bit 0 draws bottom-up.
 void DrawImageCentred(CDV_DrawContext& context, CDV_Image& image, const DV_RECT& rect, unsigned flags);

@@ -217,7 +217,7 @@ bool CDV_VrimFileEntryPattern::DrawThumbnail(CDV_DrawContext& context, const DV_
       picture->Resize(w, h, true);
     const int64_t x = w > picture->GetWidth() ? w / 2 - picture->GetWidth() / 2 : 0;
     const int64_t y = h > picture->GetHeight() ? h / 2 - picture->GetHeight() / 2 : 0;
-    context.DrawImage(*picture, x, y, (flags & 1) != 0);
+    CopyImageToContext(context, *picture, x, y, (flags & 1) != 0);
   }
   context.Restore();
   return true;

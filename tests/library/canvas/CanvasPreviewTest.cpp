@@ -92,6 +92,33 @@ TEST_F(CanvasPreviewTest, ANewSurfaceFitsTheMatWidthUnlessTheZoomIsKept)
   EXPECT_EQ(m_preview.GetSurface()->GetWidth(), 300);
 }
 
+TEST_F(CanvasPreviewTest, AFittedMatIsFittedAgainAtEachNewSizeUntilAnotherZoom)
+{
+  // The window's first, unlaid-out size is too small for the mat: the smallest zoom, not one
+  // below it.
+  m_scroll.SetDetachedVisibleSize(98, 28);
+  ASSERT_TRUE(m_preview.OnInit());
+  m_preview.Render(0);
+  EXPECT_EQ(m_preview.GetZoom(), 0.1);
+  m_preview.OnViewResized();
+  EXPECT_EQ(m_preview.GetZoom(), 0.1);
+  // Laid out: the mat fits the view.
+  m_scroll.SetDetachedVisibleSize(500, 400);
+  m_preview.OnViewResized();
+  EXPECT_NEAR(m_preview.GetZoom(), 0.30118, 1e-5);
+  EXPECT_EQ(m_preview.GetSurface()->GetWidth(), 500);
+  // A zoom of the user's own stays through a resize.
+  m_preview.Zoom(kVrimCanvasZoomIn, 0.1);
+  m_scroll.SetDetachedVisibleSize(300, 200);
+  m_preview.OnViewResized();
+  EXPECT_NEAR(m_preview.GetZoom(), 0.40118, 1e-5);
+  // Fitting the mat again follows the next size.
+  m_preview.Zoom(kVrimCanvasZoomFitMat, 0.1);
+  m_scroll.SetDetachedVisibleSize(500, 400);
+  m_preview.OnViewResized();
+  EXPECT_NEAR(m_preview.GetZoom(), 0.30118, 1e-5);
+}
+
 TEST_F(CanvasPreviewTest, ZoomingOutStopsAtOneTenthAndInHasNoLimit)
 {
   m_preview.OnInit();

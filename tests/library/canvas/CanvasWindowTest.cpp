@@ -8,6 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <map>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -15,10 +17,12 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "library/CDV_VrimMatsDatabase.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
@@ -73,6 +77,7 @@ protected:
   void SetUp() override
   {
     RegisterCutListPeers();
+    RegisterCustomViewPeers();
     RegisterLibraryThumbViews();
     RegisterMyLibraryViewClasses();
     RegisterMyCanvasPreviewPeers();
@@ -89,6 +94,8 @@ protected:
   {
     SDV_CanvasWindowTarget target;
     target.document = &m_document;
+    target.current = m_current.get();
+    target.mats = m_pMats;
     CDV_VrimMyCanvasDialog window(target);
     const int64_t code = uitest::RunDoModal(window, kVrimCanvasWindowLayout, [&] {
       action(window);
@@ -101,7 +108,38 @@ protected:
     return code;
   }
 
+  // The colours along the row `inchesDown` into the mat, in the preview as the window paints
+  // it, and where the mat's left edge lies in it.
+  // With `colours`, counts each colour of the whole preview there (the picture is kept among the
+  // test pictures).
+  std::vector<QRgb> PreviewRow(CDV_VrimMyCanvasDialog& window, double inchesDown, int& matLeft,
+                               std::map<uint32_t, int>* colours = nullptr)
+  {
+    uitest::Flush();
+    std::vector<QRgb> row;
+    QWidget* view = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("uPrv"));
+    EXPECT_NE(view, nullptr);
+    if (view == nullptr)
+      return row;
+    const QImage picture = view->grab().toImage();
+    const CDV_VrimControlMyCanvasPreview& preview = window.GetPreview();
+    const double zoom = preview.GetZoom();
+    matLeft = static_cast<int>(20 + preview.GetMatRect().left * zoom);
+    const int y = static_cast<int>(20 + (preview.GetMatRect().top + inchesDown * 96) * zoom);
+    for (int x = 0; x < picture.width(); ++x)
+      row.push_back(picture.pixel(x, y) & 0xFFFFFFu);
+    if (colours != nullptr) {
+      picture.save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_preview.png"));
+      for (int py = 0; py < picture.height(); ++py)
+        for (int px = 0; px < picture.width(); ++px)
+          ++(*colours)[picture.pixel(px, py) & 0xFFFFFFu];
+    }
+    return row;
+  }
+
   CDV_VrimDocument m_document{nullptr};
+  std::unique_ptr<CDV_VrimObjectCanvas> m_current;
+  CDV_VrimMatsDatabaseCell* m_pMats = nullptr;
   FakeTemplate m_template;
   vrimtest::TempDir m_pictures;
   std::unique_ptr<CDV_VrimObjectCanvas> m_result;
@@ -146,6 +184,110 @@ TEST_F(CanvasWindowTest, AChosenTemplateTakesItsOwnSizeAtTheOriginAndOkHandsItBa
   EXPECT_DOUBLE_EQ(m_height, 14.0);
   EXPECT_EQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), std::string("L"));
   EXPECT_EQ(m_result->GetCanvasSettings().m_strViewName.GetBuffer(), std::string("Front"));
+}
+
+// The preview as the window paints it: the grey field, the white mat with its rulers, and the
+// chosen template (8 x 11 inches) on the mat from its left edge.
+TEST_F(CanvasWindowTest, ThePreviewPaintsTheMatAndTheChosenTemplate)
+{
+  std::map<uint32_t, int> colours;
+  std::vector<QRgb> row;
+  int matLeft = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    window.OnEntryChosen(&m_template);
+    row = PreviewRow(window, 5.0, matLeft, &colours);
+  });
+  EXPECT_GT(colours[0x777777u], 500);   // the field around the mat
+  EXPECT_GT(colours[0xFFFFFFu], 5000);  // the mat
+  EXPECT_GT(colours[0xDDDDDDu], 1000);  // the rulers
+  // Along the row, right of the left ruler and its edge, the first pixel that is neither field,
+  // mat nor grid is the template's left edge, at the mat's left edge.
+  int outlineLeft = -1;
+  for (size_t x = 18; x < row.size() && outlineLeft < 0; ++x)
+    if (row[x] != 0x777777u && row[x] != 0xFFFFFFu && row[x] != 0xEEEEEEu)
+      outlineLeft = static_cast<int>(x);
+  EXPECT_NEAR(outlineLeft, matLeft, 2);
+}
+
+// The page's canvas (a black 2 x 2 inch square named "Pad") is what the window shows first.
+TEST_F(CanvasWindowTest, TheWindowOpensOnThePagesCanvas)
+{
+  m_current = std::make_unique<CDV_VrimObjectCanvas>();
+  auto* square = new CDV_VrimObjectShape();
+  square->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 2 * FakeTemplate::kUnit, 2 * FakeTemplate::kUnit});
+  square->SetFillType(1);
+  square->SetFillColor(CDV_Color());
+  m_current->AddChild(square);
+  m_current->SetName("Pad");
+  std::vector<QRgb> row;
+  int matLeft = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "Pad");
+    ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
+    EXPECT_NEAR(window.GetPreviewedCanvas()->GetWidth(), 2.0, 1e-9);
+    row = PreviewRow(window, 1.0, matLeft);
+  });
+  ASSERT_GT(row.size(), static_cast<size_t>(matLeft + 10));
+  // Black under 90 %: the mat's white shows through a tenth.
+  EXPECT_NEAR(static_cast<int>(row[static_cast<size_t>(matLeft + 5)] & 0xFF), 26, 2);
+  EXPECT_EQ(row[static_cast<size_t>(matLeft - 3)], 0x777777u);
+}
+
+// With the template database, the size list offers the sizes it holds for the template's name
+// and the chosen view ("Sneakers": "Side" has "9", 8 x 11; "Front" none).
+TEST_F(CanvasWindowTest, TheSizesOfTheChosenViewComeFromTheTemplateDatabase)
+{
+  vrimtest::TempDir data;
+  CDV_VrimMatsDatabaseCell mats;
+  ASSERT_TRUE(OpenMatsDatabaseInFolder(&mats, CDV_Path(data.Str())));
+  m_pMats = &mats;
+  m_template.m_strTitle.Assign("Sneakers");
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              auto* sizes = Widget<QComboBox>("mSiz");
+              EXPECT_EQ(sizes->count(), 1);
+              Widget<QComboBox>("mViw")->setCurrentIndex(1);
+              window.OnCommand(DV_FourCC("mViw"), nullptr);
+              ASSERT_EQ(sizes->count(), 2);
+              EXPECT_EQ(sizes->itemText(1).toStdString(), "9");
+              sizes->setCurrentIndex(1);
+              window.OnCommand(DV_FourCC("mSiz"), nullptr);
+              EXPECT_EQ(Widget<QLineEdit>("eSzH")->text().toStdString(), "11.000");
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  ASSERT_NE(m_result, nullptr);
+  EXPECT_EQ(m_result->GetCanvasSettings().m_strViewName.GetBuffer(), std::string("Side"));
+  EXPECT_EQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), std::string("9"));
+  EXPECT_DOUBLE_EQ(m_width, 8.0);
+  EXPECT_DOUBLE_EQ(m_height, 11.0);
+}
+
+// The fill-colour button: the colour chosen with it fills the previewed canvas and is kept.
+TEST_F(CanvasWindowTest, TheFillColourButtonColoursTheCanvas)
+{
+  SetColorButtonChooser([](CDV_Color& color, void*) {
+    color = CDV_Color(0.0, 0.0, 1.0);
+    return true;
+  });
+  int fillType = -1;
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              auto* button = Widget<QAbstractButton>("bCol");
+              ASSERT_NE(button, nullptr);
+              EXPECT_TRUE(button->isEnabled());
+              button->click();
+              ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
+              window.GetPreviewedCanvas()->GetFillType(fillType);
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  SetColorButtonChooser(nullptr);
+  EXPECT_EQ(fillType, 1);
+  ASSERT_NE(m_result, nullptr);
+  const CDV_Color& fill = m_result->GetCanvasSettings().m_FillColor;
+  EXPECT_EQ(fill.fRed, 0.0);
+  EXPECT_EQ(fill.fBlue, 1.0);
 }
 
 TEST_F(CanvasWindowTest, ATooSmallWidthKeepsTheWindowOpen)

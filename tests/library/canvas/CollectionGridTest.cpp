@@ -86,7 +86,7 @@ TEST(CollectionGrid, AtTheSmallestZoomEveryVisibleCellIsDrawnFromTheRightPicture
     }
     EXPECT_EQ(drawn, 475);
     if (c.traits->drawsThumbnail)
-      EXPECT_EQ(static_cast<TwoPictureEntry*>(folder->m_Files[0])->m_nThumbFlags, 1u);
+      EXPECT_EQ(static_cast<TwoPictureEntry*>(folder->m_Files[0])->m_nThumbFlags, 0u);  // top-down, as cairo
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionThumbView.h"
 #include "support/TestSupport.h"
+#include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
@@ -73,6 +75,11 @@ TEST_F(CollectionPane, TheGridShowsTheFolderAndAPressChoosesAnItem)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
     EXPECT_EQ(pane.GetViewSwitch().GetSelectedSegment(), 1);
+    // The view-mode switch shows its list and icon pictures.
+    auto* modes = qobject_cast<CDVNS_NSSegmentedControl*>(FindWidgetByTag(root, uitest::TagOf("rViw")));
+    ASSERT_NE(modes, nullptr);
+    for (int segment : {0, 1})
+      EXPECT_FALSE(modes->segmentButton(segment)->icon().isNull()) << segment;
     EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("lvTh"))->isVisible());
     EXPECT_EQ(pane.GetGrid()->GetCellSize(), 50.0);
     pane.SetFolder(m_folder.get());

@@ -2,8 +2,10 @@
 // content files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_TempFolder.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
@@ -129,6 +131,35 @@ TEST(PicturePatternEntry, SmallThumbnailIsCentredFromTheContextOrigin)
   EXPECT_GT(RedAt(dc, 20, 29), 200);
   EXPECT_GT(RedAt(dc, 80, 69), 200);
   EXPECT_GT(RedAt(dc, 79, 70), 200);
+}
+
+// The thumbnail shows on every kind of surface the windows draw into (image surfaces and view
+// bitmaps), the right way up: a picture dark above and light below stays so.
+TEST(PicturePatternEntry, TheThumbnailShowsOnEverySurfaceKindTheRightWayUp)
+{
+  vrimtest::TempDir dir;
+  std::vector<uint8_t> px(static_cast<size_t>(60 * 40 * 3), 0xF0);
+  std::fill(px.begin(), px.begin() + 60 * 20 * 3, 0x10);
+  CDV_JpegSaveOptions options;
+  options.Init();
+  for (uint32_t kind : {1u, 2u, 6u}) {
+    // (The entry removes its thumbnail file when it goes.)
+    ASSERT_TRUE(WriteJpegFile(options, 60, 40, 24, px.data(), CDV_Path(dir.File("pathumb_y.jpg"))));
+    CDV_VrimFileEntryPattern entry;
+    entry.m_ThumbnailPath = CDV_Path(dir.File("pathumb_y.jpg"));
+    CDV_DrawContext dc;
+    ASSERT_TRUE(dc.Create(100, 100, kind));
+    dc.FillAll(0x00808080);
+    ASSERT_TRUE(entry.DrawThumbnail(dc, DV_RECT{0, 0, 100, 100}, 0));
+    dc.Flush();
+    DV_SURFACEPIXELS surface;
+    ASSERT_TRUE(dc.GetSurfacePixels(surface));
+    auto red = [&](int x, int y) { return static_cast<int>(surface.data[y * surface.stride + x * 4 + 2]); };
+    // The picture lies at (20, 30) .. (80, 70).
+    EXPECT_LT(red(50, 35), 0x40) << kind;
+    EXPECT_GT(red(50, 65), 0xC0) << kind;
+    EXPECT_EQ(red(50, 10), 0x80) << kind;
+  }
 }
 
 TEST(PatternContentEntry, TakesTextsAndThumbnailAndFreesThemOnUnload)
