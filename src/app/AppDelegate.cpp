@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimLibraryCollectionsGlue.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -216,6 +217,7 @@ void AppDelegate::LaunchCompletion()
     workspace->SetRecoveredCount(TakeRestoredCopyCount());
     workspace->StartWorkspace();
     StartLibraryCollections(*workspace);
+    StartDesignLibraryWindow(*workspace);
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;

@@ -1,17 +1,161 @@
 #include "app/CDV_VrimDesignLibraryGlue.h"
 
+#include <memory>
+#include <vector>
+
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimObject.h"
+#include "foundation/CDV_PrefsManager.h"
+#include "library/CDVNS_VrimMyLibraryTabsNSView.h"
+#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "library/CDVNS_VrimMyLibraryTreeNSView.h"
+#include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
+#include "library/CDV_VrimMyLibraryCollectionViewManager.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryHost.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
+#include "library/CDV_VrimMyLibraryTreeView_Projects.h"
+#include "library/CDV_VrimMyLibraryView_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_Projects.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
+
+namespace {
+
+constexpr int kProjectsTitleId = 1243;
+
+// The workspace as the library's host: projects open in it, designs go onto its current page.
+class WorkspaceLibraryHost : public CDV_VrimMyLibraryHost
+{
+public:
+  explicit WorkspaceLibraryHost(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
+  bool OpenProject(const CDV_Path& path) override { return m_pWorkspace->OpenProject(path, 0); }
+  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) override
+  {
+    bool placed = false;
+    for (CDV_VrimObject* object : objects) {
+      // The page takes its own copy; the objects handed over go afterwards.
+      placed = m_pWorkspace->AddGroupToPage(object, static_cast<int64_t>(flags)) || placed;
+      delete object;
+    }
+    return placed;
+  }
+  // The fonts view is not among the window's views: nothing asks for a font.
+  bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
+  void BeginUndoStep() override {}
+  void EndUndoStep() override {}
+  void Redraw() override { m_pWorkspace->RedrawMat(0); }
+
+private:
+  CDV_VrimWorkspaceDialog* m_pWorkspace;
+};
+
+// The window as the workspace reaches it, with what it needs while it lives.
+class LibraryWindow : public CDV_VrimWorkspaceLibraryWindow
+{
+public:
+  explicit LibraryWindow(CDV_VrimWorkspaceDialog* workspace) : m_Host(workspace), m_pWorkspace(workspace) {}
+  ~LibraryWindow() override
+  {
+    if (GetMyLibraryHost() == &m_Host)
+      SetMyLibraryHost(nullptr);
+  }
+  CDV_Dialog* GetWindow() override { return m_pWindow.get(); }
+  void ShowFont(int64_t) override {}
+  int64_t OnFontListChanged(int, int64_t, bool) override { return 0; }
+
+  WorkspaceLibraryHost m_Host;
+  CDV_VrimWorkspaceDialog* m_pWorkspace;
+  std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> m_pProjects;
+  std::unique_ptr<CDV_VrimMyLibraryDialog> m_pWindow;
+};
+
+std::unique_ptr<LibraryWindow>& TheLibraryWindow()
+{
+  static std::unique_ptr<LibraryWindow> window;
+  return window;
+}
+
+}  // namespace
 
 void InstallDesignLibraryWindows()
 {
   DeclareMyLibraryAddFolderWindow();
   DeclareMyLibraryTagsWindow();
+  DeclareMyLibraryWindow();
+  DeclareDesignView();
+  DeclareNativeControllerClass(kVrimProjectsViewLayout, CDV_ControllerKind::Pane);
+  DeclareNativeControllerClass(kVrimProjectsTreeLayout, CDV_ControllerKind::Pane);
+  RegisterMyLibraryViewClasses();
+  RegisterLibraryThumbViews();
   SetShortcutWarningWanted([] { return ApplicationSettings().GetBool("shortcut_warn"); });
   SetShortcutWarningRunner([](void* parent) {
     CDV_VrimShortcutWarningDialog warning;
     warning.DoModal(GetAppInstance(), kVrimShortcutWarningLayout, parent, kVrimShortcutWarningDialogId, nullptr);
   });
+  // The trees' add-folder command runs the add-folder window.
+  SetLibraryAddFolderWindowHook([](CDV_VrimFileEntry* folder, CDV_Path& result, bool& isLink) {
+    CDV_VrimMyLibraryAddFolderDialog dialog(folder, 0);
+    if (dialog.DoModal(GetAppInstance(), kDV_AddFolderLayout, nullptr, kDV_AddFolderDialogId, nullptr) != kDV_EndOK)
+      return false;
+    result = dialog.GetResultPath();
+    isLink = dialog.IsShortcut();
+    return true;
+  });
+}
+
+void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
+{
+  StopDesignLibraryWindow(workspace);
+  if (TheLibraryWindow())
+    StopDesignLibraryWindow(*TheLibraryWindow()->m_pWorkspace);
+  auto window = std::make_unique<LibraryWindow>(&workspace);
+  SetMyLibraryHost(&window->m_Host);
+  CDV_VrimLibraryCollections* collections = GetLibraryCollections();
+  CDV_VrimMyLibraryManager_MyLibrary* designs = collections != nullptr ? collections->GetDesigns() : nullptr;
+  if (collections != nullptr && collections->GetProjects() != nullptr)
+    window->m_pProjects = std::make_unique<CDV_VrimMyLibraryCollectionViewManager>(collections->GetProjects());
+  CDV_VrimMyLibraryCollectionViewManager* projects = window->m_pProjects.get();
+  CDV_VrimMyLibraryDialog::SetViewMakers(
+      {{kDV_DesignViewLayout, kDV_DesignViewDialogId, kDV_DesignViewTitleId,
+        [designs](CDV_VrimMyLibraryDialog* owner, void* ws, const char* title) -> CDV_VrimMyLibraryViewUI* {
+          return new CDV_VrimMyLibraryView_MyLibrary(owner, ws, title, designs);
+        }},
+       {kVrimProjectsViewLayout, kVrimProjectsViewDialogId, kProjectsTitleId,
+        [projects](CDV_VrimMyLibraryDialog* owner, void* ws, const char* title) -> CDV_VrimMyLibraryViewUI* {
+          auto* view = new CDV_VrimMyLibraryView_Projects(owner, ws, title);
+          view->SetManager(projects);
+          return view;
+        }}});
+  window->m_pWindow = std::make_unique<CDV_VrimMyLibraryDialog>(&workspace);
+  if (!window->m_pWindow->Create(nullptr)) {
+    SetMyLibraryHost(nullptr);
+    return;
+  }
+  // The frame of the last run, and the window shown again when it was shown at its end.
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const SDV_SettingsRect& frame = settings.m_ShapesWindow;
+  if (frame.m_nRight > frame.m_nLeft && frame.m_nBottom > frame.m_nTop)
+    window->m_pWindow->SetWindowRect(DV_RECT{frame.m_nLeft, frame.m_nTop, frame.m_nRight, frame.m_nBottom});
+  CDV_PrefsManager prefs;
+  const bool wasShown = prefs.HasKey("lstwnd_shape_sh") && settings.m_bShapesWindowShown;
+  CDV_VrimWorkspaceLibraryWindow* registered = window.get();
+  TheLibraryWindow() = std::move(window);
+  workspace.SetLibraryWindow(registered);
+  if (wasShown)
+    workspace.ShowLibraryWindow(true);
+}
+
+void StopDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
+{
+  std::unique_ptr<LibraryWindow>& window = TheLibraryWindow();
+  if (!window || window->m_pWorkspace != &workspace)
+    return;
+  if (workspace.GetLibraryWindow() == window.get())
+    workspace.SetLibraryWindow(nullptr);
+  window.reset();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QWidget>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include "ui/CDV_DrawContext.h"
 
@@ -114,6 +116,10 @@ TEST_F(DesignThumbPaneTest, PanePicture)
   EXPECT_EQ(std::vector<int>(pixels, pixels + 4), (std::vector<int>{0xdd, 0xdd, 0xdd, 0xff}));
   const uint8_t* inside = pixels + 20 * stride + 20 * 4;
   EXPECT_EQ(std::vector<int>(inside, inside + 4), (std::vector<int>{0x22, 0x22, 0xcc, 0xff}));
+  // The view shows those pixels.
+  const QImage shown = FindWidgetByTag(view, DV_FourCC("uThm"))->grab().toImage();
+  EXPECT_EQ(shown.pixel(2, 2), 0xffddddddu);
+  EXPECT_EQ(shown.pixel(20, 20), 0xffcc2222u);
   EXPECT_TRUE(view->grab().save(QString::fromStdString(folder + "/design_thumb_pane.png")));
 }
 

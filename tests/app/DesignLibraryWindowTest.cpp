@@ -1,0 +1,164 @@
+// The design library window in the running program: made hidden and registered at start-up,
+// shown and hidden by Window > Design Library, closing only hides it and it comes back with the
+// same tab, a smaller window keeps the tab strip and the menu button where they were while the
+// view takes the rest, and a chosen design reaches the current page.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QWidget>
+
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_MyLibrary.h"
+#include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "ui/native/CDVNS_Controllers.h"
+
+namespace design_library_window_test {
+
+namespace {
+
+const char kSquare[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" viewBox=\"0 0 96 96\">"
+    "<rect x=\"8\" y=\"8\" width=\"80\" height=\"80\" fill=\"#2222cc\"/></svg>";
+
+class DesignLibraryWindowTest : public apptest::LaunchFixture
+{
+protected:
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimMyLibraryDialog* Window()
+  {
+    CDV_VrimWorkspaceLibraryWindow* library = Workspace()->GetLibraryWindow();
+    return library ? dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow()) : nullptr;
+  }
+  QWidget* WindowView()
+  {
+    CDV_VrimMyLibraryDialog* window = Window();
+    return window && window->GetNativeControllerOf() ? window->GetNativeControllerOf()->GetRootView() : nullptr;
+  }
+  // The Window menu's item, after its menu was about to show.
+  QAction* Item(const char* letters)
+  {
+    QMenuBar* bar = m_delegate->window()->menuBar();
+    for (QAction* top : bar->actions())
+      if (top->menu() && uitest::FindMenuItem(top->menu(), uitest::TagOf(letters)))
+        emit top->menu()->aboutToShow();
+    return uitest::FindMenuItem(bar, uitest::TagOf(letters));
+  }
+  void Start()
+  {
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    auto* project = new CDV_VrimDocument(nullptr);
+    Workspace()->TakeNewProject(project);
+    ASSERT_NE(Window(), nullptr);
+  }
+};
+
+TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHides)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(window->GetDialogId(), kDV_MyLibraryWindowId);
+  QAction* item = Item("mWns");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  uitest::Flush();
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_TRUE(Item("mWns")->isChecked());
+  // One tab per view, the designs view first and shown with its grid.
+  ASSERT_GE(window->GetViews().size(), 2u);
+  EXPECT_EQ(window->GetViews()[0]->GetViewKind(), kVrimLibraryViewDesigns);
+  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[0]);
+  EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetViews().size());
+  // A design in "My Designs" shows in the grid once the folder is chosen.
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg", kSquare));
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  uitest::Flush();
+  EXPECT_EQ(designs->GetCurrentFolder(), mine);
+  EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), 1);
+  QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library.png")));
+
+  // The second tab, then the window's close button: hidden, the object and its tab kept.
+  ASSERT_TRUE(window->SelectView(1));
+  WindowView()->close();
+  uitest::Flush();
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(Window(), window);
+  Item("mWns")->trigger();
+  uitest::Flush();
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[1]);
+  // OK hides it too.
+  window->OnCommand(kDV_EndOK, nullptr);
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_FALSE(Item("mWns")->isChecked());
+  window->SelectView(0);
+}
+
+TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRest)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  QWidget* view = WindowView();
+  QWidget* tabs = FindWidgetByTag(view, DV_FourCC("uMyb"));
+  QWidget* button = FindWidgetByTag(view, DV_FourCC("bMym"));
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_NE(button, nullptr);
+  const DV_RECT first = window->GetInitialClientRect();
+  const QRect tabsFirst = tabs->geometry(), buttonFirst = button->geometry();
+  const int64_t width = first.right - first.left - 100, height = first.bottom - first.top - 80;
+  window->OnSize(width, height);
+  EXPECT_EQ(tabs->geometry(), tabsFirst);
+  EXPECT_EQ(button->geometry(), buttonFirst);
+  DV_RECT pane{};
+  window->GetShownView()->GetWindowRect(pane);
+  EXPECT_EQ(pane.right - pane.left, width);
+  EXPECT_EQ(pane.bottom - pane.top, height - kDV_MyLibraryTabBand);
+  EXPECT_EQ(pane.top, kDV_MyLibraryTabBand);
+  // Growing moves the button with the right edge and stretches the strip.
+  window->OnSize(first.right - first.left + 50, first.bottom - first.top);
+  EXPECT_EQ(button->geometry().x(), buttonFirst.x() + 50);
+  EXPECT_EQ(tabs->geometry().width(), tabsFirst.width() + 50);
+}
+
+TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("square.svg"), kSquare));
+  CDV_VrimFileEntrySvg entry;
+  entry.SetFromFile(CDV_Path(dir.File("square.svg")), 0);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  designs->OpenItem(&entry);
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
+}
+
+}  // namespace
+
+}  // namespace design_library_window_test
