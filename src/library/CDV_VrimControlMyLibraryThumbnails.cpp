@@ -138,9 +138,13 @@ void CDV_VrimControlMyLibraryThumbnails::OnDraw(CDV_NativeGraphicsContext contex
   sy = std::max<int64_t>(0, sy);
   const int64_t cell = static_cast<int64_t>(GetCellSize());
   const int64_t offset = cell > 0 ? sy % cell : 0;
-  const DV_RECT source{0, offset, width, offset + height};
-  const DV_RECT dest{sx, sy, sx + width, sy + height};
-  m_Display.DrawRectToCGContext(source, context, dest);
+  // One copy of the visible part of the display surface, drawn where the view shows it.
+  m_Display.Flush();
+  const CDV_CGImageRef visible = CDV_CGImage::CopyFromSurfaceRect(m_Display.GetSurface(), 0, offset, width, height);
+  std::unique_ptr<CDV_CGContext> target = CDV_CGContext::FromNative(context);
+  if (visible && target)
+    target->DrawImage(*visible, static_cast<double>(sx), static_cast<double>(sy),
+                      static_cast<double>(visible->GetWidth()), static_cast<double>(visible->GetHeight()));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -168,6 +170,7 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::SetFolder(CDV_VrimFileEntry* folder)
   m_nExpandedIndex = -1;
   m_pContextItem = nullptr;
   m_pCurrentFolder = folder;
+  m_pRenderedFolder = nullptr;
   m_nScrollPos = 0;
   if (folder)
   {
@@ -276,8 +279,6 @@ void CDV_VrimControlMyLibraryThumbnailsUI::ComposeRows(int64_t firstPicture, int
   const double cell = GetCellSize();
   if (columns < 1 || cell <= 0.0)
     return;
-  const int64_t visibleRows = VisibleRowsFor(cell, m_nViewHeight > 0 ? m_nViewHeight : 0);
-  (void)visibleRows;
   int64_t k = firstPicture;
   const int64_t end = firstPicture + count;
   while (k < end)
@@ -365,7 +366,7 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::DrawPictureIntoScratch(int64_t index)
   return item->DrawThumbnail(m_Scratch, DV_RECT{0, 0, kDV_PictureSide, kDV_PictureSide}, 0);
 }
 
-void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
+bool CDV_VrimControlMyLibraryThumbnailsUI::BeginRender(bool force, int64_t& first, int64_t& pictures)
 {
   int64_t width = 0, height = 0;
   GetVisibleSize(width, height);
@@ -373,32 +374,114 @@ void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
   const int64_t cellPoints = static_cast<int64_t>(cell);
   const int64_t s = GetScrollOffsetY();
   const int64_t columns = cell > 0.0 ? static_cast<int64_t>(static_cast<double>(width) / cell) : 0;
-  const int64_t first = cellPoints > 0 ? columns * (s / cellPoints) : 0;
   const int64_t visibleRows = VisibleRowsFor(cell, height);
+  first = cellPoints > 0 ? columns * (s / cellPoints) : 0;
+  pictures = columns * visibleRows;
   if (!force && first == m_nFirstRendered && columns == m_nRenderedColumns && visibleRows == m_nRenderedRows)
-    return;
+    return false;
   m_nRenderedColumns = columns;
   m_nRenderedRows = visibleRows;
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnailsUI::SetRenderedRange(int64_t first, int64_t count)
+{
+  m_nFirstRendered = first;
+  m_nRenderedCount = count;
+  m_nLastRendered = first + count < 2 ? 0 : first + count - 1;
+}
+
+bool CDV_VrimControlMyLibraryThumbnailsUI::ShiftAtlas(int64_t delta, int64_t oldCount, int64_t n)
+{
+  m_Atlas.Flush();
+  DV_SURFACEPIXELS pixels;
+  if (!m_Atlas.GetSurfacePixels(pixels) || pixels.format == kDV_PixelsA8)
+    return false;
+  // Slot i takes the picture of old slot i + delta; moving in the direction of the shift reads
+  // every old slot before it is written.
+  const int64_t begin = std::max<int64_t>(0, -delta);
+  const int64_t end = std::min(n, oldCount - delta);
+  auto copyRun = [&](int64_t i, int64_t run) {
+    const int64_t from = i + delta;
+    uint8_t* target = pixels.data + (i / m_nAtlasRowLimit) * kDV_PictureSide * pixels.stride +
+                      (i % m_nAtlasRowLimit) * kDV_PictureSide * 4;
+    const uint8_t* source = pixels.data + (from / m_nAtlasRowLimit) * kDV_PictureSide * pixels.stride +
+                            (from % m_nAtlasRowLimit) * kDV_PictureSide * 4;
+    for (int64_t row = 0; row < kDV_PictureSide; ++row)
+      std::memmove(target + row * pixels.stride, source + row * pixels.stride,
+                   static_cast<size_t>(run * kDV_PictureSide * 4));
+  };
+  auto runAt = [&](int64_t i, int64_t limit) {
+    return std::min({m_nAtlasRowLimit - i % m_nAtlasRowLimit, m_nAtlasRowLimit - (i + delta) % m_nAtlasRowLimit,
+                     limit});
+  };
+  if (delta > 0)
+  {
+    for (int64_t i = begin; i < end;)
+    {
+      const int64_t run = runAt(i, end - i);
+      copyRun(i, run);
+      i += run;
+    }
+  }
+  else if (delta < 0)
+  {
+    // Backwards, run by run, each run ending at the highest slot left.
+    for (int64_t last = end - 1; last >= begin;)
+    {
+      const int64_t rowStart = std::max({last - last % m_nAtlasRowLimit, begin,
+                                         last - ((last + delta) % m_nAtlasRowLimit)});
+      const int64_t run = last - rowStart + 1;
+      // Within one row a backward move overlaps only forward; memmove copes with it.
+      copyRun(rowStart, run);
+      last = rowStart - 1;
+    }
+  }
+  m_Atlas.MarkDirty();
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
+{
+  const int64_t oldFirst = m_nFirstRendered, oldCount = m_nRenderedCount;
+  const int64_t oldColumns = m_nRenderedColumns, oldRows = m_nRenderedRows;
+  const bool atlasHeld = m_pRenderedFolder != nullptr && m_pRenderedFolder == m_pCurrentFolder;
+  int64_t first = 0, pictures = 0;
+  if (!BeginRender(force, first, pictures))
+    return;
   if (!m_pCurrentFolder)
     return;
   const int64_t count = GetPictureCount();
-  const int64_t n = first >= count ? 0 : std::min(count - first, columns * visibleRows);
-  PrepareAtlas(n);
+  const int64_t n = first >= count ? 0 : std::min(count - first, pictures);
+  // A scroll by whole rows keeps the pictures still visible: they move to their new slots and
+  // only the rows that came into view are rendered.
+  const int64_t delta = first - oldFirst;
+  const int64_t m = std::max<int64_t>(n, 1);
+  const bool sameAtlas = m_Atlas.IsValid() && m_Atlas.GetWidth() == std::min(m, m_nAtlasRowLimit) * kDV_PictureSide &&
+                         m_Atlas.GetHeight() == CeilDiv(m, m_nAtlasRowLimit) * kDV_PictureSide;
+  const bool reuse = !force && atlasHeld && sameAtlas && oldColumns == m_nRenderedColumns &&
+                     oldRows == m_nRenderedRows && delta != 0 && std::llabs(delta) < oldCount &&
+                     ShiftAtlas(delta, oldCount, n);
+  if (!reuse)
+    PrepareAtlas(n);
+  m_pRenderedFolder = m_pCurrentFolder;
   for (int64_t i = 0; i < n; ++i)
   {
+    if (reuse && i + delta >= 0 && i + delta < oldCount)
+      continue;
     const int64_t x = (i % m_nAtlasRowLimit) * kDV_PictureSide;
     const int64_t y = (i / m_nAtlasRowLimit) * kDV_PictureSide;
     CDV_VrimFileEntry* item = GetItem(first + i);
     if (!item)
       break;
+    if (reuse)
+      m_Atlas.FillRect(DV_RECT{x, y, x + kDV_PictureSide, y + kDV_PictureSide}, kDV_GridBackground);
     if (DrawPictureIntoScratch(first + i))
       PutScratchIntoAtlas(x, y, item->HasContents(), 10);
     else
       m_Frame.BlitTo(m_Atlas, static_cast<double>(x + 2), static_cast<double>(y + 2), 0, 0, kFrameSide, kFrameSide);
   }
-  m_nFirstRendered = first;
-  m_nRenderedCount = n;
-  m_nLastRendered = first + n < 2 ? 0 : first + n - 1;
+  SetRenderedRange(first, n);
 }
 
 void CDV_VrimControlMyLibraryThumbnailsUI::RenderGlyphAtlas(bool) {}
@@ -677,9 +760,8 @@ void CDV_VrimControlMyLibraryThumbnailsUI::LayoutExpanded(bool reset, bool force
     m_Compose.FillRectAlpha(DV_RECT{0, top - 2, width, top - 2 + side}, kBlack, 0.5);
     if (row == expandedRow)
     {
-      const int64_t column = expandedSlot % columns;
+      // The expanded entry's own cell again, undimmed.
       ComposeRows(expandedSlot, 1, row, top, columns);
-      (void)column;
       const int64_t stripTop = top - 2 + side;
       m_StripRect = DV_RECT{0, stripTop, width, stripTop + m_nStripHeight};
       m_BelowStripRect = DV_RECT{0, stripTop + m_nStripHeight, width, m_Compose.GetHeight()};
@@ -703,11 +785,7 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::DrawItemPreview(int64_t index, CDV_Dr
   return true;
 }
 
-bool CDV_VrimControlMyLibraryThumbnailsUI::ActivateAt(int64_t x, int64_t y)
-{
-  (void)x, (void)y;
-  return false;
-}
+bool CDV_VrimControlMyLibraryThumbnailsUI::ActivateAt(int64_t, int64_t) { return false; }
 
 int64_t CDV_VrimControlMyLibraryThumbnailsUI::GetSurfaceBytes() const
 {

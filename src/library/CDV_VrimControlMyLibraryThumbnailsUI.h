@@ -77,7 +77,7 @@ public:
   virtual void GetGridClientRect(DV_RECT& rect);
   virtual void CreateSurfaces();
   // Opens the item under the point through the pane (nothing while loading); whether there
-  // was one.
+  // was one. The control, which knows the pane, does it; false here.
   virtual bool ActivateAt(int64_t x, int64_t y);
   // Stores the zoom (cell = zoom x 100), lays out anew and scrolls to the top.
   virtual void SetZoom(double zoom);
@@ -166,6 +166,14 @@ protected:
   void SizeSurfaces(int64_t width, int64_t height, int64_t extra);
   // Places the scratch picture into atlas slot (X, Y) with the frame (and the marker).
   void PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset);
+  // The first visible index and the number of pictures the visible rows hold; false (nothing
+  // to render) unless forced or the first index, the columns or the visible rows changed. Stores
+  // the columns and rows it renders for.
+  bool BeginRender(bool force, int64_t& first, int64_t& pictures);
+  void SetRenderedRange(int64_t first, int64_t count);
+  // Moves the atlas pictures by `delta` slots (slot i takes old slot i + delta) for n new slots
+  // out of oldCount old ones; false when the pixels cannot be reached.
+  bool ShiftAtlas(int64_t delta, int64_t oldCount, int64_t n);
   // Sizes and paints the atlas for n pictures.
   void PrepareAtlas(int64_t n);
   // The shared steps of Layout and LayoutExpanded: geometry, content size, rows, scroll reset.
@@ -220,6 +228,7 @@ protected:
   int64_t m_nPressedIndex = -1;
   int64_t m_nHoveredStripIndex = -1;
   uint8_t m_bStripPreviewMode = 0;
+  CDV_VrimFileEntry* m_pRenderedFolder = nullptr;  // the folder the atlas holds pictures of
   int64_t m_nViewWidth = 0;   // the size while there is no view
   int64_t m_nViewHeight = 0;
 };

@@ -72,8 +72,12 @@ void CDV_VrimMyLibraryThumbView::ReloadFolder()
 void CDV_VrimMyLibraryThumbView::ClearFolder()
 {
   m_pCurrentFolder = nullptr;
+  // The folder may be freed next: the grid keeps nothing of it.
   if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  {
+    grid->SetFolder(nullptr);
     grid->Enable(false);
+  }
 }
 
 void CDV_VrimMyLibraryThumbView::GetContentSize(int64_t& width, int64_t& height)
@@ -135,23 +139,25 @@ void CDV_VrimMyLibraryThumbView::SetThumbSize(int64_t position)
 
 bool CDV_VrimMyLibraryThumbView::AttachControls()
 {
+  // The scroll view first: the grid adopts it as it is attached.
   CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
   if (grid)
-  {
     AttachControl(kGridScrollId, &grid->GetThumbScrollView());
-    grid->AttachScrollView(&grid->GetThumbScrollView());
-  }
   AttachControl(kInfoId, &m_Info);
   AttachControl(kSearchId, &m_Search);
   AttachControl(kSearchButtonId, &m_SearchButton);
   if (grid)
     AttachControl(kGridId, grid);
   AttachControl(kSliderId, &m_Slider);
+  m_bControlsAttached = true;
   return true;
 }
 
 bool CDV_VrimMyLibraryThumbView::OnInitDialog()
 {
+  // A pane that attached its controls already is not attached twice.
+  if (!m_bControlsAttached)
+    AttachControls();
   DV_RECT frame;
   GetFrameRect(frame);
   m_InitSize = DV_RECT{0, 0, frame.Width(), frame.Height()};

@@ -57,7 +57,8 @@ public:
   virtual bool SetFolder(CDV_VrimFileEntry* folder);
   // Shows the current folder again (nothing without one).
   virtual void ReloadFolder();
-  // Forgets the current folder; the grid is turned off.
+  // Forgets the current folder (the grid lets go of it too, so that it may be freed); the grid is
+  // turned off.
   virtual void ClearFolder();
   virtual void GetContentSize(int64_t& width, int64_t& height);
   virtual CDV_VrimControlMyLibraryThumbnails* GetGrid() = 0;
@@ -108,4 +109,5 @@ protected:
   std::string m_strInfo;
   std::string m_strSearch;
   int64_t m_nThumbSize = kDV_ThumbSizeStart;
+  bool m_bControlsAttached = false;
 };

@@ -118,6 +118,18 @@ TEST_F(Interaction, ReleaseOnThePressedItemOpensItAndClearsTheSelection)
   EXPECT_TRUE(Selected().empty());
 }
 
+TEST_F(Interaction, ActivatingOpensTheItemUnderThePointExceptWhileLoading)
+{
+  m_grid.SetMode(kDV_GridLoading);
+  EXPECT_FALSE(m_grid.ActivateAt(CentreX(6), CentreY(6)));
+  m_grid.SetMode(kDV_GridIdle);
+  EXPECT_FALSE(m_grid.ActivateAt(CentreX(27), CentreY(27)));  // past the last item
+  EXPECT_TRUE(m_grid.ActivateAt(CentreX(6), CentreY(6)));
+  ASSERT_EQ(m_pane.m_vOpened.size(), 1u);
+  EXPECT_EQ(m_pane.m_vOpened[0], m_grid.GetItem(6));
+  EXPECT_EQ(m_grid.GetPressedIndex(), 6);
+}
+
 TEST_F(Interaction, RubberBandFromABorderSelectsTheSpannedCells)
 {
   m_grid.OnViewMouseDown(3, 3, 0);  // no item there: the band starts

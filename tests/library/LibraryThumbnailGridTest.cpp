@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "LibraryGridTestSupport.h"
+#include "document/CDV_VrimObjectShape.h"
+#include "projectfile/digi/CDV_VrimDigiFile.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "projectfile/library/CDV_VrimFileEntryVrim.h"
 
 namespace library_thumbnail_grid_test {
 
@@ -124,6 +128,27 @@ TEST_F(Grid, ScrollingARowRendersTheNextRowsAndHitsFollow)
   EXPECT_EQ(PixelAt(m_grid.GetComposeSurface(), 27, 27), AsRgb(ItemColour(20)));
 }
 
+TEST_F(Grid, RowStepsKeepEveryAtlasPictureInItsSlot)
+{
+  // 48 columns of 40: a step of one row moves 1,344 of 1,392 pictures across atlas rows.
+  Show(5000, 1920, 1080, 0.4);
+  const int64_t steps[] = {40, 80, 200, 160, 0, 400, 360};
+  for (int64_t position : steps)
+  {
+    m_grid.GetThumbScrollView().ScrollToClamped(0, position);
+    const int64_t first = m_grid.GetFirstRendered();
+    ASSERT_EQ(first, 48 * (position / 40)) << position;
+    ASSERT_EQ(m_grid.GetRenderedCount(), 1392);
+    for (int64_t slot = 0; slot < 1392; slot += 37)
+      ASSERT_EQ(PixelAt(m_grid.GetAtlasSurface(), (slot % 327) * 100 + 50, (slot / 327) * 100 + 50),
+                AsRgb(ItemColour(first + slot)))
+          << position << ": slot " << slot;
+    const int64_t last = 1391;
+    ASSERT_EQ(PixelAt(m_grid.GetAtlasSurface(), (last % 327) * 100 + 50, (last / 327) * 100 + 50),
+              AsRgb(ItemColour(first + last)));
+  }
+}
+
 TEST_F(Grid, SelectedCellsAreTintedGreyAtFortyPercent)
 {
   Show(25, 520, 400, 0.5);
@@ -175,6 +200,53 @@ TEST_F(Grid, ExpandedLayoutHitsOnlyTheExpandedEntry)
   EXPECT_EQ(m_grid.FindEntry(75, 75, 0), -1);
   m_grid.SetExpandedEntry(nullptr, -1);
   EXPECT_EQ(m_grid.FindEntry(25, 25, 0), 0);
+}
+
+TEST_F(Grid, TheExpandedStripListsTheRecordsDesignsBelowTheEntrysRow)
+{
+  Show(25, 520, 400, 0.5);
+  // A content entry with two records of 3 and 12 designs.
+  CDV_VrimFileEntryVrim bundle;
+  bundle.m_pContentFile = new CDV_VrimDigiFile();
+  for (int designs : {3, 12})
+  {
+    auto* extra = new CDV_VrimDigiFile_TagContentsExtra();
+    extra->SetTitle(CDV_String(designs == 3 ? "Hearts" : "Stars"));
+    for (int i = 0; i < designs; ++i)
+    {
+      CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+      shape->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 1, 1});
+      shape->RecomputeBoundsFromPaths();
+      extra->AddObject(shape);
+    }
+    bundle.m_pContentFile->AddExtra(extra);
+  }
+  m_grid.SetExpandedEntry(&bundle, 3);
+  // Each record: a 16-point band and its designs in rows of 10 cells of 50.
+  EXPECT_EQ(m_grid.DrawBundleStrip(0, 0, true), 16 + 50 + 16 + 100);
+  m_grid.RunLayout(false, true);
+  EXPECT_EQ(m_grid.GetComposeSurface().GetHeight(), 10 * 50 + 80 + 182);
+  EXPECT_EQ(m_grid.GetStripSurface().GetWidth(), 1500);
+  struct Row
+  {
+    int64_t x, y, index;
+    bool inStrip;
+  };
+  // The strip starts under the entry's row at 50: the first record's designs at 66, the second's
+  // at 132.
+  const Row rows[] = {{175, 25, 3, false}, {75, 80, 1, true},  {125, 80, 2, true}, {175, 80, -1, false},
+                      {25, 190, 13, true}, {75, 190, 14, true}, {25, 140, 3, true}, {25, 25, -1, false}};
+  for (const Row& row : rows)
+  {
+    EXPECT_EQ(m_grid.FindEntry(row.x, row.y, 0), row.index) << row.x << ", " << row.y;
+    EXPECT_EQ(m_grid.IsHitInStrip(), row.inStrip) << row.x << ", " << row.y;
+  }
+  // Other rows are dimmed, the entry's own cell is not; the strip's band is black.
+  CDV_DrawContext& compose = m_grid.GetComposeSurface();
+  EXPECT_EQ(PixelAt(compose, 177, 27), AsRgb(ItemColour(3)));
+  EXPECT_NE(PixelAt(compose, 27, 27), AsRgb(ItemColour(0)));
+  EXPECT_EQ(PixelAt(compose, 300, 51), 0x000000u);
+  m_grid.SetExpandedEntry(nullptr, -1);
 }
 
 TEST_F(Grid, ANewFolderForgetsTheOldOnesHoverAndSelection)
