@@ -1,6 +1,4 @@
 #include "app/AppDelegate.h"
-#include "app/CDV_VrimLibraryCollectionsGlue.h"
-#include "app/CDV_VrimDesignLibraryGlue.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -9,6 +7,8 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
+#include "app/CDV_VrimLibraryCollectionsGlue.h"
 #include "app/CDV_VrimMainWindowFrame.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/CDV_XAppSplashScreen.h"

@@ -132,6 +132,9 @@ CDVNS_VrimWorkspaceViewController::~CDVNS_VrimWorkspaceViewController()
   // The library window goes before the workspace that holds it.
   if (auto* dialog = dynamic_cast<CDV_VrimWorkspaceDialog*>(workspace))
     StopDesignLibraryWindow(*dialog);
+  if (GetMyLibraryHost() == m_pLibraryHost.get())
+    SetMyLibraryHost(nullptr);
+  m_pLibraryHost.reset();
   delete workspace;
 }
 
@@ -163,6 +166,9 @@ void CDVNS_VrimWorkspaceViewController::loadView()
   CDV_VrimWorkspaceDialog5* workspace = Factory() ? Factory()() : new CDV_VrimWorkspaceDialog5;
   m_pVrimWorkspaceUI = workspace;
   workspace->SetPeer(new CDV_VrimWorkspaceViewController_Impl(workspace));
+  // The design library reaches this workspace through its host.
+  m_pLibraryHost = std::make_unique<CDV_VrimWorkspaceLibraryHost>(*workspace);
+  SetMyLibraryHost(m_pLibraryHost.get());
   workspace->AttachViewController(this);
   workspace->OnInitDialog();
   // The bars: the panes go into their places of the window.

@@ -8,8 +8,10 @@
 #include <QtCore/QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/CDV_VrimWorkspaceLibraryHost.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -62,6 +64,7 @@ public:
   QWidget* GetNativeControl(int64_t id) override;
 
   CDV_VrimWorkspaceUI* m_pVrimWorkspaceUI = nullptr;  // owned
+  std::unique_ptr<CDV_VrimWorkspaceLibraryHost> m_pLibraryHost;  // the design library's way in
   CDV_VrimWorkspaceDialog5* GetWorkspaceDialog() const;
   void SetMainWindow(QWidget* window);
 

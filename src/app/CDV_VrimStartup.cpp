@@ -32,6 +32,7 @@
 #include "online/CDV_VrimTemplateInstall.h"
 #include "app/CDV_VrimTemplateGlue.h"
 #include "app/CDV_VrimInstallInfo.h"
+#include "library/CDV_VrimMyLibraryInstall.h"
 #include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
@@ -442,6 +443,7 @@ bool InstallVrimServices()
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
+  InstallMyLibraryViews();  // the library's trees, tab strip, folder windows and "Reveal"
   // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
   SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
     std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);

@@ -1,75 +1,77 @@
 #include "library/CDVNS_VrimMyLibraryTreeNSView.h"
+#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 
 #include "library/CDVNS_VrimMyLibraryTabsNSView.h"
-#include "ui/native/CDVNS_LayoutLoader.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_Tree.h"
 
-CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(QWidget* parent) : CDVNS_NSTreeView(parent)
+CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(CDVNS_NSTreeView* view) : QObject(view), m_pView(view)
 {
-  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
-    if (!m_bUserInput)
-      return;
-    CDV_ControlTree* tree = GetTree();
-    CDVNS_TreeModel* model = GetTreeModel();
-    if (tree != nullptr && model != nullptr)
+  setObjectName(QStringLiteral("libraryTreeFollower"));
+  view->installEventFilter(this);
+  view->viewport()->installEventFilter(this);
+  connect(view, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+    CDV_ControlTree* tree = m_pView->GetTree();
+    CDVNS_TreeModel* model = m_pView->GetTreeModel();
+    if (m_bUserInput && tree != nullptr && model != nullptr)
       tree->OnItemExpanding(model->RecordOfIndex(index));
   });
-  connect(this, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
-    CDV_ControlTree* tree = GetTree();
-    CDVNS_TreeModel* model = GetTreeModel();
+  connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+    CDV_ControlTree* tree = m_pView->GetTree();
+    CDVNS_TreeModel* model = m_pView->GetTreeModel();
     if (tree != nullptr && model != nullptr)
       tree->OnItemNotify(model->RecordOfIndex(index));
   });
+  if (QItemSelectionModel* selection = view->selectionModel())
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { OnSelectionChanged(); });
 }
 
 CDVNS_VrimMyLibraryTreeNSView::~CDVNS_VrimMyLibraryTreeNSView() = default;
 
-void CDVNS_VrimMyLibraryTreeNSView::mousePressEvent(QMouseEvent* event)
+bool CDVNS_VrimMyLibraryTreeNSView::eventFilter(QObject* watched, QEvent* event)
 {
-  m_bUserInput = true;
-  CDVNS_NSTreeView::mousePressEvent(event);
-  m_bUserInput = false;
-}
-
-void CDVNS_VrimMyLibraryTreeNSView::mouseDoubleClickEvent(QMouseEvent* event)
-{
-  m_bUserInput = true;
-  CDVNS_NSTreeView::mouseDoubleClickEvent(event);
-  m_bUserInput = false;
-}
-
-void CDVNS_VrimMyLibraryTreeNSView::keyPressEvent(QKeyEvent* event)
-{
-  m_bUserInput = true;
-  CDVNS_NSTreeView::keyPressEvent(event);
-  m_bUserInput = false;
-}
-
-void CDVNS_VrimMyLibraryTreeNSView::setModel(QAbstractItemModel* model)
-{
-  CDVNS_NSTreeView::setModel(model);
-  if (QItemSelectionModel* selection = selectionModel())
-    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { OnSelectionChanged(); });
+  (void)watched;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+      // The view handles the event right after this filter: what it expands until the event
+      // loop turns is the user's doing.
+      m_bUserInput = true;
+      QTimer::singleShot(0, this, [this] { m_bUserInput = false; });
+      return false;
+    default:
+      return false;
+  }
 }
 
 void CDVNS_VrimMyLibraryTreeNSView::OnSelectionChanged()
 {
-  CDV_ControlTree* tree = GetTree();
-  CDVNS_TreeModel* model = GetTreeModel();
-  if (tree == nullptr || model == nullptr || selectionModel() == nullptr)
+  CDV_ControlTree* tree = m_pView->GetTree();
+  CDVNS_TreeModel* model = m_pView->GetTreeModel();
+  if (tree == nullptr || model == nullptr || m_pView->selectionModel() == nullptr)
     return;
   // A selection that went empty picks nothing.
-  const QModelIndexList rows = selectionModel()->selectedRows();
+  const QModelIndexList rows = m_pView->selectionModel()->selectedRows();
   if (!rows.isEmpty())
     tree->OnItemSelected(model->RecordOfIndex(rows.first()));
 }
 
+void FollowMyLibraryTreeView(CDV_NativeView view)
+{
+  auto* tree = qobject_cast<CDVNS_NSTreeView*>(AsWidget(view));
+  if (tree == nullptr || tree->findChild<CDVNS_VrimMyLibraryTreeNSView*>(QStringLiteral("libraryTreeFollower"),
+                                                                        Qt::FindDirectChildrenOnly) != nullptr)
+    return;
+  new CDVNS_VrimMyLibraryTreeNSView(tree);
+}
+
 void RegisterMyLibraryViewClasses()
 {
-  RegisterNativeViewClass("CDVNS_VrimMyLibraryTreeNSView",
-                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimMyLibraryTreeNSView(parent); });
   RegisterMyLibraryTabsView();
 }

@@ -1,31 +1,27 @@
-// The outline view of the library folder trees over Qt: the toolkit's tree view that also tells
-// its tree control of a changed selection (OnItemSelected), a row the user expanded
+// The outline view of the library folder trees over Qt: the toolkit's tree view, followed so that
+// its tree control hears of a changed selection (OnItemSelected), a row the user expanded
 // (OnItemExpanding; rows the program expands, to show a row or after a reload, are not told) and
-// an activated row (OnItemNotify).
+// an activated row (OnItemNotify). The follower lives as a child of the view.
 #pragma once
 
-#include "ui/native/CDVNS_Tree.h"
+#include <QtCore/QObject>
 
-class CDVNS_VrimMyLibraryTreeNSView : public CDVNS_NSTreeView
+class CDVNS_NSTreeView;
+
+class CDVNS_VrimMyLibraryTreeNSView : public QObject
 {
 public:
-  explicit CDVNS_VrimMyLibraryTreeNSView(QWidget* parent = nullptr);
+  // Follows the view (its selection model is the one of its current model).
+  explicit CDVNS_VrimMyLibraryTreeNSView(CDVNS_NSTreeView* view);
   ~CDVNS_VrimMyLibraryTreeNSView() override;
 
-  // Follows the selection of each new model.
-  void setModel(QAbstractItemModel* model) override;
-
 protected:
-  // The user's presses and keys: expansions during them are the user's.
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  // Presses and keys on the view: expansions right after them are the user's.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void OnSelectionChanged();
 
+  CDVNS_NSTreeView* m_pView;
   bool m_bUserInput = false;
 };
-
-// Registers the library's own view classes for layouts: this tree view and the tab strip's view.
-void RegisterMyLibraryViewClasses();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "foundation/CDV_Utf8Text.h"
+#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "ui/CDV_Dialog.h"
@@ -175,6 +176,13 @@ void RefreshRowLabels(CDV_ControlTree* tree, DV_HTREEITEM row, CDV_VrimFileEntry
 CDV_VrimControlMyLibraryTree::CDV_VrimControlMyLibraryTree() = default;
 
 CDV_VrimControlMyLibraryTree::~CDV_VrimControlMyLibraryTree() = default;
+
+void CDV_VrimControlMyLibraryTree::WrapNative(CDV_NativeView view)
+{
+  CDV_ControlTree::WrapNative(view);
+  if (GetNativePeer() != nullptr)
+    FollowMyLibraryTreeView(view);
+}
 
 bool CDV_VrimControlMyLibraryTree::OnInit()
 {

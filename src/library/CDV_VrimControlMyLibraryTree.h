@@ -34,6 +34,8 @@ public:
   CDV_VrimControlMyLibraryTree();
   ~CDV_VrimControlMyLibraryTree() override;
 
+  // Wraps the view and follows its selection and expansions.
+  void WrapNative(CDV_NativeView view) override;
   // Attaches the folder menu to the owning pane, then the tree's own set-up.
   bool OnInit() override;
   // The toolkit's hooks reach the operations below.

@@ -4,7 +4,7 @@
 
 #include "foundation/CDV_Path.h"
 
-class CDV_VrimAppFolders;
+#include "foundation/CDV_VrimAppFolders.h"
 
 // "Library", "Patterns" or "Mats" inside the resource folder of the record; false (the location
 // untouched) without a record or a resource folder. A null record takes the first set.
@@ -25,3 +25,14 @@ bool DeleteFolderWithContents(const CDV_Path& folder);
 // removed, never followed. The number of folders removed (0 when `location` does not lie in the
 // program's temporary root).
 int DeleteStaleInstanceFolders(const CDV_Path& location);
+
+// The folder-paths record of an owner (the first one for null), under the library's name.
+inline CDV_VrimAppFolders* GetFolderPathsRecord(const void* owner)
+{
+  return FindFolderPathsRecord(owner);
+}
+// Frees every folder-paths record at the end of the program; pointers handed out before dangle.
+inline void DestroyFolderPathsRecord()
+{
+  ResetAppFoldersForTesting();
+}

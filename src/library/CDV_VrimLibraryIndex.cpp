@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "foundation/CDV_LogFile.h"
@@ -14,6 +16,7 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimMatsDatabase.h"
+#include "library/LibraryFavoritesDatabase.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -78,9 +81,8 @@ RowKey KeyOf(CDV_VrimFileEntry* entry)
     return key;
   }
   key.fileName = entry->m_Path.GetFileName();
-  CDV_String location;
-  entry->GetLocationString(location);
-  key.path = Text(location);
+  // The same folder key the favourites store.
+  key.path = GetFolderKey(entry);
   return key;
 }
 
@@ -93,6 +95,24 @@ bool FileStamp(const CDV_Path& file, int64_t& size, int64_t& mtime)
   size = static_cast<int64_t>(info.st_size);
   mtime = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
   return true;
+}
+
+// A row of (fname, path, title, flags).
+struct EntryRow
+{
+  std::string fileName;
+  std::string path;
+  std::string title;
+  int64_t flags;
+};
+
+std::vector<EntryRow> ReadEntryRows(sqlite3_stmt* statement)
+{
+  std::vector<EntryRow> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    rows.push_back({ColumnText(statement, 0), ColumnText(statement, 1), ColumnText(statement, 2),
+                    sqlite3_column_int64(statement, 3)});
+  return rows;
 }
 
 // "%text%" where the text's own "%", "_" and "\" match only themselves (ESCAPE '\').
@@ -120,11 +140,9 @@ CDV_VrimLibraryIndex::~CDV_VrimLibraryIndex()
 
 void CDV_VrimLibraryIndex::Close()
 {
-  if (m_pInsert != nullptr)
-  {
-    sqlite3_finalize(m_pInsert);
-    m_pInsert = nullptr;
-  }
+  for (auto& [sql, statement] : m_Statements)
+    sqlite3_finalize(statement);
+  m_Statements.clear();
   if (m_pDatabase != nullptr)
   {
     if (m_nBatchDepth > 0)
@@ -186,6 +204,25 @@ sqlite3_stmt* CDV_VrimLibraryIndex::Prepare(const char* sql)
   return m_Connection.Prepare(sql);
 }
 
+sqlite3_stmt* CDV_VrimLibraryIndex::Reuse(const char* sql)
+{
+  if (m_pDatabase == nullptr)
+    return nullptr;
+  auto found = m_Statements.find(sql);
+  if (found != m_Statements.end())
+    return found->second;
+  sqlite3_stmt* statement = Prepare(sql);
+  if (statement != nullptr)
+    m_Statements.emplace(sql, statement);
+  return statement;
+}
+
+void CDV_VrimLibraryIndex::Release(sqlite3_stmt* statement)
+{
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+}
+
 bool CDV_VrimLibraryIndex::DeleteAll()
 {
   return Run("DELETE FROM files");
@@ -226,16 +263,12 @@ bool CDV_VrimLibraryIndex::InsertEntry(CDV_VrimFileEntry* entry, int64_t flags)
     flags |= kDV_IndexBundleMember | kDV_IndexDesignBundle;
   if ((flags & kDV_IndexBuiltInMask) != 0 && !IsFontEntry(entry))
     entry->m_bInLibrary = 1;
-  if (m_pInsert == nullptr)
-  {
-    m_pInsert = Prepare(kInsert);
-    if (m_pInsert == nullptr)
-      return false;
-  }
+  sqlite3_stmt* statement = Reuse(kInsert);
+  if (statement == nullptr)
+    return false;
   const RowKey key = KeyOf(entry);
   CDV_String keywords;
   entry->GetKeywordsString(keywords);
-  sqlite3_stmt* statement = m_pInsert;
   BindText(statement, 1, key.fileName);
   BindText(statement, 2, key.path);
   sqlite3_bind_int64(statement, 3, flags);
@@ -247,8 +280,7 @@ bool CDV_VrimLibraryIndex::InsertEntry(CDV_VrimFileEntry* entry, int64_t flags)
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   if (!done)
     NoteError("insert");
-  sqlite3_reset(statement);
-  sqlite3_clear_bindings(statement);
+  Release(statement);
   return done;
 }
 
@@ -279,7 +311,7 @@ bool CDV_VrimLibraryIndex::RemoveEntry(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return false;
-  sqlite3_stmt* statement = Prepare("DELETE FROM files WHERE fname=? AND path=? AND title=?");
+  sqlite3_stmt* statement = Reuse("DELETE FROM files WHERE fname=? AND path=? AND title=?");
   if (statement == nullptr)
     return false;
   const RowKey key = KeyOf(entry);
@@ -287,7 +319,7 @@ bool CDV_VrimLibraryIndex::RemoveEntry(CDV_VrimFileEntry* entry)
   BindText(statement, 2, key.path);
   BindText(statement, 3, key.title);
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_finalize(statement);
+  Release(statement);
   return done;
 }
 
@@ -347,21 +379,24 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::RowToEntry(const char* fileName, const 
 }
 
 // Turns the rows (fname, path, title, flags) into entries: the first that gives one, or the
-// last row's result.
+// last row's result. The rows are read first: making an entry may ask the index again.
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::RowsToEntry(sqlite3_stmt* statement,
                                                      CDV_VrimMyLibraryManager* manager,
-                                                     bool create, bool firstHit)
+                                                     bool create, bool firstHit, bool reused)
 {
+  const std::vector<EntryRow> rows = ReadEntryRows(statement);
+  if (reused)
+    Release(statement);
+  else
+    sqlite3_finalize(statement);
   CDV_VrimFileEntry* result = nullptr;
-  while (sqlite3_step(statement) == SQLITE_ROW)
+  for (const EntryRow& row : rows)
   {
-    result = RowToEntry(ColumnText(statement, 0).c_str(), ColumnText(statement, 1).c_str(),
-                        ColumnText(statement, 2).c_str(), sqlite3_column_int64(statement, 3),
+    result = RowToEntry(row.fileName.c_str(), row.path.c_str(), row.title.c_str(), row.flags,
                         manager, create);
     if (firstHit && result != nullptr)
       break;
   }
-  sqlite3_finalize(statement);
   return result;
 }
 
@@ -371,12 +406,11 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByFileId(int64_t fileId,
 {
   if (fileId == 0)
     return nullptr;
-  sqlite3_stmt* statement =
-      Prepare("SELECT fname,path,title,flags FROM files WHERE file_id=?");
+  sqlite3_stmt* statement = Reuse("SELECT fname,path,title,flags FROM files WHERE file_id=?");
   if (statement == nullptr)
     return nullptr;
   sqlite3_bind_int64(statement, 1, fileId);
-  return RowsToEntry(statement, manager, create, false);
+  return RowsToEntry(statement, manager, create, false, true);
 }
 
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByTitle(const char* title, const char* fileName,
@@ -394,7 +428,7 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByTitle(const char* title, const ch
   BindText(statement, 1, title);
   if (fileName != nullptr)
     BindText(statement, 2, fileName);
-  return RowsToEntry(statement, manager, create, true);
+  return RowsToEntry(statement, manager, create, true, false);
 }
 
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByPath(const CDV_Path& file, const char* title,
@@ -413,7 +447,7 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByPath(const CDV_Path& file, const 
   BindText(statement, 2, file.GetFileName());
   if (title != nullptr)
     BindText(statement, 3, title);
-  return RowsToEntry(statement, manager, create, false);
+  return RowsToEntry(statement, manager, create, false, false);
 }
 
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::Search(const char* text,
@@ -426,13 +460,14 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::Search(const char* text,
   if (statement == nullptr)
     return nullptr;
   BindText(statement, 1, LikePattern(text != nullptr ? text : ""));
+  // The rows are read first: making an entry may write to the index.
+  const std::vector<EntryRow> rows = ReadEntryRows(statement);
+  sqlite3_finalize(statement);
   auto* folder = new CDV_VrimFileEntryFolder("");
-  while (sqlite3_step(statement) == SQLITE_ROW)
+  for (const EntryRow& row : rows)
   {
-    CDV_VrimFileEntry* entry =
-        RowToEntry(ColumnText(statement, 0).c_str(), ColumnText(statement, 1).c_str(),
-                   ColumnText(statement, 2).c_str(), sqlite3_column_int64(statement, 3), manager,
-                   true);
+    CDV_VrimFileEntry* entry = RowToEntry(row.fileName.c_str(), row.path.c_str(),
+                                          row.title.c_str(), row.flags, manager, true);
     if (entry == nullptr)
       continue;
     // An entry made without a folder in the tree belongs to nobody: the result keeps it as its
@@ -442,7 +477,6 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::Search(const char* text,
     else
       folder->AddChild(entry, kDV_EntryKeepParent);
   }
-  sqlite3_finalize(statement);
   return folder;
 }
 
@@ -491,12 +525,26 @@ bool CDV_VrimLibraryIndex::FilterUnindexedIds(std::vector<int64_t>& ids, unsigne
   const std::string clause = TypeClause(typeBits);
   if (clause.empty())
     return false;
+  std::vector<int64_t> kept;
+  kept.reserve(ids.size());
+  // A long list is answered from one pass over the held ids; a short one id by id.
+  constexpr size_t kLookupsWorthAScan = 256;
+  if (ids.size() >= kLookupsWorthAScan)
+  {
+    std::vector<int64_t> held;
+    if (!ListFileIds(held, typeBits))
+      return false;
+    const std::unordered_set<int64_t> known(held.begin(), held.end());
+    for (int64_t id : ids)
+      if (known.count(id) == 0)
+        kept.push_back(id);
+    ids.swap(kept);
+    return true;
+  }
   sqlite3_stmt* statement = Prepare(
       ("SELECT file_id FROM files WHERE (" + clause + ") AND (file_id=?) LIMIT 1").c_str());
   if (statement == nullptr)
     return false;
-  std::vector<int64_t> kept;
-  kept.reserve(ids.size());
   for (int64_t id : ids)
   {
     sqlite3_bind_int64(statement, 1, id);
@@ -598,7 +646,7 @@ bool CDV_VrimLibraryIndex::IsFileUnchanged(const CDV_Path& file)
   int64_t mtime = 0;
   if (!FileStamp(file, size, mtime))
     return false;
-  sqlite3_stmt* statement = Prepare(
+  sqlite3_stmt* statement = Reuse(
       "SELECT 1 FROM file_stamps WHERE file=? AND size=? AND mtime=? AND EXISTS (SELECT 1 FROM "
       "files WHERE fname=? AND path=?)");
   if (statement == nullptr)
@@ -609,7 +657,7 @@ bool CDV_VrimLibraryIndex::IsFileUnchanged(const CDV_Path& file)
   BindText(statement, 4, file.GetFileName());
   BindText(statement, 5, FolderTextOfFile(file));
   const bool same = sqlite3_step(statement) == SQLITE_ROW;
-  sqlite3_finalize(statement);
+  Release(statement);
   return same;
 }
 
@@ -620,13 +668,13 @@ bool CDV_VrimLibraryIndex::NoteFileStamp(const CDV_Path& file)
   if (!FileStamp(file, size, mtime))
     return false;
   sqlite3_stmt* statement =
-      Prepare("INSERT OR REPLACE INTO file_stamps (file, size, mtime) VALUES (?,?,?)");
+      Reuse("INSERT OR REPLACE INTO file_stamps (file, size, mtime) VALUES (?,?,?)");
   if (statement == nullptr)
     return false;
   BindText(statement, 1, file.GetPathString());
   sqlite3_bind_int64(statement, 2, size);
   sqlite3_bind_int64(statement, 3, mtime);
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_finalize(statement);
+  Release(statement);
   return done;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -131,15 +132,19 @@ public:
 private:
   bool Run(const char* sql);
   sqlite3_stmt* Prepare(const char* sql);
+  // A statement kept for the life of the connection (for the calls a folder scan makes per
+  // file); Release resets it for the next use.
+  sqlite3_stmt* Reuse(const char* sql);
+  static void Release(sqlite3_stmt* statement);
   void NoteError(const char* what);
   CDV_VrimFileEntry* RowsToEntry(sqlite3_stmt* statement, CDV_VrimMyLibraryManager* manager,
-                                 bool create, bool firstHit);
+                                 bool create, bool firstHit, bool reused);
 
   std::string m_name;
   CDV_Path m_File;
   CDV_VrimLibraryDatabaseFile m_Connection;
   sqlite3* m_pDatabase = nullptr;
-  sqlite3_stmt* m_pInsert = nullptr;
+  std::map<std::string, sqlite3_stmt*> m_Statements;
   int m_nBatchDepth = 0;
   bool m_bCreated = true;
 };

@@ -32,3 +32,10 @@ CDV_VrimFileEntry* FindParentFolder(CDV_VrimFileEntry* folder, CDV_VrimFileEntry
 CDV_VrimFileEntry* FindOrAddEntry(CDV_VrimFileEntry* root, const CDV_Path& path,
                                   const char* partName, CDV_VrimMyLibraryManager* manager,
                                   unsigned flags);
+// The same search under the name the index uses.
+inline CDV_VrimFileEntry* FindEntryForPath(CDV_VrimFileEntry* root, const CDV_Path& path,
+                                           const char* partName, CDV_VrimMyLibraryManager* manager,
+                                           unsigned flags)
+{
+  return FindOrAddEntry(root, path, partName, manager, flags);
+}

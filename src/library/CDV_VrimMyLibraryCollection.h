@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "library/CDV_VrimLibraryEntryHelpers.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 
 class CDV_VrimAppFolders;
@@ -110,8 +111,7 @@ protected:
     {
       RegisterBundleMembers(bundle, memberFlags);
       for (CDV_VrimFileEntry* member : bundle->m_Files)
-        if (auto* single = dynamic_cast<TSingle*>(member))
-          single->BuildItemList();
+        CollectPartNames(member);
       return bundle;
     }
     delete bundle;
@@ -121,7 +121,7 @@ protected:
       delete single;
       return nullptr;
     }
-    single->BuildItemList();
+    CollectPartNames(single);
     RegisterContent(single, 0);
     return single;
   }

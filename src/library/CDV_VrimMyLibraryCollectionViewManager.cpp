@@ -1,9 +1,7 @@
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 
-#include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryCollection.h"
 #include "library/LibraryFavoritesDatabase.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
 
 CDV_VrimMyLibraryCollectionViewManager::CDV_VrimMyLibraryCollectionViewManager(CDV_VrimMyLibraryCollection* collection)
     : m_pCollection(collection)
@@ -22,7 +20,7 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::GetUserFolder()
 
 bool CDV_VrimMyLibraryCollectionViewManager::LoadFolderItems(CDV_VrimFileEntry* folder)
 {
-  return m_pCollection != nullptr && m_pCollection->RereadFolder(folder);
+  return m_pCollection != nullptr && folder != nullptr && m_pCollection->RereadFolder(folder);
 }
 
 bool CDV_VrimMyLibraryCollectionViewManager::LoadFavorites()
@@ -43,7 +41,7 @@ void CDV_VrimMyLibraryCollectionViewManager::ClearTree()
 
 bool CDV_VrimMyLibraryCollectionViewManager::BuildTree()
 {
-  return m_pCollection != nullptr && m_pCollection->RebuildTree();
+  return m_pCollection != nullptr && m_pCollection->BuildTree(1);
 }
 
 CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::CreateEntry(const CDV_Path& path, CDV_VrimFileEntry* folder)
@@ -51,8 +49,8 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::CreateEntry(const CDV
   (void)folder;
   if (m_pCollection == nullptr)
     return nullptr;
-  CDV_Path location = path;
-  return m_pCollection->CreateFileEntry(location);
+  CDV_Path file(path);
+  return m_pCollection->CreateEntry(file, nullptr, 0);
 }
 
 CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::Search(const std::string& text)
@@ -75,7 +73,8 @@ bool CDV_VrimMyLibraryCollectionViewManager::StoreFavorite(CDV_VrimFileEntry* en
 
 bool CDV_VrimMyLibraryCollectionViewManager::ScanSubfolders(CDV_VrimFileEntry* folder)
 {
-  return m_pCollection != nullptr && folder != nullptr && m_pCollection->AddFolderTree(folder->m_Path, folder, false);
+  return m_pCollection != nullptr && folder != nullptr &&
+         m_pCollection->AddFolderTree(folder->m_Path, folder, false);
 }
 
 bool CDV_VrimMyLibraryCollectionViewManager::ScanFolderFiles(CDV_VrimFileEntry* folder)

@@ -1,5 +1,6 @@
-// What a library view asks of its collection, answered by one of the program's collection
-// managers (designs, projects): the view's folders, loads, favourites and searches go to it.
+// A library view's collection over one of the collection managers (designs, fonts, projects):
+// what the view asks (top folders, loading a folder's items, favourites, rebuilding the tree,
+// entries of new files, search) answered by the manager.
 #pragma once
 
 #include "library/CDV_VrimMyLibraryViewManager.h"
@@ -9,26 +10,25 @@ class CDV_VrimMyLibraryCollection;
 class CDV_VrimMyLibraryCollectionViewManager : public CDV_VrimMyLibraryViewManager
 {
 public:
-  // The collection is not owned; null answers nothing.
+  // The manager is not owned; it must outlive the adapter.
   explicit CDV_VrimMyLibraryCollectionViewManager(CDV_VrimMyLibraryCollection* collection);
 
   CDV_VrimFileEntry* GetFavoritesFolder() override;
   CDV_VrimFileEntry* GetUserFolder() override;
-  // Reads the folder's files again (the entries shown before are forgotten everywhere).
+  // Reads the folder's files again.
   bool LoadFolderItems(CDV_VrimFileEntry* folder) override;
   bool LoadFavorites() override;
   bool LoadRecentDownloads() override;
   void ClearTree() override;
+  // Makes the top folders again and reads the built-in library.
   bool BuildTree() override;
   CDV_VrimFileEntry* CreateEntry(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
   CDV_VrimFileEntry* Search(const std::string& text) override;
   bool UpdateEntryInfo(CDV_VrimFileEntry* entry) override;
-  // Only the favourites row: the view keeps the favourites folder.
+  // The collection's favourites database (the view keeps the favourites folder itself).
   bool StoreFavorite(CDV_VrimFileEntry* entry, bool add) override;
   bool ScanSubfolders(CDV_VrimFileEntry* folder) override;
   bool ScanFolderFiles(CDV_VrimFileEntry* folder) override;
-
-  CDV_VrimMyLibraryCollection* GetCollection() const { return m_pCollection; }
 
 private:
   CDV_VrimMyLibraryCollection* m_pCollection;

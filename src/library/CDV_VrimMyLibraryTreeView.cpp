@@ -53,7 +53,8 @@ bool RunLibraryFolderNameWindow(CDV_VrimFileEntry* folder, int64_t mode, const c
   return true;
 }
 
-CDV_VrimMyLibraryTreeView::CDV_VrimMyLibraryTreeView(CDV_VrimMyLibraryViewUI* view) : m_pView(view)
+CDV_VrimMyLibraryTreeView::CDV_VrimMyLibraryTreeView(CDV_VrimMyLibraryViewUI* view)
+    : m_pView(view), m_pRenameLayout(kVrimSvgAddFolderLayout)
 {
   SetPeer(CreateDialogPeer(kDV_PeerClassPane, this));
 }
@@ -105,7 +106,7 @@ void CDV_VrimMyLibraryTreeView::RenameFolder(CDV_VrimFileEntry* folder)
   if (folder == nullptr)
     return;
   CDV_Path unused;
-  if (!RunLibraryFolderNameWindow(folder, 1, kVrimSvgAddFolderLayout, unused))
+  if (!RunLibraryFolderNameWindow(folder, 1, m_pRenameLayout, unused))
     return;
   CDV_VrimControlMyLibraryTree* tree = GetTreeControl();
   if (DV_HTREEITEM row = FindRowOfEntry(tree, folder, nullptr))

@@ -99,7 +99,6 @@ protected:
   void* m_pReserved = nullptr;
   std::vector<CDV_VrimFileEntry*> m_Folders;
   DV_RECT m_InitialFrame;
-  // Whether RemoveRow and DeleteOwnedFolders delete the entries (panes that own their folders);
-  // the collection panes only forget them.
-  bool m_bOwnsFolders = false;
+  // The layout of the rename window.
+  const char* m_pRenameLayout;
 };

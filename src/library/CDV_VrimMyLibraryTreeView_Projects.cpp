@@ -41,6 +41,7 @@ std::vector<std::string> ProjectFilePatterns()
 CDV_VrimMyLibraryTreeView_Projects::CDV_VrimMyLibraryTreeView_Projects(CDV_VrimMyLibraryViewUI* view)
     : CDV_VrimMyLibraryTreeView(view)
 {
+  m_pRenameLayout = kVrimRenameFolderLayout;
   m_Tree.SetOwningPane(this);
 }
 

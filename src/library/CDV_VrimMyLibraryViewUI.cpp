@@ -26,7 +26,8 @@ bool DeclareMyLibraryViewLayouts()
 {
   bool declared = true;
   for (const char* layout : {"CDVNS_VrimMyLibraryView_Projects_NSViewController",
-                             "CDVNS_VrimMyLibraryTreeView_Projects_NSViewController"})
+                             "CDVNS_VrimMyLibraryTreeView_Projects_NSViewController",
+                             "CDVNS_VrimMyLibraryTreeView_Fonts_NSViewController"})
     declared = DeclareNativeControllerClass(layout, CDV_ControllerKind::Pane) && declared;
   return declared;
 }

@@ -32,14 +32,21 @@ const char* LibraryFavoritesDatabase::TypeText(int32_t entryKind)
   }
 }
 
+std::string GetFolderKey(const CDV_VrimFileEntry* entry)
+{
+  if (entry == nullptr)
+    return std::string();
+  CDV_String location;
+  entry->GetLocationString(location);
+  return location.GetBuffer() != nullptr ? location.GetBuffer() : "";
+}
+
 bool LibraryFavoritesDatabase::MakeKey(const CDV_VrimFileEntry* entry, LibraryFavoriteKey& key)
 {
   if (entry == nullptr)
     return false;
   key.fileName = entry->m_Path.GetFileName();
-  CDV_String location;
-  entry->GetLocationString(location);
-  key.folderKey = location.GetBuffer() != nullptr ? location.GetBuffer() : "";
+  key.folderKey = GetFolderKey(entry);
   key.title = entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "";
   key.flags = entry->m_pParent != nullptr && entry->m_pParent->IsBundleFolder() ? 1 : 0;
   return true;

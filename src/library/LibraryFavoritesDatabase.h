@@ -20,6 +20,10 @@ using FavoriteRowResolver = std::function<CDV_VrimFileEntry*(
     const std::string& fileName, const std::string& folderKey, const std::string& title,
     int flags)>;
 
+// The folder key of an entry: "<pat>", "<mat>" or "<lib>" for an item of the built-in pattern,
+// mat or design library, else the entry's folder (CDV_VrimFileEntry::GetLocationString).
+std::string GetFolderKey(const CDV_VrimFileEntry* entry);
+
 // The stored key of an entry; Add, Remove and Load all use this one form.
 struct LibraryFavoriteKey
 {

@@ -46,9 +46,8 @@ const std::set<std::string>& WaitingForTheirOwner()
     // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
     // through the job list's crop hook meanwhile).
     "TilingHooks.chopPageToRect",
-    // DocumentHooks: fill rebuilding (generators), shape files and tools are not built yet.
+    // DocumentHooks: fill rebuilding (generators) and tools are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
-    "DocumentHooks.getShapeFileList", "DocumentHooks.rewindShapeFileList",
     // ImageHooks: pattern fills from content files are not read yet.
     "ImageHooks.loadDigitalPattern",
   };

@@ -13,6 +13,8 @@
 #include "library/LibraryDatabaseSet.h"
 #include "online/CDV_VrimMissingDesignsOnline.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/CDV_VrimMyLibraryManager_MonogramText.h"
+#include "text/CDV_VrimTextServices.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 namespace {
@@ -86,4 +88,11 @@ TEST_F(LibraryCollectionsStartupTest, StartOpensTheIndexesLoadsTheManagersAndFee
   workspace->GetOnline().GetMissingDesigns().CollectMissingIds(15, fileIds, projectIds);
   EXPECT_EQ(fileIds, std::vector<int64_t>{5150});
   EXPECT_EQ(projectIds, std::vector<int64_t>{6160});
+
+  // The monogram window asks the monogram collections for their categories.
+  ASSERT_TRUE(static_cast<bool>(GetTextServices().getMonogramFolders));
+  EXPECT_EQ(GetTextServices().getMonogramFolders(kDV_EntryVrimMonogramText).size(),
+            collections->GetMonogramTexts()->GetLibraryFolder()->m_Folders.size() +
+                (collections->GetMonogramTexts()->GetLibraryFolder()->m_Files.empty() ? 0 : 1));
+  EXPECT_TRUE(GetTextServices().getMonogramFolders(kDV_EntryVrim).empty());
 }

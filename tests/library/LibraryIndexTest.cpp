@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "LibraryDataFixture.h"
 #include "library/CDV_VrimLibraryIndex.h"
@@ -245,6 +246,20 @@ TEST_F(LibraryDataTest, IdListsByType)
   std::vector<int64_t> filter = {9, 3, 7, 8, 2};
   EXPECT_TRUE(index.FilterUnindexedIds(filter, kDV_IndexTypeVrim));
   EXPECT_EQ(filter, (std::vector<int64_t>{9, 3, 8, 2}));
+  // A long list is answered the same way: only the held ids of the types go, order kept.
+  std::vector<int64_t> longList;
+  std::vector<int64_t> expected;
+  for (int64_t id = 400; id > 0; --id)
+  {
+    longList.push_back(id);
+    if (id != 7 && id != 9)
+      expected.push_back(id);
+  }
+  EXPECT_TRUE(index.FilterUnindexedIds(longList, kDV_IndexTypeVrim | kDV_IndexTypeJurn));
+  EXPECT_EQ(longList, expected);
+  std::vector<int64_t> untyped = {7, 8};
+  EXPECT_FALSE(index.FilterUnindexedIds(untyped, 0));
+  EXPECT_EQ(untyped, (std::vector<int64_t>{7, 8}));
   EXPECT_EQ(CDV_VrimLibraryIndex::TypeClause(0x3f),
             " type='vrim2' OR type='vrim' OR type='vrimfont' OR type='vrimpat' OR "
             "type='vrimmat' OR type='jurn'");
@@ -336,4 +351,39 @@ TEST_F(LibraryDataTest, BatchCommitsOnceAndUnchangedFilesAreKnown)
   EXPECT_TRUE(index.IsFileUnchanged(CDV_Path(file)));
   vrimtest::WriteBytes(file, "abcd");
   EXPECT_FALSE(index.IsFileUnchanged(CDV_Path(file)));
+}
+
+TEST_F(LibraryDataTest, FindByTitleAndPathResolvePlaceholders)
+{
+  CDV_VrimLibraryIndex index("Patterns");
+  ASSERT_TRUE(index.Open());
+  FakeManager manager;
+  const std::string file = Touch("Resources/Patterns/dots.vrimpat");
+  TestEntry pattern(kDV_EntryVrimPattern, file, "Dots", 5);
+  ASSERT_TRUE(index.InsertEntry(&pattern, kDV_IndexBuiltInPattern));
+  struct Case
+  {
+    const char* title;
+    const char* fileName;
+    bool found;
+  };
+  for (const Case& c : {Case{"Dots", nullptr, true}, Case{"Dots", "dots.vrimpat", true},
+                        Case{"Dots", "other.vrimpat", false}, Case{"dots", nullptr, false},
+                        Case{nullptr, nullptr, false}})
+  {
+    SCOPED_TRACE(c.title != nullptr ? c.title : "null");
+    std::unique_ptr<CDV_VrimFileEntry> entry(index.FindByTitle(c.title, c.fileName, &manager, true));
+    ASSERT_EQ(entry != nullptr, c.found);
+    if (entry)
+      EXPECT_EQ(entry->m_Path.GetPathString(), file);
+  }
+  std::unique_ptr<CDV_VrimFileEntry> byPath(index.FindByPath(CDV_Path(file), "Dots", &manager, true));
+  ASSERT_NE(byPath, nullptr);
+  EXPECT_EQ(byPath->m_Path.GetPathString(), file);
+  EXPECT_EQ(index.FindByPath(CDV_Path(file), "Other", &manager, true), nullptr);
+  EXPECT_EQ(index.FindByPath(CDV_Path(File("Resources/Patterns/none.vrimpat")), nullptr, &manager, true),
+            nullptr);
+  EXPECT_EQ(CDV_VrimLibraryIndex::FolderTextOfFile(CDV_Path(file)), "<pat>");
+  EXPECT_EQ(CDV_VrimLibraryIndex::FolderTextOfFile(CDV_Path(File("My Patterns/x.vrimpat"))),
+            File("My Patterns"));
 }

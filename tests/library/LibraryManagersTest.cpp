@@ -8,6 +8,8 @@
 #include "LibraryDataFixture.h"
 #include "document/ObjectTestShapes.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
@@ -16,7 +18,13 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
+#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "foundation/CDV_LogFile.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/TextTestFonts.h"
 
 using librarytest::LibraryDataTest;
 
@@ -190,4 +198,104 @@ TEST_F(DesignsTest, LinkToAnAncestorDoesNotLoop)
   // The links are shown but not entered again.
   EXPECT_TRUE(b->m_Folders[0]->m_Folders.empty());
   EXPECT_TRUE(a->m_Folders[1]->m_Folders.empty());
+}
+
+TEST_F(DesignsTest, FontsAreListedInOrderAndOnlyContentFontsIndexed)
+{
+  const std::string folder = vrimtest::UseTextTestFonts();
+  ASSERT_FALSE(folder.empty());
+  CDV_VrimFontList fonts;
+  ASSERT_TRUE(fonts.LoadFolder(CDV_Path(folder), nullptr, false));
+  ASSERT_GT(fonts.GetCount(kVrimFontListAll), 1);
+  CDV_VrimMyLibraryManager_Fonts manager(m_pSet, &fonts);
+  ASSERT_TRUE(manager.Load());
+  ASSERT_TRUE(manager.BuildTree());
+  EXPECT_EQ(Captions(manager.GetRoot()->m_Folders), std::vector<std::string>{"System Fonts"});
+  std::vector<std::string> expected;
+  for (CDV_VrimFont* font : fonts.GetList(kVrimFontListAll))
+    expected.push_back(font->GetName().GetBuffer());
+  EXPECT_EQ(Captions(manager.GetSystemFontsFolder()->m_Folders), expected);
+  // Installed fonts carry no content id: nothing is indexed.
+  EXPECT_EQ(Rows(Data("Fonts.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"0"});
+  ASSERT_TRUE(manager.RebuildTree());
+  EXPECT_EQ(manager.GetSystemFontsFolder()->m_Folders.size(), expected.size());
+  std::vector<int64_t> ids;
+  EXPECT_TRUE(manager.ListFontFileIds(ids));
+  EXPECT_TRUE(ids.empty());
+}
+
+TEST_F(DesignsTest, LoadingWritesItsStepsToTheProgramLog)
+{
+  CDV_ProgramLog log(File("Logs"), "vrim", false);
+  SetProgramLog(&log);
+  SaveDesign(File("Resources/Library/a.vrim"), "A", 3);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  ASSERT_TRUE(designs.LoadFavorites());
+  designs.AddFolderFiles(CDV_Path(File("nowhere")), designs.GetUserFolder(), nullptr, nullptr);
+  SetProgramLog(nullptr);
+  const std::string text = vrimtest::ReadBytes(log.GetFilePath(time(nullptr)));
+  size_t at = 0;
+  for (const std::string line : {std::string("Load VRIM Lib"),
+                                 "Load .vrim 1 " + File("Resources/Library/a.vrim"),
+                                 std::string("Load VRIM Lib Done"), std::string("Load Lib Favortites"),
+                                 std::string("Load done"), std::string("Folder does not exist")})
+  {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+    at = found + line.size();
+  }
+}
+
+namespace {
+
+// A monogram text file: a header titled `title` and, with `withObject`, a template.
+void SaveMonogramText(const std::string& path, const char* title, bool withObject = true)
+{
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  CDV_VrimDigiMonogramText file;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle(title);
+  file.SetHeader(header);
+  if (withObject)
+  {
+    auto* tag = new CDV_VrimDigiFile_TagContentsMonogramText();
+    CDV_VrimObjectShape* shape = vrimtest::NewRectShape(0, 0, 20, 20);
+    shape->SetName("L1");
+    tag->SetObject(shape);
+    file.SetContents(tag);
+  }
+  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+}
+
+}  // namespace
+
+TEST_F(DesignsTest, MonogramTextsListSinglesByNameAndOnlyTheBundleIsTheDefault)
+{
+  const std::string text = File("Resources/Monogram/Text");
+  SaveMonogramText(text + "/b.vrimmgt", "Basic");
+  SaveMonogramText(text + "/A.VRIMMGT", "alpha");
+  Touch("Resources/Monogram/Text/notes.txt", "not a monogram");
+  SaveMonogramText(File("parts/name.vrimmgt"), "Basic", false);
+  SaveMonogramText(File("parts/one.vrimmgt"), "One");
+  SaveMonogramText(File("parts/two.vrimmgt"), "Two");
+  CDV_VrimDigiBundleMonogramText bundle(2);
+  for (const char* member : {"name.vrimmgt", "one.vrimmgt", "two.vrimmgt"})
+    ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(File(std::string("parts/") + member))));
+  ASSERT_TRUE(bundle.Save(CDV_Path(text + "/set.vrimmgt"), 0));
+
+  CDV_VrimMyLibraryManager_MonogramText texts(m_pSet);
+  ASSERT_TRUE(texts.Load());
+  CDV_VrimFileEntry* library = texts.GetLibraryFolder();
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(Captions(library->m_Files), (std::vector<std::string>{"alpha", "Basic"}));
+  ASSERT_EQ(Captions(library->m_Folders), std::vector<std::string>{"Basic"});
+  EXPECT_EQ(texts.GetDefaultEntry(), library->m_Folders[0]);
+  EXPECT_EQ(Captions(library->m_Folders[0]->m_Files), (std::vector<std::string>{"One", "Two"}));
+  auto* part = dynamic_cast<CDV_VrimFileEntryVrimMonogram*>(library->m_Folders[0]->m_Files[0]);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_Items.size(), 1u);
+  EXPECT_EQ(Rows(Data("MonogramText.dat"), "SELECT title,flags,type FROM files ORDER BY title"),
+            (std::vector<std::string>{"Basic|0|bin", "One|35|bin", "Two|35|bin", "alpha|0|bin"}));
+  EXPECT_EQ(Captions(texts.GetRoot()->m_Folders), (std::vector<std::string>{"Favorites", "Text"}));
 }

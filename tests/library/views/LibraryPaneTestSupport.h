@@ -4,7 +4,7 @@
 
 #include "LibraryViewsTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "library/CDVNS_VrimMyLibraryTreeNSView.h"
+#include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 

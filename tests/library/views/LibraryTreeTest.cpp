@@ -2,8 +2,10 @@
 // menu by kind, folder drops, the path search), the tree pane's buttons, deleting, dropping,
 // adding files and reloading, and the view's layout, split and favourites.
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
 
 #include "LibraryPaneTestSupport.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -279,6 +281,26 @@ TEST_F(ProjectsViewTest, ReloadingPicksTheSameFolderAgainOrNothingWhenItWentAway
   EXPECT_FALSE(pane.m_buttonAddFile.IsEnabled());
 }
 
+TEST_F(ProjectsViewTest, AFolderTheUserExpandsIsReadAgainFromDisk)
+{
+  CDV_VrimFileEntry* cards = Child(User(), "Cards");
+  MakeFolder("Projects/Cards/New");
+  // Showing a row expands its parents: that reads nothing.
+  ASSERT_TRUE(SelectEntryRow(m_pTree, Child(cards, "Birthday")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Child(cards, "New"), nullptr);
+  ASSERT_TRUE(SelectEntryRow(m_pTree, cards));
+  auto* view = reinterpret_cast<QWidget*>(m_pTree->GetNativeView());
+  QTest::keyClick(view, Qt::Key_Left);
+  QTest::keyClick(view, Qt::Key_Right);
+  QCoreApplication::processEvents();
+  CDV_VrimFileEntry* added = Child(cards, "New");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(RowText(added), "New");
+  EXPECT_EQ(RowText(Child(cards, "Birthday")), "Birthday");
+  EXPECT_EQ(m_pTree->GetChildCount(FindRowOfEntry(m_pTree, cards, nullptr)), 2);
+}
+
 TEST_F(ProjectsViewTest, PanesNeverShrinkBelowTenPointsAndTheSplitKeepsItsGap)
 {
   EXPECT_EQ(m_View.GetTreeWidth(), 212);
@@ -333,6 +355,56 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
   EXPECT_EQ(m_Manager.m_Favorites->m_Files.size(), 1u);
   EXPECT_EQ(m_View.GetShownFolder(), cards);
   EXPECT_EQ(m_Manager.loaded.back(), cards);
+}
+
+class RecordingHost : public CDV_VrimMyLibraryHost
+{
+public:
+  bool OpenProject(const CDV_Path& path) override
+  {
+    opened.push_back(path.GetFileName());
+    return true;
+  }
+  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
+  bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
+  void BeginUndoStep() override {}
+  void EndUndoStep() override {}
+  void Redraw() override {}
+  std::vector<std::string> opened;
+};
+
+TEST_F(ProjectsViewTest, OpeningAProjectGoesThroughTheHostAndFoldersOpenNothing)
+{
+  RecordingHost host;
+  CDV_VrimFileEntry* project = Project(User(), "card.jurn5");
+  m_View.OpenItem(project);  // no host yet
+  SetMyLibraryHost(&host);
+  m_View.OpenItem(project);
+  m_View.OpenItem(Child(User(), "Cards"));
+  m_View.OpenItem(nullptr);
+  SetMyLibraryHost(nullptr);
+  EXPECT_EQ(host.opened, (std::vector<std::string>{"card.jurn5"}));
+}
+
+TEST_F(ProjectsViewTest, FoldersOfAPathAreMadeLevelByLevelWithTheirRows)
+{
+  CDV_VrimFileEntry* cards = Child(User(), "Cards");
+  const std::string base = cards->m_Path.GetPathString();
+  CDV_VrimFileEntry* made = m_View.FindOrCreateFolderRow(CDV_Path(base + "/Birthday/2026/June"), cards);
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(std::filesystem::is_directory(base + "/Birthday/2026/June"));
+  CDV_VrimFileEntry* year = Child(Child(cards, "Birthday"), "2026");
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(Child(year, "June"), made);
+  EXPECT_EQ(RowText(made), "June");
+  EXPECT_EQ(GetRowEntry(m_pTree, m_pTree->GetParentItem(FindRowOfEntry(m_pTree, made, nullptr))), year);
+  // The second time finds what the first made; a folder without a row is answered as given.
+  EXPECT_EQ(m_View.FindOrCreateFolderRow(CDV_Path(base + "/Birthday/2026/June"), cards), made);
+  std::unique_ptr<CDV_VrimFileEntry> loose(Folder(MakeFolder("Loose"), kDV_FolderPlain, nullptr));
+  EXPECT_EQ(m_View.FindOrCreateFolderRow(CDV_Path(MakeFolder("Loose") + "/a"), loose.get()), loose.get());
+  EXPECT_FALSE(std::filesystem::exists(MakeFolder("Loose") + "/a"));
+  EXPECT_EQ(m_View.FindOrCreateFolderRow(CDV_Path(base + "/../Escape"), cards), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(m_Root.Path() / "Projects/Escape"));
 }
 
 TEST_F(ProjectsViewTest, TheViewShowsTheTreeButtonsAndSplitBar)

@@ -1,0 +1,55 @@
+#include "app/CDV_VrimWorkspaceLibraryHost.h"
+
+#include "text/CDV_VrimFont.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/CDV_VrimWorkspaceUndoStep.h"
+
+namespace {
+
+// "Add Object"
+constexpr int kAddObjectUndoName = 4009;
+
+}  // namespace
+
+CDV_VrimWorkspaceLibraryHost::CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+
+CDV_VrimWorkspaceLibraryHost::~CDV_VrimWorkspaceLibraryHost() = default;
+
+bool CDV_VrimWorkspaceLibraryHost::OpenProject(const CDV_Path& path)
+{
+  return m_Workspace.OpenProjectPath(path, 0);
+}
+
+bool CDV_VrimWorkspaceLibraryHost::AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags)
+{
+  bool placed = !objects.empty();
+  for (CDV_VrimObject* object : objects)
+    placed = m_Workspace.AddGroupToPage(object, static_cast<int64_t>(flags)) && placed;
+  return placed;
+}
+
+bool CDV_VrimWorkspaceLibraryHost::ApplyFont(CDV_VrimFont* font, uint64_t flags)
+{
+  if (font == nullptr || font->GetName().GetBuffer() == nullptr)
+    return false;
+  return m_Workspace.ApplyFont(font->GetName().GetBuffer(), 0, static_cast<int64_t>(flags)) >= 0;
+}
+
+void CDV_VrimWorkspaceLibraryHost::BeginUndoStep()
+{
+  if (!m_pStep)
+    m_pStep = std::make_unique<CDV_VrimWorkspaceUndoStep>(m_Workspace, kAddObjectUndoName, kDV_CommandItemMode);
+}
+
+void CDV_VrimWorkspaceLibraryHost::EndUndoStep()
+{
+  if (!m_pStep)
+    return;
+  m_pStep->Close();
+  m_pStep.reset();
+}
+
+void CDV_VrimWorkspaceLibraryHost::Redraw()
+{
+  m_Workspace.RedrawMat(0);
+}

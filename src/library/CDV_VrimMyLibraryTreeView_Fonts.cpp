@@ -1,0 +1,118 @@
+#include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
+
+#include "library/CDV_VrimMyLibraryTreeView_Projects.h"
+#include "library/CDV_VrimMyLibraryViewUI.h"
+
+namespace {
+
+// The texts of the filter's three lists.
+constexpr int kFilterTitles[3] = {1143, 1144, 1145};
+constexpr int64_t kFirstLetterIndex = 3;
+constexpr int64_t kFilterBand = 32;
+
+}  // namespace
+
+CDV_VrimMyLibraryTreeView_Fonts::CDV_VrimMyLibraryTreeView_Fonts(CDV_VrimMyLibraryViewUI* view)
+    : CDV_VrimMyLibraryTreeView(view)
+{
+  m_Tree.SetOwningPane(this);
+}
+
+CDV_VrimMyLibraryTreeView_Fonts::~CDV_VrimMyLibraryTreeView_Fonts() = default;
+
+bool CDV_VrimMyLibraryTreeView_Fonts::OnInitDialog()
+{
+  GetClientRect(m_InitialFrame);
+  AttachControl(kVrimFontFilterId, &m_listFilter);
+  AttachControl(kVrimButtonFavoriteFont, &m_buttonFavorite);
+  for (int title : kFilterTitles)
+    m_listFilter.AddStringId(title);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const char text[2] = {letter, 0};
+    m_listFilter.AddString(text);
+  }
+  m_listFilter.SetCurSel(0);
+  AttachControl(kVrimLibraryTreeId, &m_listFonts);
+  m_listFonts.InsertColumn(0, "", 400, 0);
+  ShowFavoriteImage();
+  return true;
+}
+
+int64_t CDV_VrimMyLibraryTreeView_Fonts::OnSize(int64_t width, int64_t height)
+{
+  const int64_t w = width > 0 ? width : 0, h = height > 0 ? height : 0;
+  m_listFonts.SetFrame(DV_RECT{0, kFilterBand, w, h > kFilterBand ? h : kFilterBand});
+  return 0;
+}
+
+int64_t CDV_VrimMyLibraryTreeView_Fonts::OnCommand(int64_t id, int64_t* result)
+{
+  (void)result;
+  if (id == kVrimButtonFavoriteFont) {
+    if (m_pView != nullptr) {
+      if (m_nFilter == kVrimFontFilterFavorites)
+        m_pView->RemoveFavoriteFont();
+      else
+        m_pView->AddFavoriteFont();
+    }
+  } else if (id == kVrimFontFilterId) {
+    OnFontFilterChanged(m_listFilter.GetCurSel());
+  } else if (id == kVrimButtonAddFolder) {
+    AddFolder(nullptr);
+  } else if (id == kVrimButtonDeleteFolder) {
+    DeleteFolder(nullptr);
+  } else if (id == kVrimButtonAddFile) {
+    AddFiles(nullptr);
+  } else if (id == kVrimButtonReload) {
+    ReloadKeepingSelection();
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::ShowFavoriteImage()
+{
+  m_buttonFavorite.SetText(m_nFilter == kVrimFontFilterFavorites ? "Remove Favourite" : "Add Favourite", false);
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown)
+{
+  m_AllFonts = std::move(allFonts);
+  m_listFonts.DeleteAllItems();
+  int64_t row = 0;
+  for (const std::string& name : shown) {
+    CDV_ListViewItem item;
+    item.m_nMask = kDV_ListItemText;
+    item.m_nRow = row++;
+    item.m_strText = name;
+    m_listFonts.InsertItem(item);
+  }
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::OnFontFilterChanged(int64_t index)
+{
+  if (index < 0)
+    return;
+  if (index < kFirstLetterIndex) {
+    m_nFilter = index;
+    ShowFavoriteImage();
+    if (m_pView != nullptr)
+      m_pView->Reload();
+    return;
+  }
+  if (m_nFilter != kVrimFontFilterAll) {
+    m_nFilter = kVrimFontFilterAll;
+    ShowFavoriteImage();
+    if (m_pView != nullptr)
+      m_pView->Reload();
+  }
+  // The entry's index + 62 is the letter's character code ("A" is entry 3).
+  const char letter = static_cast<char>(index + 62);
+  for (size_t row = 0; row < m_AllFonts.size(); ++row) {
+    if (!m_AllFonts[row].empty() && m_AllFonts[row][0] == letter) {
+      m_listFonts.SetSelectedRows({static_cast<int64_t>(row)});
+      return;
+    }
+  }
+}

@@ -1,0 +1,55 @@
+// The fonts view's tree pane: a list of fonts instead of a folder tree, a filter (all fonts,
+// favourite fonts, the fonts of the project, then the letters "A" to "Z" that jump to the first
+// font of that letter) and a button that adds the chosen font to the favourites or, while the
+// favourites are shown, removes it. Deleting a font folder moves it to the Trash.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "library/CDV_VrimMyLibraryTreeView.h"
+#include "ui/CDV_ControlDropList.h"
+#include "ui/CDV_ControlListView.h"
+#include "ui/CDV_ControlStaticText.h"
+
+inline constexpr const char* kVrimFontsTreeLayout = "CDVNS_VrimMyLibraryTreeView_Fonts_NSViewController";
+inline constexpr int64_t kVrimFontsTreeDialogId = 2182;
+inline constexpr int64_t kVrimFontFilterId = DV_FourCC("mFvw");
+inline constexpr int64_t kVrimButtonFavoriteFont = DV_FourCC("bAfv");
+// The filter's first three entries.
+inline constexpr int64_t kVrimFontFilterAll = 0;
+inline constexpr int64_t kVrimFontFilterFavorites = 1;
+inline constexpr int64_t kVrimFontFilterProject = 2;
+
+class CDV_VrimMyLibraryTreeView_Fonts : public CDV_VrimMyLibraryTreeView
+{
+public:
+  explicit CDV_VrimMyLibraryTreeView_Fonts(CDV_VrimMyLibraryViewUI* view);
+  ~CDV_VrimMyLibraryTreeView_Fonts() override;
+
+  // Binds the filter, the button and the list; the filter holds the three lists and "A" to "Z".
+  bool OnInitDialog() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
+  int64_t OnSize(int64_t width, int64_t height) override;
+  CDV_VrimControlMyLibraryTree* GetTreeControl() override { return &m_Tree; }
+
+  // The filter: 0 all fonts, 1 favourites, 2 the project's fonts.
+  int64_t GetFontFilter() const { return m_nFilter; }
+  // A list entry reloads the view with that list; a letter first returns to all fonts (when
+  // another list is shown), then shows the first font of that letter.
+  void OnFontFilterChanged(int64_t index);
+  // The names of every font and of the fonts the list shows now (the fonts view gives them).
+  void SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown);
+
+  CDV_ControlListView m_listFonts;             // "lvFl"
+  CDV_VrimControlMyLibraryTree_Fonts m_Tree;   // not bound to a view
+  CDV_ControlDropList m_listFilter;            // "mFvw"
+  CDV_ControlButton m_buttonFavorite;          // "bAfv"
+
+private:
+  // The button's picture for the filter.
+  void ShowFavoriteImage();
+
+  int64_t m_nFilter = kVrimFontFilterAll;
+  std::vector<std::string> m_AllFonts;
+};
