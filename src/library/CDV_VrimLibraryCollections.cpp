@@ -1,6 +1,7 @@
 #include "library/CDV_VrimLibraryCollections.h"
 
 #include "foundation/CDV_LogFile.h"
+#include "library/CDV_VrimLibraryViewAdapter.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramFrame.h"
@@ -34,6 +35,18 @@ CDV_VrimLibraryCollections::CDV_VrimLibraryCollections(const void* key, CDV_Vrim
   m_pCanvas = std::make_unique<CDV_VrimMyLibraryManager_Canvas>(m_pDatabases);
   m_pFrames = std::make_unique<CDV_VrimMyLibraryManager_MonogramFrame>(m_pDatabases);
   m_pTexts = std::make_unique<CDV_VrimMyLibraryManager_MonogramText>(m_pDatabases);
+  for (CDV_VrimMyLibraryCollection* collection :
+       std::initializer_list<CDV_VrimMyLibraryCollection*>{m_pDesigns.get(), m_pProjects.get(),
+                                                           m_pPatterns.get(), m_pCanvas.get()})
+    m_Views.push_back(std::make_unique<CDV_VrimLibraryViewAdapter>(collection));
+}
+
+CDV_VrimMyLibraryViewManager* CDV_VrimLibraryCollections::GetViewManager(int64_t kind) const
+{
+  for (const auto& view : m_Views)
+    if (view->GetCollection()->GetLibraryKind() == kind)
+      return view.get();
+  return nullptr;
 }
 
 CDV_VrimLibraryCollections::~CDV_VrimLibraryCollections() = default;

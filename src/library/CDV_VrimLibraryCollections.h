@@ -5,10 +5,13 @@
 // GetLibraryCollections.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class CDV_VrimFontList;
+class CDV_VrimLibraryViewAdapter;
+class CDV_VrimMyLibraryViewManager;
 class CDV_VrimMyLibraryManager;
 class CDV_VrimMyLibraryManager_Canvas;
 class CDV_VrimMyLibraryManager_Fonts;
@@ -42,6 +45,9 @@ public:
   CDV_VrimMyLibraryManager_MonogramText* GetMonogramTexts() const { return m_pTexts.get(); }
   // The seven managers in the order they were made.
   std::vector<CDV_VrimMyLibraryManager*> GetManagers() const;
+  // What a library view asks of the collection of a kind (0 designs, 2 projects, 3 patterns,
+  // 4 canvases); null for the others. Kept as long as the collections.
+  CDV_VrimMyLibraryViewManager* GetViewManager(int64_t kind) const;
 
 private:
   LibraryDatabaseSet* m_pDatabases;
@@ -52,6 +58,7 @@ private:
   std::unique_ptr<CDV_VrimMyLibraryManager_Canvas> m_pCanvas;
   std::unique_ptr<CDV_VrimMyLibraryManager_MonogramFrame> m_pFrames;
   std::unique_ptr<CDV_VrimMyLibraryManager_MonogramText> m_pTexts;
+  std::vector<std::unique_ptr<CDV_VrimLibraryViewAdapter>> m_Views;
   bool m_bLoaded = false;
 };
 

@@ -365,8 +365,10 @@ bool CDV_VrimMyLibraryCollection::IsInDownloadFolders(const CDV_Path& file) cons
   if (folders == nullptr)
     return false;
   const std::string path = file.GetPathString();
+  // The folders the program downloads into, the two outside sites' among them.
   for (int member : {kDV_AppFolderDesignDownloads, kDV_AppFolderPatternDownloads,
-                     kDV_AppFolderFontDownloads, kDV_AppFolderProjectDownloads})
+                     kDV_AppFolderFontDownloads, kDV_AppFolderProjectDownloads,
+                     kDV_AppFolderShop1Downloads, kDV_AppFolderShop2Downloads})
   {
     std::string folder = folders->GetFolder(member).GetPathString();
     if (folder.empty())

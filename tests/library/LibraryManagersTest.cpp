@@ -7,7 +7,10 @@
 
 #include "LibraryDataFixture.h"
 #include "document/ObjectTestShapes.h"
+#include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
+#include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
@@ -298,4 +301,91 @@ TEST_F(DesignsTest, MonogramTextsListSinglesByNameAndOnlyTheBundleIsTheDefault)
   EXPECT_EQ(Rows(Data("MonogramText.dat"), "SELECT title,flags,type FROM files ORDER BY title"),
             (std::vector<std::string>{"Basic|0|bin", "One|35|bin", "Two|35|bin", "alpha|0|bin"}));
   EXPECT_EQ(Captions(texts.GetRoot()->m_Folders), (std::vector<std::string>{"Favorites", "Text"}));
+}
+
+TEST_F(DesignsTest, ViewAdapterReadsFoldersAndKeepsFavouritesAcrossAStart)
+{
+  const char* project = "<?xml version=\"1.0\"?><project><project_notes title=\"Card\"/></project>";
+  Touch("My Projects/cards/card.jurn", project);
+  Touch("My Projects/cards/old/older.jurn", project);
+  {
+    CDV_VrimLibraryCollections collections(nullptr, nullptr);
+    collections.LoadAll();
+    CDV_VrimMyLibraryViewManager* view = collections.GetViewManager(2);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(collections.GetViewManager(1), nullptr);
+    CDV_VrimFileEntry* mine = view->GetUserFolder();
+    ASSERT_EQ(Captions(mine->m_Folders), std::vector<std::string>{"cards"});
+    CDV_VrimFileEntry* cards = mine->m_Folders[0];
+    EXPECT_TRUE(cards->m_Folders.empty());
+    ASSERT_TRUE(view->ScanSubfolders(cards));
+    EXPECT_EQ(Captions(cards->m_Folders), std::vector<std::string>{"old"});
+    ASSERT_TRUE(view->LoadFolderItems(cards));
+    ASSERT_EQ(cards->m_Files.size(), 1u);
+    CDV_VrimFileEntry* card = cards->m_Files[0];
+    ASSERT_TRUE(view->GetFavoritesFolder()->AddChild(card, kDV_EntryKeepParent));
+    ASSERT_TRUE(view->StoreFavorite(card, true));
+    // Reading the folder again leaves no favourite pointing at the old entry.
+    ASSERT_TRUE(view->LoadFolderItems(cards));
+    EXPECT_TRUE(view->GetFavoritesFolder()->m_Files.empty());
+    ASSERT_EQ(view->Search("Card") != nullptr, true);
+  }
+  CDV_VrimLibraryCollections again(nullptr, nullptr);
+  again.LoadAll();
+  CDV_VrimMyLibraryViewManager* view = again.GetViewManager(2);
+  ASSERT_TRUE(view->LoadFavorites());
+  ASSERT_EQ(view->GetFavoritesFolder()->m_Files.size(), 1u);
+  CDV_VrimFileEntry* favourite = view->GetFavoritesFolder()->m_Files[0];
+  EXPECT_EQ(favourite->m_Path.GetPathString(), File("My Projects/cards/card.jurn"));
+  EXPECT_NE(favourite->m_pParent, view->GetFavoritesFolder());
+  ASSERT_TRUE(view->StoreFavorite(favourite, false));
+  ASSERT_TRUE(view->LoadFavorites());
+  EXPECT_TRUE(view->GetFavoritesFolder()->m_Files.empty());
+}
+
+TEST_F(DesignsTest, CanvasFoldersKeepTheListingOrderOthersSortByCaption)
+{
+  for (const char* name : {"My Mats/B", "My Mats/a", "My Mats/a/Z", "My Mats/a/y", "My Patterns/B",
+                           "My Patterns/a"})
+    std::filesystem::create_directories(File(name));
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  EXPECT_EQ(Captions(canvas.GetRoot()->m_Folders),
+            (std::vector<std::string>{"Favorites", "Mats", "My Mats"}));
+  ASSERT_EQ(Captions(canvas.GetUserFolder()->m_Folders), (std::vector<std::string>{"B", "a"}));
+  EXPECT_EQ(Captions(canvas.GetUserFolder()->m_Folders[1]->m_Folders),
+            (std::vector<std::string>{"Z", "y"}));
+  EXPECT_NE(canvas.GetMatsDatabase(), nullptr);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  EXPECT_EQ(Captions(patterns.GetUserFolder()->m_Folders), (std::vector<std::string>{"a", "B"}));
+}
+
+TEST_F(DesignsTest, NewerDownloadReplacesTheOlderDownloadWhoseFavouriteFollows)
+{
+  vrimtest::ScopedEnv data("XDG_DATA_HOME", File("xdg"));
+  SaveDesign(File("Site One/old/rose.vrim"), "Rose", 88);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* site = designs.GetSiteFolder(0);
+  ASSERT_EQ(Captions(site->m_Folders), std::vector<std::string>{"old"});
+  CDV_VrimFileEntry* old = site->m_Folders[0];
+  ASSERT_TRUE(designs.RereadFolder(old));
+  ASSERT_EQ(old->m_Files.size(), 1u);
+  ASSERT_TRUE(designs.AddToFavorites(old->m_Files[0]));
+
+  SaveDesign(File("Site One/rose new.vrim"), "Rose", 88);
+  CDV_Path path(File("Site One/rose new.vrim"));
+  std::unique_ptr<CDV_VrimFileEntry> fresh(designs.CreateFileEntry(path));
+  ASSERT_NE(fresh, nullptr);
+  // The older download went to the Trash, its entry is gone, the favourite is the new one.
+  EXPECT_FALSE(std::filesystem::exists(File("Site One/old/rose.vrim")));
+  EXPECT_TRUE(std::filesystem::exists(File("xdg/Trash/files/rose.vrim")));
+  EXPECT_TRUE(old->m_Files.empty());
+  ASSERT_EQ(designs.GetFavoritesFolder()->m_Files.size(), 1u);
+  EXPECT_EQ(designs.GetFavoritesFolder()->m_Files[0], fresh.get());
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname FROM files"), std::vector<std::string>{"rose new.vrim"});
+  EXPECT_EQ(Rows(Data("Favorites/Library.fav"), "SELECT fname FROM favorites"),
+            std::vector<std::string>{"rose new.vrim"});
+  designs.RemoveFromFavorites(fresh.get());
 }
