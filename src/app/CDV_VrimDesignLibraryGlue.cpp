@@ -4,16 +4,12 @@
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimObject.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "library/CDVNS_VrimMyLibraryTabsNSView.h"
 #include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDVNS_VrimMyLibraryTreeNSView.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
-#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
@@ -28,47 +24,15 @@ namespace {
 
 constexpr int kProjectsTitleId = 1243;
 
-// The workspace as the library's host: projects open in it, designs go onto its current page.
-class WorkspaceLibraryHost : public CDV_VrimMyLibraryHost
-{
-public:
-  explicit WorkspaceLibraryHost(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
-  bool OpenProject(const CDV_Path& path) override { return m_pWorkspace->OpenProject(path, 0); }
-  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) override
-  {
-    bool placed = false;
-    for (CDV_VrimObject* object : objects) {
-      // The page takes its own copy; the objects handed over go afterwards.
-      placed = m_pWorkspace->AddGroupToPage(object, static_cast<int64_t>(flags)) || placed;
-      delete object;
-    }
-    return placed;
-  }
-  // The fonts view is not among the window's views: nothing asks for a font.
-  bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
-  void BeginUndoStep() override {}
-  void EndUndoStep() override {}
-  void Redraw() override { m_pWorkspace->RedrawMat(0); }
-
-private:
-  CDV_VrimWorkspaceDialog* m_pWorkspace;
-};
-
 // The window as the workspace reaches it, with what it needs while it lives.
 class LibraryWindow : public CDV_VrimWorkspaceLibraryWindow
 {
 public:
-  explicit LibraryWindow(CDV_VrimWorkspaceDialog* workspace) : m_Host(workspace), m_pWorkspace(workspace) {}
-  ~LibraryWindow() override
-  {
-    if (GetMyLibraryHost() == &m_Host)
-      SetMyLibraryHost(nullptr);
-  }
+  explicit LibraryWindow(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
   CDV_Dialog* GetWindow() override { return m_pWindow.get(); }
   void ShowFont(int64_t) override {}
   int64_t OnFontListChanged(int, int64_t, bool) override { return 0; }
 
-  WorkspaceLibraryHost m_Host;
   CDV_VrimWorkspaceDialog* m_pWorkspace;
   std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> m_pProjects;
   std::unique_ptr<CDV_VrimMyLibraryDialog> m_pWindow;
@@ -88,9 +52,6 @@ void InstallDesignLibraryWindows()
   DeclareMyLibraryTagsWindow();
   DeclareMyLibraryWindow();
   DeclareDesignView();
-  DeclareNativeControllerClass(kVrimProjectsViewLayout, CDV_ControllerKind::Pane);
-  DeclareNativeControllerClass(kVrimProjectsTreeLayout, CDV_ControllerKind::Pane);
-  RegisterMyLibraryViewClasses();
   RegisterLibraryThumbViews();
   SetShortcutWarningWanted([] { return ApplicationSettings().GetBool("shortcut_warn"); });
   SetShortcutWarningRunner([](void* parent) {
@@ -114,7 +75,6 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
   if (TheLibraryWindow())
     StopDesignLibraryWindow(*TheLibraryWindow()->m_pWorkspace);
   auto window = std::make_unique<LibraryWindow>(&workspace);
-  SetMyLibraryHost(&window->m_Host);
   CDV_VrimLibraryCollections* collections = GetLibraryCollections();
   CDV_VrimMyLibraryManager_MyLibrary* designs = collections != nullptr ? collections->GetDesigns() : nullptr;
   if (collections != nullptr && collections->GetProjects() != nullptr)
@@ -132,10 +92,8 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
           return view;
         }}});
   window->m_pWindow = std::make_unique<CDV_VrimMyLibraryDialog>(&workspace);
-  if (!window->m_pWindow->Create(nullptr)) {
-    SetMyLibraryHost(nullptr);
+  if (!window->m_pWindow->Create(nullptr))
     return;
-  }
   // The frame of the last run, and the window shown again when it was shown at its end.
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   const SDV_SettingsRect& frame = settings.m_ShapesWindow;

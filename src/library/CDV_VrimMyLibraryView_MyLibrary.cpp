@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimRevealService.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -62,6 +63,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
     if (folder != nullptr)
       OnFolderSelected(folder);
   };
+  items.reveal = [](CDV_VrimFileEntry* entry) { return RevealInFileManager(entry->m_Path); };
   items.tagsOwner = this;
 }
 

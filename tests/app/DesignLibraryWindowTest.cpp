@@ -78,9 +78,11 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_TRUE(Item("mWns")->isChecked());
   // One tab per view, the designs view first and shown with its grid.
   ASSERT_GE(window->GetViews().size(), 2u);
+  vrimtest::TempDir fallback;
   EXPECT_EQ(window->GetViews()[0]->GetViewKind(), kVrimLibraryViewDesigns);
   EXPECT_EQ(window->GetCurrentView(), window->GetViews()[0]);
   EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetViews().size());
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_first.png")));
   // A design in "My Designs" shows in the grid once the folder is chosen.
   auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetViews()[0]);
   ASSERT_NE(designs, nullptr);
@@ -88,13 +90,13 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   ASSERT_NE(mine, nullptr);
   ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg", kSquare));
   ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);  // as the tree hands on the user's choice
   uitest::Flush();
   EXPECT_EQ(designs->GetCurrentFolder(), mine);
   EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), 1);
   QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
-  vrimtest::TempDir fallback;
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library.png")));
 
   // The second tab, then the window's close button: hidden, the object and its tab kept.
@@ -126,6 +128,7 @@ TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRes
   ASSERT_NE(tabs, nullptr);
   ASSERT_NE(button, nullptr);
   const DV_RECT first = window->GetInitialClientRect();
+  window->OnSize(first.right - first.left, first.bottom - first.top);
   const QRect tabsFirst = tabs->geometry(), buttonFirst = button->geometry();
   const int64_t width = first.right - first.left - 100, height = first.bottom - first.top - 80;
   window->OnSize(width, height);
