@@ -10,12 +10,17 @@
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
+#include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
+#include "text/CDV_VrimFontList.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
@@ -44,6 +49,13 @@ std::unique_ptr<LibraryWindow>& TheLibraryWindow()
   return window;
 }
 
+// The projects views' thumbnail panes, freed with the library window.
+std::vector<std::unique_ptr<CDV_Dialog>>& ProjectPanes()
+{
+  static std::vector<std::unique_ptr<CDV_Dialog>> panes;
+  return panes;
+}
+
 }  // namespace
 
 void InstallDesignLibraryWindows()
@@ -52,11 +64,42 @@ void InstallDesignLibraryWindows()
   DeclareMyLibraryTagsWindow();
   DeclareMyLibraryWindow();
   DeclareDesignView();
+  DeclareFontsView();
   RegisterLibraryThumbViews();
   SetShortcutWarningWanted([] { return ApplicationSettings().GetBool("shortcut_warn"); });
   SetShortcutWarningRunner([](void* parent) {
     CDV_VrimShortcutWarningDialog warning;
     warning.DoModal(GetAppInstance(), kVrimShortcutWarningLayout, parent, kVrimShortcutWarningDialogId, nullptr);
+  });
+  // The projects view's thumbnail pane (owned by the view's window: it goes with the view).
+  CDV_VrimMyLibraryView_Projects::SetThumbPaneFactory(
+      [](CDV_VrimMyLibraryView_Projects* view, const DV_RECT& rect) -> CDV_Dialog* {
+        auto* pane = new CDV_VrimMyLibraryThumbView_Projects(view);
+        pane->GetActions().openProject = [](const CDV_Path& path) {
+          if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+            host->OpenProject(path);
+        };
+        if (!pane->CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, DV_FourCC("vThm"), &rect, view,
+                                      kVrimProjectsThumbDialogId, true)) {
+          delete pane;
+          return nullptr;
+        }
+        ProjectPanes().emplace_back(pane);
+        return pane;
+      },
+      [](CDV_Dialog* pane, CDV_VrimFileEntry* folder) {
+        if (auto* projects = dynamic_cast<CDV_VrimMyLibraryThumbView_Projects*>(pane))
+          projects->SetFolder(folder);
+      });
+  // The fonts tab lists the installed fonts, read once when first needed.
+  CDV_VrimMyLibraryView_Fonts::SetFontSource([]() -> CDV_VrimFontList* {
+    static std::unique_ptr<CDV_VrimFontList> installed;
+    if (!installed) {
+      installed = std::make_unique<CDV_VrimFontList>();
+      installed->LoadSystemFonts(false);
+      installed->SortAndRemoveDuplicates();
+    }
+    return installed.get();
   });
   // The trees' add-folder command runs the add-folder window.
   SetLibraryAddFolderWindowHook([](CDV_VrimFileEntry* folder, CDV_Path& result, bool& isLink) {
@@ -77,6 +120,7 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
   auto window = std::make_unique<LibraryWindow>(&workspace);
   CDV_VrimLibraryCollections* collections = GetLibraryCollections();
   CDV_VrimMyLibraryManager_MyLibrary* designs = collections != nullptr ? collections->GetDesigns() : nullptr;
+  CDV_VrimMyLibraryManager_Fonts* fonts = collections != nullptr ? collections->GetFonts() : nullptr;
   if (collections != nullptr && collections->GetProjects() != nullptr)
     window->m_pProjects = std::make_unique<CDV_VrimMyLibraryCollectionViewManager>(collections->GetProjects());
   CDV_VrimMyLibraryCollectionViewManager* projects = window->m_pProjects.get();
@@ -84,6 +128,10 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
       {{kDV_DesignViewLayout, kDV_DesignViewDialogId, kDV_DesignViewTitleId,
         [designs](CDV_VrimMyLibraryDialog* owner, void* ws, const char* title) -> CDV_VrimMyLibraryViewUI* {
           return new CDV_VrimMyLibraryView_MyLibrary(owner, ws, title, designs);
+        }},
+       {kDV_FontsViewLayout, kDV_FontsViewDialogId, kDV_FontsViewTitleId,
+        [fonts](CDV_VrimMyLibraryDialog* owner, void* ws, const char* title) -> CDV_VrimMyLibraryViewUI* {
+          return new CDV_VrimMyLibraryView_Fonts(owner, ws, title, fonts);
         }},
        {kVrimProjectsViewLayout, kVrimProjectsViewDialogId, kProjectsTitleId,
         [projects](CDV_VrimMyLibraryDialog* owner, void* ws, const char* title) -> CDV_VrimMyLibraryViewUI* {
@@ -115,5 +163,7 @@ void StopDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
     return;
   if (workspace.GetLibraryWindow() == window.get())
     workspace.SetLibraryWindow(nullptr);
+  // The panes go before the views that show them.
+  ProjectPanes().clear();
   window.reset();
 }

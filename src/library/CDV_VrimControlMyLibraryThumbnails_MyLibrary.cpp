@@ -7,7 +7,6 @@
 #include <string>
 
 #include "foundation/CDV_Path.h"
-#include "ui/CDV_CGContext.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
@@ -110,26 +109,6 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::ReleaseAt(int64_t x, int64_t 
   if (m_nMode == kDV_GridLoading)
     return false;
   return CDV_VrimControlMyLibraryThumbnails::ReleaseAt(x, y);
-}
-
-void CDV_VrimControlMyLibraryThumbnails_MyLibrary::OnDraw(CDV_NativeGraphicsContext context)
-{
-  std::unique_ptr<CDV_CGContext> target = CDV_CGContext::FromNative(context);
-  if (!target || !m_Display.IsValid())
-    return;
-  int64_t width = 0, height = 0;
-  GetVisibleSize(width, height);
-  int64_t sx = 0, sy = 0;
-  if (m_pScrollView)
-    m_pScrollView->GetScrollOffset(sx, sy);
-  sy = std::max<int64_t>(0, sy);
-  const int64_t cell = static_cast<int64_t>(GetCellSize());
-  const int64_t offset = cell > 0 ? sy % cell : 0;
-  // The display surface starts at the first visible row.
-  const CDV_CGImageRef rows = CDV_CGImage::CopyFromSurfaceRect(m_Display.GetSurface(), 0, offset, width, height);
-  if (rows)
-    target->DrawImage(*rows, static_cast<double>(sx), static_cast<double>(sy), static_cast<double>(width),
-                      static_cast<double>(height));
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code)

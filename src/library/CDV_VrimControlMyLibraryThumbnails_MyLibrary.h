@@ -64,8 +64,6 @@ public:
   bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
   int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
   bool ReleaseAt(int64_t x, int64_t y) override;
-  // Shows the visible rows of the display surface (an image surface, copied by its pixels).
-  void OnDraw(CDV_NativeGraphicsContext context) override;
   // Pops up the item menu (the favourites' one inside the favourites folder) at the point.
   bool ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y) override;
 

@@ -97,6 +97,7 @@ bool CDV_VrimMyLibraryDialog::SelectView(int64_t index)
   m_pShownView->SetWindowRect(DV_RECT{0, kDV_MyLibraryTabBand, width, kDV_MyLibraryTabBand + height});
   m_pShownView->OnSize(width, height);
   m_pShownView->ShowWindow(true);
+  m_pShownView->OnViewNotification();
   m_Tabs.Redraw();
   CDV_PrefsManager prefs;
   prefs.SetLong(kDV_MyLibraryTabKey, index);

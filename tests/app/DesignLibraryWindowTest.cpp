@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AppLaunchFixture.h"
+#include "TextTestFonts.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -18,6 +19,7 @@
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -77,7 +79,9 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_TRUE(window->IsVisible());
   EXPECT_TRUE(Item("mWns")->isChecked());
   // One tab per view, the designs view first and shown with its grid.
-  ASSERT_GE(window->GetViews().size(), 2u);
+  ASSERT_EQ(window->GetViews().size(), 3u);
+  EXPECT_EQ(window->GetViews()[1]->GetViewKind(), kVrimLibraryViewFonts);
+  EXPECT_EQ(window->GetViews()[2]->GetViewKind(), kVrimLibraryViewProjects);
   vrimtest::TempDir fallback;
   EXPECT_EQ(window->GetViews()[0]->GetViewKind(), kVrimLibraryViewDesigns);
   EXPECT_EQ(window->GetCurrentView(), window->GetViews()[0]);
@@ -160,6 +164,45 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   designs->OpenItem(&entry);
   EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
   EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
+}
+
+TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
+{
+  ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetViews()[1]);
+  ASSERT_NE(fonts, nullptr);
+  // The fonts are listed when the tab is first shown, not at start-up.
+  EXPECT_TRUE(fonts->GetFontEntries().empty());
+  ASSERT_TRUE(window->SelectView(1));
+
+  ASSERT_FALSE(fonts->GetFontEntries().empty());
+  EXPECT_EQ(fonts->GetListPane().m_listFonts.GetItemCount(), static_cast<int64_t>(fonts->GetFontEntries().size()));
+  // The filter and the favourite button have no lists behind them here.
+  EXPECT_FALSE(fonts->GetListPane().m_listFilter.IsEnabled());
+  EXPECT_FALSE(fonts->GetListPane().m_buttonFavorite.IsEnabled());
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimMyLibraryThumbView_Fonts& glyphs = fonts->GetGlyphPane();
+  EXPECT_EQ(glyphs.GetCurrentFolder(), fonts->GetFontEntries()[0]);
+  EXPECT_EQ(glyphs.GetInfoText(), std::string(fonts->GetFontEntries()[0]->m_strTitle.GetBuffer()));
+  ASSERT_GT(glyphs.GetGlyphGrid().GetPictureCount(), 0);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_fonts.png")));
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  glyphs.PlaceObject(glyphs.GetGlyphGrid().GetGlyphAt(0));
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  fonts->ShowFontOfRow(-1);
+  EXPECT_EQ(glyphs.GetCurrentFolder(), nullptr);
+  window->SelectView(2);
+  uitest::Flush();
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_projects.png")));
+  window->SelectView(0);
 }
 
 }  // namespace
