@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/CDV_VrimFontWindowsGlue.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
@@ -20,7 +21,6 @@
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
-#include "text/CDV_VrimFontList.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
@@ -92,15 +92,7 @@ void InstallDesignLibraryWindows()
           projects->SetFolder(folder);
       });
   // The fonts tab lists the installed fonts, read once when first needed.
-  CDV_VrimMyLibraryView_Fonts::SetFontSource([]() -> CDV_VrimFontList* {
-    static std::unique_ptr<CDV_VrimFontList> installed;
-    if (!installed) {
-      installed = std::make_unique<CDV_VrimFontList>();
-      installed->LoadSystemFonts(false);
-      installed->SortAndRemoveDuplicates();
-    }
-    return installed.get();
-  });
+  CDV_VrimMyLibraryView_Fonts::SetFontSource(GetInstalledFontList);
   // The trees' add-folder command runs the add-folder window.
   SetLibraryAddFolderWindowHook([](CDV_VrimFileEntry* folder, CDV_Path& result, bool& isLink) {
     CDV_VrimMyLibraryAddFolderDialog dialog(folder, 0);
