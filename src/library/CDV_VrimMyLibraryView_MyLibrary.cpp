@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimRevealService.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -64,6 +65,14 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
       OnFolderSelected(folder);
   };
   items.reveal = [](CDV_VrimFileEntry* entry) { return RevealInFileManager(entry->m_Path); };
+  items.rename = [this](CDV_VrimFileEntry* entry) {
+    if (RunSvgRenameFileDialog(entry, nullptr) != kDV_EndOK)
+      return false;
+    // The folder is shown again under the new name.
+    if (m_pCurrentFolder != nullptr)
+      OnFolderSelected(m_pCurrentFolder);
+    return true;
+  };
   items.tagsOwner = this;
 }
 
