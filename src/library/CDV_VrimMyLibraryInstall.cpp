@@ -1,5 +1,6 @@
 #include "library/CDV_VrimMyLibraryInstall.h"
 
+#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimDBusRevealService.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
@@ -39,6 +40,7 @@ bool InstallMyLibraryViews()
 {
   static CDV_VrimDBusRevealService reveal;
   RegisterMyLibraryViewClasses();
+  RegisterLibraryThumbViews();
   SetLibraryChooseFilesHook(RunOpenPanel);
   SetRevealService(&reveal);
   return DeclareMyLibraryViewLayouts() && DeclareLibraryFolderNameWindows();

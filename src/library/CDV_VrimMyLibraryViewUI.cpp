@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/CDV_PrefsManager.h"
+#include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
@@ -27,7 +28,7 @@ bool DeclareMyLibraryViewLayouts()
   bool declared = true;
   for (const char* layout : {"CDVNS_VrimMyLibraryView_Projects_NSViewController",
                              "CDVNS_VrimMyLibraryTreeView_Projects_NSViewController",
-                             "CDVNS_VrimMyLibraryTreeView_Fonts_NSViewController"})
+                             "CDVNS_VrimMyLibraryTreeView_Fonts_NSViewController", kDV_LibraryProjectsPane})
     declared = DeclareNativeControllerClass(layout, CDV_ControllerKind::Pane) && declared;
   return declared;
 }

@@ -1,20 +1,9 @@
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 
 namespace {
-
-CDV_VrimMyLibraryView_Projects::ThumbPaneFactory& ThumbFactory()
-{
-  static CDV_VrimMyLibraryView_Projects::ThumbPaneFactory factory;
-  return factory;
-}
-
-CDV_VrimMyLibraryView_Projects::ThumbPaneShow& ThumbShow()
-{
-  static CDV_VrimMyLibraryView_Projects::ThumbPaneShow show;
-  return show;
-}
 
 // Hands the view menu's choice to the view.
 class ViewMenuChoice : public CDV_Menu::Listener
@@ -29,16 +18,16 @@ private:
 
 }  // namespace
 
-void CDV_VrimMyLibraryView_Projects::SetThumbPaneFactory(ThumbPaneFactory factory, ThumbPaneShow show)
-{
-  ThumbFactory() = std::move(factory);
-  ThumbShow() = std::move(show);
-}
-
 CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibraryUI* window, void* workspace,
                                                                const char* title)
-    : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this)
+    : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this), m_ThumbPane(this)
 {
+  SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
+  actions.search = [this](const std::string& text) { Search(text.c_str()); };
+  actions.openProject = [](const CDV_Path& path) {
+    if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+      host->OpenProject(path);
+  };
 }
 
 CDV_VrimMyLibraryView_Projects::~CDV_VrimMyLibraryView_Projects()
@@ -59,10 +48,10 @@ bool CDV_VrimMyLibraryView_Projects::OnInitDialog()
   m_TreePane.CreateChildFromNib(GetAppInstance(), kVrimProjectsTreeLayout, DV_FourCC("uTre"), &treeRect, this,
                                 kVrimProjectsTreeDialogId, true);
   AttachControl(kVrimLibrarySplitBarId, &m_SplitBar);
-  if (ThumbFactory()) {
-    const int64_t left = m_nTreeWidth + kVrimLibrarySplitGap;
-    m_pThumbPane = ThumbFactory()(this, DV_RECT{left, 0, width, height});
-  }
+  const DV_RECT thumbRect{m_nTreeWidth + kVrimLibrarySplitGap, 0, width, height};
+  if (m_ThumbPane.CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, DV_FourCC("vThm"), &thumbRect, this,
+                                     kVrimProjectsThumbDialogId, true))
+    m_pThumbPane = &m_ThumbPane;
   FillProjectsTree();
   m_InitialFrame = client;
   OnSize(width, height);
@@ -98,8 +87,12 @@ void CDV_VrimMyLibraryView_Projects::FillProjectsTree()
 void CDV_VrimMyLibraryView_Projects::ShowInThumbPane(CDV_VrimFileEntry* folder)
 {
   CDV_VrimMyLibraryViewUI::ShowInThumbPane(folder);
-  if (m_pThumbPane != nullptr && ThumbShow())
-    ThumbShow()(m_pThumbPane, folder);
+  if (m_pThumbPane == nullptr)
+    return;
+  if (folder != nullptr)
+    m_ThumbPane.SetFolder(folder);
+  else
+    m_ThumbPane.ClearFolder();
 }
 
 bool CDV_VrimMyLibraryView_Projects::Unload()

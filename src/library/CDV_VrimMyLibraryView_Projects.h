@@ -4,8 +4,7 @@
 // libraries without theirs).
 #pragma once
 
-#include <functional>
-
+#include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/CDV_VrimMyLibraryViewUI_Projects.h"
 
@@ -20,16 +19,11 @@ inline constexpr int64_t kVrimCommandReloadLibrary = DV_FourCC("mRld");
 class CDV_VrimMyLibraryView_Projects : public CDV_VrimMyLibraryViewUI_Projects
 {
 public:
-  // Makes the thumbnail pane inside the view at the rectangle; null when there is none.
-  using ThumbPaneFactory = std::function<CDV_Dialog*(CDV_VrimMyLibraryView_Projects* view, const DV_RECT& rect)>;
-  // Shows a folder's items in the thumbnail pane.
-  using ThumbPaneShow = std::function<void(CDV_Dialog* pane, CDV_VrimFileEntry* folder)>;
-
   CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibraryUI* window, void* workspace, const char* title);
   ~CDV_VrimMyLibraryView_Projects() override;
 
-  // Creates the menu, the tree pane (212 points wide), the split bar and the thumbnail pane,
-  // then fills the tree.
+  // Creates the menu, the tree pane (212 points wide, or the width kept), the split bar and the
+  // thumbnail pane, then fills the tree.
   bool OnInitDialog() override;
 
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_TreePane; }
@@ -47,10 +41,10 @@ public:
   // libraries).
   void AddFolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
 
-  // The thumbnail pane's maker and its show operation (the window installs them).
-  static void SetThumbPaneFactory(ThumbPaneFactory factory, ThumbPaneShow show);
-
   CDV_VrimMyLibraryTreeView_Projects m_TreePane;
+  // The projects of the chosen folder: searching searches the collection, a chosen project
+  // opens in the workspace.
+  CDV_VrimMyLibraryThumbView_Projects m_ThumbPane;
   DV_HTREEITEM m_RootRows[5] = {};
 
 protected:

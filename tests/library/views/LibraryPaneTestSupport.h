@@ -4,6 +4,7 @@
 
 #include "LibraryViewsTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
@@ -106,6 +107,7 @@ protected:
   {
     LibraryViewsTest::SetUp();
     RegisterMyLibraryViewClasses();
+    RegisterLibraryThumbViews();
     ASSERT_TRUE(DeclareMyLibraryViewLayouts());
     // The preference cache lives as long as the process: every test starts without a split.
     CDV_PrefsManager prefs;

@@ -2,6 +2,7 @@
 // a picked folder's projects, favourites stored in the collection's favourites database, and an
 // imported project registered in the index without replacing a file of the same name.
 #include "LibraryViewsTestSupport.h"
+#include "library/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
@@ -21,6 +22,7 @@ protected:
     LibraryDataTest::SetUp();
     SetDesktopServices(&m_Alerts);
     RegisterMyLibraryViewClasses();
+    RegisterLibraryThumbViews();
     ASSERT_TRUE(DeclareMyLibraryViewLayouts());
     m_pSet = CreateDatabaseSet(nullptr);
     ASSERT_TRUE(OpenAll(m_pSet));
@@ -78,6 +80,14 @@ TEST_F(ProjectsCollectionTest, TheTreeShowsTheCollectionAndAPickedFolderItsProje
   m_pView->OnFolderSelected(cards);
   EXPECT_EQ(Names(cards->m_Files), (std::vector<std::string>{"birthday.jurn5", "wedding.jurn6"}));
   EXPECT_EQ(m_pView->GetShownFolder(), cards);
+  EXPECT_EQ(m_pView->m_ThumbPane.GetCurrentFolder(), cards);
+  EXPECT_EQ(m_pView->m_ThumbPane.GetGrid()->GetPictureCount(), 2);
+  QWidget* view = m_pView->GetNativeController()->GetRootView();
+  view->resize(900, 478);
+  m_pView->OnSize(900, 478);
+  uitest::Flush();
+  vrimtest::TempDir fallback;
+  view->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/library_projects_collection.png"));
   // Reloading builds the collection's tree again and keeps the rows.
   m_pView->m_TreePane.ReloadKeepingSelection();
   EXPECT_EQ(RowTexts(nullptr), (std::vector<std::string>{"Favorites", "My Projects"}));
