@@ -13,6 +13,7 @@
 #include "app/CDV_VrimStartup.h"
 #include "app/CDV_XAppSplashScreen.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "app/settings/CDV_VrimMatSizeList.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "foundation/CDV_LogFile.h"
 #include "ui/native/CDVNS_Menu.h"
@@ -173,6 +174,8 @@ void AppDelegate::applicationDidFinishLaunching()
   LoadMainMenu();
   m_vLaunchSteps.push_back("cutter lists");
   BuildCutterLists(settings);
+  // The shared custom mat-size list, which the settings reader fills.
+  CreateMatSizeList(nullptr);
   m_vLaunchSteps.push_back("settings");
   LoadAppPreferences(settings);
   m_vLaunchSteps.push_back("edition defaults");

@@ -58,6 +58,7 @@
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
@@ -434,6 +435,7 @@ bool InstallVrimServices()
     return false;
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
+  RegisterMyCanvasPreviewPeers();  // the canvas library window's mat preview
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
   RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
   DeclareCutOrderWindowController();

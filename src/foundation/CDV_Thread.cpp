@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <system_error>
 
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
@@ -33,16 +34,33 @@ void CDV_Mutex::Create()
     m_pMutex = new std::mutex;
 }
 
-void CDV_Mutex::Lock()
+bool CDV_Mutex::Destroy()
 {
-  Create();
-  m_pMutex->lock();
+  delete m_pMutex;
+  m_pMutex = nullptr;
+  return true;
 }
 
-void CDV_Mutex::Unlock()
+bool CDV_Mutex::Lock()
 {
-  if (m_pMutex != nullptr)
-    m_pMutex->unlock();
+  Create();
+  try
+  {
+    m_pMutex->lock();
+  }
+  catch (const std::system_error&)
+  {
+    return false;
+  }
+  return true;
+}
+
+bool CDV_Mutex::Unlock()
+{
+  if (m_pMutex == nullptr)
+    return false;
+  m_pMutex->unlock();
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

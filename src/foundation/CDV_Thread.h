@@ -34,9 +34,12 @@ public:
   // Makes the mutex when there is none yet. Not to be called while another thread may lock.
   void Create();
   bool IsCreated() const { return m_pMutex != nullptr; }
-  // Lock and unlock the mutex (made first when missing).
-  void Lock();
-  void Unlock();
+  // Frees the mutex, which no thread may hold or wait for; a later Lock makes a new one. True.
+  bool Destroy();
+  // Lock and unlock the mutex (Lock makes it first when missing). False when the system refuses
+  // the lock, and for Unlock without a mutex.
+  bool Lock();
+  bool Unlock();
 
   std::mutex* m_pMutex;
   int64_t m_nValue;

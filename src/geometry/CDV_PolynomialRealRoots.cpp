@@ -2,86 +2,96 @@
 #include "geometry/CDV_PolynomialRealRoots.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-void SolveQuadratic(double c0, double c1, double c2, std::vector<double>& roots)
+constexpr double kNegligible = 1e-8;
+
+}  // namespace
+
+int SolveLinear(double c0, double c1, std::vector<double>& roots)
 {
-    const double disc = c1 * c1 - 4.0 * c2 * c0;
-    if (disc < 0.0)
-        return;
-    if (disc == 0.0) {
-        roots.push_back(-c1 / (2.0 * c2));
-        return;
-    }
-    const double root = std::sqrt(disc);
-    roots.push_back((-c1 + root) / (2.0 * c2));
-    roots.push_back((-c1 - root) / (2.0 * c2));
+    if (c1 == 0.0)
+        return 0;
+    roots.push_back(-c0 / c1);
+    return 1;
 }
 
-void SolveCubic(double c0, double c1, double c2, double c3, std::vector<double>& roots)
+int SolveQuadratic(double c0, double c1, double c2, std::vector<double>& roots)
 {
+    if (c2 == 0.0)
+        return 0;
+    const double b = c1 / c2;
+    const double d = b * b - 4.0 * c0 / c2;
+    if (d > 0.0) {
+        const double root = std::sqrt(d);
+        roots.push_back((root - b) / 2.0);
+        roots.push_back((-b - root) / 2.0);
+        return 2;
+    }
+    if (d == 0.0) {
+        roots.push_back(-b / 2.0);
+        return 1;
+    }
+    return 0;
+}
+
+int SolveCubic(double c0, double c1, double c2, double c3, std::vector<double>& roots)
+{
+    if (c3 == 0.0)
+        return 0;
     const double a = c2 / c3;
     const double b = c1 / c3;
     const double c = c0 / c3;
     const double shift = a / 3.0;
     // Depressed cubic t³ + p·t + q = 0 with x = t − a/3.
-    const double p = b - a * a / 3.0;
-    const double q = 2.0 * a * a * a / 27.0 - a * b / 3.0 + c;
-    const double halfQ = q / 2.0;
-    const double thirdP = p / 3.0;
-    const double disc = halfQ * halfQ + thirdP * thirdP * thirdP;
-    if (disc > 0.0) {
-        const double root = std::sqrt(disc);
-        roots.push_back(std::cbrt(-halfQ + root) + std::cbrt(-halfQ - root) - shift);
-    } else if (disc == 0.0) {
-        if (halfQ == 0.0) {
-            roots.push_back(-shift);
-        } else {
-            const double u = std::cbrt(-halfQ);
-            roots.push_back(2.0 * u - shift);
-            roots.push_back(-u - shift);
-        }
-    } else {
-        const double r = std::sqrt(-thirdP * thirdP * thirdP);
-        double cosPhi = -halfQ / r;
-        if (cosPhi > 1.0)
-            cosPhi = 1.0;
-        if (cosPhi < -1.0)
-            cosPhi = -1.0;
-        const double phi = std::acos(cosPhi);
-        const double m = 2.0 * std::cbrt(r);
-        for (int k = 0; k < 3; ++k)
-            roots.push_back(m * std::cos((phi + 2.0 * std::numbers::pi * k) / 3.0) - shift);
+    const double p = (3.0 * b - a * a) / 3.0;
+    const double q = (27.0 * c + 2.0 * a * a * a - 9.0 * a * b) / 27.0;
+    double d = p * p * p / 27.0 + q * q / 4.0;
+    if (std::fabs(d) <= kNegligible)
+        d = 0.0;
+    if (d > 0.0) {
+        const double root = std::sqrt(d);
+        roots.push_back(std::cbrt(-q / 2.0 + root) + std::cbrt(-q / 2.0 - root) - shift);
+        return 1;
+    }
+    if (d < 0.0) {
+        const double r = std::sqrt(-p / 3.0);
+        const double th = std::atan2(std::sqrt(-d), -q / 2.0) / 3.0;
+        const double cosTh = std::cos(th);
+        const double sinTh = std::sqrt(3.0) * std::sin(th);
+        roots.push_back(2.0 * r * cosTh - shift);
+        roots.push_back(-shift - r * (cosTh + sinTh));
+        roots.push_back(-shift - r * (cosTh - sinTh));
+        return 3;
+    }
+    const double u = std::cbrt(-q / 2.0);
+    roots.push_back(2.0 * u - shift);
+    roots.push_back(-u - shift);
+    return 2;
+}
+
+int SolvePolynomial(std::vector<double>& coefficients, std::vector<double>& roots)
+{
+    while (coefficients.size() > 1 && std::fabs(coefficients.back()) <= kNegligible)
+        coefficients.pop_back();
+    roots.clear();
+    const std::vector<double>& k = coefficients;
+    switch (k.size()) {
+    case 2:
+        return SolveLinear(k[0], k[1], roots);
+    case 3:
+        return SolveQuadratic(k[0], k[1], k[2], roots);
+    case 4:
+        return SolveCubic(k[0], k[1], k[2], k[3], roots);
+    default:
+        // No closed form here (four and more degrees): no roots rather than stale ones.
+        return 0;
     }
 }
 
-} // namespace
-
 int PolynomialRealRoots(const std::vector<double>& coefficients, std::vector<double>& roots)
 {
-    size_t count = coefficients.size();
-    while (count > 1 && std::fabs(coefficients[count - 1]) <= 1e-8)
-        --count;
-    switch (count) {
-    case 2:
-        roots.clear();
-        roots.push_back(-coefficients[0] / coefficients[1]);
-        break;
-    case 3:
-        roots.clear();
-        SolveQuadratic(coefficients[0], coefficients[1], coefficients[2], roots);
-        break;
-    case 4:
-        roots.clear();
-        SolveCubic(coefficients[0], coefficients[1], coefficients[2], coefficients[3], roots);
-        break;
-    case 5:
-        break;
-    default:
-        roots.clear();
-        break;
-    }
-    return static_cast<int>(roots.size());
+    std::vector<double> copy = coefficients;
+    return SolvePolynomial(copy, roots);
 }

@@ -276,6 +276,7 @@ void CDV_VrimCustomMatSizeDialog::EndWith(int64_t code)
     if (m_bPresetsChanged)
     {
       m_pWorkspace->CommandState().matPresets = m_vPresets;
+      m_pWorkspace->StoreMatPresets();
       m_pWorkspace->RebuildMatSizeMenu();
     }
   }

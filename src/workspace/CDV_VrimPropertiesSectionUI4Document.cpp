@@ -341,10 +341,7 @@ void CDV_VrimPropertiesSectionUI4Document::OnShowGridToggled()
   CDV_VrimWorkspaceUI* workspace = GetWorkspace();
   if (workspace != nullptr && ApplicationSettings().GetBool("show_grid") != (m_checkShowGrid.GetCheck() == 1))
     workspace->OnToggleGrid();
-  const bool on = ApplicationSettings().GetBool("show_grid");
-  m_checkShowGrid.SetCheck(on);
-  m_editGridLines.Enable(on);
-  m_editGridDivisions.Enable(on);
+  RefreshGridCheck();
 }
 
 bool CDV_VrimPropertiesSectionUI4Document::OnFieldEdited(CDV_Control* field)
@@ -425,7 +422,12 @@ void CDV_VrimPropertiesSectionUI4Document::SetCanvasLabel()
 
 void CDV_VrimPropertiesSectionUI4Document::RefreshGridCheck()
 {
-  m_checkShowGrid.SetCheck(ApplicationSettings().GetBool("show_grid"));
+  if (!IsViewLoaded())
+    return;
+  const bool on = ApplicationSettings().GetBool("show_grid");
+  m_checkShowGrid.SetCheck(on);
+  m_editGridLines.Enable(on);
+  m_editGridDivisions.Enable(on);
 }
 
 void CDV_VrimPropertiesSectionUI4Document::RefreshGuidesCheck()

@@ -89,3 +89,6 @@ private:
 
 // Declares the sections' view controller classes with the window layer (start-up).
 void DeclarePropertySectionControllers();
+
+// The holder of the side bar's section views, under the name the library's helpers use.
+using CDV_VrimPropUI_Impl = CDV_VrimPropertiesUI4;

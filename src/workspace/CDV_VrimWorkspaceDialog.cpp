@@ -456,6 +456,7 @@ bool CDV_VrimWorkspaceDialog::BuildMenus()
     int64_t index = file->IndexOfCommand(DV_FourCC("mRcP"));
     m_RecentMenu.Attach(*file, index >= 0 ? index : 23, kDV_RecentFileFirst);
   }
+  LoadMatPresets();
   BindCommandMenus();
   InitMenus();
   return true;

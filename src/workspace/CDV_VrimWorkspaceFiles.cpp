@@ -903,8 +903,14 @@ bool CDV_VrimWorkspaceUI::OpenRecentProject(int64_t id)
 
 bool CDV_VrimWorkspaceUI::GetMatPreset(int64_t index, CDV_String& name, double& width, double& height)
 {
-  (void)index, (void)name, (void)width, (void)height;
-  return false;
+  const std::vector<SDV_MatSizePreset>& presets = CommandState().matPresets;
+  if (index < 0 || index >= static_cast<int64_t>(presets.size()))
+    return false;
+  const SDV_MatSizePreset& preset = presets[static_cast<size_t>(index)];
+  name.Assign(preset.name.c_str());
+  width = preset.width;
+  height = preset.height;
+  return true;
 }
 
 bool CDV_VrimWorkspaceUI::OnMatPreset(int64_t code)

@@ -1,9 +1,11 @@
 // The page, mat and view commands of the workspace: the cut preview and its options window, the
 // page commands, the page and mat-size menus, the zoom commands and the view switches.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "app/settings/CDV_VrimMatSizeList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
@@ -482,6 +484,45 @@ void CDV_VrimWorkspaceUI::RebuildPageMenu()
 int64_t CDV_VrimWorkspaceUI::GetMatPresetCount()
 {
   return static_cast<int64_t>(CommandState().matPresets.size());
+}
+
+namespace {
+
+MatSizeList& SharedMatSizeList()
+{
+  MatSizeList* list = FindMatSizeList(nullptr);
+  return list != nullptr ? *list : *CreateMatSizeList(nullptr);
+}
+
+}  // namespace
+
+void CDV_VrimWorkspaceUI::LoadMatPresets()
+{
+  std::vector<SDV_MatSizePreset>& presets = CommandState().matPresets;
+  presets.clear();
+  for (const auto& entry : SharedMatSizeList().m_Entries)
+  {
+    SDV_MatSizePreset preset;
+    preset.name = entry->name.GetBuffer() != nullptr ? entry->name.GetBuffer() : "";
+    entry->GetSize(static_cast<int32_t>(EDV_MatSizeUnit::Inches), preset.width, preset.height);
+    preset.unit = entry->unit;
+    presets.push_back(preset);
+  }
+}
+
+void CDV_VrimWorkspaceUI::StoreMatPresets()
+{
+  MatSizeList& list = SharedMatSizeList();
+  list.Clear();
+  for (const SDV_MatSizePreset& preset : CommandState().matPresets)
+  {
+    auto* entry = new CustomMatSize;
+    entry->name.Assign(preset.name.c_str());
+    entry->unit = preset.unit;
+    entry->width = std::llround(preset.width * 1000.0);
+    entry->height = std::llround(preset.height * 1000.0);
+    list.Append(entry);
+  }
 }
 
 void CDV_VrimWorkspaceUI::RebuildMatSizeMenu()

@@ -773,6 +773,11 @@ public:
   virtual bool MoveProject(int64_t from, int64_t to);
   virtual void RebuildPageMenu();
   virtual void RebuildMatSizeMenu();
+  // The mat-size presets are the shared custom mat-size list (made when missing): LoadMatPresets
+  // takes its entries into the command state, StoreMatPresets puts the command state's presets
+  // back into it (the settings writer saves the list).
+  void LoadMatPresets();
+  void StoreMatPresets();
   virtual void SetZoomAt(double zoom, double x, double y);
   virtual void SetZoom(double zoom, double x, double y);
   virtual void ToggleShowRegMarks();

@@ -117,6 +117,10 @@ void CDV_VrimWorkspaceUI::OnToggleGrid()
 {
   FlipSetting("show_grid");
   UpdateViewChecks();
+  // The Document section's grid box follows the menu and key at once.
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4Document* section = properties->GetDocumentSection())
+      section->RefreshGridCheck();
   RedrawMatRelayout();
 }
 

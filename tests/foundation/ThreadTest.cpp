@@ -244,6 +244,21 @@ TEST(MutexTest, MadeOnDemand)
   EXPECT_TRUE(mutex.IsCreated());
 }
 
+TEST(MutexTest, DestroyFreesAndLocksReportTheirOutcome)
+{
+  CDV_Mutex mutex;
+  EXPECT_FALSE(mutex.Unlock());  // nothing to unlock
+  EXPECT_TRUE(mutex.Destroy());  // nothing held: still true
+  EXPECT_TRUE(mutex.Lock());
+  EXPECT_TRUE(mutex.Unlock());
+  EXPECT_TRUE(mutex.Destroy());
+  EXPECT_FALSE(mutex.IsCreated());
+  EXPECT_FALSE(mutex.Unlock());
+  EXPECT_TRUE(mutex.Lock());  // made again
+  EXPECT_TRUE(mutex.IsCreated());
+  EXPECT_TRUE(mutex.Unlock());
+}
+
 TEST(SleeperTest, VirtualClockRecordsPausesAndMovesOn)
 {
   CDV_VirtualSleeper clock;

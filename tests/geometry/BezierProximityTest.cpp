@@ -163,11 +163,47 @@ TEST(PolynomialRealRoots, Table)
         for (size_t i = 0; i < roots.size(); ++i)
             EXPECT_NEAR(roots[i], c.roots[i], 1e-9);
     }
-    // Five coefficients leave the output as it was; six empty it.
+    // Five or six coefficients are not solved: no roots, and none left over from before.
     std::vector<double> roots = {42};
-    EXPECT_EQ(PolynomialRealRoots({1, 2, 3, 4, 5}, roots), 1);
-    EXPECT_EQ(roots[0], 42.0);
+    EXPECT_EQ(PolynomialRealRoots({1, 2, 3, 4, 5}, roots), 0);
+    EXPECT_TRUE(roots.empty());
+    roots = {42};
     EXPECT_EQ(PolynomialRealRoots({1, 2, 3, 4, 5, 6}, roots), 0);
+    EXPECT_TRUE(roots.empty());
+}
+
+TEST(SolvePolynomial, RootsComeInTheSolversOrderAndTheCoefficientsAreTrimmed)
+{
+    struct Case
+    {
+        std::vector<double> coefficients;
+        std::vector<double> roots;  // in the order given
+        size_t kept;                // coefficients left
+    } cases[] = {
+        {{2, -3, 1}, {2, 1}, 3},
+        {{-2, 6, -2}, {(3 + std::sqrt(5.0)) / 2, (3 - std::sqrt(5.0)) / 2}, 3},
+        {{1, 0, 1}, {}, 3},
+        {{-2, 1, 0, 0}, {2}, 2},
+        {{-2, 1, 1e-9, -1e-9}, {2}, 2},
+        {{1, -2, 1}, {1}, 3},
+        {{-6, 11, -6, 1}, {3, 1, 2}, 4},
+        {{-1, 3, -3, 1}, {1, 1}, 4},  // a triple root: the discriminant is 0
+        {{5}, {}, 1},
+    };
+    for (Case& c : cases) {
+        std::vector<double> roots = {42};
+        const int n = SolvePolynomial(c.coefficients, roots);
+        ASSERT_EQ(n, static_cast<int>(c.roots.size())) << c.kept;
+        ASSERT_EQ(roots.size(), c.roots.size());
+        for (size_t i = 0; i < roots.size(); ++i)
+            EXPECT_NEAR(roots[i], c.roots[i], 1e-9) << i;
+        EXPECT_EQ(c.coefficients.size(), c.kept);
+    }
+    std::vector<double> roots;
+    EXPECT_EQ(SolveLinear(3, 0, roots), 0);
+    EXPECT_EQ(SolveQuadratic(1, 2, 0, roots), 0);
+    EXPECT_EQ(SolveCubic(1, 2, 3, 0, roots), 0);
+    EXPECT_TRUE(roots.empty());
 }
 
 }  // namespace bezier_proximity_test

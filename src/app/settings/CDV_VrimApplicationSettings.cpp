@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/settings/CDV_VrimMatSizeList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
 
@@ -876,8 +877,9 @@ bool LoadAppPreferences(CDV_VrimApplicationSettings& settings)
     // The user's cutters are read by their list right after the snapping flags.
     if (std::strcmp(key, "snap_guide") == 0 && GetSettingsListHooks().readCutters)
       GetSettingsListHooks().readCutters(prefs);
-    if (std::strcmp(key, "last_mat_units") == 0 && GetSettingsListHooks().readMatSizes)
-      GetSettingsListHooks().readMatSizes(prefs);
+    if (std::strcmp(key, "last_mat_units") == 0)
+      if (MatSizeList* list = FindMatSizeList(nullptr))
+        list->Load(prefs);
   }
   prefs.GetColor("last_fillcolor", settings.m_LastFillColor);
   prefs.GetColor("last_strokecolor", settings.m_LastStrokeColor);
@@ -985,8 +987,9 @@ bool SaveAppPreferences(CDV_VrimApplicationSettings& settings)
     }
     if (std::strcmp(key, "fx_auto_update") == 0)
       prefs.SetBool("fx_auto_update_preview", settings.GetBool(key));
-    if (std::strcmp(key, "last_mat_units") == 0 && GetSettingsListHooks().writeMatSizes)
-      GetSettingsListHooks().writeMatSizes(prefs);
+    if (std::strcmp(key, "last_mat_units") == 0)
+      if (const MatSizeList* list = FindMatSizeList(nullptr))
+        list->Save(prefs);
     if (std::strcmp(key, "snap_guide") == 0 && GetSettingsListHooks().writeCutters)
       GetSettingsListHooks().writeCutters(prefs);
   }

@@ -258,15 +258,14 @@ bool SaveAccountSlot(CDV_VrimApplicationSettings& settings, int slot, const char
 void ResolveLocalizedHtmlFile(CDV_Path& out, const char* name, const CDV_Path& folder,
                               const CDV_VrimApplicationSettings& settings);
 
-// Hooks for the lists that store themselves in the same preferences: the user's cutters (list
-// 0) and the shared mat-size list. Empty functions do nothing. The cutter writer hook is called
-// after every cutter saved its own settings file.
+// Hooks for the user's cutters (list 0), which store themselves in the same preferences. Empty
+// functions do nothing. The writer hook is called after every cutter saved its own settings file.
+// The shared custom mat-size list (CDV_VrimMatSizeList.h) is read right after the mat keys and
+// written with them, when it exists.
 struct SDV_SettingsListHooks
 {
   std::function<void(CDV_PrefsManager&)> readCutters;
   std::function<void(CDV_PrefsManager&)> writeCutters;
-  std::function<void(CDV_PrefsManager&)> readMatSizes;
-  std::function<void(CDV_PrefsManager&)> writeMatSizes;
 };
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks);
 const SDV_SettingsListHooks& GetSettingsListHooks();

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
+#include "import/CDV_VrimMtcReadContext.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelectionInternal.h"
 #include "foundation/CDV_Color.h"
@@ -57,8 +58,8 @@ CDV_VrimObject* CDV_VrimObjectImporterMtc::ImportFile(const CDV_Path& path, uint
 
 int CDV_VrimObjectImporterMtc::GetPageCount(const CDV_Path& path)
 {
-  CDV_MtcReader reader;
-  return reader.ReadPageCount(path);
+  CDV_VrimMtcReadContext context(this);
+  return context.GetPageCount(path);
 }
 
 void CDV_VrimObjectImporterMtc::SettleCurrent()
@@ -193,7 +194,7 @@ CDV_VrimObject* CDV_VrimObjectImporterMtc::ImportPage(const CDV_Path& path, int6
   m_BaseName = path.GetFileName(2);
   m_dScale = g_dUnitsPerInch;
   CDV_ImportPictureFolder pictures;  // textures of this import go to a fresh private folder
-  CDV_MtcReader reader;
+  CDV_VrimMtcReadContext reader(this);
   reader.m_pUser = this;
   reader.m_Callbacks = MakeMtcCallbacks();
   auto top = std::make_unique<CDV_VrimObjectGroup>();
@@ -201,7 +202,7 @@ CDV_VrimObject* CDV_VrimObjectImporterMtc::ImportPage(const CDV_Path& path, int6
   m_pGroup = top.get();
   m_pCurrent = nullptr;
   m_bCurrentInGroup = true;
-  const bool read = reader.ReadPage(path, page);
+  const bool read = reader.ReadPages(path, page);
   if (read)
     SettleCurrent();
   m_Groups.clear();

@@ -260,14 +260,12 @@ TEST_F(SettingsRecordTest, ListHooksRunInsideTheSameStore)
     calls.push_back("write cutters");
     prefs.SetLong("total_cutters", 0);
   };
-  hooks.readMatSizes = [&](CDV_PrefsManager&) { calls.push_back("read mats"); };
-  hooks.writeMatSizes = [&](CDV_PrefsManager&) { calls.push_back("write mats"); };
   SetSettingsListHooks(hooks);
   CDV_VrimApplicationSettings settings;
   LoadAppPreferences(settings);
   SaveAppPreferences(settings);
   SetSettingsListHooks({});
-  EXPECT_EQ(calls, (std::vector<std::string>{"read mats", "read cutters", "write mats", "write cutters"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"read cutters", "write cutters"}));
   EXPECT_TRUE(Store().HasKey("total_cutters"));
 }
 

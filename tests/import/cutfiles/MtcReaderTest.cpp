@@ -150,3 +150,48 @@ TEST(MtcReader, VersionOneObjectPlacesItsOnlyShape)
 }
 
 }  // namespace mtc_reader_test
+
+#include <filesystem>
+
+#include "import/CDV_VrimMtcReadContext.h"
+#include "support/TestSupport.h"
+
+namespace mtc_read_context_test {
+
+size_t OpenDescriptors()
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+TEST(MtcReadContext, MissingFileGivesNoPagesAndErrorTwoAndFilesCloseOnEveryPath)
+{
+    vrimtest::TempDir dir;
+    CDV_VrimMtcReadContext context;
+    EXPECT_EQ(context.m_pImporter, nullptr);
+    EXPECT_EQ(context.GetPageCount(CDV_Path(dir.File("missing.mtc").c_str())), 0);
+    EXPECT_EQ(context.m_nError, kDV_MtcErrorCannotOpen);
+    EXPECT_FALSE(context.ReadPages(CDV_Path(dir.File("missing.mtc").c_str()), 0));
+    EXPECT_EQ(context.m_nError, kDV_MtcErrorCannotOpen);
+
+    struct Case
+    {
+        int64_t pages;
+        int expected;
+    };
+    const size_t before = OpenDescriptors();
+    for (const Case& c : {Case{3, 3}, Case{101, 0}})
+    {
+        mtctest::MtcBytes b;
+        b.Header(4, c.pages);
+        const std::string file = dir.File("p" + std::to_string(c.pages) + ".mtc");
+        ASSERT_TRUE(vrimtest::WriteBytes(file, b.bytes));
+        EXPECT_EQ(context.GetPageCount(CDV_Path(file.c_str())), c.expected) << c.pages;
+        EXPECT_EQ(context.m_nError, kDV_MtcErrorNone) << c.pages;
+        EXPECT_EQ(OpenDescriptors(), before) << c.pages;
+    }
+}
+
+}  // namespace mtc_read_context_test

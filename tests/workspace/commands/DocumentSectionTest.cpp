@@ -217,6 +217,22 @@ TEST_F(DocumentSection, OutlinesAndBackgroundBoxesSetTheirSettings)
   EXPECT_TRUE(m_pSection->m_buttonBgColor.IsEnabled());
 }
 
+TEST_F(DocumentSection, GridSwitchOfTheViewMenuRefreshesTheGridBoxAtOnce)
+{
+  const bool saved = ApplicationSettings().GetBool("show_grid");
+  m_pSection->DataToControls();
+  const bool before = m_pSection->m_checkShowGrid.GetCheck() == 1;
+  EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mGrd")));
+  EXPECT_EQ(ApplicationSettings().GetBool("show_grid"), !before);
+  EXPECT_EQ(m_pSection->m_checkShowGrid.GetCheck() == 1, !before);
+  EXPECT_EQ(m_pSection->m_editGridLines.IsEnabled(), !before);
+  EXPECT_EQ(m_pSection->m_editGridDivisions.IsEnabled(), !before);
+  EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mGrd")));
+  EXPECT_EQ(m_pSection->m_checkShowGrid.GetCheck() == 1, before);
+  EXPECT_EQ(m_pSection->m_editGridLines.IsEnabled(), before);
+  ApplicationSettings().SetBool("show_grid", saved);
+}
+
 }  // namespace
 
 }  // namespace document_section_test

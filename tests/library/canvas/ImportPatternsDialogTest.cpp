@@ -1,0 +1,294 @@
+// The pattern import window over the real publish job: image files become pattern items, titles
+// alike in all but case are refused, an existing pattern is replaced only when the user agrees,
+// files go in under a temporary name and are renamed into place, and titles stay in the folder.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTreeView>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_String.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "library/CDV_VrimImportPatternsDialog.h"
+#include "online/CDV_VrimPublishData.h"
+#include "online/CDV_VrimPublishItem.h"
+#include "online/CDV_VrimPublishProgressDialog.h"
+#include "online/CDV_VrimPublishReplaceDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+
+namespace import_patterns_dialog_test {
+
+namespace {
+
+// A small picture file: PNG through cairo, other types through Qt.
+void WritePicture(const std::string& file)
+{
+  if (file.size() > 4 && file.substr(file.size() - 4) == ".png")
+  {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    ASSERT_EQ(cairo_surface_write_to_png(surface, file.c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+    return;
+  }
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+}
+
+std::string Message(int titleId, int messageId)
+{
+  CDV_String title, message;
+  title.LoadString(titleId);
+  message.LoadString(messageId);
+  return std::string(title.GetBuffer()) + "|" + message.GetBuffer();
+}
+
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Runs `action` once inside the first modal window of the class, from a timer.
+void WhenShown(const char* windowClass, std::function<void()> action)
+{
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  const std::string name = windowClass;
+  QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != name)
+      return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+class ImportPatternsDialogTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    DeclareImportPatternsWindow();
+    InstallPublishWindows();
+    m_pPrevious = &GetDesktopServices();
+    SetDesktopServices(&m_alerts);
+    ResetAppFoldersForTesting();
+    auto* folders = new CDV_VrimAppFolders;
+    folders->GetFolder(kDV_AppFolderMyPatterns).SetPath(m_patterns.Str().c_str());
+    RegisterAppFolders(folders, nullptr);
+    CDV_VrimPublishData::SetTempFolderForTesting(CDV_Path(m_temp.Str()));
+    for (const char* name : {"Rose.png", "rose.jpg", "Tulip.png"})
+      WritePicture(m_images.File(name));
+  }
+  void TearDown() override
+  {
+    ResetAppFoldersForTesting();
+    SetDesktopServices(m_pPrevious);
+    ForgetNativeControllerClass(kDV_ImportPatternsLayout);
+    uitest::Flush();
+  }
+
+  int64_t Run(const std::function<void(CDV_VrimImportPatternsDialog&)>& action)
+  {
+    CDV_VrimImportPatternsDialog dialog(nullptr);
+    return uitest::RunDoModal(dialog, kDV_ImportPatternsLayout, [&] {
+      action(dialog);
+      if (!dialog.IsEnded())
+        Widget<QAbstractButton>("not!")->click();
+    });
+  }
+
+  template <typename T>
+  static T* Widget(const char* letters)
+  {
+    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
+  }
+
+  // Selects rows of the list as the user does.
+  static void SelectRows(const std::vector<int>& rows)
+  {
+    auto* tree = Widget<QTreeView>("lvFl");
+    ASSERT_NE(tree, nullptr);
+    tree->selectionModel()->clearSelection();
+    for (int row : rows)
+      tree->selectionModel()->select(tree->model()->index(row, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+
+  // Gives the single selected item a title and a category as the user does.
+  static void Type(const char* title, int category)
+  {
+    Widget<QLineEdit>("eTit")->setText(title);
+    Widget<QComboBox>("mCat")->setCurrentIndex(category);
+  }
+
+  std::vector<std::string> Alerts() const
+  {
+    std::vector<std::string> out;
+    for (const CDV_AlertRequest& alert : m_alerts.GetAlerts())
+      out.push_back(alert.title + "|" + alert.message);
+    return out;
+  }
+
+  vrimtest::TempDir m_images, m_patterns, m_temp;
+  CDV_HeadlessDesktopServices m_alerts;
+  CDV_DesktopServices* m_pPrevious = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ImportPatternsDialogTest, TitlesAlikeButForCaseAreRefusedAndNothingIsWritten)
+{
+  std::vector<std::string> cells;
+  int categories = 0;
+  const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("rose.jpg"), m_images.File("Rose.png"), m_images.File("notes.txt")});
+    categories = Widget<QComboBox>("mCat")->count();
+    ASSERT_EQ(dialog.GetBatch()->GetItemCount(), 2);
+    for (int64_t i = 0; i < 2; ++i) {
+      SDV_PublishItemFields fields;
+      dialog.GetBatch()->GetItemFields(i, fields);
+      cells.push_back(fields.m_strTitle + "/" + CDV_VrimImportShapesDialog::CutTypeWord(fields.m_nCutType) + "/" +
+                      CDV_VrimImportShapesDialog::PriceText(fields.m_nPrice));
+    }
+    SelectRows({0, 1});
+    Widget<QComboBox>("mCat")->setCurrentIndex(3);
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_EQ(categories, 47);
+  EXPECT_EQ(cells, (std::vector<std::string>{"Rose/Pattern/Free", "rose/Pattern/Free"}));
+  EXPECT_EQ(Alerts(), std::vector<std::string>{Message(10001, 3103)});
+  EXPECT_TRUE(FolderNames(m_patterns.Str()).empty());
+}
+
+TEST_F(ImportPatternsDialogTest, AnExistingPatternAsksAndCancellingWritesNothing)
+{
+  ASSERT_TRUE(vrimtest::WriteBytes(m_patterns.File("Rose.vrimpat"), "old"));
+  bool asked = false;
+  const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("Rose.png")});
+    Type("Rose", 3);
+    WhenShown(kVrimPublishReplaceWindowClass, [&] {
+      asked = true;
+      Widget<QAbstractButton>("not!")->click();
+    });
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  EXPECT_EQ(code, kDV_EndCancel);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(vrimtest::ReadBytes(m_patterns.File("Rose.vrimpat")), "old");
+  EXPECT_EQ(FolderNames(m_patterns.Str()), std::vector<std::string>{"Rose.vrimpat"});
+}
+
+TEST_F(ImportPatternsDialogTest, ConfirmedItemsAreWrittenIntoThePatternFolder)
+{
+  const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("Tulip.png"), m_images.File("Rose.png")});
+    SelectRows({0});
+    Type("Rose Garden", 3);
+    SelectRows({1});
+    Type("Tulip", 5);
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_TRUE(Alerts().empty());
+  EXPECT_EQ(FolderNames(m_patterns.Str()), (std::vector<std::string>{"Rose Garden.vrimpat", "Tulip.vrimpat"}));
+  EXPECT_GT(std::filesystem::file_size(m_patterns.File("Tulip.vrimpat")), 0u);
+}
+
+TEST_F(ImportPatternsDialogTest, TitlesThatWouldLeaveOrHideInTheFolderAreRefused)
+{
+  size_t seen = 0;
+  for (const char* title : {"../evil", "a/b", ".hidden", ".."})
+  {
+    const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+      dialog.AddPaths({m_images.File("Rose.png")});
+      Type(title, 3);
+      Widget<QAbstractButton>("ok  ")->click();
+    });
+    EXPECT_EQ(code, kDV_EndCancel) << title;
+    const std::vector<std::string> alerts = Alerts();
+    EXPECT_EQ(std::vector<std::string>(alerts.begin() + static_cast<long>(std::min(seen, alerts.size())), alerts.end()),
+              std::vector<std::string>{Message(10001, 3103)})
+        << title;
+    seen = alerts.size();
+  }
+  EXPECT_TRUE(FolderNames(m_patterns.Str()).empty());
+  EXPECT_FALSE(std::filesystem::exists(m_patterns.Path().parent_path() / "evil.vrimpat"));
+}
+
+TEST(PublishDataItems, MixedFieldsStayUnlessEditedAndThePlaceholderIsNoCategory)
+{
+  CDV_VrimPublishDataItems items;
+  CDV_VrimPublishData& job = items.GetJob();
+  for (const char* title : {"A", "B"}) {
+    auto item = std::make_unique<CDV_VrimPublishItem>(kPublishItemIndividual, &job);
+    item->SetTitle(CDV_String(title));
+    item->SetCategory(CDV_String("Animals"));
+    item->SetKeyword1(CDV_String(title));
+    item->SetDescription(CDV_String("Same"));
+    job.m_vecItems.push_back(std::move(item));
+  }
+  items.SelectItems({0, 1});
+  items.SetKeyword(1, "");             // mixed, shown empty: not edited
+  items.SetDescription("");            // alike: cleared on purpose
+  items.SetCategory(kDV_CategoryPlaceholder);
+  items.SetKeyword(2, "both");
+  SDV_PublishItemFields a, b;
+  items.GetItemFields(0, a);
+  items.GetItemFields(1, b);
+  EXPECT_EQ(a.m_strKeywords[0] + b.m_strKeywords[0], "AB");
+  EXPECT_EQ(a.m_strKeywords[1] + b.m_strKeywords[1], "bothboth");
+  EXPECT_EQ(a.m_strDescription + b.m_strDescription, "");
+  EXPECT_EQ(a.m_strCategory, "Animals");
+  struct Case
+  {
+    const char* title;
+    bool safe;
+  };
+  for (const Case& c : {Case{"Rose", true}, Case{"Rose Garden 2", true}, Case{"", false}, Case{".", false},
+                        Case{"..", false}, Case{".x", false}, Case{"a/b", false}, Case{"a\tb", false}})
+    EXPECT_EQ(CDV_VrimPublishDataItems::IsSafeTitle(c.title), c.safe) << c.title;
+}
+
+}  // namespace import_patterns_dialog_test
+
+namespace import_patterns_dialog_test {
+
+TEST_F(ImportPatternsDialogTest, WindowPicture)
+{
+  vrimtest::TempDir fallback;
+  const std::string folder = uitest::PictureFolder(fallback);
+  bool saved = false;
+  Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("Tulip.png"), m_images.File("Rose.png")});
+    saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/import_patterns.png"));
+  });
+  EXPECT_TRUE(saved);
+}
+
+}  // namespace import_patterns_dialog_test
