@@ -11,7 +11,6 @@
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
-#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
@@ -19,7 +18,6 @@
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
-#include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -49,13 +47,6 @@ std::unique_ptr<LibraryWindow>& TheLibraryWindow()
   return window;
 }
 
-// The projects views' thumbnail panes, freed with the library window.
-std::vector<std::unique_ptr<CDV_Dialog>>& ProjectPanes()
-{
-  static std::vector<std::unique_ptr<CDV_Dialog>> panes;
-  return panes;
-}
-
 }  // namespace
 
 void InstallDesignLibraryWindows()
@@ -71,26 +62,6 @@ void InstallDesignLibraryWindows()
     CDV_VrimShortcutWarningDialog warning;
     warning.DoModal(GetAppInstance(), kVrimShortcutWarningLayout, parent, kVrimShortcutWarningDialogId, nullptr);
   });
-  // The projects view's thumbnail pane (owned by the view's window: it goes with the view).
-  CDV_VrimMyLibraryView_Projects::SetThumbPaneFactory(
-      [](CDV_VrimMyLibraryView_Projects* view, const DV_RECT& rect) -> CDV_Dialog* {
-        auto* pane = new CDV_VrimMyLibraryThumbView_Projects(view);
-        pane->GetActions().openProject = [](const CDV_Path& path) {
-          if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-            host->OpenProject(path);
-        };
-        if (!pane->CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, DV_FourCC("vThm"), &rect, view,
-                                      kVrimProjectsThumbDialogId, true)) {
-          delete pane;
-          return nullptr;
-        }
-        ProjectPanes().emplace_back(pane);
-        return pane;
-      },
-      [](CDV_Dialog* pane, CDV_VrimFileEntry* folder) {
-        if (auto* projects = dynamic_cast<CDV_VrimMyLibraryThumbView_Projects*>(pane))
-          projects->SetFolder(folder);
-      });
   // The fonts tab lists the installed fonts, read once when first needed.
   CDV_VrimMyLibraryView_Fonts::SetFontSource(GetInstalledFontList);
   // The trees' add-folder command runs the add-folder window.
@@ -155,7 +126,5 @@ void StopDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
     return;
   if (workspace.GetLibraryWindow() == window.get())
     workspace.SetLibraryWindow(nullptr);
-  // The panes go before the views that show them.
-  ProjectPanes().clear();
   window.reset();
 }
