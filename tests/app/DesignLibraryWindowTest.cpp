@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AppLaunchFixture.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
@@ -22,6 +23,7 @@
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_Controllers.h"
 
 namespace design_library_window_test {
@@ -98,6 +100,16 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   uitest::Flush();
   EXPECT_EQ(designs->GetCurrentFolder(), mine);
   EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), 1);
+  // Its item menu offers what the designs view does for it.
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& designGrid = designs->GetThumbPane().GetDesignGrid();
+  CDV_VrimFileEntry* square = designGrid.GetItem(0);
+  ASSERT_NE(square, nullptr);
+  CDV_Menu menu;
+  ASSERT_TRUE(designGrid.PrepareItemMenu(square, menu));
+  for (int64_t code : {kDV_ItemRename, kDV_ItemEditTags, kDV_ItemReveal, kDV_ItemFavorite, kDV_ItemDelete})
+    EXPECT_TRUE(menu.IsItemEnabled(code, false)) << uitest::LettersOf(code);
+  for (int64_t code : {kDV_ItemMove, kDV_ItemHelp})
+    EXPECT_FALSE(menu.IsItemEnabled(code, false)) << uitest::LettersOf(code);
   QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
@@ -118,6 +130,27 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_FALSE(window->IsVisible());
   EXPECT_FALSE(Item("mWns")->isChecked());
   window->SelectView(0);
+}
+
+TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
+{
+  Start();
+  ASSERT_TRUE(Window()->SelectView(2));
+  Workspace()->ShowLibraryWindow(true);
+  CDV_PrefsManager prefs;
+  int64_t kept = -1;
+  ASSERT_TRUE(prefs.GetLong(kDV_MyLibraryTabKey, kept));
+  EXPECT_EQ(kept, 2);
+  EXPECT_TRUE(ApplicationSettings().m_bShapesWindowShown);
+  ASSERT_TRUE(prefs.SetBool("lstwnd_shape_sh", true));
+  // The window the next start makes: on the kept tab, shown again.
+  StopDesignLibraryWindow(*Workspace());
+  EXPECT_EQ(Workspace()->GetLibraryWindow(), nullptr);
+  StartDesignLibraryWindow(*Workspace());
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->GetCurrentView(), Window()->GetViews()[2]);
+  EXPECT_TRUE(Window()->IsVisible());
+  Window()->SelectView(0);
 }
 
 TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRest)
