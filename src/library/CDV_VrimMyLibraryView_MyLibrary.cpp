@@ -64,6 +64,10 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
     if (folder != nullptr)
       OnFolderSelected(folder);
   };
+  items.moveStart = [this]() {
+    CDV_VrimFileEntry* mine = m_pDesigns != nullptr ? m_pDesigns->GetUserFolder() : nullptr;
+    return mine != nullptr ? mine->m_Path : CDV_Path();
+  };
   items.reveal = [](CDV_VrimFileEntry* entry) { return RevealInFileManager(entry->m_Path); };
   items.rename = [this](CDV_VrimFileEntry* entry) {
     if (RunSvgRenameFileDialog(entry, nullptr) != kDV_EndOK)

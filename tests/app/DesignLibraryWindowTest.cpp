@@ -106,10 +106,10 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   ASSERT_NE(square, nullptr);
   CDV_Menu menu;
   ASSERT_TRUE(designGrid.PrepareItemMenu(square, menu));
-  for (int64_t code : {kDV_ItemRename, kDV_ItemEditTags, kDV_ItemReveal, kDV_ItemFavorite, kDV_ItemDelete})
+  for (int64_t code :
+       {kDV_ItemRename, kDV_ItemEditTags, kDV_ItemMove, kDV_ItemReveal, kDV_ItemFavorite, kDV_ItemDelete})
     EXPECT_TRUE(menu.IsItemEnabled(code, false)) << uitest::LettersOf(code);
-  for (int64_t code : {kDV_ItemMove, kDV_ItemHelp})
-    EXPECT_FALSE(menu.IsItemEnabled(code, false)) << uitest::LettersOf(code);
+  EXPECT_FALSE(menu.IsItemEnabled(kDV_ItemHelp, false));  // an SVG design has no instructions
   QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
