@@ -231,14 +231,20 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::DeleteItem(CDV_VrimFileEntry*
     ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemTrashFailedId, errno);
     return false;
   }
-  // The entry may go with the folder's files: nothing of it is used after this.
+  ForgetMovedEntry(entry);
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnails_MyLibrary::ForgetMovedEntry(CDV_VrimFileEntry* entry)
+{
+  // The entry goes with the folder's files: nothing of it is used after this. Its index row goes
+  // with it; a new place is indexed when its folder is read.
   if (m_pContextItem == entry)
     m_pContextItem = nullptr;
   if (m_Actions.forgetEntry)
     m_Actions.forgetEntry(entry);
   if (m_Actions.refreshFolder)
     m_Actions.refreshFolder();
-  return true;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RevealItem(CDV_VrimFileEntry* entry)
@@ -263,13 +269,7 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::MoveItem(CDV_VrimFileEntry* e
     ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemMoveFailedId);
     return false;
   }
-  if (m_pContextItem == entry)
-    m_pContextItem = nullptr;
-  // The row of the old place goes; the new place is indexed when its folder is read.
-  if (m_Actions.forgetEntry)
-    m_Actions.forgetEntry(entry);
-  if (m_Actions.refreshFolder)
-    m_Actions.refreshFolder();
+  ForgetMovedEntry(entry);
   return true;
 }
 

@@ -101,5 +101,8 @@ public:
   void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
 
 private:
+  // The entry's file went elsewhere: the collection forgets it and the folder is shown again.
+  void ForgetMovedEntry(CDV_VrimFileEntry* entry);
+
   SDV_LibraryItemActions m_Actions;
 };
