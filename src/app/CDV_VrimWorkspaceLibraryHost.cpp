@@ -1,6 +1,9 @@
 #include "app/CDV_VrimWorkspaceLibraryHost.h"
 
 #include "text/CDV_VrimFont.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -23,8 +26,21 @@ bool CDV_VrimWorkspaceLibraryHost::OpenProject(const CDV_Path& path)
 bool CDV_VrimWorkspaceLibraryHost::AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags)
 {
   bool placed = !objects.empty();
-  for (CDV_VrimObject* object : objects)
-    placed = m_Workspace.AddGroupToPage(object, static_cast<int64_t>(flags)) && placed;
+  // Inside the library's step the page's before and after make the one undo step.
+  const int64_t placing = static_cast<int64_t>(flags) | (m_pStep ? kDV_PlaceNoUndo : 0);
+  for (CDV_VrimObject* object : objects) {
+    const bool added = m_Workspace.AddGroupToPage(object, placing);
+    // The placing's own frame took the page's change count: the step is told itself.
+    if (added && m_pStep) {
+      AddObjectChanges(1);
+      m_pStep->ReadChanged();
+    }
+    // The page keeps the object itself unless it was asked to place a copy; what the page did
+    // not keep goes here.
+    if (!added || (flags & static_cast<uint64_t>(kDV_PlaceCopy)) != 0)
+      delete object;
+    placed = added && placed;
+  }
   return placed;
 }
 
@@ -38,7 +54,7 @@ bool CDV_VrimWorkspaceLibraryHost::ApplyFont(CDV_VrimFont* font, uint64_t flags)
 void CDV_VrimWorkspaceLibraryHost::BeginUndoStep()
 {
   if (!m_pStep)
-    m_pStep = std::make_unique<CDV_VrimWorkspaceUndoStep>(m_Workspace, kAddObjectUndoName, kDV_CommandItemMode);
+    m_pStep = std::make_unique<CDV_VrimWorkspaceUndoStep>(m_Workspace, kAddObjectUndoName, kDV_CommandPageMode);
 }
 
 void CDV_VrimWorkspaceLibraryHost::EndUndoStep()

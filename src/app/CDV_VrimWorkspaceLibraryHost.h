@@ -20,8 +20,8 @@ public:
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) override;
   // The font by name on the selected text; false without a font.
   bool ApplyFont(CDV_VrimFont* font, uint64_t flags) override;
-  // Opens the step (a step already open stays the one); closing records it when something
-  // changed.
+  // Opens the step (a step already open stays the one): objects placed until it closes make one
+  // undo step of the page's state before and after; closing records it when something changed.
   void BeginUndoStep() override;
   void EndUndoStep() override;
   void Redraw() override;

@@ -1,5 +1,6 @@
 #include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
 
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 
@@ -9,6 +10,8 @@ namespace {
 constexpr int kFilterTitles[3] = {1143, 1144, 1145};
 constexpr int64_t kFirstLetterIndex = 3;
 constexpr int64_t kFilterBand = 32;
+// How a picked font goes to the selected text.
+constexpr uint64_t kFontApplyFlags = 12;
 
 }  // namespace
 
@@ -33,6 +36,7 @@ bool CDV_VrimMyLibraryTreeView_Fonts::OnInitDialog()
   }
   m_listFilter.SetCurSel(0);
   AttachControl(kVrimLibraryTreeId, &m_listFonts);
+  m_listFonts.SetSelectionHandler([this] { OnFontPicked(); });
   m_listFonts.InsertColumn(0, "", 400, 0);
   ShowFavoriteImage();
   return true;
@@ -76,9 +80,11 @@ void CDV_VrimMyLibraryTreeView_Fonts::ShowFavoriteImage()
   m_buttonFavorite.SetText(m_nFilter == kVrimFontFilterFavorites ? "Remove Favourite" : "Add Favourite", false);
 }
 
-void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown)
+void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown,
+                                                   std::vector<CDV_VrimFont*> shownFonts)
 {
   m_AllFonts = std::move(allFonts);
+  m_ShownFonts = std::move(shownFonts);
   m_listFonts.DeleteAllItems();
   int64_t row = 0;
   for (const std::string& name : shown) {
@@ -88,6 +94,17 @@ void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allF
     item.m_strText = name;
     m_listFonts.InsertItem(item);
   }
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::OnFontPicked()
+{
+  const std::vector<int64_t>& rows = m_listFonts.GetSelectedRows();
+  if (rows.empty() || !m_bApplyOnPick)
+    return;
+  const size_t row = static_cast<size_t>(rows.front());
+  CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
+  if (row < m_ShownFonts.size() && m_ShownFonts[row] != nullptr && host != nullptr)
+    host->ApplyFont(m_ShownFonts[row], kFontApplyFlags);
 }
 
 void CDV_VrimMyLibraryTreeView_Fonts::OnFontFilterChanged(int64_t index)

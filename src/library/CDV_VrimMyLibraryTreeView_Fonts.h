@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "library/CDV_VrimMyLibraryTreeView.h"
+
+class CDV_VrimFont;
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -38,8 +40,14 @@ public:
   // A list entry reloads the view with that list; a letter first returns to all fonts (when
   // another list is shown), then shows the first font of that letter.
   void OnFontFilterChanged(int64_t index);
-  // The names of every font and of the fonts the list shows now (the fonts view gives them).
-  void SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown);
+  // The names of every font and of the fonts the list shows now (the fonts view gives them),
+  // with the shown fonts themselves when the view has them (not owned; row by row).
+  void SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown,
+                    std::vector<CDV_VrimFont*> shownFonts = {});
+  // The chosen row's font goes to the design's selected text (through the library host, flags
+  // 12) unless applying is switched off.
+  void OnFontPicked();
+  void SetApplyOnPick(bool apply) { m_bApplyOnPick = apply; }
 
   CDV_ControlListView m_listFonts;             // "lvFl"
   CDV_VrimControlMyLibraryTree_Fonts m_Tree;   // not bound to a view
@@ -52,4 +60,6 @@ private:
 
   int64_t m_nFilter = kVrimFontFilterAll;
   std::vector<std::string> m_AllFonts;
+  std::vector<CDV_VrimFont*> m_ShownFonts;
+  bool m_bApplyOnPick = true;
 };

@@ -1,6 +1,7 @@
 // The fonts pane: the filter's entries, a letter returning to all fonts before it jumps, the
 // favourite button by filter, and font folders deleted to the Trash.
 #include "LibraryPaneTestSupport.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -86,6 +87,43 @@ TEST_F(FontsPaneTest, ALetterReturnsToAllFontsBeforeItJumps)
   EXPECT_EQ(m_View.filters.size(), 3u);
   pane.OnCommand(kVrimButtonFavoriteFont, nullptr);
   EXPECT_EQ(m_View.calls, (std::vector<std::string>{"remove", "add"}));
+}
+
+class FontHost : public CDV_VrimMyLibraryHost
+{
+public:
+  bool OpenProject(const CDV_Path&) override { return false; }
+  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
+  bool ApplyFont(CDV_VrimFont* font, uint64_t flags) override
+  {
+    applied.push_back({font, flags});
+    return true;
+  }
+  void BeginUndoStep() override {}
+  void EndUndoStep() override {}
+  void Redraw() override {}
+  std::vector<std::pair<CDV_VrimFont*, uint64_t>> applied;
+};
+
+TEST_F(FontsPaneTest, APickedFontGoesToTheSelectedTextUnlessApplyingIsOff)
+{
+  FontHost host;
+  SetMyLibraryHost(&host);
+  CDV_VrimMyLibraryTreeView_Fonts& pane = m_View.m_Pane;
+  std::vector<CDV_VrimFont*> fonts;
+  for (size_t i = 0; i < m_View.all.size(); ++i)
+    fonts.push_back(reinterpret_cast<CDV_VrimFont*>(0x1000 + 0x10 * i));  // never dereferenced
+  pane.SetFontNames(m_View.all, m_View.all, fonts);
+  pane.m_listFonts.OnUserSelection({3});
+  pane.SetApplyOnPick(false);
+  pane.m_listFonts.OnUserSelection({1});
+  pane.SetApplyOnPick(true);
+  pane.SetFontNames(m_View.all, m_View.all);  // the names alone: nothing to apply
+  pane.m_listFonts.OnUserSelection({2});
+  SetMyLibraryHost(nullptr);
+  ASSERT_EQ(host.applied.size(), 1u);
+  EXPECT_EQ(host.applied[0].first, fonts[3]);
+  EXPECT_EQ(host.applied[0].second, 12u);
 }
 
 TEST_F(FontsPaneTest, DeletingAFontFolderMovesItToTheTrash)
