@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -30,6 +31,8 @@ bool CDV_VrimMyLibraryFontListPane::OnInitDialog()
   m_listFilter.Enable(false);
   m_buttonFavorite.Enable(false);
   m_listFonts.SetSelectionHandler([this] {
+    // The font goes to the selected text as in every fonts pane, and its glyphs show.
+    OnFontPicked();
     const std::vector<int64_t>& rows = m_listFonts.GetSelectedRows();
     m_pFontsView->ShowFontOfRow(rows.empty() ? -1 : rows.front());
   });
@@ -87,6 +90,7 @@ bool CDV_VrimMyLibraryView_Fonts::Reload()
   ShowInThumbPane(nullptr);
   m_Fonts.clear();
   std::vector<std::string> names;
+  std::vector<CDV_VrimFont*> shown;
   CDV_VrimFileEntry* system = m_pFontsManager != nullptr ? m_pFontsManager->GetSystemFontsFolder() : nullptr;
   // Fonts loaded after the collection was built are taken in now.
   if (m_pFontsManager != nullptr && FontSource() &&
@@ -100,9 +104,11 @@ bool CDV_VrimMyLibraryView_Fonts::Reload()
       for (CDV_VrimFileEntry* font : *list) {
         m_Fonts.push_back(font);
         names.push_back(font->m_strTitle.GetBuffer() ? font->m_strTitle.GetBuffer() : "");
+        auto* folder = dynamic_cast<CDV_VrimFileEntryFolderFont*>(font);
+        shown.push_back(folder != nullptr ? folder->m_pFont : nullptr);
       }
   }
-  m_ListPane.SetFontNames(names, names);
+  m_ListPane.SetFontNames(names, names, shown);
   return true;
 }
 

@@ -21,7 +21,8 @@ constexpr int64_t kDV_FontsTreeWidth = 240;
 
 class CDV_VrimMyLibraryView_Fonts;
 
-// The fonts tree pane of this view: a chosen row shows that font's glyphs.
+// The fonts tree pane of this view: a chosen row's font goes to the selected text and its glyphs
+// show.
 class CDV_VrimMyLibraryFontListPane : public CDV_VrimMyLibraryTreeView_Fonts
 {
 public:
