@@ -197,6 +197,20 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   designs->OpenItem(&entry);
   EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
   EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
+
+  // A chosen project opens in the workspace.
+  const std::string project =
+      "<xml version=\"1.0\" encoding=\"UTF-8\">\n<quorvane version_major=\"6\" version_minor=\"1\">\n"
+      "<vrim5_data mat_wu=\"12000\" mat_hu=\"12000\">\n<pages current=\"0\">\n<page id=\"1\" name=\"A\" >\n"
+      "<objects>\n</objects>\n</page>\n</pages>\n</vrim5_data>\n</quorvane>\n</xml>\n";
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("card.jurn6"), project));
+  CDV_VrimFileEntry card;
+  card.m_nKind = kDV_EntryJurn;
+  card.m_Path.SetPath(dir.File("card.jurn6"));
+  designs->OpenItem(&card);
+  uitest::Flush();
+  ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));
 }
 
 TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
