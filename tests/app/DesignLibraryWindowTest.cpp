@@ -4,10 +4,13 @@
 // view takes the rest, and a chosen design reaches the current page.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
+#include <filesystem>
 #include <string>
 
 #include "AppLaunchFixture.h"
@@ -18,6 +21,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
@@ -130,6 +134,32 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_FALSE(window->IsVisible());
   EXPECT_FALSE(Item("mWns")->isChecked());
   window->SelectView(0);
+}
+
+TEST_F(DesignLibraryWindowTest, TheTreesAddFolderButtonRunsTheAddFolderWindow)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  bool shown = false;
+  WhenShown(kDV_AddFolderLayout, [&] {
+    shown = true;
+    auto* name = qobject_cast<QLineEdit*>(Tagged("eNam"));
+    auto* ok = qobject_cast<QAbstractButton*>(Tagged("ok  "));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(ok, nullptr);
+    name->setText("Cards");
+    ok->click();
+  });
+  designs->GetTreePane().AddFolder(mine);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(std::filesystem::is_directory(mine->m_Path.GetPathString() + "/Cards"));
+  bool listed = false;
+  for (CDV_VrimFileEntry* child : mine->m_Folders)
+    listed = listed || child->m_Path.GetFileName() == "Cards";
+  EXPECT_TRUE(listed);
 }
 
 TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
