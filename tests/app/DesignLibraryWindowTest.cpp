@@ -162,6 +162,41 @@ TEST_F(DesignLibraryWindowTest, TheTreesAddFolderButtonRunsTheAddFolderWindow)
   EXPECT_TRUE(listed);
 }
 
+TEST_F(DesignLibraryWindowTest, TickingShortcutWarnsUntilTheWarningIsTurnedOff)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(ApplicationSettings().GetBool("shortcut_warn"));
+  auto count = [&] {
+    return std::distance(std::filesystem::directory_iterator(mine->m_Path.GetPathString()),
+                         std::filesystem::directory_iterator());
+  };
+  const auto before = count();
+  int warnings = 0;
+  WhenShown(kDV_AddFolderLayout, [&] {
+    auto* box = qobject_cast<QAbstractButton*>(Tagged("cLnk"));
+    auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    WhenShown("CDVNS_VrimShortcutWarningWindowController", [&] {
+      ++warnings;
+      qobject_cast<QAbstractButton*>(Tagged("cDon"))->click();
+      qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+    });
+    box->click();  // ticked: the warning, answered with its box ticked
+    box->click();  // cleared
+    box->click();  // ticked again: no warning any more
+    cancel->click();
+  });
+  designs->GetTreePane().AddFolder(mine);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(ApplicationSettings().GetBool("shortcut_warn"));
+  EXPECT_EQ(count(), before);  // cancelled: nothing made
+}
+
 TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
 {
   Start();
