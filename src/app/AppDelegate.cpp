@@ -7,6 +7,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "app/CDV_VrimInstallInfo.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 #include "app/CDV_VrimLibraryCollectionsGlue.h"
 #include "app/CDV_VrimLibraryFilesGlue.h"
 #include "app/CDV_VrimMainWindowFrame.h"
@@ -225,6 +226,7 @@ void AppDelegate::LaunchCompletion()
     workspace->StartWorkspace();
     StartLibraryCollections(*workspace);
     LoadFavoriteShapeFiles(ApplicationSettings());
+    StartDesignLibraryWindow(*workspace);
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;

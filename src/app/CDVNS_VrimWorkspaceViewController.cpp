@@ -1,4 +1,5 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
 
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
@@ -128,6 +129,9 @@ CDVNS_VrimWorkspaceViewController::~CDVNS_VrimWorkspaceViewController()
   CDV_VrimWorkspaceUI* workspace = m_pVrimWorkspaceUI;
   m_pVrimWorkspaceUI = nullptr;
   m_pCPPDlg = nullptr;
+  // The library window goes before the workspace that holds it.
+  if (auto* dialog = dynamic_cast<CDV_VrimWorkspaceDialog*>(workspace))
+    StopDesignLibraryWindow(*dialog);
   if (GetMyLibraryHost() == m_pLibraryHost.get())
     SetMyLibraryHost(nullptr);
   m_pLibraryHost.reset();

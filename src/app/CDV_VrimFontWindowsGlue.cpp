@@ -45,6 +45,11 @@ CDV_VrimPage* CurrentPage()
 
 }  // namespace
 
+CDV_VrimFontList* GetInstalledFontList()
+{
+  return InstalledFonts();
+}
+
 void InstallFontWindows()
 {
   CDV_VrimTextServices& services = GetTextServices();

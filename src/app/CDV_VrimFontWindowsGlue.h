@@ -3,4 +3,8 @@
 // and the font preview window of the workspace's text commands.
 #pragma once
 
+class CDV_VrimFontList;
+
 void InstallFontWindows();
+// The installed fonts, listed once on first use (the font windows and the library's fonts tab).
+CDV_VrimFontList* GetInstalledFontList();

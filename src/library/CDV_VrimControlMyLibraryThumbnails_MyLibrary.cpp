@@ -1,6 +1,8 @@
 #include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <cstdlib>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {
@@ -23,6 +26,22 @@ public:
 
 private:
   CDV_VrimControlMyLibraryThumbnails_MyLibrary* m_pGrid;
+};
+
+// Keeps the folder chosen in the folder panel.
+class ChosenFolder : public CDV_FileDialog::ResultHandler
+{
+public:
+  explicit ChosenFolder(CDV_Path* out) : m_pOut(out) {}
+  void Invoke(CDV_FileDialog* dialog) override
+  {
+    const CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+    if (result != nullptr && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
+      *m_pOut = result->m_FirstPath;
+  }
+
+private:
+  CDV_Path* m_pOut;
 };
 
 const int64_t kItemCommands[] = {kDV_ItemRename,   kDV_ItemDelete,    kDV_ItemReveal,   kDV_ItemMove,
@@ -121,7 +140,7 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::CanRunItemCommand(CDV_VrimFil
   case kDV_ItemReveal:
     return static_cast<bool>(m_Actions.reveal);
   case kDV_ItemMove:
-    return static_cast<bool>(m_Actions.move) && item->CanMove();
+    return static_cast<bool>(m_Actions.moveStart) && item->CanMove() && !item->m_bInLibrary;
   case kDV_ItemFavorite:
     return static_cast<bool>(m_Actions.addFavorite);
   case kDV_ItemUnfavorite:
@@ -212,14 +231,20 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::DeleteItem(CDV_VrimFileEntry*
     ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemTrashFailedId, errno);
     return false;
   }
-  // The entry may go with the folder's files: nothing of it is used after this.
+  ForgetMovedEntry(entry);
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnails_MyLibrary::ForgetMovedEntry(CDV_VrimFileEntry* entry)
+{
+  // The entry goes with the folder's files: nothing of it is used after this. Its index row goes
+  // with it; a new place is indexed when its folder is read.
   if (m_pContextItem == entry)
     m_pContextItem = nullptr;
   if (m_Actions.forgetEntry)
     m_Actions.forgetEntry(entry);
   if (m_Actions.refreshFolder)
     m_Actions.refreshFolder();
-  return true;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RevealItem(CDV_VrimFileEntry* entry)
@@ -229,7 +254,23 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RevealItem(CDV_VrimFileEntry*
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::MoveItem(CDV_VrimFileEntry* entry)
 {
-  return entry != nullptr && m_Actions.move && m_Actions.move(entry);
+  if (entry == nullptr || !m_Actions.moveStart)
+    return false;
+  CDV_Path folder;
+  auto* panel = new CDV_FolderChooseDialog();
+  auto* params = new CDV_FileDialogParams();
+  params->m_pathFolder = m_Actions.moveStart();
+  panel->Show(params, nullptr, new ChosenFolder(&folder));
+  panel->Destroy();
+  if (folder.IsEmpty())
+    return false;
+  CDV_Path moved = entry->m_Path;
+  if (!moved.MoveTo(folder, 0)) {
+    ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemMoveFailedId);
+    return false;
+  }
+  ForgetMovedEntry(entry);
+  return true;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::AddItemToFavorites(CDV_VrimFileEntry* entry)

@@ -29,17 +29,20 @@ constexpr int64_t kDV_ItemEditTags = DV_FourCC("mEtg");
 constexpr int64_t kDV_ItemHelp = DV_FourCC("mHlp");
 // The message of a failed move to the Trash (with the system's error number).
 constexpr int kDV_ItemTrashFailedId = 3149;
+// The message of a move to another folder that did not happen.
+constexpr int kDV_ItemMoveFailedId = 3034;
 
 // What the designs view does for the item commands; empty members leave their command off.
 struct SDV_LibraryItemActions
 {
   std::function<bool(CDV_VrimFileEntry* entry)> rename;
   std::function<bool(CDV_VrimFileEntry* entry)> reveal;
-  std::function<bool(CDV_VrimFileEntry* entry)> move;
+  // The folder the move's folder panel starts in (the collection's own folder); empty: no move.
+  std::function<CDV_Path()> moveStart;
   std::function<bool(CDV_VrimFileEntry* entry)> addFavorite;
   std::function<bool(CDV_VrimFileEntry* entry)> removeFavorite;
-  // After a file went to the Trash: the collection forgets the entry, then the folder is shown
-  // again from the disk.
+  // After a file went to the Trash or to another folder: the collection forgets the entry, then
+  // the folder is shown again from the disk.
   std::function<void(CDV_VrimFileEntry* entry)> forgetEntry;
   std::function<void()> refreshFolder;
   // Shows the extracted instructions' page in the help window.
@@ -83,6 +86,8 @@ public:
   // again.
   bool DeleteItem(CDV_VrimFileEntry* entry);
   bool RevealItem(CDV_VrimFileEntry* entry);
+  // Asks for a folder (starting in the collection's folder) and moves the file there, never over
+  // an item of the same name (message 3034); then the folder is shown again.
   bool MoveItem(CDV_VrimFileEntry* entry);
   bool AddItemToFavorites(CDV_VrimFileEntry* entry);
   bool RemoveItemFromFavorites(CDV_VrimFileEntry* entry);
@@ -96,5 +101,8 @@ public:
   void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
 
 private:
+  // The entry's file went elsewhere: the collection forgets it and the folder is shown again.
+  void ForgetMovedEntry(CDV_VrimFileEntry* entry);
+
   SDV_LibraryItemActions m_Actions;
 };

@@ -1,8 +1,11 @@
 #include "library/CDV_VrimMyLibraryCategories.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "foundation/CDV_String.h"
+#include "online/CDV_VrimPublishPanes.h"
 
 namespace {
 
@@ -15,16 +18,6 @@ const char* const kTagsCategories[] = {
     "Tools", "Transportation", "Valentine", "Weather", "Wedding",
 };
 
-const char* const kPublishCategories[] = {
-    kDV_CategoryPlaceholder, "Alphabets", "Anatomy", "Animals", "Architecture", "Arts & Crafts", "Astronomy",
-    "Baby", "Birthday", "Boxes & Bags", "Borders & Frames", "Cards", "Celebration", "Christmas", "Clothing",
-    "Computer", "Easter", "Electronics", "Fabric", "Family", "Fantasy", "Flowers", "Food", "Games", "Garden",
-    "Geography", "Graduation", "Halloween", "History", "Holidays", "Household", "Kids", "Kitchen", "Love",
-    "Medical", "Miscellaneous", "Money", "Music", "Nature", "Objects", "Office", "Party", "People",
-    "Photography", "Phrases", "Places", "Plants", "Religion", "Reptiles & Bugs", "Seasons", "School", "Sci Fi",
-    "Science", "Shapes", "Signs", "Sports", "Stencils", "Swirls & Flourishes", "Symbols", "Tools",
-    "Transportation", "Valentine", "Wearables", "Weather", "Wedding", "Work",
-};
 
 template <size_t N>
 void AppendCategoryNames(CDV_VrimCategoryList& list, const char* const (&names)[N])
@@ -43,7 +36,12 @@ void BuildTagsCategoryList(CDV_VrimCategoryList& list)
 
 void BuildPublishCategoryList(CDV_VrimCategoryList& list)
 {
-  AppendCategoryNames(list, kPublishCategories);
+  // The publishing panes' list is the one list of these names.
+  std::vector<std::string> names;
+  FillCategoryList(names);
+  list.reserve(list.size() + 100);
+  for (const std::string& name : names)
+    list.push_back(new CDV_String(name.c_str()));
 }
 
 void FreeCategoryList(CDV_VrimCategoryList& list)

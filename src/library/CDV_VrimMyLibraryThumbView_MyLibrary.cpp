@@ -4,8 +4,9 @@
 #include "ui/CDV_UiPeerRegistry.h"
 
 CDV_VrimMyLibraryThumbView_MyLibrary::CDV_VrimMyLibraryThumbView_MyLibrary(void* ownerView)
-    : CDV_VrimMyLibraryThumbView(ownerView), m_Grid(this)
+    : CDV_VrimMyLibraryThumbView(ownerView), m_List(this), m_Grid(this)
 {
+  m_List.SetSelectionHandler([this] { OnListSelectionChanged(); });
 }
 
 CDV_VrimMyLibraryThumbView_MyLibrary::~CDV_VrimMyLibraryThumbView_MyLibrary() = default;
@@ -42,6 +43,7 @@ bool CDV_VrimMyLibraryThumbView_MyLibrary::AttachControls()
 {
   CDV_VrimMyLibraryThumbView::AttachControls();
   AttachControl(kDV_ViewModeSwitchId, &m_ViewModeSwitch);
+  AttachControl(kDV_DesignListId, &m_List);
   return true;
 }
 
@@ -49,11 +51,14 @@ bool CDV_VrimMyLibraryThumbView_MyLibrary::OnInitDialog()
 {
   AttachControls();
   CDV_VrimMyLibraryThumbView::OnInitDialog();
+  // The segments are named (their pictures may be missing).
+  m_ViewModeSwitch.SetSegmentLabel(0, "List");
+  m_ViewModeSwitch.SetSegmentLabel(1, "Icons");
   m_ViewModeSwitch.SetSegmentImage(0, "viewlist.icns", 0);
   m_ViewModeSwitch.SetSegmentImage(1, "viewicons.icns", 0);
-  m_ViewModeSwitch.SetSelectedSegment(1);
-  // The list mode has no list in this pane yet: the switch stays on the icons.
-  m_ViewModeSwitch.Enable(false);
+  // The list's columns at their widths (the list peer leaves the widths to the view).
+  m_List.ApplyColumnWidths();
+  AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);
   AddLayoutItem(m_Layout, &m_ViewModeSwitch, 0, 0, 0, 0);
   SetViewMode(m_nViewMode, false);
   return true;
@@ -61,6 +66,10 @@ bool CDV_VrimMyLibraryThumbView_MyLibrary::OnInitDialog()
 
 int64_t CDV_VrimMyLibraryThumbView_MyLibrary::OnCommand(int64_t id, int64_t* result)
 {
+  if (id == kDV_DesignListId) {
+    OnListSelectionChanged();
+    return 1;
+  }
   if (id == kDV_ViewModeSwitchId || id == kDV_ViewModeIcons || id == kDV_ViewModeList) {
     const bool list = id == kDV_ViewModeList || (id == kDV_ViewModeSwitchId && m_ViewModeSwitch.GetSelectedSegment() == 0);
     SetViewMode(list ? 1 : 0, true);
@@ -71,15 +80,43 @@ int64_t CDV_VrimMyLibraryThumbView_MyLibrary::OnCommand(int64_t id, int64_t* res
 
 void CDV_VrimMyLibraryThumbView_MyLibrary::SetViewMode(int64_t mode, bool refill)
 {
-  // Only the icons can be shown until the pane has its list.
-  (void)mode;
-  m_nViewMode = 0;
-  m_Grid.GetThumbScrollView().Show(true);
-  m_Slider.Show(true);
-  m_Info.Show(true);
-  m_ViewModeSwitch.SetSelectedSegment(1);
+  m_nViewMode = mode;
+  if (mode != 0 && mode != 1)
+    return;
+  const bool icons = mode == 0;
+  m_List.Show(!icons);
+  m_Grid.Show(icons);
+  m_Grid.GetThumbScrollView().Show(icons);
+  m_Slider.Show(icons);
+  m_Info.Show(icons);
+  m_ViewModeSwitch.SetSelectedSegment(icons ? 1 : 0);
   if (refill)
     SetFolder(m_pCurrentFolder);
+}
+
+bool CDV_VrimMyLibraryThumbView_MyLibrary::SetFolder(CDV_VrimFileEntry* folder)
+{
+  if (m_nViewMode == 1) {
+    m_pCurrentFolder = folder;
+    m_List.SetFolder(folder);
+    return true;
+  }
+  if (m_nViewMode != 0) {
+    m_pCurrentFolder = folder;
+    return true;
+  }
+  return CDV_VrimMyLibraryThumbView::SetFolder(folder);
+}
+
+void CDV_VrimMyLibraryThumbView_MyLibrary::ClearFolder()
+{
+  CDV_VrimMyLibraryThumbView::ClearFolder();
+  m_List.SetFolder(nullptr);
+}
+
+void CDV_VrimMyLibraryThumbView_MyLibrary::OnListSelectionChanged()
+{
+  OpenItem(m_List.GetSelectedEntry());
 }
 
 bool DeclareDesignThumbPane()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "library/CDV_VrimControlMyLibraryThumbListView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "ui/CDV_ControlSegmentedView.h"
@@ -19,6 +20,7 @@ constexpr int64_t kDV_DesignThumbPaneId = DV_FourCC("vThm");
 constexpr int64_t kDV_ViewModeSwitchId = DV_FourCC("rViw");
 constexpr int64_t kDV_ViewModeIcons = DV_FourCC("rVwI");
 constexpr int64_t kDV_ViewModeList = DV_FourCC("rVwL");
+constexpr int64_t kDV_DesignListId = DV_FourCC("lvTh");
 // The placing flags of a chosen design and of an SVG file's objects.
 constexpr uint64_t kDV_PlaceDesign = 0x40;
 constexpr uint64_t kDV_PlaceSvg = 0x41;
@@ -41,21 +43,28 @@ public:
   // A group built from the grid's items goes onto the page (0x40).
   void PlaceObject(CDV_VrimObject* object) override;
 
-  // The base pane, then the view-mode switch (icons chosen; the list mode is off while the pane
-  // has no list).
+  // The base pane, then the view-mode switch ("List", "Icons") and the list; icons first.
   bool OnInitDialog() override;
   bool AttachControls() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
 
-  // 0 icons (the grid, its scroll view, the slider and the info line shown), 1 list; with
-  // `refill` the current folder is shown again. Without a list only the icons can be shown.
+  // 0 icons (the grid, its scroll view, the slider and the info line shown), 1 list (the list
+  // shown); with `refill` the current folder is shown again. Other values change nothing else.
   void SetViewMode(int64_t mode, bool refill);
   int64_t GetViewMode() const { return m_nViewMode; }
 
   void SetPlaceHandler(PlaceHandler handler) { m_fnPlace = std::move(handler); }
+  // Shows the folder in the grid or, in list mode, in the list (null empties them).
+  bool SetFolder(CDV_VrimFileEntry* folder) override;
+  void ClearFolder() override;
+  // The list's chosen row is the chosen item (none for no row).
+  void OnListSelectionChanged();
+  CDV_VrimControlMyLibraryThumbListView& GetList() { return m_List; }
+  CDV_ControlSegmentedView& GetViewModeSwitch() { return m_ViewModeSwitch; }
 
 private:
   CDV_ControlSegmentedView m_ViewModeSwitch;
+  CDV_VrimControlMyLibraryThumbListView m_List;
   CDV_VrimControlMyLibraryThumbnails_MyLibrary m_Grid;
   int64_t m_nViewMode = 0;
   PlaceHandler m_fnPlace;

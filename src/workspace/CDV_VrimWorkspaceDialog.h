@@ -186,6 +186,7 @@ public:
   void SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* window);
   CDV_VrimWorkspaceLibraryWindow* GetLibraryWindow() const { return m_pLibraryWindow; }
   bool HasLibraryWindow() override { return m_pLibraryWindow != nullptr && m_pLibraryWindow->GetWindow() != nullptr; }
+  bool IsLibraryWindowShown() override { return HasLibraryWindow() && m_pLibraryWindow->GetWindow()->IsVisible(); }
   // Shows the library window when it is hidden (or closed), hides it when it is shown.
   void ToggleLibraryWindow() override;
   // Shows (and brings to the front) or hides the library window, ticks "mWns" by `show` and

@@ -23,6 +23,7 @@ void CDV_VrimWorkspaceDialog::SetLibraryWindow(CDV_VrimWorkspaceLibraryWindow* w
   m_pLibraryWindow = window;
   CDV_Dialog* dialog = window != nullptr ? window->GetWindow() : nullptr;
   UpdateLibraryWindowItem(dialog != nullptr && dialog->IsVisible());
+  EnableQuickBarButton(DV_FourCC("mWns"), HasLibraryWindow());
 }
 
 void CDV_VrimWorkspaceDialog::ToggleLibraryWindow()

@@ -667,6 +667,7 @@ void CDV_VrimWorkspaceUI::RefreshMenuState()
   CDV_VrimDocument* document = GetDocument();
   SetItems(GetMenuById(kFileMenu), {"rvrt"}, document != nullptr && document->m_pathFile.FileExists());
   DisableUnbuiltCommands();
+  UpdateLibraryWindowItem(IsLibraryWindowShown());
 }
 
 void CDV_VrimWorkspaceUI::OnMenuNeedsUpdate(int64_t position)

@@ -225,6 +225,7 @@ public:
   // hiding it when shown, and showing or hiding it (the item "mWns" is ticked while shown). The
   // command is built only where a window is registered.
   virtual bool HasLibraryWindow() { return false; }
+  virtual bool IsLibraryWindowShown() { return false; }
   virtual void ToggleLibraryWindow() {}
   virtual void ShowLibraryWindow(bool show) { (void)show; }
   // The Window menu's "mWns": enabled while a window is registered and a page is open, ticked by

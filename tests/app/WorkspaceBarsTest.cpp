@@ -297,10 +297,17 @@ TEST_F(WorkspaceBarsTest, TheQuickBarSendsItsCodesAndKeepsNewAndOpenOn)
   }
   bar->EnableButtons(true);
   EXPECT_TRUE(FindWidgetByTag(place, uitest::TagOf("zUvo"))->isEnabled());
-  // The design library's button stays off while its window is not built, as its menu item does.
+  // The design library's button is on with the library window the program registered, as its
+  // menu item is; without a window it stays off whatever asks for it.
+  EXPECT_TRUE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
+  CDV_VrimWorkspaceLibraryWindow* library = Workspace()->GetLibraryWindow();
+  ASSERT_NE(library, nullptr);
+  Workspace()->SetLibraryWindow(nullptr);
   EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
   Workspace()->EnableQuickBarButton(uitest::TagOf("mWns"), true);
   EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
+  Workspace()->SetLibraryWindow(library);
+  EXPECT_TRUE(FindWidgetByTag(place, uitest::TagOf("mWns"))->isEnabled());
   // The workspace's hook reaches one button.
   Workspace()->EnableQuickBarButton(uitest::TagOf("past"), false);
   EXPECT_FALSE(FindWidgetByTag(place, uitest::TagOf("past"))->isEnabled());

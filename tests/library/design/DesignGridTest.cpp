@@ -14,6 +14,8 @@
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "support/ScriptedFilePanel.h"
+#include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -118,13 +120,13 @@ TEST_F(DesignGridTest, ItemMenuStatesFollowTheItemAndTheActions)
   // Without actions only the grid's own commands are on; an SVG has no instructions.
   EXPECT_EQ(MenuStates(m_star), (std::vector<std::string>{"-mRen", "mEtg", "-mMov", "-mRvl", "-mFav", "-mHlp", "mDel"}));
   auto& actions = m_grid.GetItemActions();
-  actions.rename = actions.reveal = actions.move = actions.addFavorite = actions.removeFavorite =
-      [](CDV_VrimFileEntry*) { return true; };
+  actions.rename = actions.reveal = actions.addFavorite = actions.removeFavorite = [](CDV_VrimFileEntry*) { return true; };
+  actions.moveStart = [this] { return CDV_Path(m_home.File("lib")); };
   actions.showHelp = [](const CDV_Path&) { return true; };
   EXPECT_EQ(MenuStates(m_star), (std::vector<std::string>{"mRen", "mEtg", "mMov", "mRvl", "mFav", "-mHlp", "mDel"}));
-  // A built-in design can be neither renamed nor deleted.
+  // A built-in design can be neither renamed, moved nor deleted.
   m_star->m_bInLibrary = 1;
-  EXPECT_EQ(MenuStates(m_star), (std::vector<std::string>{"-mRen", "mEtg", "mMov", "mRvl", "mFav", "-mHlp", "-mDel"}));
+  EXPECT_EQ(MenuStates(m_star), (std::vector<std::string>{"-mRen", "mEtg", "-mMov", "mRvl", "mFav", "-mHlp", "-mDel"}));
   EXPECT_EQ(m_grid.OnItemCommand(kDV_ItemDelete), 0);
   // Inside the favourites folder the favourites' menu.
   m_folder.m_nFolderKind = kDV_FolderFavorites;
@@ -146,6 +148,38 @@ TEST_F(DesignGridTest, DeleteMovesTheFileToTheTrashAndTellsTheCollection)
   EXPECT_EQ(vrimtest::ReadBytes(m_home.File("data/Trash/files/star.svg")), "<svg/>");
   EXPECT_TRUE(fs::exists(m_home.File("data/Trash/info/star.svg.trashinfo")));
   EXPECT_TRUE(m_alerts.GetAlerts().empty());
+}
+
+TEST_F(DesignGridTest, MoveTakesTheFileToTheChosenFolderNeverOverAnother)
+{
+  vrimtest::PanelScript panel;
+  const CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&panel); });
+  std::vector<std::string> calls;
+  m_grid.GetItemActions().moveStart = [this] { return CDV_Path(m_home.File("lib")); };
+  m_grid.GetItemActions().forgetEntry = [&](CDV_VrimFileEntry*) { calls.push_back("forget"); };
+  m_grid.GetItemActions().refreshFolder = [&] { calls.push_back("refresh"); };
+  fs::create_directories(m_home.File("lib/Shapes"));
+  fs::create_directories(m_home.File("lib/Taken"));
+  ASSERT_TRUE(vrimtest::WriteBytes(m_home.File("lib/Taken/star.svg"), "other"));
+  // A folder holding an item of that name: message 3034, nothing moves.
+  panel.answers.push_back(m_home.File("lib/Taken"));
+  EXPECT_FALSE(m_grid.MoveItem(m_star));
+  EXPECT_EQ(vrimtest::ReadBytes(m_home.File("lib/Taken/star.svg")), "other");
+  EXPECT_EQ(vrimtest::ReadBytes(m_home.File("lib/star.svg")), "<svg/>");
+  ASSERT_EQ(m_alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_alerts.GetAlerts()[0].message, "The design could not be moved there. An item of the same name may be there already.");
+  // Cancelled: nothing.
+  panel.answers.push_back("");
+  EXPECT_FALSE(m_grid.MoveItem(m_star));
+  // A free folder: moved, the folder shown again.
+  panel.answers.push_back(m_home.File("lib/Shapes"));
+  EXPECT_TRUE(m_grid.MoveItem(m_star));
+  EXPECT_FALSE(fs::exists(m_home.File("lib/star.svg")));
+  EXPECT_EQ(vrimtest::ReadBytes(m_home.File("lib/Shapes/star.svg")), "<svg/>");
+  EXPECT_EQ(calls, (std::vector<std::string>{"forget", "refresh"}));
+  ASSERT_EQ(panel.requests.size(), 3u);
+  EXPECT_EQ(panel.requests[0].m_strFolder, m_home.File("lib"));
+  SetFilePanelFactory(old);
 }
 
 TEST_F(DesignGridTest, FailedTrashShowsTheMessageAndChangesNothing)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QWidget>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 #include "ui/CDV_DrawContext.h"
 
@@ -85,6 +87,33 @@ TEST_F(DesignThumbPaneTest, ShowsTheFolderInTheGridAndPlacesChosenItems)
   EXPECT_EQ(m_placed, (std::vector<std::string>{"object 65", "open card.jurn6"}));
 }
 
+TEST_F(DesignThumbPaneTest, ListModeShowsTheFolderAndItsChoicePlaces)
+{
+  m_pane.SetFolder(&m_folder);
+  EXPECT_EQ(m_pane.GetViewModeSwitch().GetSelectedSegment(), 1);
+  EXPECT_TRUE(m_pane.GetDesignGrid().IsVisible());
+  EXPECT_FALSE(m_pane.GetList().IsVisible());
+  // Segment 0 of the switch: the list, filled from the current folder, instead of the grid.
+  m_pane.GetViewModeSwitch().SetSelectedSegment(0);
+  m_pane.OnCommand(kDV_ViewModeSwitchId, nullptr);
+  EXPECT_EQ(m_pane.GetViewMode(), 1);
+  EXPECT_TRUE(m_pane.GetList().IsVisible());
+  EXPECT_FALSE(m_pane.GetDesignGrid().IsVisible());
+  EXPECT_FALSE(m_pane.GetSizeSlider().IsVisible());
+  ASSERT_EQ(m_pane.GetList().GetItemCount(), 3);
+  EXPECT_EQ(m_pane.GetList().GetItemText(1, 0), "b");
+  // A row chosen in the list is placed at once.
+  m_pane.GetList().SetSelectedRows({2});
+  m_pane.OnListSelectionChanged();
+  EXPECT_EQ(m_placed, std::vector<std::string>{"object 65"});
+  EXPECT_EQ(m_pane.GetInfoText(), "c");
+  // Back to the icons.
+  m_pane.OnCommand(kDV_ViewModeIcons, nullptr);
+  EXPECT_EQ(m_pane.GetViewMode(), 0);
+  EXPECT_TRUE(m_pane.GetDesignGrid().IsVisible());
+  EXPECT_FALSE(m_pane.GetList().IsVisible());
+}
+
 TEST_F(DesignThumbPaneTest, SliderSetsTheZoom)
 {
   m_pane.SetFolder(&m_folder);
@@ -114,6 +143,10 @@ TEST_F(DesignThumbPaneTest, PanePicture)
   EXPECT_EQ(std::vector<int>(pixels, pixels + 4), (std::vector<int>{0xdd, 0xdd, 0xdd, 0xff}));
   const uint8_t* inside = pixels + 20 * stride + 20 * 4;
   EXPECT_EQ(std::vector<int>(inside, inside + 4), (std::vector<int>{0x22, 0x22, 0xcc, 0xff}));
+  // The view shows those pixels.
+  const QImage shown = FindWidgetByTag(view, DV_FourCC("uThm"))->grab().toImage();
+  EXPECT_EQ(shown.pixel(2, 2), 0xffddddddu);
+  EXPECT_EQ(shown.pixel(20, 20), 0xffcc2222u);
   EXPECT_TRUE(view->grab().save(QString::fromStdString(folder + "/design_thumb_pane.png")));
 }
 

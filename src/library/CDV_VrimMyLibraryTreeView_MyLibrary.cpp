@@ -1,0 +1,38 @@
+#include "library/CDV_VrimMyLibraryTreeView_MyLibrary.h"
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+std::vector<std::string> DesignFilePatterns()
+{
+  return {"*.svg", "*.svgz", "*.vrim", "*.vrim2"};
+}
+
+CDV_VrimMyLibraryTreeView_MyLibrary::CDV_VrimMyLibraryTreeView_MyLibrary(CDV_VrimMyLibraryViewUI* view)
+    : CDV_VrimMyLibraryTreeView_Projects(view)
+{
+}
+
+CDV_VrimMyLibraryTreeView_MyLibrary::~CDV_VrimMyLibraryTreeView_MyLibrary() = default;
+
+void CDV_VrimMyLibraryTreeView_MyLibrary::AddFiles(CDV_VrimFileEntry* folder)
+{
+  folder = CommandFolder(folder);
+  if (folder == nullptr || m_pView == nullptr)
+    return;
+  const CDV_String title(kVrimAddFilesTitle);
+  const std::vector<std::string> files =
+      ChooseLibraryFiles(title.GetBuffer() != nullptr ? title.GetBuffer() : "", DesignFilePatterns());
+  if (files.empty())
+    return;
+  for (const std::string& file : files)
+    m_pView->ImportFile(CDV_Path(file), folder);
+  ReloadKeepingSelection();
+}
+
+bool DeclareDesignTreePane()
+{
+  return DeclareNativeControllerClass(kDV_DesignTreeLayout, CDV_ControllerKind::Pane);
+}

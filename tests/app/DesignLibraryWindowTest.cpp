@@ -1,0 +1,322 @@
+// The design library window in the running program: made hidden and registered at start-up,
+// shown and hidden by Window > Design Library, closing only hides it and it comes back with the
+// same tab, a smaller window keeps the tab strip and the menu button where they were while the
+// view takes the rest, and a chosen design reaches the current page.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QWidget>
+
+#include <filesystem>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "app/CDV_VrimDesignLibraryGlue.h"
+#include "TextTestFonts.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryAddFolderDialog.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_Fonts.h"
+#include "library/CDV_VrimMyLibraryView_MyLibrary.h"
+#include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "ui/CDV_Menu.h"
+#include "ui/native/CDVNS_Controllers.h"
+
+namespace design_library_window_test {
+
+namespace {
+
+const char kSquare[] =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" viewBox=\"0 0 96 96\">"
+    "<rect x=\"8\" y=\"8\" width=\"80\" height=\"80\" fill=\"#2222cc\"/></svg>";
+
+class DesignLibraryWindowTest : public apptest::LaunchFixture
+{
+protected:
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimMyLibraryDialog* Window()
+  {
+    CDV_VrimWorkspaceLibraryWindow* library = Workspace()->GetLibraryWindow();
+    return library ? dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow()) : nullptr;
+  }
+  QWidget* WindowView()
+  {
+    CDV_VrimMyLibraryDialog* window = Window();
+    return window && window->GetNativeControllerOf() ? window->GetNativeControllerOf()->GetRootView() : nullptr;
+  }
+  // The Window menu's item, after its menu was about to show.
+  QAction* Item(const char* letters)
+  {
+    QMenuBar* bar = m_delegate->window()->menuBar();
+    for (QAction* top : bar->actions())
+      if (top->menu() && uitest::FindMenuItem(top->menu(), uitest::TagOf(letters)))
+        emit top->menu()->aboutToShow();
+    return uitest::FindMenuItem(bar, uitest::TagOf(letters));
+  }
+  void Start()
+  {
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    auto* project = new CDV_VrimDocument(nullptr);
+    Workspace()->TakeNewProject(project);
+    ASSERT_NE(Window(), nullptr);
+  }
+};
+
+TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHides)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(window->GetDialogId(), kDV_MyLibraryWindowId);
+  QAction* item = Item("mWns");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  uitest::Flush();
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_TRUE(Item("mWns")->isChecked());
+  // One tab per view, the designs view first and shown with its grid.
+  ASSERT_EQ(window->GetViews().size(), 3u);
+  EXPECT_EQ(window->GetViews()[1]->GetViewKind(), kVrimLibraryViewFonts);
+  EXPECT_EQ(window->GetViews()[2]->GetViewKind(), kVrimLibraryViewProjects);
+  vrimtest::TempDir fallback;
+  EXPECT_EQ(window->GetViews()[0]->GetViewKind(), kVrimLibraryViewDesigns);
+  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[0]);
+  EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetViews().size());
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_first.png")));
+  // A design in "My Designs" shows in the grid once the folder is chosen.
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg", kSquare));
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);  // as the tree hands on the user's choice
+  uitest::Flush();
+  EXPECT_EQ(designs->GetCurrentFolder(), mine);
+  EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), 1);
+  // Its item menu offers what the designs view does for it.
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& designGrid = designs->GetThumbPane().GetDesignGrid();
+  CDV_VrimFileEntry* square = designGrid.GetItem(0);
+  ASSERT_NE(square, nullptr);
+  CDV_Menu menu;
+  ASSERT_TRUE(designGrid.PrepareItemMenu(square, menu));
+  for (int64_t code :
+       {kDV_ItemRename, kDV_ItemEditTags, kDV_ItemMove, kDV_ItemReveal, kDV_ItemFavorite, kDV_ItemDelete})
+    EXPECT_TRUE(menu.IsItemEnabled(code, false)) << uitest::LettersOf(code);
+  EXPECT_FALSE(menu.IsItemEnabled(kDV_ItemHelp, false));  // an SVG design has no instructions
+  QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library.png")));
+
+  // The second tab, then the window's close button: hidden, the object and its tab kept.
+  ASSERT_TRUE(window->SelectView(1));
+  WindowView()->close();
+  uitest::Flush();
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(Window(), window);
+  Item("mWns")->trigger();
+  uitest::Flush();
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[1]);
+  // OK hides it too.
+  window->OnCommand(kDV_EndOK, nullptr);
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_FALSE(Item("mWns")->isChecked());
+  window->SelectView(0);
+}
+
+TEST_F(DesignLibraryWindowTest, TheTreesAddFolderButtonRunsTheAddFolderWindow)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  bool shown = false;
+  WhenShown(kDV_AddFolderLayout, [&] {
+    shown = true;
+    auto* name = qobject_cast<QLineEdit*>(Tagged("eNam"));
+    auto* ok = qobject_cast<QAbstractButton*>(Tagged("ok  "));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(ok, nullptr);
+    name->setText("Cards");
+    ok->click();
+  });
+  designs->GetTreePane().AddFolder(mine);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(std::filesystem::is_directory(mine->m_Path.GetPathString() + "/Cards"));
+  bool listed = false;
+  for (CDV_VrimFileEntry* child : mine->m_Folders)
+    listed = listed || child->m_Path.GetFileName() == "Cards";
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(DesignLibraryWindowTest, TickingShortcutWarnsUntilTheWarningIsTurnedOff)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(ApplicationSettings().GetBool("shortcut_warn"));
+  auto count = [&] {
+    return std::distance(std::filesystem::directory_iterator(mine->m_Path.GetPathString()),
+                         std::filesystem::directory_iterator());
+  };
+  const auto before = count();
+  int warnings = 0;
+  WhenShown(kDV_AddFolderLayout, [&] {
+    auto* box = qobject_cast<QAbstractButton*>(Tagged("cLnk"));
+    auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    WhenShown("CDVNS_VrimShortcutWarningWindowController", [&] {
+      ++warnings;
+      qobject_cast<QAbstractButton*>(Tagged("cDon"))->click();
+      qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+    });
+    box->click();  // ticked: the warning, answered with its box ticked
+    box->click();  // cleared
+    box->click();  // ticked again: no warning any more
+    cancel->click();
+  });
+  designs->GetTreePane().AddFolder(mine);
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(ApplicationSettings().GetBool("shortcut_warn"));
+  EXPECT_EQ(count(), before);  // cancelled: nothing made
+}
+
+TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
+{
+  Start();
+  ASSERT_TRUE(Window()->SelectView(2));
+  Workspace()->ShowLibraryWindow(true);
+  CDV_PrefsManager prefs;
+  int64_t kept = -1;
+  ASSERT_TRUE(prefs.GetLong(kDV_MyLibraryTabKey, kept));
+  EXPECT_EQ(kept, 2);
+  EXPECT_TRUE(ApplicationSettings().m_bShapesWindowShown);
+  ASSERT_TRUE(prefs.SetBool("lstwnd_shape_sh", true));
+  // The window the next start makes: on the kept tab, shown again.
+  StopDesignLibraryWindow(*Workspace());
+  EXPECT_EQ(Workspace()->GetLibraryWindow(), nullptr);
+  StartDesignLibraryWindow(*Workspace());
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Window()->GetCurrentView(), Window()->GetViews()[2]);
+  EXPECT_TRUE(Window()->IsVisible());
+  Window()->SelectView(0);
+}
+
+TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRest)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  QWidget* view = WindowView();
+  QWidget* tabs = FindWidgetByTag(view, DV_FourCC("uMyb"));
+  QWidget* button = FindWidgetByTag(view, DV_FourCC("bMym"));
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_NE(button, nullptr);
+  const DV_RECT first = window->GetInitialClientRect();
+  window->OnSize(first.right - first.left, first.bottom - first.top);
+  const QRect tabsFirst = tabs->geometry(), buttonFirst = button->geometry();
+  const int64_t width = first.right - first.left - 100, height = first.bottom - first.top - 80;
+  window->OnSize(width, height);
+  EXPECT_EQ(tabs->geometry(), tabsFirst);
+  EXPECT_EQ(button->geometry(), buttonFirst);
+  DV_RECT pane{};
+  window->GetShownView()->GetWindowRect(pane);
+  EXPECT_EQ(pane.right - pane.left, width);
+  EXPECT_EQ(pane.bottom - pane.top, height - kDV_MyLibraryTabBand);
+  EXPECT_EQ(pane.top, kDV_MyLibraryTabBand);
+  // Growing moves the button with the right edge and stretches the strip.
+  window->OnSize(first.right - first.left + 50, first.bottom - first.top);
+  EXPECT_EQ(button->geometry().x(), buttonFirst.x() + 50);
+  EXPECT_EQ(tabs->geometry().width(), tabsFirst.width() + 50);
+}
+
+TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
+{
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  ASSERT_NE(designs, nullptr);
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("square.svg"), kSquare));
+  CDV_VrimFileEntrySvg entry;
+  entry.SetFromFile(CDV_Path(dir.File("square.svg")), 0);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  designs->OpenItem(&entry);
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
+
+  // A chosen project opens in the workspace.
+  const std::string project =
+      "<xml version=\"1.0\" encoding=\"UTF-8\">\n<quorvane version_major=\"6\" version_minor=\"1\">\n"
+      "<vrim5_data mat_wu=\"12000\" mat_hu=\"12000\">\n<pages current=\"0\">\n<page id=\"1\" name=\"A\" >\n"
+      "<objects>\n</objects>\n</page>\n</pages>\n</vrim5_data>\n</quorvane>\n</xml>\n";
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("card.jurn6"), project));
+  CDV_VrimFileEntry card;
+  card.m_nKind = kDV_EntryJurn;
+  card.m_Path.SetPath(dir.File("card.jurn6"));
+  designs->OpenItem(&card);
+  uitest::Flush();
+  ASSERT_NE(Workspace()->GetDocument(), nullptr);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));
+}
+
+TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
+{
+  ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetViews()[1]);
+  ASSERT_NE(fonts, nullptr);
+  // The fonts are listed when the tab is first shown, not at start-up.
+  EXPECT_TRUE(fonts->GetFontEntries().empty());
+  ASSERT_TRUE(window->SelectView(1));
+
+  ASSERT_FALSE(fonts->GetFontEntries().empty());
+  EXPECT_EQ(fonts->GetListPane().m_listFonts.GetItemCount(), static_cast<int64_t>(fonts->GetFontEntries().size()));
+  // The filter and the favourite button have no lists behind them here.
+  EXPECT_FALSE(fonts->GetListPane().m_listFilter.IsEnabled());
+  EXPECT_FALSE(fonts->GetListPane().m_buttonFavorite.IsEnabled());
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimMyLibraryThumbView_Fonts& glyphs = fonts->GetGlyphPane();
+  EXPECT_EQ(glyphs.GetCurrentFolder(), fonts->GetFontEntries()[0]);
+  EXPECT_EQ(glyphs.GetInfoText(), std::string(fonts->GetFontEntries()[0]->m_strTitle.GetBuffer()));
+  ASSERT_GT(glyphs.GetGlyphGrid().GetPictureCount(), 0);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_fonts.png")));
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  glyphs.PlaceObject(glyphs.GetGlyphGrid().GetGlyphAt(0));
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  fonts->ShowFontOfRow(-1);
+  EXPECT_EQ(glyphs.GetCurrentFolder(), nullptr);
+  window->SelectView(2);
+  uitest::Flush();
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_projects.png")));
+  window->SelectView(0);
+}
+
+}  // namespace
+
+}  // namespace design_library_window_test
