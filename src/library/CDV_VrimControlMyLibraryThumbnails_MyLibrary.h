@@ -39,6 +39,9 @@ struct SDV_LibraryItemActions
   std::function<bool(CDV_VrimFileEntry* entry)> reveal;
   // The folder the move's folder panel starts in (the collection's own folder); empty: no move.
   std::function<CDV_Path()> moveStart;
+  // Moves the entry's file by the collection's own rule (the pattern and canvas grids); unset: the
+  // item menu's move stays off there.
+  std::function<bool(CDV_VrimFileEntry* entry)> move;
   std::function<bool(CDV_VrimFileEntry* entry)> addFavorite;
   std::function<bool(CDV_VrimFileEntry* entry)> removeFavorite;
   // After a file went to the Trash or to another folder: the collection forgets the entry, then
