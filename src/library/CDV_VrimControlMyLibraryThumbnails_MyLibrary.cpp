@@ -97,7 +97,11 @@ int64_t CDV_VrimControlMyLibraryThumbnails_MyLibrary::OnMouseDown(int64_t x, int
     m_nMouseY = y;
     return 0;
   }
-  return CDV_VrimControlMyLibraryThumbnails::OnMouseDown(x, y, flags);
+  // A press selects (Shift and Control as the grid's rules say) and starts the tracking that
+  // the release ends: on the pressed design it opens it, beyond 20 points it drags.
+  CDV_VrimControlMyLibraryThumbnails::OnMouseDown(x, y, flags);
+  SelectAt(x, y, flags);
+  return 0;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::SelectAt(int64_t x, int64_t y, uint64_t flags)
@@ -118,7 +122,9 @@ int64_t CDV_VrimControlMyLibraryThumbnails_MyLibrary::OnMouseUp(int64_t x, int64
 {
   if (m_nMode == kDV_GridLoading)
     return 0;
-  return CDV_VrimControlMyLibraryThumbnails::OnMouseUp(x, y, flags);
+  CDV_VrimControlMyLibraryThumbnails::OnMouseUp(x, y, flags);
+  ReleaseAt(x, y);
+  return 0;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::ReleaseAt(int64_t x, int64_t y)

@@ -30,7 +30,9 @@ class Pane : public CDV_VrimMyLibraryThumbView
 {
 public:
   CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return m_pGrid; }
+  void OpenItem(CDV_VrimFileEntry* entry) override { m_vOpened.push_back(entry); }
   CDV_VrimControlMyLibraryThumbnails* m_pGrid = nullptr;
+  std::vector<CDV_VrimFileEntry*> m_vOpened;
 };
 
 class DesignGridTest : public ::testing::Test
@@ -112,6 +114,21 @@ TEST_F(DesignGridTest, MouseIsIgnoredWhileAFolderIsSet)
   m_grid.SetMode(kDV_GridIdle);
   EXPECT_TRUE(m_grid.SelectAt(10, 10, 0));
   EXPECT_TRUE(m_grid.OnDoubleClick(10, 10, 0));
+}
+
+TEST_F(DesignGridTest, APressAndReleaseFromTheViewOpensTheDesignOnce)
+{
+  m_grid.SetFolder(&m_folder);
+  // The view hands the grid its mouse through the custom view's events, as in the program.
+  CDV_CustomViewEvents& view = m_grid;
+  view.OnViewMouseDown(10, 10, 0);
+  EXPECT_EQ(m_grid.GetPressedIndex(), 0);
+  view.OnViewMouseUp(12, 11, 0);
+  EXPECT_EQ(m_pane.m_vOpened, (std::vector<CDV_VrimFileEntry*>{m_star}));
+  // A release away from the pressed design opens nothing.
+  view.OnViewMouseDown(10, 10, 0);
+  view.OnViewMouseUp(390, 290, 0);
+  EXPECT_EQ(m_pane.m_vOpened.size(), 1u);
 }
 
 TEST_F(DesignGridTest, ItemMenuStatesFollowTheItemAndTheActions)
