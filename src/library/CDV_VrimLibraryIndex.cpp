@@ -379,7 +379,8 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::RowToEntry(const char* fileName, const 
 }
 
 // Turns the rows (fname, path, title, flags) into entries: the first that gives one, or the
-// last row's result. The rows are read first: making an entry may ask the index again.
+// last row's result. The rows are read first: making an entry may ask the index again. An entry
+// made for an earlier row and placed in no folder of the tree belongs to nobody: it is freed.
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::RowsToEntry(sqlite3_stmt* statement,
                                                      CDV_VrimMyLibraryManager* manager,
                                                      bool create, bool firstHit, bool reused)
@@ -392,8 +393,11 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::RowsToEntry(sqlite3_stmt* statement,
   CDV_VrimFileEntry* result = nullptr;
   for (const EntryRow& row : rows)
   {
-    result = RowToEntry(row.fileName.c_str(), row.path.c_str(), row.title.c_str(), row.flags,
-                        manager, create);
+    CDV_VrimFileEntry* next = RowToEntry(row.fileName.c_str(), row.path.c_str(),
+                                         row.title.c_str(), row.flags, manager, create);
+    if (result != nullptr && result != next && result->m_pParent == nullptr)
+      delete result;
+    result = next;
     if (firstHit && result != nullptr)
       break;
   }

@@ -99,8 +99,8 @@ bool CDV_VrimMyCollectionThumbView::OnInitDialog()
   CDV_VrimMyLibraryThumbView::OnInitDialog();
   if (!m_bImage) {
     // The list and icon pictures, as pictures the toolkit reads.
-    m_ViewSwitch.SetSegmentImage(0, "ui/viewlist.png", 0);
-    m_ViewSwitch.SetSegmentImage(1, "ui/viewicons.png", 0);
+    m_ViewSwitch.SetSegmentImage(0, kVrimViewListImage, 0);
+    m_ViewSwitch.SetSegmentImage(1, kVrimViewIconsImage, 0);
     AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);
     AddLayoutItem(m_Layout, &m_ViewSwitch, 0, 0, 0, 0);
   }

@@ -39,6 +39,9 @@ constexpr int64_t kDV_ThumbSizeMax = 9;
 constexpr int64_t kDV_ThumbSizeStart = 5;
 // The most bytes of a search.
 constexpr size_t kDV_LibrarySearchMax = 512;
+// The pictures of the view-mode switch's list and icon segments (16 x 16 PNG resources).
+inline constexpr const char* kVrimViewListImage = "viewlist.png";
+inline constexpr const char* kVrimViewIconsImage = "viewicons.png";
 
 class CDV_VrimMyLibraryThumbView : public CDV_Dialog
 {

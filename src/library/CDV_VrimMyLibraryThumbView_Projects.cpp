@@ -87,8 +87,8 @@ bool CDV_VrimMyLibraryThumbView_Projects::OnInitDialog()
   // Without the pictures the switch names its segments.
   m_ViewSwitch.SetSegmentLabel(0, "List");
   m_ViewSwitch.SetSegmentLabel(1, "Icons");
-  m_ViewSwitch.SetSegmentImage(0, "viewlist.icns", 0);
-  m_ViewSwitch.SetSegmentImage(1, "viewicons.icns", 0);
+  m_ViewSwitch.SetSegmentImage(0, kVrimViewListImage, 0);
+  m_ViewSwitch.SetSegmentImage(1, kVrimViewIconsImage, 0);
   // The list's columns at their widths (the list peer leaves the widths to the view).
   m_List.ApplyColumnWidths();
   AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);

@@ -135,9 +135,10 @@ bool CDV_VrimMyLibraryTreeView::TrashFolder(CDV_VrimFileEntry* folder)
     ShowMessageBoxId(this, kVrimLibraryMessageTitle, kVrimFolderNotTrashed);
     return false;
   }
+  // The view and its thumbnail pane let go of the folder and its subfolders before they are freed.
+  if (m_pView != nullptr)
+    m_pView->LetGoOfFolder(folder);
   folder->Detach();
-  if (m_pView != nullptr && m_pView->GetCurrentFolder() == folder)
-    m_pView->ClearCurrentFolder();
   RemoveRow(folder, FindRowOfEntry(GetTreeControl(), folder, nullptr));
   return true;
 }

@@ -154,9 +154,13 @@ void CDV_VrimMyLibraryTreeView_Projects::RescanFolderRows(CDV_VrimFileEntry* ent
     m_pView->ClearCurrentFolder();
   m_Tree.RemoveChildRows(entry, false);
   // Rows of the old subfolders are gone: forget and delete those entries, then read them anew.
+  // The view and its thumbnail pane let go of any of them first.
   std::vector<CDV_VrimFileEntry*> old(entry->m_Folders);
-  for (CDV_VrimFileEntry* child : old)
+  for (CDV_VrimFileEntry* child : old) {
+    if (m_pView != nullptr)
+      m_pView->LetGoOfFolder(child);
     RemoveRow(child, nullptr);
+  }
   manager->ScanSubfolders(entry);
   for (CDV_VrimFileEntry* child : entry->m_Folders)
     manager->ScanSubfolders(child);

@@ -227,6 +227,26 @@ void CDV_VrimMyLibraryViewUI::ShowInThumbPane(CDV_VrimFileEntry* folder)
   m_pShownFolder = folder;
 }
 
+void CDV_VrimMyLibraryViewUI::LetGoOfFolder(CDV_VrimFileEntry* folder)
+{
+  if (folder == nullptr)
+    return;
+  const auto within = [folder](const CDV_VrimFileEntry* entry) {
+    for (; entry != nullptr; entry = entry->m_pParent) {
+      if (entry == folder)
+        return true;
+    }
+    return false;
+  };
+  if (within(m_pCurrentFolder))
+    m_pCurrentFolder = nullptr;
+  if (within(m_pShownFolder)) {
+    if (m_pSelection)
+      m_pSelection->Clear();
+    ShowInThumbPane(nullptr);
+  }
+}
+
 CDV_VrimFileEntry* CDV_VrimMyLibraryViewUI::FindOrCreateFolderRow(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)

@@ -120,6 +120,10 @@ public:
   int64_t SavedTreeWidth(int64_t defaultWidth, int64_t viewWidth) const;
   // The entry the thumbnail pane shows (the members hand it to their pane).
   CDV_VrimFileEntry* GetShownFolder() const { return m_pShownFolder; }
+  // The folder is about to be freed: when it or a folder below it is the current folder, the
+  // view lets go of it; when it or a folder below it is shown, the selection is emptied and the
+  // thumbnail pane shows nothing.
+  void LetGoOfFolder(CDV_VrimFileEntry* folder);
 
 protected:
   // Shows the folder in the thumbnail pane (null: nothing); members pass it to their pane.

@@ -14,6 +14,18 @@ using librarytest::TestEntry;
 
 namespace {
 
+// A design entry that counts its freeing.
+class CountedEntry : public TestEntry
+{
+public:
+  CountedEntry(const std::string& path, std::shared_ptr<int> freed)
+      : TestEntry(kDV_EntryVrim, path, nullptr), m_pFreed(std::move(freed))
+  {
+  }
+  ~CountedEntry() override { ++*m_pFreed; }
+  std::shared_ptr<int> m_pFreed;
+};
+
 // A collection whose entries are plain design entries of the files the index names.
 class FakeManager : public CDV_VrimMyLibraryManager
 {
@@ -23,10 +35,12 @@ public:
   CDV_VrimFileEntry* CreateEntry(CDV_Path& path, void*, unsigned) override
   {
     ++m_nCreated;
-    return new TestEntry(kDV_EntryVrim, path.GetPathString(), nullptr);
+    return new CountedEntry(path.GetPathString(), m_pFreed);
   }
   void UseIndex(CDV_VrimLibraryIndex* index) { m_pIndex = index; }
   int m_nCreated = 0;
+  // How many of the entries made were freed.
+  std::shared_ptr<int> m_pFreed = std::make_shared<int>(0);
 };
 
 const char kTable[] =
@@ -279,7 +293,10 @@ TEST_F(LibraryDataTest, FindByFileIdAnswersTheLastRow)
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->m_Path.GetFileName(), "two.vrim");
   EXPECT_EQ(manager.m_nCreated, 2);
+  // The entry of the first row, placed nowhere, was freed; the answer is the caller's.
+  EXPECT_EQ(*manager.m_pFreed, 1);
   delete found;
+  EXPECT_EQ(*manager.m_pFreed, 2);
   EXPECT_EQ(index.FindByFileId(0, &manager, true), nullptr);
 }
 

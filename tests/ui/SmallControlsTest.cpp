@@ -258,6 +258,10 @@ TEST_F(SmallControlsTest, SegmentedViewSelection)
   EXPECT_TRUE(segments.SetSegmentImage(1, "missing.icns", 0));  // nothing changes
   EXPECT_FALSE(view->segmentButton(0)->icon().isNull());
   EXPECT_EQ(view->segmentButton(1)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 200));
+  // A name ending ".icns" takes the PNG picture of the same base name.
+  WriteImage(m_resources, "viewtiles.png", qRgb(0, 200, 0));
+  EXPECT_TRUE(segments.SetSegmentImage(1, "viewtiles.icns", 0));
+  EXPECT_EQ(view->segmentButton(1)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 200, 0));
   EXPECT_TRUE(segments.SetSelectedSegment(1));
   EXPECT_EQ(segments.GetSelectedSegment(), 1);
   EXPECT_TRUE(m_dialog.m_Commands.empty());  // selecting from code sends nothing

@@ -341,6 +341,47 @@ TEST_F(TreeViewTest, AnArrowKeyWhoseExpansionRebuildsTheRowsMovesNothingFurther)
   EXPECT_EQ(rebuilds, 2);
 }
 
+TEST_F(TreeViewTest, SelectingARowWhoseExpansionOrSelectionRebuildsTheRowsFindsTheRowAgain)
+{
+  RecordingTree& tree = m_window.m_Tree;
+  // Enough rows above that the chosen one lies below the view and must be scrolled to.
+  std::vector<std::string> names;
+  for (int i = 0; i < 40; ++i)
+    names.push_back("Row " + std::to_string(i));
+  for (const std::string& name : names)
+    Insert(tree, name.c_str(), nullptr);
+  DV_HTREEITEM designs = Insert(tree, "Designs", nullptr);
+  DV_HTREEITEM cards = Insert(tree, "Cards", designs);
+  DV_HTREEITEM birthday = Insert(tree, "Birthday", cards);
+  tree.Refresh();
+  QWidget* window = m_window.GetNativeController()->GetRootView();
+  window->show();
+  // The first two expansions and the first selection read their folder again: the rows are
+  // taken anew (a rebuild expands its rows again, which asks once more).
+  int expandRebuilds = 0;
+  int selectRebuilds = 0;
+  QObject::connect(m_view, &QTreeView::expanded, m_view, [&] {
+    if (expandRebuilds++ < 2)
+      tree.Refresh();
+  });
+  QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view, [&] {
+    if (selectRebuilds++ < 1)
+      tree.Refresh();
+  });
+  const uint64_t generation = m_model->GetRowGeneration();
+  tree.SelectItem(birthday);
+  EXPECT_GE(expandRebuilds, 2);
+  EXPECT_GE(selectRebuilds, 1);
+  EXPECT_EQ(m_model->GetRowGeneration(), generation + 3);
+  EXPECT_EQ(tree.GetSelectedItem(), birthday);
+  EXPECT_TRUE(m_view->isExpanded(m_model->IndexOfRecord(designs)));
+  EXPECT_TRUE(m_view->isExpanded(m_model->IndexOfRecord(cards)));
+  // The row was scrolled to in the rows of after the rebuild.
+  const QRect shown = m_view->visualRect(m_model->IndexOfRecord(birthday));
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(m_view->viewport()->rect().contains(shown.center())) << shown.y();
+}
+
 TEST_F(TreeViewTest, ContextMenuRequestOverARow)
 {
   RecordingTree& tree = m_window.m_Tree;

@@ -12,6 +12,7 @@
 #include "ui/CDV_ControlSegmentedView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
+#include "ui/native/CDVNS_VrimBarViews.h"
 
 // ---------------------------------------------------------------------------------------------
 // CDVNS_NSSegmentedControl
@@ -123,10 +124,11 @@ bool CDVNS_ControlSegmentedView_Impl::SetSegmentImage(int64_t index, const char*
   CDVNS_NSSegmentedControl* segments = SegmentsOfPeer(this);
   if (segments == nullptr || index < 0 || index >= segments->segmentCount())
     return false;
-  CDVNS_Icon icon;
-  if (!icon.Load(name))
+  // As the bars' pictures: a name ending ".icns" takes the PNG picture of the same base name.
+  const QImage image = LoadBarImage(name);
+  if (image.isNull())
     return false;
-  return segments->setImage(static_cast<int>(index), *icon.GetImage());
+  return segments->setImage(static_cast<int>(index), image);
 }
 
 int64_t CDVNS_ControlSegmentedView_Impl::GetSelectedSegment()

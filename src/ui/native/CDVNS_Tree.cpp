@@ -235,11 +235,18 @@ void CDVNS_NSTreeView::ExpandParentsOfItem(const DV_TVITEM* record)
   CDVNS_TreeModel* tree = GetTreeModel();
   if (tree == nullptr)
     return;
-  std::vector<QModelIndex> parents;
+  // The parents by record: an expansion may have the tree rebuild its rows (a folder read again),
+  // and each row is found anew in the rows of then.
+  std::vector<const DV_TVITEM*> parents;
   for (QModelIndex index = tree->IndexOfRecord(record).parent(); index.isValid(); index = index.parent())
-    parents.push_back(index);
-  for (auto it = parents.rbegin(); it != parents.rend(); ++it)
-    expand(*it);
+    parents.push_back(tree->RecordOfIndex(index));
+  for (auto it = parents.rbegin(); it != parents.rend(); ++it) {
+    if (GetTreeModel() != tree)
+      return;
+    const QModelIndex index = tree->IndexOfRecord(*it);
+    if (index.isValid())
+      expand(index);
+  }
 }
 
 bool CDVNS_NSTreeView::SelectItem(const DV_TVITEM* record)
@@ -252,12 +259,22 @@ bool CDVNS_NSTreeView::SelectItem(const DV_TVITEM* record)
     setCurrentIndex(QModelIndex());
     return true;
   }
-  const QModelIndex index = tree->IndexOfRecord(record);
-  if (!index.isValid())
+  if (!tree->HasRow(record))
     return false;
   ExpandParentsOfItem(record);
+  // The expansions and then the selection's handlers (a folder chosen is read and its row
+  // relabelled) may rebuild the rows: the row is looked up after each, never kept.
+  if (GetTreeModel() != tree)
+    return false;
+  QModelIndex index = tree->IndexOfRecord(record);
+  if (!index.isValid())
+    return false;
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  scrollTo(index);
+  if (GetTreeModel() != tree)
+    return true;
+  index = tree->IndexOfRecord(record);
+  if (index.isValid())
+    scrollTo(index);
   return true;
 }
 

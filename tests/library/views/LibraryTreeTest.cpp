@@ -214,6 +214,49 @@ TEST_F(ProjectsViewTest, DeletingAPlainFolderMovesItToTheTrashAfterTheQuestion)
   EXPECT_EQ(Child(User(), "Gifts"), nullptr);
 }
 
+TEST_F(ProjectsViewTest, AFolderThatGoesIsNoLongerShownNorAnyOfItsSubfolders)
+{
+  struct Case
+  {
+    const char* shown;    // the folder picked, below Projects
+    const char* removed;  // the folder trashed; empty: Projects' subfolders are read again
+    bool letGo;           // whether the view lets go of the shown folder
+  };
+  const Case cases[] = {
+      {"Gifts", "Gifts", true},
+      {"Cards/Birthday", "Cards", true},
+      {"Cards", "Gifts", false},
+      {"Cards/Birthday", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + " / " + c.removed);
+    MakeFolder("Projects/Cards/Birthday");
+    MakeFolder("Projects/Gifts");
+    m_View.m_TreePane.RescanFolderRows(User());
+    CDV_VrimFileEntry* shown = User();
+    for (std::string rest = c.shown; shown != nullptr && !rest.empty();) {
+      const size_t slash = rest.find('/');
+      shown = Child(shown, rest.substr(0, slash));
+      rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
+    }
+    ASSERT_NE(shown, nullptr);
+    m_View.OnFolderSelected(shown);
+    ASSERT_EQ(m_View.GetShownFolder(), shown);
+    ASSERT_EQ(m_View.m_ThumbPane.GetCurrentFolder(), shown);
+    if (c.removed[0] != '\0') {
+      m_Alerts.SetAlertAnswer(1);
+      m_View.m_TreePane.DeleteFolder(Child(User(), c.removed));
+      ASSERT_EQ(Child(User(), c.removed), nullptr);
+    } else {
+      m_View.m_TreePane.RescanFolderRows(User());
+    }
+    CDV_VrimFileEntry* const expected = c.letGo ? nullptr : shown;
+    EXPECT_EQ(m_View.GetShownFolder(), expected);
+    EXPECT_EQ(m_View.m_ThumbPane.GetCurrentFolder(), expected);
+    EXPECT_EQ(m_View.GetCurrentFolder(), expected);
+  }
+}
+
 TEST_F(ProjectsViewTest, ThreeDroppedEntriesWithOneBlockedShowOneMessage)
 {
   CDV_VrimFileEntry* cards = Child(User(), "Cards");

@@ -8,6 +8,10 @@
 #include "library/CDV_VrimMyLibraryManager_Projects.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 #include "library/LibraryDataFixture.h"
+#include "ui/native/CDVNS_ControlSegmentedView.h"
+#include "ui/native/CDVNS_Native.h"
+
+#include <QtWidgets/QToolButton>
 
 namespace libviews {
 namespace {
@@ -86,6 +90,13 @@ TEST_F(ProjectsCollectionTest, TheTreeShowsTheCollectionAndAPickedFolderItsProje
   view->resize(900, 478);
   m_pView->OnSize(900, 478);
   uitest::Flush();
+  // The view-mode switch shows its list and icon pictures.
+  auto* modes = qobject_cast<CDVNS_NSSegmentedControl*>(AsWidget(m_pView->m_ThumbPane.GetViewSwitch().GetNativeView()));
+  ASSERT_NE(modes, nullptr);
+  for (int segment : {0, 1}) {
+    ASSERT_NE(modes->segmentButton(segment), nullptr);
+    EXPECT_FALSE(modes->segmentButton(segment)->icon().isNull()) << segment;
+  }
   vrimtest::TempDir fallback;
   view->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/library_projects_collection.png"));
   // Reloading builds the collection's tree again and keeps the rows.
