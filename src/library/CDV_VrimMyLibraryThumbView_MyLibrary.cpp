@@ -51,11 +51,9 @@ bool CDV_VrimMyLibraryThumbView_MyLibrary::OnInitDialog()
 {
   AttachControls();
   CDV_VrimMyLibraryThumbView::OnInitDialog();
-  // The segments are named (their pictures may be missing).
-  m_ViewModeSwitch.SetSegmentLabel(0, "List");
-  m_ViewModeSwitch.SetSegmentLabel(1, "Icons");
-  m_ViewModeSwitch.SetSegmentImage(0, "viewlist.icns", 0);
-  m_ViewModeSwitch.SetSegmentImage(1, "viewicons.icns", 0);
+  // The segments show the list and icon pictures (a label beside them would not fit).
+  m_ViewModeSwitch.SetSegmentImage(0, kVrimViewListImage, 0);
+  m_ViewModeSwitch.SetSegmentImage(1, kVrimViewIconsImage, 0);
   // The list's columns at their widths (the list peer leaves the widths to the view).
   m_List.ApplyColumnWidths();
   AddLayoutItem(m_Layout, &m_List, 0, 0, 1, 1);

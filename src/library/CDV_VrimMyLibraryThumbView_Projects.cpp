@@ -84,9 +84,7 @@ bool CDV_VrimMyLibraryThumbView_Projects::AttachControls()
 bool CDV_VrimMyLibraryThumbView_Projects::OnInitDialog()
 {
   CDV_VrimMyLibraryThumbView::OnInitDialog();
-  // Without the pictures the switch names its segments.
-  m_ViewSwitch.SetSegmentLabel(0, "List");
-  m_ViewSwitch.SetSegmentLabel(1, "Icons");
+  // The segments show the list and icon pictures (a label beside them would not fit).
   m_ViewSwitch.SetSegmentImage(0, kVrimViewListImage, 0);
   m_ViewSwitch.SetSegmentImage(1, kVrimViewIconsImage, 0);
   // The list's columns at their widths (the list peer leaves the widths to the view).

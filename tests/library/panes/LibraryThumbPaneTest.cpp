@@ -43,7 +43,9 @@ protected:
     ASSERT_TRUE(m_pane.CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, 0, nullptr, nullptr, 1, false));
     m_root = m_pane.GetNativeController()->GetRootView();
     ASSERT_NE(m_root, nullptr);
-    m_root->resize(600, 440);
+    // Sized as the library view sizes its panes: the frame, then the pane's own layout.
+    m_pane.SetWindowRect(DV_RECT{0, 0, 600, 440});
+    m_pane.OnSize(600, 440);
     m_root->show();
     uitest::Flush();
   }
