@@ -40,6 +40,7 @@ bool CDV_VrimPublishReplaceDialog::OnInitDialog()
     AttachControl(kVrimPublishReplaceButtonTag, &m_buttonReplace);
     AttachControl(kDV_EndCancel, &m_buttonCancel);
     CDV_String name(1216);
+    m_lvFiles.SetTickBoxes(true);
     m_lvFiles.InsertColumn(0, "", 40, 0);
     m_lvFiles.InsertColumn(1, name.GetBuffer(), 380, 0);
     FillRows();

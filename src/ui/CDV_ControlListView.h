@@ -90,6 +90,10 @@ public:
   std::string GetItemText(int64_t row, int64_t column) const;
   bool GetTick(int64_t row) const;
   bool SetTick(int64_t row, bool tick);
+  // Whether the first column shows each row's tick as a box the user can tick (off by default:
+  // only lists that keep ticks show them).
+  void SetTickBoxes(bool shown) { m_bTickBoxes = shown; }
+  bool HasTickBoxes() const { return m_bTickBoxes; }
   // The pictures rows show before the text of their first column, by index; the caller keeps
   // them while the control lists them.
   void SetImageList(std::vector<CDV_DrawContext*> images);
@@ -117,6 +121,7 @@ private:
     int64_t image = -1;
   };
   std::vector<CDV_ListViewColumn> m_vColumns;
+  bool m_bTickBoxes = false;
   std::vector<Row> m_vRows;
   std::vector<int64_t> m_vSelected;
   std::vector<CDV_DrawContext*> m_vImages;

@@ -46,6 +46,10 @@ TEST(ListViewControl, TheViewShowsTheRowsAndTicksGoBothWays)
   list->InsertColumn(0, "Name", 200, 0);
   list->InsertColumn(1, "Size", 80, 0);
   AddRow(*list, 0, "Rose.svg", "1.00 MB", true);
+  // A list without tick boxes shows no box, whatever its rows keep.
+  EXPECT_FALSE(model->data(model->index(0, 0), Qt::CheckStateRole).isValid());
+  EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsUserCheckable);
+  list->SetTickBoxes(true);
   AddRow(*list, 1, "Tulip.svg", "NA", false);
   ASSERT_EQ(model->rowCount(), 2);
   ASSERT_EQ(model->columnCount(), 2);

@@ -138,6 +138,7 @@ CDV_VrimAccountConnection* CDV_VrimMissingDesignsDialog::GetAccount() const
 bool CDV_VrimMissingDesignsDialog::OnInitDialog()
 {
   AttachControls();
+  m_lvFiles.SetTickBoxes(true);
   m_lvFiles.InsertColumn(0, "", 40, 0);
   m_lvFiles.InsertColumn(1, Localized(1216, "Name").c_str(), 280, 0);
   m_lvFiles.InsertColumn(2, Localized(1224, "Kind").c_str(), 150, 0);

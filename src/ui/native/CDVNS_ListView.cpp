@@ -63,7 +63,7 @@ QVariant CDVNS_ListViewModel::data(const QModelIndex& index, int role) const
     return {};
   if (role == Qt::DisplayRole)
     return QString::fromStdString(m_pControl->GetItemText(index.row(), index.column()));
-  if (role == Qt::CheckStateRole && index.column() == 0)
+  if (role == Qt::CheckStateRole && index.column() == 0 && m_pControl->HasTickBoxes())
     return m_pControl->GetTick(index.row()) ? Qt::Checked : Qt::Unchecked;
   if (role == Qt::DecorationRole && index.column() == 0)
   {
@@ -95,14 +95,15 @@ QVariant CDVNS_ListViewModel::headerData(int section, Qt::Orientation orientatio
 Qt::ItemFlags CDVNS_ListViewModel::flags(const QModelIndex& index) const
 {
   Qt::ItemFlags result = QAbstractTableModel::flags(index);
-  if (index.isValid() && index.column() == 0)
+  if (index.isValid() && index.column() == 0 && m_pControl && m_pControl->HasTickBoxes())
     result |= Qt::ItemIsUserCheckable;
   return result;
 }
 
 bool CDVNS_ListViewModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-  if (!m_pControl || !index.isValid() || index.column() != 0 || role != Qt::CheckStateRole)
+  if (!m_pControl || !m_pControl->HasTickBoxes() || !index.isValid() || index.column() != 0 ||
+      role != Qt::CheckStateRole)
     return false;
   m_bStoringTick = true;
   const bool stored = m_pControl->SetTick(index.row(), value.toInt() == Qt::Checked);
