@@ -40,7 +40,15 @@ void FrameGrey(cairo_t* cr, int64_t left, int64_t top, int64_t right, int64_t bo
 
 }  // namespace
 
-CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(CDV_VrimMyLibraryUI* owner) : m_pOwnerWindow(owner) {}
+CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(CDV_VrimMyLibraryUI* owner)
+    : m_pPeerClass(kVrimLibraryTabsPeerClass), m_pOwnerWindow(owner)
+{
+}
+
+CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding)
+    : m_pPeerClass(peerClass), m_nTabPadding(tabPadding), m_pOwnerWindow(nullptr)
+{
+}
 
 CDV_VrimControlMyLibraryTabs::~CDV_VrimControlMyLibraryTabs()
 {
@@ -50,7 +58,7 @@ CDV_VrimControlMyLibraryTabs::~CDV_VrimControlMyLibraryTabs()
 
 void CDV_VrimControlMyLibraryTabs::WrapNative(CDV_NativeView view)
 {
-  WrapNativeView(kVrimLibraryTabsPeerClass, view);
+  WrapNativeView(m_pPeerClass, view);
 }
 
 bool CDV_VrimControlMyLibraryTabs::OnInit()
@@ -90,34 +98,52 @@ void CDV_VrimControlMyLibraryTabs::DrawTabs(int64_t width, int64_t height)
   cairo_t* cr = cairo_create(m_pPicture);
   FillGrey(cr, 0, 0, width, height / 2, 135);
   FillGrey(cr, 0, height / 2, width, height, 150);
-  if (m_pOwnerWindow != nullptr) {
-    CDV_VrimMyLibraryViewUI* current = m_pOwnerWindow->GetCurrentView();
-    int64_t x = 0;
-    for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetViews()) {
-      const char* title = view->GetTitle().GetBuffer() != nullptr ? view->GetTitle().GetBuffer() : "";
-      const int64_t t = Measure(title);
-      const int64_t right = x + t + 44;
-      if (view == current) {
-        FillGrey(cr, x, 0, right, height, 235);
-        FillGrey(cr, x + t + 43, 0, right, height, 235);
-      } else {
-        FrameGrey(cr, x + 1, 1, x + t + 43, height - 1, 100);
-        FillGrey(cr, x + t + 43, 0, right, height, 175);
-      }
-      cairo_save(cr);
-      cairo_rectangle(cr, static_cast<double>(x + 4), 6.0, static_cast<double>(t + 8), static_cast<double>(height - 6));
-      cairo_clip(cr);
-      SelectTitleFont(cr);
-      cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-      cairo_move_to(cr, static_cast<double>(x + 4), 6.0 + kTitleFontSize);
-      cairo_show_text(cr, title);
-      cairo_restore(cr);
-      m_TabEdges.push_back(right);
-      x = right;
+  std::vector<std::string> titles;
+  int64_t current = -1;
+  ListTabs(titles, current);
+  int64_t x = 0;
+  for (size_t index = 0; index < titles.size(); ++index) {
+    const char* title = titles[index].c_str();
+    const int64_t t = Measure(title);
+    const int64_t right = x + t + m_nTabPadding;
+    if (static_cast<int64_t>(index) == current) {
+      FillGrey(cr, x, 0, right, height, 235);
+    } else {
+      FrameGrey(cr, x + 1, 1, right - 1, height - 1, 100);
+      FillGrey(cr, right - 1, 0, right, height, 175);
     }
+    cairo_save(cr);
+    cairo_rectangle(cr, static_cast<double>(x + 4), 6.0, static_cast<double>(t + 8), static_cast<double>(height - 6));
+    cairo_clip(cr);
+    SelectTitleFont(cr);
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_move_to(cr, static_cast<double>(x + 4), 6.0 + kTitleFontSize);
+    cairo_show_text(cr, title);
+    cairo_restore(cr);
+    m_TabEdges.push_back(right);
+    x = right;
   }
   cairo_destroy(cr);
   cairo_surface_flush(m_pPicture);
+}
+
+void CDV_VrimControlMyLibraryTabs::ListTabs(std::vector<std::string>& titles, int64_t& current)
+{
+  current = -1;
+  if (m_pOwnerWindow == nullptr)
+    return;
+  CDV_VrimMyLibraryViewUI* shown = m_pOwnerWindow->GetCurrentView();
+  for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetViews()) {
+    if (view == shown)
+      current = static_cast<int64_t>(titles.size());
+    titles.emplace_back(view->GetTitle().GetBuffer() != nullptr ? view->GetTitle().GetBuffer() : "");
+  }
+}
+
+void CDV_VrimControlMyLibraryTabs::PickTab(int64_t index)
+{
+  if (m_pOwnerWindow != nullptr)
+    m_pOwnerWindow->SelectView(index);
 }
 
 void CDV_VrimControlMyLibraryTabs::OnTabClick(int64_t x, int64_t y, int64_t width, int64_t height)
@@ -126,8 +152,7 @@ void CDV_VrimControlMyLibraryTabs::OnTabClick(int64_t x, int64_t y, int64_t widt
     return;
   for (size_t index = 0; index < m_TabEdges.size(); ++index) {
     if (m_TabEdges[index] > x) {
-      if (m_pOwnerWindow != nullptr)
-        m_pOwnerWindow->SelectView(static_cast<int64_t>(index));
+      PickTab(static_cast<int64_t>(index));
       Redraw();
       return;
     }
@@ -139,6 +164,8 @@ void CDV_VrimControlMyLibraryTabs::OnViewMouseDown(int64_t x, int64_t y, uint64_
   (void)flags;
   int64_t width = 0, height = 0;
   GetClientSize(width, height);
+  // The edges of the tabs as they are now (a press may come before the first drawing).
+  DrawTabs(width, height);
   OnTabClick(x, y, width, height);
   CDV_Control::Redraw();
 }

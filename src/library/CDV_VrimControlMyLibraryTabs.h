@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/CDV_Control.h"
@@ -45,7 +46,7 @@ public:
   void DrawTabs(int64_t width, int64_t height);
   // A press at (x, y) of the strip (width x height).
   void OnTabClick(int64_t x, int64_t y, int64_t width, int64_t height);
-  // Handles the press and has the view drawn again.
+  // Handles the press (on the tabs drawn for the view's size) and has the view drawn again.
   void OnViewMouseDown(int64_t x, int64_t y, uint64_t flags) override;
   // Draws the tabs for the view's size and shows the picture's top-left part of that size.
   void OnDraw(CDV_NativeGraphicsContext context) override;
@@ -57,8 +58,21 @@ public:
   cairo_surface_t* GetPicture() const { return m_pPicture; }
   CDV_VrimMyLibraryUI* GetOwner() const { return m_pOwnerWindow; }
 
+protected:
+  // A strip over its own list of tabs: `peerClass` is its view's peer class and each tab is its
+  // title's width plus `tabPadding` points wide.
+  CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding);
+
+  // The titles of the tabs in order and the index of the current one (-1: none).
+  virtual void ListTabs(std::vector<std::string>& titles, int64_t& current);
+  // Makes the tab of the index current.
+  virtual void PickTab(int64_t index);
+
 private:
   int64_t Measure(const char* text);
+
+  const char* m_pPeerClass;
+  int64_t m_nTabPadding = 44;
 
   std::vector<int64_t> m_TabEdges;
   cairo_surface_t* m_pPicture = nullptr;

@@ -61,7 +61,7 @@ int64_t RunMyCanvasDialog(const SDV_CanvasWindowTarget& target, std::unique_ptr<
 }
 
 CDV_VrimMyCanvasDialog::CDV_VrimMyCanvasDialog(const SDV_CanvasWindowTarget& target)
-    : m_Target(target), m_LibraryPane(target.canvases), m_Preview(this)
+    : m_Target(target), m_LibraryPane(target.canvases), m_TabBar(this), m_Preview(this)
 {
   m_Preview.AttachScrollView(&m_PreviewScroll);
   if (m_Target.current != nullptr) {
@@ -78,6 +78,7 @@ CDV_VrimMyCanvasDialog::~CDV_VrimMyCanvasDialog()
 
 bool CDV_VrimMyCanvasDialog::AttachControls()
 {
+  AttachControl(kVrimLibraryTabsId, &m_TabBar);
   AttachControl(kViewId, &m_comboView);
   AttachControl(kSizeId, &m_comboSize);
   AttachControl(DV_FourCC("eOrx"), &m_editX);
@@ -118,6 +119,19 @@ bool CDV_VrimMyCanvasDialog::OnInitDialog()
   DataToControls();
   // The whole mat in view.
   FitPreview();
+  return true;
+}
+
+const char* CDV_VrimMyCanvasDialog::GetPaneTitle(int64_t index) const
+{
+  return index == 0 ? "My Canvases" : "";
+}
+
+bool CDV_VrimMyCanvasDialog::SelectPane(int64_t index)
+{
+  if (index != 0)
+    return false;
+  m_TabBar.Redraw();
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "document/CDV_VrimCanvasSettings.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
+#include "library/CDV_VrimControlMyCollectionTabs.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlColorButton.h"
@@ -43,7 +44,9 @@ struct SDV_CanvasWindowTarget
   CDV_VrimMatsDatabaseCell* mats = nullptr;
 };
 
-class CDV_VrimMyCanvasDialog : public CDV_Dialog, public CDV_VrimMyCanvasPreviewOwner
+class CDV_VrimMyCanvasDialog : public CDV_Dialog,
+                               public CDV_VrimMyCanvasPreviewOwner,
+                               public CDV_VrimMyCollectionTabsOwner
 {
 public:
   explicit CDV_VrimMyCanvasDialog(const SDV_CanvasWindowTarget& target);
@@ -64,6 +67,13 @@ public:
   CDV_VrimDocument* GetPreviewDocument() override { return m_Target.document; }
   // The canvas moves by the dragged inches.
   void OnPreviewDrag(int64_t x, int64_t y, uint64_t flags, double dx, double dy) override;
+
+  // ---- the tab bar's one pane: "My Canvases"
+  int64_t GetPaneCount() const override { return 1; }
+  const char* GetPaneTitle(int64_t index) const override;
+  int64_t GetCurrentPaneIndex() const override { return 0; }
+  // Only the collection pane (index 0) is there: it stays current; false for another index.
+  bool SelectPane(int64_t index) override;
 
   // ---- the window's logic
   // A template chosen in the pane: placed at 0, 0 with its own size.
@@ -87,6 +97,7 @@ public:
   double GetUnitFactor() const { return m_dUnitFactor; }
   CDV_VrimMyCanvasView_MyLibrary& GetLibraryPane() { return m_LibraryPane; }
   CDV_VrimControlMyCanvasPreview& GetPreview() { return m_Preview; }
+  CDV_VrimControlMyCanvasTabs& GetTabBar() { return m_TabBar; }
 
 private:
   // Builds the previewed canvas from the shown template's view (settings applied).
@@ -112,6 +123,7 @@ private:
   bool m_bEnded = false;
   DV_RECT m_InitialClient;
   CDV_VrimMyCanvasView_MyLibrary m_LibraryPane;
+  CDV_VrimControlMyCanvasTabs m_TabBar;
 
   CDV_ControlButton m_buttonOk;
   CDV_ControlButton m_buttonCancel;

@@ -2,6 +2,7 @@
 
 #include "library/CDV_VrimMyCanvasTagsDialog.h"
 #include "library/CDV_VrimMyPatternsTagsDialog.h"
+#include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 
 namespace {
 constexpr const char* kPatternFiles[] = {"*.jpg", "*.gif", "*.bmp", "*.png", "*.tiff", nullptr};
@@ -22,6 +23,7 @@ const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
     .buttonsForLinksAndCanvasRoot = false,
     .deletesFoldersToTrash = false,
     .runTagsDialog = &RunMyPatternsTagsDialog,
+    .tabsPeerClass = kVrimPatternsTabsPeerClass,
 };
 
 const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
@@ -38,4 +40,5 @@ const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
     .buttonsForLinksAndCanvasRoot = true,
     .deletesFoldersToTrash = true,
     .runTagsDialog = &RunMyCanvasTagsDialog,
+    .tabsPeerClass = kVrimCanvasTabsPeerClass,
 };

@@ -34,6 +34,8 @@ struct CDV_VrimMyCollectionTraits
   bool deletesFoldersToTrash;
   // The tags window of an item (modal; its end code).
   int64_t (*runTagsDialog)(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent);
+  // The peer class of the window's tab bar.
+  const char* tabsPeerClass;
 };
 
 // The layout of the pattern window's image thumbnail pane.

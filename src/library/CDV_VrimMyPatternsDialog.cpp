@@ -14,7 +14,8 @@ const int64_t kOkId = DV_FourCC("ok  ");
 const int64_t kCancelId = DV_FourCC("not!");
 const int64_t kPreviewId = DV_FourCC("bPrv");
 const int64_t kOffsetTypeId = DV_FourCC("mOff");
-const int64_t kTabIds[2] = {DV_FourCC("tPat"), DV_FourCC("tImg")};
+// The panes' titles in tab order.
+constexpr const char* kPaneTitles[2] = {"My Patterns", "Images"};
 const int64_t kPaneId = DV_FourCC("vVew");
 const int64_t kLengthIds[4] = {DV_FourCC("eOrx"), DV_FourCC("eOry"), DV_FourCC("eSzw"), DV_FourCC("eSzh")};
 const int64_t kUnitLabelIds[4] = {DV_FourCC("sOrx"), DV_FourCC("sOry"), DV_FourCC("sSzw"), DV_FourCC("sSzh")};
@@ -72,7 +73,7 @@ int64_t RunMyPatternsDialog(SDV_PatternWindowTarget target, CDV_VrimPatternFill&
 }
 
 CDV_VrimMyPatternsDialog::CDV_VrimMyPatternsDialog(SDV_PatternWindowTarget target)
-    : m_Target(std::move(target)), m_LibraryPane(m_Target.patterns)
+    : m_Target(std::move(target)), m_LibraryPane(m_Target.patterns), m_TabBar(this)
 {
   if (m_Target.initial != nullptr)
     m_Settings = *m_Target.initial;
@@ -96,8 +97,7 @@ CDV_ControlEditBoxMeasure& CDV_VrimMyPatternsDialog::GetLengthField(int64_t id)
 
 bool CDV_VrimMyPatternsDialog::AttachControls()
 {
-  for (int i = 0; i < 2; ++i)
-    AttachControl(kTabIds[i], &m_tabButtons[i]);
+  AttachControl(kVrimLibraryTabsId, &m_TabBar);
   AttachControl(kPreviewId, &m_buttonPreview);
   AttachControl(kCancelId, &m_buttonCancel);
   AttachControl(kOkId, &m_buttonOk);
@@ -331,13 +331,24 @@ bool CDV_VrimMyPatternsDialog::SelectPane(int64_t index)
   if (m_pCurrentPane != nullptr)
     m_pCurrentPane->Hide();
   m_pCurrentPane = panes[index];
-  for (int i = 0; i < 2; ++i)
-    m_tabButtons[i].SetCheck(i == index);
+  m_TabBar.Redraw();
   DV_RECT client;
   GetClientRect(client);
   OnSize(client.right - client.left, client.bottom - client.top);
   m_pCurrentPane->ShowWindow(true);
   return true;
+}
+
+const char* CDV_VrimMyPatternsDialog::GetPaneTitle(int64_t index) const
+{
+  return index >= 0 && index < 2 ? kPaneTitles[index] : "";
+}
+
+int64_t CDV_VrimMyPatternsDialog::GetCurrentPaneIndex() const
+{
+  if (m_pCurrentPane == &m_LibraryPane)
+    return 0;
+  return m_pCurrentPane == &m_ImagePane ? 1 : -1;
 }
 
 int64_t CDV_VrimMyPatternsDialog::OnSize(int64_t width, int64_t height)
@@ -361,12 +372,6 @@ int64_t CDV_VrimMyPatternsDialog::OnCommand(int64_t id, int64_t* result)
   if (id == kOffsetTypeId) {
     UpdateOffsetControls();
     return 1;
-  }
-  for (int i = 0; i < 2; ++i) {
-    if (id == kTabIds[i]) {
-      SelectPane(i);
-      return 1;
-    }
   }
   if (id == kCancelId) {
     OnEnd(kDV_EndCancel);

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "document/CDV_VrimPatternFill.h"
+#include "library/CDV_VrimControlMyCollectionTabs.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlComboBox.h"
@@ -46,7 +47,7 @@ struct SDV_PatternWindowTarget
   CDV_VrimMyLibraryViewManager* patterns = nullptr;
 };
 
-class CDV_VrimMyPatternsDialog : public CDV_Dialog
+class CDV_VrimMyPatternsDialog : public CDV_Dialog, public CDV_VrimMyCollectionTabsOwner
 {
 public:
   explicit CDV_VrimMyPatternsDialog(SDV_PatternWindowTarget target);
@@ -80,7 +81,12 @@ public:
   // Ends with OK (the settings read) or Cancel; every preview is undone first.
   void OnEnd(int64_t code);
   // Makes the pane of the index current (0 the collection, 1 the pictures); false for another.
-  bool SelectPane(int64_t index);
+  bool SelectPane(int64_t index) override;
+
+  // ---- the tab bar's panes: "My Patterns" and "Images"
+  int64_t GetPaneCount() const override { return 2; }
+  const char* GetPaneTitle(int64_t index) const override;
+  int64_t GetCurrentPaneIndex() const override;
   // Shows the offset field only for a row or column offset.
   void UpdateOffsetControls();
 
@@ -90,6 +96,7 @@ public:
   CDV_VrimMyCollectionView& GetLibraryPane() { return m_LibraryPane; }
   CDV_VrimMyCollectionView& GetImagePane() { return m_ImagePane; }
   CDV_VrimMyCollectionView* GetCurrentPane() const { return m_pCurrentPane; }
+  CDV_VrimControlMyPatternsTabs& GetTabBar() { return m_TabBar; }
   int64_t GetPreviewCount() const { return m_nPreviews; }
   // The measure field of "eOrx", "eOry", "eSzw" or "eSzh" (origin x for any other id).
   CDV_ControlEditBoxMeasure& GetLengthField(int64_t id);
@@ -131,8 +138,7 @@ private:
   CDV_ControlStaticText m_staticOffset;
   CDV_ControlCheckBox m_checkMirrorH;
   CDV_ControlCheckBox m_checkMirrorV;
-  // The tabs of the two panes.
-  CDV_ControlCheckBox m_tabButtons[2];
+  CDV_VrimControlMyPatternsTabs m_TabBar;
   CDV_ControlStaticText m_unitLabels[4];
 };
 

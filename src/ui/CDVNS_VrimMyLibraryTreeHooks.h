@@ -6,6 +6,9 @@
 
 // The peer class of the library window's tab strip (a custom-drawn view peer).
 inline constexpr const char* kVrimLibraryTabsPeerClass = "CDVNS_VrimMyLibraryTabsNSViewControl_Impl";
+// The peer classes of the pattern and canvas windows' tab bars (the same kind of view).
+inline constexpr const char* kVrimPatternsTabsPeerClass = "CDVNS_VrimMyPatternsTabsNSViewControl_Impl";
+inline constexpr const char* kVrimCanvasTabsPeerClass = "CDVNS_VrimMyCanvasTabsNSViewControl_Impl";
 
 // Follows a tree view for its tree control (once per view; nothing for another kind of view).
 void FollowMyLibraryTreeView(CDV_NativeView view);

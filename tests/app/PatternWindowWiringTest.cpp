@@ -119,7 +119,11 @@ protected:
   // In the window: the picture opened in the image pane and chosen, the width typed, a preview.
   void ChooseAndPreview()
   {
-    Click("tImg");
+    // The image pane's tab: the second one of the tab bar, past "My Patterns".
+    QWidget* tabs = Shown("uMyb");
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, QPoint(140, 10));
+    uitest::Flush();
     Click("bBrs");
     uitest::Flush();
     QWidget* grid = Shown("uThm");

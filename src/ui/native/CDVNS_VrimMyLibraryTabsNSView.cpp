@@ -13,9 +13,13 @@ CDVNS_VrimMyLibraryTabsNSView::~CDVNS_VrimMyLibraryTabsNSView() = default;
 
 void RegisterMyLibraryTabsView()
 {
-  RegisterControlPeerClass(kVrimLibraryTabsPeerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
-    return new CDVNS_CustomViewControl_Impl(control);
-  });
-  RegisterNativeViewClass("CDVNS_VrimMyLibraryTabsNSView",
-                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimMyLibraryTabsNSView(parent); });
+  // The design library's strip and the pattern and canvas windows' tab bars are the same view.
+  for (const char* peerClass : {kVrimLibraryTabsPeerClass, kVrimPatternsTabsPeerClass, kVrimCanvasTabsPeerClass})
+    RegisterControlPeerClass(peerClass, [](CDV_Control* control) -> CDVNS_Control_Impl* {
+      return new CDVNS_CustomViewControl_Impl(control);
+    });
+  for (const char* viewClass :
+       {"CDVNS_VrimMyLibraryTabsNSView", "CDVNS_VrimMyPatternsTabsNSView", "CDVNS_VrimMyCanvasTabsNSView"})
+    RegisterNativeViewClass(viewClass,
+                            [](QWidget* parent) -> QWidget* { return new CDVNS_VrimMyLibraryTabsNSView(parent); });
 }

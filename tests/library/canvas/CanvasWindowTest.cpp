@@ -3,6 +3,7 @@
 // below 0.1 inch refused, "Remove" leaving no canvas for OK, and Cancel handing nothing back.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -207,6 +208,30 @@ TEST_F(CanvasWindowTest, ThePreviewPaintsTheMatAndTheChosenTemplate)
     if (row[x] != 0x777777u && row[x] != 0xFFFFFFu && row[x] != 0xEEEEEEu)
       outlineLeft = static_cast<int>(x);
   EXPECT_NEAR(outlineLeft, matLeft, 2);
+}
+
+TEST_F(CanvasWindowTest, TheTabBarShowsTheCollectionPaneAsTheCurrentTab)
+{
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    QWidget* bar = Widget<QWidget>("uMyb");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->width(), 760);
+    const QImage picture = bar->grab().toImage();
+    const std::vector<int64_t> edges = window.GetTabBar().GetTabEdges();
+    ASSERT_EQ(edges.size(), 1u);
+    EXPECT_GT(edges[0], 46);
+    const auto grey = [&](int64_t x, int y) { return qRed(picture.pixel(static_cast<int>(x), y)); };
+    EXPECT_EQ(grey(2, 3), 235);
+    EXPECT_EQ(grey(edges[0] - 1, 20), 235);
+    EXPECT_EQ(grey(edges[0] + 5, 3), 135);
+    EXPECT_EQ(grey(edges[0] + 5, 15), 150);
+    // A click on the one tab keeps its pane; the window has no other.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(edges[0] / 2), 10));
+    EXPECT_TRUE(window.GetLibraryPane().IsVisible());
+    EXPECT_FALSE(window.SelectPane(1));
+    uitest::ModalWindow()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_window_tabs.png"));
+  });
 }
 
 // The page's canvas (a black 2 x 2 inch square named "Pad") is what the window shows first.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -158,11 +159,58 @@ TEST_F(PatternsWindowTest, PreviewsAreUndoneWhenTheWindowEnds)
   }
 }
 
+// A left press on the tab bar in the middle of the tab of the index.
+void ClickTab(CDV_VrimMyPatternsDialog& window, size_t index)
+{
+  QWidget* bar = Widget<QWidget>("uMyb");
+  ASSERT_NE(bar, nullptr);
+  window.GetTabBar().DrawTabs(bar->width(), bar->height());
+  const std::vector<int64_t> edges = window.GetTabBar().GetTabEdges();
+  ASSERT_EQ(edges.size(), 2u);
+  const int64_t left = index == 0 ? 0 : edges[index - 1];
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>((left + edges[index]) / 2), 10));
+}
+
+TEST_F(PatternsWindowTest, TheTabBarPaintsTheCurrentPaneGreyAndAClickOnTheSecondTabSwitchesPanes)
+{
+  Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
+    QWidget* bar = Widget<QWidget>("uMyb");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->width(), 760);
+    const auto grey = [](const QImage& picture, int64_t x, int y) { return qRed(picture.pixel(static_cast<int>(x), y)); };
+    QImage before = bar->grab().toImage();
+    const std::vector<int64_t> edges = window.GetTabBar().GetTabEdges();
+    ASSERT_EQ(edges.size(), 2u);
+    // Each tab is its title's width plus 46 points.
+    EXPECT_GT(edges[0], 46);
+    EXPECT_GT(edges[1] - edges[0], 46);
+    EXPECT_EQ(grey(before, edges[0] - 3, 3), 235);
+    EXPECT_EQ(grey(before, edges[0] + 3, 3), 135);
+    EXPECT_EQ(grey(before, edges[1] - 1, 12), 175);
+    EXPECT_EQ(grey(before, edges[1] + 20, 15), 150);
+    // The tab menu button's place takes no click.
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(740, 10));
+    EXPECT_EQ(window.GetCurrentPane(), &window.GetLibraryPane());
+    ClickTab(window, 1);
+    EXPECT_EQ(window.GetCurrentPane(), &window.GetImagePane());
+    EXPECT_TRUE(window.GetImagePane().IsVisible());
+    EXPECT_FALSE(window.GetLibraryPane().IsVisible());
+    const QImage after = bar->grab().toImage();
+    EXPECT_EQ(grey(after, edges[0] + 3, 3), 235);
+    EXPECT_EQ(grey(after, edges[0] - 1, 12), 175);
+    EXPECT_EQ(grey(after, 1, 12), 100);
+    uitest::ModalWindow()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(m_pictures) + "/patterns_window_tabs.png"));
+    ClickTab(window, 0);
+    EXPECT_EQ(window.GetCurrentPane(), &window.GetLibraryPane());
+  });
+}
+
 TEST_F(PatternsWindowTest, TheTabsSwitchThePanesAndAnImageChosenThereIsThePattern)
 {
   Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
     EXPECT_EQ(window.GetCurrentPane(), &window.GetLibraryPane());
-    Widget<QAbstractButton>("tImg")->click();
+    ClickTab(window, 1);
     EXPECT_EQ(window.GetCurrentPane(), &window.GetImagePane());
     auto* picture = new gridtest::ColourEntry(0x3050C0, kDV_EntryPattern, m_dir.File("rose.png"));
     window.GetImagePane().AddImageEntry(picture);
@@ -172,7 +220,7 @@ TEST_F(PatternsWindowTest, TheTabsSwitchThePanesAndAnImageChosenThereIsThePatter
     uitest::Flush();
     uitest::ModalWindow()->grab().save(
         QString::fromStdString(uitest::PictureFolder(m_pictures) + "/patterns_window_images.png"));
-    Widget<QAbstractButton>("tPat")->click();
+    ClickTab(window, 0);
     EXPECT_EQ(window.GetCurrentPane(), &window.GetLibraryPane());
   });
 }
