@@ -91,9 +91,9 @@ void CDV_VrimControlMyLibraryTabs::DrawTabs(int64_t width, int64_t height)
   FillGrey(cr, 0, 0, width, height / 2, 135);
   FillGrey(cr, 0, height / 2, width, height, 150);
   if (m_pOwnerWindow != nullptr) {
-    CDV_VrimMyLibraryViewUI* current = m_pOwnerWindow->GetCurrentView();
+    CDV_VrimMyLibraryViewUI* current = m_pOwnerWindow->GetCurrentPane();
     int64_t x = 0;
-    for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetViews()) {
+    for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetPanes()) {
       const char* title = view->GetTitle().GetBuffer() != nullptr ? view->GetTitle().GetBuffer() : "";
       const int64_t t = Measure(title);
       const int64_t right = x + t + 44;
@@ -127,7 +127,7 @@ void CDV_VrimControlMyLibraryTabs::OnTabClick(int64_t x, int64_t y, int64_t widt
   for (size_t index = 0; index < m_TabEdges.size(); ++index) {
     if (m_TabEdges[index] > x) {
       if (m_pOwnerWindow != nullptr)
-        m_pOwnerWindow->SelectView(static_cast<int64_t>(index));
+        m_pOwnerWindow->SelectPane(static_cast<int64_t>(index));
       Redraw();
       return;
     }
