@@ -82,7 +82,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
 
 CDV_VrimMyLibraryView_MyLibrary::~CDV_VrimMyLibraryView_MyLibrary()
 {
-  m_ThumbPane.ClearFolder();
+  m_ThumbPane.ForgetFolder();
   m_TreePane.ClearTree();
 }
 
@@ -151,7 +151,7 @@ void CDV_VrimMyLibraryView_MyLibrary::ShowInThumbPane(CDV_VrimFileEntry* folder)
 {
   CDV_VrimMyLibraryViewUI::ShowInThumbPane(folder);
   if (folder == nullptr)
-    m_ThumbPane.ClearFolder();
+    m_ThumbPane.ForgetFolder();
   else
     m_ThumbPane.SetFolder(folder);
 }

@@ -92,7 +92,7 @@ void CDV_VrimMyLibraryView_Projects::ShowInThumbPane(CDV_VrimFileEntry* folder)
   if (folder != nullptr)
     m_ThumbPane.SetFolder(folder);
   else
-    m_ThumbPane.ClearFolder();
+    m_ThumbPane.ForgetFolder();
 }
 
 bool CDV_VrimMyLibraryView_Projects::Unload()

@@ -85,7 +85,7 @@ TEST_F(ProjectsCollectionTest, TheTreeShowsTheCollectionAndAPickedFolderItsProje
   EXPECT_EQ(Names(cards->m_Files), (std::vector<std::string>{"birthday.jurn5", "wedding.jurn6"}));
   EXPECT_EQ(m_pView->GetShownFolder(), cards);
   EXPECT_EQ(m_pView->m_ThumbPane.GetCurrentFolder(), cards);
-  EXPECT_EQ(m_pView->m_ThumbPane.GetGrid()->GetPictureCount(), 2);
+  EXPECT_EQ(m_pView->m_ThumbPane.GetThumbnailsControl()->GetPictureCount(), 2);
   QWidget* view = m_pView->GetNativeController()->GetRootView();
   view->resize(900, 478);
   m_pView->OnSize(900, 478);
