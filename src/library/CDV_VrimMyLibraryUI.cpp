@@ -53,12 +53,12 @@ bool CDV_VrimMyLibraryUI::SelectFileInLibrary(const CDV_Path& path, uint64_t fla
   CDV_VrimMyLibraryViewUI* view = kind == kVrimLibraryViewDesigns    ? m_pDesignsView
                                   : kind == kVrimLibraryViewProjects ? m_pProjectsView
                                                                      : nullptr;
-  return view != nullptr && view->ImportLibraryFile(path, flags);
+  return view != nullptr && view->SelectFile(path, flags);
 }
 
 bool CDV_VrimMyLibraryUI::ReloadTestFolder()
 {
-  return m_pDesignsView != nullptr && m_pDesignsView->RefreshDownloads();
+  return m_pDesignsView != nullptr && m_pDesignsView->ReloadTestFolder();
 }
 
 const std::vector<CDV_VrimMyLibraryViewUI*>& CDV_VrimMyLibraryUI::GetPanes()

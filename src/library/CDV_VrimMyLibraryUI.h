@@ -32,7 +32,7 @@ public:
   virtual int64_t OnMenuCommand(int64_t code);
   virtual void InitDefaults() {}
   // By extension, ignoring case: "vrim" and "vrim2" to the designs view, "jurn3" to "jurn6" to
-  // the projects view (their ImportLibraryFile); any other, or a missing view, answers false.
+  // the projects view (their SelectFile); any other, or a missing view, answers false.
   virtual bool SelectFileInLibrary(const CDV_Path& path, uint64_t flags);
   virtual bool ReloadTestFolder();
   virtual const std::vector<CDV_VrimMyLibraryViewUI*>& GetPanes();

@@ -16,7 +16,7 @@ public:
   CDV_VrimMyLibraryViewManager* GetManager() override { return m_pManager; }
 
   // A project entry opens in the workspace (through the library host).
-  void OpenItem(CDV_VrimFileEntry* entry) override;
+  void OpenEntry(CDV_VrimFileEntry* entry) override;
   // Drops the items of the folder shown before (unless it keeps them), loads the picked one's
   // items (recent downloads, favourites or its own) and shows it.
   void OnFolderSelected(CDV_VrimFileEntry* entry) override;
@@ -27,9 +27,9 @@ public:
   // Copies the file into the folder under its own name, never over an existing file, and
   // registers it; whether the copy was made.
   bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
-  bool Search(const char* text) override;
-  bool UpdateItemInfo(CDV_VrimFileEntry* entry) override;
-  bool ImportLibraryFile(const CDV_Path& path, uint64_t flags) override;
+  bool ShowSearchResult(const char* text) override;
+  bool UpdateEntryTags(CDV_VrimFileEntry* entry) override;
+  bool SelectFile(const CDV_Path& path, uint64_t flags) override;
 
 protected:
   // Relabels the favourites folder's row.

@@ -38,7 +38,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
   m_nViewKind = kVrimLibraryViewDesigns;
   SetManager(designs != nullptr ? &m_Collection : nullptr);
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
-  actions.search = [this](const std::string& text) { Search(text.c_str()); };
+  actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
       host->OpenProject(path);
@@ -156,7 +156,7 @@ void CDV_VrimMyLibraryView_MyLibrary::ShowInThumbPane(CDV_VrimFileEntry* folder)
     m_ThumbPane.SetFolder(folder);
 }
 
-void CDV_VrimMyLibraryView_MyLibrary::OpenItem(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryView_MyLibrary::OpenEntry(CDV_VrimFileEntry* entry)
 {
   m_ThumbPane.OpenItem(entry);
 }
@@ -199,7 +199,7 @@ void CDV_VrimMyLibraryView_MyLibrary::OnEntryTagsSaved(CDV_VrimFileEntry* entry,
                                                        const std::string& category, const std::string& keywords)
 {
   (void)title, (void)category, (void)keywords;
-  UpdateItemInfo(entry);
+  UpdateEntryTags(entry);
 }
 
 bool DeclareDesignView()

@@ -35,7 +35,7 @@ public:
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_TreePane; }
   CDV_Dialog* GetThumbView() override { return &m_ThumbPane; }
   // The thumbnail pane's choice: designs are placed, projects opened.
-  void OpenItem(CDV_VrimFileEntry* entry) override;
+  void OpenEntry(CDV_VrimFileEntry* entry) override;
   bool Unload() override;
   bool Reload() override;
   // Pops the view's menu up.

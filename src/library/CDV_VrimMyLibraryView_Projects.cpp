@@ -23,7 +23,7 @@ CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibrary
     : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this), m_ThumbPane(this)
 {
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
-  actions.search = [this](const std::string& text) { Search(text.c_str()); };
+  actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
       host->OpenProject(path);

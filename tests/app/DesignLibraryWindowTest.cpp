@@ -259,7 +259,7 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   CDV_VrimPage* page = Workspace()->GetCurrentPage();
   ASSERT_NE(page, nullptr);
   const int64_t before = page->GetRoot()->GetChildCount();
-  designs->OpenItem(&entry);
+  designs->OpenEntry(&entry);
   EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
   EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
 
@@ -272,7 +272,7 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   CDV_VrimFileEntry card;
   card.m_nKind = kDV_EntryJurn;
   card.m_Path.SetPath(dir.File("card.jurn6"));
-  designs->OpenItem(&card);
+  designs->OpenEntry(&card);
   uitest::Flush();
   ASSERT_NE(Workspace()->GetDocument(), nullptr);
   EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));

@@ -21,8 +21,8 @@ public:
     m_Pane.SetFontNames(all, m_Pane.GetFontFilter() == kVrimFontFilterFavorites ? favourites : all);
     return true;
   }
-  void AddFavoriteFont() override { calls.push_back("add"); }
-  void RemoveFavoriteFont() override { calls.push_back("remove"); }
+  void AddSelectedFontToFavorites() override { calls.push_back("add"); }
+  void RemoveSelectedFontFromFavorites() override { calls.push_back("remove"); }
 
   CDV_VrimMyLibraryTreeView_Fonts m_Pane;
   std::vector<std::string> all{"Arial", "Bodoni", "Caslon", "Courier", "Didot"};

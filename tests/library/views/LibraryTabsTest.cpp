@@ -27,7 +27,7 @@ public:
     reloads.push_back(GetViewFlag());
     return true;
   }
-  bool ImportLibraryFile(const CDV_Path& path, uint64_t flags) override
+  bool SelectFile(const CDV_Path& path, uint64_t flags) override
   {
     imported.push_back(path.GetFileName());
     return flags == 7;

@@ -420,11 +420,11 @@ TEST_F(ProjectsViewTest, OpeningAProjectGoesThroughTheHostAndFoldersOpenNothing)
 {
   RecordingHost host;
   CDV_VrimFileEntry* project = Project(User(), "card.jurn5");
-  m_View.OpenItem(project);  // no host yet
+  m_View.OpenEntry(project);  // no host yet
   SetMyLibraryHost(&host);
-  m_View.OpenItem(project);
-  m_View.OpenItem(Child(User(), "Cards"));
-  m_View.OpenItem(nullptr);
+  m_View.OpenEntry(project);
+  m_View.OpenEntry(Child(User(), "Cards"));
+  m_View.OpenEntry(nullptr);
   SetMyLibraryHost(nullptr);
   EXPECT_EQ(host.opened, (std::vector<std::string>{"card.jurn5"}));
 }
