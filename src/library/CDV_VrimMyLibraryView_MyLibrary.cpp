@@ -117,7 +117,7 @@ bool CDV_VrimMyLibraryView_MyLibrary::OnInitDialog()
   return true;
 }
 
-void CDV_VrimMyLibraryView_MyLibrary::AddSubfolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row)
+void CDV_VrimMyLibraryView_MyLibrary::AddSubfolders(CDV_VrimFileEntry* folder, DV_HTREEITEM row)
 {
   if (folder == nullptr)
     return;
@@ -126,7 +126,7 @@ void CDV_VrimMyLibraryView_MyLibrary::AddSubfolderRows(CDV_VrimFileEntry* folder
       continue;
     DV_HTREEITEM childRow = m_TreePane.AddRow(child, row);
     if (child->m_nFolderKind != kDV_FolderVrimLibrary)
-      AddSubfolderRows(child, childRow);
+      AddSubfolders(child, childRow);
   }
 }
 
@@ -142,7 +142,7 @@ void CDV_VrimMyLibraryView_MyLibrary::FillTree()
     if (folder == nullptr || (i >= 3 && folder->m_Folders.empty()))
       continue;
     m_TopRows[i] = m_TreePane.AddRow(folder, nullptr);
-    AddSubfolderRows(folder, m_TopRows[i]);
+    AddSubfolders(folder, m_TopRows[i]);
   }
   m_TreePane.GetTreeControl()->Refresh();
 }

@@ -51,7 +51,7 @@ public:
   void FillTree();
   // Rows for the sub-folders of the folder below the row, recursively (none below the built-in
   // library's folders).
-  void AddSubfolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
+  void AddSubfolders(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
 
   CDV_VrimMyLibraryTreeView_MyLibrary& GetTreePane() { return m_TreePane; }
   CDV_VrimMyLibraryThumbView_MyLibrary& GetThumbPane() { return m_ThumbPane; }
