@@ -33,7 +33,7 @@ void CDV_VrimMyLibraryUI::AddView(CDV_VrimMyLibraryViewUI* view)
   if (view == nullptr)
     return;
   m_Views.push_back(view);
-  const int64_t kind = view->GetViewKind();
+  const int64_t kind = view->GetLibraryKind();
   if (kind == kVrimLibraryViewDesigns)
     m_pDesignsView = view;
   else if (kind == kVrimLibraryViewFonts)

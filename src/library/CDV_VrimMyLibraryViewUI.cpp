@@ -35,7 +35,7 @@ bool DeclareMyLibraryViewLayouts()
 
 CDV_VrimMyLibraryViewUI::~CDV_VrimMyLibraryViewUI() = default;
 
-int64_t CDV_VrimMyLibraryViewUI::GetViewKind()
+int64_t CDV_VrimMyLibraryViewUI::GetLibraryKind()
 {
   return m_nViewKind;
 }

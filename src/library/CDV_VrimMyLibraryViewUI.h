@@ -52,7 +52,7 @@ public:
   int64_t OnSize(int64_t width, int64_t height) override;
 
   // ---- the view's operations, in order
-  virtual int64_t GetViewKind();
+  virtual int64_t GetLibraryKind();
   virtual const CDV_String& GetTitle();
   virtual int64_t ReservedHook1() { return 0; }
   // Places an item in the open design (members).

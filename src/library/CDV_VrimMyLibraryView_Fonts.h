@@ -45,7 +45,7 @@ public:
 
   // The list pane, the split bar and the glyph pane, then the fonts in the list.
   bool OnInitDialog() override;
-  int64_t GetViewKind() override { return kVrimLibraryViewFonts; }
+  int64_t GetLibraryKind() override { return kVrimLibraryViewFonts; }
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_ListPane; }
   CDV_Dialog* GetThumbView() override { return &m_GlyphPane; }
   // The list shows every font of the collection again (a collection built before the program

@@ -31,7 +31,7 @@ public:
   // Creates the menu, the tree pane, the split bar and the thumbnail pane, fills the tree and
   // shows the collection's default folder when it has one.
   bool OnInitDialog() override;
-  int64_t GetViewKind() override { return kVrimLibraryViewDesigns; }
+  int64_t GetLibraryKind() override { return kVrimLibraryViewDesigns; }
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_TreePane; }
   CDV_Dialog* GetThumbView() override { return &m_ThumbPane; }
   // The thumbnail pane's choice: designs are placed, projects opened.

@@ -86,10 +86,10 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_TRUE(Item("mWns")->isChecked());
   // One tab per view, the designs view first and shown with its grid.
   ASSERT_EQ(window->GetPanes().size(), 3u);
-  EXPECT_EQ(window->GetPanes()[1]->GetViewKind(), kVrimLibraryViewFonts);
-  EXPECT_EQ(window->GetPanes()[2]->GetViewKind(), kVrimLibraryViewProjects);
+  EXPECT_EQ(window->GetPanes()[1]->GetLibraryKind(), kVrimLibraryViewFonts);
+  EXPECT_EQ(window->GetPanes()[2]->GetLibraryKind(), kVrimLibraryViewProjects);
   vrimtest::TempDir fallback;
-  EXPECT_EQ(window->GetPanes()[0]->GetViewKind(), kVrimLibraryViewDesigns);
+  EXPECT_EQ(window->GetPanes()[0]->GetLibraryKind(), kVrimLibraryViewDesigns);
   EXPECT_EQ(window->GetCurrentPane(), window->GetPanes()[0]);
   EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetPanes().size());
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_first.png")));
