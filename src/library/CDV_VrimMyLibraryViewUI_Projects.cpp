@@ -29,7 +29,7 @@ void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
   if (entry == nullptr || entry->m_nKind != kDV_EntryJurn || host == nullptr)
     return;
-  host->OpenProject(entry->m_Path);
+  host->OpenLibraryProject(entry->m_Path);
 }
 
 void CDV_VrimMyLibraryViewUI_Projects::OnFolderSelected(CDV_VrimFileEntry* entry)

@@ -41,7 +41,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
   actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-      host->OpenProject(path);
+      host->OpenLibraryProject(path);
   };
   m_ThumbPane.SetPlaceHandler([](CDV_VrimObject* object, uint64_t flags) {
     CDV_VrimMyLibraryHost* host = GetMyLibraryHost();

@@ -92,7 +92,7 @@ TEST_F(FontsPaneTest, ALetterReturnsToAllFontsBeforeItJumps)
 class FontHost : public CDV_VrimMyLibraryHost
 {
 public:
-  bool OpenProject(const CDV_Path&) override { return false; }
+  bool OpenLibraryProject(const CDV_Path&) override { return false; }
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
   bool ApplyFont(CDV_VrimFont* font, uint64_t flags) override
   {

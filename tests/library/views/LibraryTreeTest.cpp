@@ -403,7 +403,7 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
 class RecordingHost : public CDV_VrimMyLibraryHost
 {
 public:
-  bool OpenProject(const CDV_Path& path) override
+  bool OpenLibraryProject(const CDV_Path& path) override
   {
     opened.push_back(path.GetFileName());
     return true;
