@@ -96,14 +96,14 @@ bool CDV_VrimMyLibraryUI::ReloadPanes(uint64_t flags)
 bool CDV_VrimMyLibraryUI::UnloadPanes()
 {
   for (CDV_VrimMyLibraryViewUI* view : m_Views)
-    view->ResetContent();
+    view->Unload();
   return true;
 }
 
 bool CDV_VrimMyLibraryUI::ClearPanes()
 {
   for (CDV_VrimMyLibraryViewUI* view : m_Views)
-    view->Unload();
+    view->Clear();
   return true;
 }
 
@@ -111,7 +111,7 @@ bool CDV_VrimMyLibraryUI::ClearFontPane()
 {
   if (m_pFontsView == nullptr)
     return false;
-  m_pFontsView->Unload();
+  m_pFontsView->Clear();
   return true;
 }
 

@@ -41,9 +41,9 @@ public:
   virtual bool SelectPane(int64_t index);
   // Every view's Reload, with kVrimReloadPanesKeepingUpdate inside SetViewFlag(false) / (true).
   virtual bool ReloadPanes(uint64_t flags);
-  // Every view's ResetContent, in tab order.
+  // Every view's Unload, in tab order.
   virtual bool UnloadPanes();
-  // Every view's Unload, in tab order (the font view's alone: false without one).
+  // Every view's Clear, in tab order (the font view's alone: false without one).
   virtual bool ClearPanes();
   virtual bool ClearFontPane();
   // The font view's Reload; false without one.

@@ -138,7 +138,7 @@ const CDV_Path& CDV_VrimMyLibraryViewUI::GetLibraryPath()
   return m_LibraryPath;
 }
 
-bool CDV_VrimMyLibraryViewUI::ResetContent()
+bool CDV_VrimMyLibraryViewUI::Unload()
 {
   return true;
 }
@@ -148,7 +148,7 @@ bool CDV_VrimMyLibraryViewUI::Reload()
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI::Unload()
+bool CDV_VrimMyLibraryViewUI::Clear()
 {
   return true;
 }

@@ -74,9 +74,9 @@ public:
   virtual void* GetWorkspace();
   virtual const CDV_Path& GetLibraryPath();
   virtual bool ReservedQuery1() { return true; }
-  virtual bool ResetContent();
-  virtual bool Reload();
   virtual bool Unload();
+  virtual bool Reload();
+  virtual bool Clear();
   // Copies the file into the folder; 0 in the base.
   virtual bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder);
   virtual bool IsViewBusy();

@@ -117,7 +117,7 @@ void CDV_VrimMyLibraryView_Fonts::SetFontSource(std::function<CDV_VrimFontList*(
   FontSource() = std::move(source);
 }
 
-bool CDV_VrimMyLibraryView_Fonts::Unload()
+bool CDV_VrimMyLibraryView_Fonts::Clear()
 {
   ShowInThumbPane(nullptr);
   m_Fonts.clear();

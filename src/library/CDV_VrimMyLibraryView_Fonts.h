@@ -55,7 +55,7 @@ public:
   static void SetFontSource(std::function<CDV_VrimFontList*()> source);
   // The window shows the view: the fonts are listed the first time.
   void OnViewNotification() override;
-  bool Unload() override;
+  bool Clear() override;
   // Shows the font of the list's row in the glyph pane (a row outside the list shows nothing).
   void ShowFontOfRow(int64_t row);
 

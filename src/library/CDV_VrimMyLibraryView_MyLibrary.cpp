@@ -161,7 +161,7 @@ void CDV_VrimMyLibraryView_MyLibrary::OpenEntry(CDV_VrimFileEntry* entry)
   m_ThumbPane.OpenItem(entry);
 }
 
-bool CDV_VrimMyLibraryView_MyLibrary::Unload()
+bool CDV_VrimMyLibraryView_MyLibrary::Clear()
 {
   m_pCurrentFolder = nullptr;
   ShowInThumbPane(nullptr);
@@ -174,7 +174,7 @@ bool CDV_VrimMyLibraryView_MyLibrary::Unload()
 
 bool CDV_VrimMyLibraryView_MyLibrary::Reload()
 {
-  Unload();
+  Clear();
   m_Collection.BuildTree();
   FillTree();
   return true;

@@ -36,7 +36,7 @@ public:
   CDV_Dialog* GetThumbView() override { return &m_ThumbPane; }
   // The thumbnail pane's choice: designs are placed, projects opened.
   void OpenEntry(CDV_VrimFileEntry* entry) override;
-  bool Unload() override;
+  bool Clear() override;
   bool Reload() override;
   // Pops the view's menu up.
   void ShowTreeContextMenu(CDV_NativeEvent event) override;

@@ -95,7 +95,7 @@ void CDV_VrimMyLibraryView_Projects::ShowInThumbPane(CDV_VrimFileEntry* folder)
     m_ThumbPane.ForgetFolder();
 }
 
-bool CDV_VrimMyLibraryView_Projects::Unload()
+bool CDV_VrimMyLibraryView_Projects::Clear()
 {
   m_pCurrentFolder = nullptr;
   ShowInThumbPane(nullptr);
@@ -109,7 +109,7 @@ bool CDV_VrimMyLibraryView_Projects::Unload()
 
 bool CDV_VrimMyLibraryView_Projects::Reload()
 {
-  Unload();
+  Clear();
   if (m_pManager != nullptr)
     m_pManager->BuildTree();
   FillProjectsTree();

@@ -32,12 +32,12 @@ public:
     imported.push_back(path.GetFileName());
     return flags == 7;
   }
-  bool ResetContent() override
+  bool Unload() override
   {
     calls.push_back("unload");
     return true;
   }
-  bool Unload() override
+  bool Clear() override
   {
     calls.push_back("clear");
     return true;
