@@ -153,7 +153,7 @@ bool CDV_VrimMyLibraryViewUI::Clear()
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI::ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder)
+bool CDV_VrimMyLibraryViewUI::CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   (void)path;
   (void)folder;
@@ -165,7 +165,7 @@ bool CDV_VrimMyLibraryViewUI::IsViewBusy()
   return m_bBusy != 0;
 }
 
-void CDV_VrimMyLibraryViewUI::OnFolderSelected(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI::ShowFolder(CDV_VrimFileEntry* entry)
 {
   (void)entry;
 }

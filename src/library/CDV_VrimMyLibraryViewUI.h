@@ -78,9 +78,9 @@ public:
   virtual bool Reload();
   virtual bool Clear();
   // Copies the file into the folder; 0 in the base.
-  virtual bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder);
+  virtual bool CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder);
   virtual bool IsViewBusy();
-  virtual void OnFolderSelected(CDV_VrimFileEntry* entry);
+  virtual void ShowFolder(CDV_VrimFileEntry* entry);
   virtual bool AddToFavorites(CDV_VrimFileEntry* entry, bool refreshTree);
   virtual bool RemoveFromFavorites(CDV_VrimFileEntry* entry);
   virtual bool ShowSearchResult(const char* text);

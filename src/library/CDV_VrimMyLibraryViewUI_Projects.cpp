@@ -32,7 +32,7 @@ void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
   host->OpenLibraryProject(entry->m_Path);
 }
 
-void CDV_VrimMyLibraryViewUI_Projects::OnFolderSelected(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
 {
   if (m_pCurrentFolder != nullptr && !LibraryFolderKeepsItems(m_pCurrentFolder)) {
     // Its items are read again when it is picked again.
@@ -92,7 +92,7 @@ bool CDV_VrimMyLibraryViewUI_Projects::RemoveFromFavorites(CDV_VrimFileEntry* en
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI_Projects::ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder)
+bool CDV_VrimMyLibraryViewUI_Projects::CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)
     return false;

@@ -19,14 +19,14 @@ public:
   void OpenEntry(CDV_VrimFileEntry* entry) override;
   // Drops the items of the folder shown before (unless it keeps them), loads the picked one's
   // items (recent downloads, favourites or its own) and shows it.
-  void OnFolderSelected(CDV_VrimFileEntry* entry) override;
+  void ShowFolder(CDV_VrimFileEntry* entry) override;
   // Adds the entry to the favourites folder as a reference and stores it; false for a null entry
   // or one already there.
   bool AddToFavorites(CDV_VrimFileEntry* entry, bool refreshTree) override;
   bool RemoveFromFavorites(CDV_VrimFileEntry* entry) override;
   // Copies the file into the folder under its own name, never over an existing file, and
   // registers it; whether the copy was made.
-  bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
+  bool CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
   bool ShowSearchResult(const char* text) override;
   bool UpdateEntryTags(CDV_VrimFileEntry* entry) override;
   bool SelectFile(const CDV_Path& path, uint64_t flags) override;

@@ -62,7 +62,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
     // The shown folder is read again from the disk.
     CDV_VrimFileEntry* folder = m_pCurrentFolder;
     if (folder != nullptr)
-      OnFolderSelected(folder);
+      ShowFolder(folder);
   };
   items.moveStart = [this]() {
     CDV_VrimFileEntry* mine = m_pDesigns != nullptr ? m_pDesigns->GetUserFolder() : nullptr;
@@ -74,7 +74,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
       return false;
     // The folder is shown again under the new name.
     if (m_pCurrentFolder != nullptr)
-      OnFolderSelected(m_pCurrentFolder);
+      ShowFolder(m_pCurrentFolder);
     return true;
   };
   items.tagsOwner = this;
@@ -112,7 +112,7 @@ bool CDV_VrimMyLibraryView_MyLibrary::OnInitDialog()
   if (first != nullptr) {
     SelectEntryRow(m_TreePane.GetTreeControl(), first);
     if (m_pCurrentFolder != first)
-      OnFolderSelected(first);
+      ShowFolder(first);
   }
   return true;
 }

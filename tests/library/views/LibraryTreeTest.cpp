@@ -175,7 +175,7 @@ TEST_F(ProjectsViewTest, ButtonsFollowThePickedFolderKind)
     EXPECT_EQ(pane.m_buttonAddFolder.IsEnabled(), c.add) << c.kind;
     EXPECT_EQ(pane.m_buttonDeleteFolder.IsEnabled(), c.remove) << c.kind;
     EXPECT_EQ(pane.m_buttonAddFile.IsEnabled(), c.addFile) << c.kind;
-    m_View.OnFolderSelected(nullptr);
+    m_View.ShowFolder(nullptr);
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(ProjectsViewTest, AFolderThatGoesIsNoLongerShownNorAnyOfItsSubfolders)
       rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
     ASSERT_NE(shown, nullptr);
-    m_View.OnFolderSelected(shown);
+    m_View.ShowFolder(shown);
     ASSERT_EQ(m_View.GetShownFolder(), shown);
     ASSERT_EQ(m_View.m_ThumbPane.GetCurrentFolder(), shown);
     if (c.removed[0] != '\0') {
@@ -383,18 +383,18 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
   CDV_VrimFileEntry* cards = Child(User(), "Cards");
   CDV_VrimFileEntry* kept = Project(cards, "a.jurn5");
   Project(cards, "b.jurn5");
-  m_View.OnFolderSelected(cards);
+  m_View.ShowFolder(cards);
   ASSERT_TRUE(m_View.AddToFavorites(kept, true));
   EXPECT_FALSE(m_View.AddToFavorites(kept, true));
   EXPECT_EQ(RowText(m_Manager.m_Favorites), "Favourites (1)");
   EXPECT_EQ(m_Manager.stored, (std::vector<std::string>{"+a.jurn5"}));
-  m_View.OnFolderSelected(m_Manager.m_Favorites);
+  m_View.ShowFolder(m_Manager.m_Favorites);
   EXPECT_TRUE(cards->m_Files.empty());
   EXPECT_EQ(m_Manager.favoritesLoads, 1);
   m_Manager.m_Favorites->RemoveAllChildren(kDV_EntryKeepChildren | kDV_EntryFiles);
   kept = Project(cards, "a.jurn5");
   ASSERT_TRUE(m_View.AddToFavorites(kept, true));
-  m_View.OnFolderSelected(cards);
+  m_View.ShowFolder(cards);
   EXPECT_EQ(m_Manager.m_Favorites->m_Files.size(), 1u);
   EXPECT_EQ(m_View.GetShownFolder(), cards);
   EXPECT_EQ(m_Manager.loaded.back(), cards);
