@@ -18,7 +18,7 @@ CDV_VrimWorkspaceLibraryHost::CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& 
 
 CDV_VrimWorkspaceLibraryHost::~CDV_VrimWorkspaceLibraryHost() = default;
 
-bool CDV_VrimWorkspaceLibraryHost::OpenProject(const CDV_Path& path)
+bool CDV_VrimWorkspaceLibraryHost::OpenLibraryProject(const CDV_Path& path)
 {
   return m_Workspace.OpenProjectPath(path, 0);
 }

@@ -15,7 +15,7 @@ public:
   explicit CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& workspace);
   ~CDV_VrimWorkspaceLibraryHost() override;
 
-  bool OpenProject(const CDV_Path& path) override;
+  bool OpenLibraryProject(const CDV_Path& path) override;
   // Each object as a group on the current page; false when one was refused.
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) override;
   // The font by name on the selected text; false without a font.

@@ -132,8 +132,8 @@ void CDV_VrimControlMyLibraryTabs::ListTabs(std::vector<std::string>& titles, in
   current = -1;
   if (m_pOwnerWindow == nullptr)
     return;
-  CDV_VrimMyLibraryViewUI* shown = m_pOwnerWindow->GetCurrentView();
-  for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetViews()) {
+  CDV_VrimMyLibraryViewUI* shown = m_pOwnerWindow->GetCurrentPane();
+  for (CDV_VrimMyLibraryViewUI* view : m_pOwnerWindow->GetPanes()) {
     if (view == shown)
       current = static_cast<int64_t>(titles.size());
     titles.emplace_back(view->GetTitle().GetBuffer() != nullptr ? view->GetTitle().GetBuffer() : "");
@@ -143,7 +143,7 @@ void CDV_VrimControlMyLibraryTabs::ListTabs(std::vector<std::string>& titles, in
 void CDV_VrimControlMyLibraryTabs::PickTab(int64_t index)
 {
   if (m_pOwnerWindow != nullptr)
-    m_pOwnerWindow->SelectView(index);
+    m_pOwnerWindow->SelectPane(index);
 }
 
 void CDV_VrimControlMyLibraryTabs::OnTabClick(int64_t x, int64_t y, int64_t width, int64_t height)

@@ -25,7 +25,7 @@ void CDV_VrimControlMyLibraryThumbScrollView::OnScroll(int64_t x, int64_t y)
     return;
   if (CDV_VrimMyLibraryThumbView* pane = m_pGrid->GetOwnerPane())
   {
-    pane->OnScroll(y);
+    pane->OnClipChanged(y);
     return;
   }
   m_pGrid->SetScrollPos(y);

@@ -13,7 +13,7 @@ public:
 
   // The grid's content size.
   void GetContentSize(int64_t& width, int64_t& height) override;
-  // The native scroll position changed: the pane's OnScroll, or the grid's own scroll step.
+  // The native scroll position changed: the pane's OnClipChanged, or the grid's own scroll step.
   void OnScroll(int64_t x, int64_t y) override;
 
 private:

@@ -199,7 +199,7 @@ int64_t CDV_VrimControlMyLibraryThumbnails::OnMouseUp(int64_t x, int64_t y, uint
 void CDV_VrimControlMyLibraryThumbnails::ShowInfo(CDV_VrimFileEntry* item)
 {
   if (CDV_VrimMyLibraryThumbView* pane = GetOwnerPane())
-    pane->ShowInfo(item);
+    pane->ShowItemInfo(item);
 }
 
 bool CDV_VrimControlMyLibraryThumbnails::ActivateAt(int64_t x, int64_t y)

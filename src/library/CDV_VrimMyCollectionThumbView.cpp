@@ -46,9 +46,9 @@ bool CDV_VrimMyCollectionThumbView::SetFolder(CDV_VrimFileEntry* folder)
   return true;
 }
 
-void CDV_VrimMyCollectionThumbView::ClearFolder()
+void CDV_VrimMyCollectionThumbView::ForgetFolder()
 {
-  CDV_VrimMyLibraryThumbView::ClearFolder();
+  CDV_VrimMyLibraryThumbView::ForgetFolder();
   m_List.SetFolder(nullptr);
 }
 
@@ -79,7 +79,7 @@ void CDV_VrimMyCollectionThumbView::OnListSelectionChanged()
 
 void CDV_VrimMyCollectionThumbView::OnItemChosen(CDV_VrimFileEntry* entry)
 {
-  ShowInfo(entry);
+  ShowItemInfo(entry);
   if (m_Chosen)
     m_Chosen(entry);
 }

@@ -26,10 +26,10 @@ public:
   CDV_VrimMyCollectionThumbView(void* ownerView, const CDV_VrimMyCollectionTraits& traits, bool imageVariant = false);
   ~CDV_VrimMyCollectionThumbView() override;
 
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return &m_Grid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return &m_Grid; }
   // The folder goes to the list in list mode, to the grid otherwise; true.
   bool SetFolder(CDV_VrimFileEntry* folder) override;
-  void ClearFolder() override;
+  void ForgetFolder() override;
   // Shows the list in list mode and the grid, its scroll view, the slider and the info line in
   // icon mode (the image variant knows icon mode only); with `refill` the current folder is
   // shown again in the control now shown.

@@ -103,7 +103,7 @@ void CDV_VrimMyCollectionView::FillTree()
 
 void CDV_VrimMyCollectionView::Clear()
 {
-  m_ThumbPane.ClearFolder();
+  m_ThumbPane.ForgetFolder();
   m_TreePane.ClearTree();
 }
 
@@ -119,7 +119,7 @@ void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
       m_pManager->LoadRecentDownloads();
     else if (!isFolder || folder->m_nFolderKind != kDV_FolderVrimLibrary) {
       // The grid and the list let go of the old items before they are read again.
-      m_ThumbPane.ClearFolder();
+      m_ThumbPane.ForgetFolder();
       m_pManager->LoadFolderItems(folder);
       RefreshRowLabels(m_TreePane.GetTreeControl(), nullptr, folder, false);
     }
@@ -193,7 +193,7 @@ bool CDV_VrimMyCollectionView::ShowSearchResult(const std::string& text)
 {
   if (text.empty() || m_pManager == nullptr)
     return false;
-  m_ThumbPane.ClearFolder();
+  m_ThumbPane.ForgetFolder();
   m_ThumbPane.SetFolder(m_pManager->Search(text));
   return true;
 }

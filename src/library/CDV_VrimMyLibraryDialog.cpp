@@ -78,14 +78,14 @@ bool CDV_VrimMyLibraryDialog::OnInitDialog()
   AddLayoutItem(m_Layout, &m_buttonMenu, 1, 0, 0, 0);
   m_buttonMenu.Enable(!m_Views.empty());
   int64_t tab = KeptTab();
-  if (!SelectView(tab))
-    SelectView(0);
+  if (!SelectPane(tab))
+    SelectPane(0);
   return true;
 }
 
-bool CDV_VrimMyLibraryDialog::SelectView(int64_t index)
+bool CDV_VrimMyLibraryDialog::SelectPane(int64_t index)
 {
-  if (!CDV_VrimMyLibraryUI::SelectView(index))
+  if (!CDV_VrimMyLibraryUI::SelectPane(index))
     return false;
   if (m_pShownView != nullptr && m_pShownView != m_pCurrentView)
     m_pShownView->ShowWindow(false);

@@ -55,7 +55,7 @@ public:
   int64_t IsLibraryVisible() override;
   // Hides the view shown before, shows the view of the index at (0, 22) sized (width,
   // height - 22) and keeps the index; false (nothing changes) for an index outside the views.
-  bool SelectView(int64_t index) override;
+  bool SelectPane(int64_t index) override;
 
   // ---- the dialog
   bool OnInitDialog() override;

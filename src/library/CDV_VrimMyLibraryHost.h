@@ -16,7 +16,7 @@ class CDV_VrimMyLibraryHost
 public:
   virtual ~CDV_VrimMyLibraryHost() = default;
   // Opens the project file in the workspace; whether it opened.
-  virtual bool OpenProject(const CDV_Path& path) = 0;
+  virtual bool OpenLibraryProject(const CDV_Path& path) = 0;
   // Adds the objects to the current page with the placing flags. The objects are handed over:
   // the page keeps them, or the host deletes them (a copy was placed, or placing failed).
   virtual bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) = 0;

@@ -30,21 +30,21 @@ int64_t CDV_VrimMyLibraryThumbView::StoredThumbSize(const char* key)
   return position < kDV_ThumbSizeMin || position > kDV_ThumbSizeMax ? kDV_ThumbSizeStart : position;
 }
 
-void CDV_VrimMyLibraryThumbView::ShowInfo(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryThumbView::ShowItemInfo(CDV_VrimFileEntry* entry)
 {
   m_strInfo = entry ? std::string(entry->m_strTitle.GetBuffer() ? entry->m_strTitle.GetBuffer() : "") : std::string();
   m_Info.SetText(m_strInfo.c_str(), false);
 }
 
-int64_t CDV_VrimMyLibraryThumbView::GetScrollOffset()
+int64_t CDV_VrimMyLibraryThumbView::GetScrollPosY()
 {
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl();
   return grid ? grid->GetScrollOffsetY() : 0;
 }
 
-void CDV_VrimMyLibraryThumbView::OnScroll(int64_t position)
+void CDV_VrimMyLibraryThumbView::OnClipChanged(int64_t position)
 {
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl();
   if (!grid)
     return;
   grid->SetScrollPos(position);
@@ -55,7 +55,7 @@ void CDV_VrimMyLibraryThumbView::OnScroll(int64_t position)
 bool CDV_VrimMyLibraryThumbView::SetFolder(CDV_VrimFileEntry* folder)
 {
   m_pCurrentFolder = folder;
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
   {
     grid->Enable(true);
     grid->SetFolder(folder);
@@ -63,33 +63,33 @@ bool CDV_VrimMyLibraryThumbView::SetFolder(CDV_VrimFileEntry* folder)
   return true;
 }
 
-void CDV_VrimMyLibraryThumbView::ReloadFolder()
+void CDV_VrimMyLibraryThumbView::RefreshFolder()
 {
   if (m_pCurrentFolder)
     SetFolder(m_pCurrentFolder);
 }
 
-void CDV_VrimMyLibraryThumbView::ClearFolder()
+void CDV_VrimMyLibraryThumbView::ForgetFolder()
 {
   m_pCurrentFolder = nullptr;
   // The folder may be freed next: the grid keeps nothing of it.
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
   {
     grid->SetFolder(nullptr);
     grid->Enable(false);
   }
 }
 
-void CDV_VrimMyLibraryThumbView::GetContentSize(int64_t& width, int64_t& height)
+void CDV_VrimMyLibraryThumbView::GetGridExtent(int64_t& width, int64_t& height)
 {
   width = height = 0;
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
     grid->GetContentSize(width, height);
 }
 
 void CDV_VrimMyLibraryThumbView::OpenItem(CDV_VrimFileEntry* entry)
 {
-  ShowInfo(entry);
+  ShowItemInfo(entry);
   if (entry && entry->m_nKind == kDV_EntryJurn && m_Actions.openProject)
     m_Actions.openProject(entry->m_Path);
 }
@@ -120,7 +120,7 @@ std::string CDV_VrimMyLibraryThumbView::SearchText()
   return text;
 }
 
-void CDV_VrimMyLibraryThumbView::Search()
+void CDV_VrimMyLibraryThumbView::DoSearch()
 {
   const std::string text = SearchText();
   if (!text.empty() && m_Actions.search)
@@ -133,14 +133,14 @@ void CDV_VrimMyLibraryThumbView::SetThumbSize(int64_t position)
   CDV_PrefsManager prefs;
   prefs.SetLong(ThumbSizeKey(), m_nThumbSize);
   prefs.Synchronize();
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
     grid->SetZoom(static_cast<double>(m_nThumbSize) / 10.0);
 }
 
 bool CDV_VrimMyLibraryThumbView::AttachControls()
 {
   // The scroll view first: the grid adopts it as it is attached.
-  CDV_VrimControlMyLibraryThumbnails* grid = GetGrid();
+  CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl();
   if (grid)
     AttachControl(kGridScrollId, &grid->GetThumbScrollView());
   AttachControl(kInfoId, &m_Info);
@@ -167,13 +167,13 @@ bool CDV_VrimMyLibraryThumbView::OnInitDialog()
     slider->SetMinMax(static_cast<double>(kDV_ThumbSizeMin), static_cast<double>(kDV_ThumbSizeMax));
   m_nThumbSize = StoredThumbSize(ThumbSizeKey());
   m_Slider.SetPos(m_nThumbSize, true);
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
     grid->SetZoom(static_cast<double>(m_nThumbSize) / 10.0);
   AddLayoutItem(m_Layout, &m_Slider, 0, 1, 1, 0);
   AddLayoutItem(m_Layout, &m_SearchButton, 1, 0, 0, 0);
   AddLayoutItem(m_Layout, &m_Search, 0, 0, 1, 0);
   AddLayoutItem(m_Layout, &m_Info, 0, 0, 0, 0);
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
     AddLayoutItem(m_Layout, &grid->GetThumbScrollView(), 0, 0, 1, 1);
   return true;
 }
@@ -183,7 +183,7 @@ int64_t CDV_VrimMyLibraryThumbView::OnCommand(int64_t id, int64_t* result)
   (void)result;
   if (id == kSearchButtonId)
   {
-    Search();
+    DoSearch();
     return 1;
   }
   if (id == kSliderId)
@@ -198,7 +198,7 @@ int64_t CDV_VrimMyLibraryThumbView::OnSize(int64_t width, int64_t height)
 {
   ArrangeLayoutItems(m_Layout, std::max<int64_t>(0, width - m_InitSize.right),
                      std::max<int64_t>(0, height - m_InitSize.bottom));
-  if (CDV_VrimControlMyLibraryThumbnails* grid = GetGrid())
+  if (CDV_VrimControlMyLibraryThumbnails* grid = GetThumbnailsControl())
     grid->RefreshItems();
   return 0;
 }
@@ -207,6 +207,6 @@ int64_t CDV_VrimMyLibraryThumbView::OnEndEditing(CDVNS_Control_Impl* focused, CD
 {
   (void)focused;
   if (edited && edited == m_Search.GetNativePeer())
-    Search();
+    DoSearch();
   return 0;
 }

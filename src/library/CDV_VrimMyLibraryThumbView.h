@@ -51,27 +51,27 @@ public:
   ~CDV_VrimMyLibraryThumbView() override;
 
   // The info line shows the entry's title (null clears it).
-  virtual void ShowInfo(CDV_VrimFileEntry* entry);
+  virtual void ShowItemInfo(CDV_VrimFileEntry* entry);
   // The grid's vertical scroll offset.
-  virtual int64_t GetScrollOffset();
+  virtual int64_t GetScrollPosY();
   // The grid scrolled to the position: its rows are laid out again and redrawn.
-  virtual void OnScroll(int64_t position);
+  virtual void OnClipChanged(int64_t position);
   // Shows the folder (not owned; null shows nothing); true.
   virtual bool SetFolder(CDV_VrimFileEntry* folder);
   // Shows the current folder again (nothing without one).
-  virtual void ReloadFolder();
+  virtual void RefreshFolder();
   // Forgets the current folder (the grid lets go of it too, so that it may be freed); the grid is
   // turned off.
-  virtual void ClearFolder();
-  virtual void GetContentSize(int64_t& width, int64_t& height);
-  virtual CDV_VrimControlMyLibraryThumbnails* GetGrid() = 0;
+  virtual void ForgetFolder();
+  virtual void GetGridExtent(int64_t& width, int64_t& height);
+  virtual CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() = 0;
   // The item was opened: its title goes to the info line; a project is opened.
   virtual void OpenItem(CDV_VrimFileEntry* entry);
   // A copy of the object goes onto the page.
   virtual void PlaceObject(CDV_VrimObject* object);
   // The search field's text (at most 512 bytes) goes to the view's search; an empty field
   // starts nothing.
-  virtual void Search();
+  virtual void DoSearch();
   // The slider moved: the grid's zoom becomes position / 10 and the position is kept.
   virtual void SetThumbSize(int64_t position);
 

@@ -20,7 +20,7 @@ bool CDV_VrimMyLibraryThumbView_Fonts::SetFolder(CDV_VrimFileEntry* folder)
   if (m_pCurrentFolder != nullptr && m_pCurrentFolder != folder)
     m_pCurrentFolder->UnloadPreview();
   CDV_VrimMyLibraryThumbView::SetFolder(folder);
-  ShowInfo(folder);
+  ShowItemInfo(folder);
   return true;
 }
 

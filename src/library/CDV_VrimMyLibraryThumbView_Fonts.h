@@ -22,7 +22,7 @@ public:
   explicit CDV_VrimMyLibraryThumbView_Fonts(void* ownerView = nullptr);
   ~CDV_VrimMyLibraryThumbView_Fonts() override;
 
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return &m_Grid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return &m_Grid; }
   // The font shown before drops its loaded glyphs; the new one's glyphs show and its name goes
   // to the info line (null empties both).
   bool SetFolder(CDV_VrimFileEntry* folder) override;

@@ -13,7 +13,7 @@ CDV_VrimMyLibraryThumbView_MyLibrary::~CDV_VrimMyLibraryThumbView_MyLibrary() = 
 
 void CDV_VrimMyLibraryThumbView_MyLibrary::OpenItem(CDV_VrimFileEntry* entry)
 {
-  ShowInfo(entry);
+  ShowItemInfo(entry);
   if (entry == nullptr)
     return;
   switch (entry->m_nKind) {
@@ -106,9 +106,9 @@ bool CDV_VrimMyLibraryThumbView_MyLibrary::SetFolder(CDV_VrimFileEntry* folder)
   return CDV_VrimMyLibraryThumbView::SetFolder(folder);
 }
 
-void CDV_VrimMyLibraryThumbView_MyLibrary::ClearFolder()
+void CDV_VrimMyLibraryThumbView_MyLibrary::ForgetFolder()
 {
-  CDV_VrimMyLibraryThumbView::ClearFolder();
+  CDV_VrimMyLibraryThumbView::ForgetFolder();
   m_List.SetFolder(nullptr);
 }
 

@@ -34,7 +34,7 @@ public:
   explicit CDV_VrimMyLibraryThumbView_MyLibrary(void* ownerView = nullptr);
   ~CDV_VrimMyLibraryThumbView_MyLibrary() override;
 
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return &m_Grid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return &m_Grid; }
   CDV_VrimControlMyLibraryThumbnails_MyLibrary& GetDesignGrid() { return m_Grid; }
 
   // The chosen item: its title in the info line; a design (0x40) or an SVG file's objects (0x41)
@@ -56,7 +56,7 @@ public:
   void SetPlaceHandler(PlaceHandler handler) { m_fnPlace = std::move(handler); }
   // Shows the folder in the grid or, in list mode, in the list (null empties them).
   bool SetFolder(CDV_VrimFileEntry* folder) override;
-  void ClearFolder() override;
+  void ForgetFolder() override;
   // The list's chosen row is the chosen item (none for no row).
   void OnListSelectionChanged();
   CDV_VrimControlMyLibraryThumbListView& GetList() { return m_List; }

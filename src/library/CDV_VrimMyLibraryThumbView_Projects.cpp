@@ -61,9 +61,9 @@ void CDV_VrimMyLibraryThumbView_Projects::SetViewMode(int64_t mode, bool reload)
     SetFolder(m_pCurrentFolder);
 }
 
-void CDV_VrimMyLibraryThumbView_Projects::ClearFolder()
+void CDV_VrimMyLibraryThumbView_Projects::ForgetFolder()
 {
-  CDV_VrimMyLibraryThumbView::ClearFolder();
+  CDV_VrimMyLibraryThumbView::ForgetFolder();
   m_List.SetFolder(nullptr);
 }
 

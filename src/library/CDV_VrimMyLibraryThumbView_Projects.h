@@ -25,14 +25,14 @@ public:
   explicit CDV_VrimMyLibraryThumbView_Projects(void* ownerView = nullptr);
   ~CDV_VrimMyLibraryThumbView_Projects() override;
 
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return &m_Grid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return &m_Grid; }
   // The folder goes to the list in list mode, to the grid in icon mode; true.
   bool SetFolder(CDV_VrimFileEntry* folder) override;
   // Stores and keeps the mode; shows the list in list mode and the grid, its scroll view, the
   // slider and the info line in icon mode; with reload the current folder is shown again.
   virtual void SetViewMode(int64_t mode, bool reload);
   // As the shared pane, and the list drops its rows.
-  void ClearFolder() override;
+  void ForgetFolder() override;
   // The list's selected item is opened.
   virtual void OpenSelectedListItem();
 

@@ -71,7 +71,7 @@ int64_t CDV_VrimMyLibraryTreeView::OnSize(int64_t width, int64_t height)
 void CDV_VrimMyLibraryTreeView::OnFolderPicked(CDV_VrimFileEntry* entry)
 {
   if (m_pView != nullptr)
-    m_pView->OnFolderSelected(entry);
+    m_pView->ShowFolder(entry);
 }
 
 CDV_VrimFileEntry* CDV_VrimMyLibraryTreeView::CommandFolder(CDV_VrimFileEntry* folder)

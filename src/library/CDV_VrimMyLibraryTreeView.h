@@ -56,7 +56,7 @@ public:
   virtual int64_t Hook4() { return 0; }
   virtual void Notification1() {}
   virtual void Notification2() {}
-  // Hands the entry to the owning view's OnFolderSelected.
+  // Hands the entry to the owning view's ShowFolder.
   virtual void OnFolderPicked(CDV_VrimFileEntry* entry);
   // Folder commands; a null folder takes the tree's chosen one (none: message 3047).
   virtual void AddFolder(CDV_VrimFileEntry* folder);

@@ -55,9 +55,9 @@ int64_t CDV_VrimMyLibraryTreeView_Fonts::OnCommand(int64_t id, int64_t* result)
   if (id == kVrimButtonFavoriteFont) {
     if (m_pView != nullptr) {
       if (m_nFilter == kVrimFontFilterFavorites)
-        m_pView->RemoveFavoriteFont();
+        m_pView->RemoveSelectedFontFromFavorites();
       else
-        m_pView->AddFavoriteFont();
+        m_pView->AddSelectedFontToFavorites();
     }
   } else if (id == kVrimFontFilterId) {
     OnFontFilterChanged(m_listFilter.GetCurSel());

@@ -218,7 +218,7 @@ void CDV_VrimMyLibraryTreeView_Projects::AddFiles(CDV_VrimFileEntry* folder)
   if (files.empty())
     return;
   for (const std::string& file : files)
-    m_pView->ImportFile(CDV_Path(file), folder);
+    m_pView->CopyFileToFolder(CDV_Path(file), folder);
   ReloadKeepingSelection();
 }
 

@@ -23,7 +23,7 @@ CDV_VrimMyLibraryUI::CDV_VrimMyLibraryUI(void* workspace) : m_pWorkspace(workspa
 
 CDV_VrimMyLibraryUI::~CDV_VrimMyLibraryUI() = default;
 
-bool CDV_VrimMyLibraryUI::CreateViews()
+bool CDV_VrimMyLibraryUI::CreatePanes()
 {
   return true;
 }
@@ -33,7 +33,7 @@ void CDV_VrimMyLibraryUI::AddView(CDV_VrimMyLibraryViewUI* view)
   if (view == nullptr)
     return;
   m_Views.push_back(view);
-  const int64_t kind = view->GetViewKind();
+  const int64_t kind = view->GetLibraryKind();
   if (kind == kVrimLibraryViewDesigns)
     m_pDesignsView = view;
   else if (kind == kVrimLibraryViewFonts)
@@ -42,36 +42,36 @@ void CDV_VrimMyLibraryUI::AddView(CDV_VrimMyLibraryViewUI* view)
     m_pProjectsView = view;
 }
 
-int64_t CDV_VrimMyLibraryUI::OnViewMenuCommand(int64_t code)
+int64_t CDV_VrimMyLibraryUI::OnMenuCommand(int64_t code)
 {
   return m_pCurrentView != nullptr ? m_pCurrentView->OnMenuCommand(code) : 0;
 }
 
-bool CDV_VrimMyLibraryUI::ImportFileIntoLibrary(const CDV_Path& path, uint64_t flags)
+bool CDV_VrimMyLibraryUI::SelectFileInLibrary(const CDV_Path& path, uint64_t flags)
 {
   const int64_t kind = LibraryImportViewKind(path);
   CDV_VrimMyLibraryViewUI* view = kind == kVrimLibraryViewDesigns    ? m_pDesignsView
                                   : kind == kVrimLibraryViewProjects ? m_pProjectsView
                                                                      : nullptr;
-  return view != nullptr && view->ImportLibraryFile(path, flags);
+  return view != nullptr && view->SelectFile(path, flags);
 }
 
-bool CDV_VrimMyLibraryUI::RefreshDesignDownloads()
+bool CDV_VrimMyLibraryUI::ReloadTestFolder()
 {
-  return m_pDesignsView != nullptr && m_pDesignsView->RefreshDownloads();
+  return m_pDesignsView != nullptr && m_pDesignsView->ReloadTestFolder();
 }
 
-const std::vector<CDV_VrimMyLibraryViewUI*>& CDV_VrimMyLibraryUI::GetViews()
+const std::vector<CDV_VrimMyLibraryViewUI*>& CDV_VrimMyLibraryUI::GetPanes()
 {
   return m_Views;
 }
 
-CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetCurrentView()
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetCurrentPane()
 {
   return m_pCurrentView;
 }
 
-bool CDV_VrimMyLibraryUI::SelectView(int64_t index)
+bool CDV_VrimMyLibraryUI::SelectPane(int64_t index)
 {
   if (index < 0 || index >= static_cast<int64_t>(m_Views.size()))
     return false;
@@ -79,10 +79,10 @@ bool CDV_VrimMyLibraryUI::SelectView(int64_t index)
   return true;
 }
 
-bool CDV_VrimMyLibraryUI::ReloadAllViews(uint64_t flags)
+bool CDV_VrimMyLibraryUI::ReloadPanes(uint64_t flags)
 {
   for (CDV_VrimMyLibraryViewUI* view : m_Views) {
-    if ((flags & kVrimReloadClearingViewFlag) != 0) {
+    if ((flags & kVrimReloadPanesKeepingUpdate) != 0) {
       view->SetViewFlag(false);
       view->Reload();
       view->SetViewFlag(true);
@@ -93,29 +93,29 @@ bool CDV_VrimMyLibraryUI::ReloadAllViews(uint64_t flags)
   return true;
 }
 
-bool CDV_VrimMyLibraryUI::ResetAllViews()
-{
-  for (CDV_VrimMyLibraryViewUI* view : m_Views)
-    view->ResetContent();
-  return true;
-}
-
-bool CDV_VrimMyLibraryUI::UnloadAllViews()
+bool CDV_VrimMyLibraryUI::UnloadPanes()
 {
   for (CDV_VrimMyLibraryViewUI* view : m_Views)
     view->Unload();
   return true;
 }
 
-bool CDV_VrimMyLibraryUI::UnloadFontsView()
+bool CDV_VrimMyLibraryUI::ClearPanes()
 {
-  if (m_pFontsView == nullptr)
-    return false;
-  m_pFontsView->Unload();
+  for (CDV_VrimMyLibraryViewUI* view : m_Views)
+    view->Clear();
   return true;
 }
 
-bool CDV_VrimMyLibraryUI::ReloadFontsView()
+bool CDV_VrimMyLibraryUI::ClearFontPane()
+{
+  if (m_pFontsView == nullptr)
+    return false;
+  m_pFontsView->Clear();
+  return true;
+}
+
+bool CDV_VrimMyLibraryUI::ReloadFontPane()
 {
   if (m_pFontsView == nullptr)
     return false;
@@ -123,13 +123,13 @@ bool CDV_VrimMyLibraryUI::ReloadFontsView()
   return true;
 }
 
-int64_t CDV_VrimMyLibraryUI::GetDesignContentIds(std::vector<int64_t>& ids)
+int64_t CDV_VrimMyLibraryUI::GetDesignFileIds(std::vector<int64_t>& ids)
 {
   (void)ids;
   return 0;
 }
 
-bool CDV_VrimMyLibraryUI::ReloadProjectsView()
+bool CDV_VrimMyLibraryUI::ReloadProjectPane()
 {
   if (m_pProjectsView == nullptr)
     return false;
@@ -137,17 +137,17 @@ bool CDV_VrimMyLibraryUI::ReloadProjectsView()
   return true;
 }
 
-CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetDesignsView()
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetDesignPane()
 {
   return m_pDesignsView;
 }
 
-CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetFontsView()
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetFontPane()
 {
   return m_pFontsView;
 }
 
-CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetProjectsView()
+CDV_VrimMyLibraryViewUI* CDV_VrimMyLibraryUI::GetProjectPane()
 {
   return m_pProjectsView;
 }

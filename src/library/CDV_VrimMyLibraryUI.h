@@ -12,9 +12,10 @@
 
 class CDV_Path;
 class CDV_VrimMyLibraryViewUI;
+class CDV_VrimTextStyle;
 
-// ReloadAllViews flag: the views' flag is cleared around each reload.
-inline constexpr uint64_t kVrimReloadClearingViewFlag = 1;
+// ReloadPanes flag: each view's update flag is cleared around its reload and set again.
+inline constexpr uint64_t kVrimReloadPanesKeepingUpdate = 1;
 
 class CDV_VrimMyLibraryUI : public CDV_Dialog
 {
@@ -24,33 +25,38 @@ public:
 
   // ---- added operations, in order
   // The window creates its views here; true in the base.
-  virtual bool CreateViews();
+  virtual bool CreatePanes();
   virtual int64_t ShowLibrary(bool show) { (void)show; return 0; }
   virtual int64_t IsLibraryVisible() { return 0; }
   // The current view's OnMenuCommand (nothing without one).
-  virtual int64_t OnViewMenuCommand(int64_t code);
+  virtual int64_t OnMenuCommand(int64_t code);
   virtual void InitDefaults() {}
   // By extension, ignoring case: "vrim" and "vrim2" to the designs view, "jurn3" to "jurn6" to
-  // the projects view (their ImportLibraryFile); any other, or a missing view, answers false.
-  virtual bool ImportFileIntoLibrary(const CDV_Path& path, uint64_t flags);
-  virtual bool RefreshDesignDownloads();
-  virtual const std::vector<CDV_VrimMyLibraryViewUI*>& GetViews();
-  virtual CDV_VrimMyLibraryViewUI* GetCurrentView();
+  // the projects view (their SelectFile); any other, or a missing view, answers false.
+  virtual bool SelectFileInLibrary(const CDV_Path& path, uint64_t flags);
+  virtual bool ReloadTestFolder();
+  virtual const std::vector<CDV_VrimMyLibraryViewUI*>& GetPanes();
+  virtual CDV_VrimMyLibraryViewUI* GetCurrentPane();
   // False for an index outside the views; otherwise that view becomes current.
-  virtual bool SelectView(int64_t index);
-  // Every view's Reload, with kVrimReloadClearingViewFlag inside SetViewFlag(false) / (true).
-  virtual bool ReloadAllViews(uint64_t flags);
-  virtual bool ResetAllViews();
-  virtual bool UnloadAllViews();
-  virtual bool UnloadFontsView();
-  virtual bool ReloadFontsView();
-  virtual int64_t GetDesignContentIds(std::vector<int64_t>& ids);
-  virtual int64_t FontsViewForward1() { return 0; }
-  virtual bool ReloadProjectsView();
-  virtual int64_t FontsViewForward2() { return 0; }
-  virtual CDV_VrimMyLibraryViewUI* GetDesignsView();
-  virtual CDV_VrimMyLibraryViewUI* GetFontsView();
-  virtual CDV_VrimMyLibraryViewUI* GetProjectsView();
+  virtual bool SelectPane(int64_t index);
+  // Every view's Reload, with kVrimReloadPanesKeepingUpdate inside SetViewFlag(false) / (true).
+  virtual bool ReloadPanes(uint64_t flags);
+  // Every view's Unload, in tab order.
+  virtual bool UnloadPanes();
+  // Every view's Clear, in tab order (the font view's alone: false without one).
+  virtual bool ClearPanes();
+  virtual bool ClearFontPane();
+  // The font view's Reload; false without one.
+  virtual bool ReloadFontPane();
+  virtual int64_t GetDesignFileIds(std::vector<int64_t>& ids);
+  // The font view's content ids; 0 (none) while the font view keeps no index of its own.
+  virtual int64_t GetFontFileIds(std::vector<int64_t>& ids) { (void)ids; return 0; }
+  virtual bool ReloadProjectPane();
+  // Marks the text style's font in the font view; 0 while the font view has no such entry.
+  virtual int64_t SelectFontEntry(const CDV_VrimTextStyle& style) { (void)style; return 0; }
+  virtual CDV_VrimMyLibraryViewUI* GetDesignPane();
+  virtual CDV_VrimMyLibraryViewUI* GetFontPane();
+  virtual CDV_VrimMyLibraryViewUI* GetProjectPane();
 
   // Appends a view as the next tab; the role pointer is set by its kind (designs 1, fonts 3,
   // projects 4).
@@ -69,5 +75,5 @@ protected:
 };
 
 // Whether the library takes a file of that extension into a collection: 1 designs, 4 projects,
-// 0 none (see ImportFileIntoLibrary).
+// 0 none (see SelectFileInLibrary).
 int64_t LibraryImportViewKind(const CDV_Path& path);

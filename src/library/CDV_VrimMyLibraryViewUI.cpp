@@ -35,7 +35,7 @@ bool DeclareMyLibraryViewLayouts()
 
 CDV_VrimMyLibraryViewUI::~CDV_VrimMyLibraryViewUI() = default;
 
-int64_t CDV_VrimMyLibraryViewUI::GetViewKind()
+int64_t CDV_VrimMyLibraryViewUI::GetLibraryKind()
 {
   return m_nViewKind;
 }
@@ -45,12 +45,12 @@ const CDV_String& CDV_VrimMyLibraryViewUI::GetTitle()
   return m_strTitle;
 }
 
-void CDV_VrimMyLibraryViewUI::PlaceItem(CDV_VrimObject* item)
+void CDV_VrimMyLibraryViewUI::PlaceObjects(CDV_VrimObject* item)
 {
   (void)item;
 }
 
-void CDV_VrimMyLibraryViewUI::OpenItem(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI::OpenEntry(CDV_VrimFileEntry* entry)
 {
   (void)entry;
 }
@@ -138,7 +138,7 @@ const CDV_Path& CDV_VrimMyLibraryViewUI::GetLibraryPath()
   return m_LibraryPath;
 }
 
-bool CDV_VrimMyLibraryViewUI::ResetContent()
+bool CDV_VrimMyLibraryViewUI::Unload()
 {
   return true;
 }
@@ -148,12 +148,12 @@ bool CDV_VrimMyLibraryViewUI::Reload()
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI::Unload()
+bool CDV_VrimMyLibraryViewUI::Clear()
 {
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI::ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder)
+bool CDV_VrimMyLibraryViewUI::CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   (void)path;
   (void)folder;
@@ -165,7 +165,7 @@ bool CDV_VrimMyLibraryViewUI::IsViewBusy()
   return m_bBusy != 0;
 }
 
-void CDV_VrimMyLibraryViewUI::OnFolderSelected(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI::ShowFolder(CDV_VrimFileEntry* entry)
 {
   (void)entry;
 }
@@ -183,13 +183,13 @@ bool CDV_VrimMyLibraryViewUI::RemoveFromFavorites(CDV_VrimFileEntry* entry)
   return false;
 }
 
-bool CDV_VrimMyLibraryViewUI::Search(const char* text)
+bool CDV_VrimMyLibraryViewUI::ShowSearchResult(const char* text)
 {
   (void)text;
   return false;
 }
 
-bool CDV_VrimMyLibraryViewUI::UpdateItemInfo(CDV_VrimFileEntry* entry)
+bool CDV_VrimMyLibraryViewUI::UpdateEntryTags(CDV_VrimFileEntry* entry)
 {
   (void)entry;
   return false;
@@ -210,14 +210,14 @@ void CDV_VrimMyLibraryViewUI::SetViewFlag(bool value)
   m_bViewFlag = value ? 1 : 0;
 }
 
-bool CDV_VrimMyLibraryViewUI::ImportLibraryFile(const CDV_Path& path, uint64_t flags)
+bool CDV_VrimMyLibraryViewUI::SelectFile(const CDV_Path& path, uint64_t flags)
 {
   (void)path;
   (void)flags;
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI::RefreshDownloads()
+bool CDV_VrimMyLibraryViewUI::ReloadTestFolder()
 {
   return true;
 }

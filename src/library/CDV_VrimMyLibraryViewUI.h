@@ -52,13 +52,13 @@ public:
   int64_t OnSize(int64_t width, int64_t height) override;
 
   // ---- the view's operations, in order
-  virtual int64_t GetViewKind();
+  virtual int64_t GetLibraryKind();
   virtual const CDV_String& GetTitle();
   virtual int64_t ReservedHook1() { return 0; }
   // Places an item in the open design (members).
-  virtual void PlaceItem(CDV_VrimObject* item);
+  virtual void PlaceObjects(CDV_VrimObject* item);
   // Opens an item (members).
-  virtual void OpenItem(CDV_VrimFileEntry* entry);
+  virtual void OpenEntry(CDV_VrimFileEntry* entry);
   virtual int64_t ReservedHook2() { return 0; }
   virtual CDV_VrimMyLibraryTreeView* GetTreeView() = 0;
   virtual CDV_Dialog* GetThumbView() = 0;
@@ -74,24 +74,24 @@ public:
   virtual void* GetWorkspace();
   virtual const CDV_Path& GetLibraryPath();
   virtual bool ReservedQuery1() { return true; }
-  virtual bool ResetContent();
-  virtual bool Reload();
   virtual bool Unload();
+  virtual bool Reload();
+  virtual bool Clear();
   // Copies the file into the folder; 0 in the base.
-  virtual bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder);
+  virtual bool CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder);
   virtual bool IsViewBusy();
-  virtual void OnFolderSelected(CDV_VrimFileEntry* entry);
+  virtual void ShowFolder(CDV_VrimFileEntry* entry);
   virtual bool AddToFavorites(CDV_VrimFileEntry* entry, bool refreshTree);
   virtual bool RemoveFromFavorites(CDV_VrimFileEntry* entry);
-  virtual bool Search(const char* text);
-  virtual bool UpdateItemInfo(CDV_VrimFileEntry* entry);
+  virtual bool ShowSearchResult(const char* text);
+  virtual bool UpdateEntryTags(CDV_VrimFileEntry* entry);
   virtual CDV_VrimFileEntrySelection* GetSelection();
   virtual bool GetViewFlag();
   virtual void SetViewFlag(bool value);
-  virtual bool ImportLibraryFile(const CDV_Path& path, uint64_t flags);
-  virtual bool RefreshDownloads();
-  virtual void AddFavoriteFont() {}
-  virtual void RemoveFavoriteFont() {}
+  virtual bool SelectFile(const CDV_Path& path, uint64_t flags);
+  virtual bool ReloadTestFolder();
+  virtual void AddSelectedFontToFavorites() {}
+  virtual void RemoveSelectedFontFromFavorites() {}
   virtual bool ReservedQuery2() { return true; }
   virtual int64_t ReservedQuery3() { return 0; }
   // The folder of `path` below `folder`, made on disk (and given a tree row) level by level

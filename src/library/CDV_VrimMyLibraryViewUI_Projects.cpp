@@ -24,15 +24,15 @@ CDV_VrimMyLibraryViewUI_Projects::CDV_VrimMyLibraryViewUI_Projects(CDV_VrimMyLib
 
 CDV_VrimMyLibraryViewUI_Projects::~CDV_VrimMyLibraryViewUI_Projects() = default;
 
-void CDV_VrimMyLibraryViewUI_Projects::OpenItem(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
 {
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
   if (entry == nullptr || entry->m_nKind != kDV_EntryJurn || host == nullptr)
     return;
-  host->OpenProject(entry->m_Path);
+  host->OpenLibraryProject(entry->m_Path);
 }
 
-void CDV_VrimMyLibraryViewUI_Projects::OnFolderSelected(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
 {
   if (m_pCurrentFolder != nullptr && !LibraryFolderKeepsItems(m_pCurrentFolder)) {
     // Its items are read again when it is picked again.
@@ -92,7 +92,7 @@ bool CDV_VrimMyLibraryViewUI_Projects::RemoveFromFavorites(CDV_VrimFileEntry* en
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI_Projects::ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder)
+bool CDV_VrimMyLibraryViewUI_Projects::CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)
     return false;
@@ -105,7 +105,7 @@ bool CDV_VrimMyLibraryViewUI_Projects::ImportFile(const CDV_Path& path, CDV_Vrim
   return true;
 }
 
-bool CDV_VrimMyLibraryViewUI_Projects::Search(const char* text)
+bool CDV_VrimMyLibraryViewUI_Projects::ShowSearchResult(const char* text)
 {
   if (m_pManager == nullptr || text == nullptr || text[0] == 0)
     return false;
@@ -114,12 +114,12 @@ bool CDV_VrimMyLibraryViewUI_Projects::Search(const char* text)
   return found != nullptr;
 }
 
-bool CDV_VrimMyLibraryViewUI_Projects::UpdateItemInfo(CDV_VrimFileEntry* entry)
+bool CDV_VrimMyLibraryViewUI_Projects::UpdateEntryTags(CDV_VrimFileEntry* entry)
 {
   return m_pManager != nullptr && m_pManager->UpdateEntryInfo(entry);
 }
 
-bool CDV_VrimMyLibraryViewUI_Projects::ImportLibraryFile(const CDV_Path& path, uint64_t flags)
+bool CDV_VrimMyLibraryViewUI_Projects::SelectFile(const CDV_Path& path, uint64_t flags)
 {
   (void)path;
   (void)flags;

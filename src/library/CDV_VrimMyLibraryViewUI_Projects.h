@@ -16,20 +16,20 @@ public:
   CDV_VrimMyLibraryViewManager* GetManager() override { return m_pManager; }
 
   // A project entry opens in the workspace (through the library host).
-  void OpenItem(CDV_VrimFileEntry* entry) override;
+  void OpenEntry(CDV_VrimFileEntry* entry) override;
   // Drops the items of the folder shown before (unless it keeps them), loads the picked one's
   // items (recent downloads, favourites or its own) and shows it.
-  void OnFolderSelected(CDV_VrimFileEntry* entry) override;
+  void ShowFolder(CDV_VrimFileEntry* entry) override;
   // Adds the entry to the favourites folder as a reference and stores it; false for a null entry
   // or one already there.
   bool AddToFavorites(CDV_VrimFileEntry* entry, bool refreshTree) override;
   bool RemoveFromFavorites(CDV_VrimFileEntry* entry) override;
   // Copies the file into the folder under its own name, never over an existing file, and
   // registers it; whether the copy was made.
-  bool ImportFile(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
-  bool Search(const char* text) override;
-  bool UpdateItemInfo(CDV_VrimFileEntry* entry) override;
-  bool ImportLibraryFile(const CDV_Path& path, uint64_t flags) override;
+  bool CopyFileToFolder(const CDV_Path& path, CDV_VrimFileEntry* folder) override;
+  bool ShowSearchResult(const char* text) override;
+  bool UpdateEntryTags(CDV_VrimFileEntry* entry) override;
+  bool SelectFile(const CDV_Path& path, uint64_t flags) override;
 
 protected:
   // Relabels the favourites folder's row.

@@ -56,7 +56,7 @@ CDV_VrimMyLibraryView_Fonts::CDV_VrimMyLibraryView_Fonts(CDV_VrimMyLibraryUI* wi
 
 CDV_VrimMyLibraryView_Fonts::~CDV_VrimMyLibraryView_Fonts()
 {
-  m_GlyphPane.ClearFolder();
+  m_GlyphPane.ForgetFolder();
 }
 
 bool CDV_VrimMyLibraryView_Fonts::OnInitDialog()
@@ -117,7 +117,7 @@ void CDV_VrimMyLibraryView_Fonts::SetFontSource(std::function<CDV_VrimFontList*(
   FontSource() = std::move(source);
 }
 
-bool CDV_VrimMyLibraryView_Fonts::Unload()
+bool CDV_VrimMyLibraryView_Fonts::Clear()
 {
   ShowInThumbPane(nullptr);
   m_Fonts.clear();
@@ -136,7 +136,7 @@ void CDV_VrimMyLibraryView_Fonts::ShowInThumbPane(CDV_VrimFileEntry* folder)
   CDV_VrimMyLibraryViewUI::ShowInThumbPane(folder);
   m_pCurrentFolder = folder;
   if (folder == nullptr)
-    m_GlyphPane.ClearFolder();
+    m_GlyphPane.ForgetFolder();
   else
     m_GlyphPane.SetFolder(folder);
 }

@@ -45,7 +45,7 @@ public:
 
   // The list pane, the split bar and the glyph pane, then the fonts in the list.
   bool OnInitDialog() override;
-  int64_t GetViewKind() override { return kVrimLibraryViewFonts; }
+  int64_t GetLibraryKind() override { return kVrimLibraryViewFonts; }
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_ListPane; }
   CDV_Dialog* GetThumbView() override { return &m_GlyphPane; }
   // The list shows every font of the collection again (a collection built before the program
@@ -55,7 +55,7 @@ public:
   static void SetFontSource(std::function<CDV_VrimFontList*()> source);
   // The window shows the view: the fonts are listed the first time.
   void OnViewNotification() override;
-  bool Unload() override;
+  bool Clear() override;
   // Shows the font of the list's row in the glyph pane (a row outside the list shows nothing).
   void ShowFontOfRow(int64_t row);
 

@@ -38,10 +38,10 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
   m_nViewKind = kVrimLibraryViewDesigns;
   SetManager(designs != nullptr ? &m_Collection : nullptr);
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
-  actions.search = [this](const std::string& text) { Search(text.c_str()); };
+  actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-      host->OpenProject(path);
+      host->OpenLibraryProject(path);
   };
   m_ThumbPane.SetPlaceHandler([](CDV_VrimObject* object, uint64_t flags) {
     CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
@@ -62,7 +62,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
     // The shown folder is read again from the disk.
     CDV_VrimFileEntry* folder = m_pCurrentFolder;
     if (folder != nullptr)
-      OnFolderSelected(folder);
+      ShowFolder(folder);
   };
   items.moveStart = [this]() {
     CDV_VrimFileEntry* mine = m_pDesigns != nullptr ? m_pDesigns->GetUserFolder() : nullptr;
@@ -74,7 +74,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
       return false;
     // The folder is shown again under the new name.
     if (m_pCurrentFolder != nullptr)
-      OnFolderSelected(m_pCurrentFolder);
+      ShowFolder(m_pCurrentFolder);
     return true;
   };
   items.tagsOwner = this;
@@ -82,7 +82,7 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
 
 CDV_VrimMyLibraryView_MyLibrary::~CDV_VrimMyLibraryView_MyLibrary()
 {
-  m_ThumbPane.ClearFolder();
+  m_ThumbPane.ForgetFolder();
   m_TreePane.ClearTree();
 }
 
@@ -112,12 +112,12 @@ bool CDV_VrimMyLibraryView_MyLibrary::OnInitDialog()
   if (first != nullptr) {
     SelectEntryRow(m_TreePane.GetTreeControl(), first);
     if (m_pCurrentFolder != first)
-      OnFolderSelected(first);
+      ShowFolder(first);
   }
   return true;
 }
 
-void CDV_VrimMyLibraryView_MyLibrary::AddSubfolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row)
+void CDV_VrimMyLibraryView_MyLibrary::AddSubfolders(CDV_VrimFileEntry* folder, DV_HTREEITEM row)
 {
   if (folder == nullptr)
     return;
@@ -126,7 +126,7 @@ void CDV_VrimMyLibraryView_MyLibrary::AddSubfolderRows(CDV_VrimFileEntry* folder
       continue;
     DV_HTREEITEM childRow = m_TreePane.AddRow(child, row);
     if (child->m_nFolderKind != kDV_FolderVrimLibrary)
-      AddSubfolderRows(child, childRow);
+      AddSubfolders(child, childRow);
   }
 }
 
@@ -142,7 +142,7 @@ void CDV_VrimMyLibraryView_MyLibrary::FillTree()
     if (folder == nullptr || (i >= 3 && folder->m_Folders.empty()))
       continue;
     m_TopRows[i] = m_TreePane.AddRow(folder, nullptr);
-    AddSubfolderRows(folder, m_TopRows[i]);
+    AddSubfolders(folder, m_TopRows[i]);
   }
   m_TreePane.GetTreeControl()->Refresh();
 }
@@ -151,17 +151,17 @@ void CDV_VrimMyLibraryView_MyLibrary::ShowInThumbPane(CDV_VrimFileEntry* folder)
 {
   CDV_VrimMyLibraryViewUI::ShowInThumbPane(folder);
   if (folder == nullptr)
-    m_ThumbPane.ClearFolder();
+    m_ThumbPane.ForgetFolder();
   else
     m_ThumbPane.SetFolder(folder);
 }
 
-void CDV_VrimMyLibraryView_MyLibrary::OpenItem(CDV_VrimFileEntry* entry)
+void CDV_VrimMyLibraryView_MyLibrary::OpenEntry(CDV_VrimFileEntry* entry)
 {
   m_ThumbPane.OpenItem(entry);
 }
 
-bool CDV_VrimMyLibraryView_MyLibrary::Unload()
+bool CDV_VrimMyLibraryView_MyLibrary::Clear()
 {
   m_pCurrentFolder = nullptr;
   ShowInThumbPane(nullptr);
@@ -174,7 +174,7 @@ bool CDV_VrimMyLibraryView_MyLibrary::Unload()
 
 bool CDV_VrimMyLibraryView_MyLibrary::Reload()
 {
-  Unload();
+  Clear();
   m_Collection.BuildTree();
   FillTree();
   return true;
@@ -199,7 +199,7 @@ void CDV_VrimMyLibraryView_MyLibrary::OnEntryTagsSaved(CDV_VrimFileEntry* entry,
                                                        const std::string& category, const std::string& keywords)
 {
   (void)title, (void)category, (void)keywords;
-  UpdateItemInfo(entry);
+  UpdateEntryTags(entry);
 }
 
 bool DeclareDesignView()

@@ -31,12 +31,12 @@ public:
   // Creates the menu, the tree pane, the split bar and the thumbnail pane, fills the tree and
   // shows the collection's default folder when it has one.
   bool OnInitDialog() override;
-  int64_t GetViewKind() override { return kVrimLibraryViewDesigns; }
+  int64_t GetLibraryKind() override { return kVrimLibraryViewDesigns; }
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_TreePane; }
   CDV_Dialog* GetThumbView() override { return &m_ThumbPane; }
   // The thumbnail pane's choice: designs are placed, projects opened.
-  void OpenItem(CDV_VrimFileEntry* entry) override;
-  bool Unload() override;
+  void OpenEntry(CDV_VrimFileEntry* entry) override;
+  bool Clear() override;
   bool Reload() override;
   // Pops the view's menu up.
   void ShowTreeContextMenu(CDV_NativeEvent event) override;
@@ -51,7 +51,7 @@ public:
   void FillTree();
   // Rows for the sub-folders of the folder below the row, recursively (none below the built-in
   // library's folders).
-  void AddSubfolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
+  void AddSubfolders(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
 
   CDV_VrimMyLibraryTreeView_MyLibrary& GetTreePane() { return m_TreePane; }
   CDV_VrimMyLibraryThumbView_MyLibrary& GetThumbPane() { return m_ThumbPane; }

@@ -23,10 +23,10 @@ CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibrary
     : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this), m_ThumbPane(this)
 {
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
-  actions.search = [this](const std::string& text) { Search(text.c_str()); };
+  actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-      host->OpenProject(path);
+      host->OpenLibraryProject(path);
   };
 }
 
@@ -92,10 +92,10 @@ void CDV_VrimMyLibraryView_Projects::ShowInThumbPane(CDV_VrimFileEntry* folder)
   if (folder != nullptr)
     m_ThumbPane.SetFolder(folder);
   else
-    m_ThumbPane.ClearFolder();
+    m_ThumbPane.ForgetFolder();
 }
 
-bool CDV_VrimMyLibraryView_Projects::Unload()
+bool CDV_VrimMyLibraryView_Projects::Clear()
 {
   m_pCurrentFolder = nullptr;
   ShowInThumbPane(nullptr);
@@ -109,7 +109,7 @@ bool CDV_VrimMyLibraryView_Projects::Unload()
 
 bool CDV_VrimMyLibraryView_Projects::Reload()
 {
-  Unload();
+  Clear();
   if (m_pManager != nullptr)
     m_pManager->BuildTree();
   FillProjectsTree();

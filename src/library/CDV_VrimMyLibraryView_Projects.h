@@ -28,7 +28,7 @@ public:
 
   CDV_VrimMyLibraryTreeView* GetTreeView() override { return &m_TreePane; }
   CDV_Dialog* GetThumbView() override { return m_pThumbPane; }
-  bool Unload() override;
+  bool Clear() override;
   bool Reload() override;
   // Pops the view's menu up (the sign-in items are taken out).
   void ShowTreeContextMenu(CDV_NativeEvent event) override;

@@ -85,16 +85,16 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_TRUE(window->IsVisible());
   EXPECT_TRUE(Item("mWns")->isChecked());
   // One tab per view, the designs view first and shown with its grid.
-  ASSERT_EQ(window->GetViews().size(), 3u);
-  EXPECT_EQ(window->GetViews()[1]->GetViewKind(), kVrimLibraryViewFonts);
-  EXPECT_EQ(window->GetViews()[2]->GetViewKind(), kVrimLibraryViewProjects);
+  ASSERT_EQ(window->GetPanes().size(), 3u);
+  EXPECT_EQ(window->GetPanes()[1]->GetLibraryKind(), kVrimLibraryViewFonts);
+  EXPECT_EQ(window->GetPanes()[2]->GetLibraryKind(), kVrimLibraryViewProjects);
   vrimtest::TempDir fallback;
-  EXPECT_EQ(window->GetViews()[0]->GetViewKind(), kVrimLibraryViewDesigns);
-  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[0]);
-  EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetViews().size());
+  EXPECT_EQ(window->GetPanes()[0]->GetLibraryKind(), kVrimLibraryViewDesigns);
+  EXPECT_EQ(window->GetCurrentPane(), window->GetPanes()[0]);
+  EXPECT_EQ(window->GetTabs().GetTabEdges().size(), window->GetPanes().size());
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_first.png")));
   // A design in "My Designs" shows in the grid once the folder is chosen.
-  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetViews()[0]);
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
   ASSERT_NE(designs, nullptr);
   CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
   ASSERT_NE(mine, nullptr);
@@ -120,7 +120,7 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library.png")));
 
   // The second tab, then the window's close button: hidden, the object and its tab kept.
-  ASSERT_TRUE(window->SelectView(1));
+  ASSERT_TRUE(window->SelectPane(1));
   WindowView()->close();
   uitest::Flush();
   EXPECT_FALSE(window->IsVisible());
@@ -128,18 +128,18 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   Item("mWns")->trigger();
   uitest::Flush();
   EXPECT_TRUE(window->IsVisible());
-  EXPECT_EQ(window->GetCurrentView(), window->GetViews()[1]);
+  EXPECT_EQ(window->GetCurrentPane(), window->GetPanes()[1]);
   // OK hides it too.
   window->OnCommand(kDV_EndOK, nullptr);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_FALSE(Item("mWns")->isChecked());
-  window->SelectView(0);
+  window->SelectPane(0);
 }
 
 TEST_F(DesignLibraryWindowTest, TheTreesAddFolderButtonRunsTheAddFolderWindow)
 {
   Start();
-  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
   ASSERT_NE(designs, nullptr);
   CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
   ASSERT_NE(mine, nullptr);
@@ -165,7 +165,7 @@ TEST_F(DesignLibraryWindowTest, TheTreesAddFolderButtonRunsTheAddFolderWindow)
 TEST_F(DesignLibraryWindowTest, TickingShortcutWarnsUntilTheWarningIsTurnedOff)
 {
   Start();
-  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
   ASSERT_NE(designs, nullptr);
   CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
   ASSERT_NE(mine, nullptr);
@@ -200,7 +200,7 @@ TEST_F(DesignLibraryWindowTest, TickingShortcutWarnsUntilTheWarningIsTurnedOff)
 TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
 {
   Start();
-  ASSERT_TRUE(Window()->SelectView(2));
+  ASSERT_TRUE(Window()->SelectPane(2));
   Workspace()->ShowLibraryWindow(true);
   CDV_PrefsManager prefs;
   int64_t kept = -1;
@@ -213,9 +213,9 @@ TEST_F(DesignLibraryWindowTest, TheTabAndTheShownStateComeBackWithTheNextWindow)
   EXPECT_EQ(Workspace()->GetLibraryWindow(), nullptr);
   StartDesignLibraryWindow(*Workspace());
   ASSERT_NE(Window(), nullptr);
-  EXPECT_EQ(Window()->GetCurrentView(), Window()->GetViews()[2]);
+  EXPECT_EQ(Window()->GetCurrentPane(), Window()->GetPanes()[2]);
   EXPECT_TRUE(Window()->IsVisible());
-  Window()->SelectView(0);
+  Window()->SelectPane(0);
 }
 
 TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRest)
@@ -250,7 +250,7 @@ TEST_F(DesignLibraryWindowTest, SmallerWindowKeepsTheBandWhileTheViewTakesTheRes
 TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
 {
   Start();
-  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetViews()[0]);
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
   ASSERT_NE(designs, nullptr);
   vrimtest::TempDir dir;
   ASSERT_TRUE(vrimtest::WriteBytes(dir.File("square.svg"), kSquare));
@@ -259,7 +259,7 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   CDV_VrimPage* page = Workspace()->GetCurrentPage();
   ASSERT_NE(page, nullptr);
   const int64_t before = page->GetRoot()->GetChildCount();
-  designs->OpenItem(&entry);
+  designs->OpenEntry(&entry);
   EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
   EXPECT_EQ(designs->GetThumbPane().GetInfoText(), "square");
 
@@ -272,7 +272,7 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   CDV_VrimFileEntry card;
   card.m_nKind = kDV_EntryJurn;
   card.m_Path.SetPath(dir.File("card.jurn6"));
-  designs->OpenItem(&card);
+  designs->OpenEntry(&card);
   uitest::Flush();
   ASSERT_NE(Workspace()->GetDocument(), nullptr);
   EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));
@@ -284,11 +284,11 @@ TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReaches
   Start();
   CDV_VrimMyLibraryDialog* window = Window();
   Workspace()->ShowLibraryWindow(true);
-  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetViews()[1]);
+  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetPanes()[1]);
   ASSERT_NE(fonts, nullptr);
   // The fonts are listed when the tab is first shown, not at start-up.
   EXPECT_TRUE(fonts->GetFontEntries().empty());
-  ASSERT_TRUE(window->SelectView(1));
+  ASSERT_TRUE(window->SelectPane(1));
 
   ASSERT_FALSE(fonts->GetFontEntries().empty());
   EXPECT_EQ(fonts->GetListPane().m_listFonts.GetItemCount(), static_cast<int64_t>(fonts->GetFontEntries().size()));
@@ -311,10 +311,10 @@ TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReaches
   EXPECT_EQ(page->GetRoot()->GetChildCount(), before + 1);
   fonts->ShowFontOfRow(-1);
   EXPECT_EQ(glyphs.GetCurrentFolder(), nullptr);
-  window->SelectView(2);
+  window->SelectPane(2);
   uitest::Flush();
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_projects.png")));
-  window->SelectView(0);
+  window->SelectPane(0);
 }
 
 }  // namespace

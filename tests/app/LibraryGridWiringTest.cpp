@@ -45,8 +45,8 @@ TEST(LibraryGridWiring, FontFoldersGetTheirGlyphTablesAndThePaneLoads)
   CDV_VrimMyLibraryThumbView_Projects pane;
   ASSERT_TRUE(pane.CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, 0, nullptr, nullptr, 1, false));
   ASSERT_NE(pane.GetNativeController()->GetRootView(), nullptr);
-  EXPECT_NE(pane.GetGrid()->GetNativePeer(), nullptr);
-  EXPECT_NE(pane.GetGrid()->GetThumbScrollView().GetNativePeer(), nullptr);
+  EXPECT_NE(pane.GetThumbnailsControl()->GetNativePeer(), nullptr);
+  EXPECT_NE(pane.GetThumbnailsControl()->GetThumbScrollView().GetNativePeer(), nullptr);
   EXPECT_NE(pane.GetList().GetNativePeer(), nullptr);
 }
 

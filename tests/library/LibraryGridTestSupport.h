@@ -52,7 +52,7 @@ inline std::unique_ptr<CDV_VrimFileEntryFolder> MakeFolder(int64_t count, int32_
 class RecordingPane : public CDV_VrimMyLibraryThumbView
 {
 public:
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return m_pGrid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return m_pGrid; }
   void OpenItem(CDV_VrimFileEntry* entry) override
   {
     m_vOpened.push_back(entry);

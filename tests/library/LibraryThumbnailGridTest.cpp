@@ -20,7 +20,7 @@ protected:
   void Show(int64_t count, int64_t width, int64_t height, double zoom)
   {
     // The grid does not own the folder: it lets go of the old one before that is freed, as the
-    // pane's ClearFolder does.
+    // pane's ForgetFolder does.
     m_grid.SetFolder(nullptr);
     m_folder = MakeFolder(count);
     m_grid.SetSelection(&m_selection);

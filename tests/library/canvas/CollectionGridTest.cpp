@@ -127,7 +127,7 @@ TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
 class Pane : public CDV_VrimMyLibraryThumbView
 {
 public:
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return m_pGrid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return m_pGrid; }
   CDV_VrimControlMyLibraryThumbnails* m_pGrid = nullptr;
 };
 

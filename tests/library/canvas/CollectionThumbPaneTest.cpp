@@ -81,7 +81,7 @@ TEST_F(CollectionPane, TheGridShowsTheFolderAndAPressChoosesAnItem)
     for (int segment : {0, 1})
       EXPECT_FALSE(modes->segmentButton(segment)->icon().isNull()) << segment;
     EXPECT_FALSE(FindWidgetByTag(root, uitest::TagOf("lvTh"))->isVisible());
-    EXPECT_EQ(pane.GetGrid()->GetCellSize(), 50.0);
+    EXPECT_EQ(pane.GetThumbnailsControl()->GetCellSize(), 50.0);
     pane.SetFolder(m_folder.get());
     uitest::Flush();
     QWidget* view = FindWidgetByTag(root, uitest::TagOf("uThm"));
@@ -102,7 +102,7 @@ TEST_F(CollectionPane, TheGridShowsTheFolderAndAPressChoosesAnItem)
     ASSERT_EQ(m_chosen.size(), 2u);
     EXPECT_EQ(m_chosen[1], nullptr);
     EXPECT_EQ(pane.GetInfoText(), "");
-    pane.ClearFolder();
+    pane.ForgetFolder();
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(CollectionPane, ListModeShowsTheSameFolderAndChoosesTheSelectedRow)
   pane.OnCommand(uitest::TagOf("rVwI"), nullptr);
   EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
   EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
-  pane.ClearFolder();
+  pane.ForgetFolder();
 }
 
 TEST_F(CollectionPane, SliderAndSearch)
@@ -142,10 +142,10 @@ TEST_F(CollectionPane, SliderAndSearch)
   ASSERT_NE(root, nullptr);
   for (int64_t position : {4, 9, 5}) {
     pane.SetThumbSize(position);
-    EXPECT_EQ(pane.GetGrid()->GetZoom(), static_cast<double>(position) / 10.0);
+    EXPECT_EQ(pane.GetThumbnailsControl()->GetZoom(), static_cast<double>(position) / 10.0);
   }
   pane.SetSearchText("");
-  pane.Search();
+  pane.DoSearch();
   EXPECT_TRUE(m_searches.empty());
   FindWidgetByTag(root, uitest::TagOf("eSch"))->setProperty("text", QString("abc"));
   pane.OnCommand(uitest::TagOf("bSch"), nullptr);
@@ -164,7 +164,7 @@ TEST_F(CollectionPane, TheImagePaneHasTheGridOnly)
   pane.SetFolder(m_folder.get());
   EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
   EXPECT_EQ(pane.OnCommand(uitest::TagOf("rVwL"), nullptr), 0);
-  pane.ClearFolder();
+  pane.ForgetFolder();
 }
 
 }  // namespace collection_thumb_pane_test

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 class Pane : public CDV_VrimMyLibraryThumbView
 {
 public:
-  CDV_VrimControlMyLibraryThumbnails* GetGrid() override { return m_pGrid; }
+  CDV_VrimControlMyLibraryThumbnails* GetThumbnailsControl() override { return m_pGrid; }
   void OpenItem(CDV_VrimFileEntry* entry) override { m_vOpened.push_back(entry); }
   CDV_VrimControlMyLibraryThumbnails* m_pGrid = nullptr;
   std::vector<CDV_VrimFileEntry*> m_vOpened;

@@ -39,7 +39,7 @@ protected:
     m_folder = MakeFolder(30, kDV_EntryJurn);
     m_pane.GetActions().openProject = [this](const CDV_Path& path) { m_opened.push_back(path.GetPathString()); };
     m_pane.GetActions().search = [this](const std::string& text) { m_searches.push_back(text); };
-    m_pane.GetGrid()->SetSelection(&m_selection);
+    m_pane.GetThumbnailsControl()->SetSelection(&m_selection);
     ASSERT_TRUE(m_pane.CreateChildFromNib(GetAppInstance(), kDV_LibraryProjectsPane, 0, nullptr, nullptr, 1, false));
     m_root = m_pane.GetNativeController()->GetRootView();
     ASSERT_NE(m_root, nullptr);
@@ -70,7 +70,7 @@ TEST_F(ProjectsPane, GridShowsTheFolderWithTheSelectionTintedAndOpensAClickedPro
 {
   EXPECT_EQ(m_pane.GetThumbSize(), 5);
   EXPECT_EQ(m_pane.GetViewMode(), kDV_LibraryIconMode);
-  CDV_VrimControlMyLibraryThumbnails* grid = m_pane.GetGrid();
+  CDV_VrimControlMyLibraryThumbnails* grid = m_pane.GetThumbnailsControl();
   EXPECT_EQ(grid->GetCellSize(), 50.0);
   m_pane.SetFolder(m_folder.get());
   uitest::Flush();
@@ -113,7 +113,7 @@ TEST_F(ProjectsPane, SliderSetsTheCellAndIsKept)
   for (const Row& row : {Row{4, 40.0}, Row{9, 90.0}, Row{5, 50.0}, Row{3, 40.0}, Row{12, 90.0}})
   {
     m_pane.SetThumbSize(row.position);
-    EXPECT_EQ(m_pane.GetGrid()->GetCellSize(), row.cell) << row.position;
+    EXPECT_EQ(m_pane.GetThumbnailsControl()->GetCellSize(), row.cell) << row.position;
   }
   m_pane.SetThumbSize(7);
   CDV_PrefsManager::ResetAllForTesting();  // read back from the file
@@ -148,23 +148,23 @@ TEST_F(ProjectsPane, ClearingTheFolderLetsTheGridAndListGoOfIt)
   m_pane.SetFolder(m_folder.get());
   m_pane.GetList().SetFolder(m_folder.get());
   ASSERT_EQ(m_pane.GetList().GetItemCount(), 30);
-  m_pane.ClearFolder();
+  m_pane.ForgetFolder();
   m_folder.reset();  // the tree pane reloads: the entries are freed
   EXPECT_EQ(m_pane.GetCurrentFolder(), nullptr);
-  EXPECT_EQ(m_pane.GetGrid()->GetCurrentFolder(), nullptr);
-  EXPECT_FALSE(m_pane.GetGrid()->IsEnabled());
+  EXPECT_EQ(m_pane.GetThumbnailsControl()->GetCurrentFolder(), nullptr);
+  EXPECT_FALSE(m_pane.GetThumbnailsControl()->IsEnabled());
   EXPECT_EQ(m_pane.GetList().GetItemCount(), 0);
   EXPECT_EQ(m_pane.GetList().GetCurrentFolder(), nullptr);
-  m_pane.GetGrid()->RefreshItems();  // a resize lays out nothing of the old folder
-  EXPECT_EQ(m_pane.GetGrid()->GetColumns(), 0);
-  m_pane.ReloadFolder();  // nothing to reload
-  EXPECT_EQ(m_pane.GetGrid()->GetCurrentFolder(), nullptr);
+  m_pane.GetThumbnailsControl()->RefreshItems();  // a resize lays out nothing of the old folder
+  EXPECT_EQ(m_pane.GetThumbnailsControl()->GetColumns(), 0);
+  m_pane.RefreshFolder();  // nothing to reload
+  EXPECT_EQ(m_pane.GetThumbnailsControl()->GetCurrentFolder(), nullptr);
 }
 
 TEST_F(ProjectsPane, AnEmptySearchStartsNothing)
 {
   m_pane.SetSearchText("");
-  m_pane.Search();
+  m_pane.DoSearch();
   EXPECT_TRUE(m_searches.empty());
   auto* field = View("eSch");
   ASSERT_NE(field, nullptr);

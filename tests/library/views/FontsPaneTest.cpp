@@ -21,8 +21,8 @@ public:
     m_Pane.SetFontNames(all, m_Pane.GetFontFilter() == kVrimFontFilterFavorites ? favourites : all);
     return true;
   }
-  void AddFavoriteFont() override { calls.push_back("add"); }
-  void RemoveFavoriteFont() override { calls.push_back("remove"); }
+  void AddSelectedFontToFavorites() override { calls.push_back("add"); }
+  void RemoveSelectedFontFromFavorites() override { calls.push_back("remove"); }
 
   CDV_VrimMyLibraryTreeView_Fonts m_Pane;
   std::vector<std::string> all{"Arial", "Bodoni", "Caslon", "Courier", "Didot"};
@@ -92,7 +92,7 @@ TEST_F(FontsPaneTest, ALetterReturnsToAllFontsBeforeItJumps)
 class FontHost : public CDV_VrimMyLibraryHost
 {
 public:
-  bool OpenProject(const CDV_Path&) override { return false; }
+  bool OpenLibraryProject(const CDV_Path&) override { return false; }
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
   bool ApplyFont(CDV_VrimFont* font, uint64_t flags) override
   {

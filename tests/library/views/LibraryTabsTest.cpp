@@ -27,12 +27,23 @@ public:
     reloads.push_back(GetViewFlag());
     return true;
   }
-  bool ImportLibraryFile(const CDV_Path& path, uint64_t flags) override
+  bool SelectFile(const CDV_Path& path, uint64_t flags) override
   {
     imported.push_back(path.GetFileName());
     return flags == 7;
   }
+  bool Unload() override
+  {
+    calls.push_back("unload");
+    return true;
+  }
+  bool Clear() override
+  {
+    calls.push_back("clear");
+    return true;
+  }
   std::vector<bool> reloads;
+  std::vector<std::string> calls;
   std::vector<std::string> imported;
 };
 
@@ -72,25 +83,25 @@ protected:
 TEST_F(LibraryTabsTest, TabEdgesFollowTheTitlesAndClicksPickTheirTab)
 {
   CDV_VrimControlMyLibraryTabs& tabs = m_Window.m_Tabs;
-  ASSERT_TRUE(m_Window.SelectView(0));
+  ASSERT_TRUE(m_Window.SelectPane(0));
   tabs.DrawTabs(400, 22);
   EXPECT_EQ(tabs.GetTabEdges(), (std::vector<int64_t>{84, 158, 252}));
   tabs.OnTabClick(84, 10, 400, 22);
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Fonts);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Fonts);
   tabs.OnTabClick(83, 10, 400, 22);
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Designs);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Designs);
   tabs.OnTabClick(251, 10, 400, 22);
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Projects);
   // Right of the last tab, and over the menu button's band: nothing.
   tabs.OnTabClick(300, 10, 400, 22);
   tabs.OnTabClick(390, 10, 400, 22);
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Projects);
   tabs.DrawTabs(200, 22);
   tabs.OnTabClick(190, 10, 200, 22);
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
-  EXPECT_FALSE(m_Window.SelectView(3));
-  EXPECT_FALSE(m_Window.SelectView(-1));
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Projects);
+  EXPECT_FALSE(m_Window.SelectPane(3));
+  EXPECT_FALSE(m_Window.SelectPane(-1));
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Projects);
 }
 
 TEST_F(LibraryTabsTest, TheStripIsDrawnInItsGreysAndAClickInTheViewPicksATab)
@@ -101,7 +112,7 @@ TEST_F(LibraryTabsTest, TheStripIsDrawnInItsGreysAndAClickInTheViewPicksATab)
   ASSERT_TRUE(DeclareNativeControllerClass(kTabsWindow, CDV_ControllerKind::Window));
   ASSERT_TRUE(m_Window.CreateFromNib(GetAppInstance(), kTabsWindow, nullptr, 2165));
   ASSERT_NE(m_Window.m_Tabs.GetNativePeer(), nullptr);
-  m_Window.SelectView(1);
+  m_Window.SelectPane(1);
   QWidget* strip = reinterpret_cast<QWidget*>(m_Window.m_Tabs.GetNativeView());
   ASSERT_NE(strip, nullptr);
   const QImage picture = Picture(strip, "library_tab_strip.png");
@@ -119,9 +130,9 @@ TEST_F(LibraryTabsTest, TheStripIsDrawnInItsGreysAndAClickInTheViewPicksATab)
   EXPECT_EQ(Grey(picture, 300, 15), 150);
   // Only the left button picks a tab; the strip then shows the picked tab as the current one.
   QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, QPoint(200, 10));
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Fonts);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Fonts);
   QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
-  EXPECT_EQ(m_Window.GetCurrentView(), &m_Projects);
+  EXPECT_EQ(m_Window.GetCurrentPane(), &m_Projects);
   const QImage after = strip->grab().toImage();
   EXPECT_EQ(Grey(after, 200, 3), 235);
   EXPECT_EQ(Grey(after, 150, 3), 135);
@@ -130,18 +141,36 @@ TEST_F(LibraryTabsTest, TheStripIsDrawnInItsGreysAndAClickInTheViewPicksATab)
 
 TEST_F(LibraryTabsTest, WindowRequestsReachTheViews)
 {
-  m_Window.ReloadAllViews(kVrimReloadClearingViewFlag);
-  m_Window.ReloadAllViews(0);
+  m_Window.ReloadPanes(kVrimReloadPanesKeepingUpdate);
+  m_Window.ReloadPanes(0);
   for (TestView* view : {&m_Designs, &m_Fonts, &m_Projects}) {
     EXPECT_EQ(view->reloads, (std::vector<bool>{false, true})) << view->GetTitle().GetBuffer();
     EXPECT_TRUE(view->GetViewFlag());
   }
-  EXPECT_EQ(m_Window.GetDesignsView(), &m_Designs);
-  EXPECT_EQ(m_Window.GetFontsView(), &m_Fonts);
-  EXPECT_EQ(m_Window.GetProjectsView(), &m_Projects);
-  EXPECT_TRUE(m_Window.ReloadProjectsView());
+  EXPECT_EQ(m_Window.GetDesignPane(), &m_Designs);
+  EXPECT_EQ(m_Window.GetFontPane(), &m_Fonts);
+  EXPECT_EQ(m_Window.GetProjectPane(), &m_Projects);
+  EXPECT_TRUE(m_Window.ReloadProjectPane());
   EXPECT_EQ(m_Projects.reloads.size(), 3u);
-  EXPECT_EQ(m_Window.OnViewMenuCommand(DV_FourCC("mRld")), 0);
+  EXPECT_EQ(m_Window.OnMenuCommand(DV_FourCC("mRld")), 0);
+}
+
+TEST_F(LibraryTabsTest, UnloadAndClearReachEveryViewAndTheFontView)
+{
+  EXPECT_TRUE(m_Window.UnloadPanes());
+  EXPECT_TRUE(m_Window.ClearPanes());
+  EXPECT_TRUE(m_Window.ClearFontPane());
+  EXPECT_EQ(m_Designs.calls, (std::vector<std::string>{"unload", "clear"}));
+  EXPECT_EQ(m_Projects.calls, (std::vector<std::string>{"unload", "clear"}));
+  EXPECT_EQ(m_Fonts.calls, (std::vector<std::string>{"unload", "clear", "clear"}));
+  EXPECT_TRUE(m_Window.ReloadFontPane());
+  EXPECT_EQ(m_Fonts.reloads.size(), 1u);
+  // A window without views answers false for the font and project views.
+  TabsWindow bare;
+  EXPECT_FALSE(bare.ClearFontPane());
+  EXPECT_FALSE(bare.ReloadFontPane());
+  EXPECT_FALSE(bare.ReloadProjectPane());
+  EXPECT_EQ(bare.GetDesignPane(), nullptr);
 }
 
 TEST_F(LibraryTabsTest, FilesGoToTheViewOfTheirExtension)
@@ -160,14 +189,14 @@ TEST_F(LibraryTabsTest, FilesGoToTheViewOfTheirExtension)
   for (const ImportCase& c : cases) {
     for (TestView* view : {&m_Designs, &m_Fonts, &m_Projects})
       view->imported.clear();
-    EXPECT_EQ(m_Window.ImportFileIntoLibrary(CDV_Path(std::string("/tmp/") + c.name), 7), c.taken) << c.name;
+    EXPECT_EQ(m_Window.SelectFileInLibrary(CDV_Path(std::string("/tmp/") + c.name), 7), c.taken) << c.name;
     for (TestView* view : {&m_Designs, &m_Fonts, &m_Projects})
       EXPECT_EQ(view->imported.size(), view == c.view ? 1u : 0u) << c.name;
   }
   // Without a projects view a project file goes nowhere.
   CDV_VrimMyLibraryUI bare(nullptr);
   bare.AddView(&m_Designs);
-  EXPECT_FALSE(bare.ImportFileIntoLibrary(CDV_Path("/tmp/card.jurn5"), 7));
+  EXPECT_FALSE(bare.SelectFileInLibrary(CDV_Path("/tmp/card.jurn5"), 7));
 }
 
 }  // namespace

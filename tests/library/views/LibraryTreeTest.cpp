@@ -175,7 +175,7 @@ TEST_F(ProjectsViewTest, ButtonsFollowThePickedFolderKind)
     EXPECT_EQ(pane.m_buttonAddFolder.IsEnabled(), c.add) << c.kind;
     EXPECT_EQ(pane.m_buttonDeleteFolder.IsEnabled(), c.remove) << c.kind;
     EXPECT_EQ(pane.m_buttonAddFile.IsEnabled(), c.addFile) << c.kind;
-    m_View.OnFolderSelected(nullptr);
+    m_View.ShowFolder(nullptr);
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(ProjectsViewTest, AFolderThatGoesIsNoLongerShownNorAnyOfItsSubfolders)
       rest = slash == std::string::npos ? "" : rest.substr(slash + 1);
     }
     ASSERT_NE(shown, nullptr);
-    m_View.OnFolderSelected(shown);
+    m_View.ShowFolder(shown);
     ASSERT_EQ(m_View.GetShownFolder(), shown);
     ASSERT_EQ(m_View.m_ThumbPane.GetCurrentFolder(), shown);
     if (c.removed[0] != '\0') {
@@ -383,18 +383,18 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
   CDV_VrimFileEntry* cards = Child(User(), "Cards");
   CDV_VrimFileEntry* kept = Project(cards, "a.jurn5");
   Project(cards, "b.jurn5");
-  m_View.OnFolderSelected(cards);
+  m_View.ShowFolder(cards);
   ASSERT_TRUE(m_View.AddToFavorites(kept, true));
   EXPECT_FALSE(m_View.AddToFavorites(kept, true));
   EXPECT_EQ(RowText(m_Manager.m_Favorites), "Favourites (1)");
   EXPECT_EQ(m_Manager.stored, (std::vector<std::string>{"+a.jurn5"}));
-  m_View.OnFolderSelected(m_Manager.m_Favorites);
+  m_View.ShowFolder(m_Manager.m_Favorites);
   EXPECT_TRUE(cards->m_Files.empty());
   EXPECT_EQ(m_Manager.favoritesLoads, 1);
   m_Manager.m_Favorites->RemoveAllChildren(kDV_EntryKeepChildren | kDV_EntryFiles);
   kept = Project(cards, "a.jurn5");
   ASSERT_TRUE(m_View.AddToFavorites(kept, true));
-  m_View.OnFolderSelected(cards);
+  m_View.ShowFolder(cards);
   EXPECT_EQ(m_Manager.m_Favorites->m_Files.size(), 1u);
   EXPECT_EQ(m_View.GetShownFolder(), cards);
   EXPECT_EQ(m_Manager.loaded.back(), cards);
@@ -403,7 +403,7 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
 class RecordingHost : public CDV_VrimMyLibraryHost
 {
 public:
-  bool OpenProject(const CDV_Path& path) override
+  bool OpenLibraryProject(const CDV_Path& path) override
   {
     opened.push_back(path.GetFileName());
     return true;
@@ -420,11 +420,11 @@ TEST_F(ProjectsViewTest, OpeningAProjectGoesThroughTheHostAndFoldersOpenNothing)
 {
   RecordingHost host;
   CDV_VrimFileEntry* project = Project(User(), "card.jurn5");
-  m_View.OpenItem(project);  // no host yet
+  m_View.OpenEntry(project);  // no host yet
   SetMyLibraryHost(&host);
-  m_View.OpenItem(project);
-  m_View.OpenItem(Child(User(), "Cards"));
-  m_View.OpenItem(nullptr);
+  m_View.OpenEntry(project);
+  m_View.OpenEntry(Child(User(), "Cards"));
+  m_View.OpenEntry(nullptr);
   SetMyLibraryHost(nullptr);
   EXPECT_EQ(host.opened, (std::vector<std::string>{"card.jurn5"}));
 }

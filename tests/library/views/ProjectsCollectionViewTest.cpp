@@ -81,11 +81,11 @@ TEST_F(ProjectsCollectionTest, TheTreeShowsTheCollectionAndAPickedFolderItsProje
   EXPECT_EQ(RowTexts(mine), (std::vector<std::string>{"Cards"}));
   CDV_VrimFileEntry* cards = GetRowEntry(Tree(), Tree()->GetChildItem(mine));
   ASSERT_NE(cards, nullptr);
-  m_pView->OnFolderSelected(cards);
+  m_pView->ShowFolder(cards);
   EXPECT_EQ(Names(cards->m_Files), (std::vector<std::string>{"birthday.jurn5", "wedding.jurn6"}));
   EXPECT_EQ(m_pView->GetShownFolder(), cards);
   EXPECT_EQ(m_pView->m_ThumbPane.GetCurrentFolder(), cards);
-  EXPECT_EQ(m_pView->m_ThumbPane.GetGrid()->GetPictureCount(), 2);
+  EXPECT_EQ(m_pView->m_ThumbPane.GetThumbnailsControl()->GetPictureCount(), 2);
   QWidget* view = m_pView->GetNativeController()->GetRootView();
   view->resize(900, 478);
   m_pView->OnSize(900, 478);
@@ -108,7 +108,7 @@ TEST_F(ProjectsCollectionTest, TheTreeShowsTheCollectionAndAPickedFolderItsProje
 TEST_F(ProjectsCollectionTest, FavouritesAreStoredAndImportsRegisteredWithoutReplacing)
 {
   CDV_VrimFileEntry* cards = GetRowEntry(Tree(), Tree()->GetChildItem(Tree()->GetTopItems()[1]));
-  m_pView->OnFolderSelected(cards);
+  m_pView->ShowFolder(cards);
   ASSERT_EQ(cards->m_Files.size(), 2u);
   ASSERT_TRUE(m_pView->AddToFavorites(cards->m_Files[0], true));
   EXPECT_EQ(RowTexts(nullptr), (std::vector<std::string>{"Favorites (1)", "My Projects"}));
@@ -117,8 +117,8 @@ TEST_F(ProjectsCollectionTest, FavouritesAreStoredAndImportsRegisteredWithoutRep
   const std::string fresh = Touch("Downloads/party.jurn5", kProject);
   const std::string clash = Touch("Downloads/top.jurn5", "other");
   CDV_VrimFileEntry* mine = m_pAdapter->GetUserFolder();
-  EXPECT_TRUE(m_pView->ImportFile(CDV_Path(fresh), mine));
-  EXPECT_FALSE(m_pView->ImportFile(CDV_Path(clash), mine));
+  EXPECT_TRUE(m_pView->CopyFileToFolder(CDV_Path(fresh), mine));
+  EXPECT_FALSE(m_pView->CopyFileToFolder(CDV_Path(clash), mine));
   EXPECT_EQ(Rows(Data("Projects.dat"), "SELECT fname FROM files WHERE fname = 'party.jurn5'"),
             (std::vector<std::string>{"party.jurn5"}));
   EXPECT_EQ(std::filesystem::file_size(File("My Projects/top.jurn5")), std::string(kProject).size());
