@@ -214,12 +214,13 @@ TEST_F(LayersPanelApp, NewPageAsksForTheNameRefusesAnEmptyOneAndUndoes)
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), pages);
 }
 
-// Should Escape leave the window open, the test closes it after a second and fails, rather than
+// Should Escape leave the window open, the test closes it after five seconds and fails, rather than
 // waiting for it for ever.
-void FailIfStillOpenAfterASecond(const char* windowClass)
+void FailIfStillOpenAfterFiveSeconds(const char* windowClass)
 {
   const std::string name = windowClass;
-  QTimer::singleShot(1000, [name] {
+  // Generous, for a machine busy with other tests: Escape closes the window at once.
+  QTimer::singleShot(5000, [name] {
     CDVNS_WindowController* controller = GetInnermostModalController();
     if (controller == nullptr || controller->GetClassName().toStdString() != name)
       return;
@@ -246,7 +247,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
     auto* name = qobject_cast<QLineEdit*>(Tagged("eLpn"));
     ASSERT_NE(name, nullptr);
     name->setText("Changed");
-    FailIfStillOpenAfterASecond(kVrimLayerPropertiesWindowClass);
+    FailIfStillOpenAfterFiveSeconds(kVrimLayerPropertiesWindowClass);
     QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
   });
   Workspace()->OnCommand(DV_FourCC("mLyp"));
@@ -259,7 +260,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
   const int64_t pages = Workspace()->GetDocument()->GetPageCount();
   WhenShown("CDVNS_VrimPageWindowController", [&] {
     shown = true;
-    FailIfStillOpenAfterASecond("CDVNS_VrimPageWindowController");
+    FailIfStillOpenAfterFiveSeconds("CDVNS_VrimPageWindowController");
     QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
   });
   Workspace()->OnCommand(DV_FourCC("mPgn"));
