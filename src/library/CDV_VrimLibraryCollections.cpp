@@ -1,7 +1,7 @@
 #include "library/CDV_VrimLibraryCollections.h"
 
 #include "foundation/CDV_LogFile.h"
-#include "library/CDV_VrimLibraryViewAdapter.h"
+#include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramFrame.h"
@@ -38,7 +38,7 @@ CDV_VrimLibraryCollections::CDV_VrimLibraryCollections(const void* key, CDV_Vrim
   for (CDV_VrimMyLibraryCollection* collection :
        std::initializer_list<CDV_VrimMyLibraryCollection*>{m_pDesigns.get(), m_pProjects.get(),
                                                            m_pPatterns.get(), m_pCanvas.get()})
-    m_Views.push_back(std::make_unique<CDV_VrimLibraryViewAdapter>(collection));
+    m_Views.push_back(std::make_unique<CDV_VrimMyLibraryCollectionViewManager>(collection));
 }
 
 CDV_VrimMyLibraryViewManager* CDV_VrimLibraryCollections::GetViewManager(int64_t kind) const

@@ -10,7 +10,7 @@
 #include <vector>
 
 class CDV_VrimFontList;
-class CDV_VrimLibraryViewAdapter;
+class CDV_VrimMyLibraryCollectionViewManager;
 class CDV_VrimMyLibraryViewManager;
 class CDV_VrimMyLibraryManager;
 class CDV_VrimMyLibraryManager_Canvas;
@@ -58,7 +58,7 @@ private:
   std::unique_ptr<CDV_VrimMyLibraryManager_Canvas> m_pCanvas;
   std::unique_ptr<CDV_VrimMyLibraryManager_MonogramFrame> m_pFrames;
   std::unique_ptr<CDV_VrimMyLibraryManager_MonogramText> m_pTexts;
-  std::vector<std::unique_ptr<CDV_VrimLibraryViewAdapter>> m_Views;
+  std::vector<std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager>> m_Views;
   bool m_bLoaded = false;
 };
 

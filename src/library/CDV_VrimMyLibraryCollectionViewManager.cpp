@@ -18,6 +18,11 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::GetUserFolder()
   return m_pCollection != nullptr ? m_pCollection->GetUserFolder() : nullptr;
 }
 
+CDV_VrimFileEntry* CDV_VrimMyLibraryCollectionViewManager::GetExtraFolder()
+{
+  return m_pCollection != nullptr ? m_pCollection->GetRecentDownloadsFolder() : nullptr;
+}
+
 bool CDV_VrimMyLibraryCollectionViewManager::LoadFolderItems(CDV_VrimFileEntry* folder)
 {
   return m_pCollection != nullptr && folder != nullptr && m_pCollection->RereadFolder(folder);

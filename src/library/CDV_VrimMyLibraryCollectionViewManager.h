@@ -15,6 +15,8 @@ public:
 
   CDV_VrimFileEntry* GetFavoritesFolder() override;
   CDV_VrimFileEntry* GetUserFolder() override;
+  // The recent downloads, when the collection has them.
+  CDV_VrimFileEntry* GetExtraFolder() override;
   // Reads the folder's files again.
   bool LoadFolderItems(CDV_VrimFileEntry* folder) override;
   bool LoadFavorites() override;
@@ -29,6 +31,8 @@ public:
   bool StoreFavorite(CDV_VrimFileEntry* entry, bool add) override;
   bool ScanSubfolders(CDV_VrimFileEntry* folder) override;
   bool ScanFolderFiles(CDV_VrimFileEntry* folder) override;
+
+  CDV_VrimMyLibraryCollection* GetCollection() const { return m_pCollection; }
 
 private:
   CDV_VrimMyLibraryCollection* m_pCollection;

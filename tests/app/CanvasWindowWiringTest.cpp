@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppLaunchFixture.h"
+#include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -25,30 +25,10 @@ namespace canvas_window_wiring_test {
 
 namespace {
 
-class CanvasWindowWiring : public apptest::LaunchFixture
+// The program started with a private settings folder and a new project, as the section tests do.
+class CanvasWindowWiring : public apptest::SectionsFixture
 {
 protected:
-  void SetUp() override
-  {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    m_sSavedConfig = config != nullptr ? config : "";
-    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
-    LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
-  }
-  void TearDown() override
-  {
-    LaunchFixture::TearDown();
-    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
-    CDV_PrefsManager::ResetAllForTesting();
-    ApplicationSettings().Reset();
-  }
-  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
-
   // The white pixels of a picture.
   static int64_t WhitePixels(const QImage& picture)
   {
@@ -58,9 +38,6 @@ protected:
         count += (picture.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
     return count;
   }
-
-  vrimtest::TempDir m_config;
-  std::string m_sSavedConfig;
 };
 
 }  // namespace

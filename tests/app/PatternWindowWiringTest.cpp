@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "AppLaunchFixture.h"
+#include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -35,20 +35,14 @@ namespace pattern_window_wiring_test {
 
 namespace {
 
-class PatternWindowWiring : public apptest::LaunchFixture
+class PatternWindowWiring : public apptest::SectionsFixture
 {
 protected:
   void SetUp() override
   {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    m_sSavedConfig = config != nullptr ? config : "";
-    setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
-    LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    SectionsFixture::SetUp();
+    if (HasFatalFailure())
+      return;
     QImage picture(32, 32, QImage::Format_RGB32);
     picture.fill(QColor(30, 140, 60));
     m_sPicture = m_pictures.File("leaf.png");
@@ -67,12 +61,8 @@ protected:
   void TearDown() override
   {
     SetLibraryChooseFilesHook(nullptr);
-    LaunchFixture::TearDown();
-    setenv("XDG_CONFIG_HOME", m_sSavedConfig.c_str(), 1);
-    CDV_PrefsManager::ResetAllForTesting();
-    ApplicationSettings().Reset();
+    SectionsFixture::TearDown();
   }
-  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
   int FillType()
   {
     int type = -1;
@@ -160,9 +150,7 @@ protected:
     return count;
   }
 
-  vrimtest::TempDir m_config;
   vrimtest::TempDir m_pictures;
-  std::string m_sSavedConfig;
   std::string m_sPicture;
   CDV_VrimObjectShape* m_pShape = nullptr;
   int m_nPreviewFill = -1;
