@@ -25,6 +25,11 @@ public:
     // once). The flips are only remembered. True.
     bool ApplyCanvasSettings(const CDV_VrimCanvasSettings& record);
     void SetTemplatePath(const CDV_Path& path);
+    // The template file the canvas was made from.
+    void SetTemplateFile(const CDV_Path& path) { SetTemplatePath(path); }
+    // Mirrors the canvas in place, left to right or top to bottom.
+    void MirrorHorizontal() { FlipHorizontal(0, 0.0, 0.0); }
+    void MirrorVertical() { FlipVertical(0, 0.0, 0.0); }
     const CDV_Path& GetTemplatePath() const { return m_pathTemplate; }
     const CDV_VrimCanvasSettings& GetCanvasSettings() const { return m_settings; }
     double GetAppliedRotation() const { return m_dAppliedRotation; }

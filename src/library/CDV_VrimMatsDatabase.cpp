@@ -196,7 +196,7 @@ bool LookupCanvasSizes(CDV_VrimMatsDatabaseCell* cell, CDV_VrimFileEntryVrimCanv
 {
   if (entry == nullptr)
     return false;
-  entry->m_Sizes.clear();
+  entry->ClearSizes();
   if (cell == nullptr || cell->m_pDatabase == nullptr)
     return false;
   sqlite3_stmt* statement = nullptr;

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <strings.h>
+#include <string>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMatsDatabase.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -23,6 +26,10 @@ const int64_t kMirrorVId = DV_FourCC("cMrv");
 const int64_t kFillId = DV_FourCC("cCol");
 const int64_t kFillColorId = DV_FourCC("bCol");
 const int64_t kPaneId = DV_FourCC("vVew");
+const int64_t kSettingsBoxId = DV_FourCC("xSet");
+const int64_t kTabMenuId = DV_FourCC("bMym");
+// The file kind of the canvas collection.
+constexpr const char* kCanvasExtension = "vrimmat";
 // The zoom buttons and their requests: fit the mat, fit the canvas, in, out.
 const int64_t kZoomIds[4] = {DV_FourCC("bZmf"), DV_FourCC("bZms"), DV_FourCC("bZmi"), DV_FourCC("bZmo")};
 const int64_t kZoomRequests[4] = {kVrimCanvasZoomFitMat, kVrimCanvasZoomFitCanvas, kVrimCanvasZoomIn,
@@ -36,6 +43,36 @@ std::string Decimals(double value, int decimals)
   std::snprintf(text, sizeof(text), "%.*f", decimals, value);
   return text;
 }
+
+// The width and height of the object in inches.
+void GetSizeInches(CDV_VrimObject& object, double& width, double& height)
+{
+  object.GetSize(&width, &height);
+}
+
+const char* TextOf(const CDV_String& text)
+{
+  return text.GetBuffer() != nullptr ? text.GetBuffer() : "";
+}
+
+// The name a library entry shows: its title, else its file name.
+std::string DisplayName(const CDV_VrimFileEntry& entry)
+{
+  if (entry.m_strTitle.GetLength() > 0)
+    return TextOf(entry.m_strTitle);
+  return TextOf(entry.m_strFileName);
+}
+
+// Hands the chosen tab menu command to the window.
+class TabMenuChoice : public CDV_Menu::Listener
+{
+public:
+  explicit TabMenuChoice(CDV_VrimMyCanvasUI* window) : m_pWindow(window) {}
+  void Invoke(int64_t command) override { m_pWindow->OnMenuButton(command); }
+
+private:
+  CDV_VrimMyCanvasUI* m_pWindow;
+};
 
 CDV_VrimFileEntryVrimCanvas* AsTemplate(CDV_VrimFileEntry* entry)
 {
@@ -60,25 +97,28 @@ int64_t RunMyCanvasDialog(const SDV_CanvasWindowTarget& target, std::unique_ptr<
   return code;
 }
 
-CDV_VrimMyCanvasDialog::CDV_VrimMyCanvasDialog(const SDV_CanvasWindowTarget& target)
+CDV_VrimMyCanvasUI::CDV_VrimMyCanvasUI(const SDV_CanvasWindowTarget& target)
     : m_Target(target), m_LibraryPane(target.canvases), m_TabBar(this), m_Preview(this)
 {
   m_Preview.AttachScrollView(&m_PreviewScroll);
-  if (m_Target.current != nullptr) {
-    m_Settings.CopyFrom(m_Target.current->GetCanvasSettings());
-    m_Settings.m_bKeepRatio = m_Target.current->GetCanvasSettings().m_bKeepRatio;
-  }
   m_LibraryPane.ChosenHandler() = [this](CDV_VrimFileEntry* entry) { OnEntryChosen(entry); };
 }
 
-CDV_VrimMyCanvasDialog::~CDV_VrimMyCanvasDialog()
+CDV_VrimMyCanvasUI::~CDV_VrimMyCanvasUI()
 {
   m_Preview.SetCanvas(nullptr, false);
 }
 
-bool CDV_VrimMyCanvasDialog::AttachControls()
+bool CDV_VrimMyCanvasUI::AttachControls()
+{
+  return AttachSettingsControls();
+}
+
+bool CDV_VrimMyCanvasUI::AttachSettingsControls()
 {
   AttachControl(kVrimLibraryTabsId, &m_TabBar);
+  AttachControl(kTabMenuId, &m_buttonTabMenu);
+  AttachControl(kSettingsBoxId, &m_boxSettings);
   AttachControl(kViewId, &m_comboView);
   AttachControl(kSizeId, &m_comboSize);
   AttachControl(DV_FourCC("eOrx"), &m_editX);
@@ -104,38 +144,43 @@ bool CDV_VrimMyCanvasDialog::AttachControls()
   return true;
 }
 
-bool CDV_VrimMyCanvasDialog::OnInitDialog()
+bool CDV_VrimMyCanvasUI::InitControls()
 {
-  AttachControls();
-  DV_RECT client;
-  GetClientRect(client);
-  m_InitialClient = client;
-  const int64_t width = client.right - client.left;
-  const DV_RECT paneRect{0, kVrimCanvasPaneTop, width, kVrimCanvasPaneTop + kVrimCanvasPaneHeight};
-  m_LibraryPane.CreateChildFromNib(GetAppInstance(), m_LibraryPane.GetLayoutName(), kPaneId, &paneRect, this, 2225,
-                                   true);
-  OnSize(width, client.bottom - client.top);
-  m_Preview.OnInit();
-  DataToControls();
-  // The whole mat in view.
-  FitPreview();
+  return InitSettingsControls();
+}
+
+bool CDV_VrimMyCanvasUI::InitSettingsControls()
+{
+  m_comboView.ResetContent();
+  m_comboSize.ResetContent();
+  m_comboSize.AddStringId(kCustomSizeText);
+  // Positions may be negative; sizes and the angle not.
+  m_editX.SetDisplayOption(5);
+  m_editY.SetDisplayOption(5);
+  m_editW.SetDisplayOption(6);
+  m_editH.SetDisplayOption(6);
+  m_editAngle.SetDisplayOption(6);
+  m_editAngle.AttachSpinArrows(0.0, 360.0, 1.0);
+  const int64_t unit = m_Target.document != nullptr ? m_Target.document->m_nMatUnits : 0;
+  const double d = unit == 1 || unit == 2 ? 2000.0 : 200.0;
+  m_editX.AttachSpinArrows(-d / 2, d / 2, 1.0);
+  m_editY.AttachSpinArrows(-d / 2, d / 2, 1.0);
+  m_editW.AttachSpinArrows(0.01, d, 1.0);
+  m_editH.AttachSpinArrows(0.01, d, 1.0);
   return true;
 }
 
-const char* CDV_VrimMyCanvasDialog::GetPaneTitle(int64_t index) const
+const char* CDV_VrimMyCanvasUI::GetPaneTitle(int64_t index) const
 {
   return index == 0 ? "My Canvases" : "";
 }
 
-bool CDV_VrimMyCanvasDialog::SelectPane(int64_t index)
+bool CDV_VrimMyCanvasUI::SelectPane(int64_t index)
 {
-  if (index != 0)
-    return false;
-  m_TabBar.Redraw();
-  return true;
+  return index == 0;
 }
 
-void CDV_VrimMyCanvasDialog::FitPreview()
+void CDV_VrimMyCanvasUI::FitPreview()
 {
   // Before the window is laid out the preview has no size to fit the mat into; it is fitted
   // once it has (and again at each new size until another zoom is chosen).
@@ -146,19 +191,7 @@ void CDV_VrimMyCanvasDialog::FitPreview()
   m_Preview.OnViewResized();
 }
 
-int64_t CDV_VrimMyCanvasDialog::OnSize(int64_t width, int64_t height)
-{
-  FitPreview();
-  if (m_LibraryPane.GetPeer() == nullptr)
-    return 0;
-  const int64_t growth = std::max<int64_t>(0, height - (m_InitialClient.bottom - m_InitialClient.top));
-  m_LibraryPane.SetTop(kVrimCanvasPaneTop);
-  m_LibraryPane.SetSize(width, kVrimCanvasPaneHeight + growth);
-  m_LibraryPane.OnSize(width, kVrimCanvasPaneHeight + growth);
-  return 0;
-}
-
-void CDV_VrimMyCanvasDialog::SetUnits(int64_t documentUnit)
+void CDV_VrimMyCanvasUI::SetUnits(int64_t documentUnit)
 {
   static const double kFactors[3] = {1.0, 25.4, 2.54};
   static const int64_t kFieldUnits[3] = {kDV_MeasureInches, kDV_MeasureMillimetres, kDV_MeasureCentimetres};
@@ -168,10 +201,10 @@ void CDV_VrimMyCanvasDialog::SetUnits(int64_t documentUnit)
     unit = kFieldUnits[documentUnit];
   }
   for (CDV_ControlEditBoxMeasure* field : {&m_editX, &m_editY, &m_editW, &m_editH})
-    field->SetUnit(unit, false);
+    field->SetUnit(unit, true);
 }
 
-void CDV_VrimMyCanvasDialog::ShowLengths()
+void CDV_VrimMyCanvasUI::ShowLengths()
 {
   m_editX.SetText(Decimals(m_Settings.m_dX * m_dUnitFactor, 3).c_str(), false);
   m_editY.SetText(Decimals(m_Settings.m_dY * m_dUnitFactor, 3).c_str(), false);
@@ -179,10 +212,8 @@ void CDV_VrimMyCanvasDialog::ShowLengths()
   m_editH.SetText(Decimals(m_Settings.m_dHeight * m_dUnitFactor, 3).c_str(), false);
 }
 
-void CDV_VrimMyCanvasDialog::DataToControls()
+void CDV_VrimMyCanvasUI::ShowSettingsFields()
 {
-  if (m_Target.document != nullptr)
-    SetUnits(m_Target.document->m_nMatUnits);
   ShowLengths();
   m_editAngle.SetText(Decimals(m_Settings.m_dAngle, 2).c_str(), false);
   m_checkKeepProportions.SetCheck(m_Settings.m_bKeepRatio);
@@ -190,21 +221,75 @@ void CDV_VrimMyCanvasDialog::DataToControls()
   m_checkMirrorV.SetCheck(m_Settings.m_bFlipVertical);
   m_checkUseFillColor.SetCheck(m_Settings.m_bUseFillColor);
   m_buttonFillColor.SetColor(m_Settings.m_FillColor);
-  // The page's canvas is what the preview shows until a template is chosen.
-  if (m_Target.current != nullptr && !m_pCanvas) {
-    // A whole copy: outlines, fills and names.
-    CDV_VrimObject* copy = const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(kVrimCloneGeometry, 0xFFFF);
-    m_pCanvas.reset(dynamic_cast<CDV_VrimObjectCanvas*>(copy));
-    if (!m_pCanvas)
-      delete copy;
-    if (m_pCanvas)
-      m_staticName.SetText(m_pCanvas->m_strName.GetBuffer() != nullptr ? m_pCanvas->m_strName.GetBuffer() : "", false);
-  }
-  EnableSettings(m_pCanvas != nullptr);
-  m_Preview.SetCanvas(m_pCanvas.get(), true);
 }
 
-void CDV_VrimMyCanvasDialog::EnableSettings(bool enable)
+void CDV_VrimMyCanvasUI::ShowStoredSettings()
+{
+  if (m_Target.document != nullptr)
+    SetUnits(m_Target.document->m_nMatUnits);
+  // The lengths in the fields' unit, as the fields are read back.
+  ShowSettingsFields();
+  if (m_pShownEntry != nullptr) {
+    CDV_VrimFileEntry* entry = m_pShownEntry;
+    // Built again from the template at the stored size.
+    m_pShownEntry = nullptr;
+    ShowCanvasEntry(entry, true);
+  }
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCanvasUI::FindStoredEntry(const CDV_VrimObjectCanvas& canvas)
+{
+  const char* name = TextOf(canvas.m_strName);
+  const CDV_Path& file = canvas.GetTemplatePath();
+  const std::string fileName = file.GetFileName();
+  auto find = [&]() -> CDV_VrimFileEntry* {
+    if (CDV_VrimFileEntry* entry = m_LibraryPane.FindEntryByTitle(name, fileName.c_str()))
+      return entry;
+    return m_LibraryPane.FindEntry(name, file);
+  };
+  CDV_VrimFileEntry* entry = find();
+  if (entry == nullptr)
+    return nullptr;
+  // Showing the folder reads its entries again: the template is looked up once more there.
+  if (entry->m_pParent != nullptr)
+    m_LibraryPane.SelectFolder(entry->m_pParent);
+  else
+    m_LibraryPane.SelectVrimLibraryFolder();
+  return find();
+}
+
+void CDV_VrimMyCanvasUI::DataToControls()
+{
+  if (m_Target.document == nullptr)
+    return;
+  SetUnits(m_Target.document->m_nMatUnits);
+  CDV_VrimFileEntry* found = nullptr;
+  if (m_Target.current != nullptr) {
+    const CDV_VrimCanvasSettings& stored = m_Target.current->GetCanvasSettings();
+    m_Settings.CopyFrom(stored);
+    m_Settings.m_bKeepRatio = stored.m_bKeepRatio;
+    if (stored.m_nSource == kDV_CanvasSourceLibrary)
+      found = FindStoredEntry(*m_Target.current);
+    if (found == nullptr && !m_pCanvas) {
+      // A template that is not in the collection: the page's own canvas stays what is shown,
+      // so that OK keeps it.
+      CDV_VrimObject* copy = const_cast<CDV_VrimObjectCanvas*>(m_Target.current)->Clone(kVrimCloneGeometry, 0xFFFF);
+      m_pCanvas.reset(dynamic_cast<CDV_VrimObjectCanvas*>(copy));
+      if (!m_pCanvas)
+        delete copy;
+    }
+  }
+  ShowSettingsFields();
+  if (found == nullptr && m_pCanvas) {
+    m_staticName.SetText(TextOf(m_pCanvas->m_strName), false);
+    EnableSettings(true);
+    m_Preview.SetCanvas(m_pCanvas.get(), true);
+    return;
+  }
+  ShowCanvasEntry(found, false);
+}
+
+void CDV_VrimMyCanvasUI::EnableSettings(bool enable)
 {
   for (CDV_Control* control :
        std::initializer_list<CDV_Control*>{&m_comboView, &m_comboSize, &m_editX, &m_editY, &m_editW, &m_editH,
@@ -213,7 +298,7 @@ void CDV_VrimMyCanvasDialog::EnableSettings(bool enable)
     control->Enable(enable);
 }
 
-bool CDV_VrimMyCanvasDialog::ReadField(CDV_ControlEditBox& field, double& value) const
+bool CDV_VrimMyCanvasUI::ReadField(CDV_ControlEditBox& field, double& value) const
 {
   CDV_String text;
   field.GetTextString(text);
@@ -228,7 +313,7 @@ bool CDV_VrimMyCanvasDialog::ReadField(CDV_ControlEditBox& field, double& value)
   return true;
 }
 
-bool CDV_VrimMyCanvasDialog::ControlsToData()
+bool CDV_VrimMyCanvasUI::ControlsToData()
 {
   double value = 0.0;
   if (ReadField(m_editX, value))
@@ -244,28 +329,61 @@ bool CDV_VrimMyCanvasDialog::ControlsToData()
   m_Settings.SetFlipHorizontal(m_checkMirrorH.GetCheck() == 1);
   m_Settings.SetFlipVertical(m_checkMirrorV.GetCheck() == 1);
   m_Settings.SetUseFillColor(m_checkUseFillColor.GetCheck() == 1);
+  m_Settings.SetFillColor(m_buttonFillColor.GetColor());
   return true;
 }
 
-void CDV_VrimMyCanvasDialog::ApplyToPreview()
+void CDV_VrimMyCanvasUI::ApplyToPreview()
 {
   if (m_pCanvas)
     m_pCanvas->ApplyCanvasSettings(m_Settings);
   m_Preview.SetCanvas(m_pCanvas.get(), true);
 }
 
-void CDV_VrimMyCanvasDialog::FillSizes()
+template <typename Change>
+bool CDV_VrimMyCanvasUI::ChangeSettings(Change change)
+{
+  m_Settings.ClearChanges();
+  change();
+  if (m_Settings.GetChanges(true) == 0)
+    return false;
+  if (m_pCanvas)
+    ApplyToPreview();
+  return true;
+}
+
+bool CDV_VrimMyCanvasUI::ApplySettings()
+{
+  if (!ControlsToData())
+    return false;
+  if (m_pCanvas)
+    m_pCanvas->ApplyCanvasSettings(m_Settings);
+  return true;
+}
+
+bool CDV_VrimMyCanvasUI::ApplySettingsAndRedraw()
+{
+  if (!ControlsToData())
+    return false;
+  if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+    host->Redraw();
+  return true;
+}
+
+void CDV_VrimMyCanvasUI::FillSizes()
 {
   CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-  m_comboSize.ResetContent();
-  m_comboSize.AddStringId(kCustomSizeText);
+  while (m_comboSize.GetCount() > 1)
+    m_comboSize.DeleteString(m_comboSize.GetCount() - 1);
+  if (m_comboSize.GetCount() == 0)
+    m_comboSize.AddStringId(kCustomSizeText);
   int64_t chosen = 0;
   if (entry != nullptr && m_Target.mats != nullptr && m_Target.mats->m_pDatabase != nullptr)
     LookupCanvasSizes(m_Target.mats, entry, m_Settings.m_strViewName);
   if (entry != nullptr) {
     for (size_t i = 0; i < entry->m_Sizes.size(); ++i) {
       const CDV_String& name = entry->m_Sizes[i]->m_strName;
-      m_comboSize.AddString(name.GetBuffer() != nullptr ? name.GetBuffer() : "");
+      m_comboSize.AddString(TextOf(name));
       if (chosen == 0 && name.IsEqual(m_Settings.m_strSizeName, 1))
         chosen = static_cast<int64_t>(i) + 1;
     }
@@ -273,97 +391,117 @@ void CDV_VrimMyCanvasDialog::FillSizes()
   m_comboSize.SetCurSel(chosen);
 }
 
-bool CDV_VrimMyCanvasDialog::ApplyChosenSize()
+void CDV_VrimMyCanvasUI::TakeChosenSize(bool viewChanged)
 {
   CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
   const int64_t index = m_comboSize.GetCurSel();
-  if (entry == nullptr || index <= 0 || static_cast<size_t>(index) > entry->m_Sizes.size())
-    return false;
-  const CDV_VrimFileEntryCanvasSize& size = *entry->m_Sizes[static_cast<size_t>(index - 1)];
-  m_Settings.m_strSizeName.Assign(size.m_strName.GetBuffer());
-  m_Settings.SetSize(size.m_dWidth, size.m_dHeight);
-  return true;
+  bool changed = false;
+  if (index > 0 && entry != nullptr) {
+    const CDV_VrimFileEntryCanvasSize* size = entry->GetSize(index - 1);
+    if (size == nullptr)
+      return;
+    m_Settings.m_strSizeName.Assign(size->m_strName.GetBuffer());
+    m_editW.SetText(Decimals(size->m_dWidth * m_dUnitFactor, 3).c_str(), false);
+    m_editH.SetText(Decimals(size->m_dHeight * m_dUnitFactor, 3).c_str(), false);
+    changed = ChangeSettings([&] { m_Settings.SetSize(size->m_dWidth, size->m_dHeight); });
+  } else if (index == 0) {
+    double width = 0.0, height = 0.0;
+    if (ReadField(m_editW, width) && ReadField(m_editH, height))
+      changed = ChangeSettings([&] {
+        m_Settings.SetWidth(width / m_dUnitFactor);
+        m_Settings.SetHeight(height / m_dUnitFactor);
+      });
+  }
+  if (viewChanged && !changed)
+    ApplyToPreview();
 }
 
-void CDV_VrimMyCanvasDialog::BuildCanvas(bool applySize)
+void CDV_VrimMyCanvasUI::BuildCanvas(CDV_VrimObject* outline, bool applySize)
 {
-  m_Preview.SetCanvas(nullptr, false);
   m_pCanvas.reset();
   CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-  if (entry == nullptr)
+  if (entry == nullptr || outline == nullptr) {
+    delete outline;
     return;
-  const int64_t viewIndex = std::max<int64_t>(0, m_comboView.GetCurSel());
-  const CDV_String* view = entry->GetItem(viewIndex);
-  if (view == nullptr)
-    return;
-  m_Settings.m_strViewName.Assign(view->GetBuffer());
-  CDV_VrimObject* shape = entry->LoadItemObject(entry->m_Items[static_cast<size_t>(viewIndex)]->m_nItem);
-  if (shape == nullptr)
-    return;
+  }
+  outline->SetPosition(0.0, 0.0);
+  double width = 0.0, height = 0.0;
+  GetSizeInches(*outline, width, height);
   if (applySize)
-    m_Settings.SetSize(shape->GetWidth(), shape->GetHeight());
+    m_Settings.SetSize(width, height);
   m_pCanvas = std::make_unique<CDV_VrimObjectCanvas>();
-  m_pCanvas->AddChild(shape);
+  m_pCanvas->AddChild(outline);
   m_pCanvas->ApplyCanvasSettings(m_Settings);
-  m_pCanvas->SetTemplatePath(entry->m_Path);
-  m_pCanvas->SetName(entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "");
+  m_pCanvas->SetTemplateFile(entry->m_Path);
+  m_pCanvas->SetName(DisplayName(*entry).c_str());
+  if (entry->m_pParent != nullptr)
+    m_pCanvas->SetSourceName(DisplayName(*entry->m_pParent).c_str());
 }
 
-void CDV_VrimMyCanvasDialog::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool applySize)
+void CDV_VrimMyCanvasUI::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool applySize)
 {
-  CDV_VrimFileEntryVrimCanvas* canvas = AsTemplate(entry);
-  EnableSettings(canvas != nullptr);
+  EnableSettings(entry != nullptr);
+  if (entry == m_pShownEntry) {
+    if (entry == nullptr)
+      m_staticName.SetText("", false);
+    m_Preview.SetCanvas(m_pCanvas.get(), true);
+    return;
+  }
   m_pShownEntry = entry;
+  m_Preview.SetCanvas(nullptr, false);
+  m_pCanvas.reset();
   m_comboView.ResetContent();
-  if (canvas == nullptr) {
-    m_Preview.SetCanvas(nullptr, false);
-    m_pCanvas.reset();
+  if (entry == nullptr) {
     m_staticName.SetText("", false);
     FillSizes();
     m_Preview.SetCanvas(nullptr, true);
     return;
   }
-  int64_t chosenView = 0;
-  for (size_t i = 0; i < canvas->m_Items.size(); ++i) {
-    const CDV_String& name = canvas->m_Items[i]->m_strName;
-    m_comboView.AddString(name.GetBuffer() != nullptr ? name.GetBuffer() : "");
-    if (chosenView == 0 && name.IsEqual(m_Settings.m_strViewName, 1))
-      chosenView = static_cast<int64_t>(i);
+  if (CDV_VrimFileEntryVrimCanvas* canvas = AsTemplate(entry)) {
+    for (const auto& item : canvas->m_Items)
+      m_comboView.AddString(TextOf(item->m_strName));
+    const int64_t view = canvas->FindView(m_Settings.m_strViewName);
+    m_comboView.SetCurSel(std::max<int64_t>(0, view));
+    if (const CDV_String* name = canvas->GetItem(view))
+      m_Settings.m_strViewName.Assign(name->GetBuffer());
+    FillSizes();
+    BuildCanvas(canvas->CreateViewObject(view), applySize);
+    if (m_pCanvas) {
+      m_editW.SetText(Decimals(m_Settings.m_dWidth * m_dUnitFactor, 3).c_str(), false);
+      m_editH.SetText(Decimals(m_Settings.m_dHeight * m_dUnitFactor, 3).c_str(), false);
+      m_checkMirrorV.SetCheck(false);
+      m_checkMirrorH.SetCheck(false);
+    }
+    m_staticName.SetText(DisplayName(*entry).c_str(), false);
   }
-  m_comboView.SetCurSel(chosenView);
-  if (const CDV_String* view = canvas->GetItem(chosenView))
-    m_Settings.m_strViewName.Assign(view->GetBuffer());
-  FillSizes();
-  BuildCanvas(applySize);
-  m_checkMirrorH.SetCheck(false);
-  m_checkMirrorV.SetCheck(false);
-  ShowLengths();
-  m_staticName.SetText(canvas->m_strTitle.GetBuffer() != nullptr ? canvas->m_strTitle.GetBuffer() : "", false);
   FitPreview();
   m_Preview.SetCanvas(m_pCanvas.get(), true);
 }
 
-void CDV_VrimMyCanvasDialog::OnEntryChosen(CDV_VrimFileEntry* entry)
+void CDV_VrimMyCanvasUI::OnEntryChosen(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return;
-  m_Settings.SetX(0.0);
-  m_Settings.SetY(0.0);
+  m_editX.SetText(Decimals(0.0, 3).c_str(), false);
+  m_editY.SetText(Decimals(0.0, 3).c_str(), false);
+  ControlsToData();
   ShowCanvasEntry(entry, true);
 }
 
-void CDV_VrimMyCanvasDialog::RemoveCanvas()
+void CDV_VrimMyCanvasUI::RemoveCanvas()
 {
+  m_Preview.SetCanvas(nullptr, true);
+  m_pCanvas.reset();
   ShowCanvasEntry(nullptr, true);
 }
 
-std::unique_ptr<CDV_VrimObjectCanvas> CDV_VrimMyCanvasDialog::TakeCanvas()
+std::unique_ptr<CDV_VrimObjectCanvas> CDV_VrimMyCanvasUI::TakeCanvas()
 {
   m_Preview.SetCanvas(nullptr, false);
   return std::move(m_pCanvas);
 }
 
-void CDV_VrimMyCanvasDialog::OnPreviewDrag(int64_t x, int64_t y, uint64_t flags, double dx, double dy)
+void CDV_VrimMyCanvasUI::OnPreviewDrag(int64_t x, int64_t y, uint64_t flags, double dx, double dy)
 {
   (void)x;
   (void)y;
@@ -375,31 +513,65 @@ void CDV_VrimMyCanvasDialog::OnPreviewDrag(int64_t x, int64_t y, uint64_t flags,
   ApplyToPreview();
 }
 
-int64_t CDV_VrimMyCanvasDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+bool CDV_VrimMyCanvasUI::OnEditEnd(CDVNS_Control_Impl* edited)
 {
-  (void)focused;
-  for (CDV_ControlEditBox* field : std::initializer_list<CDV_ControlEditBox*>{&m_editX, &m_editY, &m_editW, &m_editH,
-                                                                              &m_editAngle}) {
-    if (edited == nullptr || field->GetNativePeer() != edited)
-      continue;
-    const double oldWidth = m_Settings.m_dWidth, oldHeight = m_Settings.m_dHeight;
-    if (!ControlsToData()) {
-      // A refused size shows the stored one again.
-      ShowLengths();
-      return 1;
-    }
-    if (field == &m_editW || field == &m_editH) {
-      if (oldWidth != m_Settings.m_dWidth || oldHeight != m_Settings.m_dHeight)
-        m_comboSize.SetCurSel(0);
-      ShowLengths();
-    }
-    ApplyToPreview();
-    return 1;
+  if (edited == nullptr)
+    return false;
+  double value = 0.0;
+  const auto is = [edited](CDV_Control& field) { return field.GetNativePeer() == edited; };
+  if (is(m_editX) || is(m_editY)) {
+    CDV_ControlEditBox& field = is(m_editX) ? static_cast<CDV_ControlEditBox&>(m_editX) : m_editY;
+    if (!ReadField(field, value))
+      return true;
+    field.SetText(Decimals(value, 3).c_str(), false);
+    ChangeSettings([&] {
+      if (&field == &m_editX)
+        m_Settings.SetX(value / m_dUnitFactor);
+      else
+        m_Settings.SetY(value / m_dUnitFactor);
+    });
+    return true;
   }
-  return 0;
+  if (is(m_editW) || is(m_editH)) {
+    const bool width = is(m_editW);
+    CDV_ControlEditBox& field = width ? static_cast<CDV_ControlEditBox&>(m_editW) : m_editH;
+    CDV_ControlEditBox& other = width ? static_cast<CDV_ControlEditBox&>(m_editH) : m_editW;
+    if (!ReadField(field, value))
+      return true;
+    m_Settings.ClearChanges();
+    const bool taken = width ? m_Settings.SetWidth(value / m_dUnitFactor) : m_Settings.SetHeight(value / m_dUnitFactor);
+    if (!taken) {
+      // Below 0.1 inch: the stored side again.
+      const double stored = width ? m_Settings.m_dWidth : m_Settings.m_dHeight;
+      field.SetText(Decimals(stored * m_dUnitFactor, 3).c_str(), false);
+    }
+    if (m_Settings.GetChanges(true) != 0 && m_pCanvas) {
+      if (m_Settings.m_bKeepRatio) {
+        const double follows = width ? m_Settings.m_dHeight : m_Settings.m_dWidth;
+        other.SetText(Decimals(follows * m_dUnitFactor, 3).c_str(), false);
+      }
+      ApplyToPreview();
+    }
+    m_comboSize.SetCurSel(0);
+    return true;
+  }
+  if (is(m_editAngle)) {
+    if (!ReadField(m_editAngle, value))
+      return true;
+    m_editAngle.SetText(Decimals(value, 3).c_str(), false);
+    ChangeSettings([&] { m_Settings.SetAngle(value); });
+    return true;
+  }
+  return false;
 }
 
-void CDV_VrimMyCanvasDialog::OnEnd(int64_t code)
+int64_t CDV_VrimMyCanvasUI::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+{
+  (void)focused;
+  return OnEditEnd(edited) ? 1 : 0;
+}
+
+void CDV_VrimMyCanvasUI::OnEnd(int64_t code)
 {
   if (m_bEnded)
     return;
@@ -407,13 +579,53 @@ void CDV_VrimMyCanvasDialog::OnEnd(int64_t code)
   EndDialog(code);
 }
 
-bool CDV_VrimMyCanvasDialog::OnClose()
+bool CDV_VrimMyCanvasUI::OnClose()
 {
   OnEnd(kDV_EndCancel);
   return true;
 }
 
-int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
+void CDV_VrimMyCanvasUI::UpdateTabMenu()
+{
+  if (m_TabMenu.GetNativeMenu() == nullptr && !m_TabMenu.AttachToDialog(GetAppInstance(), kVrimCanvasTabMenu, this))
+    return;
+  m_TabMenu.TrackPopupMenu(0, 0, new TabMenuChoice(this), 0, nullptr, nullptr);
+}
+
+bool CDV_VrimMyCanvasUI::OnMenuButton(int64_t code)
+{
+  if (code != kVrimCanvasReloadCommand)
+    return false;
+  ReloadPanes();
+  return true;
+}
+
+bool CDV_VrimMyCanvasUI::ReloadPanes()
+{
+  // The shown template's entry goes with the collection's folders.
+  m_pShownEntry = nullptr;
+  return m_LibraryPane.Reload();
+}
+
+bool CDV_VrimMyCanvasUI::ClearPanes()
+{
+  m_pShownEntry = nullptr;
+  m_LibraryPane.Clear();
+  return true;
+}
+
+bool CDV_VrimMyCanvasUI::ListLibraryFileIds(std::vector<int64_t>& ids)
+{
+  return m_LibraryPane.ListFileIds(ids);
+}
+
+int64_t CDV_VrimMyCanvasUI::OnFileDropped(const CDV_Path& file)
+{
+  (void)file;
+  return 0;
+}
+
+int64_t CDV_VrimMyCanvasUI::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
   for (int i = 0; i < 4; ++i) {
@@ -423,41 +635,66 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
     }
   }
   if (id == kViewId) {
-    if (m_pShownEntry != nullptr) {
-      // The view's own sizes, the one of the settings' name chosen and taken.
-      BuildCanvas(false);
-      FillSizes();
-      ApplyChosenSize();
-      ShowLengths();
-      ApplyToPreview();
-    }
+    CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
+    if (entry == nullptr)
+      return 1;
+    const int64_t view = m_comboView.GetCurSel();
+    if (const CDV_String* name = entry->GetItem(view))
+      m_Settings.m_strViewName.Assign(name->GetBuffer());
+    CDV_VrimObject* outline = entry->CreateViewObject(view);
+    m_Preview.SetCanvas(nullptr, false);
+    BuildCanvas(outline, false);
+    FillSizes();
+    TakeChosenSize(true);
     return 1;
   }
   if (id == kSizeId) {
-    if (ApplyChosenSize()) {
-      ShowLengths();
-      ApplyToPreview();
-    }
-    return 1;
-  }
-  if (id == kKeepRatioId) {
-    m_Settings.SetKeepRatio(m_checkKeepProportions.GetCheck() == 1);
-    ApplyToPreview();
-    return 1;
-  }
-  if (id == kMirrorHId || id == kMirrorVId || id == kFillId) {
-    ControlsToData();
-    ApplyToPreview();
+    TakeChosenSize(false);
     return 1;
   }
   if (id == kFillColorId) {
     // The colour the button shows (its chooser has run) fills the canvas.
-    m_Settings.SetFillColor(m_buttonFillColor.GetColor());
-    ApplyToPreview();
+    ChangeSettings([&] { m_Settings.SetFillColor(m_buttonFillColor.GetColor()); });
+    return 1;
+  }
+  if (id == kFillId) {
+    ChangeSettings([&] { m_Settings.SetUseFillColor(m_checkUseFillColor.GetCheck() == 1); });
+    return 1;
+  }
+  if (id == kKeepRatioId) {
+    m_Settings.ClearChanges();
+    m_Settings.SetKeepRatio(m_checkKeepProportions.GetCheck() == 1);
+    if (m_Settings.GetChanges(true) != 0 && m_pCanvas) {
+      if (m_Settings.m_bKeepRatio) {
+        m_editW.SetText(Decimals(m_Settings.m_dWidth * m_dUnitFactor, 3).c_str(), false);
+        m_editH.SetText(Decimals(m_Settings.m_dHeight * m_dUnitFactor, 3).c_str(), false);
+      }
+      ApplyToPreview();
+    }
+    return 1;
+  }
+  if (id == kMirrorHId || id == kMirrorVId) {
+    const bool horizontal = id == kMirrorHId;
+    m_Settings.ClearChanges();
+    if (horizontal)
+      m_Settings.SetFlipHorizontal(m_checkMirrorH.GetCheck() == 1);
+    else
+      m_Settings.SetFlipVertical(m_checkMirrorV.GetCheck() == 1);
+    if (m_Settings.GetChanges(true) != 0 && m_pCanvas) {
+      if (horizontal)
+        m_pCanvas->MirrorHorizontal();
+      else
+        m_pCanvas->MirrorVertical();
+      m_Preview.SetCanvas(m_pCanvas.get(), true);
+    }
     return 1;
   }
   if (id == kRemoveId) {
     RemoveCanvas();
+    return 1;
+  }
+  if (id == kTabMenuId) {
+    UpdateTabMenu();
     return 1;
   }
   if (id == kCancelId) {
@@ -465,12 +702,80 @@ int64_t CDV_VrimMyCanvasDialog::OnCommand(int64_t id, int64_t* result)
     return 1;
   }
   if (id == kOkId) {
-    if (ControlsToData()) {
-      if (m_pCanvas)
-        m_pCanvas->ApplyCanvasSettings(m_Settings);
+    if (ApplySettings())
       OnEnd(kDV_EndOK);
-    }
     return 1;
   }
   return 0;
+}
+
+// ---- the window
+
+bool CDV_VrimMyCanvasDialog::OnInitDialog()
+{
+  AttachControls();
+  InitControls();
+  DV_RECT client;
+  GetClientRect(client);
+  m_InitialClient = client;
+  const int64_t width = client.right - client.left;
+  const DV_RECT paneRect{0, kVrimCanvasPaneTop, width, kVrimCanvasPaneTop + kVrimCanvasPaneHeight};
+  m_LibraryPane.CreateChildFromNib(GetAppInstance(), m_LibraryPane.GetLayoutName(), kPaneId, &paneRect, this, 2225,
+                                   true);
+  OnSize(width, client.bottom - client.top);
+  m_Preview.OnInit();
+  m_TabBar.Redraw();
+  DataToControls();
+  // The whole mat in view.
+  FitPreview();
+  return true;
+}
+
+bool CDV_VrimMyCanvasDialog::SelectPane(int64_t index)
+{
+  if (index != 0)
+    return false;
+  m_TabBar.Redraw();
+  return true;
+}
+
+int64_t CDV_VrimMyCanvasDialog::OnSize(int64_t width, int64_t height)
+{
+  FitPreview();
+  if (m_LibraryPane.GetPeer() == nullptr)
+    return 0;
+  const int64_t growth = std::max<int64_t>(0, height - (m_InitialClient.bottom - m_InitialClient.top));
+  m_LibraryPane.SetTop(kVrimCanvasPaneTop);
+  m_LibraryPane.SetSize(width, kVrimCanvasPaneHeight + growth);
+  m_LibraryPane.OnSize(width, kVrimCanvasPaneHeight + growth);
+  return 0;
+}
+
+int64_t CDV_VrimMyCanvasDialog::OnMouseMove(int64_t x, int64_t y)
+{
+  m_LibraryPane.OnMouseMove(x, y);
+  return 0;
+}
+
+int64_t CDV_VrimMyCanvasDialog::OnFileDropped(const CDV_Path& file)
+{
+  const std::string name = file.GetFileName();
+  const size_t dot = name.rfind('.');
+  if (dot == std::string::npos || strcasecmp(name.c_str() + dot + 1, kCanvasExtension) != 0)
+    return 0;
+  m_LibraryPane.OnFileDropped(file);
+  return 0;
+}
+
+int64_t CDV_VrimMyCanvasDialog::ReloadTestFolder()
+{
+  return m_LibraryPane.ReloadTestFolder() ? 1 : 0;
+}
+
+int64_t CDV_VrimMyCanvasDialog::GetSettingsTop()
+{
+  DV_RECT frame;
+  if (!m_boxSettings.GetFrame(frame))
+    return 0;
+  return frame.top;
 }

@@ -85,6 +85,23 @@ const CDV_String* CDV_VrimFileEntryVrimCanvas::FindItem(const CDV_String& name) 
   return item ? &item->m_strName : nullptr;
 }
 
+int64_t CDV_VrimFileEntryVrimCanvas::FindView(const CDV_String& name) const
+{
+  if (m_Items.empty())
+    return -1;
+  for (size_t i = 0; i < m_Items.size(); ++i)
+    if (m_Items[i]->m_strName.IsEqual(name, 1))
+      return static_cast<int64_t>(i);
+  return 0;
+}
+
+CDV_VrimObject* CDV_VrimFileEntryVrimCanvas::CreateViewObject(int64_t view)
+{
+  if (view < 0 || view >= static_cast<int64_t>(m_Items.size()))
+    return nullptr;
+  return LoadItemObject(m_Items[static_cast<size_t>(view)]->m_nItem);
+}
+
 bool CDV_VrimFileEntryVrimCanvas::AddSize(CDV_VrimFileEntryCanvasSize* size)
 {
   if (!size)

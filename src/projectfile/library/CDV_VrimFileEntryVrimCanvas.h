@@ -61,6 +61,12 @@ public:
   const CDV_String* GetItem(int64_t index) const;
   // The first item named exactly so; else the first item; null for an empty list.
   const CDV_String* FindItem(const CDV_String& name) const;
+  // The index of the first view (item) named exactly so; else 0; -1 for a template without views.
+  int64_t FindView(const CDV_String& name) const;
+  // The template's outline for the view at the index (owned by the caller), or null.
+  CDV_VrimObject* CreateViewObject(int64_t view);
+  // Empties the size list.
+  void ClearSizes() { m_Sizes.clear(); }
   bool AddSize(CDV_VrimFileEntryCanvasSize* size);
   CDV_VrimFileEntryCanvasSize* GetSize(int64_t index) const;
 

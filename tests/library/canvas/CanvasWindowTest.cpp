@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -17,10 +20,12 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectCanvas.h"
+#include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_CustomView.h"
@@ -61,16 +66,69 @@ public:
       m_Sizes.push_back(std::move(size));
     }
   }
+  // The view's outline, with a one-inch mark in its top left corner (it shows which way the
+  // outline is turned).
   CDV_VrimObject* LoadItemObject(int64_t item) override
   {
     auto* shape = new CDV_VrimObjectShape();
     const double w = item == 0 ? 8.0 : 4.0, h = item == 0 ? 11.0 : 6.0;
     shape->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, w * kUnit, h * kUnit});
-    return shape;
+    auto* mark = new CDV_VrimObjectShape();
+    mark->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, kUnit, kUnit});
+    auto* outline = new CDV_VrimObjectGroup();
+    outline->AddChild(shape);
+    outline->AddChild(mark);
+    return outline;
   }
   static double kUnit;
 };
 double FakeTemplate::kUnit = 1.0;
+
+// The window with its stored-template lookup answered by the test (the pane's lookup goes
+// through the collection's index) and its fields within reach.
+class TestWindow : public CDV_VrimMyCanvasDialog
+{
+public:
+  TestWindow(const SDV_CanvasWindowTarget& target, CDV_VrimFileEntry* stored, std::vector<std::string>& asked)
+      : CDV_VrimMyCanvasDialog(target), m_pStored(stored), m_Asked(asked)
+  {
+  }
+  CDV_VrimFileEntry* FindStoredEntry(const CDV_VrimObjectCanvas& canvas) override
+  {
+    m_Asked.push_back(std::string(canvas.m_strName.GetBuffer()) + " | " + canvas.GetTemplatePath().GetFileName());
+    return m_pStored;
+  }
+  CDV_ControlEditBoxMeasure& FieldX() { return m_editX; }
+  CDV_ControlEditBoxMeasure& FieldW() { return m_editW; }
+  CDV_ControlEditBox& FieldAngle() { return m_editAngle; }
+
+private:
+  CDV_VrimFileEntry* m_pStored;
+  std::vector<std::string>& m_Asked;
+};
+
+// A collection without folders that counts how often its tree is built again.
+class CountingCollection : public CDV_VrimMyLibraryViewManager
+{
+public:
+  CDV_VrimFileEntry* GetFavoritesFolder() override { return nullptr; }
+  CDV_VrimFileEntry* GetUserFolder() override { return nullptr; }
+  bool LoadFolderItems(CDV_VrimFileEntry*) override { return false; }
+  bool LoadFavorites() override { return false; }
+  void ClearTree() override { ++m_nCleared; }
+  bool BuildTree() override
+  {
+    ++m_nBuilt;
+    return true;
+  }
+  CDV_VrimFileEntry* CreateEntry(const CDV_Path&, CDV_VrimFileEntry*) override { return nullptr; }
+  CDV_VrimFileEntry* Search(const std::string&) override { return nullptr; }
+  bool UpdateEntryInfo(CDV_VrimFileEntry*) override { return false; }
+  bool StoreFavorite(CDV_VrimFileEntry*, bool) override { return false; }
+  bool ScanSubfolders(CDV_VrimFileEntry*) override { return false; }
+  int m_nCleared = 0;
+  int m_nBuilt = 0;
+};
 
 class CanvasWindowTest : public ::testing::Test
 {
@@ -91,13 +149,14 @@ protected:
   }
   void TearDown() override { uitest::Flush(); }
 
-  int64_t Run(const std::function<void(CDV_VrimMyCanvasDialog&)>& action)
+  int64_t Run(const std::function<void(TestWindow&)>& action)
   {
     SDV_CanvasWindowTarget target;
     target.document = &m_document;
     target.current = m_current.get();
     target.mats = m_pMats;
-    CDV_VrimMyCanvasDialog window(target);
+    target.canvases = m_pCollection;
+    TestWindow window(target, m_pStored, m_asked);
     const int64_t code = uitest::RunDoModal(window, kVrimCanvasWindowLayout, [&] {
       action(window);
       if (!window.IsEnded())
@@ -140,7 +199,29 @@ protected:
 
   CDV_VrimDocument m_document{nullptr};
   std::unique_ptr<CDV_VrimObjectCanvas> m_current;
+  // The page's canvas made from the template: its view, place and size stored.
+  void StoreCanvas(const char* view, int32_t source)
+  {
+    m_current = std::make_unique<CDV_VrimObjectCanvas>();
+    auto* outline = new CDV_VrimObjectShape();
+    outline->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 2 * FakeTemplate::kUnit, 2 * FakeTemplate::kUnit});
+    m_current->AddChild(outline);
+    m_current->SetName("Tee");
+    m_current->SetTemplateFile(CDV_Path("/library/Mats/tee.vrimmat"));
+    CDV_VrimCanvasSettings stored;
+    stored.m_strViewName.Assign(view);
+    stored.SetSource(source);
+    stored.SetX(1.5);
+    stored.SetY(2.0);
+    stored.SetWidth(6.0);
+    stored.SetHeight(9.0);
+    m_current->ApplyCanvasSettings(stored);
+  }
+
   CDV_VrimMatsDatabaseCell* m_pMats = nullptr;
+  CDV_VrimMyLibraryViewManager* m_pCollection = nullptr;
+  CDV_VrimFileEntry* m_pStored = nullptr;
+  std::vector<std::string> m_asked;
   FakeTemplate m_template;
   vrimtest::TempDir m_pictures;
   std::unique_ptr<CDV_VrimObjectCanvas> m_result;
@@ -341,6 +422,196 @@ TEST_F(CanvasWindowTest, RemoveThenOkLeavesNoCanvasAndCancelHandsNothingBack)
             kDV_EndOK);
   EXPECT_EQ(m_result, nullptr);
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) { window.OnEntryChosen(&m_template); }), kDV_EndCancel);
+}
+
+
+// Opened on a page whose canvas came from the collection, the window shows that template with
+// the stored view (its first view when the template has none of that name), place and size.
+struct StoredViewCase
+{
+  const char* stored;
+  int32_t source;
+  const char* asked;   // what the collection was asked for ("" when not asked)
+  const char* shown;   // the view shown ("" when the page's own canvas is shown)
+};
+
+class CanvasWindowStoredTest : public CanvasWindowTest, public ::testing::WithParamInterface<StoredViewCase>
+{
+};
+
+TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
+{
+  const StoredViewCase& c = GetParam();
+  StoreCanvas(c.stored, c.source);
+  m_pStored = &m_template;
+  m_document.m_nMatUnits = 1;  // millimetres
+  std::string view, x, width, height, name;
+  double canvasWidth = 0, canvasLeft = -1;
+  CDV_VrimFileEntry* shown = nullptr;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    shown = window.GetShownEntry();
+    view = Widget<QComboBox>("mViw")->currentText().toStdString();
+    x = Widget<QLineEdit>("eOrx")->text().toStdString();
+    width = Widget<QLineEdit>("eSzW")->text().toStdString();
+    height = Widget<QLineEdit>("eSzH")->text().toStdString();
+    name = Widget<QLabel>("sNam")->text().toStdString();
+    ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
+    canvasWidth = window.GetPreviewedCanvas()->GetWidth();
+    canvasLeft = window.GetPreviewedCanvas()->GetLeft();
+  });
+  EXPECT_EQ(m_asked.empty() ? std::string() : m_asked[0], c.asked);
+  EXPECT_EQ(shown, *c.shown != '\0' ? static_cast<CDV_VrimFileEntry*>(&m_template) : nullptr);
+  EXPECT_EQ(view, c.shown);
+  EXPECT_EQ(x, "38.100");
+  EXPECT_EQ(width, "152.400");
+  EXPECT_EQ(height, "228.600");
+  EXPECT_EQ(name, "Tee");
+  EXPECT_NEAR(canvasWidth, 6.0, 1e-9);
+  EXPECT_NEAR(canvasLeft, 1.5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, CanvasWindowStoredTest,
+                         ::testing::Values(StoredViewCase{"Side", kDV_CanvasSourceLibrary, "Tee | tee.vrimmat", "Side"},
+                                           StoredViewCase{"Back", kDV_CanvasSourceLibrary, "Tee | tee.vrimmat", "Front"},
+                                           StoredViewCase{"side", kDV_CanvasSourceLibrary, "Tee | tee.vrimmat", "Front"},
+                                           // From a file: not looked for; the page's canvas stays.
+                                           StoredViewCase{"Side", kDV_CanvasSourceFile, "", ""}));
+
+// With keep-ratio, a typed width takes the height along and the size list goes to the custom
+// item; a width below 0.1 inch is refused and the field shows the stored one again.
+TEST_F(CanvasWindowTest, AWidthEditWithKeepRatioTakesTheHeightAlong)
+{
+  std::vector<std::string> seen;
+  int64_t sizeIndex = -1;
+  double previewWidth = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    window.OnEntryChosen(&m_template);
+    auto* sizes = Widget<QComboBox>("mSiz");
+    sizes->setCurrentIndex(2);  // "L", 12 x 14
+    window.OnCommand(DV_FourCC("mSiz"), nullptr);
+    Widget<QAbstractButton>("cRat")->click();
+    auto* w = Widget<QLineEdit>("eSzW");
+    for (const char* typed : {"6", "0.05"}) {
+      w->setText(typed);
+      emit w->editingFinished();
+      seen.push_back(w->text().toStdString() + " x " + Widget<QLineEdit>("eSzH")->text().toStdString());
+    }
+    sizeIndex = sizes->currentIndex();
+    previewWidth = window.GetPreviewedCanvas()->GetWidth();
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"6 x 7.000", "6.000 x 7.000"}));
+  EXPECT_EQ(sizeIndex, 0);
+  EXPECT_NEAR(previewWidth, 6.0, 1e-9);
+  EXPECT_DOUBLE_EQ(m_width, 6.0);
+  EXPECT_DOUBLE_EQ(m_height, 7.0);
+}
+
+// A drag in the preview of a millimetre document: 96 pixels at zoom 1 move the canvas one inch,
+// 48 pixels down half an inch, and the position fields show millimetres.
+TEST_F(CanvasWindowTest, ADragInAMillimetreDocumentShowsMillimetres)
+{
+  m_document.m_nMatUnits = 1;
+  std::string x, y;
+  double left = 0, top = 0;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    window.OnEntryChosen(&m_template);
+    CDV_VrimControlMyCanvasPreview& preview = window.GetPreview();
+    preview.SetZoom(1.0);
+    preview.OnViewMouseDown(10, 10, 0);
+    preview.OnViewMouseDragged(106, 58, 0);
+    preview.OnViewMouseUp(106, 58, 0);
+    x = Widget<QLineEdit>("eOrx")->text().toStdString();
+    y = Widget<QLineEdit>("eOry")->text().toStdString();
+    left = window.GetPreviewedCanvas()->GetLeft();
+    top = window.GetPreviewedCanvas()->GetTop();
+  });
+  EXPECT_EQ(x, "25.400");
+  EXPECT_EQ(y, "12.700");
+  EXPECT_NEAR(left, 1.0, 1e-9);
+  EXPECT_NEAR(top, 0.5, 1e-9);
+}
+
+// The fields' unit and the factor by the document's unit code; another code shows inches and
+// keeps the factor it had. Spin ranges follow the unit: 200 inches, 2000 mm or cm.
+TEST_F(CanvasWindowTest, UnitsAndRangesFollowTheDocument)
+{
+  struct Step
+  {
+    int64_t unit;
+    int64_t fieldUnit;
+    double factor;
+  };
+  const Step steps[] = {{1, kDV_MeasureMillimetres, 25.4}, {7, kDV_MeasureInches, 25.4}, {2, kDV_MeasureCentimetres, 2.54},
+                        {-1, kDV_MeasureInches, 2.54},     {0, kDV_MeasureInches, 1.0}};
+  for (int64_t documentUnit : {0, 1, 2}) {
+    m_document.m_nMatUnits = documentUnit;
+    Run([&](TestWindow& window) {
+      const double d = documentUnit == 0 ? 200.0 : 2000.0;
+      EXPECT_EQ(window.FieldX().GetMinimum(), -d / 2);
+      EXPECT_EQ(window.FieldX().GetMaximum(), d / 2);
+      EXPECT_EQ(window.FieldW().GetMinimum(), 0.01);
+      EXPECT_EQ(window.FieldW().GetMaximum(), d);
+      EXPECT_EQ(window.FieldAngle().GetMaximum(), 360.0);
+      EXPECT_EQ(window.FieldX().GetDisplayOption(), 5);
+      EXPECT_EQ(window.FieldW().GetDisplayOption(), 6);
+      EXPECT_EQ(window.GetSettingsTop(), 100);
+      if (documentUnit != 0)
+        return;
+      for (const Step& step : steps) {
+        window.SetUnits(step.unit);
+        EXPECT_EQ(window.FieldX().GetUnit(), step.fieldUnit) << step.unit;
+        EXPECT_EQ(window.GetUnitFactor(), step.factor) << step.unit;
+      }
+    });
+  }
+}
+
+// Mirroring: "cMir" and "cMrv" turn the previewed canvas over and are kept with it on OK.
+TEST_F(CanvasWindowTest, TheMirrorBoxesTurnTheCanvasOver)
+{
+  std::vector<int> sides;
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              for (const char* box : {"cMir", "cMrv"}) {
+                Widget<QAbstractButton>(box)->click();
+                // The corner the mark ends in: left (0) or right (1), top (0) or bottom (1).
+                CDV_VrimObject* mark = window.GetPreviewedCanvas()->GetChild(0)->GetChild(1);
+                sides.push_back((mark->GetLeft() > 4.0 ? 10 : 0) + (mark->GetTop() > 5.5 ? 1 : 0));
+              }
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  EXPECT_EQ(sides, (std::vector<int>{10, 11}));
+  ASSERT_NE(m_result, nullptr);
+  EXPECT_TRUE(m_result->GetCanvasSettings().m_bFlipHorizontal);
+  EXPECT_TRUE(m_result->GetCanvasSettings().m_bFlipVertical);
+}
+
+// The tab menu button offers the collection's reload, which builds the collection's folders
+// again.
+TEST_F(CanvasWindowTest, TheTabMenuReloadsTheCollection)
+{
+  CountingCollection collection;
+  m_pCollection = &collection;
+  QStringList items;
+  int builtBefore = -1;
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    builtBefore = collection.m_nBuilt;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr)
+        return;
+      for (QAction* action : menu->actions())
+        items << action->text();
+      menu->actions().first()->trigger();
+      menu->close();
+    });
+    Widget<QAbstractButton>("bMym")->click();
+    (void)window;
+  });
+  EXPECT_EQ(items, QStringList{"Reload Library"});
+  EXPECT_EQ(collection.m_nBuilt, builtBefore + 1);
 }
 
 }  // namespace canvas_window_test
