@@ -81,6 +81,29 @@ CDV_VrimFileEntryVrimCanvas* AsTemplate(CDV_VrimFileEntry* entry)
 }
 }  // namespace
 
+// What the window keeps of the shown template. The pane reads a folder's entries again (deleting
+// the old ones) whenever the folder is chosen, so the window takes all it needs when it shows a
+// template and never reads the entry afterwards.
+struct SDV_ShownCanvasTemplate
+{
+  std::vector<std::string> views;
+  // The outline of each view (null when it cannot be made).
+  std::vector<std::unique_ptr<CDV_VrimObject>> outlines;
+  // The template's title for the database's lookups, and the sizes of the chosen view.
+  CDV_VrimFileEntryVrimCanvas sizes;
+  CDV_Path file;
+  std::string name;
+  std::string source;  // the folder's name ("" without a folder)
+
+  // A copy of the view's outline, or null.
+  CDV_VrimObject* CreateViewObject(int64_t view) const
+  {
+    if (view < 0 || view >= static_cast<int64_t>(outlines.size()) || !outlines[static_cast<size_t>(view)])
+      return nullptr;
+    return outlines[static_cast<size_t>(view)]->Clone(kVrimCloneGeometry, 0xFFFF);
+  }
+};
+
 bool DeclareMyCanvasWindowLayout()
 {
   return DeclareNativeControllerClass(kVrimCanvasWindowLayout, CDV_ControllerKind::Window) &&
@@ -229,11 +252,13 @@ void CDV_VrimMyCanvasUI::ShowStoredSettings()
     SetUnits(m_Target.document->m_nMatUnits);
   // The lengths in the fields' unit, as the fields are read back.
   ShowSettingsFields();
-  if (m_pShownEntry != nullptr) {
-    CDV_VrimFileEntry* entry = m_pShownEntry;
-    // Built again from the template at the stored size.
-    m_pShownEntry = nullptr;
-    ShowCanvasEntry(entry, true);
+  if (m_pShown) {
+    // Built again from the template's view at the stored size.
+    const int64_t view = std::max<int64_t>(0, m_comboView.GetCurSel());
+    m_Preview.SetCanvas(nullptr, false);
+    BuildCanvas(m_pShown->CreateViewObject(view), true);
+    ShowLengths();
+    m_Preview.SetCanvas(m_pCanvas.get(), true);
   }
 }
 
@@ -372,7 +397,7 @@ bool CDV_VrimMyCanvasUI::ApplySettingsAndRedraw()
 
 void CDV_VrimMyCanvasUI::FillSizes()
 {
-  CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
+  CDV_VrimFileEntryVrimCanvas* entry = m_pShown ? &m_pShown->sizes : nullptr;
   while (m_comboSize.GetCount() > 1)
     m_comboSize.DeleteString(m_comboSize.GetCount() - 1);
   if (m_comboSize.GetCount() == 0)
@@ -393,7 +418,7 @@ void CDV_VrimMyCanvasUI::FillSizes()
 
 void CDV_VrimMyCanvasUI::TakeChosenSize(bool viewChanged)
 {
-  CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
+  CDV_VrimFileEntryVrimCanvas* entry = m_pShown ? &m_pShown->sizes : nullptr;
   const int64_t index = m_comboSize.GetCurSel();
   bool changed = false;
   if (index > 0 && entry != nullptr) {
@@ -419,8 +444,7 @@ void CDV_VrimMyCanvasUI::TakeChosenSize(bool viewChanged)
 void CDV_VrimMyCanvasUI::BuildCanvas(CDV_VrimObject* outline, bool applySize)
 {
   m_pCanvas.reset();
-  CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-  if (entry == nullptr || outline == nullptr) {
+  if (!m_pShown || outline == nullptr) {
     delete outline;
     return;
   }
@@ -432,22 +456,27 @@ void CDV_VrimMyCanvasUI::BuildCanvas(CDV_VrimObject* outline, bool applySize)
   m_pCanvas = std::make_unique<CDV_VrimObjectCanvas>();
   m_pCanvas->AddChild(outline);
   m_pCanvas->ApplyCanvasSettings(m_Settings);
-  m_pCanvas->SetTemplateFile(entry->m_Path);
-  m_pCanvas->SetName(DisplayName(*entry).c_str());
-  if (entry->m_pParent != nullptr)
-    m_pCanvas->SetSourceName(DisplayName(*entry->m_pParent).c_str());
+  m_pCanvas->SetTemplateFile(m_pShown->file);
+  m_pCanvas->SetName(m_pShown->name.c_str());
+  if (!m_pShown->source.empty())
+    m_pCanvas->SetSourceName(m_pShown->source.c_str());
 }
 
 void CDV_VrimMyCanvasUI::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool applySize)
 {
   EnableSettings(entry != nullptr);
-  if (entry == m_pShownEntry) {
+  // The same entry again (the address of an entry the pane has since replaced only counts when
+  // it stands for the same file).
+  const bool same = entry == m_pShownEntry &&
+                    (entry == nullptr || (m_pShown && AsTemplate(entry) != nullptr && entry->m_Path.IsEqual(m_pShown->file)));
+  if (same) {
     if (entry == nullptr)
       m_staticName.SetText("", false);
     m_Preview.SetCanvas(m_pCanvas.get(), true);
     return;
   }
   m_pShownEntry = entry;
+  m_pShown.reset();
   m_Preview.SetCanvas(nullptr, false);
   m_pCanvas.reset();
   m_comboView.ResetContent();
@@ -458,14 +487,25 @@ void CDV_VrimMyCanvasUI::ShowCanvasEntry(CDV_VrimFileEntry* entry, bool applySiz
     return;
   }
   if (CDV_VrimFileEntryVrimCanvas* canvas = AsTemplate(entry)) {
-    for (const auto& item : canvas->m_Items)
-      m_comboView.AddString(TextOf(item->m_strName));
+    m_pShown = std::make_unique<SDV_ShownCanvasTemplate>();
+    for (int64_t i = 0; i < static_cast<int64_t>(canvas->m_Items.size()); ++i) {
+      m_pShown->views.emplace_back(TextOf(canvas->m_Items[static_cast<size_t>(i)]->m_strName));
+      m_pShown->outlines.emplace_back(canvas->CreateViewObject(i));
+      m_comboView.AddString(m_pShown->views.back().c_str());
+    }
+    m_pShown->sizes.m_strTitle.Assign(canvas->m_strTitle.GetBuffer());
+    for (const auto& size : canvas->m_Sizes)
+      m_pShown->sizes.AddSize(new CDV_VrimFileEntryCanvasSize(*size));
+    m_pShown->file = canvas->m_Path;
+    m_pShown->name = DisplayName(*canvas);
+    if (canvas->m_pParent != nullptr)
+      m_pShown->source = DisplayName(*canvas->m_pParent);
     const int64_t view = canvas->FindView(m_Settings.m_strViewName);
     m_comboView.SetCurSel(std::max<int64_t>(0, view));
     if (const CDV_String* name = canvas->GetItem(view))
       m_Settings.m_strViewName.Assign(name->GetBuffer());
     FillSizes();
-    BuildCanvas(canvas->CreateViewObject(view), applySize);
+    BuildCanvas(m_pShown->CreateViewObject(view), applySize);
     if (m_pCanvas) {
       m_editW.SetText(Decimals(m_Settings.m_dWidth * m_dUnitFactor, 3).c_str(), false);
       m_editH.SetText(Decimals(m_Settings.m_dHeight * m_dUnitFactor, 3).c_str(), false);
@@ -602,7 +642,7 @@ bool CDV_VrimMyCanvasUI::OnMenuButton(int64_t code)
 
 bool CDV_VrimMyCanvasUI::ReloadPanes()
 {
-  // The shown template's entry goes with the collection's folders.
+  // The shown template's entry goes with the collection's folders; the window keeps its copy.
   m_pShownEntry = nullptr;
   return m_LibraryPane.Reload();
 }
@@ -635,13 +675,12 @@ int64_t CDV_VrimMyCanvasUI::OnCommand(int64_t id, int64_t* result)
     }
   }
   if (id == kViewId) {
-    CDV_VrimFileEntryVrimCanvas* entry = AsTemplate(m_pShownEntry);
-    if (entry == nullptr)
+    if (!m_pShown)
       return 1;
     const int64_t view = m_comboView.GetCurSel();
-    if (const CDV_String* name = entry->GetItem(view))
-      m_Settings.m_strViewName.Assign(name->GetBuffer());
-    CDV_VrimObject* outline = entry->CreateViewObject(view);
+    if (view >= 0 && view < static_cast<int64_t>(m_pShown->views.size()))
+      m_Settings.m_strViewName.Assign(m_pShown->views[static_cast<size_t>(view)].c_str());
+    CDV_VrimObject* outline = m_pShown->CreateViewObject(view);
     m_Preview.SetCanvas(nullptr, false);
     BuildCanvas(outline, false);
     FillSizes();

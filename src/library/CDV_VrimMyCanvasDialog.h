@@ -30,6 +30,7 @@ class CDV_VrimDocument;
 class CDV_Path;
 class CDV_VrimFileEntryVrimCanvas;
 class CDV_VrimObject;
+struct SDV_ShownCanvasTemplate;
 class CDV_VrimObjectCanvas;
 struct CDV_VrimMatsDatabaseCell;
 
@@ -164,7 +165,10 @@ protected:
   SDV_CanvasWindowTarget m_Target;
   CDV_VrimCanvasSettings m_Settings;
   double m_dUnitFactor = 1.0;
-  CDV_VrimFileEntry* m_pShownEntry = nullptr;  // not owned
+  // The entry last shown: only compared, never read after it was shown (the pane may delete it).
+  CDV_VrimFileEntry* m_pShownEntry = nullptr;
+  // What the window took of the shown template (null: none shown).
+  std::unique_ptr<SDV_ShownCanvasTemplate> m_pShown;
   std::unique_ptr<CDV_VrimObjectCanvas> m_pCanvas;
   bool m_bEnded = false;
   DV_RECT m_InitialClient;

@@ -614,4 +614,50 @@ TEST_F(CanvasWindowTest, TheTabMenuReloadsTheCollection)
   EXPECT_EQ(collection.m_nBuilt, builtBefore + 1);
 }
 
+
+// The pane reads a folder's entries again (deleting the old ones) each time the folder is chosen:
+// the window keeps what it took from the template, so views and sizes still work once the entry
+// it showed has been emptied.
+TEST_F(CanvasWindowTest, ViewsAndSizesOutliveTheShownEntry)
+{
+  std::string name;
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              m_template.m_Items.clear();
+              m_template.m_Sizes.clear();
+              m_template.m_strTitle.Assign("Gone");
+              Widget<QComboBox>("mViw")->setCurrentIndex(1);
+              window.OnCommand(DV_FourCC("mViw"), nullptr);
+              Widget<QComboBox>("mSiz")->setCurrentIndex(2);
+              window.OnCommand(DV_FourCC("mSiz"), nullptr);
+              name = Widget<QLabel>("sNam")->text().toStdString();
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  ASSERT_NE(m_result, nullptr);
+  EXPECT_EQ(name, "Tee");
+  EXPECT_STREQ(m_result->m_strName.GetBuffer(), "Tee");
+  EXPECT_STREQ(m_result->GetCanvasSettings().m_strViewName.GetBuffer(), "Side");
+  EXPECT_STREQ(m_result->GetCanvasSettings().m_strSizeName.GetBuffer(), "L");
+  EXPECT_NEAR(m_result->GetWidth(), 12.0, 1e-9);
+  EXPECT_NEAR(m_result->GetHeight(), 14.0, 1e-9);
+}
+
+// Showing the stored settings again in a millimetre document writes millimetres, which read back
+// as the same inches.
+TEST_F(CanvasWindowTest, StoredSettingsShowInTheDocumentsUnit)
+{
+  m_document.m_nMatUnits = 1;
+  std::string width;
+  EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
+              window.OnEntryChosen(&m_template);
+              window.ShowStoredSettings();
+              width = Widget<QLineEdit>("eSzW")->text().toStdString();
+              Widget<QAbstractButton>("ok  ")->click();
+            }),
+            kDV_EndOK);
+  EXPECT_EQ(width, "203.200");
+  EXPECT_DOUBLE_EQ(m_width, 8.0);
+}
+
 }  // namespace canvas_window_test
