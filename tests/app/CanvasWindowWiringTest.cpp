@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
+#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTreeView>
 
 #include <cstdlib>
 #include <string>
@@ -85,6 +89,55 @@ TEST_F(CanvasWindowWiring, RemoveAndOkTakeTheCanvasAwayAsOneUndoStep)
   CDV_VrimPage* restored = Workspace()->GetCurrentPage();
   ASSERT_NE(restored->m_pCanvas, nullptr);
   EXPECT_STREQ(restored->m_pCanvas->m_strName.GetBuffer(), "Tee");
+}
+
+
+// The window's menu button in the program offers the canvas library's reload; the library's tree
+// is built again with its folders.
+TEST_F(CanvasWindowWiring, TheMenuButtonReloadsTheCanvasLibrary)
+{
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  page->SetShowCanvas(true);
+  CDV_VrimPropertiesSectionUI4Document* section = Workspace()->GetProperties()->GetDocumentSection();
+  ASSERT_NE(section, nullptr);
+  QStringList items;
+  QStringList rowsBefore, rowsAfter;
+  // The tree's top rows, the chosen one marked with "*".
+  const auto rows = [] {
+    QStringList out;
+    QTreeView* tree = uitest::ModalWindow() != nullptr ? uitest::ModalWindow()->findChild<QTreeView*>() : nullptr;
+    if (tree == nullptr || tree->model() == nullptr)
+      return out;
+    for (int r = 0; r < tree->model()->rowCount(); ++r) {
+      const QModelIndex index = tree->model()->index(r, 0);
+      out << (tree->selectionModel()->isSelected(index) ? "*" : "") + index.data().toString();
+    }
+    return out;
+  };
+  WhenShown(kVrimCanvasWindowLayout, [&] {
+    uitest::Flush();
+    rowsBefore = rows();
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr)
+        return;
+      for (QAction* action : menu->actions())
+        items << action->text();
+      menu->actions().first()->trigger();
+      menu->close();
+    });
+    qobject_cast<QAbstractButton*>(Tagged("bMym"))->click();
+    uitest::Flush();
+    rowsAfter = rows();
+    qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
+  });
+  section->OnCommand(DV_FourCC("bCvs"), nullptr);
+  uitest::Flush();
+  EXPECT_EQ(items, QStringList{"Reload Library"});
+  // Read again, the folders come back and none is chosen.
+  EXPECT_EQ(rowsBefore, (QStringList{"Favorites", "*Mats", "My Mats"}));
+  EXPECT_EQ(rowsAfter, (QStringList{"Favorites", "Mats", "My Mats"}));
 }
 
 }  // namespace canvas_window_wiring_test
