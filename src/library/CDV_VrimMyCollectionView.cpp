@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/CDV_VrimPatternFill.h"
+#include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimMyLibraryCollection.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
@@ -65,6 +66,25 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
     items.removeFavorite = [this](CDV_VrimFileEntry* entry) { return RemoveFromFavorites(entry); };
   }
   items.refreshFolder = [this] { ShowFolder(m_ThumbPane.GetCurrentFolder()); };
+  if (imageVariant)
+    return;
+  // Renaming and moving an item: the folder is read again and shows the item under its new name
+  // or without it; the index forgets a moved item until its new folder is read.
+  items.rename = [this](CDV_VrimFileEntry* entry) {
+    if (RunSvgRenameFileDialog(entry, this) != kDV_EndOK)
+      return false;
+    ShowFolder(m_ThumbPane.GetCurrentFolder());
+    return true;
+  };
+  items.moveStart = [this]() {
+    CDV_VrimFileEntry* mine = m_pManager != nullptr ? m_pManager->GetUserFolder() : nullptr;
+    return mine != nullptr ? mine->m_Path : CDV_Path();
+  };
+  items.forgetEntry = [this](CDV_VrimFileEntry* entry) {
+    if (CDV_VrimMyLibraryCollection* collection = GetCollection())
+      collection->RemoveFromIndex(entry);
+  };
+  items.tagsOwner = this;
 }
 
 CDV_VrimMyCollectionView::~CDV_VrimMyCollectionView()
@@ -300,6 +320,12 @@ bool CDV_VrimMyCollectionView::UpdateEntryTags(CDV_VrimFileEntry* entry)
 {
   CDV_VrimLibraryIndex* index = GetIndex();
   return entry != nullptr && index != nullptr && index->UpdateMetadata(entry);
+}
+
+void CDV_VrimMyCollectionView::OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string&, const std::string&,
+                                                const std::string&)
+{
+  UpdateEntryTags(entry);
 }
 
 bool CDV_VrimMyCollectionView::OnFileDropped(const CDV_Path& file)

@@ -17,13 +17,16 @@
 #include "library/CDV_VrimMyCollectionThumbView.h"
 #include "library/CDV_VrimMyCollectionTreeView.h"
 #include "library/CDV_VrimMyCollectionViewUI.h"
+#include "library/CDV_VrimMyLibraryTagsDialog.h"
 
 class CDV_VrimFileEntryFolder;
 class CDV_VrimMyLibraryCollection;
 class CDV_VrimMyLibraryViewManager;
 class CDV_VrimPatternFill;
 
-class CDV_VrimMyCollectionView : public CDV_VrimMyCollectionViewUI, public CDV_VrimMyCollectionTreeOwner
+class CDV_VrimMyCollectionView : public CDV_VrimMyCollectionViewUI,
+                                 public CDV_VrimMyCollectionTreeOwner,
+                                 public CDV_VrimMyLibraryTagsOwner
 {
 public:
   // `manager` answers for the collection (not owned; null for the image pane).
@@ -61,6 +64,9 @@ public:
   void FillTree();
   // Writes the entry's title, category and keywords into the index row; false without an index.
   bool UpdateEntryTags(CDV_VrimFileEntry* entry);
+  // The tags window saved the entry's tags: the index row follows.
+  void OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string& title, const std::string& category,
+                        const std::string& keywords) override;
 
   // ---- what the window asks
   // A file dropped on the window: the panes take none; false.

@@ -90,6 +90,69 @@ TEST(CollectionGrid, AtTheSmallestZoomEveryVisibleCellIsDrawnFromTheRightPicture
   }
 }
 
+TEST(CollectionGrid, PatternsSitEightInUnscaledCanvasesTenInScaled)
+{
+  // The first slot of the atlas along its middle row: where the picture's colour begins and ends.
+  struct PlaceCase
+  {
+    const CDV_VrimMyCollectionTraits* traits;
+    uint32_t colour;
+    int64_t firstIn, lastIn;
+  } cases[] = {{&kVrimPatternsTraits, kThumbColour, 8, 87}, {&kVrimCanvasTraits, kImageColour, 10, 89}};
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.traits->name);
+    auto folder = MakeFolder(3);
+    CDV_VrimControlMyCollectionThumbnails grid(nullptr, *c.traits);
+    grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+    ASSERT_TRUE(grid.OnInit());
+    grid.SetFolder(folder.get());
+    ASSERT_EQ(grid.GetRenderedCount(), 3);
+    std::vector<int64_t> inside;
+    for (int64_t x = 0; x < 100; ++x)
+      if (PixelAt(grid.GetAtlasSurface(), x, 50) == gridtest::AsRgb(c.colour))
+        inside.push_back(x);
+    ASSERT_FALSE(inside.empty());
+    EXPECT_EQ(inside.front(), c.firstIn);
+    EXPECT_EQ(inside.back(), c.lastIn);
+    EXPECT_EQ(static_cast<int64_t>(inside.size()), c.lastIn - c.firstIn + 1);
+  }
+}
+
+// A pattern grid told where the pointer is.
+class PointerGrid : public CDV_VrimControlMyPatternsThumbnails
+{
+public:
+  bool IsPointerInside() override { return inside; }
+  bool inside = true;
+};
+
+TEST(CollectionGrid, TheEnlargedPatternGoesAtTheFirstTickAfterThePointerLeft)
+{
+  auto folder = MakeFolder(12);
+  PointerGrid grid;
+  grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+  ASSERT_TRUE(grid.OnInit());
+  grid.SetZoom(0.5);
+  grid.SetFolder(folder.get());
+  CDV_DrawContext& display = grid.GetDisplaySurface();
+  // Cells of 50, 8 columns: item 9 lies at (50, 50); its picture is shown 96 wide from (44, 44),
+  // reaching over the empty cell below and right of it, which the composed rows show grey.
+  grid.OnViewMouseMoved(75, 75, 0);
+  EXPECT_EQ(grid.GetHovered(), folder->m_Files[9]);
+  EXPECT_EQ(grid.GetHoverCountdown(), 1);
+  EXPECT_EQ(PixelAt(display, 120, 120), gridtest::AsRgb(kThumbColour));
+  EXPECT_NE(PixelAt(display, 120, 120), PixelAt(grid.GetComposeSurface(), 120, 120));
+  // Ticks while the pointer is inside keep it; the first tick after it left takes it away.
+  for (int tick = 0; tick < 3; ++tick)
+    grid.OnHoverTimer();
+  EXPECT_EQ(grid.GetHovered(), folder->m_Files[9]);
+  grid.inside = false;
+  grid.OnHoverTimer();
+  EXPECT_EQ(grid.GetHovered(), nullptr);
+  EXPECT_EQ(grid.GetHoverCountdown(), 0);
+  EXPECT_EQ(PixelAt(display, 120, 120), PixelAt(grid.GetComposeSurface(), 120, 120));
+}
+
 TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
 {
   auto folder = MakeFolder(30);
@@ -186,8 +249,9 @@ protected:
     pane.m_pGrid = &grid;
     grid.SetFolder(m_folder.get());
     auto& actions = grid.GetActions().items;
-    actions.rename = actions.reveal = actions.move = actions.addFavorite = actions.removeFavorite =
+    actions.rename = actions.reveal = actions.addFavorite = actions.removeFavorite =
         [](CDV_VrimFileEntry*) { return true; };
+    actions.moveStart = [this] { return CDV_Path(m_home.File("lib")); };
   }
 
   uitest::LayoutFolder m_layouts;

@@ -14,6 +14,8 @@
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "support/ScriptedFilePanel.h"
+#include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
@@ -162,6 +164,60 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
   // A file dropped on the window is not taken.
   EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
+}
+
+TEST_F(CollectionPaneOperationsTest, TheItemMenuMovesAPatternIntoAnotherFolderNeverOverAnother)
+{
+  vrimtest::PanelScript panel;
+  const CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&panel); });
+  SavePattern("My Patterns/Flowers/rose.vrimpat", "Rose", 41);
+  SavePattern("My Patterns/Flowers/lily.vrimpat", "Lily", 43);
+  std::filesystem::create_directories(File("My Patterns/Taken"));
+  ASSERT_TRUE(vrimtest::WriteBytes(File("My Patterns/Taken/lily.vrimpat"), "other"));
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+  CDV_VrimFileEntry* flowers = nullptr;
+  for (CDV_VrimFileEntry* folder : patterns.GetUserFolder()->m_Folders)
+    if (folder->m_Path.GetFileName() == "Flowers")
+      flowers = folder;
+  ASSERT_NE(flowers, nullptr);
+  pane.SelectFolder(flowers);
+  CDV_VrimControlMyCollectionThumbnails& grid = pane.GetThumbPane().GetCollectionGrid();
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  auto fileOf = [&](const char* title) -> CDV_VrimFileEntry* {
+    for (CDV_VrimFileEntry* entry : flowers->m_Files)
+      if (Caption(entry) == title)
+        return entry;
+    return nullptr;
+  };
+
+  // A folder holding an item of that name: message 3034, nothing moves.
+  panel.answers.push_back(File("My Patterns/Taken"));
+  grid.SetMenuTarget(fileOf("Lily"));
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemMove), 0);
+  EXPECT_EQ(vrimtest::ReadBytes(File("My Patterns/Taken/lily.vrimpat")), "other");
+  EXPECT_TRUE(std::filesystem::exists(File("My Patterns/Flowers/lily.vrimpat")));
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message,
+            "The design could not be moved there. An item of the same name may be there already.");
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  // A free folder: the file moves, the folder is read again without it and the index forgets it.
+  panel.answers.push_back(File("My Patterns"));
+  grid.SetMenuTarget(fileOf("Rose"));
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemMove), 1);
+  EXPECT_TRUE(std::filesystem::exists(File("My Patterns/rose.vrimpat")));
+  EXPECT_FALSE(std::filesystem::exists(File("My Patterns/Flowers/rose.vrimpat")));
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
+  EXPECT_EQ(grid.GetItemCount(), 1);
+  EXPECT_EQ(Caption(flowers->m_Files[0]), "Lily");
+  EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT title FROM files ORDER BY title"), std::vector<std::string>{"Lily"});
+  // The folder panel opens in the user's pattern folder.
+  ASSERT_EQ(panel.requests.size(), 2u);
+  EXPECT_EQ(panel.requests[0].m_strFolder, File("My Patterns"));
+  SetFilePanelFactory(old);
 }
 
 TEST_F(CollectionPaneOperationsTest, TheTestFolderIsReadAgainAndReplacesTheOldRow)
