@@ -156,7 +156,8 @@ private:
     Kept kept{object, 1, nullptr};
     object->GetFillType(kept.fillType);
     const CDV_VrimPatternFill* pattern = nullptr;
-    if (object->GetPatternFillInto(pattern) && pattern != nullptr)
+    object->GetPatternFillInto(pattern);
+    if (pattern != nullptr)
       kept.pattern = std::make_unique<CDV_VrimPatternFill>(*pattern);
     m_Kept.push_back(std::move(kept));
     for (int64_t i = 0; i < object->GetChildCount(); ++i)

@@ -1,6 +1,8 @@
 #include "library/CDV_VrimMyPatternsDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <cstdio>
 #include <strings.h>
@@ -616,6 +618,28 @@ int64_t CDV_VrimMyPatternsDialog::OnMenuButton(int64_t tag)
   return 0;
 }
 
+int64_t CDV_VrimMyPatternsDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+{
+  (void)focused;
+  for (int64_t id : kLengthIds)
+    if (edited != nullptr && edited == GetLengthField(id).GetNativePeer())
+      return OnEditEnd(id) ? 1 : 0;
+  return 0;
+}
+
+bool CDV_VrimMyPatternsDialog::OnEditEnd(int64_t id)
+{
+  if (std::find(std::begin(kLengthIds), std::end(kLengthIds), id) == std::end(kLengthIds))
+    return false;
+  CDV_ControlEditBoxMeasure& field = GetLengthField(id);
+  CDV_String text;
+  field.GetTextString(text);
+  double inches = 0.0;
+  if (ReadLength(text.GetBuffer() != nullptr ? text.GetBuffer() : "", inches))
+    field.SetText(FormatLength(inches).c_str(), false);
+  return true;
+}
+
 void CDV_VrimMyPatternsDialog::OnDropFile(const CDV_Path& path)
 {
   OnFileDropped(path);
@@ -663,7 +687,9 @@ bool VisitObject(CDV_VrimObject* object, const CDV_VrimPatternFill*& found)
   int fillType = 0;
   object->GetFillType(fillType);
   const CDV_VrimPatternFill* pattern = nullptr;
-  if (fillType == 2 && object->GetPatternFillInto(pattern) && pattern != nullptr) {
+  // The answer only tells whether the object has no pattern object; the record says it all.
+  object->GetPatternFillInto(pattern);
+  if (fillType == 2 && pattern != nullptr) {
     found = pattern;
     return true;
   }

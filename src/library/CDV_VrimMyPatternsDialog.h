@@ -85,6 +85,12 @@ public:
   int64_t OnSize(int64_t width, int64_t height) override;
   // Closing the window cancels.
   bool OnClose() override;
+  // The end of editing of a length field: see OnEditEnd.
+  int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
+  // A length field ("eOrx", "eOry", "eSzw", "eSzh") whose editing ended shows its value again
+  // with three decimals in its unit ("2 in" in millimetres shows "50.800"; text that is no
+  // length stays). True for those fields, false for any other.
+  bool OnEditEnd(int64_t id);
   // A file dropped on the window: see OnFileDropped.
   void OnDropFile(const CDV_Path& path) override;
 

@@ -277,6 +277,39 @@ TEST_F(PatternsWindowTest, TheTabsSwitchThePanesAndAnImageChosenThereIsThePatter
   });
 }
 
+struct EditEndCase
+{
+  const char* field;
+  const char* typed;
+  const char* shown;  // after the end of editing
+  bool handled;
+};
+
+TEST_F(PatternsWindowTest, ALengthFieldShowsItsValueAgainInItsUnitWhenEditingEnds)
+{
+  const EditEndCase cases[] = {
+      {"eSzw", "2 in", "50.800", true}, {"eOrx", "2.54 cm", "25.400", true}, {"eSzh", "12.5", "12.500", true},
+      {"eOry", "abc", "abc", true},     {"eRot", "2 in", "2 in", false},
+  };
+  SDV_PatternWindowTarget target;
+  target.documentUnit = 1;  // millimetres
+  Run(target, [&](CDV_VrimMyPatternsDialog& window) {
+    for (const EditEndCase& c : cases) {
+      SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+      Widget<QLineEdit>(c.field)->setText(c.typed);
+      const int64_t id = uitest::TagOf(c.field);
+      CDVNS_Control_Impl* peer =
+          c.handled ? window.GetLengthField(id).GetNativePeer() : nullptr;
+      EXPECT_EQ(window.OnEditEnd(id), c.handled);
+      if (peer != nullptr) {
+        Widget<QLineEdit>(c.field)->setText(c.typed);
+        EXPECT_EQ(window.OnEndEditing(nullptr, peer), 1);
+      }
+      EXPECT_EQ(Widget<QLineEdit>(c.field)->text().toStdString(), c.shown);
+    }
+  });
+}
+
 TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels)
 {
   Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
