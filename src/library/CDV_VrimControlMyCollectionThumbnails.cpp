@@ -1,40 +1,19 @@
 #include "library/CDV_VrimControlMyCollectionThumbnails.h"
 
-#include <cerrno>
-
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
-#include "ui/CDV_MessageBox.h"
 
 namespace {
 
-constexpr int kMessageTitleId = 10000;
-
-// Hands the chosen item command to the grid.
-class CollectionMenuChoice : public CDV_Menu::Listener
-{
-public:
-  explicit CollectionMenuChoice(CDV_VrimControlMyCollectionThumbnails* grid) : m_pGrid(grid) {}
-  void Invoke(int64_t code) override { m_pGrid->OnItemCommand(code); }
-
-private:
-  CDV_VrimControlMyCollectionThumbnails* m_pGrid;
-};
-
 const int64_t kCollectionCommands[] = {kDV_ItemRename,   kDV_ItemDelete,     kDV_ItemReveal,  kDV_ItemMove,
                                        kDV_ItemFavorite, kDV_ItemUnfavorite, kDV_ItemEditTags};
-
-bool InFavorites(const CDV_VrimFileEntry* folder)
-{
-  return folder != nullptr && folder->m_nKind == kDV_EntryFolder && folder->m_nFolderKind == kDV_FolderFavorites;
-}
 
 }  // namespace
 
 CDV_VrimControlMyCollectionThumbnails::CDV_VrimControlMyCollectionThumbnails(CDV_VrimMyLibraryThumbView* ownerPane,
                                                                              const CDV_VrimMyCollectionTraits& traits)
-    : CDV_VrimControlMyLibraryThumbnails(ownerPane), m_Traits(traits)
+    : CDV_VrimControlMyLibraryThumbnails(ownerPane), m_Actions{{}, m_ItemActions}, m_Traits(traits)
 {
 }
 
@@ -111,7 +90,7 @@ bool CDV_VrimControlMyCollectionThumbnails::CanRunItemCommand(CDV_VrimFileEntry*
 {
   if (item == nullptr)
     return false;
-  const SDV_LibraryItemActions& actions = m_Actions.items;
+  const SDV_LibraryItemActions& actions = m_ItemActions;
   switch (code) {
   case kDV_ItemRename:
     return static_cast<bool>(actions.rename) && !item->m_bReadOnly;
@@ -120,7 +99,7 @@ bool CDV_VrimControlMyCollectionThumbnails::CanRunItemCommand(CDV_VrimFileEntry*
   case kDV_ItemReveal:
     return static_cast<bool>(actions.reveal);
   case kDV_ItemMove:
-    return static_cast<bool>(actions.move);
+    return static_cast<bool>(actions.moveStart);
   case kDV_ItemFavorite:
     return static_cast<bool>(actions.addFavorite);
   case kDV_ItemUnfavorite:
@@ -136,7 +115,7 @@ bool CDV_VrimControlMyCollectionThumbnails::PrepareItemMenu(CDV_VrimFileEntry* i
 {
   if (item == nullptr)
     return false;
-  const bool favorites = InFavorites(m_pCurrentFolder);
+  const bool favorites = ShowsFavorites();
   if (!menu.AttachToDialog(GetAppInstance(), favorites ? kDV_DesignFavoriteItemMenu : kDV_DesignItemMenu,
                            GetOwnerPane()))
     return false;
@@ -154,67 +133,11 @@ bool CDV_VrimControlMyCollectionThumbnails::PrepareItemMenu(CDV_VrimFileEntry* i
   return true;
 }
 
-bool CDV_VrimControlMyCollectionThumbnails::ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y)
-{
-  CDV_Menu menu;
-  if (!PrepareItemMenu(item, menu))
-    return false;
-  m_pContextItem = item;
-  menu.TrackPopupMenu(x, y, new CollectionMenuChoice(this), 0, GetNativeView(), nullptr);
-  return true;
-}
-
-int64_t CDV_VrimControlMyCollectionThumbnails::OnItemCommand(int64_t code)
-{
-  CDV_VrimFileEntry* item = m_pContextItem;
-  if (!CanRunItemCommand(item, code))
-    return 0;
-  const SDV_LibraryItemActions& actions = m_Actions.items;
-  switch (code) {
-  case kDV_ItemRename:
-    return actions.rename(item) ? 1 : 0;
-  case kDV_ItemDelete:
-    return DeleteItem(item) ? 1 : 0;
-  case kDV_ItemReveal:
-    return actions.reveal(item) ? 1 : 0;
-  case kDV_ItemMove:
-    return actions.move(item) ? 1 : 0;
-  case kDV_ItemFavorite:
-    return actions.addFavorite(item) ? 1 : 0;
-  case kDV_ItemUnfavorite:
-    return actions.removeFavorite(item) ? 1 : 0;
-  case kDV_ItemEditTags:
-    return EditItemTags(item) ? 1 : 0;
-  default:
-    return 0;
-  }
-}
-
-bool CDV_VrimControlMyCollectionThumbnails::DeleteItem(CDV_VrimFileEntry* entry)
-{
-  if (!CanRunItemCommand(entry, kDV_ItemDelete))
-    return false;
-  errno = 0;
-  CDV_Path path = entry->m_Path;
-  if (!path.MoveToTrash()) {
-    ShowMessageBoxId(nullptr, kMessageTitleId, kDV_ItemTrashFailedId, errno);
-    return false;
-  }
-  // The entry may go with the folder's files: nothing of it is used after this.
-  if (m_pContextItem == entry)
-    m_pContextItem = nullptr;
-  if (m_Actions.items.forgetEntry)
-    m_Actions.items.forgetEntry(entry);
-  if (m_Actions.items.refreshFolder)
-    m_Actions.items.refreshFolder();
-  return true;
-}
-
 bool CDV_VrimControlMyCollectionThumbnails::EditItemTags(CDV_VrimFileEntry* entry)
 {
   if (!CanRunItemCommand(entry, kDV_ItemEditTags))
     return false;
-  m_Traits.runTagsDialog(m_Actions.items.tagsOwner, entry, nullptr);
+  m_Traits.runTagsDialog(m_ItemActions.tagsOwner, entry, nullptr);
   return true;
 }
 
@@ -230,6 +153,19 @@ bool CDV_VrimControlMyCollectionThumbnails::DrawPictureIntoScratch(int64_t index
   m_Scratch.SetColor(0x000000);
   m_Scratch.SetLineWidth(2.0);
   // The scratch surface runs top-down, as the pictures do.
-  const DV_RECT rect{0, 0, kDV_PictureSide, kDV_PictureSide};
+  int64_t side = kDV_PictureSide, inset = 0, placed = 0;
+  GetPicturePlace(side, inset, placed);
+  const DV_RECT rect{0, 0, side, side};
   return m_Traits.drawsThumbnail ? item->DrawThumbnail(m_Scratch, rect, 0) : item->DrawPreview(m_Scratch, rect);
+}
+
+void CDV_VrimControlMyCollectionThumbnails::GetPicturePlace(int64_t& drawnSide, int64_t& inset,
+                                                            int64_t& placedSide) const
+{
+  if (!m_Traits.drawsThumbnail) {
+    CDV_VrimControlMyLibraryThumbnails::GetPicturePlace(drawnSide, inset, placedSide);
+    return;
+  }
+  drawnSide = placedSide = kDV_PatternPictureSide;
+  inset = kDV_PatternPictureInset;
 }

@@ -12,8 +12,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
+#include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/CDV_VrimMyCollectionTraits.h"
+
+// The pattern thumbnail's square and its place in the 100-pixel slot.
+inline constexpr int64_t kDV_PatternPictureSide = 80;
+inline constexpr int64_t kDV_PatternPictureInset = 8;
 
 // What the pane does for the grid; empty members leave their command off.
 struct SDV_CollectionGridActions
@@ -21,8 +25,8 @@ struct SDV_CollectionGridActions
   // The item chosen by a press (null when the press hit nothing).
   std::function<void(CDV_VrimFileEntry* entry)> itemChosen;
   // The item commands (rename, reveal, move, favourites, forgetting an entry and showing the
-  // folder again after a delete, the tags' owner).
-  SDV_LibraryItemActions items;
+  // folder again after a delete or a move, the tags' owner): the grid's own item actions.
+  SDV_LibraryItemActions& items;
 };
 
 class CDV_VrimControlMyCollectionThumbnails : public CDV_VrimControlMyLibraryThumbnails
@@ -40,32 +44,30 @@ public:
   bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
   int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
   bool ReleaseAt(int64_t x, int64_t y) override;
-  bool ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y) override;
 
   // The item under the point goes to the pane (null when none); true.
   bool ChooseAt(int64_t x, int64_t y);
   // Loads the item menu for the entry with the rules of the file comment; false when it cannot
   // be loaded or there is no entry.
-  bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu);
-  bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code);
-  // Runs the command on the menu's item; whether it ran.
-  int64_t OnItemCommand(int64_t code);
-  void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
-
-  // Moves the file to the Trash; on failure the message 3149 and nothing else changes.
-  bool DeleteItem(CDV_VrimFileEntry* entry);
-  bool EditItemTags(CDV_VrimFileEntry* entry);
+  bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu) override;
+  bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code) override;
+  // The collection's tags window for the entry.
+  bool EditItemTags(CDV_VrimFileEntry* entry) override;
 
   SDV_CollectionGridActions& GetActions() { return m_Actions; }
   const CDV_VrimMyCollectionTraits& GetTraits() const { return m_Traits; }
+
+  // Patterns draw their thumbnail into an 80-pixel square placed unscaled 8 into the slot;
+  // canvases draw their image into the whole square, placed scaled to 80 pixels 10 in.
+  void GetPicturePlace(int64_t& drawnSide, int64_t& inset, int64_t& placedSide) const override;
 
 protected:
   // Patterns: the item's thumbnail; canvases: its image; on white with black lines of 2.
   bool DrawPictureIntoScratch(int64_t index) override;
 
 private:
-  const CDV_VrimMyCollectionTraits& m_Traits;
   SDV_CollectionGridActions m_Actions;
+  const CDV_VrimMyCollectionTraits& m_Traits;
 };
 
 // The twins.

@@ -3,6 +3,7 @@
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 
@@ -10,10 +11,40 @@
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "document/CDV_VrimObject.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "ui/CDV_FileDialog.h"
+#include "ui/CDV_MessageBox.h"
 
 namespace {
 constexpr uint32_t kDragBackground = 0xFFFFFF;
 constexpr uint32_t kSelectionAndLayout = kDV_UpdateLayout | kDV_UpdateSelection;
+constexpr int kItemMessageTitleId = 10000;
+
+// Hands the chosen item command to the grid.
+class ItemMenuChoice : public CDV_Menu::Listener
+{
+public:
+  explicit ItemMenuChoice(CDV_VrimControlMyLibraryThumbnails* grid) : m_pGrid(grid) {}
+  void Invoke(int64_t code) override { m_pGrid->OnItemCommand(code); }
+
+private:
+  CDV_VrimControlMyLibraryThumbnails* m_pGrid;
+};
+
+// Keeps the folder chosen in the folder panel.
+class ChosenFolder : public CDV_FileDialog::ResultHandler
+{
+public:
+  explicit ChosenFolder(CDV_Path* out) : m_pOut(out) {}
+  void Invoke(CDV_FileDialog* dialog) override
+  {
+    const CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+    if (result != nullptr && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
+      *m_pOut = result->m_FirstPath;
+  }
+
+private:
+  CDV_Path* m_pOut;
+};
 }  // namespace
 
 CDV_VrimControlMyLibraryThumbnails::CDV_VrimControlMyLibraryThumbnails(CDV_VrimMyLibraryThumbView* ownerPane)
@@ -341,7 +372,133 @@ bool CDV_VrimControlMyLibraryThumbnails::ReleaseAt(int64_t x, int64_t y)
   return true;
 }
 
-bool CDV_VrimControlMyLibraryThumbnails::ContextMenu(CDV_VrimFileEntry*, int64_t, int64_t) { return false; }
+bool CDV_VrimControlMyLibraryThumbnails::ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y)
+{
+  CDV_Menu menu;
+  if (!PrepareItemMenu(item, menu))
+    return false;
+  m_pContextItem = item;
+  menu.TrackPopupMenu(x, y, new ItemMenuChoice(this), 0, GetNativeView(), nullptr);
+  return true;
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::PrepareItemMenu(CDV_VrimFileEntry*, CDV_Menu&) { return false; }
+
+bool CDV_VrimControlMyLibraryThumbnails::CanRunItemCommand(CDV_VrimFileEntry*, int64_t) { return false; }
+
+bool CDV_VrimControlMyLibraryThumbnails::ShowsFavorites() const
+{
+  return m_pCurrentFolder != nullptr && m_pCurrentFolder->m_nKind == kDV_EntryFolder &&
+         m_pCurrentFolder->m_nFolderKind == kDV_FolderFavorites;
+}
+
+int64_t CDV_VrimControlMyLibraryThumbnails::OnItemCommand(int64_t code)
+{
+  CDV_VrimFileEntry* item = m_pContextItem;
+  if (!CanRunItemCommand(item, code))
+    return 0;
+  bool done = false;
+  switch (code) {
+  case kDV_ItemRename:
+    done = RenameItem(item);
+    break;
+  case kDV_ItemDelete:
+    done = DeleteItem(item);
+    break;
+  case kDV_ItemReveal:
+    done = RevealItem(item);
+    break;
+  case kDV_ItemMove:
+    done = MoveItem(item);
+    break;
+  case kDV_ItemFavorite:
+    done = AddItemToFavorites(item);
+    break;
+  case kDV_ItemUnfavorite:
+    done = RemoveItemFromFavorites(item);
+    break;
+  case kDV_ItemEditTags:
+    done = EditItemTags(item);
+    break;
+  case kDV_ItemHelp:
+    done = ShowInstructions(item);
+    break;
+  default:
+    break;
+  }
+  return done ? 1 : 0;
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::RenameItem(CDV_VrimFileEntry* entry)
+{
+  return entry != nullptr && m_ItemActions.rename && m_ItemActions.rename(entry);
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::DeleteItem(CDV_VrimFileEntry* entry)
+{
+  if (entry == nullptr || !CanRunItemCommand(entry, kDV_ItemDelete))
+    return false;
+  errno = 0;
+  CDV_Path path = entry->m_Path;
+  if (!path.MoveToTrash()) {
+    ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemTrashFailedId, errno);
+    return false;
+  }
+  ForgetMovedEntry(entry);
+  return true;
+}
+
+void CDV_VrimControlMyLibraryThumbnails::ForgetMovedEntry(CDV_VrimFileEntry* entry)
+{
+  // The entry goes with the folder's files: nothing of it is used after this. Its index row goes
+  // with it; a new place is indexed when its folder is read.
+  if (m_pContextItem == entry)
+    m_pContextItem = nullptr;
+  if (m_ItemActions.forgetEntry)
+    m_ItemActions.forgetEntry(entry);
+  if (m_ItemActions.refreshFolder)
+    m_ItemActions.refreshFolder();
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::RevealItem(CDV_VrimFileEntry* entry)
+{
+  return entry != nullptr && m_ItemActions.reveal && m_ItemActions.reveal(entry);
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::MoveItem(CDV_VrimFileEntry* entry)
+{
+  if (entry == nullptr || !m_ItemActions.moveStart)
+    return false;
+  CDV_Path folder;
+  auto* panel = new CDV_FolderChooseDialog();
+  auto* params = new CDV_FileDialogParams();
+  params->m_pathFolder = m_ItemActions.moveStart();
+  panel->Show(params, nullptr, new ChosenFolder(&folder));
+  panel->Destroy();
+  if (folder.IsEmpty())
+    return false;
+  CDV_Path moved = entry->m_Path;
+  if (!folder.FolderExists() || !moved.MoveTo(folder, 0)) {
+    ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemMoveFailedId);
+    return false;
+  }
+  ForgetMovedEntry(entry);
+  return true;
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::AddItemToFavorites(CDV_VrimFileEntry* entry)
+{
+  return entry != nullptr && m_ItemActions.addFavorite && m_ItemActions.addFavorite(entry);
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::RemoveItemFromFavorites(CDV_VrimFileEntry* entry)
+{
+  return entry != nullptr && m_ItemActions.removeFavorite && m_ItemActions.removeFavorite(entry);
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::EditItemTags(CDV_VrimFileEntry*) { return false; }
+
+bool CDV_VrimControlMyLibraryThumbnails::ShowInstructions(CDV_VrimFileEntry*) { return false; }
 
 bool CDV_VrimControlMyLibraryThumbnails::OnRightMouseDown(int64_t x, int64_t y, uint64_t)
 {

@@ -10,11 +10,51 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "library/CDV_VrimControlMyLibraryThumbScrollView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnailsUI.h"
 #include "ui/CDV_ControlScrollView.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/CDV_Menu.h"
+
+class CDV_Path;
+class CDV_VrimMyLibraryTagsOwner;
+
+// The item menus and their commands.
+inline constexpr const char* kDV_DesignItemMenu = "IDR_CMENU_SVG_THUMB";
+inline constexpr const char* kDV_DesignFavoriteItemMenu = "IDR_CMENU_SVG_THUMB_FAVORITES";
+constexpr int64_t kDV_ItemRename = DV_FourCC("mRen");
+constexpr int64_t kDV_ItemDelete = DV_FourCC("mDel");
+constexpr int64_t kDV_ItemReveal = DV_FourCC("mRvl");
+constexpr int64_t kDV_ItemMove = DV_FourCC("mMov");
+constexpr int64_t kDV_ItemFavorite = DV_FourCC("mFav");
+constexpr int64_t kDV_ItemUnfavorite = DV_FourCC("mFvX");
+constexpr int64_t kDV_ItemEditTags = DV_FourCC("mEtg");
+constexpr int64_t kDV_ItemHelp = DV_FourCC("mHlp");
+// The message of a failed move to the Trash (with the system's error number).
+constexpr int kDV_ItemTrashFailedId = 3149;
+// The message of a move to another folder that did not happen.
+constexpr int kDV_ItemMoveFailedId = 3034;
+
+// What the owning view does for the item commands; empty members leave their command off.
+struct SDV_LibraryItemActions
+{
+  std::function<bool(CDV_VrimFileEntry* entry)> rename;
+  std::function<bool(CDV_VrimFileEntry* entry)> reveal;
+  // The folder the move's folder panel starts in (the collection's own folder); empty: no move.
+  std::function<CDV_Path()> moveStart;
+  std::function<bool(CDV_VrimFileEntry* entry)> addFavorite;
+  std::function<bool(CDV_VrimFileEntry* entry)> removeFavorite;
+  // After a file went to the Trash or to another folder: the collection forgets the entry, then
+  // the folder is shown again from the disk.
+  std::function<void(CDV_VrimFileEntry* entry)> forgetEntry;
+  std::function<void()> refreshFolder;
+  // Shows the extracted instructions' page in the help window.
+  std::function<bool(const CDV_Path& page)> showHelp;
+  // Told when the tags of an entry were saved (null: the index is not updated).
+  CDV_VrimMyLibraryTagsOwner* tagsOwner = nullptr;
+};
 
 
 // A drag starts after the mouse moved more than this many points from the press.
@@ -73,8 +113,34 @@ public:
   // The designs grid acts on an expand request and animates; nothing here.
   virtual void HandleExpandRequest();
   virtual void StepAnimation();
-  // Pops up the item's menu; false here (the collection grids that have one give it).
+  // Pops up the item's menu at the point (PrepareItemMenu); the chosen command goes to
+  // OnItemCommand. False when the grid has no menu for the item.
   virtual bool ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y);
+
+  // ---- the item menu ("IDR_CMENU_SVG_THUMB", in the favourites "IDR_CMENU_SVG_THUMB_FAVORITES")
+  // Loads the item menu for the entry and sets its items' states; false here (no menu).
+  virtual bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu);
+  // Whether the command can run for the entry now; false here.
+  virtual bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code);
+  // Runs the menu's command on the menu's item (when CanRunItemCommand allows it); 1 when it was
+  // carried out, 0 otherwise.
+  int64_t OnItemCommand(int64_t code);
+  // The item commands; false when they did not happen.
+  virtual bool RenameItem(CDV_VrimFileEntry* entry);
+  // Moves the file to the Trash (a link goes itself, never its target); on failure the message
+  // 3149 and nothing else changes; then the collection forgets the entry and the folder is shown
+  // again.
+  virtual bool DeleteItem(CDV_VrimFileEntry* entry);
+  virtual bool RevealItem(CDV_VrimFileEntry* entry);
+  // Asks for a folder (starting in the collection's folder) and moves the file there, never over
+  // an item of the same name (message 3034); then the folder is shown again.
+  virtual bool MoveItem(CDV_VrimFileEntry* entry);
+  virtual bool AddItemToFavorites(CDV_VrimFileEntry* entry);
+  virtual bool RemoveItemFromFavorites(CDV_VrimFileEntry* entry);
+  virtual bool EditItemTags(CDV_VrimFileEntry* entry);
+  virtual bool ShowInstructions(CDV_VrimFileEntry* entry);
+  SDV_LibraryItemActions& GetItemActions() { return m_ItemActions; }
+  void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
 
   void BeginTracking(TrackingState state);
   void EndTracking();
@@ -102,6 +168,12 @@ protected:
   void ShowInfo(CDV_VrimFileEntry* item);
   void StartDrag();
   void ScrollToTop();
+  // The entry's file went elsewhere: the collection forgets it and the folder is shown again.
+  void ForgetMovedEntry(CDV_VrimFileEntry* entry);
+  // Whether the entry is in the favourites folder's menu (the grid shows the favourites).
+  bool ShowsFavorites() const;
+
+  SDV_LibraryItemActions m_ItemActions;
 
   int64_t m_nMouseX = 0;  // the last point the control part was given
   int64_t m_nMouseY = 0;

@@ -344,13 +344,23 @@ void CDV_VrimControlMyLibraryThumbnailsUI::PrepareAtlas(int64_t n)
   m_Atlas.FillAll(kDV_GridBackground);
 }
 
-void CDV_VrimControlMyLibraryThumbnailsUI::PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset)
+void CDV_VrimControlMyLibraryThumbnailsUI::GetPicturePlace(int64_t& drawnSide, int64_t& inset, int64_t& placedSide) const
 {
+  drawnSide = kDV_PictureSide;
+  inset = 10;
+  placedSide = kDV_PictureSide - 2 * inset;
+}
+
+void CDV_VrimControlMyLibraryThumbnailsUI::PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset,
+                                                              int64_t drawnSide, int64_t placedSide)
+{
+  if (placedSide < 0)
+    placedSide = kDV_PictureSide - 2 * inset;
   m_Frame.BlitTo(m_Atlas, static_cast<double>(x + 2), static_cast<double>(y + 2), 0, 0, kFrameSide, kFrameSide);
   m_Scratch.Flush();
-  PaintScaled(m_Scratch, 0, 0, kDV_PictureSide, kDV_PictureSide, m_Atlas, static_cast<double>(x + inset),
-              static_cast<double>(y + inset), static_cast<double>(kDV_PictureSide - 2 * inset),
-              static_cast<double>(kDV_PictureSide - 2 * inset));
+  PaintScaled(m_Scratch, 0, 0, static_cast<double>(drawnSide), static_cast<double>(drawnSide), m_Atlas,
+              static_cast<double>(x + inset), static_cast<double>(y + inset), static_cast<double>(placedSide),
+              static_cast<double>(placedSide));
   if (marker)
     m_Atlas.DrawIcon(m_MarkerIcon, x + 2, y + 2, kFrameSide, kFrameSide);
 }
@@ -464,6 +474,8 @@ void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
                      ShiftAtlas(delta, oldCount, n);
   if (!reuse)
     PrepareAtlas(n);
+  int64_t drawnSide = kDV_PictureSide, inset = 0, placedSide = kDV_PictureSide;
+  GetPicturePlace(drawnSide, inset, placedSide);
   m_pRenderedFolder = m_pCurrentFolder;
   for (int64_t i = 0; i < n; ++i)
   {
@@ -477,7 +489,7 @@ void CDV_VrimControlMyLibraryThumbnailsUI::RenderAtlas(bool force)
     if (reuse)
       m_Atlas.FillRect(DV_RECT{x, y, x + kDV_PictureSide, y + kDV_PictureSide}, kDV_GridBackground);
     if (DrawPictureIntoScratch(first + i))
-      PutScratchIntoAtlas(x, y, item->HasContents(), 10);
+      PutScratchIntoAtlas(x, y, item->HasContents(), inset, drawnSide, placedSide);
     else
       m_Frame.BlitTo(m_Atlas, static_cast<double>(x + 2), static_cast<double>(y + 2), 0, 0, kFrameSide, kFrameSide);
   }

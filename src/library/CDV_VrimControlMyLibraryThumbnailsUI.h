@@ -164,8 +164,15 @@ protected:
   void ComposeRows(int64_t firstPicture, int64_t count, int64_t toRow, int64_t top, int64_t columns);
   // Sizes the display and compose surfaces; the compose surface `extra` taller.
   void SizeSurfaces(int64_t width, int64_t height, int64_t extra);
-  // Places the scratch picture into atlas slot (X, Y) with the frame (and the marker).
-  void PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset);
+  // Places the scratch picture into atlas slot (X, Y) with the frame (and the marker): the
+  // scratch square of `drawnSide` goes `inset` into the slot, scaled to `placedSide` (by default
+  // the slot less the inset on both sides).
+  void PutScratchIntoAtlas(int64_t x, int64_t y, bool marker, int64_t inset, int64_t drawnSide = kDV_PictureSide,
+                           int64_t placedSide = -1);
+  // Where the grid's pictures go: the side of the scratch square an item draws into, and the
+  // inset and side of its place in the slot. The library grids draw into the whole square and
+  // place it scaled 10 in.
+  virtual void GetPicturePlace(int64_t& drawnSide, int64_t& inset, int64_t& placedSide) const;
   // The first visible index and the number of pictures the visible rows hold; false (nothing
   // to render) unless forced or the first index, the columns or the visible rows changed. Stores
   // the columns and rows it renders for.

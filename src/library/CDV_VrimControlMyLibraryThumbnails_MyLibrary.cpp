@@ -1,7 +1,6 @@
 #include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <cstdlib>
 #include <string>
@@ -10,39 +9,9 @@
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
-#include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {
-
-constexpr int kItemMessageTitleId = 10000;
-
-// Hands the chosen item command to the grid.
-class ItemMenuChoice : public CDV_Menu::Listener
-{
-public:
-  explicit ItemMenuChoice(CDV_VrimControlMyLibraryThumbnails_MyLibrary* grid) : m_pGrid(grid) {}
-  void Invoke(int64_t code) override { m_pGrid->OnItemCommand(code); }
-
-private:
-  CDV_VrimControlMyLibraryThumbnails_MyLibrary* m_pGrid;
-};
-
-// Keeps the folder chosen in the folder panel.
-class ChosenFolder : public CDV_FileDialog::ResultHandler
-{
-public:
-  explicit ChosenFolder(CDV_Path* out) : m_pOut(out) {}
-  void Invoke(CDV_FileDialog* dialog) override
-  {
-    const CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
-    if (result != nullptr && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
-      *m_pOut = result->m_FirstPath;
-  }
-
-private:
-  CDV_Path* m_pOut;
-};
 
 const int64_t kItemCommands[] = {kDV_ItemRename,   kDV_ItemDelete,    kDV_ItemReveal,   kDV_ItemMove,
                                  kDV_ItemFavorite, kDV_ItemUnfavorite, kDV_ItemEditTags, kDV_ItemHelp};
@@ -140,21 +109,21 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::CanRunItemCommand(CDV_VrimFil
     return false;
   switch (code) {
   case kDV_ItemRename:
-    return static_cast<bool>(m_Actions.rename) && !item->m_bReadOnly && !item->m_bInLibrary;
+    return static_cast<bool>(m_ItemActions.rename) && !item->m_bReadOnly && !item->m_bInLibrary;
   case kDV_ItemDelete:
     return !item->m_bReadOnly && !item->m_bInLibrary;
   case kDV_ItemReveal:
-    return static_cast<bool>(m_Actions.reveal);
+    return static_cast<bool>(m_ItemActions.reveal);
   case kDV_ItemMove:
-    return static_cast<bool>(m_Actions.moveStart) && item->CanMove() && !item->m_bInLibrary;
+    return static_cast<bool>(m_ItemActions.moveStart) && item->CanMove() && !item->m_bInLibrary;
   case kDV_ItemFavorite:
-    return static_cast<bool>(m_Actions.addFavorite);
+    return static_cast<bool>(m_ItemActions.addFavorite);
   case kDV_ItemUnfavorite:
-    return static_cast<bool>(m_Actions.removeFavorite);
+    return static_cast<bool>(m_ItemActions.removeFavorite);
   case kDV_ItemEditTags:
     return item->m_nKind == kDV_EntrySvg || item->m_nKind == kDV_EntryVrim;
   case kDV_ItemHelp:
-    return (item->m_nKind == kDV_EntryJurn || item->m_nKind == kDV_EntryVrim) && static_cast<bool>(m_Actions.showHelp) &&
+    return (item->m_nKind == kDV_EntryJurn || item->m_nKind == kDV_EntryVrim) && static_cast<bool>(m_ItemActions.showHelp) &&
            item->HasHelp();
   default:
     return false;
@@ -165,8 +134,7 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::PrepareItemMenu(CDV_VrimFileE
 {
   if (item == nullptr)
     return false;
-  const bool favorites = m_pCurrentFolder != nullptr && m_pCurrentFolder->m_nKind == kDV_EntryFolder &&
-                         m_pCurrentFolder->m_nFolderKind == kDV_FolderFavorites;
+  const bool favorites = ShowsFavorites();
   if (!menu.AttachToDialog(GetAppInstance(), favorites ? kDV_DesignFavoriteItemMenu : kDV_DesignItemMenu,
                            GetOwnerPane()))
     return false;
@@ -177,134 +145,22 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::PrepareItemMenu(CDV_VrimFileE
   return true;
 }
 
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::ContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y)
-{
-  CDV_Menu menu;
-  if (!PrepareItemMenu(item, menu))
-    return false;
-  m_pContextItem = item;
-  menu.TrackPopupMenu(x, y, new ItemMenuChoice(this), 0, GetNativeView(), nullptr);
-  return true;
-}
-
-int64_t CDV_VrimControlMyLibraryThumbnails_MyLibrary::OnItemCommand(int64_t code)
-{
-  CDV_VrimFileEntry* item = m_pContextItem;
-  if (!CanRunItemCommand(item, code))
-    return 0;
-  switch (code) {
-  case kDV_ItemRename:
-    RenameItem(item);
-    return 1;
-  case kDV_ItemDelete:
-    DeleteItem(item);
-    return 1;
-  case kDV_ItemReveal:
-    RevealItem(item);
-    return 1;
-  case kDV_ItemMove:
-    MoveItem(item);
-    return 1;
-  case kDV_ItemFavorite:
-    AddItemToFavorites(item);
-    return 1;
-  case kDV_ItemUnfavorite:
-    RemoveItemFromFavorites(item);
-    return 1;
-  case kDV_ItemEditTags:
-    EditItemTags(item);
-    return 1;
-  case kDV_ItemHelp:
-    ShowInstructions(item);
-    return 1;
-  default:
-    return 0;
-  }
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RenameItem(CDV_VrimFileEntry* entry)
-{
-  return entry != nullptr && m_Actions.rename && m_Actions.rename(entry);
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::DeleteItem(CDV_VrimFileEntry* entry)
-{
-  if (entry == nullptr || entry->m_bReadOnly || entry->m_bInLibrary)
-    return false;
-  errno = 0;
-  CDV_Path path = entry->m_Path;
-  if (!path.MoveToTrash()) {
-    ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemTrashFailedId, errno);
-    return false;
-  }
-  ForgetMovedEntry(entry);
-  return true;
-}
-
-void CDV_VrimControlMyLibraryThumbnails_MyLibrary::ForgetMovedEntry(CDV_VrimFileEntry* entry)
-{
-  // The entry goes with the folder's files: nothing of it is used after this. Its index row goes
-  // with it; a new place is indexed when its folder is read.
-  if (m_pContextItem == entry)
-    m_pContextItem = nullptr;
-  if (m_Actions.forgetEntry)
-    m_Actions.forgetEntry(entry);
-  if (m_Actions.refreshFolder)
-    m_Actions.refreshFolder();
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RevealItem(CDV_VrimFileEntry* entry)
-{
-  return entry != nullptr && m_Actions.reveal && m_Actions.reveal(entry);
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::MoveItem(CDV_VrimFileEntry* entry)
-{
-  if (entry == nullptr || !m_Actions.moveStart)
-    return false;
-  CDV_Path folder;
-  auto* panel = new CDV_FolderChooseDialog();
-  auto* params = new CDV_FileDialogParams();
-  params->m_pathFolder = m_Actions.moveStart();
-  panel->Show(params, nullptr, new ChosenFolder(&folder));
-  panel->Destroy();
-  if (folder.IsEmpty())
-    return false;
-  CDV_Path moved = entry->m_Path;
-  if (!moved.MoveTo(folder, 0)) {
-    ShowMessageBoxId(nullptr, kItemMessageTitleId, kDV_ItemMoveFailedId);
-    return false;
-  }
-  ForgetMovedEntry(entry);
-  return true;
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::AddItemToFavorites(CDV_VrimFileEntry* entry)
-{
-  return entry != nullptr && m_Actions.addFavorite && m_Actions.addFavorite(entry);
-}
-
-bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::RemoveItemFromFavorites(CDV_VrimFileEntry* entry)
-{
-  return entry != nullptr && m_Actions.removeFavorite && m_Actions.removeFavorite(entry);
-}
-
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::EditItemTags(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return false;
-  RunMyLibraryTagsDialog(m_Actions.tagsOwner, entry, nullptr);
+  RunMyLibraryTagsDialog(m_ItemActions.tagsOwner, entry, nullptr);
   return true;
 }
 
 bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::ShowInstructions(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || (entry->m_nKind != kDV_EntryJurn && entry->m_nKind != kDV_EntryVrim) || !m_Actions.showHelp)
+  if (entry == nullptr || (entry->m_nKind != kDV_EntryJurn && entry->m_nKind != kDV_EntryVrim) || !m_ItemActions.showHelp)
     return false;
   const CDV_Path folder = FreshInstructionsFolder();
   if (folder.IsEmpty() || !entry->ReadHelp(folder))
     return false;
   CDV_Path page;
   page.SetChildPath("index.html", folder);
-  return m_Actions.showHelp(page);
+  return m_ItemActions.showHelp(page);
 }

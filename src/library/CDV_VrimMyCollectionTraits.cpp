@@ -24,6 +24,7 @@ const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
     .deletesFoldersToTrash = false,
     .runTagsDialog = &RunMyPatternsTagsDialog,
     .tabsPeerClass = kVrimPatternsTabsPeerClass,
+    .indexTypeBit = 0x04,
 };
 
 const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
@@ -41,4 +42,5 @@ const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
     .deletesFoldersToTrash = true,
     .runTagsDialog = &RunMyCanvasTagsDialog,
     .tabsPeerClass = kVrimCanvasTabsPeerClass,
+    .indexTypeBit = 0x08,
 };

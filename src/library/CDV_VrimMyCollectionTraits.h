@@ -36,6 +36,8 @@ struct CDV_VrimMyCollectionTraits
   int64_t (*runTagsDialog)(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent);
   // The peer class of the window's tab bar.
   const char* tabsPeerClass;
+  // The index type bit of the collection's files ("vrimpat" 4, "vrimmat" 8).
+  unsigned indexTypeBit;
 };
 
 // The layout of the pattern window's image thumbnail pane.

@@ -173,8 +173,14 @@ void CDV_VrimMyCollectionTreeView::OnFolderPicked(CDV_VrimFileEntry* entry)
 
 void CDV_VrimMyCollectionTreeView::SelectFolder(CDV_VrimFileEntry* folder)
 {
-  if (folder == nullptr)
+  if (folder == nullptr) {
+    // Nothing chosen: the tree's selection goes and the pane shows nothing.
+    m_Tree.SetQuietSelection(true);
+    m_Tree.SelectItem(nullptr);
+    m_Tree.SetQuietSelection(false);
+    OnFolderPicked(nullptr);
     return;
+  }
   m_Tree.SetQuietSelection(true);
   SelectEntryRow(&m_Tree, folder);
   m_Tree.SetQuietSelection(false);

@@ -70,6 +70,7 @@ public:
   // Opens an image file as a pattern for the image pane; message 3022/3023 when it cannot be read.
   void BrowseImage();
   // Chooses the folder's row and shows the folder.
+  // Chooses the folder's row and shows the folder (null: no row, nothing shown).
   void SelectFolder(CDV_VrimFileEntry* folder);
 
   // The layout the pane is made from.

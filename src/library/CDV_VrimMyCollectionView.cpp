@@ -2,9 +2,14 @@
 
 #include <vector>
 
+#include "document/CDV_VrimPatternFill.h"
+#include "import/library/CDV_VrimSvgRenameFileDialog.h"
+#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimRevealService.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -13,6 +18,25 @@ const int64_t kThumbPaneId = DV_FourCC("vThm");
 // The title of the add-files panel: patterns, canvases.
 constexpr int kAddPatternFilesTitle = 2172;
 constexpr int kAddCanvasFilesTitle = 1013;
+// The remembered top rows.
+enum { kTopFavorites, kTopLibrary, kTopUser, kTopTest };
+
+// The first file entry below `folder` (its files, then its sub-folders, depth first) whose
+// location is `file`.
+CDV_VrimFileEntry* FindFileByPath(CDV_VrimFileEntry* folder, const CDV_Path& file)
+{
+  if (folder == nullptr)
+    return nullptr;
+  for (CDV_VrimFileEntry* entry : folder->m_Files) {
+    if (entry->m_Path.IsEqual(file))
+      return entry;
+  }
+  for (CDV_VrimFileEntry* sub : folder->m_Folders) {
+    if (CDV_VrimFileEntry* found = FindFileByPath(sub, file))
+      return found;
+  }
+  return nullptr;
+}
 }  // namespace
 
 bool DeclareMyCollectionViewLayouts()
@@ -42,11 +66,48 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
     items.removeFavorite = [this](CDV_VrimFileEntry* entry) { return RemoveFromFavorites(entry); };
   }
   items.refreshFolder = [this] { ShowFolder(m_ThumbPane.GetCurrentFolder()); };
+  if (imageVariant)
+    return;
+  // Renaming and moving an item: the folder is read again and shows the item under its new name
+  // or without it; the index forgets a moved item until its new folder is read.
+  items.rename = [this](CDV_VrimFileEntry* entry) {
+    if (RunSvgRenameFileDialog(entry, this) != kDV_EndOK)
+      return false;
+    ShowFolder(m_ThumbPane.GetCurrentFolder());
+    return true;
+  };
+  items.moveStart = [this]() {
+    CDV_VrimFileEntry* mine = m_pManager != nullptr ? m_pManager->GetUserFolder() : nullptr;
+    return mine != nullptr ? mine->m_Path : CDV_Path();
+  };
+  items.forgetEntry = [this](CDV_VrimFileEntry* entry) {
+    if (CDV_VrimMyLibraryCollection* collection = GetCollection())
+      collection->RemoveFromIndex(entry);
+  };
+  items.tagsOwner = this;
 }
 
 CDV_VrimMyCollectionView::~CDV_VrimMyCollectionView()
 {
-  Clear();
+  // The collection keeps its folders; the pane lets go of what it shows and of its test folder.
+  m_ThumbPane.ForgetFolder();
+  DropTestFolder();
+  m_TreePane.ClearTree();
+}
+
+CDV_VrimMyLibraryCollection* CDV_VrimMyCollectionView::GetCollection() const
+{
+  auto* adapter = dynamic_cast<CDV_VrimMyLibraryCollectionViewManager*>(m_pManager);
+  return adapter != nullptr && !m_bImage ? adapter->GetCollection() : nullptr;
+}
+
+CDV_VrimLibraryIndex* CDV_VrimMyCollectionView::GetIndex()
+{
+  if (m_bImage)
+    return m_ImageIndex.IsOpen() ? &m_ImageIndex : nullptr;
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  CDV_VrimLibraryIndex* index = collection != nullptr ? collection->GetIndex() : nullptr;
+  return index != nullptr && index->IsOpen() ? index : nullptr;
 }
 
 const char* CDV_VrimMyCollectionView::GetLayoutName() const
@@ -71,10 +132,15 @@ bool CDV_VrimMyCollectionView::OnInitDialog()
   const DV_RECT thumbRect{tree + m_Splitter.GetBarWidth(), 0, width, height};
   m_ThumbPane.CreateChildFromNib(GetAppInstance(), m_ThumbPane.GetLayoutName(), kThumbPaneId, &thumbRect, this, 1,
                                  true);
-  if (m_bImage)
+  if (m_bImage) {
+    m_ImageIndex.Open();
     m_ThumbPane.SetFolder(m_pImageFolder.get());
-  else
+  } else {
     FillTree();
+    // The built-in library is chosen when the pane opens.
+    if (CDV_VrimMyLibraryCollection* collection = GetCollection(); collection != nullptr)
+      m_TreePane.SelectFolder(collection->GetLibraryFolder());
+  }
   OnSize(width, height);
   return true;
 }
@@ -93,31 +159,65 @@ void CDV_VrimMyCollectionView::FillTree()
 {
   if (m_pManager == nullptr)
     return;
-  for (CDV_VrimFileEntry* top :
-       {m_pManager->GetFavoritesFolder(), m_pManager->GetUserFolder(), m_pManager->GetExtraFolder()}) {
-    if (top != nullptr)
-      AddFolderRows(top, m_TreePane.AddRow(top, nullptr));
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  CDV_VrimFileEntry* tops[] = {m_pManager->GetFavoritesFolder(),
+                               collection != nullptr ? collection->GetLibraryFolder() : nullptr,
+                               m_pManager->GetUserFolder(), m_pManager->GetExtraFolder()};
+  for (size_t i = 0; i < std::size(tops); ++i) {
+    if (tops[i] == nullptr)
+      continue;
+    DV_HTREEITEM row = m_TreePane.AddRow(tops[i], nullptr);
+    if (i < kTopTest)
+      m_TopRows[i] = row;
+    AddFolderRows(tops[i], row);
   }
   m_TreePane.GetTreeControl()->Refresh();
+}
+
+void CDV_VrimMyCollectionView::DropTestFolder()
+{
+  if (m_pTestFolder == nullptr)
+    return;
+  CDV_VrimFileEntry* test = m_pTestFolder;
+  m_pTestFolder = nullptr;
+  if (m_ThumbPane.GetCurrentFolder() == test)
+    m_ThumbPane.ForgetFolder();
+  if (m_TreePane.GetCurrentFolder() == test)
+    m_TreePane.SelectFolder(nullptr);
+  // The row goes and the entry is deleted.
+  m_TreePane.RemoveRow(test, m_TopRows[kTopTest]);
+  m_TopRows[kTopTest] = nullptr;
 }
 
 void CDV_VrimMyCollectionView::Clear()
 {
   m_ThumbPane.ForgetFolder();
+  DropTestFolder();
   m_TreePane.ClearTree();
+  if (m_pManager != nullptr && !m_bImage)
+    m_pManager->ClearTree();
+  for (DV_HTREEITEM& row : m_TopRows)
+    row = nullptr;
+}
+
+bool CDV_VrimMyCollectionView::Reload()
+{
+  ReloadCollection();
+  return true;
 }
 
 void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
 {
   if (folder != nullptr && m_pManager != nullptr && !m_bImage) {
-    // Built-in library folders are shown as read; favourites and recent downloads have their own
-    // lists; any other folder reads its items again.
+    // Built-in library folders (and canvas bundles) are shown as read; favourites and recent
+    // downloads have their own lists; any other folder reads its items again.
     const bool isFolder = folder->m_nKind == kDV_EntryFolder;
     if (isFolder && folder->m_nFolderKind == kDV_FolderFavorites)
       m_pManager->LoadFavorites();
     else if (isFolder && folder->m_nFolderKind == kDV_FolderRecentDownloads)
       m_pManager->LoadRecentDownloads();
-    else if (!isFolder || folder->m_nFolderKind != kDV_FolderVrimLibrary) {
+    else if (!isFolder || (folder->m_nFolderKind != kDV_FolderVrimLibrary &&
+                           (m_Traits.drawsThumbnail || folder->m_nFolderKind != kDV_FolderVrimBundleCanvas))) {
       // The grid and the list let go of the old items before they are read again.
       m_ThumbPane.ForgetFolder();
       m_pManager->LoadFolderItems(folder);
@@ -129,10 +229,11 @@ void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
 
 void CDV_VrimMyCollectionView::ReloadCollection()
 {
+  if (m_bImage)
+    return;
   Clear();
   if (m_pManager == nullptr)
     return;
-  m_pManager->ClearTree();
   m_pManager->BuildTree();
   FillTree();
 }
@@ -167,15 +268,32 @@ bool CDV_VrimMyCollectionView::AddFilesToFolder(CDV_VrimFileEntry* folder)
 
 void CDV_VrimMyCollectionView::AddImageEntry(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || !m_pImageFolder)
+  if (entry == nullptr || !m_pImageFolder) {
+    delete entry;
     return;
-  m_pImageFolder->AddChild(entry, 0);
+  }
+  // The new picture becomes the window's choice and joins the pictures in caption order.
+  if (m_Chosen)
+    m_Chosen(entry);
+  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_ThumbPane.ForgetFolder();
   m_ThumbPane.SetFolder(m_pImageFolder.get());
 }
 
 bool CDV_VrimMyCollectionView::AddToFavorites(CDV_VrimFileEntry* entry)
 {
-  return entry != nullptr && m_pManager != nullptr && m_pManager->StoreFavorite(entry, true);
+  if (entry == nullptr || m_pManager == nullptr || !m_pManager->StoreFavorite(entry, true))
+    return false;
+  // The favourites row counts the new favourite.
+  if (CDV_VrimFileEntry* favorites = m_pManager->GetFavoritesFolder(); favorites != nullptr && m_TopRows[kTopFavorites] != nullptr)
+  {
+    // A label change is no new choice of folder.
+    CDV_VrimControlMyLibraryTree* tree = m_TreePane.GetTreeControl();
+    tree->SetQuietSelection(true);
+    RefreshRowLabels(tree, m_TopRows[kTopFavorites], favorites, false);
+    tree->SetQuietSelection(false);
+  }
+  return true;
 }
 
 bool CDV_VrimMyCollectionView::RemoveFromFavorites(CDV_VrimFileEntry* entry)
@@ -196,4 +314,100 @@ bool CDV_VrimMyCollectionView::ShowSearchResult(const std::string& text)
   m_ThumbPane.ForgetFolder();
   m_ThumbPane.SetFolder(m_pManager->Search(text));
   return true;
+}
+
+bool CDV_VrimMyCollectionView::UpdateEntryTags(CDV_VrimFileEntry* entry)
+{
+  CDV_VrimLibraryIndex* index = GetIndex();
+  return entry != nullptr && index != nullptr && index->UpdateMetadata(entry);
+}
+
+void CDV_VrimMyCollectionView::OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string&, const std::string&,
+                                                const std::string&)
+{
+  UpdateEntryTags(entry);
+}
+
+bool CDV_VrimMyCollectionView::OnFileDropped(const CDV_Path& file)
+{
+  (void)file;
+  return false;
+}
+
+bool CDV_VrimMyCollectionView::ReloadTestFolder()
+{
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  if (collection == nullptr || !m_Traits.drawsThumbnail)
+    return false;
+  DropTestFolder();
+  CDV_VrimFileEntry* test = collection->LoadTestFolder();
+  if (test == nullptr)
+    return false;
+  m_pTestFolder = test;
+  m_TopRows[kTopTest] = m_TreePane.AddRow(test, nullptr);
+  m_TreePane.GetTreeControl()->Refresh();
+  m_TreePane.GetTreeControl()->SelectItem(nullptr);
+  m_TreePane.SelectFolder(test);
+  return true;
+}
+
+bool CDV_VrimMyCollectionView::ListFileIds(std::vector<int64_t>& ids)
+{
+  CDV_VrimLibraryIndex* index = m_bImage ? nullptr : GetIndex();
+  return index != nullptr && index->ListFileIds(ids, m_Traits.indexTypeBit);
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_Path& file)
+{
+  if (m_bImage)
+    return FindFileByPath(m_pImageFolder.get(), file);
+  CDV_VrimLibraryIndex* index = GetIndex();
+  return index != nullptr ? index->FindByPath(file, nullptr, GetCollection(), true) : nullptr;
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const char* title, const CDV_Path& file)
+{
+  CDV_VrimLibraryIndex* index = m_bImage ? nullptr : GetIndex();
+  return index != nullptr ? index->FindByPath(file, title, GetCollection(), true) : nullptr;
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntryByTitle(const char* title, const char* fileName)
+{
+  CDV_VrimLibraryIndex* index = m_bImage ? nullptr : GetIndex();
+  return index != nullptr ? index->FindByTitle(title, fileName, GetCollection(), true) : nullptr;
+}
+
+void CDV_VrimMyCollectionView::SelectFolder(CDV_VrimFileEntry* folder)
+{
+  if (folder != nullptr && !m_bImage)
+    m_TreePane.SelectFolder(folder);
+}
+
+void CDV_VrimMyCollectionView::SelectVrimLibraryFolder()
+{
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  if (collection != nullptr)
+    SelectFolder(collection->GetLibraryFolder());
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternFill& fill)
+{
+  if (!m_bImage || !m_pImageFolder)
+    return nullptr;
+  const CDV_Path& image = fill.m_pathSource.IsEmpty() ? fill.m_pathImport : fill.m_pathSource;
+  if (image.IsEmpty())
+    return nullptr;
+  auto* entry = new CDV_VrimFileEntryPattern;
+  if (!entry->SetFromFile(image, 0)) {
+    delete entry;
+    return nullptr;
+  }
+  // A file name longer than a title may be keeps the entry untitled.
+  entry->SetTitle(image.GetFileName().c_str());
+  if (CDV_VrimLibraryIndex* index = GetIndex())
+    index->InsertEntry(entry, 0);
+  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_ThumbPane.ForgetFolder();
+  m_ThumbPane.SetFolder(m_pImageFolder.get());
+  return entry;
 }

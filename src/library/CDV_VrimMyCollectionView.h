@@ -11,15 +11,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMyCollectionThumbView.h"
 #include "library/CDV_VrimMyCollectionTreeView.h"
 #include "library/CDV_VrimMyCollectionViewUI.h"
+#include "library/CDV_VrimMyLibraryTagsDialog.h"
 
 class CDV_VrimFileEntryFolder;
+class CDV_VrimMyLibraryCollection;
 class CDV_VrimMyLibraryViewManager;
+class CDV_VrimPatternFill;
 
-class CDV_VrimMyCollectionView : public CDV_VrimMyCollectionViewUI, public CDV_VrimMyCollectionTreeOwner
+class CDV_VrimMyCollectionView : public CDV_VrimMyCollectionViewUI,
+                                 public CDV_VrimMyCollectionTreeOwner,
+                                 public CDV_VrimMyLibraryTagsOwner
 {
 public:
   // `manager` answers for the collection (not owned; null for the image pane).
@@ -47,10 +54,42 @@ public:
   bool RemoveFromFavorites(CDV_VrimFileEntry* entry);
   // The thumbnail pane shows the items matching the text; false for an empty text.
   bool ShowSearchResult(const std::string& text);
-  // Empties the tree and the thumbnail pane (the entries stay the collection's).
+  // Empties the thumbnail pane and the tree, and has the collection forget its folder tree.
   void Clear();
-  // The collection's top folders in the tree (favourites, the user's folder, any further one).
+  // Clear, then the collection builds its folders again and the tree shows them (nothing is
+  // chosen afterwards); true.
+  bool Reload();
+  // The collection's top folders in the tree (favourites, the built-in library, the user's
+  // folder, any further one) with their sub-folders.
   void FillTree();
+  // Writes the entry's title, category and keywords into the index row; false without an index.
+  bool UpdateEntryTags(CDV_VrimFileEntry* entry);
+  // The tags window saved the entry's tags: the index row follows.
+  void OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string& title, const std::string& category,
+                        const std::string& keywords) override;
+
+  // ---- what the window asks
+  // A file dropped on the window: the panes take none; false.
+  bool OnFileDropped(const CDV_Path& file);
+  // Pattern collection: the test folder is read again and chosen (the one before is deleted);
+  // whether there is one. Other panes: false.
+  bool ReloadTestFolder();
+  // Appends the content ids the index holds for the collection's files; the index's answer.
+  bool ListFileIds(std::vector<int64_t>& ids);
+  bool ListLibraryFileIds(std::vector<int64_t>& ids) { return ListFileIds(ids); }
+  // The entry of a file. Collections: through the index (made when it is still in the tree);
+  // the image pane: the picture of that file among its own. Null when none is found.
+  CDV_VrimFileEntry* FindEntry(const CDV_Path& file);
+  // Canvases: the entry of the index row of that title and file location (or file name).
+  CDV_VrimFileEntry* FindEntry(const char* title, const CDV_Path& file);
+  CDV_VrimFileEntry* FindEntryByTitle(const char* title, const char* fileName);
+  // Chooses the folder's row and shows the folder; nothing for null.
+  void SelectFolder(CDV_VrimFileEntry* folder);
+  // SelectFolder with the collection's built-in library folder.
+  void SelectVrimLibraryFolder();
+  // Image pane: a picture entry for the image file of the fill, added to the pane's pictures
+  // (sorted by caption) and indexed; null when the file cannot be read or on another pane.
+  CDV_VrimFileEntry* AddFillImage(const CDV_VrimPatternFill& fill);
 
   // The window's receiver of chosen items.
   std::function<void(CDV_VrimFileEntry* entry)>& ChosenHandler() { return m_Chosen; }
@@ -59,15 +98,30 @@ public:
   CDV_VrimFileEntry* GetImageFolder() const;
   const char* GetLayoutName() const;
   bool IsImageVariant() const { return m_bImage; }
+  // The collection behind the pane's manager (null for the image pane or another manager).
+  CDV_VrimMyLibraryCollection* GetCollection() const;
+  // The index of the collection (the image pane's own index).
+  CDV_VrimLibraryIndex* GetIndex();
+  // The rows of the top folders: favourites, built-in library, the user's folder, the test
+  // folder (null when missing).
+  DV_HTREEITEM GetTopRow(int64_t which) const { return which >= 0 && which < 4 ? m_TopRows[which] : nullptr; }
+  CDV_VrimFileEntry* GetTestFolder() const { return m_pTestFolder; }
 
 private:
   void AddFolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
+  // Deletes the test folder the pane added.
+  void DropTestFolder();
 
   bool m_bImage;
   CDV_VrimMyLibraryViewManager* m_pManager;
   CDV_VrimMyCollectionTreeView m_TreePane;
   CDV_VrimMyCollectionThumbView m_ThumbPane;
   std::unique_ptr<CDV_VrimFileEntryFolder> m_pImageFolder;
+  // The image pane's own connection to the pattern index.
+  CDV_VrimLibraryIndex m_ImageIndex{"Patterns"};
+  DV_HTREEITEM m_TopRows[4] = {nullptr, nullptr, nullptr, nullptr};
+  // The test folder shown in the tree (the pane deletes it).
+  CDV_VrimFileEntry* m_pTestFolder = nullptr;
   std::function<void(CDV_VrimFileEntry* entry)> m_Chosen;
 };
 

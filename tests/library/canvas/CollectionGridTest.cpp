@@ -90,6 +90,34 @@ TEST(CollectionGrid, AtTheSmallestZoomEveryVisibleCellIsDrawnFromTheRightPicture
   }
 }
 
+TEST(CollectionGrid, PatternsSitEightInUnscaledCanvasesTenInScaled)
+{
+  // The first slot of the atlas along its middle row: where the picture's colour begins and ends.
+  struct PlaceCase
+  {
+    const CDV_VrimMyCollectionTraits* traits;
+    uint32_t colour;
+    int64_t firstIn, lastIn;
+  } cases[] = {{&kVrimPatternsTraits, kThumbColour, 8, 87}, {&kVrimCanvasTraits, kImageColour, 10, 89}};
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.traits->name);
+    auto folder = MakeFolder(3);
+    CDV_VrimControlMyCollectionThumbnails grid(nullptr, *c.traits);
+    grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+    ASSERT_TRUE(grid.OnInit());
+    grid.SetFolder(folder.get());
+    ASSERT_EQ(grid.GetRenderedCount(), 3);
+    std::vector<int64_t> inside;
+    for (int64_t x = 0; x < 100; ++x)
+      if (PixelAt(grid.GetAtlasSurface(), x, 50) == gridtest::AsRgb(c.colour))
+        inside.push_back(x);
+    ASSERT_FALSE(inside.empty());
+    EXPECT_EQ(inside.front(), c.firstIn);
+    EXPECT_EQ(inside.back(), c.lastIn);
+    EXPECT_EQ(static_cast<int64_t>(inside.size()), c.lastIn - c.firstIn + 1);
+  }
+}
+
 TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
 {
   auto folder = MakeFolder(30);
@@ -186,8 +214,9 @@ protected:
     pane.m_pGrid = &grid;
     grid.SetFolder(m_folder.get());
     auto& actions = grid.GetActions().items;
-    actions.rename = actions.reveal = actions.move = actions.addFavorite = actions.removeFavorite =
+    actions.rename = actions.reveal = actions.addFavorite = actions.removeFavorite =
         [](CDV_VrimFileEntry*) { return true; };
+    actions.moveStart = [this] { return CDV_Path(m_home.File("lib")); };
   }
 
   uitest::LayoutFolder m_layouts;

@@ -1,0 +1,331 @@
+// What the pattern and canvas windows ask of their panes, over real collections in a temporary
+// library: the ids the index holds, finding the entry of a file, choosing a folder, the test
+// folder, files dropped on the window, and the image pane's pictures of pattern fills.
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "../LibraryDataFixture.h"
+#include "document/CDV_VrimPatternFill.h"
+#include "trace/image/CDV_Image.h"
+#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "foundation/CDV_Platform.h"
+#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "support/ScriptedFilePanel.h"
+#include "ui/CDV_FileDialogPanels.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "library/CDV_VrimMyCollectionView.h"
+#include "library/CDV_VrimMyLibraryCollectionViewManager.h"
+#include "library/CDV_VrimMyLibraryManager_Canvas.h"
+#include "library/CDV_VrimMyLibraryManager_Patterns.h"
+#include "library/LibraryDatabaseSet.h"
+#include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
+#include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
+#include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "projectfile/digi/CDV_VrimDigiKinds.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
+#include "UiTestSupport.h"
+
+void RegisterMyLibraryViewClasses();
+
+namespace collection_pane_ops_test {
+namespace {
+
+// Any existing file whose name ends ".png" reads as a 20 x 10 picture; nothing else reads.
+class PictureLoader
+{
+public:
+  PictureLoader() : m_saved(GetDigiHooks())
+  {
+    GetDigiHooks().loadPatternPicture = [](const CDV_Path& path, CDV_Image& image, int bits, int*, int*) {
+      const std::string name = path.GetFileName();
+      if (!path.FileExists() || name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+        return false;
+      std::vector<uint8_t> px(20 * 10 * 4, 0x60);
+      return image.Create(20, 10, bits == 24 ? 24 : 32, px.data(), true);
+    };
+  }
+  ~PictureLoader() { GetDigiHooks() = m_saved; }
+
+private:
+  CDV_VrimDigiHooks m_saved;
+};
+
+std::string Caption(CDV_VrimFileEntry* entry)
+{
+  return entry == nullptr ? "<none>" : entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "";
+}
+
+class CollectionPaneOperationsTest : public librarytest::LibraryDataTest
+{
+protected:
+  void SetUp() override
+  {
+    LibraryDataTest::SetUp();
+    SetDesktopServices(&m_Alerts);
+    FindFolderPathsRecord(nullptr)->GetFolder(kDV_AppFolderDTest).SetPath(File("dtest"));
+    std::filesystem::create_directories(File("dtest"));
+    m_pSet = CreateDatabaseSet(nullptr);
+    ASSERT_TRUE(OpenAll(m_pSet));
+    RegisterCutListPeers();
+    RegisterLibraryThumbViews();
+    RegisterMyLibraryViewClasses();
+    ASSERT_TRUE(DeclareLibraryFolderNameWindows());
+    ASSERT_TRUE(DeclareMyCollectionViewLayouts());
+  }
+  void TearDown() override
+  {
+    uitest::Flush();
+    SetDesktopServices(nullptr);
+    LibraryDataTest::TearDown();
+  }
+  // A pattern file titled `title` with content id `id` over a picture beside it.
+  std::string SavePattern(const std::string& relative, const char* title, uint32_t id)
+  {
+    const std::string path = File(relative);
+    const std::string picture = Touch(relative + ".png", "picture");
+    auto* tag = new CDV_VrimDigiFile_TagContentPattern();
+    EXPECT_TRUE(tag->SetImageFile(CDV_Path(picture)));
+    CDV_VrimDigiPattern file;
+    file.GetContext().m_nContentId = id;
+    auto* header = new CDV_VrimDigiFile_TagHeader();
+    header->SetTitle(title);
+    file.SetHeader(header);
+    file.SetPattern(tag);
+    EXPECT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+    std::filesystem::remove(picture);
+    return path;
+  }
+  QWidget* Open(CDV_VrimMyCollectionView& pane)
+  {
+    if (!pane.CreateChildFromNib(GetAppInstance(), pane.GetLayoutName(), 0, nullptr, nullptr, 1, false))
+      return nullptr;
+    QWidget* root = pane.GetNativeController()->GetRootView();
+    root->resize(800, 480);
+    root->show();
+    pane.OnSize(800, 480);
+    uitest::Flush();
+    return root;
+  }
+  // The labels of the tree's top rows.
+  static std::vector<std::string> TopRows(CDV_VrimMyCollectionView& pane)
+  {
+    std::vector<std::string> labels;
+    CDV_ControlTree* tree = pane.GetTreePane().GetTreeControl();
+    for (DV_HTREEITEM row = tree->GetChildItem(nullptr); row != nullptr; row = tree->GetNextSibling(row))
+      labels.push_back(row->pszText != nullptr ? row->pszText : "");
+    return labels;
+  }
+
+  PictureLoader m_Loader;
+  CDV_HeadlessDesktopServices m_Alerts;
+  LibraryDatabaseSet* m_pSet = nullptr;
+};
+
+TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughItsCollection)
+{
+  SavePattern("Resources/Patterns/dots.vrimpat", "Dots", 42);
+  const std::string rose = SavePattern("My Patterns/Flowers/rose.vrimpat", "Rose", 41);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+
+  // The top folders in the collection's order; the built-in library is chosen and shown.
+  EXPECT_EQ(TopRows(pane), (std::vector<std::string>{"Favorites", "Patterns (1)", "My Patterns"}));
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), patterns.GetLibraryFolder());
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), patterns.GetLibraryFolder());
+
+  // Choosing a folder for the window reads it and shows it.
+  ASSERT_EQ(patterns.GetUserFolder()->m_Folders.size(), 1u);
+  CDV_VrimFileEntry* flowers = patterns.GetUserFolder()->m_Folders[0];
+  pane.SelectFolder(flowers);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), flowers);
+  ASSERT_EQ(flowers->m_Files.size(), 1u);
+  pane.SelectFolder(nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
+  pane.SelectVrimLibraryFolder();
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), patterns.GetLibraryFolder());
+
+  // The index's pattern ids, and the entry of a file through the index.
+  std::vector<int64_t> ids;
+  ASSERT_TRUE(pane.ListLibraryFileIds(ids));
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<int64_t>{41, 42}));
+  CDV_VrimFileEntry* found = pane.FindEntry(CDV_Path(rose));
+  EXPECT_EQ(Caption(found), "Rose");
+  EXPECT_EQ(found, flowers->m_Files[0]);
+  EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
+  // A file dropped on the window is not taken.
+  EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
+}
+
+TEST_F(CollectionPaneOperationsTest, TheItemMenuMovesAPatternIntoAnotherFolderNeverOverAnother)
+{
+  vrimtest::PanelScript panel;
+  const CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&panel); });
+  SavePattern("My Patterns/Flowers/rose.vrimpat", "Rose", 41);
+  SavePattern("My Patterns/Flowers/lily.vrimpat", "Lily", 43);
+  std::filesystem::create_directories(File("My Patterns/Taken"));
+  ASSERT_TRUE(vrimtest::WriteBytes(File("My Patterns/Taken/lily.vrimpat"), "other"));
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+  CDV_VrimFileEntry* flowers = nullptr;
+  for (CDV_VrimFileEntry* folder : patterns.GetUserFolder()->m_Folders)
+    if (folder->m_Path.GetFileName() == "Flowers")
+      flowers = folder;
+  ASSERT_NE(flowers, nullptr);
+  pane.SelectFolder(flowers);
+  CDV_VrimControlMyCollectionThumbnails& grid = pane.GetThumbPane().GetCollectionGrid();
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  auto fileOf = [&](const char* title) -> CDV_VrimFileEntry* {
+    for (CDV_VrimFileEntry* entry : flowers->m_Files)
+      if (Caption(entry) == title)
+        return entry;
+    return nullptr;
+  };
+
+  // A folder holding an item of that name: message 3034, nothing moves.
+  panel.answers.push_back(File("My Patterns/Taken"));
+  grid.SetMenuTarget(fileOf("Lily"));
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemMove), 0);
+  EXPECT_EQ(vrimtest::ReadBytes(File("My Patterns/Taken/lily.vrimpat")), "other");
+  EXPECT_TRUE(std::filesystem::exists(File("My Patterns/Flowers/lily.vrimpat")));
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_Alerts.GetAlerts()[0].message,
+            "The design could not be moved there. An item of the same name may be there already.");
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  // A free folder: the file moves, the folder is read again without it and the index forgets it.
+  panel.answers.push_back(File("My Patterns"));
+  grid.SetMenuTarget(fileOf("Rose"));
+  EXPECT_EQ(grid.OnItemCommand(kDV_ItemMove), 1);
+  EXPECT_TRUE(std::filesystem::exists(File("My Patterns/rose.vrimpat")));
+  EXPECT_FALSE(std::filesystem::exists(File("My Patterns/Flowers/rose.vrimpat")));
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
+  EXPECT_EQ(grid.GetItemCount(), 1);
+  EXPECT_EQ(Caption(flowers->m_Files[0]), "Lily");
+  EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT title FROM files ORDER BY title"), std::vector<std::string>{"Lily"});
+  // The folder panel opens in the user's pattern folder.
+  ASSERT_EQ(panel.requests.size(), 2u);
+  EXPECT_EQ(panel.requests[0].m_strFolder, File("My Patterns"));
+  SetFilePanelFactory(old);
+}
+
+TEST_F(CollectionPaneOperationsTest, TheTestFolderIsReadAgainAndReplacesTheOldRow)
+{
+  SavePattern("dtest/t1.vrimpat", "T1", 51);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+
+  ASSERT_TRUE(pane.ReloadTestFolder());
+  CDV_VrimFileEntry* first = pane.GetTestFolder();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), first);
+  EXPECT_EQ(first->m_Files.size(), 1u);
+  SavePattern("dtest/t2.vrimpat", "T2", 52);
+  ASSERT_TRUE(pane.ReloadTestFolder());
+  CDV_VrimFileEntry* second = pane.GetTestFolder();
+  ASSERT_NE(second, nullptr);
+  // One test row, the new folder with both files chosen and shown.
+  const std::vector<std::string> rows = TopRows(pane);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3),
+            (std::vector<std::string>{"Favorites", "Patterns", "My Patterns"}));
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), second);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), second);
+  EXPECT_EQ(second->m_Files.size(), 2u);
+
+  // Reload: the tree is built again without the test folder and nothing is chosen.
+  EXPECT_TRUE(pane.Reload());
+  EXPECT_EQ(pane.GetTestFolder(), nullptr);
+  EXPECT_EQ(TopRows(pane), (std::vector<std::string>{"Favorites", "Patterns", "My Patterns"}));
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), nullptr);
+
+  // The canvas pane has no test folder, and an empty canvas index lists no id.
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  ASSERT_NE(Open(canvasPane), nullptr);
+  EXPECT_FALSE(canvasPane.ReloadTestFolder());
+  std::vector<int64_t> ids{7};
+  EXPECT_TRUE(canvasPane.ListFileIds(ids));
+  EXPECT_EQ(ids, std::vector<int64_t>{7});
+  EXPECT_EQ(canvasPane.FindEntryByTitle("Tee", "tee.vrimmat"), nullptr);
+  EXPECT_EQ(canvasPane.FindEntry("Tee", CDV_Path(File("My Mats/tee.vrimmat"))), nullptr);
+}
+
+TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFindsIt)
+{
+  CDV_VrimMyPatternsView_Image pane;
+  std::vector<CDV_VrimFileEntry*> chosen;
+  pane.ChosenHandler() = [&](CDV_VrimFileEntry* entry) { chosen.push_back(entry); };
+  ASSERT_NE(Open(pane), nullptr);
+  const std::string longName(70, 'a');
+  struct Case
+  {
+    std::string file;     // below the library root; empty: the fill has no picture
+    bool made;            // whether the file exists
+    bool added;
+    std::string title;
+  } cases[] = {
+      {"pictures/tulip.png", true, true, "tulip.png"},
+      {"pictures/aster.png", true, true, "aster.png"},
+      // Longer than a title may be: captioned by its file name all the same.
+      {"pictures/" + longName + ".png", true, true, longName + ".png"},
+      {"pictures/gone.png", false, false, ""},
+      {"pictures/notes.txt", true, false, ""},
+      {"", false, false, ""},
+  };
+  size_t count = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    CDV_VrimPatternFill fill;
+    if (!c.file.empty())
+      fill.m_pathSource = CDV_Path(c.made ? Touch(c.file, "picture") : File(c.file));
+    CDV_VrimFileEntry* entry = pane.AddFillImage(fill);
+    ASSERT_EQ(entry != nullptr, c.added);
+    if (!c.added)
+      continue;
+    ++count;
+    EXPECT_EQ(Caption(entry), c.title);
+    EXPECT_EQ(pane.FindEntry(fill.m_pathSource), entry);
+  }
+  // The pictures in caption order, shown by the pane; none was handed to the window.
+  std::vector<std::string> captions;
+  for (CDV_VrimFileEntry* entry : pane.GetImageFolder()->m_Files)
+    captions.push_back(Caption(entry));
+  EXPECT_EQ(captions, (std::vector<std::string>{longName + ".png", "aster.png", "tulip.png"}));
+  EXPECT_EQ(pane.GetImageFolder()->m_Files.size(), count);
+  EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItemCount(), 3);
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_EQ(pane.FindEntry(CDV_Path(File("pictures/gone.png"))), nullptr);
+  // The image pane's index holds a row for each picture.
+  EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT fname FROM files ORDER BY fname"),
+            (std::vector<std::string>{longName + ".png", "aster.png", "tulip.png"}));
+
+  // A picture opened in the pane is the window's choice and joins in caption order.
+  auto* opened = new CDV_VrimFileEntryPattern;
+  ASSERT_TRUE(opened->SetFromFile(CDV_Path(Touch("pictures/beech.png", "picture")), 0));
+  opened->SetTitle("beech.png");
+  pane.AddImageEntry(opened);
+  EXPECT_EQ(chosen, std::vector<CDV_VrimFileEntry*>{opened});
+  ASSERT_EQ(pane.GetImageFolder()->m_Files.size(), 4u);
+  EXPECT_EQ(pane.GetImageFolder()->m_Files[2], opened);
+}
+
+}  // namespace
+}  // namespace collection_pane_ops_test
