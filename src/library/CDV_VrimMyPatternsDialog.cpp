@@ -324,31 +324,31 @@ void CDV_VrimMyPatternsDialog::ShowStoredSettings()
     BringStoredPatternIntoView();
 }
 
-CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::FindImageEntry(const CDV_Path& file, bool add)
+CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::OpenPicture(const CDV_Path& file)
 {
-  CDV_VrimFileEntry* folder = m_ImagePane.GetImageFolder();
-  if (folder == nullptr || file.IsEmpty())
-    return nullptr;
-  if (CDV_VrimFileEntry* found = FindFileEntry(folder, file))
+  if (CDV_VrimFileEntry* found = m_ImagePane.FindEntry(file))
     return found;
-  if (!add || !file.FileExists())
-    return nullptr;
-  // A picture that cannot be read is not opened.
-  CDV_VrimPatternFill probe;
-  if (!probe.LoadFromFile(file, nullptr))
-    return nullptr;
-  auto* entry = new CDV_VrimFileEntry;
-  entry->m_nKind = kDV_EntryPattern;
-  entry->m_Path = file;
-  entry->m_strTitle.Assign(file.GetFileName(kDV_FileNameNoExtension).c_str());
-  m_ImagePane.AddImageEntry(entry);
-  return FindFileEntry(folder, file);
+  CDV_VrimPatternFill picture;
+  picture.m_pathSource = file;
+  return m_ImagePane.AddFillImage(picture);
 }
 
 CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::FindLibraryEntry(const CDV_Path& file)
 {
+  if (file.IsEmpty() || !file.FileExists())
+    return nullptr;
+  // Through the collection's index: its folder (or the built-in library) is chosen, which reads
+  // the folder's files again, and the entry is looked for once more.
+  if (CDV_VrimFileEntry* entry = m_LibraryPane.FindEntry(file)) {
+    if (entry->m_pParent != nullptr)
+      m_LibraryPane.SelectFolder(entry->m_pParent);
+    else
+      m_LibraryPane.SelectVrimLibraryFolder();
+    return m_LibraryPane.FindEntry(file);
+  }
+  // Without an index the folder of the file is looked for in the collection's tree.
   CDV_VrimMyLibraryViewManager* manager = m_Target.patterns;
-  if (manager == nullptr || file.IsEmpty() || !file.FileExists())
+  if (manager == nullptr)
     return nullptr;
   const CDV_Path directory(file.GetDirectoryString());
   CDV_VrimFileEntry* folder = FindCollectionFolder(manager->GetUserFolder(), directory);
@@ -356,9 +356,8 @@ CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::FindLibraryEntry(const CDV_Path& fi
     folder = FindCollectionFolder(manager->GetExtraFolder(), directory);
   if (folder == nullptr)
     return nullptr;
-  // Choosing the folder in the tree reads its files again; the entry is looked for after that.
   if (m_LibraryPane.GetPeer() != nullptr)
-    m_LibraryPane.GetTreePane().SelectFolder(folder);
+    m_LibraryPane.SelectFolder(folder);
   else
     manager->LoadFolderItems(folder);
   return FindFileEntry(folder, file);
@@ -370,7 +369,7 @@ bool CDV_VrimMyPatternsDialog::BringStoredPatternIntoView()
   if (file.IsEmpty())
     return false;
   if (m_Settings.m_nSourceType == 1) {
-    if (CDV_VrimFileEntry* entry = FindImageEntry(file, false)) {
+    if (CDV_VrimFileEntry* entry = m_ImagePane.FindEntry(file)) {
       OnEntryChosen(entry);
       SelectPane(1);
       return true;
@@ -381,7 +380,7 @@ bool CDV_VrimMyPatternsDialog::BringStoredPatternIntoView()
     OnEntryChosen(entry);
     return true;
   }
-  if (CDV_VrimFileEntry* entry = FindImageEntry(file, true)) {
+  if (CDV_VrimFileEntry* entry = m_ImagePane.AddFillImage(m_Settings)) {
     OnEntryChosen(entry);
     SelectPane(1);
     return true;
@@ -653,13 +652,13 @@ int64_t CDV_VrimMyPatternsDialog::OnFileDropped(const CDV_Path& file)
     if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
       folder = m_Target.patterns != nullptr ? m_Target.patterns->GetUserFolder() : nullptr;
     if (folder != nullptr && m_LibraryPane.CopyFileToFolder(file, folder) && m_LibraryPane.GetPeer() != nullptr)
-      m_LibraryPane.GetTreePane().SelectFolder(folder);
+      m_LibraryPane.SelectFolder(folder);
     return 0;
   }
   for (const char* type : kPictureTypes) {
     if (strcasecmp(extension.c_str(), type) != 0)
       continue;
-    if (CDV_VrimFileEntry* entry = FindImageEntry(file, true)) {
+    if (CDV_VrimFileEntry* entry = OpenPicture(file)) {
       SelectPane(1);
       OnEntryChosen(entry);
     }

@@ -176,8 +176,8 @@ private:
   void WriteSettingsToFields();
   // The collection entry of a file, its folder read from disk; null when none.
   CDV_VrimFileEntry* FindLibraryEntry(const CDV_Path& file);
-  // The picture file's entry in the image pane, opened there when `add` and it is missing.
-  CDV_VrimFileEntry* FindImageEntry(const CDV_Path& file, bool add);
+  // The picture's entry in the image pane, opened there when missing; null when it cannot be read.
+  CDV_VrimFileEntry* OpenPicture(const CDV_Path& file);
 
   SDV_PatternWindowTarget m_Target;
   CDV_VrimPatternFill m_Settings;

@@ -256,7 +256,7 @@ TEST_F(PatternWindowWiring, ShapesWithDifferentPatternsOpenTheWindowOnTheFirstSh
   });
   OpenFromAppearance();
   uitest::Flush();
-  EXPECT_EQ(name, "leaf");
+  EXPECT_EQ(name, "leaf.png");
   EXPECT_EQ(width, "50.800");
   EXPECT_EQ(tab, "images");
   const std::pair<CDV_VrimObjectShape*, double> kept[] = {{m_pShape, 2.0}, {second, 3.0}};
@@ -314,7 +314,7 @@ TEST_F(PatternWindowWiring, TheTabMenuOpensThePatternImportWindowAndDroppedPictu
   EXPECT_TRUE(menuShown);
   EXPECT_TRUE(importShown);
   EXPECT_TRUE(entered);
-  EXPECT_EQ(dropped, "leaf");
+  EXPECT_EQ(dropped, "leaf.png");
   EXPECT_EQ(FillType(), 1);
 }
 

@@ -22,6 +22,8 @@
 #include "UiTestSupport.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
+#include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "trace/image/CDV_Image.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -44,6 +46,23 @@ class PatternsWindowTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    // Pictures read as the program reads them: any file the toolkit reads, in its size, painted
+    // with its first pixel's colour.
+    m_savedHooks = GetDigiHooks();
+    GetDigiHooks().loadPatternPicture = [](const CDV_Path& path, CDV_Image& image, int bits, int*, int*) {
+      const QImage read(QString::fromStdString(path.GetPathString()));
+      if (read.isNull())
+        return false;
+      const QRgb first = read.pixel(0, 0);
+      std::vector<uint8_t> px(static_cast<size_t>(read.width()) * read.height() * 4);
+      for (size_t i = 0; i + 3 < px.size(); i += 4) {
+        px[i] = static_cast<uint8_t>(qBlue(first));
+        px[i + 1] = static_cast<uint8_t>(qGreen(first));
+        px[i + 2] = static_cast<uint8_t>(qRed(first));
+        px[i + 3] = 0xFF;
+      }
+      return image.Create(read.width(), read.height(), bits == 24 ? 24 : 32, px.data(), true);
+    };
     RegisterCutListPeers();
     RegisterLibraryThumbViews();
     RegisterMyLibraryViewClasses();
@@ -58,7 +77,11 @@ protected:
     m_start.SetHeight(1.5);
     m_start.SetOffset(0.25);
   }
-  void TearDown() override { uitest::Flush(); }
+  void TearDown() override
+  {
+    uitest::Flush();
+    GetDigiHooks() = m_savedHooks;
+  }
 
   int64_t Run(SDV_PatternWindowTarget target, const std::function<void(CDV_VrimMyPatternsDialog&)>& action)
   {
@@ -73,6 +96,7 @@ protected:
     return code;
   }
 
+  CDV_VrimDigiHooks m_savedHooks;
   vrimtest::TempDir m_dir;
   vrimtest::TempDir m_pictures;
   CDV_VrimFileEntry m_rose;
@@ -398,7 +422,7 @@ TEST_P(StoredPatternTable, TheWindowOpensOnTheStoredPatternInItsPane)
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, StoredPatternTable,
-    ::testing::Values(StoredCase{"PictureFile", 1, "rose.png", 1, "rose"},
+    ::testing::Values(StoredCase{"PictureFile", 1, "rose.png", 1, "rose.png"},
                       StoredCase{"CollectionFile", 2, "Leaves.vrimpat", 0, "Leaves"},
                       StoredCase{"MissingFile", 1, "gone.png", 0, ""},
                       StoredCase{"NoFile", 0, "", 0, ""}),
@@ -421,7 +445,7 @@ TEST_F(PatternsWindowTest, DroppedPicturesOpenInTheImagePaneAndPatternFilesGoInt
     EXPECT_EQ(window.GetCurrentPaneIndex(), 1);
     ASSERT_NE(window.GetChosenEntry(), nullptr);
     EXPECT_EQ(window.GetChosenEntry()->m_Path.GetPathString(), m_dir.File("rose.png"));
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "rose");
+    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "rose.png");
     // The picture is opened once.
     EXPECT_EQ(window.GetImagePane().GetImageFolder()->m_Files.size(), 1u);
     window.OnDropFile(CDV_Path(m_dir.File("Dots.VRIMPAT")));
