@@ -14,6 +14,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -279,6 +280,65 @@ TEST_F(PatternsWindowTest, TheTabBarPaintsTheCurrentPaneGreyAndAClickOnTheSecond
         QString::fromStdString(uitest::PictureFolder(m_pictures) + "/patterns_window_tabs.png"));
     ClickTab(window, 0);
     EXPECT_EQ(window.GetCurrentPane(), &window.GetLibraryPane());
+  });
+}
+
+// The grey of a pixel of the tab bar's picture.
+int PictureGrey(cairo_surface_t* picture, int64_t x, int64_t y)
+{
+  cairo_surface_flush(picture);
+  const unsigned char* row = cairo_image_surface_get_data(picture) + y * cairo_image_surface_get_stride(picture);
+  uint32_t pixel = 0;
+  std::memcpy(&pixel, row + x * 4, 4);
+  return static_cast<int>((pixel >> 16) & 0xFF);
+}
+
+struct TabPixel
+{
+  int64_t x, y;
+  int grey;
+};
+
+TEST_F(PatternsWindowTest, TabsArePaintedByTheirTitlesWidthAndClicksPastThemOrOnTheMenuButtonChangeNothing)
+{
+  Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
+    CDV_VrimControlMyPatternsTabs& bar = window.GetTabBar();
+    // Every title 60 points wide: tabs end at 106 and 212.
+    bar.SetMeasureText([](const char*) { return int64_t{60}; });
+    bar.DrawTabs(760, 22);
+    EXPECT_EQ(bar.GetTabEdges(), (std::vector<int64_t>{106, 212}));
+    const TabPixel pixels[] = {
+        {0, 0, 235},   {105, 21, 235},  // the current tab, whole
+        {107, 1, 100}, {107, 20, 100},  // the other tab's frame, left side
+        {150, 1, 100}, {150, 20, 100},  // its top and bottom
+        {210, 10, 100},                 // its right side
+        {211, 0, 175}, {211, 21, 175},  // its right edge column
+        {150, 2, 135}, {150, 19, 150},  // inside it: the bar's upper and lower half
+        {300, 10, 135}, {300, 11, 150}, {759, 0, 135}, {759, 21, 150},
+    };
+    for (const TabPixel& p : pixels) {
+      SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+      EXPECT_EQ(PictureGrey(bar.GetPicture(), p.x, p.y), p.grey);
+    }
+    struct Click
+    {
+      int64_t titleWidth;
+      int64_t x, y;
+      int64_t pane;  // current afterwards
+    };
+    // Narrow tabs: a click past them changes nothing. Wide tabs (ending at 386 and 772): the
+    // second tab reaches under the menu button, whose place (the last 50 points, inside the
+    // bar's height) takes no click.
+    const Click clicks[] = {{60, 150, 10, 1},  {60, 300, 10, 1},  {60, 20, 10, 0},   {340, 700, 10, 1},
+                            {340, 20, 10, 0},  {340, 740, 10, 0}, {340, 711, 21, 0}, {340, 740, 0, 1},
+                            {340, 20, 10, 0},  {340, 710, 10, 1}};
+    for (const Click& c : clicks) {
+      SCOPED_TRACE(std::to_string(c.titleWidth) + ": " + std::to_string(c.x) + "," + std::to_string(c.y));
+      bar.SetMeasureText([w = c.titleWidth](const char*) { return w; });
+      bar.DrawTabs(760, 22);
+      bar.OnTabClick(c.x, c.y, 760, 22);
+      EXPECT_EQ(window.GetCurrentPaneIndex(), c.pane);
+    }
   });
 }
 
