@@ -182,6 +182,11 @@ bool CDV_VrimMyPatternsDialog::AttachSettingsControls()
 bool CDV_VrimMyPatternsDialog::InitControls()
 {
   InitSettingsControls();
+  // The fill neither tiles nor follows its object by choice here: the boxes stay greyed. Without
+  // a selection to show it on, there is no preview.
+  m_checkTile.Enable(false);
+  m_checkTransformFill.Enable(false);
+  m_buttonPreview.Enable(static_cast<bool>(m_Target.preview));
   return true;
 }
 

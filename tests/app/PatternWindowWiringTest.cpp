@@ -34,6 +34,8 @@
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -140,6 +142,22 @@ protected:
     Click("bPrv");
     uitest::Flush();
     m_nPreviewFill = FillType();
+  }
+
+  // Drags the file over the open window and drops it there, as the window system hands them on;
+  // whether the window took the drag.
+  static bool DropOnWindow(const std::string& file)
+  {
+    QWidget* root = GetInnermostModalController()->GetRootView();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+    // The window takes the drag as it enters, then the drop.
+    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &enter);
+    QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &drop);
+    uitest::Flush();
+    return enter.isAccepted();
   }
 
   // The pixels of the picture's green in a picture of the view.
@@ -294,16 +312,7 @@ TEST_F(PatternWindowWiring, TheTabMenuOpensThePatternImportWindowAndDroppedPictu
     uitest::RunUntil([&] { return menuShown; });
     uitest::Flush();
     // A picture dropped on the window is opened in the image pane and chosen.
-    QWidget* root = GetInnermostModalController()->GetRootView();
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_sPicture))});
-    QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    // The window takes the drag as it enters, then the drop.
-    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(root, &enter);
-    entered = enter.isAccepted();
-    QApplication::sendEvent(root, &drop);
-    uitest::Flush();
+    entered = DropOnWindow(m_sPicture);
     if (auto* label = qobject_cast<QLabel*>(Shown("sNam")))
       dropped = label->text().toStdString();
     Click("not!");
@@ -316,6 +325,35 @@ TEST_F(PatternWindowWiring, TheTabMenuOpensThePatternImportWindowAndDroppedPictu
   EXPECT_TRUE(entered);
   EXPECT_EQ(dropped, "leaf.png");
   EXPECT_EQ(FillType(), 1);
+}
+
+TEST_F(PatternWindowWiring, TheReplaceColourToolChoosesItsPatternWithoutTouchingTheSelection)
+{
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  Workspace()->SetTool(31, 0);
+  auto* section = dynamic_cast<CDV_VrimFooterSectionUI_ToolReplaceColor*>(Workspace()->GetFooter()->GetSection(28));
+  ASSERT_NE(section, nullptr);
+  bool previewOffered = true;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    if (auto* preview = qobject_cast<QAbstractButton*>(Shown("bPrv")))
+      previewOffered = preview->isEnabled();
+    DropOnWindow(m_sPicture);
+    qobject_cast<QLineEdit*>(Shown("eSzw"))->setText("3");
+    Click("ok  ");
+    CloseIfOpen();
+  });
+  EXPECT_TRUE(section->ChoosePattern());
+  uitest::Flush();
+  EXPECT_FALSE(previewOffered);
+  const CDV_VrimPatternFill* chosen = ReplaceColorSettings().pattern.get();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->m_pathSource.GetPathString(), m_sPicture);
+  EXPECT_DOUBLE_EQ(chosen->m_dWidth, 3.0);
+  EXPECT_EQ(FillType(), 1);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before);
+  // The replacement lasts for the run: the next test starts without it.
+  ReplaceColorSettings().pattern.reset();
+  ReplaceColorSettings().kind = 1;
 }
 
 }  // namespace pattern_window_wiring_test

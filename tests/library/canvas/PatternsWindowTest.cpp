@@ -403,6 +403,10 @@ TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels
     EXPECT_EQ(offsets->itemText(1).toStdString(), "Row");
     EXPECT_EQ(offsets->itemText(2).toStdString(), "Column");
     EXPECT_EQ(offsets->currentIndex(), 0);
+    // No preview without a selection to show it on; tiling and following the object are not
+    // offered.
+    for (const char* letters : {"bPrv", "cTil", "cTrn"})
+      EXPECT_FALSE(Widget<QAbstractButton>(letters)->isEnabled()) << letters;
     EXPECT_STREQ(window.GetPaneTitle(0), "My Patterns");
     EXPECT_STREQ(window.GetPaneTitle(1), "Images");
     EXPECT_STREQ(window.GetPaneTitle(2), "");
