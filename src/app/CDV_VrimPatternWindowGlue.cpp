@@ -60,6 +60,10 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
+    // Once the window has ended (it is hidden then) its dialog may be gone: nothing is handed on.
+    auto* root = static_cast<QWidget*>(parent());
+    if (root == nullptr || !root->isVisible())
+      return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDragMoveEvent*>(event);
       if (DraggedFiles(drag->mimeData()).empty())

@@ -530,6 +530,8 @@ std::vector<std::string> PickFromTabMenu(int64_t tag, bool& enabled)
     for (QAction* item : menu->actions())
       if (!item->isSeparator())
         texts.push_back(item->text().toStdString());
+    vrimtest::TempDir fallback;
+    menu->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/patterns_tab_menu.png"));
     QAction* picked = uitest::FindMenuItem(menu, tag);
     enabled = picked != nullptr && picked->isEnabled();
     if (enabled)
