@@ -155,7 +155,11 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   ASSERT_TRUE(patterns.Load());
   CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
   CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
-  ASSERT_NE(Open(pane), nullptr);
+  QWidget* root = Open(pane);
+  ASSERT_NE(root, nullptr);
+  uitest::Flush();
+  vrimtest::TempDir pictures;
+  root->grab().save(QString::fromStdString(uitest::PictureFolder(pictures) + "/patterns_pane_library.png"));
 
   // The top folders in the collection's order; the built-in library is chosen and shown.
   EXPECT_EQ(TopRows(pane), (std::vector<std::string>{"Favorites", "Patterns (1)", "My Patterns"}));
