@@ -118,6 +118,41 @@ TEST(CollectionGrid, PatternsSitEightInUnscaledCanvasesTenInScaled)
   }
 }
 
+// A pattern grid told where the pointer is.
+class PointerGrid : public CDV_VrimControlMyPatternsThumbnails
+{
+public:
+  bool IsPointerInside() override { return inside; }
+  bool inside = true;
+};
+
+TEST(CollectionGrid, TheEnlargedPatternGoesAtTheFirstTickAfterThePointerLeft)
+{
+  auto folder = MakeFolder(12);
+  PointerGrid grid;
+  grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+  ASSERT_TRUE(grid.OnInit());
+  grid.SetZoom(0.5);
+  grid.SetFolder(folder.get());
+  CDV_DrawContext& display = grid.GetDisplaySurface();
+  // Cells of 50, 8 columns: item 9 lies at (50, 50); its picture is shown 96 wide from (44, 44),
+  // reaching over the empty cell below and right of it, which the composed rows show grey.
+  grid.OnViewMouseMoved(75, 75, 0);
+  EXPECT_EQ(grid.GetHovered(), folder->m_Files[9]);
+  EXPECT_EQ(grid.GetHoverCountdown(), 1);
+  EXPECT_EQ(PixelAt(display, 120, 120), gridtest::AsRgb(kThumbColour));
+  EXPECT_NE(PixelAt(display, 120, 120), PixelAt(grid.GetComposeSurface(), 120, 120));
+  // Ticks while the pointer is inside keep it; the first tick after it left takes it away.
+  for (int tick = 0; tick < 3; ++tick)
+    grid.OnHoverTimer();
+  EXPECT_EQ(grid.GetHovered(), folder->m_Files[9]);
+  grid.inside = false;
+  grid.OnHoverTimer();
+  EXPECT_EQ(grid.GetHovered(), nullptr);
+  EXPECT_EQ(grid.GetHoverCountdown(), 0);
+  EXPECT_EQ(PixelAt(display, 120, 120), PixelAt(grid.GetComposeSurface(), 120, 120));
+}
+
 TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
 {
   auto folder = MakeFolder(30);
