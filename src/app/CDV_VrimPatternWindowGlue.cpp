@@ -2,6 +2,13 @@
 
 #include "app/CDV_VrimPatternWindowGlue.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QMimeData>
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QWidget>
+
 #include <memory>
 #include <vector>
 
@@ -10,6 +17,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "library/CDV_VrimImportPatternsDialog.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
@@ -20,6 +28,7 @@
 #include "workspace/CDV_VrimFooterSections.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "ui/native/CDVNS_Native.h"
 
 namespace {
 
@@ -30,15 +39,78 @@ CDV_VrimMyLibraryViewManager* PatternCollection()
   return collections != nullptr ? collections->GetViewManager(3) : nullptr;
 }
 
+// The local files a drag carries.
+std::vector<std::string> DraggedFiles(const QMimeData* data)
+{
+  std::vector<std::string> files;
+  if (data == nullptr || !data->hasUrls())
+    return files;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile())
+      files.push_back(url.toLocalFile().toStdString());
+  return files;
+}
+
+// Files dropped anywhere on the pattern window go to the window, one after the other.
+class PatternWindowDrops : public QObject
+{
+public:
+  PatternWindowDrops(QWidget* root, CDV_VrimMyPatternsDialog& window) : QObject(root), m_Window(window) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    // Once the window has ended (it is hidden then) its dialog may be gone: nothing is handed on.
+    auto* root = static_cast<QWidget*>(parent());
+    if (root == nullptr || !root->isVisible())
+      return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DraggedFiles(drag->mimeData()).empty())
+        return QObject::eventFilter(watched, event);
+      drag->setDropAction(Qt::CopyAction);
+      drag->accept();
+      return true;
+    }
+    if (event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::vector<std::string> files = DraggedFiles(drop->mimeData());
+      if (files.empty())
+        return QObject::eventFilter(watched, event);
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      for (const std::string& file : files)
+        m_Window.OnDropFile(CDV_Path(file));
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  CDV_VrimMyPatternsDialog& m_Window;
+};
+
+void TakeDroppedFiles(CDV_VrimMyPatternsDialog& window)
+{
+  QWidget* view = AsWidget(window.GetPatternImage().GetNativeView());
+  QWidget* root = view != nullptr ? view->window() : nullptr;
+  if (root == nullptr)
+    return;
+  root->setAcceptDrops(true);
+  root->installEventFilter(new PatternWindowDrops(root, window));
+}
+
 SDV_PatternWindowTarget TargetFor(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection)
 {
   SDV_PatternWindowTarget target;
-  const CDV_VrimPatternFill* shared = nullptr;
-  if (selection != nullptr && selection->GetCommonPatternFill(shared) != 2)
-    target.initial = shared;
+  // Objects with different patterns start the window from the first object's.
+  if (selection != nullptr)
+    target.initial = GetPatternFill(selection->GetObjects());
   if (CDV_VrimDocument* document = workspace.GetDocument())
     target.documentUnit = document->m_nMatUnits;
   target.patterns = PatternCollection();
+  target.importPatterns = [] { return RunImportPatternsDialog(nullptr, nullptr); };
+  target.opened = [](CDV_VrimMyPatternsDialog& window) { TakeDroppedFiles(window); };
   return target;
 }
 
@@ -88,7 +160,8 @@ private:
     Kept kept{object, 1, nullptr};
     object->GetFillType(kept.fillType);
     const CDV_VrimPatternFill* pattern = nullptr;
-    if (object->GetPatternFillInto(pattern) && pattern != nullptr)
+    object->GetPatternFillInto(pattern);
+    if (pattern != nullptr)
       kept.pattern = std::make_unique<CDV_VrimPatternFill>(*pattern);
     m_Kept.push_back(std::move(kept));
     for (int64_t i = 0; i < object->GetChildCount(); ++i)
@@ -105,6 +178,7 @@ private:
 void InstallPatternWindowGlue()
 {
   DeclareMyPatternsWindowLayout();
+  DeclareImportPatternsWindow();
   // The appearance section: previews show on the selection; the section makes the chosen fill
   // one undo step.
   SetAppearancePatternHook([](CDV_VrimWorkspaceUI& workspace, CDV_VrimPatternFill& chosen) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
@@ -46,6 +47,17 @@ private:
   CDV_Path* m_pOut;
 };
 }  // namespace
+
+CDV_Path MakeFreshTempFolder(const char* parent)
+{
+  CDV_Path base;
+  if (!base.SetInTempFolder(parent, 1) || !base.CreateFolderIfMissing() || !base.FolderExists())
+    return CDV_Path();
+  std::string pattern = base.GetPathString() + "/XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr)
+    return CDV_Path();
+  return CDV_Path(pattern);
+}
 
 CDV_VrimControlMyLibraryThumbnails::CDV_VrimControlMyLibraryThumbnails(CDV_VrimMyLibraryThumbView* ownerPane)
     : CDV_VrimControlMyLibraryThumbnailsUI(ownerPane)

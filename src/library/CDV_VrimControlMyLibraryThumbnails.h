@@ -57,6 +57,10 @@ struct SDV_LibraryItemActions
 };
 
 
+// A fresh folder of its own inside the folder `parent` of the program's temporary folder (made
+// when missing); empty when none can be made.
+CDV_Path MakeFreshTempFolder(const char* parent);
+
 // A drag starts after the mouse moved more than this many points from the press.
 constexpr int64_t kDV_LibraryDragDistance = 20;
 

@@ -16,19 +16,6 @@ namespace {
 const int64_t kItemCommands[] = {kDV_ItemRename,   kDV_ItemDelete,    kDV_ItemReveal,   kDV_ItemMove,
                                  kDV_ItemFavorite, kDV_ItemUnfavorite, kDV_ItemEditTags, kDV_ItemHelp};
 
-// A fresh folder for one showing of instructions inside the program's temporary folder; empty
-// when none can be made.
-CDV_Path FreshInstructionsFolder()
-{
-  CDV_Path base;
-  if (!base.SetInTempFolder("Instructions", 1) || !base.CreateFolderIfMissing() || !base.FolderExists())
-    return CDV_Path();
-  std::string pattern = base.GetPathString() + "/XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr)
-    return CDV_Path();
-  return CDV_Path(pattern);
-}
-
 }  // namespace
 
 CDV_VrimControlMyLibraryThumbnails_MyLibrary::CDV_VrimControlMyLibraryThumbnails_MyLibrary(
@@ -157,7 +144,7 @@ bool CDV_VrimControlMyLibraryThumbnails_MyLibrary::ShowInstructions(CDV_VrimFile
 {
   if (entry == nullptr || (entry->m_nKind != kDV_EntryJurn && entry->m_nKind != kDV_EntryVrim) || !m_ItemActions.showHelp)
     return false;
-  const CDV_Path folder = FreshInstructionsFolder();
+  const CDV_Path folder = MakeFreshTempFolder("Instructions");
   if (folder.IsEmpty() || !entry->ReadHelp(folder))
     return false;
   CDV_Path page;

@@ -46,8 +46,23 @@ bool CDV_VrimImportPatternsDialog::OnInitDialog()
   }
   FreeCategoryList(categories);
   m_CategoryList.SetCurSel(0);
+  FillItemList();
   ShowFields();
   return true;
+}
+
+void CDV_VrimImportPatternsDialog::FillItemList()
+{
+  RebuildList();
+  m_RemoveAllButton.Enable(m_pBatch != nullptr && m_pBatch->GetItemCount() > 0);
+}
+
+void CDV_VrimImportPatternsDialog::RefreshKeepingSelection()
+{
+  // The rows are made again with the rows of the selected items selected.
+  FillItemList();
+  ShowFields();
+  m_RemoveButton.Enable(!GetSelection().empty());
 }
 
 void CDV_VrimImportPatternsDialog::FillImagePanelParams(CDV_FileDialogParams& params)
@@ -85,6 +100,12 @@ int64_t CDV_VrimImportPatternsDialog::OnCommand(int64_t id, int64_t* result)
     if (ImportItems())
       EndDialog(kDV_EndOK);
     return 1;
+  }
+  if (id == kDV_ImportShapesCategoryTag)
+  {
+    const int64_t handled = CDV_VrimImportShapesDialog::OnCommand(id, result);
+    RefreshKeepingSelection();
+    return handled;
   }
   return CDV_VrimImportShapesDialog::OnCommand(id, result);
 }
@@ -157,8 +178,15 @@ bool CDV_VrimImportPatternsDialog::ImportItems()
 
 void CDV_VrimImportPatternsDialog::StartImportThread(CDV_VrimPublishProgress* progress)
 {
+  if (m_Worker.m_Thread.joinable())
+    return;
   m_pSink = std::make_unique<CDV_VrimPublishProgressSinkAdapter>(progress);
-  StartWorker(m_pSink.get());
+  m_Worker.m_Thread = std::thread([this] { ImportThreadMain(); });
+}
+
+void CDV_VrimImportPatternsDialog::ImportThreadMain()
+{
+  DoWrite(m_pSink.get());
 }
 
 bool DeclareImportPatternsWindow()

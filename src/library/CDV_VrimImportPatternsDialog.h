@@ -38,8 +38,17 @@ public:
   // The fields into the selected items; false for a single item without a title (with the
   // message when `report`).
   bool StoreEditsToSelection(bool report) { return StoreFields(report); }
-  // Starts the worker that writes the items, reporting to the progress window.
+  // Starts the worker that writes the items, reporting to the progress window (one at a time;
+  // the window joins it before it reads the outcome).
   void StartImportThread(CDV_VrimPublishProgress* progress);
+  // The worker: writes every item marked for writing into the pattern folder (each under a
+  // temporary name, then renamed), stopping between items when the progress window is stopped;
+  // a failed write leaves its problem in the worker record. Reports the end to the progress.
+  void ImportThreadMain();
+  // One row per item; "bRma" is available exactly when there are items.
+  void FillItemList();
+  // The rows again with the selected items' rows selected again, and their fields shown.
+  void RefreshKeepingSelection();
   // The user's pattern folder ("My Patterns" of the folder set); empty when there is none.
   static std::string PatternFolder();
 

@@ -1,5 +1,7 @@
 #include "library/CDV_VrimMyCollectionView.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "document/CDV_VrimPatternFill.h"
@@ -7,6 +9,8 @@
 #include "library/CDV_VrimMyLibraryCollection.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
+#include "library/CDV_VrimPublishDataItems.h"
+#include "online/CDV_VrimPublishItem.h"
 #include "library/CDV_VrimRevealService.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
@@ -18,6 +22,11 @@ const int64_t kThumbPaneId = DV_FourCC("vThm");
 // The title of the add-files panel: patterns, canvases.
 constexpr int kAddPatternFilesTitle = 2172;
 constexpr int kAddCanvasFilesTitle = 1013;
+// The batch of added files: its category, output flags, the canvases' part group.
+constexpr const char* kAddedFilesCategory = "Miscellaneous";
+constexpr int64_t kAddedFilesOutputFlags = 48;
+constexpr const char* kCanvasPartsGroup = "Pieces";
+
 // The remembered top rows.
 enum { kTopFavorites, kTopLibrary, kTopUser, kTopTest };
 
@@ -260,9 +269,51 @@ bool CDV_VrimMyCollectionView::AddFilesToFolder(CDV_VrimFileEntry* folder)
   std::vector<std::string> patterns;
   for (const char* const* pattern = m_Traits.addFilePatterns; *pattern != nullptr; ++pattern)
     patterns.emplace_back(*pattern);
-  bool added = false;
-  for (const std::string& file : ChooseLibraryFiles(title.GetBuffer() != nullptr ? title.GetBuffer() : "", patterns))
-    added = CopyFileToFolder(CDV_Path(file), folder) || added;
+  const std::vector<std::string> chosen =
+      ChooseLibraryFiles(title.GetBuffer() != nullptr ? title.GetBuffer() : "", patterns);
+  return AddFilesFromSources(chosen, folder) > 0;
+}
+
+int64_t CDV_VrimMyCollectionView::AddFilesFromSources(const std::vector<std::string>& sources,
+                                                      CDV_VrimFileEntry* folder)
+{
+  if (folder == nullptr || m_bImage || sources.empty())
+    return 0;
+  CDV_VrimPublishDataItems batch;
+  std::vector<int64_t> made;
+  for (const std::string& source : sources) {
+    const int64_t index = batch.MakeItemFromFile(source);
+    CDV_VrimPublishItem* item = batch.GetItem(index);
+    if (item == nullptr)
+      continue;
+    // A picture makes a pattern; the canvases take vector files and keep their shapes as parts.
+    if (m_Traits.drawsThumbnail != (item->m_nCutType == kPublishCutPattern)) {
+      batch.RemoveItems({index});
+      continue;
+    }
+    if (!m_Traits.drawsThumbnail) {
+      item->SetCutType(kPublishCutCanvas);
+      if (CDV_VrimPublishExtraCategory* parts = item->AddExtraCategory(CDV_String(kCanvasPartsGroup)))
+        parts->AddDataItemFromFile(CDV_Path(source));
+    }
+    made.push_back(batch.GetItemCount() - 1);
+  }
+  if (made.empty())
+    return 0;
+  batch.SelectItems(made);
+  batch.SetCategory(kAddedFilesCategory);
+  batch.Finish(0);
+  const CDV_Path scratch = MakeFreshTempFolder("_ex");
+  if (scratch.IsEmpty())
+    return 0;
+  int64_t problem = 0;
+  batch.Write(scratch.GetPathString(), kAddedFilesOutputFlags, {}, nullptr, problem);
+  // Only the library files go into the folder, each under a name not yet taken there.
+  int64_t added = 0;
+  for (const std::string& written : batch.GetWrittenFiles())
+    added += CopyFileToFolder(CDV_Path(written), folder) ? 1 : 0;
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch.GetPathString(), ignored);
   return added;
 }
 

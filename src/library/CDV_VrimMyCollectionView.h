@@ -42,9 +42,14 @@ public:
   // ---- what the tree pane asks
   void ShowFolder(CDV_VrimFileEntry* folder) override;
   void ReloadCollection() override;
-  // Offers the library's files and copies the chosen ones into the folder (never over a file of
-  // the same name); whether any was copied.
+  // Offers pictures (patterns) or vector files (canvases) and adds them to the folder
+  // (AddFilesFromSources); whether any was added.
   bool AddFilesToFolder(CDV_VrimFileEntry* folder) override;
+  // Makes a library file of each source file (a pattern of a picture, a canvas of a vector file
+  // with its shapes as the part group "Pieces"; category "Miscellaneous", free) in a temporary
+  // folder and copies it into the folder, never over a file of the same name, registering it
+  // with the collection. The sources themselves are not copied. The number of files added.
+  int64_t AddFilesFromSources(const std::vector<std::string>& sources, CDV_VrimFileEntry* folder);
   void AddImageEntry(CDV_VrimFileEntry* entry) override;
 
   // Copies the file into the folder and registers it with the collection; false when it could

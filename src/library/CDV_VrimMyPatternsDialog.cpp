@@ -1,11 +1,17 @@
 #include "library/CDV_VrimMyPatternsDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <cstdio>
 #include <strings.h>
 
+#include "document/CDV_VrimObject.h"
+#include "library/CDV_VrimLibraryTreeSearch.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "ui/CDV_Menu.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -14,8 +20,14 @@ const int64_t kOkId = DV_FourCC("ok  ");
 const int64_t kCancelId = DV_FourCC("not!");
 const int64_t kPreviewId = DV_FourCC("bPrv");
 const int64_t kOffsetTypeId = DV_FourCC("mOff");
-// The panes' titles in tab order.
-constexpr const char* kPaneTitles[2] = {"My Patterns", "Images"};
+// The string ids of the panes' titles in tab order: the collection, the pictures.
+constexpr int kPaneTitleIds[2] = {1322, 1321};
+const int64_t kTabMenuButtonId = DV_FourCC("bMym");
+const int64_t kOffsetBoxId = DV_FourCC("xOff");
+// Input filter of the number fields: digits and the decimal point.
+constexpr int64_t kNumberFilter = 6;
+// The picture types the image pane opens (a dropped file of another type is left alone).
+constexpr const char* kPictureTypes[] = {"bmp", "gif", "jpg", "jpeg", "png", "tif", "tiff"};
 const int64_t kPaneId = DV_FourCC("vVew");
 const int64_t kLengthIds[4] = {DV_FourCC("eOrx"), DV_FourCC("eOry"), DV_FourCC("eSzw"), DV_FourCC("eSzh")};
 const int64_t kUnitLabelIds[4] = {DV_FourCC("sOrx"), DV_FourCC("sOry"), DV_FourCC("sSzw"), DV_FourCC("sSzh")};
@@ -49,6 +61,39 @@ bool ReadNumber(CDV_ControlEditBox& field, double& value)
   return true;
 }
 
+bool SameFile(const CDV_Path& a, const CDV_Path& b)
+{
+  return !a.IsEmpty() && a.IsEqual(b);
+}
+
+// The folder of the collection (the folder itself or one below it) at `path`.
+CDV_VrimFileEntry* FindCollectionFolder(CDV_VrimFileEntry* folder, const CDV_Path& path)
+{
+  if (folder == nullptr)
+    return nullptr;
+  return folder->m_Path.IsEqual(path) ? folder : FindFolderByPath(folder, path);
+}
+
+CDV_VrimFileEntry* FindFileEntry(CDV_VrimFileEntry* folder, const CDV_Path& file)
+{
+  if (folder == nullptr)
+    return nullptr;
+  for (CDV_VrimFileEntry* entry : folder->m_Files)
+    if (SameFile(entry->m_Path, file))
+      return entry;
+  return nullptr;
+}
+
+class TabMenuChoice : public CDV_Menu::Listener
+{
+public:
+  explicit TabMenuChoice(CDV_VrimMyPatternsDialog* window) : m_pWindow(window) {}
+  void Invoke(int64_t command) override { m_pWindow->OnMenuButton(command); }
+
+private:
+  CDV_VrimMyPatternsDialog* m_pWindow;
+};
+
 std::string ThreeDecimals(double value)
 {
   char text[64];
@@ -77,6 +122,8 @@ CDV_VrimMyPatternsDialog::CDV_VrimMyPatternsDialog(SDV_PatternWindowTarget targe
 {
   if (m_Target.initial != nullptr)
     m_Settings = *m_Target.initial;
+  for (int i = 0; i < 2; ++i)
+    m_PaneTitles[i].LoadString(kPaneTitleIds[i]);
   for (CDV_VrimMyCollectionView* pane : {static_cast<CDV_VrimMyCollectionView*>(&m_LibraryPane),
                                          static_cast<CDV_VrimMyCollectionView*>(&m_ImagePane)})
     pane->ChosenHandler() = [this](CDV_VrimFileEntry* entry) { OnEntryChosen(entry); };
@@ -98,9 +145,26 @@ CDV_ControlEditBoxMeasure& CDV_VrimMyPatternsDialog::GetLengthField(int64_t id)
 bool CDV_VrimMyPatternsDialog::AttachControls()
 {
   AttachControl(kVrimLibraryTabsId, &m_TabBar);
+  AttachControl(kTabMenuButtonId, &m_buttonTabMenu);
   AttachControl(kPreviewId, &m_buttonPreview);
   AttachControl(kCancelId, &m_buttonCancel);
   AttachControl(kOkId, &m_buttonOk);
+  AttachControl(kOffsetBoxId, &m_boxOffset);
+  AttachControl(DV_FourCC("xSiz"), &m_boxSize);
+  AttachControl(DV_FourCC("xRot"), &m_boxRotate);
+  AttachControl(DV_FourCC("xRow"), &m_boxRow);
+  AttachSettingsControls();
+  for (int i = 0; i < 4; ++i)
+    AttachControl(kUnitLabelIds[i], &m_unitLabels[i]);
+  AttachControl(DV_FourCC("sOff"), &m_staticOffset);
+  // Bound only: the window neither sets nor reads them.
+  AttachControl(DV_FourCC("cTil"), &m_checkTile);
+  AttachControl(DV_FourCC("cTrn"), &m_checkTransformFill);
+  return true;
+}
+
+bool CDV_VrimMyPatternsDialog::AttachSettingsControls()
+{
   AttachControl(DV_FourCC("uPrv"), &m_controlImagePattern);
   AttachControl(DV_FourCC("sNam"), &m_staticName);
   AttachControl(DV_FourCC("sSiz"), &m_staticSize);
@@ -110,22 +174,47 @@ bool CDV_VrimMyPatternsDialog::AttachControls()
   AttachControl(DV_FourCC("eSkw"), &m_editSkew);
   AttachControl(kOffsetTypeId, &m_comboOffset);
   AttachControl(DV_FourCC("eOff"), &m_editOffset);
-  AttachControl(DV_FourCC("sOff"), &m_staticOffset);
   AttachControl(DV_FourCC("cMir"), &m_checkMirrorH);
   AttachControl(DV_FourCC("cMrv"), &m_checkMirrorV);
-  for (int i = 0; i < 4; ++i)
-    AttachControl(kUnitLabelIds[i], &m_unitLabels[i]);
   return true;
 }
 
 bool CDV_VrimMyPatternsDialog::InitControls()
 {
+  InitSettingsControls();
+  // The fill neither tiles nor follows its object by choice here: the boxes stay greyed. Without
+  // a selection to show it on, there is no preview.
+  m_checkTile.Enable(false);
+  m_checkTransformFill.Enable(false);
+  m_buttonPreview.Enable(static_cast<bool>(m_Target.preview));
+  return true;
+}
+
+bool CDV_VrimMyPatternsDialog::InitSettingsControls()
+{
   m_staticName.SetText("", false);
   m_staticSize.SetText("", false);
+  // The length fields also take a typed unit ("2 in"), so they keep no digits-only filter.
+  for (int64_t id : kLengthIds)
+    GetLengthField(id).AttachSpinArrows(0.001, 99.0, 0.1);
+  for (CDV_ControlEditBox* field : {&m_editRotate, &m_editSkew}) {
+    field->SetDisplayOption(kNumberFilter);
+    field->AttachSpinArrows(0.0, 360.0, 5.0);
+  }
+  m_editOffset.SetDisplayOption(kNumberFilter);
+  m_editOffset.AttachSpinArrows(0.001, 99.0, 0.1);
   for (int type : kOffsetTypeNames)
     m_comboOffset.AddItem(CDV_String(type).GetBuffer());
   m_comboOffset.SelectItem(0);
   return true;
+}
+
+int64_t CDV_VrimMyPatternsDialog::GetSettingsTop()
+{
+  DV_RECT frame{0, 0, 0, 0};
+  if (!m_boxOffset.GetFrame(frame))
+    return 0;
+  return frame.top;
 }
 
 bool CDV_VrimMyPatternsDialog::OnInitDialog()
@@ -144,25 +233,40 @@ bool CDV_VrimMyPatternsDialog::OnInitDialog()
   m_ImagePane.Hide();
   SelectPane(0);
   DataToControls();
+  if (m_Target.opened)
+    m_Target.opened(*this);
   return true;
 }
 
 void CDV_VrimMyPatternsDialog::SetUnits(int64_t documentUnit)
 {
+  static const int64_t kFieldUnits[3] = {kDV_MeasureInches, kDV_MeasureMillimetres, kDV_MeasureCentimetres};
+  UpdateUnitLabels(documentUnit);
+  if (documentUnit < 0 || documentUnit > 2)
+    return;
+  // Inches step by a tenth up to 99; millimetres and centimetres by one up to 999.
+  const double maximum = documentUnit == 0 ? 99.0 : 999.0;
+  const double step = documentUnit == 0 ? 0.1 : 1.0;
+  for (int64_t id : kLengthIds)
+    GetLengthField(id).SetRange(0.001, maximum, step);
+  m_editOffset.SetRange(0.001, maximum, step);
+  m_nFieldUnit = kFieldUnits[documentUnit];
+  for (int64_t id : kLengthIds)
+    GetLengthField(id).SetUnit(m_nFieldUnit, false);
+}
+
+void CDV_VrimMyPatternsDialog::UpdateUnitLabels(int64_t documentUnit)
+{
   static const char* const kNames[3] = {"inch", "mm", "cm"};
   static const double kFactors[3] = {1.0, 25.4, 2.54};
-  static const int64_t kFieldUnits[3] = {kDV_MeasureInches, kDV_MeasureMillimetres, kDV_MeasureCentimetres};
   if (documentUnit < 0 || documentUnit > 2) {
     for (CDV_ControlStaticText& label : m_unitLabels)
       label.SetText("", false);
     return;
   }
   m_dUnitFactor = kFactors[documentUnit];
-  m_nFieldUnit = kFieldUnits[documentUnit];
   for (CDV_ControlStaticText& label : m_unitLabels)
     label.SetText(kNames[documentUnit], false);
-  for (int64_t id : kLengthIds)
-    GetLengthField(id).SetUnit(m_nFieldUnit, false);
 }
 
 std::string CDV_VrimMyPatternsDialog::FormatLength(double inches) const
@@ -196,6 +300,12 @@ bool CDV_VrimMyPatternsDialog::ReadLength(const std::string& text, double& inche
 void CDV_VrimMyPatternsDialog::DataToControls()
 {
   SetUnits(m_Target.documentUnit);
+  WriteSettingsToFields();
+  BringStoredPatternIntoView();
+}
+
+void CDV_VrimMyPatternsDialog::WriteSettingsToFields()
+{
   m_editOriginX.SetText(FormatLength(m_Settings.m_dOriginX).c_str(), false);
   m_editOriginY.SetText(FormatLength(m_Settings.m_dOriginY).c_str(), false);
   m_editW.SetText(FormatLength(m_Settings.m_dWidth).c_str(), false);
@@ -207,6 +317,80 @@ void CDV_VrimMyPatternsDialog::DataToControls()
   UpdateOffsetControls();
   m_checkMirrorH.SetCheck(m_Settings.m_bMirrorH != 0);
   m_checkMirrorV.SetCheck(m_Settings.m_bMirrorV != 0);
+}
+
+void CDV_VrimMyPatternsDialog::ShowStoredSettings()
+{
+  // The fields always show the unit the labels name (inches times the factor).
+  WriteSettingsToFields();
+  if (m_pChosen != nullptr)
+    ShowEntryPreview(m_pChosen);
+  else
+    BringStoredPatternIntoView();
+}
+
+CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::OpenPicture(const CDV_Path& file)
+{
+  if (CDV_VrimFileEntry* found = m_ImagePane.FindEntry(file))
+    return found;
+  CDV_VrimPatternFill picture;
+  picture.m_pathSource = file;
+  return m_ImagePane.AddFillImage(picture);
+}
+
+CDV_VrimFileEntry* CDV_VrimMyPatternsDialog::FindLibraryEntry(const CDV_Path& file)
+{
+  if (file.IsEmpty() || !file.FileExists())
+    return nullptr;
+  // Through the collection's index: its folder (or the built-in library) is chosen, which reads
+  // the folder's files again, and the entry is looked for once more.
+  if (CDV_VrimFileEntry* entry = m_LibraryPane.FindEntry(file)) {
+    if (entry->m_pParent != nullptr)
+      m_LibraryPane.SelectFolder(entry->m_pParent);
+    else
+      m_LibraryPane.SelectVrimLibraryFolder();
+    return m_LibraryPane.FindEntry(file);
+  }
+  // Without an index the folder of the file is looked for in the collection's tree.
+  CDV_VrimMyLibraryViewManager* manager = m_Target.patterns;
+  if (manager == nullptr)
+    return nullptr;
+  const CDV_Path directory(file.GetDirectoryString());
+  CDV_VrimFileEntry* folder = FindCollectionFolder(manager->GetUserFolder(), directory);
+  if (folder == nullptr)
+    folder = FindCollectionFolder(manager->GetExtraFolder(), directory);
+  if (folder == nullptr)
+    return nullptr;
+  if (m_LibraryPane.GetPeer() != nullptr)
+    m_LibraryPane.SelectFolder(folder);
+  else
+    manager->LoadFolderItems(folder);
+  return FindFileEntry(folder, file);
+}
+
+bool CDV_VrimMyPatternsDialog::BringStoredPatternIntoView()
+{
+  const CDV_Path& file = m_Settings.m_pathSource;
+  if (file.IsEmpty())
+    return false;
+  if (m_Settings.m_nSourceType == 1) {
+    if (CDV_VrimFileEntry* entry = m_ImagePane.FindEntry(file)) {
+      OnEntryChosen(entry);
+      SelectPane(1);
+      return true;
+    }
+  }
+  if (CDV_VrimFileEntry* entry = FindLibraryEntry(file)) {
+    SelectPane(0);
+    OnEntryChosen(entry);
+    return true;
+  }
+  if (CDV_VrimFileEntry* entry = m_ImagePane.AddFillImage(m_Settings)) {
+    OnEntryChosen(entry);
+    SelectPane(1);
+    return true;
+  }
+  return false;
 }
 
 void CDV_VrimMyPatternsDialog::ReadLengthField(CDV_ControlEditBox& field, double& value) const
@@ -266,7 +450,7 @@ void CDV_VrimMyPatternsDialog::UpdateOffsetControls()
   m_staticOffset.Show(shown);
 }
 
-void CDV_VrimMyPatternsDialog::ShowEntryPicture(CDV_VrimFileEntry* entry)
+void CDV_VrimMyPatternsDialog::SetPatternImage(CDV_VrimFileEntry* entry)
 {
   CDV_DrawContext picture;
   if (!picture.Create(kPictureSide, kPictureSide, 6))
@@ -280,16 +464,30 @@ void CDV_VrimMyPatternsDialog::ShowEntryPicture(CDV_VrimFileEntry* entry)
   m_controlImagePattern.SetCGImage(picture.CreateCGImage());
 }
 
+void CDV_VrimMyPatternsDialog::ShowEntryPreview(CDV_VrimFileEntry* entry)
+{
+  m_staticSize.SetText("", false);
+  if (entry == nullptr) {
+    m_staticName.SetText("", false);
+    return;
+  }
+  if (entry->m_nKind != kDV_EntryPattern && entry->m_nKind != kDV_EntryVrimPattern)
+    return;
+  m_staticName.SetText(entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "", false);
+  SetPatternImage(entry);
+}
+
 void CDV_VrimMyPatternsDialog::OnEntryChosen(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return;
   m_pChosen = entry;
-  if (entry->m_nKind != kDV_EntryPattern && entry->m_nKind != kDV_EntryVrimPattern)
-    return;
-  m_staticName.SetText(entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "", false);
-  m_staticSize.SetText("", false);
-  ShowEntryPicture(entry);
+  ShowEntryPreview(entry);
+}
+
+bool CDV_VrimMyPatternsDialog::OnApply()
+{
+  return ControlsToData();
 }
 
 bool CDV_VrimMyPatternsDialog::OnPreview()
@@ -341,7 +539,9 @@ bool CDV_VrimMyPatternsDialog::SelectPane(int64_t index)
 
 const char* CDV_VrimMyPatternsDialog::GetPaneTitle(int64_t index) const
 {
-  return index >= 0 && index < 2 ? kPaneTitles[index] : "";
+  if (index < 0 || index > 1 || m_PaneTitles[index].GetBuffer() == nullptr)
+    return "";
+  return m_PaneTitles[index].GetBuffer();
 }
 
 int64_t CDV_VrimMyPatternsDialog::GetCurrentPaneIndex() const
@@ -378,9 +578,124 @@ int64_t CDV_VrimMyPatternsDialog::OnCommand(int64_t id, int64_t* result)
     return 1;
   }
   if (id == kOkId) {
-    if (ControlsToData())
+    if (OnApply())
       OnEnd(kDV_EndOK);
     return 1;
   }
+  if (id == kTabMenuButtonId) {
+    UpdateTabMenu();
+    return 1;
+  }
   return 0;
+}
+
+void CDV_VrimMyPatternsDialog::UpdateTabMenu()
+{
+  CDV_Menu menu;
+  if (!menu.AttachToDialog(GetAppInstance(), kVrimPatternsTabMenu, this))
+    return;
+  // The store's sign-in items have no window in this program.
+  for (int64_t code : {DV_FourCC("mLgI"), DV_FourCC("mSMy"), DV_FourCC("mDWM")})
+    if (menu.IndexOfCommand(code) >= 0)
+      menu.RemoveItem(code, false);
+  if (!m_Target.importPatterns && menu.IndexOfCommand(kVrimPatternsImportCommand) >= 0)
+    menu.EnableItem(kVrimPatternsImportCommand, false, false);
+  DV_RECT frame{0, 0, 0, 0};
+  m_buttonTabMenu.GetFrame(frame);
+  menu.TrackPopupMenu(0, frame.bottom - frame.top, new TabMenuChoice(this), 0, m_buttonTabMenu.GetNativeView(), nullptr);
+}
+
+int64_t CDV_VrimMyPatternsDialog::OnMenuButton(int64_t tag)
+{
+  if (tag == kVrimPatternsImportCommand) {
+    if (!m_Target.importPatterns)
+      return 0;
+    m_Target.importPatterns();
+    // The written patterns show in the collection.
+    m_LibraryPane.ReloadCollection();
+    return 1;
+  }
+  if (tag == kVrimPatternsReloadCommand) {
+    m_LibraryPane.ReloadCollection();
+    return 1;
+  }
+  return 0;
+}
+
+int64_t CDV_VrimMyPatternsDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited)
+{
+  (void)focused;
+  for (int64_t id : kLengthIds)
+    if (edited != nullptr && edited == GetLengthField(id).GetNativePeer())
+      return OnEditEnd(id) ? 1 : 0;
+  return 0;
+}
+
+bool CDV_VrimMyPatternsDialog::OnEditEnd(int64_t id)
+{
+  if (std::find(std::begin(kLengthIds), std::end(kLengthIds), id) == std::end(kLengthIds))
+    return false;
+  CDV_ControlEditBoxMeasure& field = GetLengthField(id);
+  CDV_String text;
+  field.GetTextString(text);
+  double inches = 0.0;
+  if (ReadLength(text.GetBuffer() != nullptr ? text.GetBuffer() : "", inches))
+    field.SetText(FormatLength(inches).c_str(), false);
+  return true;
+}
+
+void CDV_VrimMyPatternsDialog::OnDropFile(const CDV_Path& path)
+{
+  OnFileDropped(path);
+}
+
+int64_t CDV_VrimMyPatternsDialog::OnFileDropped(const CDV_Path& file)
+{
+  const std::string extension = file.GetExtension();
+  if (strcasecmp(extension.c_str(), "vrimpat") == 0) {
+    CDV_VrimFileEntry* folder = m_LibraryPane.GetTreePane().GetCurrentFolder();
+    if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
+      folder = m_Target.patterns != nullptr ? m_Target.patterns->GetUserFolder() : nullptr;
+    if (folder != nullptr && m_LibraryPane.CopyFileToFolder(file, folder) && m_LibraryPane.GetPeer() != nullptr)
+      m_LibraryPane.SelectFolder(folder);
+    return 0;
+  }
+  for (const char* type : kPictureTypes) {
+    if (strcasecmp(extension.c_str(), type) != 0)
+      continue;
+    if (CDV_VrimFileEntry* entry = OpenPicture(file)) {
+      SelectPane(1);
+      OnEntryChosen(entry);
+    }
+    return 0;
+  }
+  return 0;
+}
+
+const CDV_VrimPatternFill* GetPatternFill(const std::vector<CDV_VrimObject*>& objects)
+{
+  const CDV_VrimPatternFill* found = nullptr;
+  for (CDV_VrimObject* object : objects)
+    if (VisitObject(object, found))
+      return found;
+  return nullptr;
+}
+
+bool VisitObject(CDV_VrimObject* object, const CDV_VrimPatternFill*& found)
+{
+  if (object == nullptr)
+    return false;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (VisitObject(object->GetChild(i), found))
+      return true;
+  int fillType = 0;
+  object->GetFillType(fillType);
+  const CDV_VrimPatternFill* pattern = nullptr;
+  // The answer only tells whether the object has no pattern object; the record says it all.
+  object->GetPatternFillInto(pattern);
+  if (fillType == 2 && pattern != nullptr) {
+    found = pattern;
+    return true;
+  }
+  return false;
 }

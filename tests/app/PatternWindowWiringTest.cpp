@@ -4,7 +4,13 @@
 // Cancel after Preview puts the shape's fill back.
 #include <gtest/gtest.h>
 
+#include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
@@ -24,9 +30,12 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimSelection.h"
+#include "library/CDV_VrimImportPatternsDialog.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -135,6 +144,22 @@ protected:
     m_nPreviewFill = FillType();
   }
 
+  // Drags the file over the open window and drops it there, as the window system hands them on;
+  // whether the window took the drag.
+  static bool DropOnWindow(const std::string& file)
+  {
+    QWidget* root = GetInnermostModalController()->GetRootView();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+    // The window takes the drag as it enters, then the drop.
+    QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &enter);
+    QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(root, &drop);
+    uitest::Flush();
+    return enter.isAccepted();
+  }
+
   // The pixels of the picture's green in a picture of the view.
   static int64_t LeafPixels(QWidget* view)
   {
@@ -205,6 +230,130 @@ TEST_F(PatternWindowWiring, CancelAfterPreviewPutsTheFillBack)
   EXPECT_EQ(m_nPreviewFill, 2);
   EXPECT_EQ(FillType(), 1);
   EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before);
+}
+
+TEST_F(PatternWindowWiring, ShapesWithDifferentPatternsOpenTheWindowOnTheFirstShapesPatternInItsPane)
+{
+  // Two selected shapes with patterns of different pictures and widths.
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  auto* second = new CDV_VrimObjectShape();
+  page->GetRoot()->AddChild(second);
+  page->GetSelection()->AddObject(second, false, false);
+  QImage other(16, 16, QImage::Format_RGB32);
+  other.fill(QColor(200, 200, 20));
+  ASSERT_TRUE(other.save(QString::fromStdString(m_pictures.File("sun.png"))));
+  struct Filled
+  {
+    CDV_VrimObjectShape* shape;
+    std::string file;
+    double width;
+  };
+  for (const Filled& f : {Filled{m_pShape, m_sPicture, 2.0}, Filled{second, m_pictures.File("sun.png"), 3.0}}) {
+    CDV_VrimPatternFill fill;
+    ASSERT_TRUE(fill.LoadFromFile(CDV_Path(f.file), nullptr));
+    fill.SetSourceType(1);
+    fill.SetWidth(f.width);
+    f.shape->SetPatternFill(&fill);
+    f.shape->SetFillType(2);
+  }
+  Workspace()->GetDocument()->m_nMatUnits = 1;  // millimetres
+  std::string name, width, tab;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    if (auto* label = qobject_cast<QLabel*>(Shown("sNam")))
+      name = label->text().toStdString();
+    if (auto* field = qobject_cast<QLineEdit*>(Shown("eSzw")))
+      width = field->text().toStdString();
+    // The image pane is shown: its open button is visible.
+    tab = Shown("bBrs") != nullptr ? "images" : "collection";
+    // A preview of another width, then Cancel: both shapes get their own patterns back.
+    qobject_cast<QLineEdit*>(Shown("eSzw"))->setText("254");
+    Click("bPrv");
+    uitest::Flush();
+    Click("not!");
+    CloseIfOpen();
+  });
+  OpenFromAppearance();
+  uitest::Flush();
+  EXPECT_EQ(name, "leaf.png");
+  EXPECT_EQ(width, "50.800");
+  EXPECT_EQ(tab, "images");
+  const std::pair<CDV_VrimObjectShape*, double> kept[] = {{m_pShape, 2.0}, {second, 3.0}};
+  for (const auto& [shape, widthKept] : kept) {
+    const CDV_VrimPatternFill* fill = nullptr;
+    shape->GetPatternFillInto(fill);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_DOUBLE_EQ(fill->m_dWidth, widthKept);
+    int type = 0;
+    shape->GetFillType(type);
+    EXPECT_EQ(type, 2);
+  }
+}
+
+TEST_F(PatternWindowWiring, TheTabMenuOpensThePatternImportWindowAndDroppedPicturesAreChosen)
+{
+  bool menuShown = false, importShown = false, entered = false;
+  std::string dropped;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    WhenShown(kDV_ImportPatternsLayout, [&] {
+      importShown = Tagged("lvFl") != nullptr;
+      Click("not!");
+    });
+    QTimer::singleShot(0, uitest::Retrying([&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr)
+        return false;
+      menuShown = true;
+      if (QAction* import = uitest::FindMenuItem(menu, uitest::TagOf("mLIm")))
+        import->trigger();
+      menu->close();
+      return true;
+    }));
+    Click("bMym");
+    uitest::RunUntil([&] { return menuShown; });
+    uitest::Flush();
+    // A picture dropped on the window is opened in the image pane and chosen.
+    entered = DropOnWindow(m_sPicture);
+    if (auto* label = qobject_cast<QLabel*>(Shown("sNam")))
+      dropped = label->text().toStdString();
+    Click("not!");
+    CloseIfOpen();
+  });
+  OpenFromAppearance();
+  uitest::Flush();
+  EXPECT_TRUE(menuShown);
+  EXPECT_TRUE(importShown);
+  EXPECT_TRUE(entered);
+  EXPECT_EQ(dropped, "leaf.png");
+  EXPECT_EQ(FillType(), 1);
+}
+
+TEST_F(PatternWindowWiring, TheReplaceColourToolChoosesItsPatternWithoutTouchingTheSelection)
+{
+  const int64_t before = Workspace()->GetDocument()->m_pUndoManager->GetCount();
+  Workspace()->SetTool(31, 0);
+  auto* section = dynamic_cast<CDV_VrimFooterSectionUI_ToolReplaceColor*>(Workspace()->GetFooter()->GetSection(28));
+  ASSERT_NE(section, nullptr);
+  bool previewOffered = true;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    if (auto* preview = qobject_cast<QAbstractButton*>(Shown("bPrv")))
+      previewOffered = preview->isEnabled();
+    DropOnWindow(m_sPicture);
+    qobject_cast<QLineEdit*>(Shown("eSzw"))->setText("3");
+    Click("ok  ");
+    CloseIfOpen();
+  });
+  EXPECT_TRUE(section->ChoosePattern());
+  uitest::Flush();
+  EXPECT_FALSE(previewOffered);
+  const CDV_VrimPatternFill* chosen = ReplaceColorSettings().pattern.get();
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->m_pathSource.GetPathString(), m_sPicture);
+  EXPECT_DOUBLE_EQ(chosen->m_dWidth, 3.0);
+  EXPECT_EQ(FillType(), 1);
+  EXPECT_EQ(Workspace()->GetDocument()->m_pUndoManager->GetCount(), before);
+  // The replacement lasts for the run: the next test starts without it.
+  ReplaceColorSettings().pattern.reset();
+  ReplaceColorSettings().kind = 1;
 }
 
 }  // namespace pattern_window_wiring_test

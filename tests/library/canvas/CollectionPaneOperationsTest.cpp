@@ -4,11 +4,15 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "../LibraryDataFixture.h"
+#include "document/ObjectTestShapes.h"
+#include "online/CDV_VrimPublishItem.h"
 #include "document/CDV_VrimPatternFill.h"
 #include "trace/image/CDV_Image.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
@@ -54,6 +58,23 @@ public:
 private:
   CDV_VrimDigiHooks m_saved;
 };
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const std::string& folder)
+{
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& item : std::filesystem::directory_iterator(folder, ignored))
+    names.push_back(item.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A vector file reads as one rectangle.
+CDV_VrimObject* ImportRectangle(const CDV_Path& path)
+{
+  return path.FileExists() ? vrimtest::NewRectShape(0, 0, 40, 20) : nullptr;
+}
 
 std::string Caption(CDV_VrimFileEntry* entry)
 {
@@ -134,7 +155,11 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   ASSERT_TRUE(patterns.Load());
   CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
   CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
-  ASSERT_NE(Open(pane), nullptr);
+  QWidget* root = Open(pane);
+  ASSERT_NE(root, nullptr);
+  uitest::Flush();
+  vrimtest::TempDir pictures;
+  root->grab().save(QString::fromStdString(uitest::PictureFolder(pictures) + "/patterns_pane_library.png"));
 
   // The top folders in the collection's order; the built-in library is chosen and shown.
   EXPECT_EQ(TopRows(pane), (std::vector<std::string>{"Favorites", "Patterns (1)", "My Patterns"}));
@@ -218,6 +243,67 @@ TEST_F(CollectionPaneOperationsTest, TheItemMenuMovesAPatternIntoAnotherFolderNe
   ASSERT_EQ(panel.requests.size(), 2u);
   EXPECT_EQ(panel.requests[0].m_strFolder, File("My Patterns"));
   SetFilePanelFactory(old);
+}
+
+TEST_F(CollectionPaneOperationsTest, AddedFilesBecomeLibraryFilesBesideTheOthersNeverOverThem)
+{
+  const CDV_VrimPublishHooks saved = GetPublishHooks();
+  CDV_VrimPublishHooks hooks = saved;
+  hooks.importVector = &ImportRectangle;
+  SetPublishHooks(hooks);
+  for (const char* name : {"pictures/Rose.png", "pictures/Tulip.png"}) {
+    std::filesystem::create_directories(File("pictures"));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 8, 8);
+    ASSERT_EQ(cairo_surface_write_to_png(surface, File(name).c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(surface);
+  }
+  const std::string shirt = Touch("pictures/Shirt.svg", "<svg/>");
+  Touch("pictures/notes.txt", "text");
+  std::filesystem::create_directories(File("My Patterns/Flowers"));
+  Touch("My Patterns/Flowers/Tulip.vrimpat", "old");
+  std::filesystem::create_directories(File("My Mats/Tops"));
+
+  struct Case
+  {
+    const char* folder;
+    std::vector<std::string> sources;
+    int64_t added;
+    std::vector<std::string> names;
+  } cases[] = {
+      // Patterns: pictures only; a name already taken keeps its file.
+      {"My Patterns/Flowers",
+       {File("pictures/Rose.png"), File("pictures/Tulip.png"), shirt, File("pictures/notes.txt")},
+       1,
+       {"Rose.vrimpat", "Tulip.vrimpat"}},
+      // Canvases: vector files only.
+      {"My Mats/Tops", {File("pictures/Rose.png"), shirt}, 1, {"Shirt.vrimmat"}},
+  };
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  CDV_VrimMyCollectionView* panes[] = {&patternPane, &canvasPane};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.folder);
+    CDV_VrimFileEntryFolder folder;
+    folder.SetFromFile(CDV_Path(File(c.folder)), kDV_EntryReadTexts);
+    EXPECT_EQ(panes[i]->AddFilesFromSources(c.sources, &folder), c.added);
+    EXPECT_EQ(FolderNames(File(c.folder)), c.names);
+  }
+  EXPECT_EQ(vrimtest::ReadBytes(File("My Patterns/Flowers/Tulip.vrimpat")), "old");
+  // The new pattern is indexed under its picture's name, in the category of added files.
+  EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT fname,title FROM files WHERE fname='Rose.vrimpat'"),
+            std::vector<std::string>{"Rose.vrimpat|Rose"});
+  // The scratch files are gone.
+  CDV_Path scratch;
+  ASSERT_TRUE(scratch.SetInTempFolder("_ex", 1));
+  EXPECT_EQ(FolderNames(scratch.GetPathString()), std::vector<std::string>{});
+  SetPublishHooks(saved);
 }
 
 TEST_F(CollectionPaneOperationsTest, TheTestFolderIsReadAgainAndReplacesTheOldRow)

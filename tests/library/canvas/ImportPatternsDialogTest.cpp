@@ -184,6 +184,39 @@ TEST_F(ImportPatternsDialogTest, TitlesAlikeButForCaseAreRefusedAndNothingIsWrit
   EXPECT_TRUE(FolderNames(m_patterns.Str()).empty());
 }
 
+TEST_F(ImportPatternsDialogTest, ACategoryChosenForTwoItemsShowsInTheirRowsAndKeepsThemSelected)
+{
+  std::vector<std::string> categories, cells;
+  std::vector<int64_t> selected;
+  std::string source, chosen;
+  bool removeAll = false;
+  Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("rose.jpg"), m_images.File("Rose.png")});
+    SelectRows({0, 1});
+    auto* list = Widget<QComboBox>("mCat");
+    list->setCurrentIndex(3);
+    chosen = list->itemText(3).toStdString();
+    dialog.OnCommand(kDV_ImportShapesCategoryTag, nullptr);
+    for (int64_t i = 0; i < 2; ++i) {
+      SDV_PublishItemFields fields;
+      dialog.GetBatch()->GetItemFields(i, fields);
+      categories.push_back(fields.m_strCategory);
+      cells.push_back(Widget<QTreeView>("lvFl")->model()->index(static_cast<int>(i), 2).data().toString().toStdString());
+    }
+    selected = dialog.m_FileList.GetSelectedRows();
+    source = Widget<QLabel>("sSrc")->text().toStdString();
+    dialog.RefreshKeepingSelection();
+    EXPECT_EQ(dialog.m_FileList.GetSelectedRows(), selected);
+    removeAll = Widget<QAbstractButton>("bRma")->isEnabled();
+  });
+  ASSERT_FALSE(chosen.empty());
+  EXPECT_EQ(categories, (std::vector<std::string>{chosen, chosen}));
+  EXPECT_EQ(cells, categories);
+  EXPECT_EQ(selected, (std::vector<int64_t>{0, 1}));
+  EXPECT_EQ(source, "<Multiple Items>");
+  EXPECT_TRUE(removeAll);
+}
+
 TEST_F(ImportPatternsDialogTest, AnExistingPatternAsksAndCancellingWritesNothing)
 {
   ASSERT_TRUE(vrimtest::WriteBytes(m_patterns.File("Rose.vrimpat"), "old"));
