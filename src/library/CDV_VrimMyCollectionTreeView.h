@@ -95,6 +95,18 @@ private:
   CDV_VrimFileEntry* m_pCurrentFolder = nullptr;
 };
 
+// The tree panes and trees under the libraries' own names: one class serves both libraries and
+// the image pane (made with the image flag).
+using CDV_VrimMyPatternsTreeView = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyPatternsTreeView_MyPatterns = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyPatternsTreeView_Image = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyCanvasTreeView = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyCanvasTreeView_MyCanvas = CDV_VrimMyCollectionTreeView;
+using CDV_VrimControlMyPatternsTree = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyPatternsTree_MyPatterns = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyCanvasTree = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyCanvasTree_MyCanvas = CDV_VrimControlMyCollectionTree;
+
 // The states of add folder (and add files) and delete folder for a folder kind in a library;
 // false when the kind leaves the buttons as they are.
 bool CollectionButtonStates(const CDV_VrimMyCollectionTraits& traits, int32_t folderKind, bool& add, bool& remove);

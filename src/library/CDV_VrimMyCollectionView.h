@@ -155,5 +155,10 @@ public:
   }
 };
 
+// The collection and image logic under the libraries' own names.
+using CDV_VrimMyPatternsViewUI_MyLibrary = CDV_VrimMyCollectionView;
+using CDV_VrimMyPatternsViewUI_Image = CDV_VrimMyCollectionView;
+using CDV_VrimMyCanvasViewUI_MyLibrary = CDV_VrimMyCollectionView;
+
 // Declares the layouts of the panes and of their tree and thumbnail panes.
 bool DeclareMyCollectionViewLayouts();
