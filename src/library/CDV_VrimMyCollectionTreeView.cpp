@@ -187,6 +187,13 @@ void CDV_VrimMyCollectionTreeView::SelectFolder(CDV_VrimFileEntry* folder)
   OnFolderPicked(folder);
 }
 
+void CDV_VrimMyCollectionTreeView::UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive)
+{
+  m_Tree.SetQuietSelection(true);
+  RefreshRowLabels(&m_Tree, row, folder, recursive);
+  m_Tree.SetQuietSelection(false);
+}
+
 void CDV_VrimMyCollectionTreeView::AddFolder(CDV_VrimFileEntry* folder)
 {
   folder = CommandFolder(folder);

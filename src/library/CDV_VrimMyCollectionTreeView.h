@@ -43,6 +43,17 @@ public:
   explicit CDV_VrimControlMyCollectionTree(const CDV_VrimMyCollectionTraits& traits) : m_Traits(traits) {}
   void OnRowContextMenu(DV_HTREEITEM row, int64_t x, int64_t y, CDV_NativeEvent event) override;
 
+  // The tree's operations under the names the pattern and canvas libraries use.
+  void OnContextMenu(DV_HTREEITEM row, int64_t x, int64_t y, CDV_NativeEvent event) { OnRowContextMenu(row, x, y, event); }
+  bool OnFolderMenuCommand(int64_t code) { return OnContextCommand(code); }
+  int64_t CompareEntries(CDV_VrimFileEntry* a, CDV_VrimFileEntry* b) { return CompareRows(a, b); }
+  void OnItemActivated(DV_HTREEITEM row) { OnRowActivated(row); }
+  // The first row below `start` (the top rows for null), depth first, that shows the entry.
+  DV_HTREEITEM FindItemOfEntry(CDV_VrimFileEntry* entry, DV_HTREEITEM start) { return FindRowOfEntry(this, entry, start); }
+  // A row for the folder under the parent row (top level for null), labelled with its name and
+  // file count; null for no folder.
+  DV_HTREEITEM InsertFolderItem(CDV_VrimFileEntry* folder, DV_HTREEITEM parent) { return InsertFolderRow(this, folder, parent); }
+
 private:
   const CDV_VrimMyCollectionTraits& m_Traits;
 };
@@ -72,6 +83,11 @@ public:
   // Chooses the folder's row and shows the folder.
   // Chooses the folder's row and shows the folder (null: no row, nothing shown).
   void SelectFolder(CDV_VrimFileEntry* folder);
+  // The folder-selection step: the pane shows the folder and the buttons follow its kind.
+  void OnFolderSelected(CDV_VrimFileEntry* folder) { OnFolderPicked(folder); }
+  // Labels the folder's row (found from the folder when not given) with its name and file
+  // count, and with `recursive` those of its sub-folders; the tree's choice stays as it is.
+  void UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive);
 
   // The layout the pane is made from.
   const char* GetLayoutName() const;

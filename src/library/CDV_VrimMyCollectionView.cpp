@@ -230,7 +230,7 @@ void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
       // The grid and the list let go of the old items before they are read again.
       m_ThumbPane.ForgetFolder();
       m_pManager->LoadFolderItems(folder);
-      RefreshRowLabels(m_TreePane.GetTreeControl(), nullptr, folder, false);
+      m_TreePane.UpdateItemLabels(nullptr, folder, false);
     }
   }
   m_ThumbPane.SetFolder(folder);
@@ -331,30 +331,44 @@ void CDV_VrimMyCollectionView::AddImageEntry(CDV_VrimFileEntry* entry)
   m_ThumbPane.SetFolder(m_pImageFolder.get());
 }
 
+bool CDV_VrimMyCollectionView::IsFavorite(CDV_VrimFileEntry* entry)
+{
+  CDV_VrimFileEntry* favorites = m_pManager != nullptr ? m_pManager->GetFavoritesFolder() : nullptr;
+  if (favorites == nullptr || entry == nullptr)
+    return false;
+  for (CDV_VrimFileEntry* favorite : favorites->m_Files)
+    if (favorite == entry || favorite->m_Path.IsEqual(entry->m_Path))
+      return true;
+  return false;
+}
+
+void CDV_VrimMyCollectionView::RereadFavorites()
+{
+  CDV_VrimFileEntry* favorites = m_pManager->GetFavoritesFolder();
+  if (favorites == nullptr)
+    return;
+  // Shown favourites are shown again as read; the row counts them.
+  if (m_ThumbPane.GetCurrentFolder() == favorites)
+    ShowFolder(favorites);
+  else
+    m_pManager->LoadFavorites();
+  if (m_TopRows[kTopFavorites] != nullptr)
+    m_TreePane.UpdateItemLabels(m_TopRows[kTopFavorites], favorites, false);
+}
+
 bool CDV_VrimMyCollectionView::AddToFavorites(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || m_pManager == nullptr || !m_pManager->StoreFavorite(entry, true))
+  if (entry == nullptr || m_pManager == nullptr || IsFavorite(entry) || !m_pManager->StoreFavorite(entry, true))
     return false;
-  // The favourites row counts the new favourite.
-  if (CDV_VrimFileEntry* favorites = m_pManager->GetFavoritesFolder(); favorites != nullptr && m_TopRows[kTopFavorites] != nullptr)
-  {
-    // A label change is no new choice of folder.
-    CDV_VrimControlMyLibraryTree* tree = m_TreePane.GetTreeControl();
-    tree->SetQuietSelection(true);
-    RefreshRowLabels(tree, m_TopRows[kTopFavorites], favorites, false);
-    tree->SetQuietSelection(false);
-  }
+  RereadFavorites();
   return true;
 }
 
 bool CDV_VrimMyCollectionView::RemoveFromFavorites(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || m_pManager == nullptr || !m_pManager->StoreFavorite(entry, false))
+  if (entry == nullptr || m_pManager == nullptr || !IsFavorite(entry) || !m_pManager->StoreFavorite(entry, false))
     return false;
-  // Inside the favourites the list is read again without the entry.
-  CDV_VrimFileEntry* shown = m_ThumbPane.GetCurrentFolder();
-  if (shown != nullptr && shown->m_nKind == kDV_EntryFolder && shown->m_nFolderKind == kDV_FolderFavorites)
-    ShowFolder(shown);
+  RereadFavorites();
   return true;
 }
 

@@ -55,8 +55,12 @@ public:
   // Copies the file into the folder and registers it with the collection; false when it could
   // not be copied.
   bool CopyFileToFolder(const CDV_Path& file, CDV_VrimFileEntry* folder);
+  // Marks the entry as a favourite (false when it is one already) or takes the mark away (false
+  // when it is none); the favourites are read again and their row counts them.
   bool AddToFavorites(CDV_VrimFileEntry* entry);
   bool RemoveFromFavorites(CDV_VrimFileEntry* entry);
+  // Whether the favourites hold the entry or one of the same file.
+  bool IsFavorite(CDV_VrimFileEntry* entry);
   // The thumbnail pane shows the items matching the text; false for an empty text.
   bool ShowSearchResult(const std::string& text);
   // Empties the thumbnail pane and the tree, and has the collection forget its folder tree.
@@ -116,6 +120,7 @@ private:
   void AddFolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
   // Deletes the test folder the pane added.
   void DropTestFolder();
+  void RereadFavorites();
 
   bool m_bImage;
   CDV_VrimMyLibraryViewManager* m_pManager;

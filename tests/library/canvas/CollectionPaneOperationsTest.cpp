@@ -189,6 +189,15 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
   // A file dropped on the window is not taken.
   EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
+
+  // A favourite is stored once and counted on the favourites row.
+  EXPECT_TRUE(pane.AddToFavorites(found));
+  EXPECT_FALSE(pane.AddToFavorites(found));
+  EXPECT_EQ(TopRows(pane)[0], "Favorites (1)");
+  EXPECT_EQ(Rows(Data("Favorites/Patterns.fav"), "SELECT fname FROM favorites"), std::vector<std::string>{"rose.vrimpat"});
+  EXPECT_TRUE(pane.RemoveFromFavorites(found));
+  EXPECT_FALSE(pane.RemoveFromFavorites(found));
+  EXPECT_EQ(Rows(Data("Favorites/Patterns.fav"), "SELECT count(*) FROM favorites"), std::vector<std::string>{"0"});
 }
 
 TEST_F(CollectionPaneOperationsTest, TheItemMenuMovesAPatternIntoAnotherFolderNeverOverAnother)

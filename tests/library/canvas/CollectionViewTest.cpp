@@ -148,7 +148,10 @@ TEST_F(CollectionViewTest, ThePaneShowsTheTreeAndTheChosenFoldersItems)
     EXPECT_TRUE(pane.ShowSearchResult("rose"));
     EXPECT_EQ(m_collection.calls.back(), "search rose");
     EXPECT_TRUE(pane.AddToFavorites(flowers->m_Files[1]));
-    EXPECT_EQ(m_collection.calls.back(), "add p1.vrimpat");
+    // The favourites are read again after the new one was stored.
+    ASSERT_GE(m_collection.calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(m_collection.calls.end() - 2, m_collection.calls.end()),
+              (std::vector<std::string>{"add p1.vrimpat", "favourites"}));
     // Reloading reads the collection again and fills the tree anew.
     pane.ReloadCollection();
     EXPECT_EQ(Row(pane, m_collection.m_user.m_Folders[0]), "Flowers (12)");
