@@ -223,10 +223,19 @@ void CDV_VrimMyCollectionTreeView::DeleteFolder(CDV_VrimFileEntry* folder)
 {
   if (m_Traits.deletesFoldersToTrash) {
     CDV_VrimFileEntry* chosen = folder != nullptr ? folder : GetChosenEntry(&m_Tree);
+    // The folder and the folders below it, noted while they exist.
+    std::vector<CDV_VrimFileEntry*> below;
+    if (chosen != nullptr)
+      below.push_back(chosen);
+    for (size_t i = 0; i < below.size(); ++i)
+      below.insert(below.end(), below[i]->m_Folders.begin(), below[i]->m_Folders.end());
     const size_t before = GetRememberedFolders().size();
     CDV_VrimMyLibraryTreeView::DeleteFolder(folder);
-    if (chosen != nullptr && GetRememberedFolders().size() < before)
+    if (chosen != nullptr && GetRememberedFolders().size() < before) {
+      if (m_pOwner != nullptr)
+        m_pOwner->ForgetFolders(below);
       DropDeletedFolder(chosen);
+    }
     return;
   }
   folder = CommandFolder(folder);

@@ -8,6 +8,8 @@
 // folder: its link) goes to the Trash; a refusal shows message 3033 and keeps everything.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "library/CDV_VrimMyCollectionTraits.h"
@@ -34,6 +36,8 @@ public:
   virtual bool AddFilesToFolder(CDV_VrimFileEntry* folder) = 0;
   // An image pattern opened in the image pane (the pane owns it from now on).
   virtual void AddImageEntry(CDV_VrimFileEntry* entry) = 0;
+  // The folders were deleted (their entries are gone): nothing of them may be used any more.
+  virtual void ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone) { (void)gone; }
 };
 
 // The collection tree's control: the pattern tree has no folder menu.

@@ -1,5 +1,6 @@
 #include "library/CDV_VrimMyCollectionView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -99,6 +100,7 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
 CDV_VrimMyCollectionView::~CDV_VrimMyCollectionView()
 {
   // The collection keeps its folders; the pane lets go of what it shows and of its test folder.
+  m_pShownEntry = nullptr;
   m_ThumbPane.ForgetFolder();
   DropTestFolder();
   m_TreePane.ClearTree();
@@ -200,6 +202,7 @@ void CDV_VrimMyCollectionView::DropTestFolder()
 
 void CDV_VrimMyCollectionView::Clear()
 {
+  m_pShownEntry = nullptr;
   m_ThumbPane.ForgetFolder();
   DropTestFolder();
   m_TreePane.ClearTree();
@@ -215,8 +218,50 @@ bool CDV_VrimMyCollectionView::Reload()
   return true;
 }
 
+namespace {
+
+bool KeepsFileEntries(CDV_VrimFileEntry* folder)
+{
+  // Favourites, recent downloads and bundles hold their own lists; the built-in library is read
+  // once and kept.
+  return folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind == kDV_FolderVrimLibrary ||
+         folder->IsVirtualFolder();
+}
+
+}  // namespace
+
+void CDV_VrimMyCollectionView::UnloadLeftFolder(CDV_VrimFileEntry* next)
+{
+  CDV_VrimFileEntry* left = m_pShownEntry;
+  m_pShownEntry = next;
+  if (left == nullptr || left == next || KeepsFileEntries(left) || left->m_Files.empty())
+    return;
+  m_ThumbPane.ForgetFolder();
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  CDV_VrimFileEntry* holders[] = {m_pManager->GetFavoritesFolder(), m_pManager->GetExtraFolder(),
+                                  collection != nullptr ? collection->GetSearchResult() : nullptr};
+  for (CDV_VrimFileEntry* file : left->m_Files)
+    for (CDV_VrimFileEntry* holder : holders)
+      if (holder != nullptr && holder != left) {
+        holder->RemoveChild(file, kDV_EntryKeepParent);
+        for (CDV_VrimFileEntry* part : file->m_Files)
+          holder->RemoveChild(part, kDV_EntryKeepParent);
+      }
+  left->RemoveAllChildren(kDV_EntryFiles);
+}
+
+void CDV_VrimMyCollectionView::ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone)
+{
+  if (std::find(gone.begin(), gone.end(), m_pShownEntry) != gone.end()) {
+    m_pShownEntry = nullptr;
+    m_ThumbPane.ForgetFolder();
+  }
+}
+
 void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
 {
+  if (m_pManager != nullptr && !m_bImage && !m_Traits.drawsThumbnail)
+    UnloadLeftFolder(folder);
   if (folder != nullptr && m_pManager != nullptr && !m_bImage) {
     // Built-in library folders (and canvas bundles) are shown as read; favourites and recent
     // downloads have their own lists; any other folder reads its items again.

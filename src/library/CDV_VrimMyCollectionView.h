@@ -51,6 +51,7 @@ public:
   // with the collection. The sources themselves are not copied. The number of files added.
   int64_t AddFilesFromSources(const std::vector<std::string>& sources, CDV_VrimFileEntry* folder);
   void AddImageEntry(CDV_VrimFileEntry* entry) override;
+  void ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone) override;
 
   // Copies the file into the folder and registers it with the collection; false when it could
   // not be copied.
@@ -121,6 +122,9 @@ private:
   // Deletes the test folder the pane added.
   void DropTestFolder();
   void RereadFavorites();
+  // Canvases: the files of the folder the pane leaves are deleted (favourites, recent downloads
+  // and search results let go of them first), unless the folder keeps its files.
+  void UnloadLeftFolder(CDV_VrimFileEntry* next);
 
   bool m_bImage;
   CDV_VrimMyLibraryViewManager* m_pManager;
@@ -132,6 +136,8 @@ private:
   DV_HTREEITEM m_TopRows[4] = {nullptr, nullptr, nullptr, nullptr};
   // The test folder shown in the tree (the pane deletes it).
   CDV_VrimFileEntry* m_pTestFolder = nullptr;
+  // Canvases: the folder last shown.
+  CDV_VrimFileEntry* m_pShownEntry = nullptr;
   std::function<void(CDV_VrimFileEntry* entry)> m_Chosen;
 };
 
