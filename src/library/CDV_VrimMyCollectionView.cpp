@@ -475,6 +475,22 @@ CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_Path& file)
   return index != nullptr ? index->FindByPath(file, nullptr, GetCollection(), true) : nullptr;
 }
 
+namespace {
+
+// The image file a pattern fill recorded: the picture it was read from, else its import copy.
+const CDV_Path& FillImageFile(const CDV_VrimPatternFill& fill)
+{
+  return fill.m_pathSource.IsEmpty() ? fill.m_pathImport : fill.m_pathSource;
+}
+
+}  // namespace
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_VrimPatternFill& fill)
+{
+  const CDV_Path& image = FillImageFile(fill);
+  return m_bImage && !image.IsEmpty() ? FindFileByPath(m_pImageFolder.get(), image) : nullptr;
+}
+
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const char* title, const CDV_Path& file)
 {
   CDV_VrimLibraryIndex* index = m_bImage ? nullptr : GetIndex();
@@ -504,7 +520,7 @@ CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternF
 {
   if (!m_bImage || !m_pImageFolder)
     return nullptr;
-  const CDV_Path& image = fill.m_pathSource.IsEmpty() ? fill.m_pathImport : fill.m_pathSource;
+  const CDV_Path& image = FillImageFile(fill);
   if (image.IsEmpty())
     return nullptr;
   auto* entry = new CDV_VrimFileEntryPattern;

@@ -90,6 +90,8 @@ public:
   // The entry of a file. Collections: through the index (made when it is still in the tree);
   // the image pane: the picture of that file among its own. Null when none is found.
   CDV_VrimFileEntry* FindEntry(const CDV_Path& file);
+  // Image pane: the picture of the fill's image file among the pane's pictures (null: none).
+  CDV_VrimFileEntry* FindEntry(const CDV_VrimPatternFill& fill);
   // Canvases: the entry of the index row of that title and file location (or file name).
   CDV_VrimFileEntry* FindEntry(const char* title, const CDV_Path& file);
   CDV_VrimFileEntry* FindEntryByTitle(const char* title, const char* fileName);

@@ -177,6 +177,13 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
   pane.SelectVrimLibraryFolder();
   EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), patterns.GetLibraryFolder());
+  // No folder: only the thumbnails go; the tree keeps its choice, the folders their items.
+  pane.ShowFolder(nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItemCount(), 0);
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), patterns.GetLibraryFolder());
+  EXPECT_EQ(patterns.GetLibraryFolder()->m_Files.size(), 1u);
+  EXPECT_EQ(flowers->m_Files.size(), 1u);
 
   // The index's pattern ids, and the entry of a file through the index.
   std::vector<int64_t> ids;
@@ -398,6 +405,7 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
     ++count;
     EXPECT_EQ(Caption(entry), c.title);
     EXPECT_EQ(pane.FindEntry(fill.m_pathSource), entry);
+    EXPECT_EQ(pane.FindEntry(fill), entry);
   }
   // The pictures in caption order, shown by the pane; none was handed to the window.
   std::vector<std::string> captions;
@@ -408,6 +416,7 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
   EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItemCount(), 3);
   EXPECT_TRUE(chosen.empty());
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("pictures/gone.png"))), nullptr);
+  EXPECT_EQ(pane.FindEntry(CDV_VrimPatternFill()), nullptr);
   // The image pane's index holds a row for each picture.
   EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT fname FROM files ORDER BY fname"),
             (std::vector<std::string>{longName + ".png", "aster.png", "tulip.png"}));
