@@ -18,6 +18,20 @@
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
+CDV_VrimFileEntry* g_pRunImagePatterns = nullptr;
+}  // namespace
+
+void SetRunImagePatternFolder(CDV_VrimFileEntry* folder)
+{
+  g_pRunImagePatterns = folder;
+}
+
+CDV_VrimFileEntry* GetRunImagePatternFolder()
+{
+  return g_pRunImagePatterns;
+}
+
+namespace {
 const int64_t kTreePaneId = DV_FourCC("uTre");
 const int64_t kThumbPaneId = DV_FourCC("vThm");
 // The title of the add-files panel: patterns, canvases.
@@ -62,8 +76,14 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
     : CDV_VrimMyCollectionViewUI(traits), m_bImage(imageVariant), m_pManager(manager),
       m_TreePane(this, traits, imageVariant), m_ThumbPane(this, traits, imageVariant)
 {
-  if (imageVariant)
-    m_pImageFolder = std::make_unique<CDV_VrimFileEntryFolder>("Images");
+  if (imageVariant) {
+    // The run's pictures when the program keeps them, else the pane's own.
+    m_pImages = GetRunImagePatternFolder();
+    if (m_pImages == nullptr) {
+      m_pOwnImages = std::make_unique<CDV_VrimFileEntryFolder>("Images");
+      m_pImages = m_pOwnImages.get();
+    }
+  }
   m_ThumbPane.ChosenHandler() = [this](CDV_VrimFileEntry* entry) {
     if (m_Chosen)
       m_Chosen(entry);
@@ -128,7 +148,7 @@ const char* CDV_VrimMyCollectionView::GetLayoutName() const
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::GetImageFolder() const
 {
-  return m_pImageFolder.get();
+  return m_pImages;
 }
 
 bool CDV_VrimMyCollectionView::OnInitDialog()
@@ -145,7 +165,7 @@ bool CDV_VrimMyCollectionView::OnInitDialog()
                                  true);
   if (m_bImage) {
     m_ImageIndex.Open();
-    m_ThumbPane.SetFolder(m_pImageFolder.get());
+    m_ThumbPane.SetFolder(m_pImages);
   } else {
     FillTree();
     // The built-in library is chosen when the pane opens.
@@ -364,16 +384,16 @@ int64_t CDV_VrimMyCollectionView::AddFilesFromSources(const std::vector<std::str
 
 void CDV_VrimMyCollectionView::AddImageEntry(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || !m_pImageFolder) {
+  if (entry == nullptr || m_pImages == nullptr) {
     delete entry;
     return;
   }
   // The new picture becomes the window's choice and joins the pictures in caption order.
   if (m_Chosen)
     m_Chosen(entry);
-  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_pImages->AddChild(entry, kDV_EntrySorted);
   m_ThumbPane.ForgetFolder();
-  m_ThumbPane.SetFolder(m_pImageFolder.get());
+  m_ThumbPane.SetFolder(m_pImages);
 }
 
 bool CDV_VrimMyCollectionView::IsFavorite(CDV_VrimFileEntry* entry)
@@ -470,7 +490,7 @@ bool CDV_VrimMyCollectionView::ListFileIds(std::vector<int64_t>& ids)
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_Path& file)
 {
   if (m_bImage)
-    return FindFileByPath(m_pImageFolder.get(), file);
+    return FindFileByPath(m_pImages, file);
   CDV_VrimLibraryIndex* index = GetIndex();
   return index != nullptr ? index->FindByPath(file, nullptr, GetCollection(), true) : nullptr;
 }
@@ -488,7 +508,7 @@ const CDV_Path& FillImageFile(const CDV_VrimPatternFill& fill)
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_VrimPatternFill& fill)
 {
   const CDV_Path& image = FillImageFile(fill);
-  return m_bImage && !image.IsEmpty() ? FindFileByPath(m_pImageFolder.get(), image) : nullptr;
+  return m_bImage && !image.IsEmpty() ? FindFileByPath(m_pImages, image) : nullptr;
 }
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const char* title, const CDV_Path& file)
@@ -518,7 +538,7 @@ void CDV_VrimMyCollectionView::SelectVrimLibraryFolder()
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternFill& fill)
 {
-  if (!m_bImage || !m_pImageFolder)
+  if (!m_bImage || m_pImages == nullptr)
     return nullptr;
   const CDV_Path& image = FillImageFile(fill);
   if (image.IsEmpty())
@@ -532,8 +552,8 @@ CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternF
   entry->SetTitle(image.GetFileName().c_str());
   if (CDV_VrimLibraryIndex* index = GetIndex())
     index->InsertEntry(entry, 0);
-  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_pImages->AddChild(entry, kDV_EntrySorted);
   m_ThumbPane.ForgetFolder();
-  m_ThumbPane.SetFolder(m_pImageFolder.get());
+  m_ThumbPane.SetFolder(m_pImages);
   return entry;
 }

@@ -132,7 +132,9 @@ private:
   CDV_VrimMyLibraryViewManager* m_pManager;
   CDV_VrimMyCollectionTreeView m_TreePane;
   CDV_VrimMyCollectionThumbView m_ThumbPane;
-  std::unique_ptr<CDV_VrimFileEntryFolder> m_pImageFolder;
+  // The image pane's pictures: the run's, or its own.
+  CDV_VrimFileEntry* m_pImages = nullptr;
+  std::unique_ptr<CDV_VrimFileEntryFolder> m_pOwnImages;
   // The image pane's own connection to the pattern index.
   CDV_VrimLibraryIndex m_ImageIndex{"Patterns"};
   DV_HTREEITEM m_TopRows[4] = {nullptr, nullptr, nullptr, nullptr};
@@ -172,6 +174,11 @@ public:
 using CDV_VrimMyPatternsViewUI_MyLibrary = CDV_VrimMyCollectionView;
 using CDV_VrimMyPatternsViewUI_Image = CDV_VrimMyCollectionView;
 using CDV_VrimMyCanvasViewUI_MyLibrary = CDV_VrimMyCollectionView;
+
+// The pictures opened as patterns in this run, shared by every image pane (not owned; the
+// program keeps it while it runs). Null: each image pane keeps its own while it lives.
+void SetRunImagePatternFolder(CDV_VrimFileEntry* folder);
+CDV_VrimFileEntry* GetRunImagePatternFolder();
 
 // Declares the layouts of the panes and of their tree and thumbnail panes.
 bool DeclareMyCollectionViewLayouts();

@@ -431,5 +431,31 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
   EXPECT_EQ(pane.GetImageFolder()->m_Files[2], opened);
 }
 
+TEST_F(CollectionPaneOperationsTest, ThePicturesOfTheRunOutliveTheImagePane)
+{
+  CDV_VrimFileEntryFolder run("Images");
+  SetRunImagePatternFolder(&run);
+  CDV_VrimPatternFill fill;
+  fill.m_pathSource = CDV_Path(Touch("pictures/tulip.png", "picture"));
+  {
+    CDV_VrimMyPatternsView_Image first;
+    ASSERT_NE(Open(first), nullptr);
+    EXPECT_EQ(first.GetImageFolder(), &run);
+    ASSERT_NE(first.AddFillImage(fill), nullptr);
+  }
+  ASSERT_EQ(run.m_Files.size(), 1u);
+  // The next pattern window's image pane shows it and finds it.
+  CDV_VrimMyPatternsView_Image second;
+  ASSERT_NE(Open(second), nullptr);
+  EXPECT_EQ(second.GetThumbPane().GetCurrentFolder(), &run);
+  EXPECT_EQ(second.GetThumbPane().GetCollectionGrid().GetItemCount(), 1);
+  EXPECT_EQ(second.FindEntry(fill), run.m_Files[0]);
+  SetRunImagePatternFolder(nullptr);
+  // Without the run's folder a pane keeps pictures of its own.
+  CDV_VrimMyPatternsView_Image third;
+  EXPECT_NE(third.GetImageFolder(), &run);
+  EXPECT_EQ(third.FindEntry(fill), nullptr);
+}
+
 }  // namespace
 }  // namespace collection_pane_ops_test
