@@ -60,6 +60,8 @@
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
+#include "library/CDV_VrimMyCollectionView.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
@@ -695,6 +697,9 @@ int RunVrimApplication(int argc, char** argv)
   CDVNS_VrimSingleInstance instance(socketPath);
   int status = 0;
   {
+    // The pictures opened as patterns stay offered in the pattern library until the program ends.
+    CDV_VrimFileEntryFolder imagePatterns("Images");
+    SetRunImagePatternFolder(&imagePatterns);
     AppDelegate delegate;
     instance.SetHandler([&delegate](const std::string& path, int64_t flags) {
       const CDV_Path location(path);
@@ -708,6 +713,7 @@ int RunVrimApplication(int argc, char** argv)
     InitSystem(CDV_SystemInitSettings());  // the system object, once launching has ended
     delegate.OpenFiles(files);
     status = app.exec();
+    SetRunImagePatternFolder(nullptr);
   }
   RemoveProgramTempFolder();
   return status;

@@ -169,3 +169,28 @@ void CDV_VrimControlMyCollectionThumbnails::GetPicturePlace(int64_t& drawnSide, 
   drawnSide = placedSide = kDV_PatternPictureSide;
   inset = kDV_PatternPictureInset;
 }
+
+bool CDV_VrimControlMyCollectionThumbnails::DrawItemImage(int64_t index, int64_t width, int64_t height, uint8_t* pixels)
+{
+  CDV_VrimFileEntry* item = GetItem(index);
+  if (!m_Traits.drawsThumbnail || item == nullptr || pixels == nullptr || width <= 8 || height <= 8)
+    return false;
+  if (!item->IsPreviewLoaded() && !item->LoadPreview())
+    return false;
+  DV_SURFACEPIXELS target;
+  target.data = pixels;
+  target.width = width;
+  target.height = height;
+  target.stride = width * 4;
+  target.format = kDV_PixelsARGB32;
+  CDV_DrawContext context;
+  if (!context.CreateOverPixels(target, 1))
+    return false;
+  const DV_RECT square{4, 4, width - 4, height - 4};
+  context.FillRect(square, 0xFFFFFF);
+  context.SetColor(0x000000);
+  context.SetLineWidth(2.0);
+  const bool drawn = item->DrawThumbnail(context, square, 0);
+  context.Flush();
+  return drawn;
+}

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "library/CDV_VrimControlMyLibraryThumbListView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/CDV_VrimMyCollectionTraits.h"
 
@@ -54,6 +55,11 @@ public:
   // The collection's tags window for the entry.
   bool EditItemTags(CDV_VrimFileEntry* entry) override;
 
+  // Patterns: the item's thumbnail on white in the square 4 in from the edges of the caller's
+  // picture (`width` x `height` 32-bit pixels, 4 x width bytes a row), after the item read its
+  // contents; false (nothing drawn) without the item, when it cannot be read, or for canvases.
+  bool DrawItemImage(int64_t index, int64_t width, int64_t height, uint8_t* pixels);
+
   SDV_CollectionGridActions& GetActions() { return m_Actions; }
   const CDV_VrimMyCollectionTraits& GetTraits() const { return m_Traits; }
 
@@ -93,3 +99,12 @@ public:
 using CDV_VrimControlMyPatternsThumbnails_MyPatterns = CDV_VrimControlMyPatternsThumbnails;
 using CDV_VrimControlMyPatternsThumbnails_Image = CDV_VrimControlMyPatternsThumbnails;
 using CDV_VrimControlMyCanvasThumbnails_MyCanvas = CDV_VrimControlMyCanvasThumbnails;
+// The grid's parts are the library grid's: its item interface, grid state, list and scroll view.
+using CDV_VrimControlMyPatternsThumbView = CDV_VrimControlMyLibraryThumbView;
+using CDV_VrimControlMyCanvasThumbView = CDV_VrimControlMyLibraryThumbView;
+using CDV_VrimControlMyPatternsThumbnailsUI = CDV_VrimControlMyLibraryThumbnailsUI;
+using CDV_VrimControlMyCanvasThumbnailsUI = CDV_VrimControlMyLibraryThumbnailsUI;
+using CDV_VrimControlMyPatternsThumbListView = CDV_VrimControlMyLibraryThumbListView;
+using CDV_VrimControlMyCanvasThumbListView = CDV_VrimControlMyLibraryThumbListView;
+using CDV_VrimControlMyPatternsThumbScrollView = CDV_VrimControlMyLibraryThumbScrollView;
+using CDV_VrimControlMyCanvasThumbScrollView = CDV_VrimControlMyLibraryThumbScrollView;

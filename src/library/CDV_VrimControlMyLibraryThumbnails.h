@@ -146,6 +146,16 @@ public:
   SDV_LibraryItemActions& GetItemActions() { return m_ItemActions; }
   void SetMenuTarget(CDV_VrimFileEntry* entry) { m_pContextItem = entry; }
 
+  // The same operations under the names the pattern and canvas libraries use.
+  // GetSnapshot: laid out with a forced render, what the view shows of the display picture.
+  CDV_CGImageRef GetSnapshot() { return GetVisibleImage(); }
+  bool ShowContextMenu(CDV_VrimFileEntry* item, int64_t x, int64_t y) { return ContextMenu(item, x, y); }
+  bool OnRightClick(int64_t x, int64_t y, uint64_t flags) { return OnRightMouseDown(x, y, flags); }
+  void HandleHoverTimer() { OnHoverTimer(); }
+  int64_t GetMouseOffsetY() { return GetScrollOffsetY(); }
+  void SetScrollY(int64_t y) { SetScrollPos(y); }
+  void RenderVisibleItems(bool force) { RenderAtlas(force); }
+
   void BeginTracking(TrackingState state);
   void EndTracking();
   void TrackRubberBand(int64_t x, int64_t y);

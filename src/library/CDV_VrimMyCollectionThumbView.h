@@ -87,6 +87,8 @@ public:
 
 using CDV_VrimMyPatternsThumbView_MyPatterns = CDV_VrimMyPatternsThumbView;
 using CDV_VrimMyCanvasThumbView_MyCanvas = CDV_VrimMyCanvasThumbView;
+// The image pane's thumbnail pane is the pattern pane made with the image flag.
+using CDV_VrimMyPatternsThumbView_Image = CDV_VrimMyPatternsThumbView;
 
 // Declares the panes' layouts with the window layer.
 bool DeclareMyCollectionThumbViewLayouts();

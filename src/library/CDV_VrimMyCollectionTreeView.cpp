@@ -187,6 +187,13 @@ void CDV_VrimMyCollectionTreeView::SelectFolder(CDV_VrimFileEntry* folder)
   OnFolderPicked(folder);
 }
 
+void CDV_VrimMyCollectionTreeView::UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive)
+{
+  m_Tree.SetQuietSelection(true);
+  RefreshRowLabels(&m_Tree, row, folder, recursive);
+  m_Tree.SetQuietSelection(false);
+}
+
 void CDV_VrimMyCollectionTreeView::AddFolder(CDV_VrimFileEntry* folder)
 {
   folder = CommandFolder(folder);
@@ -216,10 +223,19 @@ void CDV_VrimMyCollectionTreeView::DeleteFolder(CDV_VrimFileEntry* folder)
 {
   if (m_Traits.deletesFoldersToTrash) {
     CDV_VrimFileEntry* chosen = folder != nullptr ? folder : GetChosenEntry(&m_Tree);
+    // The folder and the folders below it, noted while they exist.
+    std::vector<CDV_VrimFileEntry*> below;
+    if (chosen != nullptr)
+      below.push_back(chosen);
+    for (size_t i = 0; i < below.size(); ++i)
+      below.insert(below.end(), below[i]->m_Folders.begin(), below[i]->m_Folders.end());
     const size_t before = GetRememberedFolders().size();
     CDV_VrimMyLibraryTreeView::DeleteFolder(folder);
-    if (chosen != nullptr && GetRememberedFolders().size() < before)
+    if (chosen != nullptr && GetRememberedFolders().size() < before) {
+      if (m_pOwner != nullptr)
+        m_pOwner->ForgetFolders(below);
       DropDeletedFolder(chosen);
+    }
     return;
   }
   folder = CommandFolder(folder);

@@ -8,6 +8,8 @@
 // folder: its link) goes to the Trash; a refusal shows message 3033 and keeps everything.
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "library/CDV_VrimMyCollectionTraits.h"
@@ -34,6 +36,8 @@ public:
   virtual bool AddFilesToFolder(CDV_VrimFileEntry* folder) = 0;
   // An image pattern opened in the image pane (the pane owns it from now on).
   virtual void AddImageEntry(CDV_VrimFileEntry* entry) = 0;
+  // The folders were deleted (their entries are gone): nothing of them may be used any more.
+  virtual void ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone) { (void)gone; }
 };
 
 // The collection tree's control: the pattern tree has no folder menu.
@@ -42,6 +46,17 @@ class CDV_VrimControlMyCollectionTree : public CDV_VrimControlMyLibraryTree
 public:
   explicit CDV_VrimControlMyCollectionTree(const CDV_VrimMyCollectionTraits& traits) : m_Traits(traits) {}
   void OnRowContextMenu(DV_HTREEITEM row, int64_t x, int64_t y, CDV_NativeEvent event) override;
+
+  // The tree's operations under the names the pattern and canvas libraries use.
+  void OnContextMenu(DV_HTREEITEM row, int64_t x, int64_t y, CDV_NativeEvent event) { OnRowContextMenu(row, x, y, event); }
+  bool OnFolderMenuCommand(int64_t code) { return OnContextCommand(code); }
+  int64_t CompareEntries(CDV_VrimFileEntry* a, CDV_VrimFileEntry* b) { return CompareRows(a, b); }
+  void OnItemActivated(DV_HTREEITEM row) { OnRowActivated(row); }
+  // The first row below `start` (the top rows for null), depth first, that shows the entry.
+  DV_HTREEITEM FindItemOfEntry(CDV_VrimFileEntry* entry, DV_HTREEITEM start) { return FindRowOfEntry(this, entry, start); }
+  // A row for the folder under the parent row (top level for null), labelled with its name and
+  // file count; null for no folder.
+  DV_HTREEITEM InsertFolderItem(CDV_VrimFileEntry* folder, DV_HTREEITEM parent) { return InsertFolderRow(this, folder, parent); }
 
 private:
   const CDV_VrimMyCollectionTraits& m_Traits;
@@ -72,6 +87,11 @@ public:
   // Chooses the folder's row and shows the folder.
   // Chooses the folder's row and shows the folder (null: no row, nothing shown).
   void SelectFolder(CDV_VrimFileEntry* folder);
+  // The folder-selection step: the pane shows the folder and the buttons follow its kind.
+  void OnFolderSelected(CDV_VrimFileEntry* folder) { OnFolderPicked(folder); }
+  // Labels the folder's row (found from the folder when not given) with its name and file
+  // count, and with `recursive` those of its sub-folders; the tree's choice stays as it is.
+  void UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive);
 
   // The layout the pane is made from.
   const char* GetLayoutName() const;
@@ -94,6 +114,18 @@ private:
   CDV_ControlButton m_buttonBrowse;
   CDV_VrimFileEntry* m_pCurrentFolder = nullptr;
 };
+
+// The tree panes and trees under the libraries' own names: one class serves both libraries and
+// the image pane (made with the image flag).
+using CDV_VrimMyPatternsTreeView = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyPatternsTreeView_MyPatterns = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyPatternsTreeView_Image = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyCanvasTreeView = CDV_VrimMyCollectionTreeView;
+using CDV_VrimMyCanvasTreeView_MyCanvas = CDV_VrimMyCollectionTreeView;
+using CDV_VrimControlMyPatternsTree = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyPatternsTree_MyPatterns = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyCanvasTree = CDV_VrimControlMyCollectionTree;
+using CDV_VrimControlMyCanvasTree_MyCanvas = CDV_VrimControlMyCollectionTree;
 
 // The states of add folder (and add files) and delete folder for a folder kind in a library;
 // false when the kind leaves the buttons as they are.

@@ -1,5 +1,6 @@
 #include "library/CDV_VrimMyCollectionView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,20 @@
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+CDV_VrimFileEntry* g_pRunImagePatterns = nullptr;
+}  // namespace
+
+void SetRunImagePatternFolder(CDV_VrimFileEntry* folder)
+{
+  g_pRunImagePatterns = folder;
+}
+
+CDV_VrimFileEntry* GetRunImagePatternFolder()
+{
+  return g_pRunImagePatterns;
+}
 
 namespace {
 const int64_t kTreePaneId = DV_FourCC("uTre");
@@ -61,8 +76,14 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
     : CDV_VrimMyCollectionViewUI(traits), m_bImage(imageVariant), m_pManager(manager),
       m_TreePane(this, traits, imageVariant), m_ThumbPane(this, traits, imageVariant)
 {
-  if (imageVariant)
-    m_pImageFolder = std::make_unique<CDV_VrimFileEntryFolder>("Images");
+  if (imageVariant) {
+    // The run's pictures when the program keeps them, else the pane's own.
+    m_pImages = GetRunImagePatternFolder();
+    if (m_pImages == nullptr) {
+      m_pOwnImages = std::make_unique<CDV_VrimFileEntryFolder>("Images");
+      m_pImages = m_pOwnImages.get();
+    }
+  }
   m_ThumbPane.ChosenHandler() = [this](CDV_VrimFileEntry* entry) {
     if (m_Chosen)
       m_Chosen(entry);
@@ -99,6 +120,7 @@ CDV_VrimMyCollectionView::CDV_VrimMyCollectionView(const CDV_VrimMyCollectionTra
 CDV_VrimMyCollectionView::~CDV_VrimMyCollectionView()
 {
   // The collection keeps its folders; the pane lets go of what it shows and of its test folder.
+  m_pShownEntry = nullptr;
   m_ThumbPane.ForgetFolder();
   DropTestFolder();
   m_TreePane.ClearTree();
@@ -126,7 +148,7 @@ const char* CDV_VrimMyCollectionView::GetLayoutName() const
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::GetImageFolder() const
 {
-  return m_pImageFolder.get();
+  return m_pImages;
 }
 
 bool CDV_VrimMyCollectionView::OnInitDialog()
@@ -143,7 +165,7 @@ bool CDV_VrimMyCollectionView::OnInitDialog()
                                  true);
   if (m_bImage) {
     m_ImageIndex.Open();
-    m_ThumbPane.SetFolder(m_pImageFolder.get());
+    m_ThumbPane.SetFolder(m_pImages);
   } else {
     FillTree();
     // The built-in library is chosen when the pane opens.
@@ -200,6 +222,7 @@ void CDV_VrimMyCollectionView::DropTestFolder()
 
 void CDV_VrimMyCollectionView::Clear()
 {
+  m_pShownEntry = nullptr;
   m_ThumbPane.ForgetFolder();
   DropTestFolder();
   m_TreePane.ClearTree();
@@ -215,8 +238,50 @@ bool CDV_VrimMyCollectionView::Reload()
   return true;
 }
 
+namespace {
+
+bool KeepsFileEntries(CDV_VrimFileEntry* folder)
+{
+  // Favourites, recent downloads and bundles hold their own lists; the built-in library is read
+  // once and kept.
+  return folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind == kDV_FolderVrimLibrary ||
+         folder->IsVirtualFolder();
+}
+
+}  // namespace
+
+void CDV_VrimMyCollectionView::UnloadLeftFolder(CDV_VrimFileEntry* next)
+{
+  CDV_VrimFileEntry* left = m_pShownEntry;
+  m_pShownEntry = next;
+  if (left == nullptr || left == next || KeepsFileEntries(left) || left->m_Files.empty())
+    return;
+  m_ThumbPane.ForgetFolder();
+  CDV_VrimMyLibraryCollection* collection = GetCollection();
+  CDV_VrimFileEntry* holders[] = {m_pManager->GetFavoritesFolder(), m_pManager->GetExtraFolder(),
+                                  collection != nullptr ? collection->GetSearchResult() : nullptr};
+  for (CDV_VrimFileEntry* file : left->m_Files)
+    for (CDV_VrimFileEntry* holder : holders)
+      if (holder != nullptr && holder != left) {
+        holder->RemoveChild(file, kDV_EntryKeepParent);
+        for (CDV_VrimFileEntry* part : file->m_Files)
+          holder->RemoveChild(part, kDV_EntryKeepParent);
+      }
+  left->RemoveAllChildren(kDV_EntryFiles);
+}
+
+void CDV_VrimMyCollectionView::ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone)
+{
+  if (std::find(gone.begin(), gone.end(), m_pShownEntry) != gone.end()) {
+    m_pShownEntry = nullptr;
+    m_ThumbPane.ForgetFolder();
+  }
+}
+
 void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
 {
+  if (m_pManager != nullptr && !m_bImage && !m_Traits.drawsThumbnail)
+    UnloadLeftFolder(folder);
   if (folder != nullptr && m_pManager != nullptr && !m_bImage) {
     // Built-in library folders (and canvas bundles) are shown as read; favourites and recent
     // downloads have their own lists; any other folder reads its items again.
@@ -230,7 +295,7 @@ void CDV_VrimMyCollectionView::ShowFolder(CDV_VrimFileEntry* folder)
       // The grid and the list let go of the old items before they are read again.
       m_ThumbPane.ForgetFolder();
       m_pManager->LoadFolderItems(folder);
-      RefreshRowLabels(m_TreePane.GetTreeControl(), nullptr, folder, false);
+      m_TreePane.UpdateItemLabels(nullptr, folder, false);
     }
   }
   m_ThumbPane.SetFolder(folder);
@@ -319,42 +384,56 @@ int64_t CDV_VrimMyCollectionView::AddFilesFromSources(const std::vector<std::str
 
 void CDV_VrimMyCollectionView::AddImageEntry(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || !m_pImageFolder) {
+  if (entry == nullptr || m_pImages == nullptr) {
     delete entry;
     return;
   }
   // The new picture becomes the window's choice and joins the pictures in caption order.
   if (m_Chosen)
     m_Chosen(entry);
-  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_pImages->AddChild(entry, kDV_EntrySorted);
   m_ThumbPane.ForgetFolder();
-  m_ThumbPane.SetFolder(m_pImageFolder.get());
+  m_ThumbPane.SetFolder(m_pImages);
+}
+
+bool CDV_VrimMyCollectionView::IsFavorite(CDV_VrimFileEntry* entry)
+{
+  CDV_VrimFileEntry* favorites = m_pManager != nullptr ? m_pManager->GetFavoritesFolder() : nullptr;
+  if (favorites == nullptr || entry == nullptr)
+    return false;
+  for (CDV_VrimFileEntry* favorite : favorites->m_Files)
+    if (favorite == entry || favorite->m_Path.IsEqual(entry->m_Path))
+      return true;
+  return false;
+}
+
+void CDV_VrimMyCollectionView::RereadFavorites()
+{
+  CDV_VrimFileEntry* favorites = m_pManager->GetFavoritesFolder();
+  if (favorites == nullptr)
+    return;
+  // Shown favourites are shown again as read; the row counts them.
+  if (m_ThumbPane.GetCurrentFolder() == favorites)
+    ShowFolder(favorites);
+  else
+    m_pManager->LoadFavorites();
+  if (m_TopRows[kTopFavorites] != nullptr)
+    m_TreePane.UpdateItemLabels(m_TopRows[kTopFavorites], favorites, false);
 }
 
 bool CDV_VrimMyCollectionView::AddToFavorites(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || m_pManager == nullptr || !m_pManager->StoreFavorite(entry, true))
+  if (entry == nullptr || m_pManager == nullptr || IsFavorite(entry) || !m_pManager->StoreFavorite(entry, true))
     return false;
-  // The favourites row counts the new favourite.
-  if (CDV_VrimFileEntry* favorites = m_pManager->GetFavoritesFolder(); favorites != nullptr && m_TopRows[kTopFavorites] != nullptr)
-  {
-    // A label change is no new choice of folder.
-    CDV_VrimControlMyLibraryTree* tree = m_TreePane.GetTreeControl();
-    tree->SetQuietSelection(true);
-    RefreshRowLabels(tree, m_TopRows[kTopFavorites], favorites, false);
-    tree->SetQuietSelection(false);
-  }
+  RereadFavorites();
   return true;
 }
 
 bool CDV_VrimMyCollectionView::RemoveFromFavorites(CDV_VrimFileEntry* entry)
 {
-  if (entry == nullptr || m_pManager == nullptr || !m_pManager->StoreFavorite(entry, false))
+  if (entry == nullptr || m_pManager == nullptr || !IsFavorite(entry) || !m_pManager->StoreFavorite(entry, false))
     return false;
-  // Inside the favourites the list is read again without the entry.
-  CDV_VrimFileEntry* shown = m_ThumbPane.GetCurrentFolder();
-  if (shown != nullptr && shown->m_nKind == kDV_EntryFolder && shown->m_nFolderKind == kDV_FolderFavorites)
-    ShowFolder(shown);
+  RereadFavorites();
   return true;
 }
 
@@ -411,9 +490,25 @@ bool CDV_VrimMyCollectionView::ListFileIds(std::vector<int64_t>& ids)
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_Path& file)
 {
   if (m_bImage)
-    return FindFileByPath(m_pImageFolder.get(), file);
+    return FindFileByPath(m_pImages, file);
   CDV_VrimLibraryIndex* index = GetIndex();
   return index != nullptr ? index->FindByPath(file, nullptr, GetCollection(), true) : nullptr;
+}
+
+namespace {
+
+// The image file a pattern fill recorded: the picture it was read from, else its import copy.
+const CDV_Path& FillImageFile(const CDV_VrimPatternFill& fill)
+{
+  return fill.m_pathSource.IsEmpty() ? fill.m_pathImport : fill.m_pathSource;
+}
+
+}  // namespace
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const CDV_VrimPatternFill& fill)
+{
+  const CDV_Path& image = FillImageFile(fill);
+  return m_bImage && !image.IsEmpty() ? FindFileByPath(m_pImages, image) : nullptr;
 }
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::FindEntry(const char* title, const CDV_Path& file)
@@ -443,9 +538,9 @@ void CDV_VrimMyCollectionView::SelectVrimLibraryFolder()
 
 CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternFill& fill)
 {
-  if (!m_bImage || !m_pImageFolder)
+  if (!m_bImage || m_pImages == nullptr)
     return nullptr;
-  const CDV_Path& image = fill.m_pathSource.IsEmpty() ? fill.m_pathImport : fill.m_pathSource;
+  const CDV_Path& image = FillImageFile(fill);
   if (image.IsEmpty())
     return nullptr;
   auto* entry = new CDV_VrimFileEntryPattern;
@@ -457,8 +552,8 @@ CDV_VrimFileEntry* CDV_VrimMyCollectionView::AddFillImage(const CDV_VrimPatternF
   entry->SetTitle(image.GetFileName().c_str());
   if (CDV_VrimLibraryIndex* index = GetIndex())
     index->InsertEntry(entry, 0);
-  m_pImageFolder->AddChild(entry, kDV_EntrySorted);
+  m_pImages->AddChild(entry, kDV_EntrySorted);
   m_ThumbPane.ForgetFolder();
-  m_ThumbPane.SetFolder(m_pImageFolder.get());
+  m_ThumbPane.SetFolder(m_pImages);
   return entry;
 }

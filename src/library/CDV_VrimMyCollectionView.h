@@ -51,12 +51,17 @@ public:
   // with the collection. The sources themselves are not copied. The number of files added.
   int64_t AddFilesFromSources(const std::vector<std::string>& sources, CDV_VrimFileEntry* folder);
   void AddImageEntry(CDV_VrimFileEntry* entry) override;
+  void ForgetFolders(const std::vector<CDV_VrimFileEntry*>& gone) override;
 
   // Copies the file into the folder and registers it with the collection; false when it could
   // not be copied.
   bool CopyFileToFolder(const CDV_Path& file, CDV_VrimFileEntry* folder);
+  // Marks the entry as a favourite (false when it is one already) or takes the mark away (false
+  // when it is none); the favourites are read again and their row counts them.
   bool AddToFavorites(CDV_VrimFileEntry* entry);
   bool RemoveFromFavorites(CDV_VrimFileEntry* entry);
+  // Whether the favourites hold the entry or one of the same file.
+  bool IsFavorite(CDV_VrimFileEntry* entry);
   // The thumbnail pane shows the items matching the text; false for an empty text.
   bool ShowSearchResult(const std::string& text);
   // Empties the thumbnail pane and the tree, and has the collection forget its folder tree.
@@ -85,6 +90,8 @@ public:
   // The entry of a file. Collections: through the index (made when it is still in the tree);
   // the image pane: the picture of that file among its own. Null when none is found.
   CDV_VrimFileEntry* FindEntry(const CDV_Path& file);
+  // Image pane: the picture of the fill's image file among the pane's pictures (null: none).
+  CDV_VrimFileEntry* FindEntry(const CDV_VrimPatternFill& fill);
   // Canvases: the entry of the index row of that title and file location (or file name).
   CDV_VrimFileEntry* FindEntry(const char* title, const CDV_Path& file);
   CDV_VrimFileEntry* FindEntryByTitle(const char* title, const char* fileName);
@@ -116,17 +123,25 @@ private:
   void AddFolderRows(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
   // Deletes the test folder the pane added.
   void DropTestFolder();
+  void RereadFavorites();
+  // Canvases: the files of the folder the pane leaves are deleted (favourites, recent downloads
+  // and search results let go of them first), unless the folder keeps its files.
+  void UnloadLeftFolder(CDV_VrimFileEntry* next);
 
   bool m_bImage;
   CDV_VrimMyLibraryViewManager* m_pManager;
   CDV_VrimMyCollectionTreeView m_TreePane;
   CDV_VrimMyCollectionThumbView m_ThumbPane;
-  std::unique_ptr<CDV_VrimFileEntryFolder> m_pImageFolder;
+  // The image pane's pictures: the run's, or its own.
+  CDV_VrimFileEntry* m_pImages = nullptr;
+  std::unique_ptr<CDV_VrimFileEntryFolder> m_pOwnImages;
   // The image pane's own connection to the pattern index.
   CDV_VrimLibraryIndex m_ImageIndex{"Patterns"};
   DV_HTREEITEM m_TopRows[4] = {nullptr, nullptr, nullptr, nullptr};
   // The test folder shown in the tree (the pane deletes it).
   CDV_VrimFileEntry* m_pTestFolder = nullptr;
+  // Canvases: the folder last shown.
+  CDV_VrimFileEntry* m_pShownEntry = nullptr;
   std::function<void(CDV_VrimFileEntry* entry)> m_Chosen;
 };
 
@@ -154,6 +169,16 @@ public:
   {
   }
 };
+
+// The collection and image logic under the libraries' own names.
+using CDV_VrimMyPatternsViewUI_MyLibrary = CDV_VrimMyCollectionView;
+using CDV_VrimMyPatternsViewUI_Image = CDV_VrimMyCollectionView;
+using CDV_VrimMyCanvasViewUI_MyLibrary = CDV_VrimMyCollectionView;
+
+// The pictures opened as patterns in this run, shared by every image pane (not owned; the
+// program keeps it while it runs). Null: each image pane keeps its own while it lives.
+void SetRunImagePatternFolder(CDV_VrimFileEntry* folder);
+CDV_VrimFileEntry* GetRunImagePatternFolder();
 
 // Declares the layouts of the panes and of their tree and thumbnail panes.
 bool DeclareMyCollectionViewLayouts();

@@ -12,6 +12,11 @@
 #include "library/CDV_VrimMyCollectionTraits.h"
 #include "ui/CDV_Dialog.h"
 
+class CDV_VrimMyCollectionViewUI;
+// The pane base under the libraries' own names (one class serves both).
+using CDV_VrimMyPatternsViewUI = CDV_VrimMyCollectionViewUI;
+using CDV_VrimMyCanvasViewUI = CDV_VrimMyCollectionViewUI;
+
 class CDV_VrimMyCollectionViewUI : public CDV_Dialog, public CDV_VrimMyCollectionSplitPane
 {
 public:

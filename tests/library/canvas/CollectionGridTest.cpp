@@ -153,6 +153,58 @@ TEST(CollectionGrid, TheEnlargedPatternGoesAtTheFirstTickAfterThePointerLeft)
   EXPECT_EQ(PixelAt(display, 120, 120), PixelAt(grid.GetComposeSurface(), 120, 120));
 }
 
+TEST(CollectionGrid, TheSnapshotIsWhatTheViewShowsFromTheScrolledRow)
+{
+  auto folder = std::make_unique<CDV_VrimFileEntryFolder>("Patterns");
+  for (int64_t i = 0; i < 40; ++i)
+    folder->AddChild(new gridtest::ColourEntry(gridtest::ItemColour(i), kDV_EntryVrimPattern,
+                                               "/lib/p" + std::to_string(i) + ".vrimpat"),
+                     0);
+  CDV_VrimControlMyPatternsThumbnails grid;
+  grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+  ASSERT_TRUE(grid.OnInit());
+  grid.SetZoom(0.5);
+  grid.SetFolder(folder.get());
+  // Cells of 50, 8 columns, 5 rows of items; below them the grey of the grid.
+  CDV_CGImageRef snapshot = grid.GetSnapshot();
+  ASSERT_NE(snapshot, nullptr);
+  EXPECT_EQ(snapshot->GetWidth(), 400);
+  EXPECT_EQ(snapshot->GetHeight(), 300);
+  struct Case
+  {
+    int64_t x, y;  // a point of the view
+    uint32_t rgb;
+  } cases[] = {{25, 25, gridtest::AsRgb(gridtest::ItemColour(0))},
+               {375, 225, gridtest::AsRgb(gridtest::ItemColour(39))},
+               {375, 275, 0xDDDDDD}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    const uint8_t* pixel = snapshot->GetData() + c.y * snapshot->GetStride() + c.x * 4;
+    EXPECT_EQ((uint32_t(pixel[2]) << 16) | (uint32_t(pixel[1]) << 8) | pixel[0], c.rgb);
+  }
+}
+
+TEST(CollectionGrid, APatternsImageIsItsThumbnailOnWhiteFourIn)
+{
+  auto folder = MakeFolder(2);
+  CDV_VrimControlMyPatternsThumbnails patterns;
+  CDV_VrimControlMyCanvasThumbnails canvases;
+  for (CDV_VrimControlMyCollectionThumbnails* grid :
+       {static_cast<CDV_VrimControlMyCollectionThumbnails*>(&patterns), static_cast<CDV_VrimControlMyCollectionThumbnails*>(&canvases)})
+    grid->SetFolder(folder.get());
+  std::vector<uint32_t> pixels(40 * 30, 0x12345678);
+  EXPECT_FALSE(canvases.DrawItemImage(0, 40, 30, reinterpret_cast<uint8_t*>(pixels.data())));
+  EXPECT_FALSE(patterns.DrawItemImage(2, 40, 30, reinterpret_cast<uint8_t*>(pixels.data())));
+  EXPECT_EQ(pixels[0], 0x12345678u);
+  ASSERT_TRUE(patterns.DrawItemImage(1, 40, 30, reinterpret_cast<uint8_t*>(pixels.data())));
+  auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * 40 + x)] & 0xFFFFFFu; };
+  EXPECT_EQ(pixels[3 * 40 + 3], 0x12345678u);  // the 4-pixel edge is left alone
+  EXPECT_EQ(pixels[29 * 40 + 39], 0x12345678u);
+  EXPECT_EQ(at(4, 4), gridtest::AsRgb(kThumbColour));
+  EXPECT_EQ(at(35, 25), gridtest::AsRgb(kThumbColour));
+  EXPECT_EQ(pixels[4 * 40 + 36], 0x12345678u);
+}
+
 TEST(CollectionGrid, APressChoosesTheItemUnderItOrNothing)
 {
   auto folder = MakeFolder(30);

@@ -177,6 +177,13 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), flowers);
   pane.SelectVrimLibraryFolder();
   EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), patterns.GetLibraryFolder());
+  // No folder: only the thumbnails go; the tree keeps its choice, the folders their items.
+  pane.ShowFolder(nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCurrentFolder(), nullptr);
+  EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItemCount(), 0);
+  EXPECT_EQ(GetChosenEntry(pane.GetTreePane().GetTreeControl()), patterns.GetLibraryFolder());
+  EXPECT_EQ(patterns.GetLibraryFolder()->m_Files.size(), 1u);
+  EXPECT_EQ(flowers->m_Files.size(), 1u);
 
   // The index's pattern ids, and the entry of a file through the index.
   std::vector<int64_t> ids;
@@ -189,6 +196,15 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
   // A file dropped on the window is not taken.
   EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
+
+  // A favourite is stored once and counted on the favourites row.
+  EXPECT_TRUE(pane.AddToFavorites(found));
+  EXPECT_FALSE(pane.AddToFavorites(found));
+  EXPECT_EQ(TopRows(pane)[0], "Favorites (1)");
+  EXPECT_EQ(Rows(Data("Favorites/Patterns.fav"), "SELECT fname FROM favorites"), std::vector<std::string>{"rose.vrimpat"});
+  EXPECT_TRUE(pane.RemoveFromFavorites(found));
+  EXPECT_FALSE(pane.RemoveFromFavorites(found));
+  EXPECT_EQ(Rows(Data("Favorites/Patterns.fav"), "SELECT count(*) FROM favorites"), std::vector<std::string>{"0"});
 }
 
 TEST_F(CollectionPaneOperationsTest, TheItemMenuMovesAPatternIntoAnotherFolderNeverOverAnother)
@@ -389,6 +405,7 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
     ++count;
     EXPECT_EQ(Caption(entry), c.title);
     EXPECT_EQ(pane.FindEntry(fill.m_pathSource), entry);
+    EXPECT_EQ(pane.FindEntry(fill), entry);
   }
   // The pictures in caption order, shown by the pane; none was handed to the window.
   std::vector<std::string> captions;
@@ -399,6 +416,7 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
   EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItemCount(), 3);
   EXPECT_TRUE(chosen.empty());
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("pictures/gone.png"))), nullptr);
+  EXPECT_EQ(pane.FindEntry(CDV_VrimPatternFill()), nullptr);
   // The image pane's index holds a row for each picture.
   EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT fname FROM files ORDER BY fname"),
             (std::vector<std::string>{longName + ".png", "aster.png", "tulip.png"}));
@@ -411,6 +429,32 @@ TEST_F(CollectionPaneOperationsTest, TheImagePaneAddsThePictureOfAFillOnceAndFin
   EXPECT_EQ(chosen, std::vector<CDV_VrimFileEntry*>{opened});
   ASSERT_EQ(pane.GetImageFolder()->m_Files.size(), 4u);
   EXPECT_EQ(pane.GetImageFolder()->m_Files[2], opened);
+}
+
+TEST_F(CollectionPaneOperationsTest, ThePicturesOfTheRunOutliveTheImagePane)
+{
+  CDV_VrimFileEntryFolder run("Images");
+  SetRunImagePatternFolder(&run);
+  CDV_VrimPatternFill fill;
+  fill.m_pathSource = CDV_Path(Touch("pictures/tulip.png", "picture"));
+  {
+    CDV_VrimMyPatternsView_Image first;
+    ASSERT_NE(Open(first), nullptr);
+    EXPECT_EQ(first.GetImageFolder(), &run);
+    ASSERT_NE(first.AddFillImage(fill), nullptr);
+  }
+  ASSERT_EQ(run.m_Files.size(), 1u);
+  // The next pattern window's image pane shows it and finds it.
+  CDV_VrimMyPatternsView_Image second;
+  ASSERT_NE(Open(second), nullptr);
+  EXPECT_EQ(second.GetThumbPane().GetCurrentFolder(), &run);
+  EXPECT_EQ(second.GetThumbPane().GetCollectionGrid().GetItemCount(), 1);
+  EXPECT_EQ(second.FindEntry(fill), run.m_Files[0]);
+  SetRunImagePatternFolder(nullptr);
+  // Without the run's folder a pane keeps pictures of its own.
+  CDV_VrimMyPatternsView_Image third;
+  EXPECT_NE(third.GetImageFolder(), &run);
+  EXPECT_EQ(third.FindEntry(fill), nullptr);
 }
 
 }  // namespace

@@ -141,18 +141,33 @@ TEST_F(CollectionViewTest, ThePaneShowsTheTreeAndTheChosenFoldersItems)
     pane.GetThumbPane().GetCollectionGrid().OnViewMouseDown(75, 25, 0);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], flowers->m_Files[1]);
-    // Favourites are read as favourites; a search shows the collection's result folder.
+    // A favourite is stored, then the favourites are read again.
+    EXPECT_TRUE(pane.AddToFavorites(flowers->m_Files[1]));
+    ASSERT_GE(m_collection.calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(m_collection.calls.end() - 2, m_collection.calls.end()),
+              (std::vector<std::string>{"add p1.vrimpat", "favourites"}));
+    // Favourites are read as favourites. Leaving a folder: the pattern pane keeps its items, the
+    // canvas pane lets them go (also out of the favourites).
+    m_collection.m_favorites.AddChild(flowers->m_Files[0], kDV_EntryKeepParent);
     pane.ShowFolder(&m_collection.m_favorites);
     EXPECT_EQ(m_collection.calls.back(), "favourites");
+    EXPECT_EQ(flowers->m_Files.size(), traits->drawsThumbnail ? 12u : 0u);
+    EXPECT_EQ(m_collection.m_favorites.m_Files.size(), traits->drawsThumbnail ? 1u : 0u);
+    // Leaving the favourites keeps them.
+    pane.ShowFolder(m_collection.m_user.m_Folders[1]);
+    EXPECT_EQ(m_collection.m_favorites.m_Files.size(), traits->drawsThumbnail ? 1u : 0u);
+    m_collection.m_favorites.RemoveAllChildren(kDV_EntryFiles | kDV_EntryKeepChildren);
+    // A search shows the collection's result folder.
     EXPECT_FALSE(pane.ShowSearchResult(""));
     EXPECT_TRUE(pane.ShowSearchResult("rose"));
     EXPECT_EQ(m_collection.calls.back(), "search rose");
-    EXPECT_TRUE(pane.AddToFavorites(flowers->m_Files[1]));
-    EXPECT_EQ(m_collection.calls.back(), "add p1.vrimpat");
-    // Reloading reads the collection again and fills the tree anew.
+    // Reloading fills the tree anew from the collection's folders (the canvases' left folder
+    // holds no items now).
     pane.ReloadCollection();
-    EXPECT_EQ(Row(pane, m_collection.m_user.m_Folders[0]), "Flowers (12)");
+    EXPECT_EQ(Row(pane, m_collection.m_user.m_Folders[0]), traits->drawsThumbnail ? "Flowers (12)" : "Flowers");
     pane.Clear();
+    for (CDV_VrimFileEntry* folder : m_collection.m_user.m_Folders)
+      folder->RemoveAllChildren(kDV_EntryFiles);
   }
 }
 
