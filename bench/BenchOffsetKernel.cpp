@@ -340,8 +340,9 @@ void BM_KernelAgainstUnionOfPieces(benchmark::State& state)
     std::unique_ptr<CDV_VrimObject> star(NewStar(10000, seed));
     CDV_VrimObjectLivarot loader;
     loader.LoadFromObject(star.get(), 0);
+    // The mitred outset starts from the star's polygon as it is.
     Shape source;
-    source.CopyFrom(loader.m_pKernelShape);
+    source.CopyFrom(loader.PolygonShape());
     std::unique_ptr<Shape> kernel(loader.OffsetShape(2, distance));
     // Far finer units than the Clipper route's, so that the pieces keep the kernel's points.
     const double scale = 1e6;

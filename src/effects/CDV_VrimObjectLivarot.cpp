@@ -75,6 +75,17 @@ Shape* PathToRawShape(LivarotPath& path)
     return shape;
 }
 
+// True when the path holds no curves (moves, lines and closes only).
+bool HasStraightSidesOnly(const LivarotPath& path)
+{
+    for (int i = 0; i < path.CommandCount(); ++i) {
+        const int kind = path.Command(i).Kind();
+        if (kind != kPathMoveTo && kind != kPathLineTo && kind != kPathCloseSubpath)
+            return false;
+    }
+    return true;
+}
+
 Shape* CleanedCopy(Shape* source, int fillRule)
 {
     Shape* result = new Shape();
@@ -113,6 +124,10 @@ CDV_VrimObjectLivarot::~CDV_VrimObjectLivarot()
     m_pKernelPath = nullptr;
     delete m_pKernelShape;
     m_pKernelShape = nullptr;
+    delete m_pPolygonRaw;
+    m_pPolygonRaw = nullptr;
+    delete m_pPolygonShape;
+    m_pPolygonShape = nullptr;
 }
 
 CDV_VrimObject* CDV_VrimObjectLivarot::NewInstance()
@@ -301,6 +316,12 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
         AddSubpath(s, m_bBaseMode != 0);
     }
     m_pKernelPath->FlattenWithOrigins(kLivarotCleanFlatten);
+    delete m_pPolygonRaw;
+    m_pPolygonRaw = nullptr;
+    delete m_pPolygonShape;
+    m_pPolygonShape = nullptr;
+    if (HasStraightSidesOnly(*m_pKernelPath))
+        m_pPolygonRaw = PathToRawShape(*m_pKernelPath);
     m_pKernelPath->FlattenEvenly(kLivarotCleanEven);
     // Only the polyline of the refitted path is used: straight sides may come back as lines.
     m_pKernelPath->SetRefitStraightLines(true);
@@ -315,6 +336,18 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
     delete raw;
     ofPath = true;
     return clean;
+}
+
+Shape* CDV_VrimObjectLivarot::PolygonShape()
+{
+    if (!m_bKernelShapeOfPath)
+        return nullptr;
+    if (!m_pPolygonShape && m_pPolygonRaw) {
+        m_pPolygonShape = CleanedCopy(m_pPolygonRaw, kFillParity);
+        delete m_pPolygonRaw;
+        m_pPolygonRaw = nullptr;
+    }
+    return m_pPolygonShape;
 }
 
 bool CDV_VrimObjectLivarot::LoadFromObject(CDV_VrimObject* source, int64_t flags)
@@ -408,7 +441,11 @@ Shape* CDV_VrimObjectLivarot::OffsetAttempts(int joinKind, double distance, bool
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         delete result;
         m_vecOffsetTolerances.push_back(t);
-        if (!coarse && attempt == 1 && m_bKernelShapeOfPath && m_pKernelShape) {
+        Shape* polygon = !coarse && attempt == 1 && join == 2 ? PolygonShape() : nullptr;
+        if (polygon) {
+            // A mitred offset of straight sides keeps the source's corners.
+            result = CleanOffsetOf(polygon, d, join, miter);
+        } else if (!coarse && attempt == 1 && m_bKernelShapeOfPath && m_pKernelShape) {
             // The kernel Shape is the cleaned polyline of this very path at this tolerance.
             result = CleanOffsetOf(m_pKernelShape, d, join, miter);
         } else {

@@ -50,8 +50,10 @@ public:
 
     // Join kinds: 0 straight, 1 rounded, 2 pointed (any other value straight).
     // The offset of the kernel path LoadFromObject left: up to ten attempts at flattening
-    // tolerances 0.03, 0.08, 0.13 … until the result has a point. The caller owns the result (an
-    // empty Shape when every attempt failed or there is no kernel path).
+    // tolerances 0.03, 0.08, 0.13 … until the result has a point. A pointed offset of a source of
+    // straight sides starts from its polygon as it is (PolygonShape), so that its corners stay
+    // corners; the others from the refitted outline. The caller owns the result (an empty Shape
+    // when every attempt failed or there is no kernel path).
     Shape* OffsetShape(int joinKind, double distance);
     // The offset of the given path with straight joins (null for a null path).
     Shape* OffsetStraight(LivarotPath* path, double distance);
@@ -73,6 +75,10 @@ public:
     static CDV_VrimSubpath* KernelPathToSubpath(const LivarotPath& path);
     // The cleaned Shape of the source's outline (see LoadFromObject); the caller owns it.
     Shape* BuildShape(CDV_VrimObject* source);
+    // For a source of straight sides only (after LoadFromObject): its polygon cleaned as it is,
+    // without the refit that rounds its corners; the mitred offsets start from it, so that every
+    // vertex stays a corner. Null for a source with curves. Built on the first call, kept.
+    Shape* PolygonShape();
 
     // ================= Fields =================
 
@@ -88,6 +94,10 @@ public:
     // tolerance (set by LoadFromObject, cleared when the path is replaced or added to); the
     // first offset attempt then starts from it rather than cleaning the same polyline again.
     bool m_bKernelShapeOfPath = false;
+    // The raw edges of the source's polygon when it has straight sides only (null otherwise),
+    // and its cleaned form once PolygonShape built it.
+    Shape* m_pPolygonRaw = nullptr;
+    Shape* m_pPolygonShape = nullptr;
     // The flattening tolerances the last OffsetShape or OffsetShapeCoarse tried, in order.
     std::vector<float> m_vecOffsetTolerances;
 

@@ -1232,6 +1232,22 @@ public:
             for (int s = s0; s <= s1; s++)
                 m_edges[static_cast<size_t>(counts[static_cast<size_t>(s)]++)] = i;
         });
+        // Each strip's edges, and the wide ones, from the top down: a ray towards smaller y
+        // meets none of the edges whose top is not above its start, so it stops at the first.
+        m_tops.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; i++)
+        {
+            const ShapeEdge& e = shape.Edge(i);
+            if (e.start >= 0 && e.end >= 0)
+                m_tops[static_cast<size_t>(i)] = std::min(shape.Point(e.start).y, shape.Point(e.end).y);
+        }
+        auto byTop = [this](int a, int b) {
+            return m_tops[static_cast<size_t>(a)] < m_tops[static_cast<size_t>(b)];
+        };
+        for (int s = 0; s < m_strips; s++)
+            std::sort(m_edges.begin() + m_start[static_cast<size_t>(s)],
+                      m_edges.begin() + m_start[static_cast<size_t>(s) + 1], byTop);
+        std::sort(m_wide.begin(), m_wide.end(), byTop);
     }
 
     int WindingAt(double x, double y) const
@@ -1239,9 +1255,18 @@ public:
         int doubled = 0;
         int s = Strip(x);
         for (int k = m_start[static_cast<size_t>(s)]; k < m_start[static_cast<size_t>(s) + 1]; k++)
-            doubled += RayContribution(m_shape, m_edges[static_cast<size_t>(k)], x, y);
-        for (int edge : m_wide)
+        {
+            const int edge = m_edges[static_cast<size_t>(k)];
+            if (!(m_tops[static_cast<size_t>(edge)] < y))
+                break;
             doubled += RayContribution(m_shape, edge, x, y);
+        }
+        for (int edge : m_wide)
+        {
+            if (!(m_tops[static_cast<size_t>(edge)] < y))
+                break;
+            doubled += RayContribution(m_shape, edge, x, y);
+        }
         return doubled / 2;
     }
 
@@ -1263,6 +1288,7 @@ private:
     std::vector<int> m_start;
     std::vector<int> m_edges;
     std::vector<int> m_wide;
+    std::vector<double> m_tops; // the smaller y of each edge's ends
 };
 
 } // namespace

@@ -126,6 +126,45 @@ void AppendShapeEdges(Shape* raw, const Shape* part, std::vector<int>& index)
     }
 }
 
+// Adds to `parts` the clean union of the outset pieces of the edges order[first, last): their
+// runs of edges that follow each other as closed chains in `raw`, cleaned at once. A group whose
+// sweep cannot close its result (pieces of tips far narrower than the grid, crossing at glancing
+// angles) is split in halves down to single edges, so that one such group does not send the whole
+// outset to the flat clean-up.
+int AddOutsetParts(std::vector<std::unique_ptr<Shape>>& parts, Shape& raw, Shape* source,
+                   const std::vector<int>& next, const std::vector<int>& order, size_t first,
+                   size_t last, int join, double distance, double miterLimit)
+{
+    raw.Clear(0);
+    for (size_t k = first; k < last;)
+    {
+        size_t end = k + 1;
+        while (end < last && next[static_cast<size_t>(order[end - 1])] == order[end])
+            end++;
+        if (!AddOutsetRun(&raw, source, &order[k], static_cast<int>(end - k), join, distance,
+                          miterLimit))
+            return kShapeBadInput;
+        k = end;
+    }
+    std::unique_ptr<Shape> part = std::make_unique<Shape>();
+    const int result = part->BuildClean(&raw, kFillSigned, false);
+    if (result == kShapeNotClosed && last - first > 1)
+    {
+        const size_t middle = first + (last - first) / 2;
+        const int head = AddOutsetParts(parts, raw, source, next, order, first, middle, join,
+                                        distance, miterLimit);
+        if (head != kShapeOk)
+            return head;
+        return AddOutsetParts(parts, raw, source, next, order, middle, last, join, distance,
+                              miterLimit);
+    }
+    if (result != kShapeOk)
+        return result;
+    if (part->EdgeCount() > 0)
+        parts.push_back(std::move(part));
+    return kShapeOk;
+}
+
 } // namespace
 
 int Shape::BuildOutsetUnion(Shape* source, int join, double distance, double miterLimit,
@@ -169,25 +208,11 @@ int Shape::BuildOutsetUnion(Shape* source, int join, double distance, double mit
     Shape raw;
     for (size_t first = 0; first < order.size(); first += static_cast<size_t>(groupSize))
     {
-        raw.Clear(0);
         const size_t last = std::min(order.size(), first + static_cast<size_t>(groupSize));
-        // The group's runs of edges that follow each other.
-        for (size_t k = first; k < last;)
-        {
-            size_t end = k + 1;
-            while (end < last && next[static_cast<size_t>(order[end - 1])] == order[end])
-                end++;
-            if (!AddOutsetRun(&raw, source, &order[k], static_cast<int>(end - k), join, distance,
-                              miterLimit))
-                return kShapeBadInput;
-            k = end;
-        }
-        std::unique_ptr<Shape> part = std::make_unique<Shape>();
-        const int result = part->BuildClean(&raw, kFillSigned, false);
+        const int result = AddOutsetParts(parts, raw, source, next, order, first, last, join, distance,
+                                          miterLimit);
         if (result != kShapeOk)
             return result;
-        if (part->m_edgeCount > 0)
-            parts.push_back(std::move(part));
     }
     // The unions of `fanIn` neighbouring parts at a time, level by level, and at the last level
     // the source itself: as raw edges of one shape, whose positive windings are their union.

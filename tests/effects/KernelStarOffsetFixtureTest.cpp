@@ -48,11 +48,12 @@ TEST(KernelStarOffsets, OutsetsStayWithinTheBoundsOfTheKeptOutlines)
         int outer, holes;  // the kept outline's contours
         double area;  // the kept outline's, holes subtracted
     };
-    // The round outset at 0.529 holds one hole (0.107 wide, the exact union of the outset's
+    // The mitred outsets start from the star's polygon itself (its tips stay corners), the round
+    // ones from its refitted outline. The round outset at 0.529 holds one hole (0.107 wide, the exact union of the outset's
     // pieces has it too); the slivers of the kernel's grid are dropped.
-    const Case cases[] = {{0.529, 2, 1, 0, 169013.890625},
+    const Case cases[] = {{0.529, 2, 1, 0, 169853.372559},
                           {0.529, 1, 1, 1, 49649.182617},
-                          {1.0, 2, 1, 0, 230010.242676},
+                          {1.0, 2, 1, 0, 229466.235352},
                           {1.0, 1, 1, 0, 51460.301270}};
     const bool rewrite = std::getenv("VRIM_REWRITE_STAR_FIXTURES") != nullptr;
     for (const Case& c : cases) {

@@ -207,9 +207,13 @@ void CheckOffsets(const std::vector<CDV_Point>& ring, const char* kind, int inde
     CDV_VrimObjectLivarot bridge;
     ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
     ASSERT_NE(bridge.m_pKernelShape, nullptr);
-    const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
+    // Round outsets start from the refitted outline, mitred ones from the polygon itself.
+    const ClipperLib::Paths refitted = ShapeRings(bridge.m_pKernelShape);
+    ASSERT_NE(bridge.PolygonShape(), nullptr);
+    const ClipperLib::Paths polygon = ShapeRings(bridge.PolygonShape());
     for (double distance : {0.529, 1.0}) {
         for (int join : {2, 1}) {
+            const ClipperLib::Paths& rings = join == 2 ? polygon : refitted;
             std::unique_ptr<Shape> result(bridge.OffsetShape(join, distance));
             ++outcome.offsets;
             if (bridge.m_vecOffsetTolerances.size() != 1u || result->PointCount() == 0) {
@@ -258,6 +262,87 @@ TEST(LivarotOffsetSeeded, RandomSelfTouchingPolygonsOffsetAtTheFirstAttempt)
     EXPECT_EQ(outcome.failures, 0);
 }
 
+// A mitred outset of a polygon keeps its corners: every outer corner of the polygon whose mitre
+// point lies on the outset's outline has a vertex of the outline there (within the grid's
+// rounding), and the outline holds no more points than the mitres and the offset edges give.
+// Seeded stars of 5 to 120 vertices (no tip so sharp that its
+// mitre is cut), both distances.
+TEST(LivarotOffsetSeeded, MitredOutsetsOfPolygonsKeepEveryCorner)
+{
+    // Points on the 1/32 grid lie within half a diagonal of a step of where they were computed.
+    const double kCorner = 0.05;
+    std::mt19937 rng(90210u);
+    std::uniform_int_distribution<int> count(5, 120);
+    int corners = 0, checked = 0, missed = 0;
+    for (int i = 0; i < 100; ++i) {
+        std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({RandomStar(rng, count(rng), 0.0, 0.0, 100.0)}, true));
+        CDV_VrimObjectLivarot bridge;
+        ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+        ASSERT_NE(bridge.PolygonShape(), nullptr);
+        const ClipperLib::Paths rings = ShapeRings(bridge.PolygonShape());
+        ASSERT_EQ(rings.size(), 1u) << i;
+        const ClipperLib::Path& ring = rings[0];
+        const double turn = ClipperLib::Orientation(ring) ? 1.0 : -1.0;
+        for (double distance : {0.529, 1.0}) {
+            std::unique_ptr<Shape> result(bridge.OffsetShape(2, distance));
+            ASSERT_EQ(bridge.m_vecOffsetTolerances.size(), 1u) << i;
+            // Each edge gives at most its corner's mitre point and the two ends of its offset copy
+            // (the joins of the pieces along it); a rounded corner would give a run of points.
+            EXPECT_LE(result->PointCount(), 3 * bridge.PolygonShape()->EdgeCount()) << i;
+            const size_t n = ring.size();
+            for (size_t k = 0; k < n; ++k) {
+                auto at = [&](size_t j) {
+                    const ClipperLib::IntPoint& q = ring[j % n];
+                    return CDV_Point{static_cast<double>(q.X) / kScale, static_cast<double>(q.Y) / kScale};
+                };
+                const CDV_Point u = at(k + n - 1), v = at(k), w = at(k + 1);
+                const double ax = v.x - u.x, ay = v.y - u.y, bx = w.x - v.x, by = w.y - v.y;
+                // Outer corners turn the way the ring runs.
+                if ((ax * by - ay * bx) * turn <= 0.0)
+                    continue;
+                ++corners;
+                // The outward normals of both sides and the point where their offsets meet.
+                const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+                const double n1x = turn * ay / la, n1y = -turn * ax / la;
+                const double n2x = turn * by / lb, n2y = -turn * bx / lb;
+                const double scale = distance / (1.0 + n1x * n2x + n1y * n2y);
+                const double mx = v.x + (n1x + n2x) * scale, my = v.y + (n1y + n2y) * scale;
+                // A mitre point deep inside the outset (covered by a neighbour's piece) is no corner
+                // of the outline.
+                double toOutline = INFINITY;
+                for (int e = 0; e < result->EdgeCount(); ++e) {
+                    const ShapeEdge& edge = result->Edge(e);
+                    if (edge.start < 0 || edge.end < 0)
+                        continue;
+                    const ShapePoint& p = result->Point(edge.start);
+                    const ShapePoint& q = result->Point(edge.end);
+                    const double dx = q.x - p.x, dy = q.y - p.y;
+                    const double length = dx * dx + dy * dy;
+                    const double t = length > 0 ? std::clamp(((mx - p.x) * dx + (my - p.y) * dy) / length, 0.0, 1.0) : 0.0;
+                    toOutline = std::min(toOutline, std::hypot(p.x + t * dx - mx, p.y + t * dy - my));
+                }
+                if (toOutline > kCorner && result->WindingAt(mx, my) != 0)
+                    continue;
+                ++checked;
+                double nearest = INFINITY;
+                for (int p = 0; p < result->PointCount(); ++p)
+                    if (result->Point(p).TotalDegree() > 0)
+                        nearest = std::min(nearest, std::hypot(result->Point(p).x - mx, result->Point(p).y - my));
+                if (nearest > kCorner) {
+                    ++missed;
+                    ADD_FAILURE() << "star " << i << " distance " << distance << ": the corner at (" << v.x << ", "
+                                  << v.y << ") has no outline vertex near its mitre point (" << mx << ", " << my
+                                  << "), the nearest " << nearest << " away";
+                }
+            }
+        }
+    }
+    // Nearly every outer corner is a corner of the outset too.
+    EXPECT_GT(checked, corners * 9 / 10) << corners;
+    EXPECT_EQ(missed, 0);
+    std::cout << corners << " outer corners, " << checked << " on the outline\n";
+}
+
 // A dense star (3,000 vertices, radii 14 to 26): its tips turn by all but a fraction of a
 // degree. Round outsets must cover what Clipper's do, to within a twenty-fifth of the area (the
 // kernel's arcs have few chords: 1% and 2% less here); mitred ones must stay within the mitre
@@ -285,7 +370,7 @@ TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
 
 // Stars of sorted random angles and radii jittered by ±30% around 100: nearly every outer vertex
 // is a tip of a fraction of a degree whose mitre the kernel cuts at 160 from the vertex. The
-// mitred outset encloses the area of the exact union of its pieces to within a thousandth, with
+// mitred outset (of the polygon as it is, not refitted) encloses the area of the exact union of its pieces to within a thousandth, with
 // the same contours, apart from contours under one square unit (the kernel drops its holes
 // narrower than two grid steps, thin triangles where two tips cross at a glancing angle; the
 // union's own small holes are narrower than a tenth of a step).
@@ -301,8 +386,9 @@ TEST(LivarotOffsetSeeded, MitredOutsetsOfSharpStarsAreTheUnionOfTheirPieces)
         std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({SortedStar(c.seed, c.vertices, 100.0)}, true));
         CDV_VrimObjectLivarot bridge;
         ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
+        ASSERT_NE(bridge.PolygonShape(), nullptr);
         Shape source;
-        source.CopyFrom(bridge.m_pKernelShape);
+        source.CopyFrom(bridge.PolygonShape());
         std::unique_ptr<Shape> mitred(bridge.OffsetShape(2, c.distance));
         ASSERT_EQ(bridge.m_vecOffsetTolerances.size(), 1u) << c.seed;
 

@@ -162,6 +162,45 @@ TEST(ShapeOutsetUnion, SameRegionAsTheWholeCleanUp)
     }
 }
 
+// A stretch of the 100,000-vertex star of the offset benchmark after cleaning: tips far narrower
+// than the grid, the contour passing one point twice. The sweep of the pieces of its eight edges
+// at once cannot close its result; the outset then unites them in smaller groups instead of
+// giving up (which sent the whole star's outset to the flat clean-up: 15 s and 1.2 GB).
+TEST(ShapeOutsetUnion, AGroupWhoseSweepCannotCloseIsUnitedInSmallerGroups)
+{
+    const Ring chain{{-118.09375, 10.21875}, {-127.59375, 11.0625},  {-120.5625, 10.46875},
+                     {-129.3125, 11.25},     {-120.46875, 10.46875}, {-120.5625, 10.46875},
+                     {-118.84375, 10.3125},  {-118.9375, 10.34375},  {-117.03125, 10.1875}};
+    Shape source;
+    std::vector<int> ids;
+    for (size_t i = 0; i < chain.size(); i++) {
+        // The point met twice is one point of the contour.
+        int id = -1;
+        for (size_t k = 0; k < i; k++)
+            if (chain[k] == chain[i])
+                id = ids[k];
+        ids.push_back(id >= 0 ? id : source.NewPoint(chain[i].first, chain[i].second));
+    }
+    for (size_t i = 0; i < ids.size(); i++)
+        source.NewEdge(ids[i], ids[(i + 1) % ids.size()]);
+    source.MarkReady();
+
+    Shape oneByOne;
+    ASSERT_EQ(oneByOne.BuildOutsetUnion(&source, kJoinMiter, 0.529, 160.0, 1, 2), kShapeOk);
+    ASSERT_GT(oneByOne.EdgeCount(), 0);
+    Shape grouped;
+    ASSERT_EQ(grouped.BuildOutsetUnion(&source, kJoinMiter, 0.529, 160.0, 8, 8), kShapeOk);
+    EXPECT_TRUE(grouped.IsClean());
+    EXPECT_TRUE(OnGrid(grouped));
+    EXPECT_TRUE(grouped.IsBalanced(true));
+    // The same region as the union of single pieces, within the grid along the outline.
+    Shape difference;
+    ASSERT_EQ(difference.BuildBoolean(&oneByOne, &grouped, kOpExclude), kShapeOk);
+    EXPECT_LE(std::fabs(Area(difference)), Perimeter(oneByOne) * kGrid)
+        << Area(oneByOne) << " and " << Area(grouped);
+    EXPECT_GT(Area(grouped), 100.0);
+}
+
 TEST(ShapeOutsetUnion, RefusesInsetsAndBadSources)
 {
     Shape square;
