@@ -23,6 +23,11 @@ bool CDV_VrimWorkspaceLibraryHost::OpenLibraryProject(const CDV_Path& path)
   return m_Workspace.OpenProjectPath(path, 0);
 }
 
+bool CDV_VrimWorkspaceLibraryHost::OpenProjectFile(const CDV_Path& path, int64_t flags)
+{
+  return m_Workspace.OpenProjectPath(path, flags);
+}
+
 bool CDV_VrimWorkspaceLibraryHost::AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags)
 {
   bool placed = !objects.empty();

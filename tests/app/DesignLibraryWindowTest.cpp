@@ -280,6 +280,17 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   uitest::Flush();
   ASSERT_NE(Workspace()->GetDocument(), nullptr);
   EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));
+
+  // A project chosen on the Projects tab opens as File > Open opens it, in the workspace's turn.
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("party.jurn6"), project));
+  CDV_VrimFileEntry party;
+  party.m_nKind = kDV_EntryJurn;
+  party.m_Path.SetPath(dir.File("party.jurn6"));
+  Window()->GetPanes()[2]->OpenEntry(&party);
+  EXPECT_TRUE(uitest::RunUntil([&] {
+    CDV_VrimDocument* document = Workspace()->GetDocument();
+    return document != nullptr && document->m_pathFile.GetPathString() == dir.File("party.jurn6");
+  }));
 }
 
 TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
