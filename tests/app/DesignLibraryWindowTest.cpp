@@ -366,7 +366,7 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
         return;
       for (QAction* action : popup->actions())
         items.push_back(action->text().toStdString());
-      popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu.png"));
+      popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu_" + std::to_string(tab.index) + ".png"));
       popup->close();
     });
     button->click();
