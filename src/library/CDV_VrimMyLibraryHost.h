@@ -38,6 +38,9 @@ public:
   virtual void EndUndoStep() = 0;
   // Redraws the mat.
   virtual void Redraw() = 0;
+  // The mat's tools finish the edit in progress (a text being typed is committed); nothing for
+  // a host without tools.
+  virtual void FinishToolEdits() {}
 };
 
 // The installed host (not owned), or null: the library then opens and places nothing.
