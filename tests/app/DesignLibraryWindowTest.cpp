@@ -398,6 +398,40 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
   EXPECT_TRUE(window->IsVisible());
 }
 
+TEST_F(DesignLibraryWindowTest, ImportedShapesLandInMyDesignsAndShowThere)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  ASSERT_TRUE(window->SelectPane(0));
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);
+  const int64_t before = designs->GetThumbPane().GetDesignGrid().GetItemCount();
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("rose.svg"), kSquare));
+  const std::string folder = mine->m_Path.GetPathString();
+  bool confirmed = false;
+  WhenShown(kDV_ImportShapesLayout, [&] {
+    auto* dialog = dynamic_cast<CDV_VrimImportShapesDialog*>(GetInnermostModalController()->m_pCPPDlg);
+    ASSERT_NE(dialog, nullptr);
+    dialog->AddPaths({dir.File("rose.svg")});
+    dialog->m_CategoryList.SetCurSel(1);  // the first category
+    confirmed = true;
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  EXPECT_TRUE(designs->ImportShapes());
+  EXPECT_TRUE(confirmed);
+  // Written as a design of the program under its title.
+  EXPECT_TRUE(std::filesystem::exists(folder + "/rose.vrim"));
+  // The library is read again: My Designs, still chosen, shows the new design.
+  EXPECT_EQ(designs->GetCurrentFolder()->m_Path.GetPathString(), folder);
+  EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), before + 1);
+}
+
 TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)
 {
   Start();
