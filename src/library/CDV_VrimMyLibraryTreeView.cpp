@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/CDV_Utf8Text.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
@@ -32,6 +33,9 @@ void SetLibraryChooseFilesHook(CDV_VrimChooseFilesHook hook)
 
 std::vector<std::string> ChooseLibraryFiles(const std::string& title, const std::vector<std::string>& patterns)
 {
+  // An edit in progress on the mat (text being typed, for one) is finished before the panel.
+  if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+    host->FinishToolEdits();
   if (!ChooseFilesHook())
     return {};
   return ChooseFilesHook()(title, patterns);
@@ -168,6 +172,34 @@ void CDV_VrimMyLibraryTreeView::DeleteFolder(CDV_VrimFileEntry* folder)
 void CDV_VrimMyLibraryTreeView::AddFiles(CDV_VrimFileEntry* folder)
 {
   (void)folder;
+}
+
+void CDV_VrimMyLibraryTreeView::AttachFolderButtons(CDV_ControlButton& addFolder, CDV_ControlButton& deleteFolder,
+                                                    CDV_ControlButton& addFile, CDV_ControlButton& reload)
+{
+  AttachControl(kVrimButtonAddFolder, &addFolder);
+  AttachControl(kVrimButtonDeleteFolder, &deleteFolder);
+  AttachControl(kVrimButtonAddFile, &addFile);
+  AttachControl(kVrimButtonReload, &reload);
+  addFolder.SetImageName("layer_folderadd.png");
+  deleteFolder.SetImageName("layer_trash.png");
+  for (CDV_ControlButton* button : {&addFolder, &deleteFolder, &addFile})
+    button->Enable(false);
+}
+
+bool CDV_VrimMyLibraryTreeView::RunFolderButton(int64_t id)
+{
+  if (id == kVrimButtonAddFolder)
+    AddFolder(nullptr);
+  else if (id == kVrimButtonDeleteFolder)
+    DeleteFolder(nullptr);
+  else if (id == kVrimButtonAddFile)
+    AddFiles(nullptr);
+  else if (id == kVrimButtonReload)
+    ReloadKeepingSelection();
+  else
+    return false;
+  return true;
 }
 
 void CDV_VrimMyLibraryTreeView::ReloadKeepingSelection()

@@ -4,6 +4,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 
 int64_t LibraryImportViewKind(const CDV_Path& path)
 {
@@ -125,8 +126,8 @@ bool CDV_VrimMyLibraryUI::ReloadFontPane()
 
 int64_t CDV_VrimMyLibraryUI::GetDesignFileIds(std::vector<int64_t>& ids)
 {
-  (void)ids;
-  return 0;
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryViewUI_MyLibrary*>(m_pDesignsView);
+  return designs != nullptr ? designs->GetFileIds(ids) : 0;
 }
 
 bool CDV_VrimMyLibraryUI::ReloadProjectPane()

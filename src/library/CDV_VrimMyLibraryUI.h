@@ -48,6 +48,8 @@ public:
   virtual bool ClearFontPane();
   // The font view's Reload; false without one.
   virtual bool ReloadFontPane();
+  // The designs view's GetFileIds: appends the designs' content ids; how many (0 without a
+  // designs view).
   virtual int64_t GetDesignFileIds(std::vector<int64_t>& ids);
   // The font view's content ids; 0 (none) while the font view keeps no index of its own.
   virtual int64_t GetFontFileIds(std::vector<int64_t>& ids) { (void)ids; return 0; }
