@@ -1,5 +1,6 @@
 // Speed of the mat view: the cold full redraw of 10,000 shapes at 3840 x 2160 drawn in bands by 1,
-// 2, 4 and 8 threads beside the bare cairo loop of the same calls (see BM_ColdRedrawBands); full redraws of a page of many shapes at three zooms (of the unchanged
+// 2, 4 and 8 threads beside the bare cairo loop of the same calls (see BM_ColdRedrawBands), and
+// on one thread in turn with the bare loop (BM_ColdRedrawOneThread); full redraws of a page of many shapes at three zooms (of the unchanged
 // page, after one object moved, after one was added or removed, and after a change that
 // rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
 // a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
@@ -11,6 +12,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -21,6 +24,7 @@
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelectionServices.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
@@ -672,7 +676,9 @@ void RecordBare(CDV_VrimObject* object, std::vector<BareOp>& ops)
   const CDV_Color& fill = object->m_clrFill.Get();
   op.filled = object->m_nFillType != 0;
   op.outlined = object->m_nStrokeType != 0;
-  op.fill[0] = fill.fRed, op.fill[1] = fill.fGreen, op.fill[2] = fill.fBlue, op.fill[3] = object->m_dFillAlpha;
+  // The view draws the page's fills dimmed (kVrimDrawDimmed): at their opacity times the dim
+  // factor, which cairo blends; an opaque fill would take cairo's cheaper solid path.
+  op.fill[0] = fill.fRed, op.fill[1] = fill.fGreen, op.fill[2] = fill.fBlue, op.fill[3] = object->m_dFillAlpha * g_dDimAlpha;
   op.stroke[0] = outline.fRed, op.stroke[1] = outline.fGreen, op.stroke[2] = outline.fBlue;
   op.stroke[3] = object->m_dStrokeAlpha;
   op.fillRule = object->m_nFillRule;
@@ -738,19 +744,35 @@ void BareRender(cairo_t* cr, cairo_surface_t* mat, const cairo_matrix_t& view, c
   cairo_restore(cr);
 }
 
-// The scene buffer's pixels that differ (colour bits) from a copy taken before.
+// The pixels of a 32-bit image (rows `stride` bytes apart) that differ (colour bits) from a copy
+// taken before.
+int64_t DifferingPixels(const unsigned char* data, int64_t width, int64_t height, int64_t stride,
+                        const std::vector<uint32_t>& reference)
+{
+  if (!data || reference.size() != static_cast<size_t>(width * height))
+    return -1;
+  int64_t differing = 0;
+  for (int64_t y = 0; y < height; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int64_t x = 0; x < width; ++x)
+      differing += ((row[x] ^ reference[static_cast<size_t>(y * width + x)]) & 0xFFFFFFu) != 0;
+  }
+  return differing;
+}
+
 int64_t DifferingPixels(CDV_DrawContext& scene, const std::vector<uint32_t>& reference)
 {
   DV_SURFACEPIXELS pixels;
   if (!scene.GetSurfacePixels(pixels))
     return -1;
-  int64_t differing = 0;
-  for (int64_t y = 0; y < pixels.height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels.data + y * pixels.stride);
-    for (int64_t x = 0; x < pixels.width; ++x)
-      differing += ((row[x] ^ reference[static_cast<size_t>(y * pixels.width + x)]) & 0xFFFFFFu) != 0;
-  }
-  return differing;
+  return DifferingPixels(pixels.data, pixels.width, pixels.height, pixels.stride, reference);
+}
+
+int64_t DifferingPixels(cairo_surface_t* image, const std::vector<uint32_t>& reference)
+{
+  cairo_surface_flush(image);
+  return DifferingPixels(cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
+                         cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), reference);
 }
 
 std::vector<uint32_t> CopyPixels(CDV_DrawContext& scene)
@@ -765,11 +787,51 @@ std::vector<uint32_t> CopyPixels(CDV_DrawContext& scene)
   return copy;
 }
 
+// The bare loop over the objects a scene's view draws, into a surface of the scene buffer's
+// size and format.
+struct BareLoop
+{
+  explicit BareLoop(Scene& scene)
+  {
+    uint64_t stamp = 0;
+    std::vector<SDV_MatSceneItem> items;
+    scene.view->ComputeSceneStamp(stamp, items);
+    // The items follow the page's top-level objects in order.
+    CDV_VrimObject* root = scene.document->GetCurrentPage()->GetRoot();
+    for (size_t i = 0; i < items.size(); ++i)
+      if (items[i].drawn)
+        RecordBare(root->GetChild(static_cast<int64_t>(i)), ops);
+    view = ViewMatrix(*scene.view);
+    CDV_DrawContext& sceneBuffer = scene.view->GetBuffer(kDV_MatBufferScene);
+    target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(sceneBuffer.GetWidth()),
+                                        static_cast<int>(sceneBuffer.GetHeight()));
+    cr = cairo_create(target);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    mat = scene.view->GetBuffer(kDV_MatBufferMat).GetSurface();
+  }
+  ~BareLoop()
+  {
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+  }
+  void Render()
+  {
+    BareRender(cr, mat, view, ops);
+    cairo_surface_flush(target);
+  }
+  std::vector<BareOp> ops;
+  cairo_matrix_t view;
+  cairo_surface_t* target = nullptr;
+  cairo_t* cr = nullptr;
+  cairo_surface_t* mat = nullptr;
+};
+
 // The cold full redraw of 10,000 shapes at 3840 x 2160 (every object rasterised again after a
 // change of the page's settings) by 1, 2, 4 and 8 threads, at zoom 0.5 and 1 (first argument,
 // percent), with the bare loop of the same cairo calls beside it (workers 0). Goals: at most
 // 100 ms with 4 threads; with 1 thread at most 1.3 x the bare loop. The counter
-// differing_pixels compares the picture with the one drawn by one thread: it must be 0.
+// differing_pixels compares the picture with the one drawn by one thread (for the bare loop
+// too, which shows that it makes the view's calls): it must be 0.
 void BM_ColdRedrawBands(benchmark::State& state)
 {
   Scene scene(10000, 3840, 2160);
@@ -784,26 +846,12 @@ void BM_ColdRedrawBands(benchmark::State& state)
   scene.view->Redraw(0);
   const std::vector<uint32_t> reference = CopyPixels(sceneBuffer);
   if (workers == 0) {
-    uint64_t stamp = 0;
-    std::vector<SDV_MatSceneItem> items;
-    scene.view->ComputeSceneStamp(stamp, items);
-    std::vector<BareOp> ops;
-    // The items follow the page's top-level objects in order.
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].drawn)
-        RecordBare(page->GetRoot()->GetChild(static_cast<int64_t>(i)), ops);
-    const cairo_matrix_t view = ViewMatrix(*scene.view);
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3840, 2160);
-    cairo_t* cr = cairo_create(target);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_surface_t* mat = scene.view->GetBuffer(kDV_MatBufferMat).GetSurface();
-    for (auto _ : state) {
-      BareRender(cr, mat, view, ops);
-      cairo_surface_flush(target);
-    }
-    state.counters["objects"] = static_cast<double>(ops.size());
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
+    BareLoop bare(scene);
+    for (auto _ : state)
+      bare.Render();
+    state.counters["objects"] = static_cast<double>(bare.ops.size());
+    // The loop makes the view's calls: its picture is the view's, pixel for pixel.
+    state.counters["differing_pixels"] = static_cast<double>(DifferingPixels(bare.target, reference));
     return;
   }
   scene.view->SetSceneBandWorkers(workers);
@@ -857,5 +905,70 @@ BENCHMARK(BM_ColdRedrawBandsSmall)
     ->ArgsProduct({{20, 50, 100, 200, 500, 1000}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+  if (values.empty())
+    return 0;
+  std::sort(values.begin(), values.end());
+  const size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The one-thread cold full redraw and the bare loop in turn, each iteration one of each, so that
+// a busy machine slows both alike (zoom 0.5 and 1, percent). Counters (medians of the
+// iterations, ms): bare, redraw, ratio (the goal: at most 1.3), and the redraw's parts measured
+// in the same iterations: the scene stamp, the render of the scene buffer and the composition
+// of the screen (the scene's copy, the selection frame and the rulers).
+void BM_ColdRedrawOneThread(benchmark::State& state)
+{
+  Scene scene(10000, 3840, 2160);
+  scene.view->ZoomAt(state.range(0) / 100.0, 6, 6);
+  scene.view->OnScroll();
+  scene.view->SetSceneBandWorkers(1);
+  CDV_VrimPage* page = scene.document->GetCurrentPage();
+  CDV_DrawContext& sceneBuffer = scene.view->GetBuffer(kDV_MatBufferScene);
+  page->SetShowGuides(!page->m_bShowGuides);
+  scene.view->Redraw(0);
+  BareLoop bare(scene);
+  const int64_t bandedBefore = scene.view->GetBandedRenderCount();
+  std::vector<double> bareMs, redrawMs, ratios, stampMs, renderMs, composeMs;
+  uint64_t stamp = 0;
+  std::vector<SDV_MatSceneItem> items;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    bare.Render();
+    bareMs.push_back(MillisecondsSince(start));
+    page->SetShowGuides(!page->m_bShowGuides);
+    start = std::chrono::steady_clock::now();
+    scene.view->Redraw(0);
+    redrawMs.push_back(MillisecondsSince(start));
+    ratios.push_back(redrawMs.back() / bareMs.back());
+    // The same redraw once more, part by part.
+    page->SetShowGuides(!page->m_bShowGuides);
+    start = std::chrono::steady_clock::now();
+    scene.view->ComputeSceneStamp(stamp, items);
+    stampMs.push_back(MillisecondsSince(start));
+    start = std::chrono::steady_clock::now();
+    scene.view->RenderSceneContent(sceneBuffer, 255);
+    renderMs.push_back(MillisecondsSince(start));
+    start = std::chrono::steady_clock::now();
+    scene.view->ComposeFromScene(0);
+    composeMs.push_back(MillisecondsSince(start));
+  }
+  state.counters["bare"] = Median(bareMs);
+  state.counters["redraw"] = Median(redrawMs);
+  state.counters["ratio"] = Median(ratios);
+  state.counters["stamp"] = Median(stampMs);
+  state.counters["render"] = Median(renderMs);
+  state.counters["compose"] = Median(composeMs);
+  state.counters["banded"] = static_cast<double>(scene.view->GetBandedRenderCount() - bandedBefore);
+}
+BENCHMARK(BM_ColdRedrawOneThread)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace

@@ -925,6 +925,9 @@ void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& 
     return;
   const double saved = context.m_fZoomFactor;
   context.m_fZoomFactor = m_dZoom;
+  // The settings and the document are looked up once for the whole walk, not at every leaf.
+  const int64_t savedLeafFlags = s_nLeafFlags;
+  s_nLeafFlags = LeafDrawFlags();
   CDV_VrimObject* root = page->GetRoot();
   int clip = 0;
   if (root->GetClip(clip) != 0)
@@ -947,6 +950,7 @@ void CDV_VrimControlMatUI::DrawPageObjects(CDV_VrimPage* page, CDV_DrawContext& 
   } else {
     DrawObjectTree(root, context, mode);
   }
+  s_nLeafFlags = savedLeafFlags;
   context.m_fZoomFactor = saved;
 }
 
@@ -996,15 +1000,23 @@ bool CDV_VrimControlMatUI::IsOutsideClient(CDV_VrimObject* object) const
   return r < m_rcCull.left - pad || b < m_rcCull.top - pad || l > m_rcCull.right + pad || t > m_rcCull.bottom + pad;
 }
 
+thread_local int64_t CDV_VrimControlMatUI::s_nLeafFlags = -1;
+
+uint32_t CDV_VrimControlMatUI::LeafDrawFlags()
+{
+  uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
+  CDV_VrimDocument* document = GetDocument();
+  if (document && document->m_toolData.GetKind() == kGradientToolKind)
+    flags |= 0x800000;
+  return flags;
+}
+
 void CDV_VrimControlMatUI::DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode)
 {
   if (!PassesSelectMode(object, mode) || IsOutsideClient(object))
     return;
   const int64_t selectMode = mode & 0xFF;
-  uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
-  CDV_VrimDocument* document = GetDocument();
-  if (document && document->m_toolData.GetKind() == kGradientToolKind)
-    flags |= 0x800000;
+  uint32_t flags = s_nLeafFlags >= 0 ? static_cast<uint32_t>(s_nLeafFlags) : LeafDrawFlags();
   flags |= static_cast<uint32_t>(mode & 0x100000);
   if (selectMode != 1 && selectMode != 2)
     flags |= static_cast<uint32_t>(mode & 0x1000000);

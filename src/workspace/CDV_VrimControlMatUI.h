@@ -762,6 +762,12 @@ private:
   static thread_local const DV_RECT* s_pBandArea;
   void DrawPreviewList(int list, CDV_DrawContext& context);
   void DrawObjectLeaf(CDV_VrimObject* object, CDV_DrawContext& context, int64_t mode);
+  // The drawing flags every leaf of the page starts from (the outlines-only preference, the
+  // gradient tool), read from the settings and the document.
+  uint32_t LeafDrawFlags();
+  // While DrawPageObjects walks the page: the LeafDrawFlags it read once for every leaf, on the
+  // thread walking, else -1 (each leaf reads them).
+  static thread_local int64_t s_nLeafFlags;
   bool IsOutsideClient(CDV_VrimObject* object) const;
   // A mat of the brand table: its style painted, then FinishBrandMat.
   void DrawTableMat(CDV_DrawContext& context, int32_t code);

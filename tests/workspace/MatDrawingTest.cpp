@@ -1265,4 +1265,53 @@ TEST(MatBandsOneThread, FewObjectsOrObjectsNotOnlyReadStayOnOneThread)
   EXPECT_EQ(f.view->GetSceneBandWorkers(), 1);
 }
 
+// On a page drawn in bands, the redraws that touch little stay on one thread: one object moved
+// (its areas alone, the pixels of a full render), an unchanged page (the scene kept) and scroll
+// steps (the strips that come into view); full renders of the page are drawn in bands.
+TEST(MatBandsOneThread, SmallRedrawsOfABigPageStayOnOneThread)
+{
+  if (CDV_ThreadPool::HardwareThreads(kDV_MatBandMaxWorkers) < 2)
+    GTEST_SKIP() << "one core: nothing is drawn in bands";
+  ScopedSettings saved({"show_mat_cake_circles"});
+  ApplicationSettings().SetBool("show_mat_cake_circles", false);
+  MatFixture f;
+  // No lower limit of objects: what keeps these on one thread is the kind of redraw.
+  f.view->SetSceneBandWorkers(4, 0);
+  FillBandPage(f, 400, false);
+  f.view->ZoomAt(1, 4, 3);
+  f.view->OnScroll();
+  const int64_t banded = f.view->GetBandedRenderCount() + 1;
+  ColdScene(f);
+  ASSERT_EQ(f.view->GetBandedRenderCount(), banded);
+  // One object moved.
+  CDV_VrimObject* moved = f.document->GetCurrentPage()->GetRoot()->GetChild(21);
+  double x = 0, y = 0;
+  moved->GetPosition(&x, &y);
+  moved->SetPosition(x + 0.3, y + 0.1);
+  const int64_t partials = f.view->GetScenePartialCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetScenePartialCount(), partials + 1);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), banded);
+  const std::vector<uint32_t> partial = Snapshot(f.view->GetBuffer(kDV_MatBufferScene));
+  f.view->Redraw(1);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), banded + 1);
+  EXPECT_EQ(CountDifferences(partial, Snapshot(f.view->GetBuffer(kDV_MatBufferScene))), 0);
+  // The unchanged page.
+  const int64_t reuses = f.view->GetSceneReuseCount();
+  f.view->Redraw(0);
+  EXPECT_EQ(f.view->GetSceneReuseCount(), reuses + 1);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), banded + 1);
+  // Scroll steps.
+  for (const int64_t step : {37, 90}) {
+    const int64_t shifts = f.view->GetScrollShiftCount();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + step, f.owner.m_nScrollY + step / 2);
+    f.view->OnScroll();
+    EXPECT_EQ(f.view->GetScrollShiftCount(), shifts + 1) << step;
+    EXPECT_EQ(f.view->GetBandedRenderCount(), banded + 1) << step;
+  }
+  // A cold redraw of the page where it now is: in bands again.
+  f.view->Redraw(1);
+  EXPECT_EQ(f.view->GetBandedRenderCount(), banded + 2);
+}
+
 }  // namespace mat_drawing_test
