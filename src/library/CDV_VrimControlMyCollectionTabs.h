@@ -1,10 +1,12 @@
 // The tab bar of the pattern and canvas library windows: the design library's tab strip over the
 // window's panes, one tab per pane titled with the pane's title; a click makes the tab's pane
-// current. Each tab is its title's width plus 46 points wide; the last 50 points (the place of
-// the tab menu button) take no clicks.
+// current. Each tab is its title's width plus 46 points wide and shows its title from 4 points in,
+// cut 2 points past the title's width; the last 50 points (the place of the tab menu button) take
+// no clicks.
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "library/CDV_VrimControlMyLibraryTabs.h"
 #include "library/CDV_VrimMyCollectionTraits.h"
@@ -22,11 +24,18 @@ public:
 };
 
 inline constexpr int64_t kVrimCollectionTabPadding = 46;
+// How far past its width a title may show.
+inline constexpr int64_t kVrimCollectionTitleClipExtra = 2;
 
 class CDV_VrimControlMyCollectionTabs : public CDV_VrimControlMyLibraryTabs
 {
 public:
   CDV_VrimControlMyCollectionTabs(CDV_VrimMyCollectionTabsOwner* owner, const CDV_VrimMyCollectionTraits& traits);
+
+  // The measuring of titles (the default measures in the strip's font, 11 points).
+  void SetMeasureText(MeasureText measure) { m_fnTitleWidth = std::move(measure); }
+  // The width of the title as measured.
+  int64_t MeasureTitle(const char* text) const;
 
 protected:
   void ListTabs(std::vector<std::string>& titles, int64_t& current) override;
@@ -34,6 +43,7 @@ protected:
 
 private:
   CDV_VrimMyCollectionTabsOwner* m_pPanesOwner;
+  MeasureText m_fnTitleWidth;
 };
 
 class CDV_VrimControlMyPatternsTabs : public CDV_VrimControlMyCollectionTabs

@@ -312,6 +312,9 @@ void CDV_VrimMyCanvasUI::DataToControls()
     return;
   }
   ShowCanvasEntry(found, false);
+  // The template's item is marked in its folder and scrolled into view.
+  if (found != nullptr)
+    m_LibraryPane.GetThumbPane().SelectFile(found);
 }
 
 void CDV_VrimMyCanvasUI::EnableSettings(bool enable)

@@ -136,14 +136,15 @@ int64_t CDV_VrimMyCollectionTagsDialog::OnCommand(int64_t id, int64_t* result)
       ShowMessageBoxId(GetParentHandle(), kDV_TagsFailedTitleId, kDV_TagsWriteFailedId);
       return 1;
     }
-    if (m_pTagsOwner != nullptr)
-    {
-      const Values now = EntryValues();
-      std::string keywords;
-      for (const std::string& keyword : now.keywords)
-        keywords += (keywords.empty() ? "" : " ") + keyword;
-      m_pTagsOwner->OnEntryTagsSaved(m_pTagsEntry, now.title, now.category, keywords);
-    }
+  }
+  // The collection pane brings the entry's index row up to date, whatever the entry's kind.
+  if (m_pTagsOwner != nullptr)
+  {
+    const Values now = EntryValues();
+    std::string keywords;
+    for (const std::string& keyword : now.keywords)
+      keywords += (keywords.empty() ? "" : " ") + keyword;
+    m_pTagsOwner->OnEntryTagsSaved(m_pTagsEntry, now.title, now.category, keywords);
   }
   EndDialog(kDV_EndOK);
   return 1;

@@ -77,6 +77,23 @@ void CDV_VrimMyCollectionThumbView::OnListSelectionChanged()
   OnItemChosen(m_List.GetSelectedEntry());
 }
 
+bool CDV_VrimMyCollectionThumbView::SelectFile(CDV_VrimFileEntry* entry)
+{
+  if (m_nViewMode != kVrimCollectionListMode)
+    return m_Grid.SelectFile(entry);
+  for (int64_t row = 0; entry != nullptr && row < m_List.GetItemCount(); ++row) {
+    CDV_ListViewItem item;
+    item.m_nMask = kDV_ListItemUserValue;
+    item.m_nRow = row;
+    if (m_List.CDV_ControlListView::GetItem(item) && item.m_pUserValue == entry) {
+      m_List.SetSelectedRows({row});
+      return true;
+    }
+  }
+  m_List.SetSelectedRows({});
+  return false;
+}
+
 void CDV_VrimMyCollectionThumbView::OnItemChosen(CDV_VrimFileEntry* entry)
 {
   ShowItemInfo(entry);

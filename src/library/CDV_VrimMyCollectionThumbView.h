@@ -36,6 +36,10 @@ public:
   void SetViewMode(int64_t mode, bool refill);
   // The list's selected entry (null without one) is chosen.
   void OnListSelectionChanged();
+  // Shows the entry as the chosen one without telling the window: in list mode its row is
+  // selected and shown, in icon mode the grid marks it and scrolls it into view (SelectFile of
+  // the grid). False when the folder shown does not hold it.
+  bool SelectFile(CDV_VrimFileEntry* entry);
   // The info line shows the entry; the library window is told of it (a null one too).
   virtual void OnItemChosen(CDV_VrimFileEntry* entry);
 

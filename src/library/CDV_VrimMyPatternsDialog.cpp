@@ -377,17 +377,21 @@ bool CDV_VrimMyPatternsDialog::BringStoredPatternIntoView()
     if (CDV_VrimFileEntry* entry = m_ImagePane.FindEntry(file)) {
       OnEntryChosen(entry);
       SelectPane(1);
+      m_ImagePane.GetThumbPane().SelectFile(entry);
       return true;
     }
   }
+  // The pattern's item is marked in the pane it opens on and scrolled into view.
   if (CDV_VrimFileEntry* entry = FindLibraryEntry(file)) {
     SelectPane(0);
     OnEntryChosen(entry);
+    m_LibraryPane.GetThumbPane().SelectFile(entry);
     return true;
   }
   if (CDV_VrimFileEntry* entry = m_ImagePane.AddFillImage(m_Settings)) {
     OnEntryChosen(entry);
     SelectPane(1);
+    m_ImagePane.GetThumbPane().SelectFile(entry);
     return true;
   }
   return false;

@@ -26,6 +26,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_CustomView.h"
@@ -93,9 +94,16 @@ public:
       : CDV_VrimMyCanvasDialog(target), m_pStored(stored), m_Asked(asked)
   {
   }
+  ~TestWindow() override { m_Folder.RemoveAllChildren(kDV_EntryFiles | kDV_EntryKeepChildren); }
+  // The stored template, shown in its folder of the pane after another item.
   CDV_VrimFileEntry* FindStoredEntry(const CDV_VrimObjectCanvas& canvas) override
   {
     m_Asked.push_back(std::string(canvas.m_strName.GetBuffer()) + " | " + canvas.GetTemplatePath().GetFileName());
+    if (m_pStored != nullptr) {
+      m_Folder.AddChild(&m_Other, kDV_EntryKeepParent);
+      m_Folder.AddChild(m_pStored, kDV_EntryKeepParent);
+      GetLibraryPane().GetThumbPane().SetFolder(&m_Folder);
+    }
     return m_pStored;
   }
   CDV_ControlEditBoxMeasure& FieldX() { return m_editX; }
@@ -105,6 +113,8 @@ public:
 private:
   CDV_VrimFileEntry* m_pStored;
   std::vector<std::string>& m_Asked;
+  CDV_VrimFileEntryFolder m_Folder{"Mats"};
+  CDV_VrimFileEntry m_Other;
 };
 
 // A collection without folders that counts how often its tree is built again.
@@ -448,8 +458,10 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
   std::string view, x, width, height, name;
   double canvasWidth = 0, canvasLeft = -1;
   CDV_VrimFileEntry* shown = nullptr;
+  int64_t marked = -2;
   Run([&](CDV_VrimMyCanvasDialog& window) {
     shown = window.GetShownEntry();
+    marked = window.GetLibraryPane().GetThumbPane().GetCollectionGrid().GetMarkedIndex();
     view = Widget<QComboBox>("mViw")->currentText().toStdString();
     x = Widget<QLineEdit>("eOrx")->text().toStdString();
     width = Widget<QLineEdit>("eSzW")->text().toStdString();
@@ -461,6 +473,8 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
   });
   EXPECT_EQ(m_asked.empty() ? std::string() : m_asked[0], c.asked);
   EXPECT_EQ(shown, *c.shown != '\0' ? static_cast<CDV_VrimFileEntry*>(&m_template) : nullptr);
+  // The template's item (the second of its folder) is marked in the grid.
+  EXPECT_EQ(marked, *c.shown != '\0' ? 1 : -1);
   EXPECT_EQ(view, c.shown);
   EXPECT_EQ(x, "38.100");
   EXPECT_EQ(width, "152.400");

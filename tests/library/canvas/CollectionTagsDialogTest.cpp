@@ -184,7 +184,8 @@ TEST_F(CollectionTagsDialogTest, EveryCheckComesBeforeAnythingIsStored)
   EXPECT_TRUE(m_pane.calls.empty());
 }
 
-TEST_F(CollectionTagsDialogTest, CanvasTemplateTagsChangeInMemoryOnlyAndNothingIsReadOnly)
+// The file is not written, but the owner pane is told, so that the collection's index row follows.
+TEST_F(CollectionTagsDialogTest, CanvasTemplateTagsChangeTheEntryAndTheIndexButNotTheFile)
 {
   struct Case
   {
@@ -208,7 +209,7 @@ TEST_F(CollectionTagsDialogTest, CanvasTemplateTagsChangeInMemoryOnlyAndNothingI
     EXPECT_EQ(m_shownSource, "shoe.vrimmat");
     EXPECT_EQ(m_shownCategory, 3);
     EXPECT_EQ(EntryText(entry), "Tulip|Bo|Animals|" + std::string(c.description) + "|two,four") << c.kind;
-    EXPECT_TRUE(m_pane.calls.empty());
+    EXPECT_EQ(m_pane.calls, std::vector<std::string>{"Tulip|Animals|two four"}) << c.kind;
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("shoe.vrimmat")));
   }
   EXPECT_TRUE(Messages().empty());
