@@ -3,6 +3,9 @@
 // folder, files dropped on the window, and the image pane's pictures of pattern fills.
 #include <QCoreApplication>
 #include <QWidget>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <cairo.h>
 
@@ -22,6 +25,7 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
+#include "library/CDV_VrimMyPatternsTagsDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
@@ -458,4 +462,45 @@ TEST_F(CollectionPaneOperationsTest, ThePicturesOfTheRunOutliveTheImagePane)
 }
 
 }  // namespace
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+
+// OK in the tags window of a pattern file (not an SVG file: the file keeps its tags) brings the
+// collection's index row up to date, so that a search by the new title finds it.
+TEST_F(CollectionPaneOperationsTest, TagsEditedOnAPatternGoIntoTheCollectionsIndex)
+{
+  ASSERT_TRUE(DeclareMyLibraryTagsWindow());
+  SavePattern("My Patterns/Flowers/rose.vrimpat", "Rose", 41);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+  ASSERT_EQ(patterns.GetUserFolder()->m_Folders.size(), 1u);
+  CDV_VrimFileEntry* flowers = patterns.GetUserFolder()->m_Folders[0];
+  pane.SelectFolder(flowers);
+  ASSERT_EQ(flowers->m_Files.size(), 1u);
+  CDV_VrimFileEntry* rose = flowers->m_Files[0];
+  ASSERT_EQ(rose->m_nKind, kDV_EntryVrimPattern);
+  CDV_VrimMyPatternsTagsDialog dialog(&pane, rose);
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
+    auto field = [](const char* letters) {
+      return qobject_cast<QLineEdit*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
+    };
+    field("eTit")->setText("Tulip");
+    field("eArt")->setText("Bo");
+    field("eKy1")->setText("red");
+    field("eKy2")->setText("spring");
+    qobject_cast<QComboBox*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("mCat")))->setCurrentIndex(3);
+    qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("ok  ")))->click();
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(Rows(Data("Patterns.dat"), "SELECT title || '|' || category || '|' || keywords FROM files"),
+            std::vector<std::string>{"Tulip|Animals|red spring"});
+  CDV_VrimFileEntry* found = patterns.Search("Tulip");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->m_Files.size(), 1u);
+}
+
 }  // namespace collection_pane_ops_test
