@@ -3,6 +3,7 @@
 #include "text/CDV_VrimFont.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
@@ -68,4 +69,10 @@ void CDV_VrimWorkspaceLibraryHost::EndUndoStep()
 void CDV_VrimWorkspaceLibraryHost::Redraw()
 {
   m_Workspace.RedrawMat(0);
+}
+
+void CDV_VrimWorkspaceLibraryHost::FinishToolEdits()
+{
+  if (CDV_VrimControlMatUI* view = m_Workspace.GetMatView())
+    view->EndToolEdit();
 }

@@ -25,6 +25,8 @@ public:
   void BeginUndoStep() override;
   void EndUndoStep() override;
   void Redraw() override;
+  // The mat view's current tool (and the one a temporary switch put aside) ends its edit.
+  void FinishToolEdits() override;
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;

@@ -27,6 +27,10 @@ public:
   virtual void EndUndoStep() = 0;
   // Redraws the mat.
   virtual void Redraw() = 0;
+
+  // Has the mat's tools finish the edit they are in (a text being typed becomes an undoable
+  // change) before a library window works on files; nothing by default.
+  virtual void FinishToolEdits() {}
 };
 
 // The installed host (not owned), or null: the library then opens and places nothing.

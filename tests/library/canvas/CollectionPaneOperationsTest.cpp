@@ -25,6 +25,8 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
+#include "library/CDV_VrimMyLibraryHost.h"
+#include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyPatternsTagsDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
@@ -501,6 +503,77 @@ TEST_F(CollectionPaneOperationsTest, TagsEditedOnAPatternGoIntoTheCollectionsInd
   CDV_VrimFileEntry* found = patterns.Search("Tulip");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->m_Files.size(), 1u);
+}
+
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+namespace {
+
+// Records, for each finish of the tool edits, how many panels had opened by then.
+class FinishRecordingHost : public CDV_VrimMyLibraryHost
+{
+public:
+  explicit FinishRecordingHost(const std::vector<std::string>& panels) : m_Panels(panels) {}
+  bool OpenLibraryProject(const CDV_Path&) override { return false; }
+  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
+  bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
+  void BeginUndoStep() override {}
+  void EndUndoStep() override {}
+  void Redraw() override {}
+  void FinishToolEdits() override { finishes.push_back(m_Panels.size()); }
+  std::vector<size_t> finishes;
+
+private:
+  const std::vector<std::string>& m_Panels;
+};
+
+}  // namespace
+
+// Before the panel of files to add opens, the mat's tools finish their edit (a pane without a
+// folder, or the image pane, opens no panel and finishes nothing).
+TEST_F(CollectionPaneOperationsTest, TheToolEditsAreFinishedBeforeTheAddFilesPanelOpens)
+{
+  // The panel's title each time it opens; it is cancelled.
+  std::vector<std::string> panels;
+  SetLibraryChooseFilesHook([&](const std::string& title, const std::vector<std::string>&) {
+    panels.push_back(title);
+    return std::vector<std::string>{};
+  });
+  FinishRecordingHost host(panels);
+  CDV_VrimMyLibraryHost* previous = GetMyLibraryHost();
+  SetMyLibraryHost(&host);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  CDV_VrimMyPatternsView_Image imagePane;
+  CDV_VrimFileEntryFolder folder;
+  folder.SetFromFile(CDV_Path(File("My Patterns")), kDV_EntryReadTexts);
+  struct Case
+  {
+    CDV_VrimMyCollectionView* pane;
+    CDV_VrimFileEntry* folder;
+    std::vector<size_t> finishes;  // panels open at each finish so far
+    size_t panels;
+  } cases[] = {
+      {&patternPane, &folder, {0}, 1},
+      {&canvasPane, &folder, {0, 1}, 2},
+      {&canvasPane, nullptr, {0, 1}, 2},
+      {&imagePane, &folder, {0, 1}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panels);
+    EXPECT_FALSE(c.pane->AddFilesToFolder(c.folder));  // the panel is cancelled
+    EXPECT_EQ(host.finishes, c.finishes);
+    EXPECT_EQ(panels.size(), c.panels);
+  }
+  SetMyLibraryHost(previous);
+  SetLibraryChooseFilesHook(nullptr);
 }
 
 }  // namespace collection_pane_ops_test
