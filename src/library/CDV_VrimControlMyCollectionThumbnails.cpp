@@ -5,6 +5,7 @@
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_Menu.h"
 
 namespace {
 
@@ -200,6 +201,19 @@ bool CDV_VrimControlMyCollectionThumbnails::PrepareItemMenu(CDV_VrimFileEntry* i
     if (menu.IndexOfCommand(code) >= 0)
       menu.EnableItem(code, false, CanRunItemCommand(item, code));
   }
+  return true;
+}
+
+bool CDV_VrimControlMyCollectionThumbnails::ShowItemMenuIn(CDV_VrimFileEntry* item, int64_t x, int64_t y,
+                                                           CDV_NativeView view)
+{
+  CDV_Menu menu;
+  if (item == nullptr || !PrepareItemMenu(item, menu))
+    return false;
+  SetMenuTarget(item);
+  CDV_VrimControlMyLibraryThumbnails* grid = this;
+  menu.TrackPopupMenu(x, y, CDV_Menu::Listener::Bind(grid, &CDV_VrimControlMyLibraryThumbnails::OnItemCommand), 0, view,
+                      nullptr);
   return true;
 }
 

@@ -62,6 +62,9 @@ public:
   // be loaded or there is no entry.
   bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu) override;
   bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code) override;
+  // The item's menu popped up at (x, y) of another view (the list's rows); the chosen command
+  // runs on the item as from the grid. False when there is no menu for the item.
+  bool ShowItemMenuIn(CDV_VrimFileEntry* item, int64_t x, int64_t y, CDV_NativeView view);
   // The collection's tags window for the entry.
   bool EditItemTags(CDV_VrimFileEntry* entry) override;
 

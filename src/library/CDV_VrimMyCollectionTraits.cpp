@@ -25,6 +25,7 @@ const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
     .runTagsDialog = &RunMyPatternsTagsDialog,
     .tabsPeerClass = kVrimPatternsTabsPeerClass,
     .indexTypeBit = 0x04,
+    .listRowMenu = false,
 };
 
 const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
@@ -43,4 +44,5 @@ const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
     .runTagsDialog = &RunMyCanvasTagsDialog,
     .tabsPeerClass = kVrimCanvasTabsPeerClass,
     .indexTypeBit = 0x08,
+    .listRowMenu = true,
 };
