@@ -1,5 +1,7 @@
 #include "library/CDV_VrimMyCollectionView.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -464,8 +466,25 @@ void CDV_VrimMyCollectionView::OnEntryTagsSaved(CDV_VrimFileEntry* entry, const 
 
 bool CDV_VrimMyCollectionView::OnFileDropped(const CDV_Path& file)
 {
-  (void)file;
-  return false;
+  if (m_bImage || m_pManager == nullptr || !file.FileExists())
+    return false;
+  const std::string extension = file.GetExtension();
+  const bool libraryFile = strcasecmp(extension.c_str(), m_Traits.libraryExtension) == 0;
+  bool offered = false;
+  for (const char* const* pattern = m_Traits.addFilePatterns; *pattern != nullptr && !offered; ++pattern)
+    offered = !extension.empty() && strcasecmp(("*." + extension).c_str(), *pattern) == 0;
+  if (!libraryFile && !offered)
+    return false;
+  CDV_VrimFileEntry* folder = m_TreePane.GetCurrentFolder();
+  if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
+    folder = m_pManager->GetUserFolder();
+  if (folder == nullptr)
+    return false;
+  const bool added =
+      libraryFile ? CopyFileToFolder(file, folder) : AddFilesFromSources({file.GetPathString()}, folder) > 0;
+  if (added && GetPeer() != nullptr)
+    SelectFolder(folder);
+  return added;
 }
 
 bool CDV_VrimMyCollectionView::ReloadTestFolder()

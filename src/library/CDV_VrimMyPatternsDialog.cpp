@@ -657,11 +657,7 @@ int64_t CDV_VrimMyPatternsDialog::OnFileDropped(const CDV_Path& file)
 {
   const std::string extension = file.GetExtension();
   if (strcasecmp(extension.c_str(), "vrimpat") == 0) {
-    CDV_VrimFileEntry* folder = m_LibraryPane.GetTreePane().GetCurrentFolder();
-    if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
-      folder = m_Target.patterns != nullptr ? m_Target.patterns->GetUserFolder() : nullptr;
-    if (folder != nullptr && m_LibraryPane.CopyFileToFolder(file, folder) && m_LibraryPane.GetPeer() != nullptr)
-      m_LibraryPane.SelectFolder(folder);
+    m_LibraryPane.OnFileDropped(file);
     return 0;
   }
   for (const char* type : kPictureTypes) {

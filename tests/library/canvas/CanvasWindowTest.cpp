@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 #include <memory>
@@ -462,6 +463,12 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
   Run([&](CDV_VrimMyCanvasDialog& window) {
     shown = window.GetShownEntry();
     marked = window.GetLibraryPane().GetThumbPane().GetCollectionGrid().GetMarkedIndex();
+    if (QWidget* grid = AsWidget(window.GetLibraryPane().GetThumbPane().GetCollectionGrid().GetNativeView()))
+      grid->grab().save(
+          QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_grid_marked_" + c.stored + ".png"));
+    uitest::Flush();
+    uitest::ModalWindow()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_window_marked_" + c.stored + ".png"));
     view = Widget<QComboBox>("mViw")->currentText().toStdString();
     x = Widget<QLineEdit>("eOrx")->text().toStdString();
     width = Widget<QLineEdit>("eSzW")->text().toStdString();
@@ -672,6 +679,46 @@ TEST_F(CanvasWindowTest, StoredSettingsShowInTheDocumentsUnit)
             kDV_EndOK);
   EXPECT_EQ(width, "203.200");
   EXPECT_DOUBLE_EQ(m_width, 8.0);
+}
+
+}  // namespace canvas_window_test
+
+namespace canvas_window_test {
+namespace {
+
+// A collection whose user folder is a folder on the disk.
+class DiskCollection : public CountingCollection
+{
+public:
+  explicit DiskCollection(const std::string& folder)
+  {
+    m_user.m_nFolderKind = kDV_FolderPlain;
+    m_user.m_Path = CDV_Path(folder);
+  }
+  CDV_VrimFileEntry* GetUserFolder() override { return &m_user; }
+  CDV_VrimFileEntryFolder m_user{"My Mats"};
+};
+
+}  // namespace
+
+// Canvas files and vector files dropped on the window go into the collection's folder; pattern
+// files and others do not.
+TEST_F(CanvasWindowTest, DroppedCanvasFilesGoIntoTheCollection)
+{
+  vrimtest::TempDir library, drops;
+  DiskCollection collection(library.Path().string());
+  m_pCollection = &collection;
+  for (const char* name : {"Tee.VRIMMAT", "Dots.vrimpat", "notes.txt"})
+    ASSERT_TRUE(vrimtest::WriteBytes(drops.File(name), name));
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    for (const char* name : {"Tee.VRIMMAT", "Dots.vrimpat", "notes.txt"})
+      window.OnDropFile(CDV_Path(drops.File(name)));
+  });
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(library.Path()))
+    names.push_back(item.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Tee.VRIMMAT"});
+  EXPECT_EQ(vrimtest::ReadBytes(library.File("Tee.VRIMMAT")), "Tee.VRIMMAT");
 }
 
 }  // namespace canvas_window_test

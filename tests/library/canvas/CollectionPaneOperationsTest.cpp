@@ -200,8 +200,6 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(Caption(found), "Rose");
   EXPECT_EQ(found, flowers->m_Files[0]);
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
-  // A file dropped on the window is not taken.
-  EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
 
   // A favourite is stored once and counted on the favourites row.
   EXPECT_TRUE(pane.AddToFavorites(found));
@@ -574,6 +572,64 @@ TEST_F(CollectionPaneOperationsTest, TheToolEditsAreFinishedBeforeTheAddFilesPan
   }
   SetMyLibraryHost(previous);
   SetLibraryChooseFilesHook(nullptr);
+}
+
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+
+// A file dropped on a library window goes to its collection pane: the collection's own files are
+// copied into the user's folder (the tree chose no plain folder), vector files become canvases
+// there; other kinds, missing files and the image pane take nothing. The folder is shown.
+TEST_F(CollectionPaneOperationsTest, DroppedFilesGoIntoTheCollectionsFolder)
+{
+  const CDV_VrimPublishHooks saved = GetPublishHooks();
+  CDV_VrimPublishHooks hooks = saved;
+  hooks.importVector = &ImportRectangle;
+  SetPublishHooks(hooks);
+  std::filesystem::create_directories(File("drops"));
+  Touch("drops/Tee.vrimmat", "tee");
+  Touch("drops/Dots.VRIMPAT", "dots");
+  Touch("drops/Shirt.svg", "<svg/>");
+  Touch("drops/notes.txt", "text");
+  std::filesystem::create_directories(File("My Patterns"));
+  std::filesystem::create_directories(File("My Mats"));
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  CDV_VrimMyPatternsView_Image imagePane;
+  ASSERT_NE(Open(patternPane), nullptr);
+  ASSERT_NE(Open(canvasPane), nullptr);
+  struct Case
+  {
+    CDV_VrimMyCollectionView* pane;
+    const char* file;
+    bool added;
+  } cases[] = {
+      {&canvasPane, "drops/Tee.vrimmat", true},   {&canvasPane, "drops/Shirt.svg", true},
+      {&canvasPane, "drops/Dots.VRIMPAT", false}, {&canvasPane, "drops/notes.txt", false},
+      {&canvasPane, "drops/gone.vrimmat", false}, {&patternPane, "drops/Dots.VRIMPAT", true},
+      {&patternPane, "drops/Tee.vrimmat", false}, {&imagePane, "drops/Dots.VRIMPAT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(c.pane->OnFileDropped(CDV_Path(File(c.file))), c.added);
+  }
+  EXPECT_EQ(FolderNames(File("My Mats")), (std::vector<std::string>{"Shirt.vrimmat", "Tee.vrimmat"}));
+  EXPECT_EQ(vrimtest::ReadBytes(File("My Mats/Tee.vrimmat")), "tee");
+  EXPECT_EQ(FolderNames(File("My Patterns")), std::vector<std::string>{"Dots.VRIMPAT"});
+  // Each pane shows the folder the files went into (the copied "tee" bytes are no canvas one can
+  // read: only the shirt made of the vector file is an item).
+  EXPECT_EQ(canvasPane.GetThumbPane().GetCurrentFolder(), canvas.GetUserFolder());
+  ASSERT_EQ(canvasPane.GetThumbPane().GetCollectionGrid().GetItemCount(), 1);
+  EXPECT_EQ(Caption(canvasPane.GetThumbPane().GetCollectionGrid().GetItem(0)), "Shirt");
+  EXPECT_EQ(patternPane.GetThumbPane().GetCurrentFolder(), patterns.GetUserFolder());
+  SetPublishHooks(saved);
 }
 
 }  // namespace collection_pane_ops_test

@@ -206,6 +206,7 @@ TEST_F(CollectionPane, ACanvasRowOffersTheItemMenuThePatternRowNone)
       if (menu == nullptr)
         return;
       popped = true;
+      menu->grab().save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_row_menu.png"));
       for (QAction* action : menu->actions())
         if (!action->isSeparator())
           shown << action->text() + (action->isEnabled() ? "" : " (off)");

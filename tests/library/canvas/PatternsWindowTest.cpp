@@ -506,6 +506,10 @@ TEST_P(StoredPatternTable, TheWindowOpensOnTheStoredPatternInItsPane)
     const CDV_VrimControlMyCollectionThumbnails& grid = pane.GetThumbPane().GetCollectionGrid();
     ASSERT_GE(grid.GetMarkedIndex(), 0);
     EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItem(grid.GetMarkedIndex()), window.GetChosenEntry());
+    uitest::Flush();
+    vrimtest::TempDir fallback;
+    uitest::ModalWindow()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/pattern_window_marked_" +
+                                                              c.name + ".png"));
     // The stored settings shown again keep the unit of the labels.
     window.ShowStoredSettings();
     EXPECT_EQ(Widget<QLineEdit>("eSzw")->text().toStdString(), "25.400");
