@@ -134,6 +134,13 @@ TEST_F(CollectionPane, ListModeShowsTheSameFolderAndChoosesTheSelectedRow)
   ASSERT_EQ(m_chosen.size(), 2u);
   EXPECT_EQ(m_chosen[1], nullptr);
   EXPECT_EQ(pane.GetInfoText(), "");
+  // The window's item: its row is selected without the window being told again.
+  EXPECT_TRUE(pane.SelectFile(m_folder->m_Files[7]));
+  EXPECT_EQ(pane.GetList().GetSelectedRows(), std::vector<int64_t>{7});
+  CDV_VrimFileEntry stranger;
+  EXPECT_FALSE(pane.SelectFile(&stranger));
+  EXPECT_TRUE(pane.GetList().GetSelectedRows().empty());
+  EXPECT_EQ(m_chosen.size(), 2u);
   pane.OnCommand(uitest::TagOf("rVwI"), nullptr);
   EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
   EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
