@@ -51,11 +51,11 @@ std::vector<std::string> DraggedFiles(const QMimeData* data)
   return files;
 }
 
-// Files dropped anywhere on the pattern window go to the window, one after the other.
-class PatternWindowDrops : public QObject
+// Files dropped anywhere on a library window go to the window, one after the other.
+class LibraryWindowDrops : public QObject
 {
 public:
-  PatternWindowDrops(QWidget* root, CDV_VrimMyPatternsDialog& window) : QObject(root), m_Window(window) {}
+  LibraryWindowDrops(QWidget* root, CDV_Dialog& window) : QObject(root), m_Window(window) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
@@ -87,17 +87,18 @@ protected:
   }
 
 private:
-  CDV_VrimMyPatternsDialog& m_Window;
+  CDV_Dialog& m_Window;
 };
 
-void TakeDroppedFiles(CDV_VrimMyPatternsDialog& window)
+// The window of the view takes the files dropped on it.
+void TakeDroppedFiles(CDV_Dialog& window, CDV_NativeView view)
 {
-  QWidget* view = AsWidget(window.GetPatternImage().GetNativeView());
-  QWidget* root = view != nullptr ? view->window() : nullptr;
+  QWidget* widget = AsWidget(view);
+  QWidget* root = widget != nullptr ? widget->window() : nullptr;
   if (root == nullptr)
     return;
   root->setAcceptDrops(true);
-  root->installEventFilter(new PatternWindowDrops(root, window));
+  root->installEventFilter(new LibraryWindowDrops(root, window));
 }
 
 SDV_PatternWindowTarget TargetFor(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection)
@@ -110,7 +111,9 @@ SDV_PatternWindowTarget TargetFor(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelect
     target.documentUnit = document->m_nMatUnits;
   target.patterns = PatternCollection();
   target.importPatterns = [] { return RunImportPatternsDialog(nullptr, nullptr); };
-  target.opened = [](CDV_VrimMyPatternsDialog& window) { TakeDroppedFiles(window); };
+  target.opened = [](CDV_VrimMyPatternsDialog& window) {
+    TakeDroppedFiles(window, window.GetPatternImage().GetNativeView());
+  };
   return target;
 }
 
@@ -217,6 +220,7 @@ void InstallPatternWindowGlue()
     target.canvases = collections != nullptr ? collections->GetViewManager(4) : nullptr;
     if (collections != nullptr && collections->GetCanvas() != nullptr)
       target.mats = collections->GetCanvas()->GetMatsDatabase();
+    target.opened = [](CDV_VrimMyCanvasUI& window) { TakeDroppedFiles(window, window.GetPreview().GetNativeView()); };
     std::unique_ptr<CDV_VrimObjectCanvas> canvas;
     if (RunMyCanvasDialog(target, canvas, nullptr) != kDV_EndOK)
       return false;

@@ -81,3 +81,4 @@ void CDV_VrimWorkspaceLibraryHost::Redraw()
 {
   m_Workspace.RedrawMat(0);
 }
+

@@ -2,7 +2,8 @@
 
 CDV_VrimControlMyCollectionTabs::CDV_VrimControlMyCollectionTabs(CDV_VrimMyCollectionTabsOwner* owner,
                                                                  const CDV_VrimMyCollectionTraits& traits)
-    : CDV_VrimControlMyLibraryTabs(traits.tabsPeerClass, kVrimCollectionTabPadding), m_pPanesOwner(owner)
+    : CDV_VrimControlMyLibraryTabs(traits.tabsPeerClass, kVrimCollectionTabPadding, kVrimCollectionTitleClipExtra),
+      m_pPanesOwner(owner)
 {
 }
 

@@ -1,7 +1,8 @@
 // The tab bar of the pattern and canvas library windows: the design library's tab strip over the
 // window's panes, one tab per pane titled with the pane's title; a click makes the tab's pane
-// current. Each tab is its title's width plus 46 points wide; the last 50 points (the place of
-// the tab menu button) take no clicks.
+// current. Each tab is its title's width plus 46 points wide and shows its title from 4 points in,
+// cut 2 points past the title's width; the last 50 points (the place of the tab menu button) take
+// no clicks.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ public:
 };
 
 inline constexpr int64_t kVrimCollectionTabPadding = 46;
+// How far past its width a title may show.
+inline constexpr int64_t kVrimCollectionTitleClipExtra = 2;
 
 class CDV_VrimControlMyCollectionTabs : public CDV_VrimControlMyLibraryTabs
 {

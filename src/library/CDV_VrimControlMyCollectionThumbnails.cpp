@@ -1,8 +1,11 @@
 #include "library/CDV_VrimControlMyCollectionThumbnails.h"
 
+#include <algorithm>
+
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_Menu.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ CDV_VrimControlMyCollectionThumbnails::CDV_VrimControlMyCollectionThumbnails(CDV
                                                                              const CDV_VrimMyCollectionTraits& traits)
     : CDV_VrimControlMyLibraryThumbnails(ownerPane), m_Actions{{}, m_ItemActions}, m_Traits(traits)
 {
+  SetSelection(&m_Marked);
 }
 
 CDV_VrimControlMyCollectionThumbnails::~CDV_VrimControlMyCollectionThumbnails() = default;
@@ -26,6 +30,7 @@ bool CDV_VrimControlMyCollectionThumbnails::SetFolder(CDV_VrimFileEntry* folder)
   m_pHovered = nullptr;
   m_nHoveredIndex = -1;
   m_pContextItem = nullptr;
+  m_Marked.Clear();
   m_pCurrentFolder = folder;
   m_nScrollPos = 0;
   if (folder != nullptr)
@@ -39,10 +44,76 @@ bool CDV_VrimControlMyCollectionThumbnails::SetFolder(CDV_VrimFileEntry* folder)
 
 bool CDV_VrimControlMyCollectionThumbnails::ChooseAt(int64_t x, int64_t y)
 {
-  CDV_VrimFileEntry* entry = GetItem(FindEntry(x, y, 0));
+  const int64_t index = FindEntry(x, y, 0);
+  CDV_VrimFileEntry* entry = GetItem(index);
+  MarkIndex(entry != nullptr ? index : -1, entry);
   if (m_Actions.itemChosen)
     m_Actions.itemChosen(entry);
   return true;
+}
+
+void CDV_VrimControlMyCollectionThumbnails::MarkIndex(int64_t index, CDV_VrimFileEntry* entry)
+{
+  if (m_Marked.m_Entries.empty() && index < 0)
+    return;
+  m_Marked.Clear();
+  if (index >= 0 && entry != nullptr)
+    m_Marked.Add(index, entry);
+  Refresh(true);
+}
+
+int64_t CDV_VrimControlMyCollectionThumbnails::GetMarkedIndex() const
+{
+  return m_Marked.m_Entries.empty() ? -1 : m_Marked.m_Entries.begin()->first;
+}
+
+bool CDV_VrimControlMyCollectionThumbnails::SelectFile(CDV_VrimFileEntry* entry)
+{
+  int64_t index = -1;
+  if (entry != nullptr)
+    for (int64_t i = 0; i < GetItemCount() && index < 0; ++i)
+      if (GetItem(i) == entry)
+        index = i;
+  if (index < 0) {
+    MarkIndex(-1, nullptr);
+    return false;
+  }
+  // The row's place in the document, and the part of it the view shows now.
+  Layout(false, false);
+  const double cell = GetCellSize();
+  const int64_t columns = std::max<int64_t>(m_nColumns, 1);
+  const int64_t rowTop = static_cast<int64_t>(static_cast<double>(index / columns) * cell);
+  const int64_t rowBottom = static_cast<int64_t>(static_cast<double>(index / columns + 1) * cell);
+  int64_t width = 0, height = 0;
+  GetVisibleSize(width, height);
+  const int64_t scroll = GetScrollOffsetY();
+  int64_t target = scroll;
+  if (rowTop < scroll)
+    target = rowTop;
+  else if (rowBottom > scroll + height)
+    target = std::min(rowTop, rowBottom - height);
+  m_Marked.Clear();
+  m_Marked.Add(index, entry);
+  if (target != scroll) {
+    if (m_pScrollView != nullptr) {
+      m_pScrollView->FitDocumentView();
+      m_pScrollView->ScrollToClamped(0, target);
+    }
+    else {
+      SetScrollPos(target);
+    }
+  }
+  Refresh(true);
+  return true;
+}
+
+void CDV_VrimControlMyCollectionThumbnails::Layout(bool reset, bool forceRender)
+{
+  CDV_VrimControlMyLibraryThumbnails::Layout(reset, forceRender);
+  if (m_Marked.m_Entries.empty() || m_pCurrentFolder == nullptr)
+    return;
+  DrawSelection(m_Compose);
+  m_Compose.DrawInto(m_Display, 0, 0);
 }
 
 int64_t CDV_VrimControlMyCollectionThumbnails::OnMouseDown(int64_t x, int64_t y, uint64_t flags)
@@ -130,6 +201,19 @@ bool CDV_VrimControlMyCollectionThumbnails::PrepareItemMenu(CDV_VrimFileEntry* i
     if (menu.IndexOfCommand(code) >= 0)
       menu.EnableItem(code, false, CanRunItemCommand(item, code));
   }
+  return true;
+}
+
+bool CDV_VrimControlMyCollectionThumbnails::ShowItemMenuIn(CDV_VrimFileEntry* item, int64_t x, int64_t y,
+                                                           CDV_NativeView view)
+{
+  CDV_Menu menu;
+  if (item == nullptr || !PrepareItemMenu(item, menu))
+    return false;
+  SetMenuTarget(item);
+  CDV_VrimControlMyLibraryThumbnails* grid = this;
+  menu.TrackPopupMenu(x, y, CDV_Menu::Listener::Bind(grid, &CDV_VrimControlMyLibraryThumbnails::OnItemCommand), 0, view,
+                      nullptr);
   return true;
 }
 

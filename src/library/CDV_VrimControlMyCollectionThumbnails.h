@@ -15,6 +15,7 @@
 #include "library/CDV_VrimControlMyLibraryThumbListView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/CDV_VrimMyCollectionTraits.h"
+#include "projectfile/library/CDV_VrimFileEntry.h"
 
 // The pattern thumbnail's square and its place in the 100-pixel slot.
 inline constexpr int64_t kDV_PatternPictureSide = 80;
@@ -46,12 +47,24 @@ public:
   int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
   bool ReleaseAt(int64_t x, int64_t y) override;
 
-  // The item under the point goes to the pane (null when none); true.
+  // The item under the point is marked and goes to the pane (null when none); true.
   bool ChooseAt(int64_t x, int64_t y);
+  // Marks the item of the shown folder (tinted as the library grid tints its selection) and
+  // scrolls the least that brings its row wholly into view (its row to the top when it lies
+  // above); the window does this for the item it opens on. False, and nothing marked, when the
+  // folder does not hold the item.
+  bool SelectFile(CDV_VrimFileEntry* entry);
+  // The index of the marked item in the shown folder (-1: none).
+  int64_t GetMarkedIndex() const;
+  // The library grid's layout, with the marked item tinted again.
+  void Layout(bool reset, bool forceRender) override;
   // Loads the item menu for the entry with the rules of the file comment; false when it cannot
   // be loaded or there is no entry.
   bool PrepareItemMenu(CDV_VrimFileEntry* item, CDV_Menu& menu) override;
   bool CanRunItemCommand(CDV_VrimFileEntry* item, int64_t code) override;
+  // The item's menu popped up at (x, y) of another view (the list's rows); the chosen command
+  // runs on the item as from the grid. False when there is no menu for the item.
+  bool ShowItemMenuIn(CDV_VrimFileEntry* item, int64_t x, int64_t y, CDV_NativeView view);
   // The collection's tags window for the entry.
   bool EditItemTags(CDV_VrimFileEntry* entry) override;
 
@@ -72,7 +85,11 @@ protected:
   bool DrawPictureIntoScratch(int64_t index) override;
 
 private:
+  // Marks the item at the index (none for -1) and composes the grid again.
+  void MarkIndex(int64_t index, CDV_VrimFileEntry* entry);
+
   SDV_CollectionGridActions m_Actions;
+  CDV_VrimFileEntrySelection m_Marked;
   const CDV_VrimMyCollectionTraits& m_Traits;
 };
 

@@ -45,8 +45,9 @@ CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(CDV_VrimMyLibraryUI* 
 {
 }
 
-CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding)
-    : m_pPeerClass(peerClass), m_nTabPadding(tabPadding), m_pOwnerWindow(nullptr)
+CDV_VrimControlMyLibraryTabs::CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding,
+                                                           int64_t titleClip)
+    : m_pPeerClass(peerClass), m_nTabPadding(tabPadding), m_nTitleClip(titleClip), m_pOwnerWindow(nullptr)
 {
 }
 
@@ -113,7 +114,7 @@ void CDV_VrimControlMyLibraryTabs::DrawTabs(int64_t width, int64_t height)
       FillGrey(cr, right - 1, 0, right, height, 175);
     }
     cairo_save(cr);
-    cairo_rectangle(cr, static_cast<double>(x + 4), 6.0, static_cast<double>(t + 8), static_cast<double>(height - 6));
+    cairo_rectangle(cr, static_cast<double>(x + 4), 6.0, static_cast<double>(t + m_nTitleClip), static_cast<double>(height - 6));
     cairo_clip(cr);
     SelectTitleFont(cr);
     cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);

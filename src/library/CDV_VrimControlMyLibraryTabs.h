@@ -59,9 +59,10 @@ public:
   CDV_VrimMyLibraryUI* GetOwner() const { return m_pOwnerWindow; }
 
 protected:
-  // A strip over its own list of tabs: `peerClass` is its view's peer class and each tab is its
-  // title's width plus `tabPadding` points wide.
-  CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding);
+  // A strip over its own list of tabs: `peerClass` is its view's peer class, each tab is its
+  // title's width plus `tabPadding` points wide and shows its title cut `titleClip` points past
+  // the title's width.
+  CDV_VrimControlMyLibraryTabs(const char* peerClass, int64_t tabPadding, int64_t titleClip = 8);
 
   // The titles of the tabs in order and the index of the current one (-1: none).
   virtual void ListTabs(std::vector<std::string>& titles, int64_t& current);
@@ -73,6 +74,7 @@ private:
 
   const char* m_pPeerClass;
   int64_t m_nTabPadding = 44;
+  int64_t m_nTitleClip = 8;
 
   std::vector<int64_t> m_TabEdges;
   cairo_surface_t* m_pPicture = nullptr;

@@ -29,7 +29,6 @@ const int64_t kPaneId = DV_FourCC("vVew");
 const int64_t kSettingsBoxId = DV_FourCC("xSet");
 const int64_t kTabMenuId = DV_FourCC("bMym");
 // The file kind of the canvas collection.
-constexpr const char* kCanvasExtension = "vrimmat";
 // The zoom buttons and their requests: fit the mat, fit the canvas, in, out.
 const int64_t kZoomIds[4] = {DV_FourCC("bZmf"), DV_FourCC("bZms"), DV_FourCC("bZmi"), DV_FourCC("bZmo")};
 const int64_t kZoomRequests[4] = {kVrimCanvasZoomFitMat, kVrimCanvasZoomFitCanvas, kVrimCanvasZoomIn,
@@ -312,6 +311,9 @@ void CDV_VrimMyCanvasUI::DataToControls()
     return;
   }
   ShowCanvasEntry(found, false);
+  // The template's item is marked in its folder and scrolled into view.
+  if (found != nullptr)
+    m_LibraryPane.GetThumbPane().SelectFile(found);
 }
 
 void CDV_VrimMyCanvasUI::EnableSettings(bool enable)
@@ -767,6 +769,8 @@ bool CDV_VrimMyCanvasDialog::OnInitDialog()
   DataToControls();
   // The whole mat in view.
   FitPreview();
+  if (m_Target.opened)
+    m_Target.opened(*this);
   return true;
 }
 
@@ -798,10 +802,7 @@ int64_t CDV_VrimMyCanvasDialog::OnMouseMove(int64_t x, int64_t y)
 
 int64_t CDV_VrimMyCanvasDialog::OnFileDropped(const CDV_Path& file)
 {
-  const std::string name = file.GetFileName();
-  const size_t dot = name.rfind('.');
-  if (dot == std::string::npos || strcasecmp(name.c_str() + dot + 1, kCanvasExtension) != 0)
-    return 0;
+  // The pane takes canvas files and the vector files its add-files panel offers.
   m_LibraryPane.OnFileDropped(file);
   return 0;
 }

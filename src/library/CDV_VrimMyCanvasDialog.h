@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ inline constexpr const char* kVrimCanvasTabMenu = "IDR_BMENU_MY_CANVAS";
 inline constexpr int64_t kVrimCanvasReloadCommand = DV_FourCC("mLRl");
 
 // What the window works on.
+class CDV_VrimMyCanvasUI;
+
 struct SDV_CanvasWindowTarget
 {
   // The document whose mat the preview shows and whose unit the fields use (not owned).
@@ -53,6 +56,8 @@ struct SDV_CanvasWindowTarget
   // The canvas template database, whose sizes of a template's view the size list offers (not
   // owned; null or closed: the sizes the template entry holds).
   CDV_VrimMatsDatabaseCell* mats = nullptr;
+  // Called once the window is set up (the program lets it take dropped files).
+  std::function<void(CDV_VrimMyCanvasUI& window)> opened;
 };
 
 // The window's logic: the settings, the controls, the commands and the previewed canvas.
@@ -210,7 +215,7 @@ public:
   int64_t OnMouseMove(int64_t x, int64_t y) override;
   // Only the collection pane (index 0) is there: it stays current; false for another index.
   bool SelectPane(int64_t index) override;
-  // Files of the canvas collection's kind ("vrimmat") go to the pane.
+  // Canvas files ("vrimmat") and vector files go to the collection pane's folder.
   int64_t OnFileDropped(const CDV_Path& file) override;
   void OnDropFile(const CDV_Path& file) override { OnFileDropped(file); }
   int64_t ReloadTestFolder() override;

@@ -136,6 +136,8 @@ int64_t CDV_VrimMyCollectionTagsDialog::OnCommand(int64_t id, int64_t* result)
       ShowMessageBoxId(GetParentHandle(), kDV_TagsFailedTitleId, kDV_TagsWriteFailedId);
       return 1;
     }
+    // Only a rewritten file has its collection's index row brought up to date by the pane;
+    // other kinds keep the new tags in the entry alone.
     if (m_pTagsOwner != nullptr)
     {
       const Values now = EntryValues();

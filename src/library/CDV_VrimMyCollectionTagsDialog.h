@@ -1,7 +1,7 @@
 // The tags window of one pattern or canvas template file: the design tags window's layout and
 // checks, with the differences of the two collections written once here. The source line shows
-// the file name, every field stays editable, an SVG file gets the tags written into it (its
-// collection pane then updates the index row) and other kinds keep them in the entry. Every
+// the file name, every field stays editable, an SVG file gets the tags written into it and other
+// kinds keep them in the entry; after OK the collection pane updates the entry's index row. Every
 // value is checked before any is stored, and an edited description is kept (up to 255 bytes).
 #pragma once
 
@@ -34,8 +34,9 @@ public:
   // untouched): an entry (3109), a chosen category (3108), the title (3111), the artist (3110),
   // a description of at most 255 bytes (3140); then stores them all.
   bool ControlsToData() override;
-  // Cancel ends; OK stores the tags and ends. An SVG file gets them written into it first: a
-  // failure (3113 under title 10000) keeps the window open with the entry as it was.
+  // Cancel ends; OK stores the tags, tells the owner pane (its index row follows) and ends. An SVG
+  // file gets them written into it first: a failure (3113 under title 10000) keeps the window
+  // open with the entry as it was and tells the pane nothing.
   int64_t OnCommand(int64_t id, int64_t* result) override;
 
   const SDV_CollectionTagsTraits& GetTraits() const { return m_Traits; }

@@ -24,6 +24,7 @@ CDV_VrimMyCollectionThumbView::CDV_VrimMyCollectionThumbView(void* ownerView, co
     : CDV_VrimMyLibraryThumbView(ownerView), m_Traits(traits), m_bImage(imageVariant), m_List(this), m_Grid(this, traits)
 {
   m_List.SetSelectionHandler([this] { OnListSelectionChanged(); });
+  m_List.SetRowMenuHandler([this](int64_t row, int64_t x, int64_t y) { OnListRowMenu(row, x, y); });
   m_Grid.GetActions().itemChosen = [this](CDV_VrimFileEntry* entry) { OnItemChosen(entry); };
 }
 
@@ -75,6 +76,37 @@ void CDV_VrimMyCollectionThumbView::SetViewMode(int64_t mode, bool refill)
 void CDV_VrimMyCollectionThumbView::OnListSelectionChanged()
 {
   OnItemChosen(m_List.GetSelectedEntry());
+}
+
+bool CDV_VrimMyCollectionThumbView::SelectFile(CDV_VrimFileEntry* entry)
+{
+  if (m_nViewMode != kVrimCollectionListMode)
+    return m_Grid.SelectFile(entry);
+  for (int64_t row = 0; entry != nullptr && row < m_List.GetItemCount(); ++row) {
+    if (RowEntry(row) == entry) {
+      m_List.SetSelectedRows({row});
+      return true;
+    }
+  }
+  m_List.SetSelectedRows({});
+  return false;
+}
+
+CDV_VrimFileEntry* CDV_VrimMyCollectionThumbView::RowEntry(int64_t row)
+{
+  CDV_ListViewItem item;
+  item.m_nMask = kDV_ListItemUserValue;
+  item.m_nRow = row;
+  if (!m_List.CDV_ControlListView::GetItem(item))
+    return nullptr;
+  return static_cast<CDV_VrimFileEntry*>(item.m_pUserValue);
+}
+
+bool CDV_VrimMyCollectionThumbView::OnListRowMenu(int64_t row, int64_t x, int64_t y)
+{
+  if (!m_Traits.listRowMenu || m_nViewMode != kVrimCollectionListMode)
+    return false;
+  return m_Grid.ShowItemMenuIn(RowEntry(row), x, y, m_List.GetNativeView());
 }
 
 void CDV_VrimMyCollectionThumbView::OnItemChosen(CDV_VrimFileEntry* entry)

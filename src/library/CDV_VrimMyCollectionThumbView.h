@@ -36,6 +36,13 @@ public:
   void SetViewMode(int64_t mode, bool refill);
   // The list's selected entry (null without one) is chosen.
   void OnListSelectionChanged();
+  // Shows the entry as the chosen one without telling the window: in list mode its row is
+  // selected and shown, in icon mode the grid marks it and scrolls it into view (SelectFile of
+  // the grid). False when the folder shown does not hold it.
+  bool SelectFile(CDV_VrimFileEntry* entry);
+  // The list's row menu (x, y in the list's view): where the collection offers one, the item
+  // menu of the row's entry pops up there; false otherwise.
+  bool OnListRowMenu(int64_t row, int64_t x, int64_t y);
   // The info line shows the entry; the library window is told of it (a null one too).
   virtual void OnItemChosen(CDV_VrimFileEntry* entry);
 
@@ -56,6 +63,8 @@ public:
 
 protected:
   const char* ThumbSizeKey() const override { return m_Traits.thumbSizeKey; }
+  // The entry of the list's row (null for none).
+  CDV_VrimFileEntry* RowEntry(int64_t row);
 
   const CDV_VrimMyCollectionTraits& m_Traits;
   bool m_bImage;

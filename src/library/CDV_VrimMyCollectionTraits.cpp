@@ -25,6 +25,8 @@ const CDV_VrimMyCollectionTraits kVrimPatternsTraits{
     .runTagsDialog = &RunMyPatternsTagsDialog,
     .tabsPeerClass = kVrimPatternsTabsPeerClass,
     .indexTypeBit = 0x04,
+    .libraryExtension = "vrimpat",
+    .listRowMenu = false,
 };
 
 const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
@@ -43,4 +45,6 @@ const CDV_VrimMyCollectionTraits kVrimCanvasTraits{
     .runTagsDialog = &RunMyCanvasTagsDialog,
     .tabsPeerClass = kVrimCanvasTabsPeerClass,
     .indexTypeBit = 0x08,
+    .libraryExtension = "vrimmat",
+    .listRowMenu = true,
 };

@@ -38,6 +38,11 @@ struct CDV_VrimMyCollectionTraits
   const char* tabsPeerClass;
   // The index type bit of the collection's files ("vrimpat" 4, "vrimmat" 8).
   unsigned indexTypeBit;
+  // The extension of the collection's library files ("vrimpat", "vrimmat").
+  const char* libraryExtension;
+  // Whether a row of the list (list mode) offers the item menu (canvases; the pattern list has
+  // none).
+  bool listRowMenu;
 };
 
 // The layout of the pattern window's image thumbnail pane.

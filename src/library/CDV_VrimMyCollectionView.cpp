@@ -1,5 +1,7 @@
 #include "library/CDV_VrimMyCollectionView.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimPublishDataItems.h"
@@ -329,6 +332,9 @@ bool CDV_VrimMyCollectionView::AddFilesToFolder(CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr || m_bImage)
     return false;
+  // A text being typed on the mat is finished before the panel opens.
+  if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+    host->FinishToolEdits();
   CDV_String title;
   title.LoadString(m_Traits.drawsThumbnail ? kAddPatternFilesTitle : kAddCanvasFilesTitle);
   std::vector<std::string> patterns;
@@ -460,8 +466,25 @@ void CDV_VrimMyCollectionView::OnEntryTagsSaved(CDV_VrimFileEntry* entry, const 
 
 bool CDV_VrimMyCollectionView::OnFileDropped(const CDV_Path& file)
 {
-  (void)file;
-  return false;
+  if (m_bImage || m_pManager == nullptr || !file.FileExists())
+    return false;
+  const std::string extension = file.GetExtension();
+  const bool libraryFile = strcasecmp(extension.c_str(), m_Traits.libraryExtension) == 0;
+  bool offered = false;
+  for (const char* const* pattern = m_Traits.addFilePatterns; *pattern != nullptr && !offered; ++pattern)
+    offered = !extension.empty() && strcasecmp(("*." + extension).c_str(), *pattern) == 0;
+  if (!libraryFile && !offered)
+    return false;
+  CDV_VrimFileEntry* folder = m_TreePane.GetCurrentFolder();
+  if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
+    folder = m_pManager->GetUserFolder();
+  if (folder == nullptr)
+    return false;
+  const bool added =
+      libraryFile ? CopyFileToFolder(file, folder) : AddFilesFromSources({file.GetPathString()}, folder) > 0;
+  if (added && GetPeer() != nullptr)
+    SelectFolder(folder);
+  return added;
 }
 
 bool CDV_VrimMyCollectionView::ReloadTestFolder()

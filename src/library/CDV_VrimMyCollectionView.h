@@ -79,7 +79,11 @@ public:
                         const std::string& keywords) override;
 
   // ---- what the window asks
-  // A file dropped on the window: the panes take none; false.
+  // A file dropped on the window: a library file of the collection ("vrimpat", "vrimmat") is
+  // copied into the folder chosen in the tree (the user's folder when the chosen one is not a
+  // plain folder of files), a file of a kind the add-files panel offers becomes a library file
+  // there (AddFilesFromSources), and the folder is shown again. Whether a file was added (never
+  // for the image pane or another kind of file).
   bool OnFileDropped(const CDV_Path& file);
   // Pattern collection: the test folder is read again and chosen (the one before is deleted);
   // whether there is one. Other panes: false.

@@ -377,17 +377,21 @@ bool CDV_VrimMyPatternsDialog::BringStoredPatternIntoView()
     if (CDV_VrimFileEntry* entry = m_ImagePane.FindEntry(file)) {
       OnEntryChosen(entry);
       SelectPane(1);
+      m_ImagePane.GetThumbPane().SelectFile(entry);
       return true;
     }
   }
+  // The pattern's item is marked in the pane it opens on and scrolled into view.
   if (CDV_VrimFileEntry* entry = FindLibraryEntry(file)) {
     SelectPane(0);
     OnEntryChosen(entry);
+    m_LibraryPane.GetThumbPane().SelectFile(entry);
     return true;
   }
   if (CDV_VrimFileEntry* entry = m_ImagePane.AddFillImage(m_Settings)) {
     OnEntryChosen(entry);
     SelectPane(1);
+    m_ImagePane.GetThumbPane().SelectFile(entry);
     return true;
   }
   return false;
@@ -653,11 +657,7 @@ int64_t CDV_VrimMyPatternsDialog::OnFileDropped(const CDV_Path& file)
 {
   const std::string extension = file.GetExtension();
   if (strcasecmp(extension.c_str(), "vrimpat") == 0) {
-    CDV_VrimFileEntry* folder = m_LibraryPane.GetTreePane().GetCurrentFolder();
-    if (folder == nullptr || folder->m_nKind != kDV_EntryFolder || folder->m_nFolderKind != kDV_FolderPlain)
-      folder = m_Target.patterns != nullptr ? m_Target.patterns->GetUserFolder() : nullptr;
-    if (folder != nullptr && m_LibraryPane.CopyFileToFolder(file, folder) && m_LibraryPane.GetPeer() != nullptr)
-      m_LibraryPane.SelectFolder(folder);
+    m_LibraryPane.OnFileDropped(file);
     return 0;
   }
   for (const char* type : kPictureTypes) {

@@ -162,6 +162,14 @@ void CDV_ControlListView::OnUserSelection(const std::vector<int64_t>& rows)
     m_fnSelectionChanged();
 }
 
+bool CDV_ControlListView::OnRowMenu(int64_t row, int64_t x, int64_t y)
+{
+  if (row < 0 || row >= GetItemCount() || !m_fnRowMenu)
+    return false;
+  m_fnRowMenu(row, x, y);
+  return true;
+}
+
 const CDV_ListViewColumn* CDV_ControlListView::GetColumn(int64_t index) const
 {
   if (index < 0 || index >= GetColumnCount())

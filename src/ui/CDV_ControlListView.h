@@ -109,6 +109,15 @@ public:
   void OnUserSelection(const std::vector<int64_t>& rows);
   void SetSelectionHandler(std::function<void()> handler) { m_fnSelectionChanged = std::move(handler); }
 
+  // Row menu: the peer reports the user's request for the menu of an existing row (a right click,
+  // the menu key) with its point in the view; the row-menu handler gets them. False, and nothing
+  // told, for a row that does not exist or without a handler.
+  virtual bool OnRowMenu(int64_t row, int64_t x, int64_t y);
+  void SetRowMenuHandler(std::function<void(int64_t row, int64_t x, int64_t y)> handler)
+  {
+    m_fnRowMenu = std::move(handler);
+  }
+
 private:
   // Every change of columns or rows is shown by the peer.
   void Changed();
@@ -126,4 +135,5 @@ private:
   std::vector<int64_t> m_vSelected;
   std::vector<CDV_DrawContext*> m_vImages;
   std::function<void()> m_fnSelectionChanged;
+  std::function<void(int64_t row, int64_t x, int64_t y)> m_fnRowMenu;
 };

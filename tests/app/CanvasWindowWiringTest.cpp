@@ -3,6 +3,9 @@
 // canvas away as one undo step, and Undo brings it back.
 #include <gtest/gtest.h>
 
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -11,6 +14,7 @@
 #include <QtWidgets/QTreeView>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "SectionsAppFixture.h"
@@ -20,7 +24,10 @@
 #include "document/CDV_VrimObjectCanvas.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
+#include "projectfile/library/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
@@ -138,6 +145,44 @@ TEST_F(CanvasWindowWiring, TheMenuButtonReloadsTheCanvasLibrary)
   // Read again, the folders come back and none is chosen.
   EXPECT_EQ(rowsBefore, (QStringList{"Favorites", "*Mats", "My Mats"}));
   EXPECT_EQ(rowsAfter, (QStringList{"Favorites", "Mats", "My Mats"}));
+}
+
+// A canvas file dragged onto the open window and dropped there is copied into the user's canvas
+// folder; a pattern file is not taken.
+TEST_F(CanvasWindowWiring, ACanvasFileDroppedOnTheWindowGoesIntoTheUsersFolder)
+{
+  CDV_VrimLibraryCollections* collections = GetLibraryCollections();
+  ASSERT_NE(collections, nullptr);
+  CDV_VrimMyLibraryViewManager* canvases = collections->GetViewManager(4);
+  ASSERT_NE(canvases, nullptr);
+  ASSERT_NE(canvases->GetUserFolder(), nullptr);
+  const std::string userFolder = canvases->GetUserFolder()->m_Path.GetPathString();
+  vrimtest::TempDir drops;
+  ASSERT_TRUE(vrimtest::WriteBytes(drops.File("Dropped.vrimmat"), "mat"));
+  ASSERT_TRUE(vrimtest::WriteBytes(drops.File("Dots.vrimpat"), "dots"));
+  CDV_VrimPropertiesSectionUI4Document* section = Workspace()->GetProperties()->GetDocumentSection();
+  ASSERT_NE(section, nullptr);
+  std::vector<bool> taken;
+  WhenShown(kVrimCanvasWindowLayout, [&] {
+    uitest::Flush();
+    QWidget* root = GetInnermostModalController()->GetRootView();
+    for (const char* name : {"Dropped.vrimmat", "Dots.vrimpat"}) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(QString::fromStdString(drops.File(name)))});
+      QDragEnterEvent enter(QPoint(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(root, &enter);
+      QDropEvent drop(QPointF(300, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(root, &drop);
+      uitest::Flush();
+      taken.push_back(enter.isAccepted());
+    }
+    qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
+  });
+  section->OnCommand(DV_FourCC("bCvs"), nullptr);
+  uitest::Flush();
+  EXPECT_EQ(taken, (std::vector<bool>{true, true}));
+  EXPECT_EQ(vrimtest::ReadBytes(userFolder + "/Dropped.vrimmat"), "mat");
+  EXPECT_FALSE(std::filesystem::exists(userFolder + "/Dots.vrimpat"));
 }
 
 }  // namespace canvas_window_wiring_test

@@ -11,7 +11,10 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
 namespace library_host_wiring_test {
@@ -59,6 +62,37 @@ TEST_F(LibraryHostWiringTest, ObjectsReachThePageInOneStepAndNothingIsPlacedForN
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), before);
   EXPECT_FALSE(host->AddObjectsToPage({}, 0));
   EXPECT_FALSE(host->ApplyFont(nullptr, 12));
+}
+
+// A text being typed on the mat is finished when a library window asks (before its panel of files
+// to add opens): the caret goes and the typed text stays on the page.
+TEST_F(LibraryHostWiringTest, FinishingTheToolEditsEndsTheTextBeingTyped)
+{
+  CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
+  ASSERT_NE(host, nullptr);
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  ASSERT_NE(mat, nullptr);
+  ASSERT_TRUE(mat->SetTool(kDV_ToolText, true));
+  CDV_VrimToolUI* tool = mat->GetCurrentTool();
+  ASSERT_NE(tool, nullptr);
+  const int64_t before = Page()->GetRoot()->GetChildCount();
+  double px = 0, py = 0;
+  mat->DocumentToView(px, py, 2.0, 3.0);
+  tool->OnMouseDown(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py);
+  tool->OnMouseUp(static_cast<int64_t>(px), static_cast<int64_t>(py), 0, px, py);
+  for (char16_t c : std::u16string(u"ab")) {
+    CDV_KeyEvent event;
+    event.text = std::u16string(1, c);
+    mat->OnKeyChar(event);
+  }
+  ASSERT_TRUE(mat->IsCaretShown());
+  host->FinishToolEdits();
+  EXPECT_FALSE(mat->IsCaretShown());
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), before + 1);
+  // Nothing is being edited any more: a second finish changes nothing.
+  host->FinishToolEdits();
+  EXPECT_FALSE(mat->IsCaretShown());
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), before + 1);
 }
 
 }  // namespace library_host_wiring_test

@@ -170,7 +170,9 @@ protected:
     for (int y = 0; y < picture.height(); ++y)
       for (int x = 0; x < picture.width(); ++x) {
         const QRgb pixel = picture.pixel(x, y);
-        count += std::abs(qRed(pixel) - 30) < 12 && std::abs(qGreen(pixel) - 140) < 12 && std::abs(qBlue(pixel) - 60) < 12;
+        // The leaf's green, or that green under the grey tint of the chosen item (#888888 at 40 %).
+        count += (std::abs(qRed(pixel) - 30) < 12 && std::abs(qGreen(pixel) - 140) < 12 && std::abs(qBlue(pixel) - 60) < 12) ||
+                 (std::abs(qRed(pixel) - 72) < 6 && std::abs(qGreen(pixel) - 138) < 6 && std::abs(qBlue(pixel) - 90) < 6);
       }
     return count;
   }

@@ -153,6 +153,16 @@ bool CDVNS_ControlListView_Impl::AttachView(CDV_NativeView view)
       rows.push_back(index.row());
     list->OnUserSelection(rows);
   });
+  // A menu asked for over a row goes to the control with the point in the view.
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(tree, &QWidget::customContextMenuRequested, tree, [this, tree](const QPoint& at) {
+    auto* list = dynamic_cast<CDV_ControlListView*>(GetControl());
+    const QModelIndex index = tree->indexAt(at);
+    if (!list || !index.isValid())
+      return;
+    const QPoint point = tree->viewport()->mapTo(tree, at);
+    list->OnRowMenu(index.row(), point.x(), point.y());
+  });
   return true;
 }
 

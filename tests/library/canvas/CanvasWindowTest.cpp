@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_CustomView.h"
@@ -93,9 +95,16 @@ public:
       : CDV_VrimMyCanvasDialog(target), m_pStored(stored), m_Asked(asked)
   {
   }
+  ~TestWindow() override { m_Folder.RemoveAllChildren(kDV_EntryFiles | kDV_EntryKeepChildren); }
+  // The stored template, shown in its folder of the pane after another item.
   CDV_VrimFileEntry* FindStoredEntry(const CDV_VrimObjectCanvas& canvas) override
   {
     m_Asked.push_back(std::string(canvas.m_strName.GetBuffer()) + " | " + canvas.GetTemplatePath().GetFileName());
+    if (m_pStored != nullptr) {
+      m_Folder.AddChild(&m_Other, kDV_EntryKeepParent);
+      m_Folder.AddChild(m_pStored, kDV_EntryKeepParent);
+      GetLibraryPane().GetThumbPane().SetFolder(&m_Folder);
+    }
     return m_pStored;
   }
   CDV_ControlEditBoxMeasure& FieldX() { return m_editX; }
@@ -105,6 +114,8 @@ public:
 private:
   CDV_VrimFileEntry* m_pStored;
   std::vector<std::string>& m_Asked;
+  CDV_VrimFileEntryFolder m_Folder{"Mats"};
+  CDV_VrimFileEntry m_Other;
 };
 
 // A collection without folders that counts how often its tree is built again.
@@ -448,8 +459,16 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
   std::string view, x, width, height, name;
   double canvasWidth = 0, canvasLeft = -1;
   CDV_VrimFileEntry* shown = nullptr;
+  int64_t marked = -2;
   Run([&](CDV_VrimMyCanvasDialog& window) {
     shown = window.GetShownEntry();
+    marked = window.GetLibraryPane().GetThumbPane().GetCollectionGrid().GetMarkedIndex();
+    if (QWidget* grid = AsWidget(window.GetLibraryPane().GetThumbPane().GetCollectionGrid().GetNativeView()))
+      grid->grab().save(
+          QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_grid_marked_" + c.stored + ".png"));
+    uitest::Flush();
+    uitest::ModalWindow()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_window_marked_" + c.stored + ".png"));
     view = Widget<QComboBox>("mViw")->currentText().toStdString();
     x = Widget<QLineEdit>("eOrx")->text().toStdString();
     width = Widget<QLineEdit>("eSzW")->text().toStdString();
@@ -461,6 +480,8 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
   });
   EXPECT_EQ(m_asked.empty() ? std::string() : m_asked[0], c.asked);
   EXPECT_EQ(shown, *c.shown != '\0' ? static_cast<CDV_VrimFileEntry*>(&m_template) : nullptr);
+  // The template's item (the second of its folder) is marked in the grid.
+  EXPECT_EQ(marked, *c.shown != '\0' ? 1 : -1);
   EXPECT_EQ(view, c.shown);
   EXPECT_EQ(x, "38.100");
   EXPECT_EQ(width, "152.400");
@@ -658,6 +679,46 @@ TEST_F(CanvasWindowTest, StoredSettingsShowInTheDocumentsUnit)
             kDV_EndOK);
   EXPECT_EQ(width, "203.200");
   EXPECT_DOUBLE_EQ(m_width, 8.0);
+}
+
+}  // namespace canvas_window_test
+
+namespace canvas_window_test {
+namespace {
+
+// A collection whose user folder is a folder on the disk.
+class DiskCollection : public CountingCollection
+{
+public:
+  explicit DiskCollection(const std::string& folder)
+  {
+    m_user.m_nFolderKind = kDV_FolderPlain;
+    m_user.m_Path = CDV_Path(folder);
+  }
+  CDV_VrimFileEntry* GetUserFolder() override { return &m_user; }
+  CDV_VrimFileEntryFolder m_user{"My Mats"};
+};
+
+}  // namespace
+
+// Canvas files and vector files dropped on the window go into the collection's folder; pattern
+// files and others do not.
+TEST_F(CanvasWindowTest, DroppedCanvasFilesGoIntoTheCollection)
+{
+  vrimtest::TempDir library, drops;
+  DiskCollection collection(library.Path().string());
+  m_pCollection = &collection;
+  for (const char* name : {"Tee.VRIMMAT", "Dots.vrimpat", "notes.txt"})
+    ASSERT_TRUE(vrimtest::WriteBytes(drops.File(name), name));
+  Run([&](CDV_VrimMyCanvasDialog& window) {
+    for (const char* name : {"Tee.VRIMMAT", "Dots.vrimpat", "notes.txt"})
+      window.OnDropFile(CDV_Path(drops.File(name)));
+  });
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(library.Path()))
+    names.push_back(item.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"Tee.VRIMMAT"});
+  EXPECT_EQ(vrimtest::ReadBytes(library.File("Tee.VRIMMAT")), "Tee.VRIMMAT");
 }
 
 }  // namespace canvas_window_test

@@ -370,3 +370,84 @@ TEST_F(CollectionGridMenuTest, DeleteMovesThePatternToTheTrash)
 
 }  // namespace
 }  // namespace collection_grid_test
+
+namespace collection_grid_test {
+namespace {
+
+// The tint of the marked item: #888888 at 40 % over the picture, per channel.
+uint32_t Tinted(uint32_t rgb)
+{
+  uint32_t out = 0;
+  for (int shift : {0, 8, 16}) {
+    const double channel = static_cast<double>((rgb >> shift) & 0xFF);
+    out |= static_cast<uint32_t>(channel * 0.6 + 136.0 * 0.4 + 0.5) << shift;
+  }
+  return out;
+}
+
+bool NearRgb(uint32_t a, uint32_t b)
+{
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 1)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+// 100 items in cells of 50, 8 columns: 13 rows (650 points) in a view 300 tall.
+TEST(CollectionGrid, SelectFileMarksTheItemAndScrollsTheLeastThatShowsItsRow)
+{
+  auto folder = std::make_unique<CDV_VrimFileEntryFolder>("Patterns");
+  for (int64_t i = 0; i < 100; ++i)
+    folder->AddChild(new gridtest::ColourEntry(gridtest::ItemColour(i), kDV_EntryVrimPattern,
+                                               "/lib/p" + std::to_string(i) + ".vrimpat"),
+                     0);
+  CDV_VrimFileEntry stranger;
+  CDV_VrimControlMyPatternsThumbnails grid;
+  grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+  ASSERT_TRUE(grid.OnInit());
+  grid.SetZoom(0.5);
+  grid.SetFolder(folder.get());
+  struct Case
+  {
+    int64_t index;  // -1: an entry of no folder
+    bool found;
+    int64_t marked, scroll;
+  };
+  const Case cases[] = {
+      {0, true, 0, 0},      // in view already
+      {99, true, 99, 350},  // below: its row's bottom comes to the view's bottom (and the end)
+      {40, true, 40, 250},  // above: its row comes to the top
+      {48, true, 48, 250},  // wholly in view: no scrolling
+      {87, true, 87, 250},  // the last item of the last row wholly in view
+      {88, true, 88, 300},  // the next row: one row down
+      {-1, false, -1, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    CDV_VrimFileEntry* entry = c.index >= 0 ? folder->m_Files[static_cast<size_t>(c.index)] : &stranger;
+    EXPECT_EQ(grid.SelectFile(entry), c.found);
+    EXPECT_EQ(grid.GetMarkedIndex(), c.marked);
+    EXPECT_EQ(grid.GetScrollOffsetY(), c.scroll);
+  }
+  // At 350 the view shows rows 7 to 12 from its top: item 99 (row 12, column 3) is tinted, its
+  // neighbour 98 is not; the tint stays through a layout.
+  ASSERT_TRUE(grid.SelectFile(folder->m_Files[99]));
+  grid.Refresh(false);
+  CDV_DrawContext& display = grid.GetDisplaySurface();
+  const uint32_t colour99 = gridtest::AsRgb(gridtest::ItemColour(99));
+  EXPECT_TRUE(NearRgb(PixelAt(display, 175, 275), Tinted(colour99))) << std::hex << PixelAt(display, 175, 275);
+  EXPECT_EQ(PixelAt(display, 125, 275), gridtest::AsRgb(gridtest::ItemColour(98)));
+  // A press marks the item under it, a press on nothing unmarks; another folder starts unmarked.
+  grid.OnMouseDown(125, 275, 0);
+  EXPECT_EQ(grid.GetMarkedIndex(), 98);
+  EXPECT_EQ(PixelAt(display, 175, 275), colour99);
+  grid.OnMouseDown(153, 275, 0);
+  EXPECT_EQ(grid.GetMarkedIndex(), -1);
+  grid.SelectFile(folder->m_Files[3]);
+  grid.SetFolder(folder.get());
+  EXPECT_EQ(grid.GetMarkedIndex(), -1);
+}
+
+}  // namespace collection_grid_test

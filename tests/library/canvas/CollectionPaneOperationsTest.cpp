@@ -3,6 +3,9 @@
 // folder, files dropped on the window, and the image pane's pictures of pattern fills.
 #include <QCoreApplication>
 #include <QWidget>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <cairo.h>
 
@@ -22,6 +25,9 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
+#include "library/CDV_VrimMyLibraryHost.h"
+#include "library/CDV_VrimMyLibraryTreeView.h"
+#include "library/CDV_VrimMyPatternsTagsDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyLibraryManager_Patterns.h"
@@ -194,8 +200,6 @@ TEST_F(CollectionPaneOperationsTest, ThePatternPaneFindsListsAndChoosesThroughIt
   EXPECT_EQ(Caption(found), "Rose");
   EXPECT_EQ(found, flowers->m_Files[0]);
   EXPECT_EQ(pane.FindEntry(CDV_Path(File("My Patterns/none.vrimpat"))), nullptr);
-  // A file dropped on the window is not taken.
-  EXPECT_FALSE(pane.OnFileDropped(CDV_Path(rose)));
 
   // A favourite is stored once and counted on the favourites row.
   EXPECT_TRUE(pane.AddToFavorites(found));
@@ -458,4 +462,174 @@ TEST_F(CollectionPaneOperationsTest, ThePicturesOfTheRunOutliveTheImagePane)
 }
 
 }  // namespace
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+
+// OK in the tags window of a pattern file (not an SVG file: nothing is rewritten) keeps the new
+// tags in the entry alone: the collection's index row and the file stay as they were.
+TEST_F(CollectionPaneOperationsTest, TagsEditedOnAPatternStayInTheEntry)
+{
+  ASSERT_TRUE(DeclareMyLibraryTagsWindow());
+  SavePattern("My Patterns/Flowers/rose.vrimpat", "Rose", 41);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager adapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary pane(&adapter);
+  ASSERT_NE(Open(pane), nullptr);
+  ASSERT_EQ(patterns.GetUserFolder()->m_Folders.size(), 1u);
+  CDV_VrimFileEntry* flowers = patterns.GetUserFolder()->m_Folders[0];
+  pane.SelectFolder(flowers);
+  ASSERT_EQ(flowers->m_Files.size(), 1u);
+  CDV_VrimFileEntry* rose = flowers->m_Files[0];
+  ASSERT_EQ(rose->m_nKind, kDV_EntryVrimPattern);
+  CDV_VrimMyPatternsTagsDialog dialog(&pane, rose);
+  const int64_t code = uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
+    auto field = [](const char* letters) {
+      return qobject_cast<QLineEdit*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
+    };
+    field("eTit")->setText("Tulip");
+    field("eArt")->setText("Bo");
+    field("eKy1")->setText("red");
+    field("eKy2")->setText("spring");
+    qobject_cast<QComboBox*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("mCat")))->setCurrentIndex(3);
+    qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("ok  ")))->click();
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(std::string(rose->m_strTitle.GetBuffer()), "Tulip");
+  const std::vector<std::string> rows =
+      Rows(Data("Patterns.dat"), "SELECT title || '|' || keywords FROM files");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].rfind("Rose|", 0), 0u) << rows[0];
+}
+
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+namespace {
+
+// Records, for each finish of the tool edits, how many panels had opened by then.
+class FinishRecordingHost : public CDV_VrimMyLibraryHost
+{
+public:
+  explicit FinishRecordingHost(const std::vector<std::string>& panels) : m_Panels(panels) {}
+  bool OpenLibraryProject(const CDV_Path&) override { return false; }
+  bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
+  bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
+  void BeginUndoStep() override {}
+  void EndUndoStep() override {}
+  void Redraw() override {}
+  void FinishToolEdits() override { finishes.push_back(m_Panels.size()); }
+  std::vector<size_t> finishes;
+
+private:
+  const std::vector<std::string>& m_Panels;
+};
+
+}  // namespace
+
+// Before the panel of files to add opens, the mat's tools finish their edit (a pane without a
+// folder, or the image pane, opens no panel and finishes nothing).
+TEST_F(CollectionPaneOperationsTest, TheToolEditsAreFinishedBeforeTheAddFilesPanelOpens)
+{
+  // The panel's title each time it opens; it is cancelled.
+  std::vector<std::string> panels;
+  SetLibraryChooseFilesHook([&](const std::string& title, const std::vector<std::string>&) {
+    panels.push_back(title);
+    return std::vector<std::string>{};
+  });
+  FinishRecordingHost host(panels);
+  CDV_VrimMyLibraryHost* previous = GetMyLibraryHost();
+  SetMyLibraryHost(&host);
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  CDV_VrimMyPatternsView_Image imagePane;
+  CDV_VrimFileEntryFolder folder;
+  folder.SetFromFile(CDV_Path(File("My Patterns")), kDV_EntryReadTexts);
+  struct Case
+  {
+    CDV_VrimMyCollectionView* pane;
+    CDV_VrimFileEntry* folder;
+    std::vector<size_t> finishes;  // panels open at each finish so far
+    size_t panels;
+  } cases[] = {
+      {&patternPane, &folder, {0}, 1},
+      {&canvasPane, &folder, {0, 1}, 2},
+      {&canvasPane, nullptr, {0, 1}, 2},
+      {&imagePane, &folder, {0, 1}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panels);
+    EXPECT_FALSE(c.pane->AddFilesToFolder(c.folder));  // the panel is cancelled
+    EXPECT_EQ(host.finishes, c.finishes);
+    EXPECT_EQ(panels.size(), c.panels);
+  }
+  SetMyLibraryHost(previous);
+  SetLibraryChooseFilesHook(nullptr);
+}
+
+}  // namespace collection_pane_ops_test
+
+namespace collection_pane_ops_test {
+
+// A file dropped on a library window goes to its collection pane: the collection's own files are
+// copied into the user's folder (the tree chose no plain folder), vector files become canvases
+// there; other kinds, missing files and the image pane take nothing. The folder is shown.
+TEST_F(CollectionPaneOperationsTest, DroppedFilesGoIntoTheCollectionsFolder)
+{
+  const CDV_VrimPublishHooks saved = GetPublishHooks();
+  CDV_VrimPublishHooks hooks = saved;
+  hooks.importVector = &ImportRectangle;
+  SetPublishHooks(hooks);
+  std::filesystem::create_directories(File("drops"));
+  Touch("drops/Tee.vrimmat", "tee");
+  Touch("drops/Dots.VRIMPAT", "dots");
+  Touch("drops/Shirt.svg", "<svg/>");
+  Touch("drops/notes.txt", "text");
+  std::filesystem::create_directories(File("My Patterns"));
+  std::filesystem::create_directories(File("My Mats"));
+  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
+  ASSERT_TRUE(patterns.Load());
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
+  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
+  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
+  ASSERT_TRUE(canvas.Load());
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
+  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  CDV_VrimMyPatternsView_Image imagePane;
+  ASSERT_NE(Open(patternPane), nullptr);
+  ASSERT_NE(Open(canvasPane), nullptr);
+  struct Case
+  {
+    CDV_VrimMyCollectionView* pane;
+    const char* file;
+    bool added;
+  } cases[] = {
+      {&canvasPane, "drops/Tee.vrimmat", true},   {&canvasPane, "drops/Shirt.svg", true},
+      {&canvasPane, "drops/Dots.VRIMPAT", false}, {&canvasPane, "drops/notes.txt", false},
+      {&canvasPane, "drops/gone.vrimmat", false}, {&patternPane, "drops/Dots.VRIMPAT", true},
+      {&patternPane, "drops/Tee.vrimmat", false}, {&imagePane, "drops/Dots.VRIMPAT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(c.pane->OnFileDropped(CDV_Path(File(c.file))), c.added);
+  }
+  EXPECT_EQ(FolderNames(File("My Mats")), (std::vector<std::string>{"Shirt.vrimmat", "Tee.vrimmat"}));
+  EXPECT_EQ(vrimtest::ReadBytes(File("My Mats/Tee.vrimmat")), "tee");
+  EXPECT_EQ(FolderNames(File("My Patterns")), std::vector<std::string>{"Dots.VRIMPAT"});
+  // Each pane shows the folder the files went into (the copied "tee" bytes are no canvas one can
+  // read: only the shirt made of the vector file is an item).
+  EXPECT_EQ(canvasPane.GetThumbPane().GetCurrentFolder(), canvas.GetUserFolder());
+  ASSERT_EQ(canvasPane.GetThumbPane().GetCollectionGrid().GetItemCount(), 1);
+  EXPECT_EQ(Caption(canvasPane.GetThumbPane().GetCollectionGrid().GetItem(0)), "Shirt");
+  EXPECT_EQ(patternPane.GetThumbPane().GetCurrentFolder(), patterns.GetUserFolder());
+  SetPublishHooks(saved);
+}
+
 }  // namespace collection_pane_ops_test

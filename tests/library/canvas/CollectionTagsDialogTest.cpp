@@ -208,7 +208,7 @@ TEST_F(CollectionTagsDialogTest, CanvasTemplateTagsChangeInMemoryOnlyAndNothingI
     EXPECT_EQ(m_shownSource, "shoe.vrimmat");
     EXPECT_EQ(m_shownCategory, 3);
     EXPECT_EQ(EntryText(entry), "Tulip|Bo|Animals|" + std::string(c.description) + "|two,four") << c.kind;
-    EXPECT_TRUE(m_pane.calls.empty());
+    EXPECT_TRUE(m_pane.calls.empty()) << c.kind;
     EXPECT_FALSE(std::filesystem::exists(m_dir.File("shoe.vrimmat")));
   }
   EXPECT_TRUE(Messages().empty());

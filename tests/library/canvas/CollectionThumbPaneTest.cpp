@@ -3,7 +3,12 @@
 // same folder as rows, and the image pane has the grid only.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
@@ -129,6 +134,13 @@ TEST_F(CollectionPane, ListModeShowsTheSameFolderAndChoosesTheSelectedRow)
   ASSERT_EQ(m_chosen.size(), 2u);
   EXPECT_EQ(m_chosen[1], nullptr);
   EXPECT_EQ(pane.GetInfoText(), "");
+  // The window's item: its row is selected without the window being told again.
+  EXPECT_TRUE(pane.SelectFile(m_folder->m_Files[7]));
+  EXPECT_EQ(pane.GetList().GetSelectedRows(), std::vector<int64_t>{7});
+  CDV_VrimFileEntry stranger;
+  EXPECT_FALSE(pane.SelectFile(&stranger));
+  EXPECT_TRUE(pane.GetList().GetSelectedRows().empty());
+  EXPECT_EQ(m_chosen.size(), 2u);
   pane.OnCommand(uitest::TagOf("rVwI"), nullptr);
   EXPECT_EQ(pane.GetViewMode(), kVrimCollectionIconMode);
   EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
@@ -165,6 +177,68 @@ TEST_F(CollectionPane, TheImagePaneHasTheGridOnly)
   EXPECT_EQ(pane.GetCollectionGrid().GetCurrentFolder(), m_folder.get());
   EXPECT_EQ(pane.OnCommand(uitest::TagOf("rVwL"), nullptr), 0);
   pane.ForgetFolder();
+}
+
+}  // namespace collection_thumb_pane_test
+
+namespace collection_thumb_pane_test {
+
+// In list mode a right click on a canvas row pops up the item menu of the row's entry there, and
+// its commands act on that entry; the pattern list has no row menu.
+TEST_F(CollectionPane, ACanvasRowOffersTheItemMenuThePatternRowNone)
+{
+  for (bool canvas : {true, false}) {
+    SCOPED_TRACE(canvas ? "canvas" : "patterns");
+    CDV_VrimMyPatternsThumbView patterns;
+    CDV_VrimMyCanvasThumbView canvases;
+    CDV_VrimMyCollectionThumbView& pane = canvas ? static_cast<CDV_VrimMyCollectionThumbView&>(canvases) : patterns;
+    QWidget* root = Open(pane);
+    ASSERT_NE(root, nullptr);
+    std::vector<CDV_VrimFileEntry*> favourites;
+    pane.GetCollectionGrid().GetActions().items.addFavorite = [&](CDV_VrimFileEntry* entry) {
+      favourites.push_back(entry);
+      return true;
+    };
+    pane.SetFolder(m_folder.get());
+    pane.OnCommand(uitest::TagOf("rVwL"), nullptr);
+    uitest::Flush();
+    auto* rows = qobject_cast<QTreeView*>(FindWidgetByTag(root, uitest::TagOf("lvTh")));
+    ASSERT_NE(rows, nullptr);
+    const QRect cell = rows->visualRect(rows->model()->index(3, 0));
+    ASSERT_TRUE(cell.isValid());
+    QStringList shown;
+    bool popped = false;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr)
+        return;
+      popped = true;
+      menu->grab().save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_row_menu.png"));
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+          shown << action->text() + (action->isEnabled() ? "" : " (off)");
+      for (QAction* action : menu->actions())
+        if (ObjectTag(action) == uitest::TagOf("mFav"))
+          action->trigger();
+      menu->close();
+    });
+    QContextMenuEvent press(QContextMenuEvent::Mouse, cell.center(), rows->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(rows->viewport(), &press);
+    uitest::Flush();
+    EXPECT_EQ(popped, canvas);
+    if (canvas) {
+      EXPECT_TRUE(shown.contains("Add to Favorites")) << shown.join(", ").toStdString();
+      EXPECT_EQ(favourites, std::vector<CDV_VrimFileEntry*>{m_folder->m_Files[3]});
+    } else {
+      EXPECT_TRUE(favourites.empty());
+      EXPECT_FALSE(pane.OnListRowMenu(3, 10, 10));
+    }
+    // Outside list mode, or past the rows, nothing pops up.
+    EXPECT_FALSE(pane.GetList().OnRowMenu(30, 10, 10));
+    pane.OnCommand(uitest::TagOf("rVwI"), nullptr);
+    EXPECT_FALSE(pane.OnListRowMenu(3, 10, 10));
+    pane.ForgetFolder();
+  }
 }
 
 }  // namespace collection_thumb_pane_test

@@ -320,6 +320,30 @@ TEST_F(PatternsWindowTest, TabsArePaintedByTheirTitlesWidthAndClicksPastThemOrOn
       SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
       EXPECT_EQ(PictureGrey(bar.GetPicture(), p.x, p.y), p.grey);
     }
+    // Titles measured 10 points wide (drawn wider): tabs end at 56 and 112, each title shows from
+    // 4 points in and is cut 2 points past its width, at 16 and 72.
+    bar.SetMeasureText([](const char*) { return int64_t{10}; });
+    bar.DrawTabs(760, 22);
+    ASSERT_EQ(bar.GetTabEdges(), (std::vector<int64_t>{56, 112}));
+    struct Band
+    {
+      int64_t left, right;  // columns of the tab
+      int64_t titleEnd;     // the first column the title may not reach
+    };
+    for (const Band& band : {Band{0, 55, 16}, Band{58, 109, 72}}) {
+      SCOPED_TRACE(band.left);
+      int inked = 0;
+      for (int64_t x = band.left; x < band.right; ++x)
+        for (int64_t y = 6; y < 20; ++y) {
+          const int grey = PictureGrey(bar.GetPicture(), x, y);
+          const bool background = grey == 235 || grey == 135 || grey == 150;
+          if (x >= band.titleEnd)
+            EXPECT_TRUE(background) << x << "," << y << ": " << grey;
+          else if (!background)
+            ++inked;
+        }
+      EXPECT_GT(inked, 10);
+    }
     struct Click
     {
       int64_t titleWidth;
@@ -477,6 +501,15 @@ TEST_P(StoredPatternTable, TheWindowOpensOnTheStoredPatternInItsPane)
     }
     ASSERT_NE(window.GetChosenEntry(), nullptr);
     EXPECT_EQ(window.GetChosenEntry()->m_Path.GetPathString(), m_dir.File(c.file));
+    // The pane opened on marks the pattern's item in its grid.
+    CDV_VrimMyCollectionView& pane = c.pane == 0 ? window.GetLibraryPane() : window.GetImagePane();
+    const CDV_VrimControlMyCollectionThumbnails& grid = pane.GetThumbPane().GetCollectionGrid();
+    ASSERT_GE(grid.GetMarkedIndex(), 0);
+    EXPECT_EQ(pane.GetThumbPane().GetCollectionGrid().GetItem(grid.GetMarkedIndex()), window.GetChosenEntry());
+    uitest::Flush();
+    vrimtest::TempDir fallback;
+    uitest::ModalWindow()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/pattern_window_marked_" +
+                                                              c.name + ".png"));
     // The stored settings shown again keep the unit of the labels.
     window.ShowStoredSettings();
     EXPECT_EQ(Widget<QLineEdit>("eSzw")->text().toStdString(), "25.400");
