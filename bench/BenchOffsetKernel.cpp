@@ -164,7 +164,7 @@ void BM_KernelLoadStar(benchmark::State& state)
     for (auto _ : state) {
         CDV_VrimObjectLivarot loader;
         loader.LoadFromObject(star.get(), 0);
-        benchmark::DoNotOptimize(loader.m_pKernelShape);
+        benchmark::DoNotOptimize(loader.KernelShape());
     }
     probe.Report(state);
 }
