@@ -18,6 +18,19 @@
 // of its own pieces the kernel's mitred outset agrees within 0.06 % of the area; its extra
 // contours ("kernel_specks", under 1 mm² each) were holes of three points on the kernel's grid,
 // which the kernel now drops (holes narrower than two grid steps).
+//
+// Where the time and memory go (Release, one core, 10,000 and 100,000 vertices):
+// - A mitred outset of the star starts from the polygon and no longer pays for the refit of the
+//   load (10,000 vertices: about 200 ms before, 135 ms after; the digests stay the same).
+// - A rounded outset still starts from the refitted outline (the refit, mostly FitRun, is about a
+//   third of its 230 ms). Starting it from the polygon instead takes about a third off, but moves
+//   the outline by more than the bounds of the kept ones allow (0.12 % of the area, about 1,800
+//   vertices farther than 0.005, one contour more at 0.529), so it stays as it is.
+// - The allocations of the kernel's small group sweeps are under 1 % of the instructions of an
+//   outset (their work arrays already reuse this thread's spare memory); the allocator time such
+//   a profile shows comes from this file's comparison with the kept outlines, outside the loop.
+// - The peak of the 100,000-vertex mitred outset is the clean-up of the polygon itself, not the
+//   union of the pieces: the edge records of the sweep's result are about 60 MB of it.
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
@@ -164,7 +177,7 @@ void BM_KernelLoadStar(benchmark::State& state)
     for (auto _ : state) {
         CDV_VrimObjectLivarot loader;
         loader.LoadFromObject(star.get(), 0);
-        benchmark::DoNotOptimize(loader.m_pKernelShape);
+        benchmark::DoNotOptimize(loader.KernelShape());
     }
     probe.Report(state);
 }

@@ -124,8 +124,6 @@ CDV_VrimObjectLivarot::~CDV_VrimObjectLivarot()
     m_pKernelPath = nullptr;
     delete m_pKernelShape;
     m_pKernelShape = nullptr;
-    delete m_pPolygonRaw;
-    m_pPolygonRaw = nullptr;
     delete m_pPolygonShape;
     m_pPolygonShape = nullptr;
 }
@@ -163,6 +161,8 @@ void CDV_VrimObjectLivarot::AddSubpath(const CDV_VrimSubpath* subpath, bool atBa
 {
     if (!subpath || !m_pKernelPath)
         return;
+    // A refit still owed belongs to the path as it was loaded.
+    FinishPendingRefit();
     m_bKernelShapeOfPath = false;
     const std::vector<CDV_VrimPathPoint*>& points = subpath->m_vecPoints;
     const size_t n = points.size();
@@ -296,13 +296,23 @@ Shape* CDV_VrimObjectLivarot::BuildShape(CDV_VrimObject* source)
 Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofPath)
 {
     ofPath = false;
+    if (!PrepareKernelPath(source))
+        return new Shape();
+    ofPath = true;
+    return RefitKernelPath();
+}
+
+bool CDV_VrimObjectLivarot::PrepareKernelPath(CDV_VrimObject* source)
+{
+    // A refit still owed for the kernel path being replaced goes into the own paths first.
+    FinishPendingRefit();
     m_dCurrentOffsetX = 0.0;
     m_dCurrentOffsetY = 0.0;
     if (!source)
-        return new Shape();
+        return false;
     const CDV_VrimPathList* list = SourcePathList(source);
     if (!list || list->GetSubpathCount() == 0)
-        return new Shape();
+        return false;
 
     delete m_pKernelPath;
     m_pKernelPath = new LivarotPath();
@@ -316,12 +326,25 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
         AddSubpath(s, m_bBaseMode != 0);
     }
     m_pKernelPath->FlattenWithOrigins(kLivarotCleanFlatten);
-    delete m_pPolygonRaw;
-    m_pPolygonRaw = nullptr;
+    m_vecPolygonCommands.clear();
+    m_vecPolygonCommands.shrink_to_fit();
     delete m_pPolygonShape;
     m_pPolygonShape = nullptr;
-    if (HasStraightSidesOnly(*m_pKernelPath))
-        m_pPolygonRaw = PathToRawShape(*m_pKernelPath);
+    m_bPolygonSource = HasStraightSidesOnly(*m_pKernelPath);
+    return true;
+}
+
+Shape* CDV_VrimObjectLivarot::RefitKernelPath()
+{
+    // The refit replaces the polygon's commands: a polygon not cleaned yet keeps them (the mitred
+    // offsets start from it).
+    if (m_bPolygonSource && !m_pPolygonShape && m_vecPolygonCommands.empty()) {
+        m_vecPolygonCommands.reserve(m_pKernelPath->CommandCount());
+        for (int i = 0; i < m_pKernelPath->CommandCount(); ++i) {
+            const PathCommand& cmd = m_pKernelPath->Command(i);
+            m_vecPolygonCommands.push_back({cmd.x, cmd.y, cmd.Kind()});
+        }
+    }
     m_pKernelPath->FlattenEvenly(kLivarotCleanEven);
     // Only the polyline of the refitted path is used: straight sides may come back as lines.
     m_pKernelPath->SetRefitStraightLines(true);
@@ -334,19 +357,55 @@ Shape* CDV_VrimObjectLivarot::BuildShapeOfPath(CDV_VrimObject* source, bool& ofP
     Shape* raw = PathToRawShape(*m_pKernelPath);
     Shape* clean = CleanedCopy(raw, kFillParity);
     delete raw;
-    ofPath = true;
     return clean;
+}
+
+void CDV_VrimObjectLivarot::FinishPendingRefit()
+{
+    if (!m_bRefitPending)
+        return;
+    m_bRefitPending = false;
+    delete m_pKernelShape;
+    m_pKernelShape = RefitKernelPath();
+    m_bKernelShapeOfPath = true;
+    LivarotPath contours;
+    m_pKernelShape->WriteToPath(&contours);
+    AppendKernelPath(contours);
+}
+
+Shape* CDV_VrimObjectLivarot::KernelShape()
+{
+    FinishPendingRefit();
+    return m_pKernelShape;
 }
 
 Shape* CDV_VrimObjectLivarot::PolygonShape()
 {
-    if (!m_bKernelShapeOfPath)
+    if (!m_bKernelShapeOfPath || !m_bPolygonSource)
         return nullptr;
-    if (!m_pPolygonShape && m_pPolygonRaw) {
-        m_pPolygonShape = CleanedCopy(m_pPolygonRaw, kFillParity);
-        delete m_pPolygonRaw;
-        m_pPolygonRaw = nullptr;
+    if (m_pPolygonShape)
+        return m_pPolygonShape;
+    Shape* raw = nullptr;
+    if (m_bRefitPending) {
+        // The kernel path is still the polygon's own polyline.
+        raw = PathToRawShape(*m_pKernelPath);
+    } else {
+        LivarotPath polygon;
+        for (const PolygonCommand& c : m_vecPolygonCommands) {
+            if (c.kind == kPathMoveTo)
+                polygon.MoveTo(c.x, c.y);
+            else if (c.kind == kPathLineTo)
+                polygon.LineTo(c.x, c.y);
+            else
+                polygon.CloseSubpath();
+        }
+        polygon.FlattenWithOrigins(kLivarotCleanFlatten);
+        raw = PathToRawShape(polygon);
+        m_vecPolygonCommands.clear();
+        m_vecPolygonCommands.shrink_to_fit();
     }
+    m_pPolygonShape = CleanedCopy(raw, kFillParity);
+    delete raw;
     return m_pPolygonShape;
 }
 
@@ -354,19 +413,53 @@ bool CDV_VrimObjectLivarot::LoadFromObject(CDV_VrimObject* source, int64_t flags
 {
     if (!source)
         return false;
+    FinishPendingRefit();
     m_nLoadFlags = flags;
     m_bBaseMode = (flags & kLivarotLoadBasePositions) ? 1 : 0;
     m_vecIdListA = source->m_vecIdListA;
     m_vecIdListB = source->m_vecIdListB;
-    bool ofPath = false;
-    Shape* clean = BuildShapeOfPath(source, ofPath);
     delete m_pKernelShape;
-    m_pKernelShape = clean;
-    m_bKernelShapeOfPath = ofPath;
-    LivarotPath contours;
-    clean->WriteToPath(&contours);
-    AppendKernelPath(contours);
+    m_pKernelShape = nullptr;
+    if (!PrepareKernelPath(source)) {
+        m_pKernelShape = new Shape();
+        m_bKernelShapeOfPath = false;
+        return true;
+    }
+    // The refit (and the contours it appends) waits for its first use: a mitred offset of a
+    // polygon starts from the polygon itself and never needs it.
+    m_bKernelShapeOfPath = true;
+    m_bRefitPending = true;
     return true;
+}
+
+CDV_VrimPathList* CDV_VrimObjectLivarot::GetPathList(int flags)
+{
+    FinishPendingRefit();
+    return CDV_VrimObjectShape::GetPathList(flags);
+}
+
+CDV_VrimPathList& CDV_VrimObjectLivarot::GetOwnPathList()
+{
+    FinishPendingRefit();
+    return CDV_VrimObjectShape::GetOwnPathList();
+}
+
+const CDV_Box2d& CDV_VrimObjectLivarot::GetBounds()
+{
+    FinishPendingRefit();
+    return CDV_VrimObjectShape::GetBounds();
+}
+
+const CDV_Box2d& CDV_VrimObjectLivarot::GetControlBounds()
+{
+    FinishPendingRefit();
+    return CDV_VrimObjectShape::GetControlBounds();
+}
+
+const CDV_Box2d& CDV_VrimObjectLivarot::GetBoundsWithStroke()
+{
+    FinishPendingRefit();
+    return CDV_VrimObjectShape::GetBoundsWithStroke();
 }
 
 bool CDV_VrimObjectLivarot::LoadFromShape(Shape* shape, bool refit, double accuracy)
@@ -397,6 +490,8 @@ bool CDV_VrimObjectLivarot::SimplifyFrom(CDV_VrimObject* source, double accuracy
         return false;
     if (!(accuracy > 0.0))
         accuracy = kLivarotDefaultAccuracy;
+    // The kernel path is replaced below: a refit still owed goes into the own paths first.
+    FinishPendingRefit();
     const CDV_VrimPathList* list = SourcePathList(source);
     if (!list || list->GetSubpathCount() == 0)
         return true;
@@ -445,10 +540,12 @@ Shape* CDV_VrimObjectLivarot::OffsetAttempts(int joinKind, double distance, bool
         if (polygon) {
             // A mitred offset of straight sides keeps the source's corners.
             result = CleanOffsetOf(polygon, d, join, miter);
-        } else if (!coarse && attempt == 1 && m_bKernelShapeOfPath && m_pKernelShape) {
+        } else if (!coarse && attempt == 1 && m_bKernelShapeOfPath && KernelShape()) {
             // The kernel Shape is the cleaned polyline of this very path at this tolerance.
             result = CleanOffsetOf(m_pKernelShape, d, join, miter);
         } else {
+            // Later attempts flatten the refitted path.
+            FinishPendingRefit();
             if (coarse)
                 m_pKernelPath->Flatten(t);
             else

@@ -39,7 +39,19 @@ public:
 
     // False for a null source; otherwise builds the source's cleaned Shape (kept as the kernel
     // Shape, the kernel path left for the offsets) and appends its contours to the own paths.
+    // The refit behind both is made on first use (KernelShape, the path lists, the bounds, an
+    // offset that starts from it, any further Load), so a pointed offset of a polygon never pays
+    // for it.
     bool LoadFromObject(CDV_VrimObject* source, int64_t flags);
+    // The cleaned Shape LoadFromObject left (refitted now if still owed); kept by this object.
+    Shape* KernelShape();
+
+    // The own paths and bounds hold the contours of a refit still owed by LoadFromObject.
+    CDV_VrimPathList* GetPathList(int flags) override;
+    CDV_VrimPathList& GetOwnPathList() override;
+    const CDV_Box2d& GetBounds() override;
+    const CDV_Box2d& GetControlBounds() override;
+    const CDV_Box2d& GetBoundsWithStroke() override;
     // False for a null Shape; otherwise appends its contours (refitted at the accuracy when asked).
     bool LoadFromShape(Shape* shape, bool refit, double accuracy);
     // False for a null path; otherwise appends its commands.
@@ -83,7 +95,6 @@ public:
     // ================= Fields =================
 
     LivarotPath* m_pKernelPath = nullptr;  // owned: the path being built or the last path held
-    Shape* m_pKernelShape = nullptr;  // owned: the cleaned Shape of LoadFromObject
     double m_dCurrentOffsetX = 0.0;  // added to current positions; 0 again after BuildShape
     double m_dCurrentOffsetY = 0.0;
     uint8_t m_bBaseMode = 0;  // 1: subpaths are read from their base positions
@@ -94,14 +105,35 @@ public:
     // tolerance (set by LoadFromObject, cleared when the path is replaced or added to); the
     // first offset attempt then starts from it rather than cleaning the same polyline again.
     bool m_bKernelShapeOfPath = false;
-    // The raw edges of the source's polygon when it has straight sides only (null otherwise),
-    // and its cleaned form once PolygonShape built it.
-    Shape* m_pPolygonRaw = nullptr;
-    Shape* m_pPolygonShape = nullptr;
     // The flattening tolerances the last OffsetShape or OffsetShapeCoarse tried, in order.
     std::vector<float> m_vecOffsetTolerances;
 
 private:
+    // One command of a polygon's kernel path (move, line or close).
+    struct PolygonCommand
+    {
+        double x;
+        double y;
+        int kind;
+    };
+
+    Shape* m_pKernelShape = nullptr;  // owned: the cleaned Shape of LoadFromObject
+    // LoadFromObject left the refit of the kernel path (its Shape and contours) to first use.
+    bool m_bRefitPending = false;
+    // The loaded source has straight sides only; its cleaned polygon once PolygonShape built it.
+    // The refit keeps the polygon's commands when it was not built yet (the kernel path, its
+    // polyline until then, is refitted), and only then.
+    bool m_bPolygonSource = false;
+    Shape* m_pPolygonShape = nullptr;
+    std::vector<PolygonCommand> m_vecPolygonCommands;
+
+    // The kernel path of the source's subpaths, flattened (false when it has none).
+    bool PrepareKernelPath(CDV_VrimObject* source);
+    // Refits the kernel path and returns its cleaned polyline; the caller owns it.
+    Shape* RefitKernelPath();
+    // The refit LoadFromObject left, with its contours appended to the own paths (once).
+    void FinishPendingRefit();
+
     void AddSubpath(const CDV_VrimSubpath* subpath, bool atBase);
     // The path list to read from the source (selector 0xFFFF with load flag 2, else 0).
     CDV_VrimPathList* SourcePathList(CDV_VrimObject* source) const;

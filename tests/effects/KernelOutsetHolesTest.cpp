@@ -55,7 +55,7 @@ TEST(KernelOutsetHoles, NoHoleOfTheStarsOutsetsLiesInsideTheExactUnion)
         CDV_VrimObjectLivarot bridge;
         ASSERT_TRUE(bridge.LoadFromObject(star.get(), 0));
         Shape source;
-        source.CopyFrom(bridge.m_pKernelShape);
+        source.CopyFrom(bridge.KernelShape());
         std::unique_ptr<Shape> result(bridge.OffsetShape(c.join, c.distance));
         const ClipperLib::Paths pieces =
             kerneloutset::OutsetPieces(source, c.distance, c.join == 1, 160.0, 1e-4, kScale);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "EffectsTestSupport.h"
@@ -55,9 +56,9 @@ TEST(LivarotBridge, ClosedSquareComesBackAsOneClosedSubpathOnTheGrid)
     EXPECT_DOUBLE_EQ(box.maxX, 10.0);
     EXPECT_DOUBLE_EQ(box.maxY, 10.0);
 
-    ASSERT_NE(bridge.m_pKernelShape, nullptr);
-    EXPECT_EQ(bridge.m_pKernelShape->PointCount(), 4);
-    EXPECT_EQ(bridge.m_pKernelShape->EdgeCount(), 4);
+    ASSERT_NE(bridge.KernelShape(), nullptr);
+    EXPECT_EQ(bridge.KernelShape()->PointCount(), 4);
+    EXPECT_EQ(bridge.KernelShape()->EdgeCount(), 4);
     EXPECT_NE(bridge.m_pKernelPath, nullptr);
     EXPECT_EQ(bridge.m_vecIdListA.Get(), (std::vector<uint32_t>{7, 3}));
 }
@@ -230,6 +231,90 @@ TEST(LivarotBridge, OffsetOfASquareGrowsItAtTheFirstAttempt)
     EXPECT_GT(coarse->PointCount(), 0);
     ASSERT_EQ(bridge.m_vecOffsetTolerances.size(), 1u);
     EXPECT_FLOAT_EQ(bridge.m_vecOffsetTolerances[0], 0.5f);
+}
+
+// Every point of every subpath, in order, with the closed flags.
+std::vector<double> PathListNumbers(CDV_VrimObject* object)
+{
+    std::vector<double> numbers;
+    const CDV_VrimPathList& list = object->GetOwnPathList();
+    for (int i = 0; i < list.GetSubpathCount(); ++i) {
+        const CDV_VrimSubpath* s = list.GetSubpath(i);
+        numbers.push_back(s->m_bClosed ? 1.0 : 0.0);
+        for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
+            numbers.push_back(p->m_dX);
+            numbers.push_back(p->m_dY);
+        }
+    }
+    return numbers;
+}
+
+// A shape's points and edges in record order.
+std::vector<double> ShapeNumbers(const Shape* shape)
+{
+    std::vector<double> numbers;
+    for (int i = 0; shape && i < shape->PointCount(); ++i) {
+        numbers.push_back(shape->Point(i).x);
+        numbers.push_back(shape->Point(i).y);
+    }
+    for (int i = 0; shape && i < shape->EdgeCount(); ++i) {
+        numbers.push_back(shape->Edge(i).start);
+        numbers.push_back(shape->Edge(i).end);
+    }
+    return numbers;
+}
+
+TEST(LivarotBridge, LoadedOutlineAndOffsetsAreTheSameWhicheverIsAskedFirst)
+{
+    // A polygon with sharp tips and shallow corners: its refit differs from the polygon.
+    const std::vector<CDV_Point> ring = {{0, 0},    {20, 1.5}, {40, 0},  {38.5, 20}, {40, 40},
+                                         {20, 37},  {0, 40},   {3, 20},  {0.2, 10.7}};
+    std::unique_ptr<CDV_VrimObject> polygon(NewPolylineShape({ring}, true));
+    std::unique_ptr<CDV_VrimObject> square(NewRect(100, 100, 110, 110));
+
+    // The outline first, then the offsets.
+    CDV_VrimObjectLivarot first;
+    ASSERT_TRUE(first.LoadFromObject(polygon.get(), 0));
+    const std::vector<double> outline = PathListNumbers(&first);
+    const CDV_Box2d bounds = first.GetBounds();
+    const std::vector<double> kernel = ShapeNumbers(first.KernelShape());
+    const std::vector<double> corners = ShapeNumbers(first.PolygonShape());
+    std::unique_ptr<Shape> roundFirst(first.OffsetShape(1, 1.0));
+    std::unique_ptr<Shape> mitreFirst(first.OffsetShape(2, 1.0));
+    ASSERT_GT(outline.size(), 2u);
+    ASSERT_FALSE(kernel.empty());
+    ASSERT_FALSE(corners.empty());
+    EXPECT_NE(kernel, corners);
+
+    // The mitred offset first (from the polygon), then the round one, the polygon and a second
+    // load; the outline of the first load still comes first in the own paths.
+    CDV_VrimObjectLivarot later;
+    ASSERT_TRUE(later.LoadFromObject(polygon.get(), 0));
+    std::unique_ptr<Shape> mitreLater(later.OffsetShape(2, 1.0));
+    std::unique_ptr<Shape> roundLater(later.OffsetShape(1, 1.0));
+    EXPECT_EQ(ShapeNumbers(later.PolygonShape()), corners);
+    EXPECT_EQ(ShapeNumbers(later.KernelShape()), kernel);
+    EXPECT_EQ(ShapeNumbers(mitreLater.get()), ShapeNumbers(mitreFirst.get()));
+    EXPECT_EQ(ShapeNumbers(roundLater.get()), ShapeNumbers(roundFirst.get()));
+    EXPECT_EQ(later.GetBounds().minX, bounds.minX);
+    EXPECT_EQ(later.GetBounds().maxY, bounds.maxY);
+    EXPECT_EQ(PathListNumbers(&later), outline);
+
+    // The polygon asked for after the refit is rebuilt from its kept commands.
+    CDV_VrimObjectLivarot refitFirst;
+    ASSERT_TRUE(refitFirst.LoadFromObject(polygon.get(), 0));
+    ASSERT_TRUE(refitFirst.LoadFromObject(square.get(), 0));
+    EXPECT_EQ(refitFirst.GetOwnPathList().GetSubpathCount(), 2);
+    std::vector<double> both = PathListNumbers(&refitFirst);
+    ASSERT_GT(both.size(), outline.size());
+    both.resize(outline.size());
+    EXPECT_EQ(both, outline);
+    CDV_VrimObjectLivarot polygonAfterRefit;
+    ASSERT_TRUE(polygonAfterRefit.LoadFromObject(polygon.get(), 0));
+    ASSERT_NE(polygonAfterRefit.KernelShape(), nullptr);
+    EXPECT_EQ(ShapeNumbers(polygonAfterRefit.PolygonShape()), corners);
+    std::unique_ptr<Shape> mitreAfterRefit(polygonAfterRefit.OffsetShape(2, 1.0));
+    EXPECT_EQ(ShapeNumbers(mitreAfterRefit.get()), ShapeNumbers(mitreFirst.get()));
 }
 
 TEST(LivarotBridge, NullInputsAreRefused)

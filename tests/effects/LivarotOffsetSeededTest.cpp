@@ -206,9 +206,9 @@ void CheckOffsets(const std::vector<CDV_Point>& ring, const char* kind, int inde
     std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({ring}, true));
     CDV_VrimObjectLivarot bridge;
     ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
-    ASSERT_NE(bridge.m_pKernelShape, nullptr);
+    ASSERT_NE(bridge.KernelShape(), nullptr);
     // Round outsets start from the refitted outline, mitred ones from the polygon itself.
-    const ClipperLib::Paths refitted = ShapeRings(bridge.m_pKernelShape);
+    const ClipperLib::Paths refitted = ShapeRings(bridge.KernelShape());
     ASSERT_NE(bridge.PolygonShape(), nullptr);
     const ClipperLib::Paths polygon = ShapeRings(bridge.PolygonShape());
     for (double distance : {0.529, 1.0}) {
@@ -352,7 +352,7 @@ TEST(LivarotOffsetSeeded, DenseStarJoinsStayAtTheirTips)
     std::unique_ptr<CDV_VrimObject> object(NewPolylineShape({SortedStar(20261217u, 3000, 20.0)}, true));
     CDV_VrimObjectLivarot bridge;
     ASSERT_TRUE(bridge.LoadFromObject(object.get(), 0));
-    const ClipperLib::Paths rings = ShapeRings(bridge.m_pKernelShape);
+    const ClipperLib::Paths rings = ShapeRings(bridge.KernelShape());
     for (double distance : {0.529, 1.0}) {
         std::unique_ptr<Shape> round(bridge.OffsetShape(1, distance));
         EXPECT_EQ(bridge.m_vecOffsetTolerances.size(), 1u);
