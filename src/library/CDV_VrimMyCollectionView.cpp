@@ -10,7 +10,6 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimMyLibraryCollection.h"
-#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/CDV_VrimPublishDataItems.h"
@@ -332,9 +331,7 @@ bool CDV_VrimMyCollectionView::AddFilesToFolder(CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr || m_bImage)
     return false;
-  // A text being typed on the mat is finished before the panel opens.
-  if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-    host->FinishToolEdits();
+  // The file panel finishes a text being typed on the mat before it opens.
   CDV_String title;
   title.LoadString(m_Traits.drawsThumbnail ? kAddPatternFilesTitle : kAddCanvasFilesTitle);
   std::vector<std::string> patterns;
