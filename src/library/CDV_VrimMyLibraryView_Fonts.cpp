@@ -24,6 +24,16 @@ const char* FontName(const CDV_VrimFont* font)
   return font != nullptr ? font->GetName().GetBuffer() : nullptr;
 }
 
+// Every font of the host; without a host, those of the font source.
+std::vector<CDV_VrimFont*> AllFonts()
+{
+  std::vector<CDV_VrimFont*> all = CDV_VrimMyLibraryViewUI_Fonts::FontsOfKind(kVrimFontListKindAll);
+  if (all.empty() && FontSource())
+    if (CDV_VrimFontList* source = FontSource()())
+      all = source->GetList(kVrimFontListAll);
+  return all;
+}
+
 class FontsMenuChoice : public CDV_Menu::Listener
 {
 public:
@@ -75,6 +85,7 @@ CDV_VrimMyLibraryView_Fonts::~CDV_VrimMyLibraryView_Fonts()
   m_GlyphPane.ForgetFolder();
   m_pCurrentFolder = nullptr;
   m_ListPane.m_listFonts.SetRefillHandler(nullptr);
+  m_ListPane.ClearFonts();
 }
 
 bool CDV_VrimMyLibraryView_Fonts::OnInitDialog()
@@ -100,6 +111,10 @@ bool CDV_VrimMyLibraryView_Fonts::OnInitDialog()
 
 void CDV_VrimMyLibraryView_Fonts::OnViewNotification()
 {
+  if (m_bListed && AllFonts().size() != m_nListedAll) {
+    Reload();
+    return;
+  }
   if (!m_bListed) {
     m_bListed = true;
     // A collection built before the program listed its fonts takes them in first.
@@ -138,21 +153,29 @@ bool CDV_VrimMyLibraryView_Fonts::Clear()
 
 void CDV_VrimMyLibraryView_Fonts::FillFontList(int64_t kind)
 {
-  std::vector<CDV_VrimFont*> all = FontsOfKind(kVrimFontListKindAll);
-  // Without a host every font still comes from the font source.
-  if (all.empty() && FontSource())
-    if (CDV_VrimFontList* source = FontSource()())
-      all = source->GetList(kVrimFontListAll);
+  const std::vector<CDV_VrimFont*> all = AllFonts();
   std::vector<std::string> names;
   names.reserve(all.size());
   for (CDV_VrimFont* font : all)
     names.emplace_back(FontName(font) != nullptr ? FontName(font) : "");
-  m_ListPane.SetFonts(kind == kVrimFontListKindAll ? all : FontsOfKind(kind), std::move(names));
+  m_nListedAll = all.size();
+  std::vector<std::unique_ptr<CDV_VrimFont>> copies;
+  std::vector<CDV_VrimFont*> listed;
+  for (CDV_VrimFont* font : kind == kVrimFontListKindAll ? all : FontsOfKind(kind)) {
+    if (font == nullptr)
+      continue;
+    copies.push_back(std::make_unique<CDV_VrimFont>(*font));
+    listed.push_back(copies.back().get());
+  }
+  // The old rows go (and let go of their copies) before their copies are freed.
+  m_ListPane.SetFonts(listed, std::move(names));
+  m_ListedFonts.swap(copies);
 }
 
 void CDV_VrimMyLibraryView_Fonts::ClearFontList()
 {
   m_ListPane.ClearFonts();
+  m_ListedFonts.clear();
 }
 
 void CDV_VrimMyLibraryView_Fonts::SetFontSource(std::function<CDV_VrimFontList*()> source)

@@ -234,6 +234,30 @@ TEST_F(FontsViewTest, AListIsListedAnewOnlyWhileItIsShown)
   EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(FontsViewTest, TheListOutlivesARebuiltFontListAndFollowsANewFontWhenShownAgain)
+{
+  // The workspace rebuilds its font list: the records the list was filled from are freed.
+  auto rebuilt = std::make_unique<CDV_VrimFontList>();
+  rebuilt->LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSans.ttf"))}, false);
+  m_Host.fonts = rebuilt.get();
+  m_Fonts.ClearAll();
+  Choose("DejaVu Serif Book");
+  EXPECT_EQ(Shown(), "DejaVu Serif Book");
+  EXPECT_EQ(m_Host.applied, (std::vector<std::string>{"DejaVu Serif Book/12"}));
+  // Shown again with another number of fonts, the tab lists them anew.
+  m_View->OnViewNotification();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Book"}));
+  EXPECT_EQ(Shown(), "");
+  rebuilt->LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))}, true);
+  m_View->OnViewNotification();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Book", "DejaVu Serif Book"}));
+  // The same number again: the list stays as it is.
+  Choose("DejaVu Sans Book");
+  m_View->OnViewNotification();
+  EXPECT_EQ(Shown(), "DejaVu Sans Book");
+  m_View.reset();
+}
+
 TEST_F(FontsViewTest, PreviewingShowsTheGlyphsWithoutApplyingTheFont)
 {
   m_View->SetPreviewOnly(true);
