@@ -1,5 +1,8 @@
 #include "app/CDV_VrimDesignLibraryGlue.h"
 
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -8,7 +11,12 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "import/library/CDV_VrimImportShapesDialog.h"
 #include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryCategories.h"
+#include "library/CDV_VrimPublishDataItems.h"
+#include "online/CDV_VrimPublishProgressDialog.h"
+#include "online/CDV_VrimPublishReplaceDialog.h"
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
@@ -21,6 +29,7 @@
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 
@@ -51,6 +60,87 @@ std::unique_ptr<LibraryWindow>& TheLibraryWindow()
   return window;
 }
 
+// Tab walks the library window's controls as they are read: rows from the top (controls whose
+// tops lie within a few points share a row), each row from the left.
+void ArrangeLibraryTabOrder(CDV_Dialog* window)
+{
+  CDVNS_ControllerBase* controller = window != nullptr ? window->GetNativeControllerOf() : nullptr;
+  QWidget* root = controller != nullptr ? controller->GetRootView() : nullptr;
+  if (root == nullptr)
+    return;
+  constexpr int kRowSlack = 8;
+  struct Stop
+  {
+    QPoint at;
+    QWidget* widget;
+  };
+  std::vector<Stop> stops;
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr)
+      stops.push_back({widget->mapTo(root, QPoint(0, 0)), widget});
+  }
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.at.y() < b.at.y(); });
+  // Rows, then each row from the left.
+  for (size_t start = 0; start < stops.size();) {
+    size_t end = start + 1;
+    while (end < stops.size() && stops[end].at.y() <= stops[start].at.y() + kRowSlack)
+      ++end;
+    std::stable_sort(stops.begin() + static_cast<std::ptrdiff_t>(start), stops.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Stop& a, const Stop& b) { return a.at.x() < b.at.x(); });
+    start = end;
+  }
+  for (size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+// What the import shapes window (the designs tab's "Import Shapes") works with: the publish items
+// of the library import, the tags' categories, the user's "My Library" folder, the publish
+// replace and progress windows.
+void InstallImportShapesServices()
+{
+  CDV_VrimImportShapesServices& services = GetImportShapesServices();
+  services.makeCollection = []() -> std::unique_ptr<CDV_VrimPublishItems> {
+    return std::make_unique<CDV_VrimPublishDataItems>();
+  };
+  services.getCategories = [] {
+    CDV_VrimCategoryList list;
+    BuildTagsCategoryList(list);
+    std::vector<std::string> names;
+    for (const CDV_String* name : list)
+      names.emplace_back(name->GetBuffer() != nullptr ? name->GetBuffer() : "");
+    FreeCategoryList(list);
+    return names;
+  };
+  services.getLibraryFolder = [] {
+    CDV_VrimLibraryCollections* collections = GetLibraryCollections();
+    CDV_VrimMyLibraryManager_MyLibrary* designs = collections != nullptr ? collections->GetDesigns() : nullptr;
+    CDV_VrimFileEntry* mine = designs != nullptr ? designs->GetUserFolder() : nullptr;
+    return mine != nullptr ? mine->m_Path.GetPathString() : std::string();
+  };
+  services.runReplaceWindow = [](void* parent, CDV_VrimPublishItems& items, const std::vector<int64_t>& existing) {
+    auto* batch = dynamic_cast<CDV_VrimPublishDataItems*>(&items);
+    if (batch == nullptr)
+      return false;
+    InstallPublishWindows();
+    CDV_VrimPublishReplaceDialog window(&batch->GetJob(), nullptr, existing);
+    return window.DoModal(GetAppInstance(), kVrimPublishReplaceWindowClass, parent, kVrimPublishReplaceDialogId,
+                          nullptr) == kDV_EndOK;
+  };
+  services.runProgressWindow = [](void* parent, CDV_VrimImportShapesProgressDialog& progress) {
+    InstallPublishWindows();
+    std::unique_ptr<CDV_VrimPublishProgressSinkAdapter> sink;
+    CDV_VrimPublishProgressDialog window([&](CDV_VrimPublishProgress* shown) {
+      sink = std::make_unique<CDV_VrimPublishProgressSinkAdapter>(shown);
+      progress.OnWindowInitialised(sink.get());
+    });
+    window.SetCancelAllowed(true);
+    window.DoModal(GetAppInstance(), kVrimPublishProgressWindowClass, parent, kVrimPublishProgressDialogId, nullptr);
+    // The writer is done with the sink once the import window has joined it.
+    if (progress.m_pOwner != nullptr && progress.m_pOwner->m_Worker.m_Thread.joinable())
+      progress.m_pOwner->m_Worker.m_Thread.join();
+  };
+}
+
 }  // namespace
 
 void InstallDesignLibraryWindows()
@@ -58,6 +148,9 @@ void InstallDesignLibraryWindows()
   DeclareMyLibraryAddFolderWindow();
   DeclareMyLibraryTagsWindow();
   DeclareMyLibraryWindow();
+  DeclareImportShapesWindow();
+  InstallImportShapesServices();
+  CDV_VrimMyLibraryDialog::SetTabOrderHook(ArrangeLibraryTabOrder);
   DeclareDesignView();
   DeclareFontsView();
   RegisterLibraryThumbViews();

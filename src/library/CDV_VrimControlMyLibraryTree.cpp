@@ -98,7 +98,7 @@ DV_HTREEITEM InsertFolderRow(CDV_VrimControlMyLibraryTree* tree, CDV_VrimFileEnt
     const char* name = folder->m_strFileName.GetBuffer();
     return InsertRow(tree, DV_Utf8Prefix(name != nullptr ? name : "", kVrimRowLabelMaxBytes), folder, parentRow, 2);
   }
-  return InsertRow(tree, FolderRowLabel(folder), folder, parentRow, 0);
+  return InsertRow(tree, DV_Utf8Prefix(FolderRowLabel(folder), kVrimRowLabelInsertBytes), folder, parentRow, 0);
 }
 
 DV_HTREEITEM InsertFileRow(CDV_VrimControlMyLibraryTree* tree, CDV_VrimFileEntry* entry, DV_HTREEITEM parentRow)
@@ -315,6 +315,11 @@ bool CDV_VrimControlMyLibraryTree::RemoveChildRows(CDV_VrimFileEntry* entry, boo
   }
   DeleteAllChildren(row, reload);
   return true;
+}
+
+void CDV_VrimControlMyLibraryTree::UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive)
+{
+  RefreshRowLabels(this, row, folder, recursive);
 }
 
 bool CDV_VrimControlMyLibraryTree::AddChildRows(CDV_VrimFileEntry* entry, DV_HTREEITEM row, bool recursive)

@@ -27,6 +27,8 @@ inline constexpr int64_t kVrimCommandAddFiles = DV_FourCC("mIad");
 inline constexpr int kVrimFolderNotMoved = 3144;
 // The longest row label, in bytes.
 inline constexpr size_t kVrimRowLabelMaxBytes = 512;
+// The longest label of a row as it is inserted, in bytes (the next relabelling makes it whole).
+inline constexpr size_t kVrimRowLabelInsertBytes = 63;
 
 class CDV_VrimControlMyLibraryTree : public CDV_ControlTree
 {
@@ -67,6 +69,16 @@ public:
                                 CDV_VrimFileEntry* target);
   // Whether font folders are labelled without their counts (the fonts tree).
   virtual bool LabelsFontFolders() const { return false; }
+
+  // The same operations under the names the panes use.
+  bool DeleteChildItems(CDV_VrimFileEntry* entry, bool refresh) { return RemoveChildRows(entry, refresh); }
+  bool InsertChildItems(CDV_VrimFileEntry* entry, DV_HTREEITEM row, bool recursive)
+  {
+    return AddChildRows(entry, row, recursive);
+  }
+  // Relabels the folder's row (found from either) from its name and item count, whole; with
+  // `recursive` its subfolders' rows too.
+  void UpdateItemLabels(DV_HTREEITEM row, CDV_VrimFileEntry* folder, bool recursive);
 
   // Switches the four folder commands of the menu by the entry's folder kind (nothing for a
   // null entry or one that is not a folder).
@@ -112,7 +124,8 @@ public:
 // The label of a folder row: "%s (%d)" with the name and item count when it has items, else the
 // name alone (at most 512 bytes).
 std::string FolderRowLabel(CDV_VrimFileEntry* folder);
-// Inserts the folder's row below the parent row (the top level for null).
+// Inserts the folder's row below the parent row (the top level for null), its label cut to 63
+// bytes at a character boundary.
 DV_HTREEITEM InsertFolderRow(CDV_VrimControlMyLibraryTree* tree, CDV_VrimFileEntry* folder, DV_HTREEITEM parentRow);
 // Inserts a file row labelled with the entry's file name.
 DV_HTREEITEM InsertFileRow(CDV_VrimControlMyLibraryTree* tree, CDV_VrimFileEntry* entry, DV_HTREEITEM parentRow);

@@ -17,6 +17,12 @@ std::vector<CDV_VrimMyLibraryDialog::ViewMaker>& ViewMakers()
   return makers;
 }
 
+CDV_VrimMyLibraryDialog::TabOrderHook& TabOrder()
+{
+  static CDV_VrimMyLibraryDialog::TabOrderHook hook;
+  return hook;
+}
+
 int64_t KeptTab()
 {
   CDV_PrefsManager prefs;
@@ -41,6 +47,11 @@ CDV_VrimMyLibraryDialog::~CDV_VrimMyLibraryDialog()
 void CDV_VrimMyLibraryDialog::SetViewMakers(std::vector<ViewMaker> makers)
 {
   ViewMakers() = std::move(makers);
+}
+
+void CDV_VrimMyLibraryDialog::SetTabOrderHook(TabOrderHook hook)
+{
+  TabOrder() = std::move(hook);
 }
 
 bool CDV_VrimMyLibraryDialog::Create(void* parent)
@@ -76,7 +87,6 @@ bool CDV_VrimMyLibraryDialog::OnInitDialog()
   m_InitialClient = client;
   AddLayoutItem(m_Layout, &m_Tabs, 0, 0, 1, 0);
   AddLayoutItem(m_Layout, &m_buttonMenu, 1, 0, 0, 0);
-  m_buttonMenu.Enable(!m_Views.empty());
   int64_t tab = KeptTab();
   if (!SelectPane(tab))
     SelectPane(0);
@@ -98,6 +108,9 @@ bool CDV_VrimMyLibraryDialog::SelectPane(int64_t index)
   m_pShownView->OnSize(width, height);
   m_pShownView->ShowWindow(true);
   m_pShownView->OnViewNotification();
+  UpdateMenuButton();
+  if (TabOrder())
+    TabOrder()(this);
   m_Tabs.Redraw();
   CDV_PrefsManager prefs;
   prefs.SetLong(kDV_MyLibraryTabKey, index);
@@ -126,18 +139,34 @@ bool CDV_VrimMyLibraryDialog::OnClose()
 int64_t CDV_VrimMyLibraryDialog::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  if (id == kDV_MyLibraryMenuButtonId) {
-    if (m_pCurrentView == nullptr)
-      return 0;
-    m_pCurrentView->ShowTreeContextMenu(nullptr);
-    return 1;
-  }
+  if (id == kDV_MyLibraryMenuButtonId)
+    return PopUpTabMenu() ? 1 : 0;
   if (id == kDV_EndOK) {
     // The workspace keeps using the window: confirming only hides it.
     ShowLibrary(false);
     return 1;
   }
   return 0;
+}
+
+bool CDV_VrimMyLibraryDialog::PopUpTabMenu()
+{
+  CDV_Menu* menu = m_pCurrentView != nullptr ? m_pCurrentView->GetContextMenu() : nullptr;
+  if (menu == nullptr)
+    return false;
+  m_pCurrentView->UpdateTabMenu(menu);
+  if (menu->GetItemCount() < 1)
+    return false;
+  menu->TrackPopupMenu(0, m_buttonMenu.GetHeight(),
+                       CDV_Menu::Listener::Bind(this, &CDV_VrimMyLibraryDialog::OnTabMenuChosen), 0,
+                       m_buttonMenu.GetNativeView(), nullptr);
+  return true;
+}
+
+void CDV_VrimMyLibraryDialog::UpdateMenuButton()
+{
+  CDV_Menu* menu = m_pCurrentView != nullptr ? m_pCurrentView->GetContextMenu() : nullptr;
+  m_buttonMenu.Enable(menu != nullptr && menu->GetItemCount() > 0);
 }
 
 int64_t CDV_VrimMyLibraryDialog::OnSize(int64_t width, int64_t height)

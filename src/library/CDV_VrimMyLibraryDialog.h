@@ -47,6 +47,12 @@ public:
   // projects).
   static void SetViewMakers(std::vector<ViewMaker> makers);
 
+  // Puts the window's controls in reading order for the Tab key (rows top to bottom, each left
+  // to right); installed by the application over the window layer. Run once the views are made
+  // and whenever another view is shown. Null: the layout's own order.
+  using TabOrderHook = std::function<void(CDV_Dialog* window)>;
+  static void SetTabOrderHook(TabOrderHook hook);
+
   // Loads the window hidden from its layout with the parent window; false when it cannot.
   bool Create(void* parent);
 
@@ -61,12 +67,19 @@ public:
   bool OnInitDialog() override;
   // Hides the window; the window and its views stay.
   bool OnClose() override;
-  // "bMym" pops up the current view's menu; OK hides the window (it is never ended).
+  // "bMym" pops up the tab menu (PopUpTabMenu); OK hides the window (it is never ended).
   int64_t OnCommand(int64_t id, int64_t* result) override;
   // The strip and the button follow the growth beyond the first size (never shrinking below
   // it); the shown view takes (width, height - 22).
   int64_t OnSize(int64_t width, int64_t height) override;
   int64_t OnMouseMove(int64_t x, int64_t y) override;
+
+  // The tab menu: the current view's menu, prepared by its UpdateTabMenu, pops up below the
+  // menu button; the chosen command goes to OnMenuCommand (the current view's). False when the
+  // current view has no menu or nothing to offer.
+  bool PopUpTabMenu();
+  // The menu button is on while the current view has a menu.
+  void UpdateMenuButton();
 
   CDV_VrimMyLibraryViewUI* GetShownView() const { return m_pShownView; }
   CDV_VrimControlMyLibraryTabs& GetTabs() { return m_Tabs; }
@@ -75,6 +88,7 @@ public:
 private:
   // The frame and the shown flag go to the application settings (kept in the preferences).
   void KeepFrame();
+  int64_t OnTabMenuChosen(int64_t code) { return OnMenuCommand(code); }
 
   CDV_VrimControlMyLibraryTabs m_Tabs;
   CDV_LayoutList m_Layout;

@@ -170,6 +170,34 @@ void CDV_VrimMyLibraryTreeView::AddFiles(CDV_VrimFileEntry* folder)
   (void)folder;
 }
 
+void CDV_VrimMyLibraryTreeView::AttachFolderButtons(CDV_ControlButton& addFolder, CDV_ControlButton& deleteFolder,
+                                                    CDV_ControlButton& addFile, CDV_ControlButton& reload)
+{
+  AttachControl(kVrimButtonAddFolder, &addFolder);
+  AttachControl(kVrimButtonDeleteFolder, &deleteFolder);
+  AttachControl(kVrimButtonAddFile, &addFile);
+  AttachControl(kVrimButtonReload, &reload);
+  addFolder.SetImageName("layer_folderadd.png");
+  deleteFolder.SetImageName("layer_trash.png");
+  for (CDV_ControlButton* button : {&addFolder, &deleteFolder, &addFile})
+    button->Enable(false);
+}
+
+bool CDV_VrimMyLibraryTreeView::RunFolderButton(int64_t id)
+{
+  if (id == kVrimButtonAddFolder)
+    AddFolder(nullptr);
+  else if (id == kVrimButtonDeleteFolder)
+    DeleteFolder(nullptr);
+  else if (id == kVrimButtonAddFile)
+    AddFiles(nullptr);
+  else if (id == kVrimButtonReload)
+    ReloadKeepingSelection();
+  else
+    return false;
+  return true;
+}
+
 void CDV_VrimMyLibraryTreeView::ReloadKeepingSelection()
 {
   CDV_VrimControlMyLibraryTree* tree = GetTreeControl();

@@ -12,9 +12,17 @@
 #include <vector>
 
 #include "library/CDV_VrimControlMyLibraryTree.h"
+#include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 
 class CDV_VrimMyLibraryViewUI;
+
+// The control ids of the tree panes: the four folder buttons and the tree.
+inline constexpr int64_t kVrimButtonAddFolder = DV_FourCC("bFad");
+inline constexpr int64_t kVrimButtonDeleteFolder = DV_FourCC("bFdl");
+inline constexpr int64_t kVrimButtonAddFile = DV_FourCC("bAdd");
+inline constexpr int64_t kVrimButtonReload = DV_FourCC("bRel");
+inline constexpr int64_t kVrimLibraryTreeId = DV_FourCC("lvFl");
 
 // Messages of the panes (title 10000).
 inline constexpr int kVrimNoFolderChosen = 3047;
@@ -58,6 +66,7 @@ public:
   virtual void Notification2() {}
   // Hands the entry to the owning view's ShowFolder.
   virtual void OnFolderPicked(CDV_VrimFileEntry* entry);
+  void OnFolderSelected(CDV_VrimFileEntry* entry) { OnFolderPicked(entry); }
   // Folder commands; a null folder takes the tree's chosen one (none: message 3047).
   virtual void AddFolder(CDV_VrimFileEntry* folder);
   // Asks (3188/3189), then moves the folder to the Trash (a linked folder: only the link) and
@@ -74,6 +83,7 @@ public:
   virtual bool RemoveRow(CDV_VrimFileEntry* folder, DV_HTREEITEM row);
   // Deletes every remembered folder entry (for a pane that owns its folders).
   virtual void DeleteOwnedFolders();
+  void DeleteEntries() { DeleteOwnedFolders(); }
   // Removes every row and forgets the remembered folders.
   virtual void ClearTree();
   virtual CDV_VrimControlMyLibraryTree* GetTreeControl() = 0;
@@ -84,6 +94,14 @@ public:
   const std::vector<CDV_VrimFileEntry*>& GetRememberedFolders() const { return m_Folders; }
 
 protected:
+  // Binds the four folder buttons ("bFad", "bFdl", "bAdd", "bRel") with their pictures; the
+  // first three start off until a folder is chosen.
+  void AttachFolderButtons(CDV_ControlButton& addFolder, CDV_ControlButton& deleteFolder, CDV_ControlButton& addFile,
+                           CDV_ControlButton& reload);
+  // Runs the folder button's command on the chosen folder; false for an id that is not one of
+  // the four.
+  bool RunFolderButton(int64_t id);
+
   // The folder a command works on: the given one, else the chosen one; null (after message
   // 3047) when there is none.
   CDV_VrimFileEntry* CommandFolder(CDV_VrimFileEntry* folder);

@@ -2,7 +2,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 std::vector<std::string> DesignFilePatterns()
@@ -30,6 +30,15 @@ void CDV_VrimMyLibraryTreeView_MyLibrary::AddFiles(CDV_VrimFileEntry* folder)
   for (const std::string& file : files)
     m_pView->CopyFileToFolder(CDV_Path(file), folder);
   ReloadKeepingSelection();
+}
+
+void CDV_VrimMyLibraryTreeView_MyLibrary::ReloadKeepingSelection()
+{
+  CDV_VrimMyLibraryTreeView_Projects::ReloadKeepingSelection();
+  if (GetChosenEntry(&m_Tree) != nullptr)
+    return;
+  if (auto* designs = dynamic_cast<CDV_VrimMyLibraryViewUI_MyLibrary*>(m_pView))
+    designs->SelectDefaultEntry();
 }
 
 bool DeclareDesignTreePane()

@@ -24,6 +24,9 @@ public:
 
   // Copies the chosen design files into the folder, then reloads keeping the chosen folder.
   void AddFiles(CDV_VrimFileEntry* folder) override;
+  // As the projects pane; when the folder chosen before is gone, the collection's default folder
+  // is chosen.
+  void ReloadKeepingSelection() override;
 };
 
 // Declares the pane's layout as a view controller.

@@ -50,14 +50,7 @@ CDV_VrimMyLibraryTreeView_Projects::~CDV_VrimMyLibraryTreeView_Projects() = defa
 bool CDV_VrimMyLibraryTreeView_Projects::OnInitDialog()
 {
   GetClientRect(m_InitialFrame);
-  AttachControl(kVrimButtonAddFolder, &m_buttonAddFolder);
-  AttachControl(kVrimButtonDeleteFolder, &m_buttonDeleteFolder);
-  AttachControl(kVrimButtonAddFile, &m_buttonAddFile);
-  AttachControl(kVrimButtonReload, &m_buttonReload);
-  m_buttonAddFolder.SetImageName("layer_folderadd.png");
-  m_buttonDeleteFolder.SetImageName("layer_trash.png");
-  for (CDV_ControlButton* button : {&m_buttonAddFolder, &m_buttonDeleteFolder, &m_buttonAddFile})
-    button->Enable(false);
+  AttachFolderButtons(m_buttonAddFolder, m_buttonDeleteFolder, m_buttonAddFile, m_buttonReload);
   AttachControl(kVrimLibraryTreeId, &m_Tree);
   m_Tree.GetPickEvent().AddHandler(
       CDV_VrimFileEntryEvent::Handler::Bind(this, &CDV_VrimMyLibraryTreeView_Projects::OnFolderPicked));
@@ -78,17 +71,7 @@ int64_t CDV_VrimMyLibraryTreeView_Projects::OnSize(int64_t width, int64_t height
 int64_t CDV_VrimMyLibraryTreeView_Projects::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  if (id == kVrimButtonAddFolder)
-    AddFolder(nullptr);
-  else if (id == kVrimButtonDeleteFolder)
-    DeleteFolder(nullptr);
-  else if (id == kVrimButtonAddFile)
-    AddFiles(nullptr);
-  else if (id == kVrimButtonReload)
-    ReloadKeepingSelection();
-  else
-    return 0;
-  return 1;
+  return RunFolderButton(id) ? 1 : 0;
 }
 
 int64_t CDV_VrimMyLibraryTreeView_Projects::SetDropTarget(DV_HTREEITEM row)
@@ -145,7 +128,8 @@ void CDV_VrimMyLibraryTreeView_Projects::RescanFolderRows(CDV_VrimFileEntry* ent
   if (entry == nullptr || entry->m_nKind != kDV_EntryFolder)
     return;
   const int32_t kind = entry->m_nFolderKind;
-  if (kind != kDV_FolderPlain && kind != kDV_FolderMyLibrary && kind != kDV_FolderDownloads)
+  if (kind != kDV_FolderPlain && kind != kDV_FolderMyLibrary && kind != kDV_FolderDownloads &&
+      kind != kDV_FolderSvgCuts)
     return;
   CDV_VrimMyLibraryViewManager* manager = m_pView != nullptr ? m_pView->GetManager() : nullptr;
   if (manager == nullptr)

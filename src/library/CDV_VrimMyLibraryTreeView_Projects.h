@@ -10,14 +10,9 @@
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "ui/CDV_ControlStaticText.h"
 
-// The pane's layout, dialog id and control ids.
+// The pane's layout and dialog id (the control ids are the tree panes', CDV_VrimMyLibraryTreeView.h).
 inline constexpr const char* kVrimProjectsTreeLayout = "CDVNS_VrimMyLibraryTreeView_Projects_NSViewController";
 inline constexpr int64_t kVrimProjectsTreeDialogId = 2185;
-inline constexpr int64_t kVrimButtonAddFolder = DV_FourCC("bFad");
-inline constexpr int64_t kVrimButtonDeleteFolder = DV_FourCC("bFdl");
-inline constexpr int64_t kVrimButtonAddFile = DV_FourCC("bAdd");
-inline constexpr int64_t kVrimButtonReload = DV_FourCC("bRel");
-inline constexpr int64_t kVrimLibraryTreeId = DV_FourCC("lvFl");
 // The add-files panel's title.
 inline constexpr int kVrimAddFilesTitle = 1013;
 
@@ -47,8 +42,10 @@ public:
   void DropOnFolder(void* dragSource, CDV_VrimFileEntry* folder) override;
   CDV_VrimControlMyLibraryTree* GetTreeControl() override { return &m_Tree; }
 
-  // Rereads the subfolders of an expanding folder of kind 0, 2 or 6 (two levels) and its rows.
+  // Rereads the subfolders of an expanding folder of kind 0, 2, 6 or 9 (two levels) and its
+  // rows.
   void RescanFolderRows(CDV_VrimFileEntry* entry);
+  void ReloadFolderOnExpand(CDV_VrimFileEntry* entry) { RescanFolderRows(entry); }
   // Switches the three folder buttons as the entry's kind asks.
   void SetButtonsForEntry(CDV_VrimFileEntry* entry);
   // Moves the entries into the folder; answers how many stayed where they were.

@@ -5,6 +5,7 @@
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 #include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
+#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 #include "text/CDV_VrimTextStyle.h"
 
 int64_t LibraryImportViewKind(const CDV_Path& path)
@@ -141,8 +142,8 @@ int64_t CDV_VrimMyLibraryUI::SelectFontEntry(const CDV_VrimTextStyle& style)
 
 int64_t CDV_VrimMyLibraryUI::GetDesignFileIds(std::vector<int64_t>& ids)
 {
-  (void)ids;
-  return 0;
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryViewUI_MyLibrary*>(m_pDesignsView);
+  return designs != nullptr ? designs->GetFileIds(ids) : 0;
 }
 
 bool CDV_VrimMyLibraryUI::ReloadProjectPane()

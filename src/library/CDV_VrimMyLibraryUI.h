@@ -49,6 +49,8 @@ public:
   // The font view's Reload, then the view marks the current text style's font; false without a
   // font view.
   virtual bool ReloadFontPane();
+  // The designs view's GetFileIds: appends the designs' content ids; how many (0 without a
+  // designs view).
   virtual int64_t GetDesignFileIds(std::vector<int64_t>& ids);
   // Appends the content ids of the font view's indexed fonts; their number, 0 without a font view.
   virtual int64_t GetFontFileIds(std::vector<int64_t>& ids);

@@ -128,6 +128,27 @@ void CDV_VrimMyLibraryViewUI::ShowTreeContextMenu(CDV_NativeEvent event)
   (void)event;
 }
 
+void CDV_VrimMyLibraryViewUI::UpdateTabMenu(CDV_Menu* menu)
+{
+  if (menu == nullptr)
+    return;
+  // What an earlier opening appended goes first, with the separator before it (a menu of fewer
+  // than four items keeps them otherwise).
+  if (menu->RemoveItem(kVrimTabCommandLoadFont, false)) {
+    CDV_String last;
+    const int64_t count = menu->GetItemCount();
+    if (count > 0 && menu->GetItemText(last, count - 1, true) && last.GetLength() == 0)
+      menu->RemoveItem(count - 1, true);
+  }
+  for (int64_t count = menu->GetItemCount(); count > kVrimTabMenuKeptItems; --count)
+    menu->RemoveItem(count - 1, true);
+  // This program has no online account: the menus carry no sign-in item to retitle.
+  if (GetLibraryKind() == kVrimLibraryViewFonts) {
+    menu->AppendSeparator();
+    menu->AppendItem(kVrimTabCommandLoadFont, kVrimTabLoadFontTitle);
+  }
+}
+
 void* CDV_VrimMyLibraryViewUI::GetWorkspace()
 {
   return m_pWorkspace;

@@ -30,6 +30,14 @@ inline constexpr int64_t kVrimLibraryPaneMinimum = 10;
 // The control id of the split bar's view in a view's layout.
 inline constexpr int64_t kVrimLibrarySplitBarId = DV_FourCC("sbMl");
 
+// The window's tab menu: the items a view's menu keeps each time it opens, and its commands.
+inline constexpr int64_t kVrimTabMenuKeptItems = 4;
+inline constexpr int64_t kVrimTabCommandReload = DV_FourCC("mLRl");
+inline constexpr int64_t kVrimTabCommandImportShapes = DV_FourCC("mLIm");
+inline constexpr int64_t kVrimTabCommandLoadFont = DV_FourCC("mFld");
+// The title of the fonts view's last tab menu item.
+inline constexpr const char* kVrimTabLoadFontTitle = "Load Font";
+
 // View kinds.
 inline constexpr int64_t kVrimLibraryViewDesigns = 1;
 inline constexpr int64_t kVrimLibraryViewFonts = 3;
@@ -70,6 +78,10 @@ public:
   // Members handle the tree menu's commands; 0 in the base.
   virtual int64_t OnMenuCommand(int64_t code);
   virtual void ShowTreeContextMenu(CDV_NativeEvent event);
+  // Runs each time before the window's tab menu (the view's menu) opens: the menu keeps its
+  // first four items, so that items added at an earlier opening never pile up; the fonts view
+  // then appends a separator and "Load Font" ("mFld"). Nothing for a null menu.
+  virtual void UpdateTabMenu(CDV_Menu* menu);
   virtual void OnViewNotification() {}
   virtual void* GetWorkspace();
   virtual const CDV_Path& GetLibraryPath();

@@ -54,6 +54,9 @@ void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
     else
       m_pManager->LoadFolderItems(entry);
   }
+  // The folder's row shows the count of the items just read.
+  if (CDV_VrimMyLibraryTreeView* pane = GetTreeView())
+    RefreshRowLabels(pane->GetTreeControl(), nullptr, entry, false);
   ShowInThumbPane(entry);
   m_pCurrentFolder = entry;
 }

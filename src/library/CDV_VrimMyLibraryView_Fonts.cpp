@@ -210,6 +210,14 @@ void CDV_VrimMyLibraryView_Fonts::ShowTreeContextMenu(CDV_NativeEvent event)
     menu->TrackPopupMenu(0, 0, new FontsMenuChoice(this), 0, nullptr, event);
 }
 
+void CDV_VrimMyLibraryView_Fonts::UpdateTabMenu(CDV_Menu* menu)
+{
+  CDV_VrimMyLibraryViewUI_Fonts::UpdateTabMenu(menu);
+  CDV_String first;
+  if (menu != nullptr && menu->GetItemCount() > 1 && menu->GetItemText(first, 0, true) && first.GetLength() == 0)
+    menu->RemoveItem(0, true);
+}
+
 CDV_VrimFont* CDV_VrimMyLibraryView_Fonts::SelectedFont()
 {
   return m_ListPane.GetRowFont(m_ListPane.GetSelectedRow());

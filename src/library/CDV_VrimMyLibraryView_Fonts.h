@@ -60,6 +60,9 @@ public:
   void ShowFolder(CDV_VrimFileEntry* entry) override;
   // Pops up the view's menu ("Load Font").
   void ShowTreeContextMenu(CDV_NativeEvent event) override;
+  // The tab menu as every view prepares it; the fonts view's own menu has no items before the
+  // separator that comes with "Load Font", so that separator goes.
+  void UpdateTabMenu(CDV_Menu* menu) override;
   // The font of the list's chosen row joins, or leaves, the favourite fonts through the host.
   void AddSelectedFontToFavorites() override;
   void RemoveSelectedFontFromFavorites() override;

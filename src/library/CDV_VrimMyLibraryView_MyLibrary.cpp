@@ -4,6 +4,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "import/library/CDV_VrimImportShapesDialog.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimRevealService.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -13,29 +14,27 @@ namespace {
 // Every attribute of the placed copy.
 constexpr int kDesignCopyAttributes = 0xFFFF;
 
-// Hands the view menu's choice to the designs view.
-class DesignMenuChoice : public CDV_Menu::Listener
+CDV_VrimImportShapesHook& ImportShapesHook()
 {
-public:
-  explicit DesignMenuChoice(CDV_VrimMyLibraryViewUI* view) : m_pView(view) {}
-  void Invoke(int64_t command) override { m_pView->OnMenuCommand(command); }
-
-private:
-  CDV_VrimMyLibraryViewUI* m_pView;
-};
+  static CDV_VrimImportShapesHook hook;
+  return hook;
+}
 
 }  // namespace
+
+void SetLibraryImportShapesHook(CDV_VrimImportShapesHook hook)
+{
+  ImportShapesHook() = std::move(hook);
+}
 
 CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibraryUI* window, void* workspace,
                                                                  const char* title,
                                                                  CDV_VrimMyLibraryManager_MyLibrary* designs)
-    : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title),
-      m_pDesigns(designs),
+    : CDV_VrimMyLibraryViewUI_MyLibrary(window, workspace, title, designs),
       m_Collection(designs),
       m_TreePane(this),
       m_ThumbPane(this)
 {
-  m_nViewKind = kVrimLibraryViewDesigns;
   SetManager(designs != nullptr ? &m_Collection : nullptr);
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
   actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
@@ -105,14 +104,12 @@ bool CDV_VrimMyLibraryView_MyLibrary::OnInitDialog()
   FillTree();
   m_InitialFrame = client;
   OnSize(width, height);
-  // The collection's default folder is shown first.
-  CDV_VrimFileEntry* first = m_pDesigns != nullptr ? m_pDesigns->GetDefaultEntry() : nullptr;
-  if (first == nullptr && m_pDesigns != nullptr)
-    first = m_pDesigns->GetLibraryFolder();
-  if (first != nullptr) {
-    SelectEntryRow(m_TreePane.GetTreeControl(), first);
-    if (m_pCurrentFolder != first)
-      ShowFolder(first);
+  // The collection's default folder is shown first, else the built-in library.
+  CDV_VrimFileEntry* library = m_pDesigns != nullptr ? m_pDesigns->GetLibraryFolder() : nullptr;
+  if (!SelectDefaultEntry() && library != nullptr) {
+    SelectEntryRow(m_TreePane.GetTreeControl(), library);
+    if (m_pCurrentFolder != library)
+      ShowFolder(library);
   }
   return true;
 }
@@ -180,19 +177,28 @@ bool CDV_VrimMyLibraryView_MyLibrary::Reload()
   return true;
 }
 
-void CDV_VrimMyLibraryView_MyLibrary::ShowTreeContextMenu(CDV_NativeEvent event)
-{
-  CDV_Menu* menu = GetContextMenu();
-  if (menu != nullptr && menu->GetItemCount() > 0)
-    menu->TrackPopupMenu(0, 0, new DesignMenuChoice(this), 0, nullptr, event);
-}
-
 int64_t CDV_VrimMyLibraryView_MyLibrary::OnMenuCommand(int64_t code)
 {
-  if (code != kDV_CommandReloadLibrary)
-    return 0;
+  if (code == kDV_CommandReloadLibrary) {
+    m_TreePane.ReloadKeepingSelection();
+    return 1;
+  }
+  if (code == kVrimTabCommandImportShapes) {
+    ImportShapes();
+    return 1;
+  }
+  return 0;
+}
+
+bool CDV_VrimMyLibraryView_MyLibrary::ImportShapes()
+{
+  const CDV_VrimImportShapesHook& hook = ImportShapesHook();
+  const int64_t code = hook ? hook(m_pDesigns, GetParentHandle()) : RunImportShapesDialog(m_pDesigns, GetParentHandle());
+  if (code != kDV_EndOK)
+    return false;
+  // The imported files are read with the rest of the collection.
   m_TreePane.ReloadKeepingSelection();
-  return 1;
+  return true;
 }
 
 void CDV_VrimMyLibraryView_MyLibrary::OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string& title,

@@ -4,13 +4,14 @@
 // current page and a chosen project opens, through the library host.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryTreeView_MyLibrary.h"
-#include "library/CDV_VrimMyLibraryViewUI_Projects.h"
+#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 
 class CDV_VrimMyLibraryManager_MyLibrary;
 
@@ -18,9 +19,14 @@ inline constexpr const char* kDV_DesignViewLayout = "CDVNS_VrimMyLibraryView_MyL
 constexpr int64_t kDV_DesignViewDialogId = 2181;
 constexpr int kDV_DesignViewTitleId = 1241;
 inline constexpr const char* kDV_DesignViewMenu = "IDR_BMENU_MY_LIBRARY";
-constexpr int64_t kDV_CommandReloadLibrary = DV_FourCC("mLRl");
+constexpr int64_t kDV_CommandReloadLibrary = kVrimTabCommandReload;
 
-class CDV_VrimMyLibraryView_MyLibrary : public CDV_VrimMyLibraryViewUI_Projects, public CDV_VrimMyLibraryTagsOwner
+// Runs the import shapes window with the design collection as its owner: its end code. The
+// default runs CDV_VrimImportShapesDialog modally; tests replace it.
+using CDV_VrimImportShapesHook = std::function<int64_t(void* owner, void* parent)>;
+void SetLibraryImportShapesHook(CDV_VrimImportShapesHook hook);
+
+class CDV_VrimMyLibraryView_MyLibrary : public CDV_VrimMyLibraryViewUI_MyLibrary, public CDV_VrimMyLibraryTagsOwner
 {
 public:
   // `designs` is the program's design collection (not owned; null: an empty view).
@@ -38,10 +44,12 @@ public:
   void OpenEntry(CDV_VrimFileEntry* entry) override;
   bool Clear() override;
   bool Reload() override;
-  // Pops the view's menu up.
-  void ShowTreeContextMenu(CDV_NativeEvent event) override;
-  // "mLRl" reloads the collection keeping the chosen folder.
+  // The tab menu: "mLRl" reloads the collection keeping the chosen folder, "mLIm" imports
+  // shapes; 1 for those, 0 for any other code.
   int64_t OnMenuCommand(int64_t code) override;
+  // Runs the import shapes window; after an import the tree is read again (keeping the chosen
+  // folder), so that the imported designs show. Whether the window was confirmed.
+  bool ImportShapes() override;
 
   // The tags window saved an entry's tags: its index row follows.
   void OnEntryTagsSaved(CDV_VrimFileEntry* entry, const std::string& title, const std::string& category,
@@ -60,7 +68,6 @@ protected:
   void ShowInThumbPane(CDV_VrimFileEntry* folder) override;
 
 private:
-  CDV_VrimMyLibraryManager_MyLibrary* m_pDesigns;
   CDV_VrimMyLibraryCollectionViewManager m_Collection;
   CDV_VrimMyLibraryTreeView_MyLibrary m_TreePane;
   CDV_VrimMyLibraryThumbView_MyLibrary m_ThumbPane;

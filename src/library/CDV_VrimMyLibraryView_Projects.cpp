@@ -3,21 +3,6 @@
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 
-namespace {
-
-// Hands the view menu's choice to the view.
-class ViewMenuChoice : public CDV_Menu::Listener
-{
-public:
-  explicit ViewMenuChoice(CDV_VrimMyLibraryViewUI* view) : m_pView(view) {}
-  void Invoke(int64_t command) override { m_pView->OnMenuCommand(command); }
-
-private:
-  CDV_VrimMyLibraryViewUI* m_pView;
-};
-
-}  // namespace
-
 CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibraryUI* window, void* workspace,
                                                                const char* title)
     : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this), m_ThumbPane(this)
@@ -114,18 +99,6 @@ bool CDV_VrimMyLibraryView_Projects::Reload()
     m_pManager->BuildTree();
   FillProjectsTree();
   return true;
-}
-
-void CDV_VrimMyLibraryView_Projects::ShowTreeContextMenu(CDV_NativeEvent event)
-{
-  CDV_Menu* menu = GetContextMenu();
-  if (menu == nullptr)
-    return;
-  // The sign-in items have no window in this program: they are taken out.
-  for (int64_t code : {DV_FourCC("mLgI"), DV_FourCC("mLIm"), DV_FourCC("mSMy"), DV_FourCC("mDWM")})
-    menu->RemoveItem(code, false);
-  if (menu->GetItemCount() > 0)
-    menu->TrackPopupMenu(0, 0, new ViewMenuChoice(this), 0, nullptr, event);
 }
 
 int64_t CDV_VrimMyLibraryView_Projects::OnMenuCommand(int64_t code)

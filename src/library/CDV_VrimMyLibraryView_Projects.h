@@ -30,8 +30,6 @@ public:
   CDV_Dialog* GetThumbView() override { return m_pThumbPane; }
   bool Clear() override;
   bool Reload() override;
-  // Pops the view's menu up (the sign-in items are taken out).
-  void ShowTreeContextMenu(CDV_NativeEvent event) override;
   // "mRld" reloads keeping the chosen folder.
   int64_t OnMenuCommand(int64_t code) override;
 

@@ -4,12 +4,15 @@
 // view takes the rest, and a chosen design reaches the current page.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,6 +23,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "import/library/CDV_VrimImportShapesDialog.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
@@ -315,6 +319,115 @@ TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReaches
   uitest::Flush();
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_projects.png")));
   window->SelectPane(0);
+}
+
+TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShapesOpensItsWindow)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), DV_FourCC("bMym")));
+  ASSERT_NE(button, nullptr);
+  // Each tab: whether the button is on and what its menu offers.
+  struct Tab
+  {
+    int64_t index;
+    bool on;
+    std::vector<std::string> items;
+  };
+  const Tab tabs[] = {
+      {0, true, {"Reload Library", "Import Shapes…"}},
+      {1, true, {"Load Font"}},
+      {2, true, {"Reload Library"}},
+  };
+  vrimtest::TempDir fallback;
+  for (const Tab& tab : tabs) {
+    ASSERT_TRUE(window->SelectPane(tab.index));
+    uitest::Flush();
+    EXPECT_EQ(button->isEnabled(), tab.on) << tab.index;
+    if (!tab.on)
+      continue;
+    std::vector<std::string> items;
+    QTimer::singleShot(0, [&] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (popup == nullptr)
+        return;
+      for (QAction* action : popup->actions())
+        items.push_back(action->text().toStdString());
+      popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu.png"));
+      popup->close();
+    });
+    button->click();
+    uitest::Flush();
+    EXPECT_EQ(items, tab.items) << tab.index;
+  }
+  // "Import Shapes…" on the designs tab opens the import window over the library.
+  ASSERT_TRUE(window->SelectPane(0));
+  uitest::Flush();
+  bool imported = false;
+  WhenShown(kDV_ImportShapesLayout, [&] {
+    imported = true;
+    auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+  });
+  QTimer::singleShot(0, [&] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr)
+      return;
+    QAction* import = uitest::FindMenuItem(popup, uitest::TagOf("mLIm"));
+    if (import != nullptr)
+      import->trigger();
+    popup->close();
+  });
+  button->click();
+  EXPECT_TRUE(uitest::RunUntil([&] { return imported; }));
+  uitest::Flush();
+  EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  ASSERT_TRUE(window->SelectPane(0));
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  QWidget* root = WindowView();
+  root->activateWindow();
+  QWidget* first = FindWidgetByTag(root, DV_FourCC("bMym"));
+  ASSERT_NE(first, nullptr);
+  first->setFocus(Qt::TabFocusReason);
+  uitest::Flush();
+  // The name of a stop: its tag, or its class.
+  auto name = [](QWidget* widget) {
+    const int64_t tag = widget->property("tag").toLongLong();
+    return tag != 0 ? uitest::LettersOf(tag) : std::string(widget->metaObject()->className());
+  };
+  std::vector<std::string> names;
+  std::vector<QPoint> places;
+  for (int press = 0; press < 12; ++press) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << press;
+    names.push_back(name(focus));
+    places.push_back(focus->mapTo(root, QPoint(0, 0)));
+    if (press > 0 && focus == first)
+      break;
+    uitest::PressKey(Qt::Key_Tab, Qt::NoModifier);
+    uitest::Flush();
+  }
+  // The menu button in the top band; the tree's reload button, the view switch (one stop: its
+  // chosen segment), the search field and its button in the next row; then the tree, the
+  // designs grid and the size slider below it; round to the menu button again. The tree's other
+  // buttons are off while the built-in library is chosen.
+  EXPECT_EQ(names, (std::vector<std::string>{"bMym", "bRel", "QToolButton", "eSch", "bSch", "lvFl", "uThs", "sTsz",
+                                             "bMym"}));
+  // Read as text is read: each stop lies in a lower row or further right in the same row.
+  for (size_t i = 1; i + 1 < places.size(); ++i)
+    EXPECT_TRUE(places[i].y() > places[i - 1].y() + 8 ||
+                (std::abs(places[i].y() - places[i - 1].y()) <= 8 && places[i].x() > places[i - 1].x()))
+        << names[i - 1] << " then " << names[i];
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LibraryDataFixture.h"
+#include "LibraryDesignFiles.h"
 #include "document/ObjectTestShapes.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimLibraryIndex.h"
@@ -30,26 +31,9 @@
 #include "text/TextTestFonts.h"
 
 using librarytest::LibraryDataTest;
+using librarytest::SaveDesign;
 
 namespace {
-
-// A design file titled `title` with content id `id`, saved at `path`.
-void SaveDesign(const std::string& path, const char* title, uint32_t id, bool withObject = true)
-{
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  CDV_VrimDigiFile file;
-  file.GetContext().m_nContentId = id;
-  auto* header = new CDV_VrimDigiFile_TagHeader();
-  header->SetTitle(title);
-  file.SetHeader(header);
-  if (withObject)
-  {
-    auto* tag = new CDV_VrimDigiFile_TagContents();
-    tag->SetObject(vrimtest::NewRectShape(0, 0, 40, 20));
-    file.SetContents(tag);
-  }
-  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
-}
 
 std::vector<std::string> Captions(const std::vector<CDV_VrimFileEntry*>& list)
 {

@@ -274,8 +274,12 @@ TEST_F(FontsViewTest, TheMenuLoadsAFontFileAndAPressedGlyphGoesToTheHost)
 {
   CDV_Menu* menu = m_View->GetContextMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->GetItemCount(), 1);
-  EXPECT_EQ(menu->IndexOfCommand(kVrimCommandLoadFontFile), 0);
+  // Each opening prepares the menu again: "Load Font" alone, never twice.
+  for (int opening = 0; opening < 3; ++opening) {
+    m_View->UpdateTabMenu(menu);
+    EXPECT_EQ(menu->GetItemCount(), 1) << opening;
+    EXPECT_EQ(menu->IndexOfCommand(kVrimCommandLoadFontFile), 0) << opening;
+  }
   const struct
   {
     int64_t code;
