@@ -1,5 +1,6 @@
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "library/CDV_VrimMyLibraryHost.h"
@@ -57,6 +58,9 @@ bool CDV_VrimMyLibraryFontListPane::OnInitDialog()
   // The glyph pane lets go of a row's entry before the rows go.
   m_listFonts.SetRefillHandler([this] { m_pFontsView->ShowFolder(nullptr); });
   m_listFonts.SetSelectionHandler([this] {
+    // Rows of a rebuilt font list are not used: the list is filled anew instead.
+    if (m_pFontsView->RelistIfStale())
+      return;
     const char* chosen = FontName(GetRowFont(GetSelectedRow()));
     const std::string name = chosen != nullptr ? chosen : "";
     // The font goes to the selected text as in every fonts pane, and its glyphs show. Applying
@@ -109,12 +113,18 @@ bool CDV_VrimMyLibraryView_Fonts::OnInitDialog()
   return true;
 }
 
+bool CDV_VrimMyLibraryView_Fonts::RelistIfStale()
+{
+  if (!m_bListed || AllFonts() == m_ListedAll)
+    return false;
+  Reload();
+  return true;
+}
+
 void CDV_VrimMyLibraryView_Fonts::OnViewNotification()
 {
-  if (m_bListed && AllFonts().size() != m_nListedAll) {
-    Reload();
+  if (RelistIfStale())
     return;
-  }
   if (!m_bListed) {
     m_bListed = true;
     // A collection built before the program listed its fonts takes them in first.
@@ -158,24 +168,15 @@ void CDV_VrimMyLibraryView_Fonts::FillFontList(int64_t kind)
   names.reserve(all.size());
   for (CDV_VrimFont* font : all)
     names.emplace_back(FontName(font) != nullptr ? FontName(font) : "");
-  m_nListedAll = all.size();
-  std::vector<std::unique_ptr<CDV_VrimFont>> copies;
-  std::vector<CDV_VrimFont*> listed;
-  for (CDV_VrimFont* font : kind == kVrimFontListKindAll ? all : FontsOfKind(kind)) {
-    if (font == nullptr)
-      continue;
-    copies.push_back(std::make_unique<CDV_VrimFont>(*font));
-    listed.push_back(copies.back().get());
-  }
-  // The old rows go (and let go of their copies) before their copies are freed.
+  m_ListedAll = all;
+  std::vector<CDV_VrimFont*> listed = kind == kVrimFontListKindAll ? all : FontsOfKind(kind);
+  listed.erase(std::remove(listed.begin(), listed.end(), nullptr), listed.end());
   m_ListPane.SetFonts(listed, std::move(names));
-  m_ListedFonts.swap(copies);
 }
 
 void CDV_VrimMyLibraryView_Fonts::ClearFontList()
 {
   m_ListPane.ClearFonts();
-  m_ListedFonts.clear();
 }
 
 void CDV_VrimMyLibraryView_Fonts::SetFontSource(std::function<CDV_VrimFontList*()> source)
@@ -225,6 +226,8 @@ CDV_VrimFont* CDV_VrimMyLibraryView_Fonts::SelectedFont()
 
 void CDV_VrimMyLibraryView_Fonts::AddSelectedFontToFavorites()
 {
+  if (RelistIfStale())
+    return;
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
   if (const char* name = FontName(SelectedFont()); name != nullptr && host != nullptr)
     host->AddFavoriteFont(name);
@@ -232,6 +235,8 @@ void CDV_VrimMyLibraryView_Fonts::AddSelectedFontToFavorites()
 
 void CDV_VrimMyLibraryView_Fonts::RemoveSelectedFontFromFavorites()
 {
+  if (RelistIfStale())
+    return;
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
   if (const char* name = FontName(SelectedFont()); name != nullptr && host != nullptr)
     host->RemoveFavoriteFont(name);
@@ -241,6 +246,7 @@ bool CDV_VrimMyLibraryView_Fonts::SelectFontEntry(const CDV_VrimTextStyle* style
 {
   if (style == nullptr)
     return false;
+  RelistIfStale();
   const int64_t row = FindFontIndex(m_ListPane.GetShownFonts(), FontName(&style->GetFont()));
   m_ListPane.m_listFonts.SetSelectedRows({});
   if (row < 0) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "library/CDV_VrimMyLibraryThumbView_Fonts.h"
@@ -71,9 +70,13 @@ public:
   void SetPreviewOnly(bool previewOnly) override { m_ListPane.SetPreviewOnly(previewOnly); }
   // Where the program's installed fonts come from without a host (the application installs it).
   static void SetFontSource(std::function<CDV_VrimFontList*()> source);
-  // The window shows the view: the fonts are listed the first time, and again when the number
-  // of the program's fonts changed since (a font was installed).
+  // The window shows the view: the fonts are listed the first time, and again when the
+  // program's fonts changed since (a font was installed, the fonts were read again).
   void OnViewNotification() override;
+  // When the program's fonts are no longer those the list was filled from (the workspace
+  // rebuilt its font list, which may free the records the rows stand for), the view reloads;
+  // whether it did. Every use of a row asks first.
+  bool RelistIfStale();
   // Shows the font of the list's row in the glyph pane (a row outside the list shows nothing).
   void ShowFontOfRow(int64_t row);
   // The list's rows.
@@ -92,11 +95,8 @@ private:
   CDV_VrimFont* SelectedFont();
 
   bool m_bListed = false;
-  // The number of every font when the list was last filled.
-  size_t m_nListedAll = 0;
-  // Copies of the listed fonts: the workspace's font list may be rebuilt (and its records freed)
-  // while the list shows them.
-  std::vector<std::unique_ptr<CDV_VrimFont>> m_ListedFonts;
+  // Every font of the program when the list was last filled.
+  std::vector<CDV_VrimFont*> m_ListedAll;
   CDV_VrimMyLibraryFontListPane m_ListPane;
   CDV_VrimMyLibraryThumbView_Fonts m_GlyphPane;
 };

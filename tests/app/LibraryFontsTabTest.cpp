@@ -6,18 +6,22 @@
 
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AppLaunchFixture.h"
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
+#include "app/CDV_VrimFontWindowsGlue.h"
 #include "app/CDV_VrimLibraryFontsGlue.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -27,7 +31,6 @@ namespace library_fonts_tab_test {
 
 namespace {
 
-const std::vector<std::string> kAllFonts{"DejaVu Sans", "DejaVu Sans Bold", "DejaVu Serif"};
 
 class LibraryFontsTabTest : public apptest::LaunchFixture
 {
@@ -65,7 +68,23 @@ protected:
     Pane().m_listFilter.SetCurSel(entry);
     Pane().OnCommand(kVrimFontFilterId, nullptr);
   }
-  void Choose(int64_t row) { Pane().m_listFonts.OnUserSelection({row}); }
+  // The program's fonts by name, as the tab lists every font (the program's font list lives as
+  // long as the test program, so earlier tests may have added to it).
+  static std::vector<std::string> ProgramFonts()
+  {
+    std::vector<std::string> names;
+    for (CDV_VrimFont* font : GetInstalledFontList()->GetList(kVrimFontListAll))
+      names.push_back(font->GetName().GetBuffer());
+    return names;
+  }
+  // The first row of the font.
+  int64_t RowOf(const std::string& name)
+  {
+    const std::vector<std::string> rows = Rows();
+    const auto at = std::find(rows.begin(), rows.end(), name);
+    return at == rows.end() ? -1 : at - rows.begin();
+  }
+  void Choose(const std::string& name) { Pane().m_listFonts.OnUserSelection({RowOf(name)}); }
   std::string Shown()
   {
     CDV_VrimFileEntry* font = m_Fonts->GetGlyphPane().GetCurrentFolder();
@@ -78,18 +97,19 @@ protected:
 TEST_F(LibraryFontsTabTest, AFavouriteMarkedInTheTabIsListedKeptAndItsGlyphPlaced)
 {
   Start();
-  EXPECT_EQ(Rows(), kAllFonts);
+  EXPECT_EQ(Rows(), ProgramFonts());
+  ASSERT_GE(RowOf("DejaVu Serif"), 0);
   Filter(1);
   EXPECT_EQ(Rows(), std::vector<std::string>{});
   Filter(0);
-  Choose(2);
+  Choose("DejaVu Serif");
   Pane().OnCommand(kVrimButtonFavoriteFont, nullptr);
   EXPECT_EQ(Workspace()->GetFontLists().GetFavorites(), (std::vector<std::string>{"DejaVu Serif"}));
   EXPECT_EQ(ApplicationSettings().m_vFavoriteFonts, (std::vector<std::string>{"DejaVu Serif"}));
 
   Filter(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Serif"}));
-  Choose(0);
+  Choose("DejaVu Serif");
   uitest::Flush();
   EXPECT_EQ(Shown(), "DejaVu Serif");
   CDV_VrimMyLibraryThumbView_Fonts& glyphs = m_Fonts->GetGlyphPane();
@@ -123,8 +143,10 @@ TEST_F(LibraryFontsTabTest, TheProjectsFontsAndTheShownFontFollowTheWorkspace)
 
   // The text panel shows a font: the tab selects it with its glyphs.
   Filter(0);
-  Workspace()->ApplyFont("DejaVu Sans Bold", 1, 2);
-  EXPECT_EQ(Pane().m_listFonts.GetSelectedRows(), (std::vector<int64_t>{1}));
+  const int64_t bold = RowOf("DejaVu Sans Bold");
+  ASSERT_GE(bold, 0);
+  Workspace()->ApplyFont("DejaVu Sans Bold", bold, 2);
+  EXPECT_EQ(Pane().m_listFonts.GetSelectedRows(), (std::vector<int64_t>{bold}));
   EXPECT_EQ(Shown(), "DejaVu Sans Bold");
   EXPECT_EQ(Window()->SelectFontEntry(CDV_VrimCurrentTextStyle()), 1);
 

@@ -3,6 +3,7 @@
 // is selected with its glyphs; a list is listed anew only while it is shown; previewing applies
 // nothing; the view menu offers "Load Font"; a pressed glyph goes to the host.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "LibraryPaneTestSupport.h"
@@ -234,27 +235,42 @@ TEST_F(FontsViewTest, AListIsListedAnewOnlyWhileItIsShown)
   EXPECT_EQ(Shown(), "");
 }
 
-TEST_F(FontsViewTest, TheListOutlivesARebuiltFontListAndFollowsANewFontWhenShownAgain)
+TEST_F(FontsViewTest, ARebuiltFontListIsListedAnewBeforeARowIsUsed)
 {
-  // The workspace rebuilds its font list: the records the list was filled from are freed.
+  Choose("DejaVu Sans Bold");
+  ASSERT_EQ(Shown(), "DejaVu Sans Bold");
+  // The workspace rebuilds its font list: the records the rows stand for are freed.
   auto rebuilt = std::make_unique<CDV_VrimFontList>();
   rebuilt->LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSans.ttf"))}, false);
   m_Host.fonts = rebuilt.get();
   m_Fonts.ClearAll();
-  Choose("DejaVu Serif Book");
-  EXPECT_EQ(Shown(), "DejaVu Serif Book");
-  EXPECT_EQ(m_Host.applied, (std::vector<std::string>{"DejaVu Serif Book/12"}));
-  // Shown again with another number of fonts, the tab lists them anew.
+  m_Host.applied.clear();
+  // Choosing, the favourite button and marking the style's font each list anew first.
+  CDV_VrimTextStyle style;
+  style.GetFont().SetNames(CDV_String("DejaVu Sans Book"));
+  const std::vector<std::function<void()>> uses{
+      [&] { Choose(Rows()[0]); },
+      [&] { Pane().OnCommand(kVrimButtonFavoriteFont, nullptr); },
+      [&] { EXPECT_FALSE(m_View->SelectFontEntry(&style)); },
+      [&] { m_View->OnViewNotification(); },
+  };
+  for (size_t use = 0; use < uses.size(); ++use) {
+    m_View->Reload();
+    m_Host.fonts = use % 2 == 0 ? &m_Fonts : rebuilt.get();
+    m_Fonts.LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))}, false);
+    uses[use]();
+    const std::vector<std::string> expected =
+        use % 2 == 0 ? std::vector<std::string>{"DejaVu Serif Book"} : std::vector<std::string>{"DejaVu Sans Book"};
+    EXPECT_EQ(Rows(), expected) << use;
+    EXPECT_EQ(Shown(), "") << use;
+  }
+  EXPECT_TRUE(m_Host.applied.empty());
+  EXPECT_EQ(m_Host.favourites, (std::vector<std::string>{"DejaVu Serif Book"}));
+  // The same fonts: a row is used as it is.
+  Choose(Rows()[0]);
+  EXPECT_EQ(Shown(), Rows()[0]);
   m_View->OnViewNotification();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Book"}));
-  EXPECT_EQ(Shown(), "");
-  rebuilt->LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf"))}, true);
-  m_View->OnViewNotification();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Book", "DejaVu Serif Book"}));
-  // The same number again: the list stays as it is.
-  Choose("DejaVu Sans Book");
-  m_View->OnViewNotification();
-  EXPECT_EQ(Shown(), "DejaVu Sans Book");
+  EXPECT_EQ(Shown(), Rows()[0]);
   m_View.reset();
 }
 
