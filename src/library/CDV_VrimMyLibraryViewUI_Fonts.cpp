@@ -39,8 +39,10 @@ int64_t CDV_VrimMyLibraryViewUI_Fonts::OnMenuCommand(int64_t code)
   if (code == kVrimCommandReloadFonts)
     return 1;
   if (code == kVrimCommandLoadFontFile) {
-    if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-      host->LoadFontFile();
+    // The panel is modal: a chosen font has joined the program's fonts when it returns.
+    CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
+    if (host != nullptr && host->LoadFontFile())
+      RelistIfStale();
     return 1;
   }
   return CDV_VrimMyLibraryViewUI::OnMenuCommand(code);

@@ -40,7 +40,8 @@ public:
   // A glyph goes onto the current page through the host's InsertGlyph; nothing for none.
   void PlaceObjects(CDV_VrimObject* item) override;
   // "mLRl" is handled and does nothing (the font lists are the workspace's); "mFld" offers font
-  // files to load through the host. 1 for those, 0 for any other code.
+  // files to load through the host, and the list follows the fonts loaded. 1 for those, 0 for
+  // any other code.
   int64_t OnMenuCommand(int64_t code) override;
   // Nothing to let go of: the list's fonts are the workspace's.
   bool Unload() override { return true; }
@@ -69,6 +70,10 @@ public:
   virtual int64_t GetFontListKind();
   // While set, choosing a font in the list only shows its glyphs.
   virtual void SetPreviewOnly(bool previewOnly);
+
+  // Lists the fonts anew when the program's fonts are no longer those the list was filled
+  // from; whether it did (false here: no list).
+  virtual bool RelistIfStale() { return false; }
 
   // The fonts of a list kind from the host (none without a host).
   static std::vector<CDV_VrimFont*> FontsOfKind(int64_t kind);

@@ -76,7 +76,7 @@ public:
   // When the program's fonts are no longer those the list was filled from (the workspace
   // rebuilt its font list, which may free the records the rows stand for), the view reloads;
   // whether it did. Every use of a row asks first.
-  bool RelistIfStale();
+  bool RelistIfStale() override;
   // Shows the font of the list's row in the glyph pane (a row outside the list shows nothing).
   void ShowFontOfRow(int64_t row);
   // The list's rows.

@@ -4,15 +4,20 @@
 // the page; a font the text panel shows is selected in the tab.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AppLaunchFixture.h"
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
+#include "support/ScriptedFilePanel.h"
 #include "app/CDV_VrimFontWindowsGlue.h"
 #include "app/CDV_VrimLibraryFontsGlue.h"
 #include "document/CDV_VrimDocument.h"
@@ -155,6 +160,45 @@ TEST_F(LibraryFontsTabTest, TheProjectsFontsAndTheShownFontFollowTheWorkspace)
   StartLibraryFontLists(*Workspace());
   Filter(1);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Bold", "DejaVu Serif"}));
+}
+
+TEST_F(LibraryFontsTabTest, LoadFontFromTheTabsMenuListsTheChosenFont)
+{
+  const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (!std::filesystem::exists(file))
+    GTEST_SKIP() << "no font file to load";
+  vrimtest::PanelScript script;
+  script.answers = {file, ""};
+  const CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&script); });
+  Start();
+  const size_t before = Rows().size();
+  // The message that the font was installed is answered as it shows.
+  std::vector<std::string> messages;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+        messages.push_back(box->text().toStdString());
+        box->accept();
+      }
+  });
+  answer.start();
+  // The window hands the menu's command to the fonts tab.
+  EXPECT_EQ(Window()->OnMenuCommand(DV_FourCC("mFld")), 1);
+  ASSERT_EQ(script.requests.size(), 1u);
+  ASSERT_FALSE(script.requests[0].m_vFormats.empty());
+  EXPECT_EQ(script.requests[0].m_vFormats[0].m_strDescription, "Font Files (*.ttf, *.otf, *.opf)");
+  EXPECT_EQ(Rows().size(), before + 1);
+  EXPECT_EQ(Rows(), ProgramFonts());
+  EXPECT_GE(RowOf("DejaVu Sans Mono Book"), 0);
+  EXPECT_EQ(messages.size(), 1u);
+  // A cancelled panel leaves the list as it is.
+  EXPECT_EQ(Window()->OnMenuCommand(DV_FourCC("mFld")), 1);
+  EXPECT_EQ(script.requests.size(), 2u);
+  EXPECT_EQ(Rows().size(), before + 1);
+  answer.stop();
+  SetFilePanelFactory(old);
 }
 
 }  // namespace

@@ -46,7 +46,14 @@ public:
   }
   bool AddFavoriteFont(const char* name) override { return Change(name, true); }
   bool RemoveFavoriteFont(const char* name) override { return Change(name, false); }
-  bool LoadFontFile() override { return ++fontPanels, true; }
+  // The panel's chosen font joins the fonts (the font list is read again).
+  bool LoadFontFile() override
+  {
+    ++fontPanels;
+    if (loaded != nullptr)
+      fonts = loaded;
+    return true;
+  }
   bool InsertGlyph(CDV_VrimObject* glyph) override { return glyphs.push_back(glyph), true; }
 
   bool Change(const char* name, bool add)
@@ -66,6 +73,7 @@ public:
   }
 
   CDV_VrimFontList* fonts = nullptr;
+  CDV_VrimFontList* loaded = nullptr;
   CDV_VrimMyLibraryUI* window = nullptr;
   std::vector<std::string> favourites{"DejaVu Serif Book"};
   std::vector<std::string> project{"DejaVu Sans Bold", "DejaVu Serif Book"};
@@ -311,6 +319,15 @@ TEST_F(FontsViewTest, TheMenuLoadsAFontFileAndAPressedGlyphGoesToTheHost)
     EXPECT_EQ(m_Host.fontPanels, c.panels);
   }
   EXPECT_EQ(Rows().size(), 3u);
+  // A font file loaded through the panel: the list follows the program's fonts.
+  CDV_VrimFontList loaded;
+  loaded.LoadFiles({CDV_Path(vrimtest::TextTestFontFile("DejaVuSerif.ttf")),
+                    CDV_Path(vrimtest::TextTestFontFile("DejaVuSans.ttf"))},
+                   false);
+  loaded.SortAndRemoveDuplicates();
+  m_Host.loaded = &loaded;
+  EXPECT_EQ(m_Window.OnMenuCommand(kVrimCommandLoadFontFile), 1);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DejaVu Sans Book", "DejaVu Serif Book"}));
   auto* glyph = reinterpret_cast<CDV_VrimObject*>(0x5000);  // never dereferenced
   m_View->GetGlyphPane().PlaceObject(glyph);
   m_View->GetGlyphPane().PlaceObject(nullptr);
@@ -321,6 +338,7 @@ TEST_F(FontsViewTest, TheMenuLoadsAFontFileAndAPressedGlyphGoesToTheHost)
   std::vector<int64_t> ids{7};
   EXPECT_EQ(m_Window.GetFontFileIds(ids), 0);
   EXPECT_EQ(ids, (std::vector<int64_t>{7}));
+  m_View.reset();
 }
 
 TEST_F(FontsViewTest, TheViewShowsTheListAndTheChosenFontsGlyphs)
