@@ -1,11 +1,16 @@
 // Speed of the design library's collections over their SQLite index: the seven managers' load
 // (first and second start), a folder of 2,000 designs read into its tree, search over 50,000
-// rows giving 500 hits, the filter of 5,000 content ids, and the indexing of 1,000 and 10,000
-// design files in nested folders.
+// rows giving 500 hits, the filter of 5,000 content ids, the indexing of 1,000 and 10,000
+// design files in nested folders, and the library window's designs tab on a folder of 20,000
+// designs: chosen until the first screen of the grid is drawn (first and again), and a scroll
+// step of one row there. The window cases report the median and the 95th percentile.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +21,9 @@
 #include "geometry/CDV_Point.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimLibraryIndex.h"
+#include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
+#include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/LibraryDatabaseSet.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
@@ -246,5 +253,117 @@ void BM_ReadFolderOfTwoThousand(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(part->m_Files.size()));
 }
 BENCHMARK(BM_ReadFolderOfTwoThousand)->Unit(benchmark::kMillisecond);
+
+// The designs tab's folder of 20,000 designs, with the collection loaded over its index.
+struct DesignWindowFolder
+{
+  LibraryDatabaseSet* set = nullptr;
+  std::unique_ptr<CDV_VrimMyLibraryManager_MyLibrary> designs;
+  std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> view;
+  CDV_VrimFileEntry* folder = nullptr;
+};
+
+DesignWindowFolder& TwentyThousandFolder()
+{
+  static DesignWindowFolder shared;
+  if (shared.folder != nullptr)
+    return shared;
+  WriteFlatDesigns(Root() + "/My Designs/twenty", 20000);
+  UseFolders(Root() + "/window-data");
+  shared.set = CreateDatabaseSet(nullptr);
+  OpenAll(shared.set);
+  shared.designs = std::make_unique<CDV_VrimMyLibraryManager_MyLibrary>(shared.set);
+  shared.designs->Load();
+  shared.view = std::make_unique<CDV_VrimMyLibraryCollectionViewManager>(shared.designs.get());
+  shared.folder = FindChildFolder(shared.designs->GetUserFolder(), CDV_Path(Root() + "/My Designs/twenty"));
+  return shared;
+}
+
+// The value below which the fraction of the repetitions lies.
+double Rank(const std::vector<double>& values, double fraction)
+{
+  std::vector<double> sorted = values;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t at = static_cast<size_t>(std::ceil(fraction * static_cast<double>(sorted.size())));
+  return sorted.empty() ? 0.0 : sorted[std::min(at == 0 ? 0 : at - 1, sorted.size() - 1)];
+}
+
+// The median and the 95th percentile of single-iteration repetitions.
+void Spread(benchmark::internal::Benchmark* bench, int repetitions)
+{
+  bench->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(repetitions);
+  bench->ComputeStatistics("p50", [](const std::vector<double>& v) { return Rank(v, 0.50); });
+  bench->ComputeStatistics("p95", [](const std::vector<double>& v) { return Rank(v, 0.95); });
+  bench->ReportAggregatesOnly(true);
+}
+
+// The grid of the designs tab at its window's size (1000 x 700, zoom 0.5).
+std::unique_ptr<CDV_VrimControlMyLibraryThumbnails> DesignGrid(CDV_VrimFileEntrySelection& selection)
+{
+  auto grid = std::make_unique<CDV_VrimControlMyLibraryThumbnails>();
+  grid->SetSelection(&selection);
+  grid->GetThumbScrollView().SetDetachedVisibleSize(1000, 700);
+  grid->OnInit();
+  grid->SetZoom(0.5);
+  return grid;
+}
+
+// The folder is chosen in the tree: its designs are read (through the index) and a new grid
+// draws its first screen. Argument 0: the first time after start-up (its files dropped first);
+// 1: chosen again.
+void BM_OpenDesignFolderFirstScreen(benchmark::State& state)
+{
+  DesignWindowFolder& shared = TwentyThousandFolder();
+  if (shared.folder == nullptr)
+  {
+    state.SkipWithError("no folder");
+    return;
+  }
+  const bool again = state.range(0) != 0;
+  CDV_VrimFileEntrySelection selection;
+  std::unique_ptr<CDV_VrimControlMyLibraryThumbnails> grid;
+  if (again)
+    shared.view->LoadFolderItems(shared.folder);
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    grid.reset();
+    if (!again)
+      shared.folder->RemoveAllChildren(kDV_EntryFiles);
+    state.ResumeTiming();
+    if (!again || shared.folder->m_Files.empty())
+      shared.view->LoadFolderItems(shared.folder);
+    grid = DesignGrid(selection);
+    grid->SetFolder(shared.folder);
+    benchmark::DoNotOptimize(grid->GetRenderedCount());
+  }
+  state.counters["designs"] = static_cast<double>(shared.folder->m_Files.size());
+}
+BENCHMARK(BM_OpenDesignFolderFirstScreen)->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) { Spread(b, 10); });
+
+// The grid of that folder scrolls by one row.
+void BM_DesignFolderRowStep(benchmark::State& state)
+{
+  DesignWindowFolder& shared = TwentyThousandFolder();
+  if (shared.folder == nullptr)
+  {
+    state.SkipWithError("no folder");
+    return;
+  }
+  if (shared.folder->m_Files.empty())
+    shared.view->LoadFolderItems(shared.folder);
+  CDV_VrimFileEntrySelection selection;
+  auto grid = DesignGrid(selection);
+  grid->SetFolder(shared.folder);
+  const int64_t cell = static_cast<int64_t>(grid->GetCellSize());
+  int64_t position = 0;
+  for (auto _ : state)
+  {
+    position += cell;
+    grid->GetThumbScrollView().ScrollToClamped(0, position);
+    benchmark::DoNotOptimize(grid->GetFirstRendered());
+  }
+}
+BENCHMARK(BM_DesignFolderRowStep)->Apply([](benchmark::internal::Benchmark* b) { Spread(b, 60); });
 
 }  // namespace

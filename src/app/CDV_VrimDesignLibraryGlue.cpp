@@ -76,7 +76,9 @@ void ArrangeLibraryTabOrder(CDV_Dialog* window)
   };
   std::vector<Stop> stops;
   for (QWidget* widget : root->findChildren<QWidget*>()) {
-    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr)
+    // Menus and other pop-ups are windows of their own.
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0 && widget->focusProxy() == nullptr &&
+        widget->window() == root->window())
       stops.push_back({widget->mapTo(root, QPoint(0, 0)), widget});
   }
   std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.at.y() < b.at.y(); });

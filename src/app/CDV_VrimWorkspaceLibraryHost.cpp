@@ -6,6 +6,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
+#include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -34,6 +35,17 @@ CDV_VrimWorkspaceLibraryHost::~CDV_VrimWorkspaceLibraryHost() = default;
 bool CDV_VrimWorkspaceLibraryHost::OpenLibraryProject(const CDV_Path& path)
 {
   return m_Workspace.OpenProjectPath(path, 0);
+}
+
+bool CDV_VrimWorkspaceLibraryHost::OpenProjectFile(const CDV_Path& path, int64_t flags)
+{
+  return m_Workspace.OpenProjectPath(path, flags);
+}
+
+void CDV_VrimWorkspaceLibraryHost::FinishToolEdits()
+{
+  if (CDV_VrimControlMatUI* mat = m_Workspace.GetMatView())
+    mat->FinishTools();
 }
 
 bool CDV_VrimWorkspaceLibraryHost::AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags)

@@ -18,6 +18,8 @@ public:
   ~CDV_VrimWorkspaceLibraryHost() override;
 
   bool OpenLibraryProject(const CDV_Path& path) override;
+  bool OpenProjectFile(const CDV_Path& path, int64_t flags) override;
+  void FinishToolEdits() override;
   // Each object as a group on the current page; false when one was refused.
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) override;
   // The font by name on the selected text; false without a font.

@@ -1,8 +1,10 @@
 #include "library/CDV_VrimMyLibraryCollection.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "foundation/CDV_LogFile.h"
@@ -29,6 +31,47 @@ struct ChildList
   }
   std::vector<CDV_Path*> paths;
 };
+
+// Places the entries read from one folder into it as AddChild with kDV_EntrySorted would, one
+// after the other: by title ignoring case, an entry after those of the same title already there
+// and after those of its own read before it. Sorted once, so that a folder of many thousands of
+// designs is not searched again for every one of them.
+void AddReadEntries(CDV_VrimFileEntry* target, const std::vector<CDV_VrimFileEntry*>& read)
+{
+  const auto before = [](const CDV_VrimFileEntry* a, const CDV_VrimFileEntry* b) {
+    const char* left = a->m_strTitle.GetBuffer();
+    const char* right = b->m_strTitle.GetBuffer();
+    return strcasecmp(left != nullptr ? left : "", right != nullptr ? right : "") < 0;
+  };
+  const bool downloads =
+      target->m_nFolderKind == kDV_FolderDownloads || target->m_nFolderKind == kDV_FolderDownloadsChild;
+  std::vector<CDV_VrimFileEntry*> files, folders;
+  for (CDV_VrimFileEntry* entry : read)
+  {
+    entry->m_pParent = target;
+    if (entry->m_nKind == kDV_EntryFolder)
+    {
+      if (downloads)
+        entry->m_nFolderKind = kDV_FolderDownloadsChild;
+      folders.push_back(entry);
+    }
+    else
+    {
+      files.push_back(entry);
+    }
+  }
+  for (auto [list, fresh] : {std::pair{&target->m_Files, &files}, std::pair{&target->m_Folders, &folders}})
+  {
+    if (fresh->empty())
+      continue;
+    std::stable_sort(fresh->begin(), fresh->end(), before);
+    std::vector<CDV_VrimFileEntry*> merged;
+    merged.reserve(list->size() + fresh->size());
+    // On equal titles std::merge takes the entry already listed first.
+    std::merge(list->begin(), list->end(), fresh->begin(), fresh->end(), std::back_inserter(merged), before);
+    list->swap(merged);
+  }
+}
 
 bool FolderIdentity(const CDV_Path& folder, std::pair<uint64_t, uint64_t>& identity)
 {
@@ -165,8 +208,11 @@ bool CDV_VrimMyLibraryCollection::AddFolderFiles(const CDV_Path& folder, CDV_Vri
       WriteProgramLog(GetProgramLog(), "Folder does not exist");
     return true;
   }
-  // One folder is one transaction: the rows of all its files are written together.
+  // One folder is one transaction: the rows of all its files are written together. The entries
+  // join the folder once all are read.
   const bool batch = m_pIndex != nullptr && m_pIndex->BeginBatch();
+  std::vector<CDV_VrimFileEntry*> read;
+  read.reserve(children.paths.size());
   for (CDV_Path* child : children.paths)
   {
     if (m_Layout.logFound)
@@ -176,13 +222,29 @@ bool CDV_VrimMyLibraryCollection::AddFolderFiles(const CDV_Path& folder, CDV_Vri
     CDV_VrimFileEntry* entry = CreateEntry(*child, nullptr, 0);
     if (entry == nullptr)
       continue;
-    target->AddChild(entry, kDV_EntrySorted);
+    // A bundle the folder lists already (the folder is read again) keeps its entry, which the
+    // tree's rows point at; the one just read goes.
+    CDV_VrimFileEntry* listed = nullptr;
+    if (entry->m_nKind == kDV_EntryFolder)
+      for (CDV_VrimFileEntry* folderChild : target->m_Folders)
+        if (folderChild->m_Path.IsEqual(entry->m_Path))
+          listed = folderChild;
+    if (listed != nullptr)
+    {
+      delete entry;
+      entry = listed;
+    }
+    else
+    {
+      read.push_back(entry);
+    }
     if (defaultTitle != nullptr && defaultOut != nullptr && entry->IsBundleFolder() &&
         entry->m_strTitle.IsEqualCString(defaultTitle, 1))
       *defaultOut = entry;
   }
   if (batch)
     m_pIndex->EndBatch();
+  AddReadEntries(target, read);
   return true;
 }
 

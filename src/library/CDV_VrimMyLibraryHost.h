@@ -11,12 +11,23 @@ class CDV_Path;
 class CDV_VrimFont;
 class CDV_VrimObject;
 
+// OpenProjectFile's flag: the project opens in its turn among the workspace's pending actions,
+// which first asks what becomes of unsaved changes.
+inline constexpr int64_t kVrimLibraryOpenPending = 4;
+
 class CDV_VrimMyLibraryHost
 {
 public:
   virtual ~CDV_VrimMyLibraryHost() = default;
   // Opens the project file in the workspace; whether it opened.
   virtual bool OpenLibraryProject(const CDV_Path& path) = 0;
+  // Opens the project file with the workspace's open flags; whether it opened (or was queued).
+  // A host without flags opens it as OpenLibraryProject does.
+  virtual bool OpenProjectFile(const CDV_Path& path, int64_t flags)
+  {
+    (void)flags;
+    return OpenLibraryProject(path);
+  }
   // Adds the objects to the current page with the placing flags. The objects are handed over:
   // the page keeps them, or the host deletes them (a copy was placed, or placing failed).
   virtual bool AddObjectsToPage(const std::vector<CDV_VrimObject*>& objects, uint64_t flags) = 0;
@@ -27,6 +38,9 @@ public:
   virtual void EndUndoStep() = 0;
   // Redraws the mat.
   virtual void Redraw() = 0;
+  // The mat's tools finish the edit in progress (a text being typed is committed); nothing for
+  // a host without tools.
+  virtual void FinishToolEdits() {}
 
   // ---- the fonts tab: the workspace's font lists and favourite fonts, loading a font file and
   // inserting a glyph (a host without fonts answers with nothing)

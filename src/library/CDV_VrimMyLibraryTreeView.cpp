@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/CDV_Utf8Text.h"
+#include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
@@ -32,6 +33,9 @@ void SetLibraryChooseFilesHook(CDV_VrimChooseFilesHook hook)
 
 std::vector<std::string> ChooseLibraryFiles(const std::string& title, const std::vector<std::string>& patterns)
 {
+  // An edit in progress on the mat (text being typed, for one) is finished before the panel.
+  if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
+    host->FinishToolEdits();
   if (!ChooseFilesHook())
     return {};
   return ChooseFilesHook()(title, patterns);

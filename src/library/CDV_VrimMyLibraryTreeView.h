@@ -35,7 +35,8 @@ inline constexpr int kVrimDeleteFolderTitle = 3189;
 inline constexpr uint64_t kVrimDeleteQuestionStyle = 520;
 
 // Chooses files to add: the panel's title, the name patterns; the chosen files (none when
-// cancelled). The application's file panel answers it; tests give their own.
+// cancelled). The library host first finishes the mat's edit in progress. The application's
+// file panel answers it; tests give their own.
 using CDV_VrimChooseFilesHook =
     std::function<std::vector<std::string>(const std::string& title, const std::vector<std::string>& patterns)>;
 void SetLibraryChooseFilesHook(CDV_VrimChooseFilesHook hook);

@@ -29,7 +29,8 @@ void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
   if (entry == nullptr || entry->m_nKind != kDV_EntryJurn || host == nullptr)
     return;
-  host->OpenLibraryProject(entry->m_Path);
+  // The projects tab opens a project as File > Open does, asking first about unsaved changes.
+  host->OpenProjectFile(entry->m_Path, kVrimLibraryOpenPending);
 }
 
 void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)

@@ -11,7 +11,7 @@ CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibrary
   actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {
     if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-      host->OpenLibraryProject(path);
+      host->OpenProjectFile(path, kVrimLibraryOpenPending);
   };
 }
 

@@ -280,6 +280,17 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
   uitest::Flush();
   ASSERT_NE(Workspace()->GetDocument(), nullptr);
   EXPECT_EQ(Workspace()->GetDocument()->m_pathFile.GetPathString(), dir.File("card.jurn6"));
+
+  // A project chosen on the Projects tab opens as File > Open opens it, in the workspace's turn.
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("party.jurn6"), project));
+  CDV_VrimFileEntry party;
+  party.m_nKind = kDV_EntryJurn;
+  party.m_Path.SetPath(dir.File("party.jurn6"));
+  Window()->GetPanes()[2]->OpenEntry(&party);
+  EXPECT_TRUE(uitest::RunUntil([&] {
+    CDV_VrimDocument* document = Workspace()->GetDocument();
+    return document != nullptr && document->m_pathFile.GetPathString() == dir.File("party.jurn6");
+  }));
 }
 
 TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
@@ -355,7 +366,7 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
         return;
       for (QAction* action : popup->actions())
         items.push_back(action->text().toStdString());
-      popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu.png"));
+      popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu_" + std::to_string(tab.index) + ".png"));
       popup->close();
     });
     button->click();
@@ -385,6 +396,40 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
   EXPECT_TRUE(uitest::RunUntil([&] { return imported; }));
   uitest::Flush();
   EXPECT_TRUE(window->IsVisible());
+}
+
+TEST_F(DesignLibraryWindowTest, ImportedShapesLandInMyDesignsAndShowThere)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  ASSERT_TRUE(window->SelectPane(0));
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);
+  const int64_t before = designs->GetThumbPane().GetDesignGrid().GetItemCount();
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("rose.svg"), kSquare));
+  const std::string folder = mine->m_Path.GetPathString();
+  bool confirmed = false;
+  WhenShown(kDV_ImportShapesLayout, [&] {
+    auto* dialog = dynamic_cast<CDV_VrimImportShapesDialog*>(GetInnermostModalController()->m_pCPPDlg);
+    ASSERT_NE(dialog, nullptr);
+    dialog->AddPaths({dir.File("rose.svg")});
+    dialog->m_CategoryList.SetCurSel(1);  // the first category
+    confirmed = true;
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  EXPECT_TRUE(designs->ImportShapes());
+  EXPECT_TRUE(confirmed);
+  // Written as a design of the program under its title.
+  EXPECT_TRUE(std::filesystem::exists(folder + "/rose.vrim"));
+  // The library is read again: My Designs, still chosen, shows the new design.
+  EXPECT_EQ(designs->GetCurrentFolder()->m_Path.GetPathString(), folder);
+  EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), before + 1);
 }
 
 TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)

@@ -373,3 +373,43 @@ TEST_F(DesignsTest, NewerDownloadReplacesTheOlderDownloadWhoseFavouriteFollows)
             std::vector<std::string>{"rose new.vrim"});
   designs.RemoveFromFavorites(fresh.get());
 }
+
+// A folder read lists its designs by title ignoring case and its bundles among its sub-folders;
+// read again, it lists each design and bundle once, the bundle still the entry read first.
+TEST_F(DesignsTest, FolderReadListsDesignsByTitleAndBundlesAmongItsFolders)
+{
+  const char* titles[] = {"delta", "Bravo", "alpha", "Charlie", "echo"};
+  for (int i = 0; i < 5; ++i)
+    SaveDesign(File("My Designs/Cards/d" + std::to_string(i) + ".vrim"), titles[i], static_cast<uint32_t>(500 + i));
+  CDV_VrimDigiBundle bundle(2);
+  SaveDesign(File("parts/name.vrim"), "Spring", 0, false);
+  SaveDesign(File("parts/leaf.vrim"), "Leaf", 601);
+  for (const char* member : {"name.vrim", "leaf.vrim"})
+    ASSERT_TRUE(bundle.AddMemberPath(CDV_Path(File("parts/") + member)));
+  ASSERT_TRUE(bundle.Save(CDV_Path(File("My Designs/Cards/spring.vrim")), 0));
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* cards = nullptr;
+  for (CDV_VrimFileEntry* child : designs.GetUserFolder()->m_Folders)
+    if (child->m_Path.GetFileName() == "Cards")
+      cards = child;
+  ASSERT_NE(cards, nullptr);
+  // Two folders of its own beside the bundle: the bundle joins them in title order.
+  std::filesystem::create_directories(File("My Designs/Cards/Autumn"));
+  std::filesystem::create_directories(File("My Designs/Cards/winter"));
+  ASSERT_TRUE(designs.AddFolderTree(cards->m_Path, cards, false));
+  ASSERT_EQ(Captions(cards->m_Folders), (std::vector<std::string>{"Autumn", "winter"}));
+  CDV_VrimFileEntry* first = nullptr;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(designs.RereadFolder(cards));
+    EXPECT_EQ(Captions(cards->m_Files), (std::vector<std::string>{"alpha", "Bravo", "Charlie", "delta", "echo"}))
+        << pass;
+    EXPECT_EQ(Captions(cards->m_Folders), (std::vector<std::string>{"Autumn", "Spring", "winter"})) << pass;
+    for (CDV_VrimFileEntry* entry : cards->m_Files)
+      EXPECT_EQ(entry->m_pParent, cards);
+    ASSERT_EQ(cards->m_Folders.size(), 3u);
+    if (first == nullptr)
+      first = cards->m_Folders[1];
+    EXPECT_EQ(cards->m_Folders[1], first) << pass;
+  }
+}

@@ -408,11 +408,17 @@ public:
     opened.push_back(path.GetFileName());
     return true;
   }
+  bool OpenProjectFile(const CDV_Path& path, int64_t flags) override
+  {
+    opened.push_back(path.GetFileName() + "|" + std::to_string(flags));
+    return true;
+  }
   bool AddObjectsToPage(const std::vector<CDV_VrimObject*>&, uint64_t) override { return false; }
   bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
   void BeginUndoStep() override {}
   void EndUndoStep() override {}
   void Redraw() override {}
+  void FinishToolEdits() override { opened.push_back("finish"); }
   std::vector<std::string> opened;
 };
 
@@ -426,7 +432,21 @@ TEST_F(ProjectsViewTest, OpeningAProjectGoesThroughTheHostAndFoldersOpenNothing)
   m_View.OpenEntry(Child(User(), "Cards"));
   m_View.OpenEntry(nullptr);
   SetMyLibraryHost(nullptr);
-  EXPECT_EQ(host.opened, (std::vector<std::string>{"card.jurn5"}));
+  // Opened as File > Open opens, in the workspace's turn.
+  EXPECT_EQ(host.opened, (std::vector<std::string>{"card.jurn5|4"}));
+}
+
+TEST_F(ProjectsViewTest, AddingFilesFinishesTheMatsEditBeforeThePanelOpens)
+{
+  RecordingHost host;
+  SetMyLibraryHost(&host);
+  SetLibraryChooseFilesHook([&](const std::string&, const std::vector<std::string>&) {
+    host.opened.push_back("panel");
+    return std::vector<std::string>{};
+  });
+  m_View.m_TreePane.AddFiles(Child(User(), "Gifts"));
+  SetMyLibraryHost(nullptr);
+  EXPECT_EQ(host.opened, (std::vector<std::string>{"finish", "panel"}));
 }
 
 TEST_F(ProjectsViewTest, FoldersOfAPathAreMadeLevelByLevelWithTheirRows)
