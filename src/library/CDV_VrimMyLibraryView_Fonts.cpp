@@ -35,16 +35,6 @@ std::vector<CDV_VrimFont*> AllFonts()
   return all;
 }
 
-class FontsMenuChoice : public CDV_Menu::Listener
-{
-public:
-  explicit FontsMenuChoice(CDV_VrimMyLibraryViewUI* view) : m_pView(view) {}
-  void Invoke(int64_t command) override { m_pView->OnMenuCommand(command); }
-
-private:
-  CDV_VrimMyLibraryViewUI* m_pView;
-};
-
 }  // namespace
 
 CDV_VrimMyLibraryFontListPane::CDV_VrimMyLibraryFontListPane(CDV_VrimMyLibraryView_Fonts* view)
@@ -202,13 +192,6 @@ void CDV_VrimMyLibraryView_Fonts::ShowInThumbPane(CDV_VrimFileEntry* folder)
     m_GlyphPane.ForgetFolder();
   else
     m_GlyphPane.SetFolder(folder);
-}
-
-void CDV_VrimMyLibraryView_Fonts::ShowTreeContextMenu(CDV_NativeEvent event)
-{
-  CDV_Menu* menu = GetContextMenu();
-  if (menu != nullptr && menu->GetItemCount() > 0)
-    menu->TrackPopupMenu(0, 0, new FontsMenuChoice(this), 0, nullptr, event);
 }
 
 void CDV_VrimMyLibraryView_Fonts::UpdateTabMenu(CDV_Menu* menu)

@@ -57,8 +57,6 @@ public:
   bool Clear() override;
   // The entry (a font row's entry) shows in the glyph pane; null shows nothing.
   void ShowFolder(CDV_VrimFileEntry* entry) override;
-  // Pops up the view's menu ("Load Font").
-  void ShowTreeContextMenu(CDV_NativeEvent event) override;
   // The tab menu as every view prepares it; the fonts view's own menu has no items before the
   // separator that comes with "Load Font", so that separator goes.
   void UpdateTabMenu(CDV_Menu* menu) override;
