@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CDV_VrimFontWindowsGlue.h"
+#include "app/CDV_VrimLibraryFontsGlue.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
@@ -42,8 +43,11 @@ class LibraryWindow : public CDV_VrimWorkspaceLibraryWindow
 public:
   explicit LibraryWindow(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
   CDV_Dialog* GetWindow() override { return m_pWindow.get(); }
-  void ShowFont(int64_t) override {}
-  int64_t OnFontListChanged(int, int64_t, bool) override { return 0; }
+  void ShowFont(int64_t) override { ShowTextStyleFontInLibrary(m_pWindow.get()); }
+  int64_t OnFontListChanged(int list, int64_t, bool) override
+  {
+    return OnLibraryFontListChanged(m_pWindow.get(), *m_pWorkspace, list);
+  }
 
   CDV_VrimWorkspaceDialog* m_pWorkspace;
   std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> m_pProjects;
@@ -197,6 +201,8 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
           view->SetManager(projects);
           return view;
         }}});
+  // The favourite fonts of the last run.
+  StartLibraryFontLists(workspace);
   window->m_pWindow = std::make_unique<CDV_VrimMyLibraryDialog>(&workspace);
   if (!window->m_pWindow->Create(nullptr))
     return;

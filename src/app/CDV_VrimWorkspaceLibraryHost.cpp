@@ -1,9 +1,13 @@
 #include "app/CDV_VrimWorkspaceLibraryHost.h"
 
-#include "text/CDV_VrimFont.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectCopy.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "text/CDV_VrimFont.h"
+#include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
@@ -12,6 +16,15 @@ namespace {
 
 // "Add Object"
 constexpr int kAddObjectUndoName = 4009;
+// A placed glyph keeps every attribute of the font's.
+constexpr int kGlyphCopyAttributes = 0xFFFF;
+constexpr uint64_t kPlaceAsNewObject = 0x40;
+
+CDV_VrimFontList* ProgramFonts()
+{
+  const auto& lists = GetTextServices().getFontLists;
+  return lists ? lists() : nullptr;
+}
 
 }  // namespace
 
@@ -82,3 +95,54 @@ void CDV_VrimWorkspaceLibraryHost::Redraw()
   m_Workspace.RedrawMat(0);
 }
 
+std::vector<CDV_VrimFont*> CDV_VrimWorkspaceLibraryHost::GetFontList(int kind)
+{
+  CDV_VrimFontList* fonts = ProgramFonts();
+  if (fonts == nullptr)
+    return {};
+  if (kind == kVrimFontListAll)
+    return fonts->GetList(kVrimFontListAll);
+  std::vector<std::string> names;
+  const CDV_VrimWorkspaceFontLists& lists = m_Workspace.GetFontLists();
+  if (kind == kVrimFontListFavourites)
+    names = lists.GetFavorites();
+  else if (kind == kVrimFontListDocument)
+    for (const CDV_VrimWorkspaceFontLists::InUse& used : lists.GetInUse())
+      names.push_back(used.name);
+  else if (kind == kVrimFontListRecent)
+    names = lists.GetRecent();
+  std::vector<CDV_VrimFont*> found;
+  for (const std::string& name : names)
+    if (CDV_VrimFont* font = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll))
+      found.push_back(font);
+  return found;
+}
+
+bool CDV_VrimWorkspaceLibraryHost::AddFavoriteFont(const char* name)
+{
+  if (name == nullptr || name[0] == 0)
+    return false;
+  const size_t before = m_Workspace.GetFontLists().GetFavorites().size();
+  m_Workspace.AddFavoriteFont(name);
+  return m_Workspace.GetFontLists().GetFavorites().size() != before;
+}
+
+bool CDV_VrimWorkspaceLibraryHost::RemoveFavoriteFont(const char* name)
+{
+  if (name == nullptr || name[0] == 0)
+    return false;
+  const size_t before = m_Workspace.GetFontLists().GetFavorites().size();
+  m_Workspace.RemoveFavoriteFont(name);
+  return m_Workspace.GetFontLists().GetFavorites().size() != before;
+}
+
+bool CDV_VrimWorkspaceLibraryHost::LoadFontFile()
+{
+  return m_Workspace.OpenFontDialog();
+}
+
+bool CDV_VrimWorkspaceLibraryHost::InsertGlyph(CDV_VrimObject* glyph)
+{
+  CDV_VrimObject* copy = glyph != nullptr ? glyph->Clone(kVrimCloneGeometry, kGlyphCopyAttributes) : nullptr;
+  return copy != nullptr && AddObjectsToPage({copy}, kPlaceAsNewObject);
+}

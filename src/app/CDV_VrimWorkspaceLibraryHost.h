@@ -1,5 +1,7 @@
 // The workspace as the design library's host: opening a project, placing objects, applying a
-// font, one undo step around the library's changes ("Add Object") and redrawing the mat.
+// font, one undo step around the library's changes ("Add Object") and redrawing the mat; for the
+// fonts tab the workspace's font lists and favourite fonts, its font-file panel and placing a
+// glyph.
 #pragma once
 
 #include <memory>
@@ -27,6 +29,17 @@ public:
   void BeginUndoStep() override;
   void EndUndoStep() override;
   void Redraw() override;
+
+  // Every font of the program's font list (0), or those of its fonts that the workspace's
+  // favourites (1), fonts in use (2) or recent fonts (3) name, in the workspace's order.
+  std::vector<CDV_VrimFont*> GetFontList(int kind) override;
+  // The workspace's AddFavoriteFont / RemoveFavoriteFont; whether the favourites changed.
+  bool AddFavoriteFont(const char* name) override;
+  bool RemoveFavoriteFont(const char* name) override;
+  // The workspace's font-file panel; the chosen file joins the fonts.
+  bool LoadFontFile() override;
+  // A copy of the glyph, placed as a new object (0x40).
+  bool InsertGlyph(CDV_VrimObject* glyph) override;
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;

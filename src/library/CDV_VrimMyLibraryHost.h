@@ -41,6 +41,22 @@ public:
   // The mat's tools finish the edit in progress (a text being typed is committed); nothing for
   // a host without tools.
   virtual void FinishToolEdits() {}
+
+  // ---- the fonts tab: the workspace's font lists and favourite fonts, loading a font file and
+  // inserting a glyph (a host without fonts answers with nothing)
+  // The fonts of a list kind (0 every font, 1 the favourite fonts, 2 the fonts the project uses,
+  // 3 the recently used fonts) in the list's order; the fonts stay the host's and are valid until
+  // its font lists change.
+  virtual std::vector<CDV_VrimFont*> GetFontList(int kind) { (void)kind; return {}; }
+  // Adds the font of that name to the favourite fonts, or removes it; whether the favourites
+  // changed (a favourite already there, or a font that is none, changes nothing).
+  virtual bool AddFavoriteFont(const char* name) { (void)name; return false; }
+  virtual bool RemoveFavoriteFont(const char* name) { (void)name; return false; }
+  // Offers font files to load ("Font Files (*.ttf, *.otf, *.opf)"); whether the panel opened.
+  virtual bool LoadFontFile() { return false; }
+  // Inserts a copy of the glyph on the current page (the glyph stays the font's); whether it
+  // was placed.
+  virtual bool InsertGlyph(CDV_VrimObject* glyph) { (void)glyph; return false; }
 };
 
 // The installed host (not owned), or null: the library then opens and places nothing.

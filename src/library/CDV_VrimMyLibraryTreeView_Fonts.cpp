@@ -3,6 +3,7 @@
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ bool CDV_VrimMyLibraryTreeView_Fonts::OnInitDialog()
     m_listFilter.AddString(text);
   }
   m_listFilter.SetCurSel(0);
+  // The list shows the names alone (its picture column is not drawn by this window layer).
+  if (m_listFonts.GetColumnCount() == 0)
+    m_listFonts.InsertColumn(0, "", 400, 0);
   AttachControl(kVrimLibraryTreeId, &m_listFonts);
   m_listFonts.SetSelectionHandler([this] { OnFontPicked(); });
-  m_listFonts.InsertColumn(0, "", 400, 0);
   ShowFavoriteImage();
   return true;
 }
@@ -96,15 +99,43 @@ void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allF
   }
 }
 
-void CDV_VrimMyLibraryTreeView_Fonts::OnFontPicked()
+void CDV_VrimMyLibraryTreeView_Fonts::SetFonts(const std::vector<CDV_VrimFont*>& fonts, std::vector<std::string> allFonts)
+{
+  m_AllFonts = std::move(allFonts);
+  m_ShownFonts = fonts;
+  m_listFonts.SetFonts(fonts);
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::ClearFonts()
+{
+  m_ShownFonts.clear();
+  m_listFonts.DeleteAllItems();
+}
+
+CDV_VrimFont* CDV_VrimMyLibraryTreeView_Fonts::GetRowFont(int64_t row) const
+{
+  if (CDV_VrimFileEntryFolderFont* entry = m_listFonts.GetFontEntry(row))
+    return entry->m_pFont;
+  if (row < 0 || row >= static_cast<int64_t>(m_ShownFonts.size()))
+    return nullptr;
+  return m_ShownFonts[static_cast<size_t>(row)];
+}
+
+int64_t CDV_VrimMyLibraryTreeView_Fonts::GetSelectedRow() const
 {
   const std::vector<int64_t>& rows = m_listFonts.GetSelectedRows();
-  if (rows.empty() || !m_bApplyOnPick)
+  return rows.empty() ? -1 : rows.front();
+}
+
+void CDV_VrimMyLibraryTreeView_Fonts::OnFontPicked()
+{
+  const int64_t row = GetSelectedRow();
+  if (row < 0 || !m_bApplyOnPick)
     return;
-  const size_t row = static_cast<size_t>(rows.front());
+  CDV_VrimFont* font = GetRowFont(row);
   CDV_VrimMyLibraryHost* host = GetMyLibraryHost();
-  if (row < m_ShownFonts.size() && m_ShownFonts[row] != nullptr && host != nullptr)
-    host->ApplyFont(m_ShownFonts[row], kFontApplyFlags);
+  if (font != nullptr && host != nullptr)
+    host->ApplyFont(font, kFontApplyFlags);
 }
 
 void CDV_VrimMyLibraryTreeView_Fonts::OnFontFilterChanged(int64_t index)

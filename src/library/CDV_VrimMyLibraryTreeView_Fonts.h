@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "library/CDV_VrimControlMyLibraryListView_Fonts.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
-
-class CDV_VrimFont;
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlStaticText.h"
+
+class CDV_VrimFont;
 
 inline constexpr const char* kVrimFontsTreeLayout = "CDVNS_VrimMyLibraryTreeView_Fonts_NSViewController";
 inline constexpr int64_t kVrimFontsTreeDialogId = 2182;
@@ -35,7 +36,8 @@ public:
   int64_t OnSize(int64_t width, int64_t height) override;
   CDV_VrimControlMyLibraryTree* GetTreeControl() override { return &m_Tree; }
 
-  // The filter: 0 all fonts, 1 favourites, 2 the project's fonts.
+  // The filter, which is the font list kind the list shows: 0 all fonts, 1 favourites, 2 the
+  // project's fonts.
   int64_t GetFontFilter() const { return m_nFilter; }
   // A list entry reloads the view with that list; a letter first returns to all fonts (when
   // another list is shown), then shows the first font of that letter.
@@ -44,12 +46,28 @@ public:
   // with the shown fonts themselves when the view has them (not owned; row by row).
   void SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown,
                     std::vector<CDV_VrimFont*> shownFonts = {});
+  // One row, with its own font entry, per font of the shown list (the fonts must outlive the
+  // rows); `allFonts` are the names of every font, for the letters.
+  void SetFonts(const std::vector<CDV_VrimFont*>& fonts, std::vector<std::string> allFonts);
+  // Empties the list (the rows' entries go with them).
+  void ClearFonts();
+  // The font entry of the list's row; null when the row has none.
+  CDV_VrimFileEntryFolderFont* GetRowEntry(int64_t row) const { return m_listFonts.GetFontEntry(row); }
+  // The font of the list's row; null outside the list or for a row without a font.
+  CDV_VrimFont* GetRowFont(int64_t row) const;
+  // The fonts of the list's rows, row by row.
+  const std::vector<CDV_VrimFont*>& GetShownFonts() const { return m_ShownFonts; }
+  // The list's first selected row; -1 for none.
+  int64_t GetSelectedRow() const;
   // The chosen row's font goes to the design's selected text (through the library host, flags
   // 12) unless applying is switched off.
   void OnFontPicked();
   void SetApplyOnPick(bool apply) { m_bApplyOnPick = apply; }
+  // While set, choosing a font only shows its glyphs (nothing is applied).
+  void SetPreviewOnly(bool previewOnly) { m_bApplyOnPick = !previewOnly; }
+  bool IsPreviewOnly() const { return !m_bApplyOnPick; }
 
-  CDV_ControlListView m_listFonts;             // "lvFl"
+  CDV_VrimControlMyLibraryListView_Fonts m_listFonts;  // "lvFl"
   CDV_VrimControlMyLibraryTree_Fonts m_Tree;   // not bound to a view
   CDV_ControlDropList m_listFilter;            // "mFvw"
   CDV_ControlButton m_buttonFavorite;          // "bAfv"

@@ -4,7 +4,9 @@
 
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
 #include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
+#include "text/CDV_VrimTextStyle.h"
 
 int64_t LibraryImportViewKind(const CDV_Path& path)
 {
@@ -121,7 +123,21 @@ bool CDV_VrimMyLibraryUI::ReloadFontPane()
   if (m_pFontsView == nullptr)
     return false;
   m_pFontsView->Reload();
+  if (auto* fonts = dynamic_cast<CDV_VrimMyLibraryViewUI_Fonts*>(m_pFontsView))
+    fonts->SelectFontEntry(&CDV_VrimCurrentTextStyle());
   return true;
+}
+
+int64_t CDV_VrimMyLibraryUI::GetFontFileIds(std::vector<int64_t>& ids)
+{
+  auto* fonts = dynamic_cast<CDV_VrimMyLibraryViewUI_Fonts*>(m_pFontsView);
+  return fonts != nullptr ? fonts->GetFileIds(ids) : 0;
+}
+
+int64_t CDV_VrimMyLibraryUI::SelectFontEntry(const CDV_VrimTextStyle& style)
+{
+  auto* fonts = dynamic_cast<CDV_VrimMyLibraryViewUI_Fonts*>(m_pFontsView);
+  return fonts != nullptr && fonts->SelectFontEntry(&style) ? 1 : 0;
 }
 
 int64_t CDV_VrimMyLibraryUI::GetDesignFileIds(std::vector<int64_t>& ids)

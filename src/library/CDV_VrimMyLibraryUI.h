@@ -46,16 +46,18 @@ public:
   // Every view's Clear, in tab order (the font view's alone: false without one).
   virtual bool ClearPanes();
   virtual bool ClearFontPane();
-  // The font view's Reload; false without one.
+  // The font view's Reload, then the view marks the current text style's font; false without a
+  // font view.
   virtual bool ReloadFontPane();
   // The designs view's GetFileIds: appends the designs' content ids; how many (0 without a
   // designs view).
   virtual int64_t GetDesignFileIds(std::vector<int64_t>& ids);
-  // The font view's content ids; 0 (none) while the font view keeps no index of its own.
-  virtual int64_t GetFontFileIds(std::vector<int64_t>& ids) { (void)ids; return 0; }
+  // Appends the content ids of the font view's indexed fonts; their number, 0 without a font view.
+  virtual int64_t GetFontFileIds(std::vector<int64_t>& ids);
   virtual bool ReloadProjectPane();
-  // Marks the text style's font in the font view; 0 while the font view has no such entry.
-  virtual int64_t SelectFontEntry(const CDV_VrimTextStyle& style) { (void)style; return 0; }
+  // Selects the text style's font in the font view's list and shows its glyphs; 1 when done, 0
+  // without a font view or when the list does not hold the font.
+  virtual int64_t SelectFontEntry(const CDV_VrimTextStyle& style);
   virtual CDV_VrimMyLibraryViewUI* GetDesignPane();
   virtual CDV_VrimMyLibraryViewUI* GetFontPane();
   virtual CDV_VrimMyLibraryViewUI* GetProjectPane();

@@ -302,20 +302,20 @@ TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReaches
   auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetPanes()[1]);
   ASSERT_NE(fonts, nullptr);
   // The fonts are listed when the tab is first shown, not at start-up.
-  EXPECT_TRUE(fonts->GetFontEntries().empty());
+  EXPECT_EQ(fonts->GetFontCount(), 0);
   ASSERT_TRUE(window->SelectPane(1));
 
-  ASSERT_FALSE(fonts->GetFontEntries().empty());
-  EXPECT_EQ(fonts->GetListPane().m_listFonts.GetItemCount(), static_cast<int64_t>(fonts->GetFontEntries().size()));
-  // The filter and the favourite button have no lists behind them here.
-  EXPECT_FALSE(fonts->GetListPane().m_listFilter.IsEnabled());
-  EXPECT_FALSE(fonts->GetListPane().m_buttonFavorite.IsEnabled());
+  ASSERT_GT(fonts->GetFontCount(), 0);
+  ASSERT_NE(fonts->GetListPane().GetRowEntry(0), nullptr);
+  // The filter and the favourite button work on the workspace's font lists.
+  EXPECT_TRUE(fonts->GetListPane().m_listFilter.IsEnabled());
+  EXPECT_TRUE(fonts->GetListPane().m_buttonFavorite.IsEnabled());
   fonts->GetListPane().m_listFonts.SetSelectedRows({0});
   fonts->ShowFontOfRow(0);
   uitest::Flush();
   CDV_VrimMyLibraryThumbView_Fonts& glyphs = fonts->GetGlyphPane();
-  EXPECT_EQ(glyphs.GetCurrentFolder(), fonts->GetFontEntries()[0]);
-  EXPECT_EQ(glyphs.GetInfoText(), std::string(fonts->GetFontEntries()[0]->m_strTitle.GetBuffer()));
+  EXPECT_EQ(glyphs.GetCurrentFolder(), fonts->GetListPane().GetRowEntry(0));
+  EXPECT_EQ(glyphs.GetInfoText(), std::string(fonts->GetListPane().GetRowEntry(0)->m_strTitle.GetBuffer()));
   ASSERT_GT(glyphs.GetGlyphGrid().GetPictureCount(), 0);
   vrimtest::TempDir fallback;
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_fonts.png")));
@@ -349,7 +349,7 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
   };
   const Tab tabs[] = {
       {0, true, {"Reload Library", "Import Shapes…"}},
-      {1, false, {}},  // the fonts view has no menu of its own yet
+      {1, true, {"Load Font"}},
       {2, true, {"Reload Library"}},
   };
   vrimtest::TempDir fallback;
