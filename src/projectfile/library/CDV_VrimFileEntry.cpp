@@ -93,6 +93,7 @@ int64_t CDV_VrimFileEntry::GetFileId() { return 0; }
 bool CDV_VrimFileEntry::DrawThumbnail(CDV_DrawContext&, const DV_RECT&, unsigned) { return true; }
 bool CDV_VrimFileEntry::DrawPreview(CDV_DrawContext&, const DV_RECT&) { return true; }
 void* CDV_VrimFileEntry::GetReserved() { return nullptr; }
+bool CDV_VrimFileEntry::EnsureContentRead() { return true; }
 
 bool CDV_VrimFileEntry::AddChild(CDV_VrimFileEntry* entry, unsigned flags)
 {

@@ -100,6 +100,10 @@ public:
   // `target` is a destination folder (content files) or a help target (projects).
   virtual bool ReadHelp(const CDV_Path& target);
   virtual void* GetPreviewObject(bool load);
+  // Reads the file's contents when the entry was made from the library index alone (its
+  // caption and content id known, the file not yet opened); true when they are there. Entries
+  // that always read their files at once answer true.
+  virtual bool EnsureContentRead();
 
   // Texts: titles, artists and categories of 1 to 64 bytes, descriptions of 1 to 255 bytes.
   bool SetTitle(const char* text);
