@@ -734,7 +734,6 @@ bool CDV_VrimLibraryIndex::ReadFolderFiles(const std::string& directory,
     entry.type = ColumnText(statement, 5);
   }
   Release(statement);
-  m_FolderFilesKey = folderText + '\n' + directory;
   return true;
 }
 
@@ -750,10 +749,17 @@ bool CDV_VrimLibraryIndex::FindUnchangedDesign(const CDV_Path& file, UnchangedFi
   const size_t slash = path.rfind('/');
   if (slash == std::string::npos)
     return false;
-  const std::string directory = path.substr(0, slash);
-  const std::string folderText = FolderTextOfFile(file);
-  if (m_FolderFilesKey != folderText + '\n' + directory && !ReadFolderFiles(directory, folderText))
-    return false;
+  // The folder's rows are read once; its folder text is worked out once as well.
+  if (m_FolderFilesDirectory.size() != slash || path.compare(0, slash, m_FolderFilesDirectory) != 0)
+  {
+    const std::string directory = path.substr(0, slash);
+    const std::string folderText = FolderTextOfFile(file);
+    if (!ReadFolderFiles(directory, folderText))
+      return false;
+    m_FolderFilesDirectory = directory;
+    // The entries' dates are made from the stamps: the time zone is looked up once per folder.
+    tzset();
+  }
   auto at = m_FolderFiles.find(path.substr(slash + 1));
   if (at == m_FolderFiles.end())
     return false;
@@ -763,5 +769,6 @@ bool CDV_VrimLibraryIndex::FindUnchangedDesign(const CDV_Path& file, UnchangedFi
     return false;
   found = entry.row;
   found.secondFormat = entry.type == "vrim2";
+  found.modified = mtime / 1000000000LL;
   return true;
 }

@@ -111,6 +111,8 @@ public:
     std::string category;
     int64_t fileId = 0;
     bool secondFormat = false;
+    // The file's modification time, whole seconds.
+    int64_t modified = 0;
   };
   // Inside a batch: true when the file's size and modification time are those noted for it and
   // the index has exactly one row for it, a single design's (flags 0, type "vrim" or "vrim2");
@@ -170,9 +172,13 @@ private:
     UnchangedFile row;
   };
   bool ReadFolderFiles(const std::string& directory, const std::string& folderText);
-  void ForgetFolderFiles() { m_FolderFilesKey.clear(); m_FolderFiles.clear(); }
+  void ForgetFolderFiles()
+  {
+    m_FolderFilesDirectory.clear();
+    m_FolderFiles.clear();
+  }
   void ForgetFolderFile(const std::string& fileName) { m_FolderFiles.erase(fileName); }
-  std::string m_FolderFilesKey;
+  std::string m_FolderFilesDirectory;
   std::map<std::string, FolderFile> m_FolderFiles;
   int m_nBatchDepth = 0;
   bool m_bCreated = true;

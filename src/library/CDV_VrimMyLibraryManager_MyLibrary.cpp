@@ -84,8 +84,8 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryManager_MyLibrary::CreateEntry(CDV_Path& pat
     CDV_VrimLibraryIndex::UnchangedFile known;
     if (m_pIndex != nullptr && m_pIndex->FindUnchangedDesign(path, known))
     {
-      design->SetFromIndexRow(path, known.title.c_str(), known.category.c_str(), known.fileId,
-                              known.secondFormat);
+      design->SetFromIndexRow(path, known.modified, known.title.c_str(), known.category.c_str(),
+                              known.fileId, known.secondFormat);
       return design.release();
     }
     const bool read = design->SetFromContentPath(path, kDV_EntryReadTexts);

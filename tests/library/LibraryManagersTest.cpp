@@ -455,6 +455,11 @@ TEST_F(DesignsTest, UnchangedDesignsAreTakenFromTheIndexAndReadOnFirstUse)
   EXPECT_EQ(Captions(mine->m_Files), (std::vector<std::string>{"Aster", "Rose", "Tulip"}));
   EXPECT_EQ(FileIds(mine->m_Files), (std::vector<int64_t>{73, 71, 72}));
   EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{1, 1, 1}));
+  for (CDV_VrimFileEntry* entry : mine->m_Files)
+  {
+    EXPECT_EQ(entry->m_strDate.GetBuffer(), CDV_VrimFileEntry::FileDateText(entry->m_Path));
+    EXPECT_EQ(std::string(entry->m_strExtension.GetBuffer()), "vrim");
+  }
   EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname,flags,file_id,title,type FROM files ORDER BY fname"),
             (std::vector<std::string>{"a.vrim|0|73|Aster|vrim", "r.vrim|0|71|Rose|vrim",
                                       "t.vrim|0|72|Tulip|vrim"}));

@@ -128,6 +128,11 @@ public:
   static int64_t IconSizeClass(int64_t size);
   // "%04d-%02d-%02d" of the file's modification date, today when it cannot be read.
   static std::string FileDateText(const CDV_Path& path);
+  // The same text of a modification time (seconds since 1970) in the current time zone as last
+  // looked up (tzset).
+  static std::string DateTextOfTime(int64_t seconds);
+  // What SetFromFile takes, with the date text given.
+  void TakePath(const CDV_Path& path, const std::string& date);
 
   std::vector<CDV_String*> m_Keywords;
   CDV_String m_strFileName;

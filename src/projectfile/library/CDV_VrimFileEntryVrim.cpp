@@ -48,11 +48,11 @@ bool CDV_VrimFileEntryVrim::SetFromContentPath(const CDV_Path& path, unsigned fl
   return false;
 }
 
-void CDV_VrimFileEntryVrim::SetFromIndexRow(const CDV_Path& path, const char* title,
-                                            const char* category, int64_t fileId,
-                                            bool secondFormat)
+void CDV_VrimFileEntryVrim::SetFromIndexRow(const CDV_Path& path, int64_t modified,
+                                            const char* title, const char* category,
+                                            int64_t fileId, bool secondFormat)
 {
-  CDV_VrimFileEntry::SetFromFile(path, 0);
+  TakePath(path, DateTextOfTime(modified));
   m_nLoadError = 0;
   if (title != nullptr && *title != '\0')
     m_strTitle.Assign(title);

@@ -37,11 +37,12 @@ public:
   bool ReadHelp(const CDV_Path& target) override;
   void* GetPreviewObject(bool load) override;
   bool EnsureContentRead() override;
-  // Takes the file from what the library index holds for it: the path (name, extension, date),
-  // the caption, the category and the content id; the file itself is read on first use (drawn,
-  // placed, its texts shown or edited). `secondFormat` is the index's "vrim2" type.
-  void SetFromIndexRow(const CDV_Path& path, const char* title, const char* category,
-                       int64_t fileId, bool secondFormat);
+  // Takes the file from what the library index holds for it: the path (name, extension), its
+  // modification time (seconds) as the folder listing gave it, the caption, the category and
+  // the content id; the file itself is read on first use (drawn, placed, its texts shown or
+  // edited). `secondFormat` is the index's "vrim2" type.
+  void SetFromIndexRow(const CDV_Path& path, int64_t modified, const char* title,
+                       const char* category, int64_t fileId, bool secondFormat);
   // Whether the contents wait to be read (the entry was made from the index).
   bool IsContentDeferred() const { return m_bContentDeferred != 0; }
   // Whether the content file is of the second format (header flag 0x100).

@@ -188,7 +188,7 @@ TEST(DesignEntry, MadeFromTheIndexReadsItsFileOnFirstUse)
   for (const auto& [use, run] : uses)
   {
     CDV_VrimFileEntryVrim entry;
-    entry.SetFromIndexRow(CDV_Path(path), "Rose (indexed)", "Indexed", 777, false);
+    entry.SetFromIndexRow(CDV_Path(path), 86400 * 365, "Rose (indexed)", "Indexed", 777, false);
     EXPECT_TRUE(entry.IsContentDeferred()) << use;
     EXPECT_EQ(Text(entry.m_strTitle), "Rose (indexed)") << use;
     EXPECT_EQ(Text(entry.m_strCategory), "Indexed") << use;
@@ -212,7 +212,7 @@ TEST(DesignEntry, MadeFromTheIndexReadsItsFileOnFirstUse)
   }
   // A file gone since it was indexed: the entry keeps the index's texts and has no contents.
   CDV_VrimFileEntryVrim gone;
-  gone.SetFromIndexRow(CDV_Path(dir.File("gone.vrim")), "Gone", "", 5, true);
+  gone.SetFromIndexRow(CDV_Path(dir.File("gone.vrim")), 0, "Gone", "", 5, true);
   EXPECT_TRUE(gone.IsSecondFormat());
   EXPECT_EQ(gone.GetFileId(), 5);
   EXPECT_FALSE(gone.EnsureContentRead());
