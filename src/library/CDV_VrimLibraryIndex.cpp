@@ -292,20 +292,27 @@ bool CDV_VrimLibraryIndex::UpdateMetadata(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return false;
-  entry->EnsureContentRead();
+  // An entry made from the index has not read its keywords: the row keeps its own.
+  const bool keywordsKnown = !entry->IsContentDeferred();
   sqlite3_stmt* statement =
-      Prepare("UPDATE files SET title=?, category=?, keywords=? WHERE fname=? AND path=?");
+      Prepare(keywordsKnown
+                  ? "UPDATE files SET title=?, category=?, keywords=? WHERE fname=? AND path=?"
+                  : "UPDATE files SET title=?, category=? WHERE fname=? AND path=?");
   if (statement == nullptr)
     return false;
   const RowKey key = KeyOf(entry);
   ForgetFolderFile(key.fileName);
-  CDV_String keywords;
-  entry->GetKeywordsString(keywords);
-  BindText(statement, 1, key.title);
-  BindText(statement, 2, Text(entry->m_strCategory));
-  BindText(statement, 3, Text(keywords));
-  BindText(statement, 4, key.fileName);
-  BindText(statement, 5, key.path);
+  int at = 1;
+  BindText(statement, at++, key.title);
+  BindText(statement, at++, Text(entry->m_strCategory));
+  if (keywordsKnown)
+  {
+    CDV_String keywords;
+    entry->GetKeywordsString(keywords);
+    BindText(statement, at++, Text(keywords));
+  }
+  BindText(statement, at++, key.fileName);
+  BindText(statement, at++, key.path);
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   if (!done)
     NoteError("update");

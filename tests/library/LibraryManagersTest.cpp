@@ -486,3 +486,43 @@ TEST_F(DesignsTest, UnchangedDesignsAreTakenFromTheIndexAndReadOnFirstUse)
   EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"3"});
 }
+
+TEST_F(DesignsTest, TagsOfADesignMadeFromTheIndexKeepTheRowsKeywords)
+{
+  {
+    CDV_VrimDigiFile file;
+    file.GetContext().m_nContentId = 81;
+    auto* header = new CDV_VrimDigiFile_TagHeader();
+    header->SetTitle("Kite");
+    header->SetCategory("Toys");
+    header->AddKeyword(new CDV_String("red"));
+    header->AddKeyword(new CDV_String("sky"));
+    file.SetHeader(header);
+    auto* tag = new CDV_VrimDigiFile_TagContents();
+    tag->SetObject(vrimtest::NewRectShape(0, 0, 40, 20));
+    file.SetContents(tag);
+    std::filesystem::create_directories(File("My Designs"));
+    ASSERT_TRUE(file.SaveToFile(CDV_Path(File("My Designs/k.vrim")), 0, nullptr));
+  }
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* mine = designs.GetUserFolder();
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  ASSERT_EQ(mine->m_Files.size(), 1u);
+  CDV_VrimFileEntry* kite = mine->m_Files[0];
+  ASSERT_TRUE(kite->IsContentDeferred());
+  EXPECT_EQ(std::string(kite->m_strCategory.GetBuffer()), "Toys");
+  // A new category stored without the file read: the row's keywords stay.
+  kite->m_strCategory.Assign("Garden");
+  ASSERT_TRUE(designs.UpdateEntryInfo(kite));
+  EXPECT_TRUE(kite->IsContentDeferred());
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT title,category,keywords FROM files"),
+            std::vector<std::string>{"Kite|Garden|red sky"});
+  // Read, the entry stores its own keywords.
+  ASSERT_TRUE(kite->EnsureContentRead());
+  kite->m_strCategory.Assign("Sky");
+  ASSERT_TRUE(designs.UpdateEntryInfo(kite));
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT title,category,keywords FROM files"),
+            std::vector<std::string>{"Kite|Sky|red sky"});
+}

@@ -116,6 +116,7 @@ bool CDV_VrimFileEntry::DrawThumbnail(CDV_DrawContext&, const DV_RECT&, unsigned
 bool CDV_VrimFileEntry::DrawPreview(CDV_DrawContext&, const DV_RECT&) { return true; }
 void* CDV_VrimFileEntry::GetReserved() { return nullptr; }
 bool CDV_VrimFileEntry::EnsureContentRead() { return true; }
+bool CDV_VrimFileEntry::IsContentDeferred() const { return false; }
 
 bool CDV_VrimFileEntry::AddChild(CDV_VrimFileEntry* entry, unsigned flags)
 {

@@ -104,6 +104,8 @@ public:
   // caption and content id known, the file not yet opened); true when they are there. Entries
   // that always read their files at once answer true.
   virtual bool EnsureContentRead();
+  // Whether the entry was made from the index and has not read its file yet.
+  virtual bool IsContentDeferred() const;
 
   // Texts: titles, artists and categories of 1 to 64 bytes, descriptions of 1 to 255 bytes.
   bool SetTitle(const char* text);

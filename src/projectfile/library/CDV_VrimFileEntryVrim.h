@@ -44,7 +44,7 @@ public:
   void SetFromIndexRow(const CDV_Path& path, int64_t modified, const char* title,
                        const char* category, int64_t fileId, bool secondFormat);
   // Whether the contents wait to be read (the entry was made from the index).
-  bool IsContentDeferred() const { return m_bContentDeferred != 0; }
+  bool IsContentDeferred() const override { return m_bContentDeferred != 0; }
   // Whether the content file is of the second format (header flag 0x100).
   bool IsSecondFormat();
   // Loads the header and descriptive tags of the file and takes it; false when the file is
