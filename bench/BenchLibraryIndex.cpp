@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -276,6 +277,13 @@ DesignWindowFolder& TwentyThousandFolder()
   shared.designs->Load();
   shared.view = std::make_unique<CDV_VrimMyLibraryCollectionViewManager>(shared.designs.get());
   shared.folder = FindChildFolder(shared.designs->GetUserFolder(), CDV_Path(Root() + "/My Designs/twenty"));
+  // The folder was shown in an earlier session: its designs are in the index with their sizes
+  // and times (the very first showing reads every file once, as the indexing cases measure).
+  if (shared.folder != nullptr)
+  {
+    shared.view->LoadFolderItems(shared.folder);
+    shared.folder->RemoveAllChildren(kDV_EntryFiles);
+  }
   return shared;
 }
 
@@ -309,8 +317,9 @@ std::unique_ptr<CDV_VrimControlMyLibraryThumbnails> DesignGrid(CDV_VrimFileEntry
 }
 
 // The folder is chosen in the tree: its designs are read (through the index) and a new grid
-// draws its first screen. Argument 0: the first time after start-up (its files dropped first);
-// 1: chosen again.
+// draws its first screen. Argument 0: the first time after start-up (its files dropped first;
+// the index knows them from an earlier session); 1: chosen again; 2: the first time after every
+// design was changed.
 void BM_OpenDesignFolderFirstScreen(benchmark::State& state)
 {
   DesignWindowFolder& shared = TwentyThousandFolder();
@@ -319,7 +328,10 @@ void BM_OpenDesignFolderFirstScreen(benchmark::State& state)
     state.SkipWithError("no folder");
     return;
   }
-  const bool again = state.range(0) != 0;
+  const bool again = state.range(0) == 1;
+  // Argument 2: every design changed since the index noted it (each file is read in full).
+  const bool changed = state.range(0) == 2;
+  int64_t stamp = 0;
   CDV_VrimFileEntrySelection selection;
   std::unique_ptr<CDV_VrimControlMyLibraryThumbnails> grid;
   if (again)
@@ -330,6 +342,13 @@ void BM_OpenDesignFolderFirstScreen(benchmark::State& state)
     grid.reset();
     if (!again)
       shared.folder->RemoveAllChildren(kDV_EntryFiles);
+    if (changed)
+    {
+      ++stamp;
+      const auto when = std::filesystem::file_time_type::clock::now() + std::chrono::seconds(stamp);
+      for (const auto& file : std::filesystem::directory_iterator(shared.folder->m_Path.GetPathString()))
+        std::filesystem::last_write_time(file.path(), when);
+    }
     state.ResumeTiming();
     if (!again || shared.folder->m_Files.empty())
       shared.view->LoadFolderItems(shared.folder);
@@ -339,7 +358,7 @@ void BM_OpenDesignFolderFirstScreen(benchmark::State& state)
   }
   state.counters["designs"] = static_cast<double>(shared.folder->m_Files.size());
 }
-BENCHMARK(BM_OpenDesignFolderFirstScreen)->Arg(0)->Arg(1)->Apply([](benchmark::internal::Benchmark* b) { Spread(b, 10); });
+BENCHMARK(BM_OpenDesignFolderFirstScreen)->Arg(0)->Arg(1)->Arg(2)->Apply([](benchmark::internal::Benchmark* b) { Spread(b, 10); });
 
 // The grid of that folder scrolls by one row.
 void BM_DesignFolderRowStep(benchmark::State& state)

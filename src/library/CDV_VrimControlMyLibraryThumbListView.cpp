@@ -62,6 +62,9 @@ bool CDV_VrimControlMyLibraryThumbListView::SetFolder(CDV_VrimFileEntry* folder)
   for (int64_t i = 0; i < count; ++i)
   {
     CDV_VrimFileEntry* entry = GetItem(i);
+    // The list shows the file's own texts (artist, category): entries made from the index read
+    // their files here.
+    entry->EnsureContentRead();
     auto icon = std::make_unique<CDV_DrawContext>();
     if (icon->Create(kDV_LibraryListIconSize, kDV_LibraryListIconSize, 6))
     {

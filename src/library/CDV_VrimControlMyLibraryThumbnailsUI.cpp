@@ -66,7 +66,7 @@ std::vector<StripRecord> RecordsOf(CDV_VrimFileEntry* entry)
 {
   std::vector<StripRecord> records;
   auto* design = dynamic_cast<CDV_VrimFileEntryVrim*>(entry);
-  if (!design || !design->m_pContentFile)
+  if (!design || !design->EnsureContentRead())
     return records;
   for (int64_t i = 0; i < design->m_pContentFile->GetExtraCount(); ++i)
     if (CDV_VrimDigiFile_TagContentsExtra* extra = design->m_pContentFile->GetExtra(i))

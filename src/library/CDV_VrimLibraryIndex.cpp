@@ -143,6 +143,7 @@ void CDV_VrimLibraryIndex::Close()
   for (auto& [sql, statement] : m_Statements)
     sqlite3_finalize(statement);
   m_Statements.clear();
+  ForgetFolderFiles();
   if (m_pDatabase != nullptr)
   {
     if (m_nBatchDepth > 0)
@@ -225,6 +226,7 @@ void CDV_VrimLibraryIndex::Release(sqlite3_stmt* statement)
 
 bool CDV_VrimLibraryIndex::DeleteAll()
 {
+  ForgetFolderFiles();
   return Run("DELETE FROM files");
 }
 
@@ -243,8 +245,7 @@ const char* CDV_VrimLibraryIndex::TypeWordOf(CDV_VrimFileEntry* entry)
     case kDV_EntryVrim:
     {
       auto* design = dynamic_cast<CDV_VrimFileEntryVrim*>(entry);
-      if (design != nullptr && design->m_pContentFile != nullptr &&
-          (design->m_pContentFile->m_nContentFlags & 0x100) != 0)
+      if (design != nullptr && design->IsSecondFormat())
         return "vrim2";
       return "vrim";
     }
@@ -259,6 +260,8 @@ bool CDV_VrimLibraryIndex::InsertEntry(CDV_VrimFileEntry* entry, int64_t flags)
 {
   if (entry == nullptr || m_pDatabase == nullptr)
     return false;
+  // A row carries the file's own texts: an entry made from the index reads its file first.
+  entry->EnsureContentRead();
   if (entry->m_pParent != nullptr && entry->m_pParent->IsBundleFolder())
     flags |= kDV_IndexBundleMember | kDV_IndexDesignBundle;
   if ((flags & kDV_IndexBuiltInMask) != 0 && !IsFontEntry(entry))
@@ -267,6 +270,7 @@ bool CDV_VrimLibraryIndex::InsertEntry(CDV_VrimFileEntry* entry, int64_t flags)
   if (statement == nullptr)
     return false;
   const RowKey key = KeyOf(entry);
+  ForgetFolderFile(key.fileName);
   CDV_String keywords;
   entry->GetKeywordsString(keywords);
   BindText(statement, 1, key.fileName);
@@ -288,18 +292,27 @@ bool CDV_VrimLibraryIndex::UpdateMetadata(CDV_VrimFileEntry* entry)
 {
   if (entry == nullptr)
     return false;
+  // An entry made from the index has not read its keywords: the row keeps its own.
+  const bool keywordsKnown = !entry->IsContentDeferred();
   sqlite3_stmt* statement =
-      Prepare("UPDATE files SET title=?, category=?, keywords=? WHERE fname=? AND path=?");
+      Prepare(keywordsKnown
+                  ? "UPDATE files SET title=?, category=?, keywords=? WHERE fname=? AND path=?"
+                  : "UPDATE files SET title=?, category=? WHERE fname=? AND path=?");
   if (statement == nullptr)
     return false;
   const RowKey key = KeyOf(entry);
-  CDV_String keywords;
-  entry->GetKeywordsString(keywords);
-  BindText(statement, 1, key.title);
-  BindText(statement, 2, Text(entry->m_strCategory));
-  BindText(statement, 3, Text(keywords));
-  BindText(statement, 4, key.fileName);
-  BindText(statement, 5, key.path);
+  ForgetFolderFile(key.fileName);
+  int at = 1;
+  BindText(statement, at++, key.title);
+  BindText(statement, at++, Text(entry->m_strCategory));
+  if (keywordsKnown)
+  {
+    CDV_String keywords;
+    entry->GetKeywordsString(keywords);
+    BindText(statement, at++, Text(keywords));
+  }
+  BindText(statement, at++, key.fileName);
+  BindText(statement, at++, key.path);
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   if (!done)
     NoteError("update");
@@ -315,6 +328,7 @@ bool CDV_VrimLibraryIndex::RemoveEntry(CDV_VrimFileEntry* entry)
   if (statement == nullptr)
     return false;
   const RowKey key = KeyOf(entry);
+  ForgetFolderFile(key.fileName);
   BindText(statement, 1, key.fileName);
   BindText(statement, 2, key.path);
   BindText(statement, 3, key.title);
@@ -564,6 +578,7 @@ bool CDV_VrimLibraryIndex::FilterUnindexedIds(std::vector<int64_t>& ids, unsigne
 
 bool CDV_VrimLibraryIndex::PurgeMissing(unsigned typeBits)
 {
+  ForgetFolderFiles();
   const std::string clause = TypeClause(typeBits);
   if (clause.empty())
     return false;
@@ -609,6 +624,7 @@ bool CDV_VrimLibraryIndex::PurgeMissing(unsigned typeBits)
 
 bool CDV_VrimLibraryIndex::DeleteByFileIds(const std::vector<int64_t>& ids)
 {
+  ForgetFolderFiles();
   sqlite3_stmt* statement = Prepare("DELETE FROM files WHERE file_id=?");
   if (statement == nullptr)
     return false;
@@ -641,6 +657,7 @@ bool CDV_VrimLibraryIndex::EndBatch()
     return false;
   if (--m_nBatchDepth > 0)
     return true;
+  ForgetFolderFiles();
   return Run("COMMIT");
 }
 
@@ -671,6 +688,7 @@ bool CDV_VrimLibraryIndex::NoteFileStamp(const CDV_Path& file)
   int64_t mtime = 0;
   if (!FileStamp(file, size, mtime))
     return false;
+  ForgetFolderFile(file.GetFileName());
   sqlite3_stmt* statement =
       Reuse("INSERT OR REPLACE INTO file_stamps (file, size, mtime) VALUES (?,?,?)");
   if (statement == nullptr)
@@ -681,4 +699,83 @@ bool CDV_VrimLibraryIndex::NoteFileStamp(const CDV_Path& file)
   const bool done = sqlite3_step(statement) == SQLITE_DONE;
   Release(statement);
   return done;
+}
+
+bool CDV_VrimLibraryIndex::ReadFolderFiles(const std::string& directory,
+                                           const std::string& folderText)
+{
+  ForgetFolderFiles();
+  // The stamps of the folder's own files: the paths "<directory>/<name>" without a further "/".
+  sqlite3_stmt* statement =
+      Reuse("SELECT file, size, mtime FROM file_stamps WHERE file > ? AND file < ?");
+  if (statement == nullptr)
+    return false;
+  const std::string first = directory + "/";
+  BindText(statement, 1, first);
+  BindText(statement, 2, directory + "0");
+  while (sqlite3_step(statement) == SQLITE_ROW)
+  {
+    const std::string file = ColumnText(statement, 0);
+    if (file.size() <= first.size() || file.find('/', first.size()) != std::string::npos)
+      continue;
+    FolderFile& entry = m_FolderFiles[file.substr(first.size())];
+    entry.size = sqlite3_column_int64(statement, 1);
+    entry.mtime = sqlite3_column_int64(statement, 2);
+  }
+  Release(statement);
+  statement = Reuse("SELECT fname, flags, file_id, title, category, type FROM files WHERE path=?");
+  if (statement == nullptr)
+    return false;
+  BindText(statement, 1, folderText);
+  while (sqlite3_step(statement) == SQLITE_ROW)
+  {
+    auto found = m_FolderFiles.find(ColumnText(statement, 0));
+    if (found == m_FolderFiles.end())
+      continue;
+    FolderFile& entry = found->second;
+    ++entry.rows;
+    entry.flags = sqlite3_column_int64(statement, 1);
+    entry.row.fileId = sqlite3_column_int64(statement, 2);
+    entry.row.title = ColumnText(statement, 3);
+    entry.row.category = ColumnText(statement, 4);
+    entry.type = ColumnText(statement, 5);
+  }
+  Release(statement);
+  return true;
+}
+
+bool CDV_VrimLibraryIndex::FindUnchangedDesign(const CDV_Path& file, UnchangedFile& found)
+{
+  if (m_pDatabase == nullptr || m_nBatchDepth == 0)
+    return false;
+  int64_t size = 0;
+  int64_t mtime = 0;
+  if (!FileStamp(file, size, mtime))
+    return false;
+  const std::string path = file.GetPathString();
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return false;
+  // The folder's rows are read once; its folder text is worked out once as well.
+  if (m_FolderFilesDirectory.size() != slash || path.compare(0, slash, m_FolderFilesDirectory) != 0)
+  {
+    const std::string directory = path.substr(0, slash);
+    const std::string folderText = FolderTextOfFile(file);
+    if (!ReadFolderFiles(directory, folderText))
+      return false;
+    m_FolderFilesDirectory = directory;
+    // The entries' dates are made from the stamps: the time zone is looked up once per folder.
+    tzset();
+  }
+  auto at = m_FolderFiles.find(path.substr(slash + 1));
+  if (at == m_FolderFiles.end())
+    return false;
+  const FolderFile& entry = at->second;
+  if (entry.size != size || entry.mtime != mtime || entry.rows != 1 || entry.flags != 0 ||
+      (entry.type != "vrim" && entry.type != "vrim2"))
+    return false;
+  found = entry.row;
+  found.secondFormat = entry.type == "vrim2";
+  found.modified = mtime / 1000000000LL;
+  return true;
 }

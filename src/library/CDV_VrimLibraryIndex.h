@@ -104,6 +104,22 @@ public:
   bool IsFileUnchanged(const CDV_Path& file);
   bool NoteFileStamp(const CDV_Path& file);
 
+  // What the index holds for one design file that need not be read again.
+  struct UnchangedFile
+  {
+    std::string title;
+    std::string category;
+    int64_t fileId = 0;
+    bool secondFormat = false;
+    // The file's modification time, whole seconds.
+    int64_t modified = 0;
+  };
+  // Inside a batch: true when the file's size and modification time are those noted for it and
+  // the index has exactly one row for it, a single design's (flags 0, type "vrim" or "vrim2");
+  // the row's texts and content id are given. The stamps and rows of the file's folder are read
+  // once per batch; every change of the index drops what was read.
+  bool FindUnchangedDesign(const CDV_Path& file, UnchangedFile& found);
+
   // The stored folder text of a file: "<lib>", "<pat>" or "<mat>" for the built-in folders,
   // else its directory.
   static std::string FolderTextOfFile(const CDV_Path& file);
@@ -145,6 +161,25 @@ private:
   CDV_VrimLibraryDatabaseFile m_Connection;
   sqlite3* m_pDatabase = nullptr;
   std::map<std::string, sqlite3_stmt*> m_Statements;
+  // The rows and stamps of one folder read for FindUnchangedDesign, by file name.
+  struct FolderFile
+  {
+    int64_t size = -1;
+    int64_t mtime = -1;
+    int rows = 0;
+    int64_t flags = 0;
+    std::string type;
+    UnchangedFile row;
+  };
+  bool ReadFolderFiles(const std::string& directory, const std::string& folderText);
+  void ForgetFolderFiles()
+  {
+    m_FolderFilesDirectory.clear();
+    m_FolderFiles.clear();
+  }
+  void ForgetFolderFile(const std::string& fileName) { m_FolderFiles.erase(fileName); }
+  std::string m_FolderFilesDirectory;
+  std::map<std::string, FolderFile> m_FolderFiles;
   int m_nBatchDepth = 0;
   bool m_bCreated = true;
 };

@@ -217,7 +217,11 @@ bool CDV_VrimMyLibraryCollection::AddFolderFiles(const CDV_Path& folder, CDV_Vri
   {
     if (m_Layout.logFound)
       WriteProgramLog(GetProgramLog(), "Found: %s", child->GetPathString().c_str());
-    if (child->IsShortcut() || child->IsDirectory())
+    // Shortcuts and folders are not files of the folder (one look at the link itself answers
+    // both).
+    struct stat info;
+    if (lstat(child->GetPathString().c_str(), &info) != 0 || S_ISLNK(info.st_mode) ||
+        S_ISDIR(info.st_mode))
       continue;
     CDV_VrimFileEntry* entry = CreateEntry(*child, nullptr, 0);
     if (entry == nullptr)

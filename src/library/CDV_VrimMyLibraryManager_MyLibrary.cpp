@@ -79,6 +79,15 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryManager_MyLibrary::CreateEntry(CDV_Path& pat
   if (extension == "vrim" || extension == "vrim2")
   {
     auto design = std::make_unique<CDV_VrimFileEntryVrim>();
+    // A design the index knows unchanged (same size and time as when it was read) is made from
+    // its row; the file is read when the entry is first drawn or used.
+    CDV_VrimLibraryIndex::UnchangedFile known;
+    if (m_pIndex != nullptr && m_pIndex->FindUnchangedDesign(path, known))
+    {
+      design->SetFromIndexRow(path, known.modified, known.title.c_str(), known.category.c_str(),
+                              known.fileId, known.secondFormat);
+      return design.release();
+    }
     const bool read = design->SetFromContentPath(path, kDV_EntryReadTexts);
     WriteProgramLog(GetProgramLog(), "Load .vrim %d %s", read ? 1 : 0,
                     path.GetPathString().c_str());
@@ -91,6 +100,8 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryManager_MyLibrary::CreateEntry(CDV_Path& pat
       return bundle.release();
     }
     RegisterContent(design.get(), 0);
+    if (m_pIndex != nullptr)
+      m_pIndex->NoteFileStamp(path);
     return design.release();
   }
   if (extension == "svg" || extension == "svgz")

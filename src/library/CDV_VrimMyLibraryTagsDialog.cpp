@@ -90,6 +90,8 @@ void CDV_VrimMyLibraryTagsDialog::DataToControls()
 {
   if (m_pEntry == nullptr)
     return;
+  // The texts shown are the file's own: an entry made from the index reads its file now.
+  m_pEntry->EnsureContentRead();
   m_staticSource.SetTextString(CDV_String(m_pEntry->m_Path.GetPathString().c_str()));
   m_editTitle.SetTextString(m_pEntry->m_strTitle, false);
   m_editArtist.SetTextString(m_pEntry->m_strArtist, false);

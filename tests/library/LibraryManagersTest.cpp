@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "foundation/CDV_LogFile.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
@@ -412,4 +414,115 @@ TEST_F(DesignsTest, FolderReadListsDesignsByTitleAndBundlesAmongItsFolders)
       first = cards->m_Folders[1];
     EXPECT_EQ(cards->m_Folders[1], first) << pass;
   }
+}
+
+namespace {
+
+std::vector<int> DeferredFlags(const std::vector<CDV_VrimFileEntry*>& list)
+{
+  std::vector<int> flags;
+  for (CDV_VrimFileEntry* entry : list)
+  {
+    auto* design = dynamic_cast<CDV_VrimFileEntryVrim*>(entry);
+    flags.push_back(design == nullptr ? -1 : design->IsContentDeferred() ? 1 : 0);
+  }
+  return flags;
+}
+
+std::vector<int64_t> FileIds(const std::vector<CDV_VrimFileEntry*>& list)
+{
+  std::vector<int64_t> ids;
+  for (CDV_VrimFileEntry* entry : list)
+    ids.push_back(entry->GetFileId());
+  return ids;
+}
+
+}  // namespace
+
+TEST_F(DesignsTest, UnchangedDesignsAreTakenFromTheIndexAndReadOnFirstUse)
+{
+  SaveDesign(File("My Designs/r.vrim"), "Rose", 71);
+  SaveDesign(File("My Designs/t.vrim"), "Tulip", 72);
+  SaveDesign(File("My Designs/a.vrim"), "Aster", 73);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* mine = designs.GetUserFolder();
+  // The first showing reads every file.
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{0, 0, 0}));
+  // Shown again: the same titles, order and content ids, made from the index alone.
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  EXPECT_EQ(Captions(mine->m_Files), (std::vector<std::string>{"Aster", "Rose", "Tulip"}));
+  EXPECT_EQ(FileIds(mine->m_Files), (std::vector<int64_t>{73, 71, 72}));
+  EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{1, 1, 1}));
+  for (CDV_VrimFileEntry* entry : mine->m_Files)
+  {
+    EXPECT_EQ(entry->m_strDate.GetBuffer(), CDV_VrimFileEntry::FileDateText(entry->m_Path));
+    EXPECT_EQ(std::string(entry->m_strExtension.GetBuffer()), "vrim");
+  }
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT fname,flags,file_id,title,type FROM files ORDER BY fname"),
+            (std::vector<std::string>{"a.vrim|0|73|Aster|vrim", "r.vrim|0|71|Rose|vrim",
+                                      "t.vrim|0|72|Tulip|vrim"}));
+  // First use reads the file: its contents are there and the entry is a read one.
+  auto* rose = dynamic_cast<CDV_VrimFileEntryVrim*>(mine->m_Files[1]);
+  ASSERT_NE(rose, nullptr);
+  EXPECT_EQ(rose->GetContentFile(0) != nullptr, true);
+  EXPECT_FALSE(rose->IsContentDeferred());
+  ASSERT_NE(rose->GetContentFile(0)->GetHeader(), nullptr);
+  EXPECT_STREQ(rose->GetContentFile(0)->GetHeader()->m_strTitle.GetBuffer(), "Rose");
+  EXPECT_NE(rose->GetPreviewObject(true), nullptr);
+  EXPECT_EQ(rose->GetFileId(), 71);
+  // A design changed since (another time) is read again; the others still come from the index.
+  SaveDesign(File("My Designs/t.vrim"), "Tulip", 74);
+  std::filesystem::last_write_time(File("My Designs/t.vrim"),
+                                   std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  EXPECT_EQ(Captions(mine->m_Files), (std::vector<std::string>{"Aster", "Rose", "Tulip"}));
+  EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(FileIds(mine->m_Files), (std::vector<int64_t>{73, 71, 74}));
+  // A design whose row is gone is read again as well.
+  ASSERT_TRUE(designs.RemoveFromIndex(mine->m_Files[0]));
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  EXPECT_EQ(DeferredFlags(mine->m_Files), (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT count(*) FROM files"), std::vector<std::string>{"3"});
+}
+
+TEST_F(DesignsTest, TagsOfADesignMadeFromTheIndexKeepTheRowsKeywords)
+{
+  {
+    CDV_VrimDigiFile file;
+    file.GetContext().m_nContentId = 81;
+    auto* header = new CDV_VrimDigiFile_TagHeader();
+    header->SetTitle("Kite");
+    header->SetCategory("Toys");
+    header->AddKeyword(new CDV_String("red"));
+    header->AddKeyword(new CDV_String("sky"));
+    file.SetHeader(header);
+    auto* tag = new CDV_VrimDigiFile_TagContents();
+    tag->SetObject(vrimtest::NewRectShape(0, 0, 40, 20));
+    file.SetContents(tag);
+    std::filesystem::create_directories(File("My Designs"));
+    ASSERT_TRUE(file.SaveToFile(CDV_Path(File("My Designs/k.vrim")), 0, nullptr));
+  }
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  CDV_VrimFileEntry* mine = designs.GetUserFolder();
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  ASSERT_TRUE(designs.RereadFolder(mine));
+  ASSERT_EQ(mine->m_Files.size(), 1u);
+  CDV_VrimFileEntry* kite = mine->m_Files[0];
+  ASSERT_TRUE(kite->IsContentDeferred());
+  EXPECT_EQ(std::string(kite->m_strCategory.GetBuffer()), "Toys");
+  // A new category stored without the file read: the row's keywords stay.
+  kite->m_strCategory.Assign("Garden");
+  ASSERT_TRUE(designs.UpdateEntryInfo(kite));
+  EXPECT_TRUE(kite->IsContentDeferred());
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT title,category,keywords FROM files"),
+            std::vector<std::string>{"Kite|Garden|red sky"});
+  // Read, the entry stores its own keywords.
+  ASSERT_TRUE(kite->EnsureContentRead());
+  kite->m_strCategory.Assign("Sky");
+  ASSERT_TRUE(designs.UpdateEntryInfo(kite));
+  EXPECT_EQ(Rows(Data("Designs.dat"), "SELECT title,category,keywords FROM files"),
+            std::vector<std::string>{"Kite|Sky|red sky"});
 }

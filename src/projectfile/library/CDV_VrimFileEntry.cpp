@@ -47,6 +47,18 @@ CDV_VrimFileEntry::~CDV_VrimFileEntry()
   m_nKind = kDV_EntryNone;
 }
 
+namespace {
+
+std::string DateText(const CDV_DateTime& date)
+{
+  char text[32];
+  snprintf(text, sizeof(text), "%04d-%02d-%02d", static_cast<int>(date.GetYear()),
+           static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
+  return text;
+}
+
+}  // namespace
+
 std::string CDV_VrimFileEntry::FileDateText(const CDV_Path& path)
 {
   CDV_DateTime date;
@@ -54,21 +66,31 @@ std::string CDV_VrimFileEntry::FileDateText(const CDV_Path& path)
   CDVNS_File file;
   file.SetPath(path);
   file.GetModifiedDate(date);
-  char text[32];
-  snprintf(text, sizeof(text), "%04d-%02d-%02d", static_cast<int>(date.GetYear()),
-           static_cast<int>(date.GetMonth()), static_cast<int>(date.GetDay()));
-  return text;
+  return DateText(date);
+}
+
+std::string CDV_VrimFileEntry::DateTextOfTime(int64_t seconds)
+{
+  CDV_DateTime date;
+  if (!date.SetFromUnixTime(seconds))
+    date.SetToCurrentTime();
+  return DateText(date);
 }
 
 bool CDV_VrimFileEntry::SetFromFile(const CDV_Path& path, unsigned)
+{
+  TakePath(path, FileDateText(path));
+  return true;
+}
+
+void CDV_VrimFileEntry::TakePath(const CDV_Path& path, const std::string& date)
 {
   m_Path = path;
   m_strFileName.Assign(path.GetFileName(0).c_str());
   m_strExtension.Assign(path.GetExtension(0).c_str());
   m_strExtension.MakeLower();
   m_strTitle = m_strFileName;
-  m_strDate.Assign(FileDateText(path).c_str());
-  return true;
+  m_strDate.Assign(date.c_str());
 }
 
 bool CDV_VrimFileEntry::SaveInfo(const CDV_Path&) { return false; }
@@ -93,6 +115,8 @@ int64_t CDV_VrimFileEntry::GetFileId() { return 0; }
 bool CDV_VrimFileEntry::DrawThumbnail(CDV_DrawContext&, const DV_RECT&, unsigned) { return true; }
 bool CDV_VrimFileEntry::DrawPreview(CDV_DrawContext&, const DV_RECT&) { return true; }
 void* CDV_VrimFileEntry::GetReserved() { return nullptr; }
+bool CDV_VrimFileEntry::EnsureContentRead() { return true; }
+bool CDV_VrimFileEntry::IsContentDeferred() const { return false; }
 
 bool CDV_VrimFileEntry::AddChild(CDV_VrimFileEntry* entry, unsigned flags)
 {

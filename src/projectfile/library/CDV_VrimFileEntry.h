@@ -100,6 +100,12 @@ public:
   // `target` is a destination folder (content files) or a help target (projects).
   virtual bool ReadHelp(const CDV_Path& target);
   virtual void* GetPreviewObject(bool load);
+  // Reads the file's contents when the entry was made from the library index alone (its
+  // caption and content id known, the file not yet opened); true when they are there. Entries
+  // that always read their files at once answer true.
+  virtual bool EnsureContentRead();
+  // Whether the entry was made from the index and has not read its file yet.
+  virtual bool IsContentDeferred() const;
 
   // Texts: titles, artists and categories of 1 to 64 bytes, descriptions of 1 to 255 bytes.
   bool SetTitle(const char* text);
@@ -124,6 +130,11 @@ public:
   static int64_t IconSizeClass(int64_t size);
   // "%04d-%02d-%02d" of the file's modification date, today when it cannot be read.
   static std::string FileDateText(const CDV_Path& path);
+  // The same text of a modification time (seconds since 1970) in the current time zone as last
+  // looked up (tzset).
+  static std::string DateTextOfTime(int64_t seconds);
+  // What SetFromFile takes, with the date text given.
+  void TakePath(const CDV_Path& path, const std::string& date);
 
   std::vector<CDV_String*> m_Keywords;
   CDV_String m_strFileName;

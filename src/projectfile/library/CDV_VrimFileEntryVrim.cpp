@@ -34,6 +34,7 @@ CDV_VrimFileEntryVrimBundlePart::CDV_VrimFileEntryVrimBundlePart()
 
 bool CDV_VrimFileEntryVrim::SetFromContentPath(const CDV_Path& path, unsigned flags)
 {
+  m_bContentDeferred = 0;
   m_nLoadError = 0;
   CDV_VrimFileEntry::SetFromFile(path, flags);
   if (!path.FileExists())
@@ -47,8 +48,50 @@ bool CDV_VrimFileEntryVrim::SetFromContentPath(const CDV_Path& path, unsigned fl
   return false;
 }
 
+void CDV_VrimFileEntryVrim::SetFromIndexRow(const CDV_Path& path, int64_t modified,
+                                            const char* title, const char* category,
+                                            int64_t fileId, bool secondFormat)
+{
+  TakePath(path, DateTextOfTime(modified));
+  m_nLoadError = 0;
+  if (title != nullptr && *title != '\0')
+    m_strTitle.Assign(title);
+  m_strCategory.Assign(category != nullptr ? category : "");
+  m_nDeferredFileId = fileId;
+  m_bDeferredSecondFormat = secondFormat ? 1 : 0;
+  m_bReadOnly = 1;
+  m_bContentDeferred = 1;
+}
+
+bool CDV_VrimFileEntryVrim::EnsureContentRead()
+{
+  if (!m_bContentDeferred)
+    return m_pContentFile != nullptr;
+  m_bContentDeferred = 0;
+  auto file = std::make_unique<CDV_VrimDigiFile>();
+  if (!file->LoadFile(m_Path, kDV_EntryContentLoadOptions))
+  {
+    // The file changed or went since it was indexed: the entry keeps the index's texts.
+    m_nLoadError = file->GetLastError();
+    return false;
+  }
+  // The header's texts replace the index's (the keywords come only from the file).
+  for (CDV_String* keyword : m_Keywords)
+    delete keyword;
+  m_Keywords.clear();
+  return TakeContentFile(file.release());
+}
+
+bool CDV_VrimFileEntryVrim::IsSecondFormat()
+{
+  if (m_bContentDeferred)
+    return m_bDeferredSecondFormat != 0;
+  return m_pContentFile != nullptr && (m_pContentFile->m_nContentFlags & 0x100) != 0;
+}
+
 bool CDV_VrimFileEntryVrim::SetFromContentFile(CDV_VrimDigiFile* file, const CDV_Path& path)
 {
+  m_bContentDeferred = 0;
   const bool taken = TakeContentFile(file);
   if (taken)
   {
@@ -65,6 +108,7 @@ bool CDV_VrimFileEntryVrim::TakeContentFile(CDV_VrimDigiFile* file)
   if (file != m_pContentFile)
     delete m_pContentFile;
   m_pContentFile = file;
+  m_bContentDeferred = 0;
   m_bReadOnly = 1;
   CDV_VrimDigiFile_TagContents* contents = file->GetContents();
   if (!contents || contents->m_nObjectLength == 0 || !file->GetHeader())
@@ -74,15 +118,16 @@ bool CDV_VrimFileEntryVrim::TakeContentFile(CDV_VrimDigiFile* file)
 
 CDV_VrimDigiFile* CDV_VrimFileEntryVrim::GetContentFile(unsigned flags)
 {
+  EnsureContentRead();
   CDV_VrimDigiFile* file = m_pContentFile;
   if (flags & 1)
     m_pContentFile = nullptr;
   return file;
 }
 
-int64_t CDV_VrimFileEntryVrim::GetItemCount() const
+int64_t CDV_VrimFileEntryVrim::GetItemCount()
 {
-  if (!m_pContentFile)
+  if (!EnsureContentRead())
     return 0;
   int64_t count = 0;
   for (int64_t i = 0; i < m_pContentFile->GetExtraCount(); ++i)
@@ -115,7 +160,7 @@ bool CDV_VrimFileEntryVrim::LoadPreview()
 {
   if (m_pPreviewObject)
     return true;
-  if (!m_pContentFile)
+  if (!EnsureContentRead())
     return false;
   CDV_VrimDigiFile_TagContents* contents = m_pContentFile->GetContents();
   if (!contents)
@@ -132,7 +177,10 @@ bool CDV_VrimFileEntryVrim::UnloadPreview()
   return true;
 }
 
-int64_t CDV_VrimFileEntryVrim::GetFileId() { return ContentFileId(m_pContentFile); }
+int64_t CDV_VrimFileEntryVrim::GetFileId()
+{
+  return m_bContentDeferred ? m_nDeferredFileId : ContentFileId(m_pContentFile);
+}
 
 bool CDV_VrimFileEntryVrim::DrawThumbnail(CDV_DrawContext& context, const DV_RECT& rect, unsigned)
 {
@@ -148,7 +196,7 @@ bool CDV_VrimFileEntryVrim::DrawThumbnail(CDV_DrawContext& context, const DV_REC
 
 bool CDV_VrimFileEntryVrim::DrawPreview(CDV_DrawContext& context, const DV_RECT& rect)
 {
-  if (!m_pContentFile || !m_pContentFile->GetContents())
+  if (!EnsureContentRead() || !m_pContentFile->GetContents())
     return false;
   std::unique_ptr<CDV_Image> picture(m_pContentFile->GetContents()->LoadThumbnailAt(m_Path, ContentStart()));
   if (!picture)
@@ -165,13 +213,13 @@ CDV_Icon* CDV_VrimFileEntryVrim::CreateIcon(int64_t size)
   return CreateEntryIcon(size, false, [this](CDV_DrawContext& context, const DV_RECT& rect) { DrawPreview(context, rect); });
 }
 
-bool CDV_VrimFileEntryVrim::HasContents() { return m_pContentFile && m_pContentFile->GetExtraCount() > 0; }
+bool CDV_VrimFileEntryVrim::HasContents() { return EnsureContentRead() && m_pContentFile->GetExtraCount() > 0; }
 
-bool CDV_VrimFileEntryVrim::HasHelp() { return m_pContentFile && m_pContentFile->GetInstructions(); }
+bool CDV_VrimFileEntryVrim::HasHelp() { return EnsureContentRead() && m_pContentFile->GetInstructions(); }
 
 bool CDV_VrimFileEntryVrim::ReadHelp(const CDV_Path& target)
 {
-  if (!m_pContentFile || !m_pContentFile->GetInstructions())
+  if (!EnsureContentRead() || !m_pContentFile->GetInstructions())
     return false;
   // A bundle member's instruction files lie at the member's place in the bundle.
   return m_pContentFile->GetInstructions()->ExtractFiles(m_Path, ContentStart(), target);

@@ -36,6 +36,17 @@ public:
   // Extracts the instruction files into the folder.
   bool ReadHelp(const CDV_Path& target) override;
   void* GetPreviewObject(bool load) override;
+  bool EnsureContentRead() override;
+  // Takes the file from what the library index holds for it: the path (name, extension), its
+  // modification time (seconds) as the folder listing gave it, the caption, the category and
+  // the content id; the file itself is read on first use (drawn, placed, its texts shown or
+  // edited). `secondFormat` is the index's "vrim2" type.
+  void SetFromIndexRow(const CDV_Path& path, int64_t modified, const char* title,
+                       const char* category, int64_t fileId, bool secondFormat);
+  // Whether the contents wait to be read (the entry was made from the index).
+  bool IsContentDeferred() const override { return m_bContentDeferred != 0; }
+  // Whether the content file is of the second format (header flag 0x100).
+  bool IsSecondFormat();
   // Loads the header and descriptive tags of the file and takes it; false when the file is
   // missing (error 0) or refused (the reader's error; the header's title when one was read).
   virtual bool SetFromContentPath(const CDV_Path& path, unsigned flags);
@@ -48,12 +59,16 @@ public:
   // The content file; with flag bit 0 the caller takes it over.
   CDV_VrimDigiFile* GetContentFile(unsigned flags);
   // Items over all extra-contents tags; 0 without a file.
-  int64_t GetItemCount() const;
+  int64_t GetItemCount();
 
   CDV_VrimDigiFile* m_pContentFile = nullptr;
   CDV_VrimSelection m_Selection;
   CDV_VrimObject* m_pPreviewObject = nullptr;
   uint8_t m_bBundlePart = 0;
+  // Made from the index: the file is read on first use.
+  uint8_t m_bContentDeferred = 0;
+  uint8_t m_bDeferredSecondFormat = 0;
+  int64_t m_nDeferredFileId = 0;
 
 protected:
   // Where the content file starts inside m_Path (0 for a file of its own) and its length

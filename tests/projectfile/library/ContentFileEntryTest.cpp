@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "document/ObjectTestShapes.h"
@@ -170,6 +171,56 @@ TEST(DesignEntry, MissingAndRefusedFiles)
   EXPECT_FALSE(refused.SetFromContentPath(CDV_Path(canvas), 3));
   EXPECT_EQ(refused.m_nLoadError, kDigiErrorSignature);
   EXPECT_EQ(refused.GetFileId(), 0);
+}
+
+TEST(DesignEntry, MadeFromTheIndexReadsItsFileOnFirstUse)
+{
+  vrimtest::TempDir dir;
+  const std::string path = Save(NewDesign("Rose", 777), dir, "rose.vrim");
+  CDV_DrawContext context;
+  ASSERT_TRUE(context.Create(50, 50, 1));
+  const std::pair<const char*, std::function<void(CDV_VrimFileEntryVrim&)>> uses[] = {
+      {"placed", [](CDV_VrimFileEntryVrim& e) { EXPECT_NE(e.GetPreviewObject(true), nullptr); }},
+      {"drawn", [&](CDV_VrimFileEntryVrim& e) { EXPECT_TRUE(e.DrawPreview(context, DV_RECT{0, 0, 50, 50})); }},
+      {"contents asked", [](CDV_VrimFileEntryVrim& e) { EXPECT_FALSE(e.HasContents()); }},
+      {"file taken", [](CDV_VrimFileEntryVrim& e) { EXPECT_NE(e.GetContentFile(0), nullptr); }},
+      {"info shown", [](CDV_VrimFileEntryVrim& e) { EXPECT_TRUE(e.EnsureContentRead()); }}};
+  for (const auto& [use, run] : uses)
+  {
+    CDV_VrimFileEntryVrim entry;
+    entry.SetFromIndexRow(CDV_Path(path), 86400 * 365, "Rose (indexed)", "Indexed", 777, false);
+    EXPECT_TRUE(entry.IsContentDeferred()) << use;
+    EXPECT_EQ(Text(entry.m_strTitle), "Rose (indexed)") << use;
+    EXPECT_EQ(Text(entry.m_strCategory), "Indexed") << use;
+    EXPECT_EQ(Text(entry.m_strArtist), "") << use;
+    EXPECT_EQ(Text(entry.m_strExtension), "vrim") << use;
+    EXPECT_EQ(entry.m_bReadOnly, 1) << use;
+    EXPECT_EQ(entry.GetFileId(), 777) << use;
+    EXPECT_FALSE(entry.IsSecondFormat()) << use;
+    EXPECT_EQ(entry.m_pContentFile, nullptr) << use;
+    run(entry);
+    // Read: the file's own texts replace the index's.
+    EXPECT_FALSE(entry.IsContentDeferred()) << use;
+    ASSERT_NE(entry.m_pContentFile, nullptr) << use;
+    EXPECT_EQ(Text(entry.m_strTitle), "Rose") << use;
+    EXPECT_EQ(Text(entry.m_strArtist), "Mia") << use;
+    EXPECT_EQ(Text(entry.m_strCategory), "Flowers") << use;
+    CDV_String keywords;
+    entry.GetKeywordsString(keywords);
+    EXPECT_EQ(Text(keywords), "red rose") << use;
+    EXPECT_EQ(entry.GetFileId(), 777) << use;
+  }
+  // A file gone since it was indexed: the entry keeps the index's texts and has no contents.
+  CDV_VrimFileEntryVrim gone;
+  gone.SetFromIndexRow(CDV_Path(dir.File("gone.vrim")), 0, "Gone", "", 5, true);
+  EXPECT_TRUE(gone.IsSecondFormat());
+  EXPECT_EQ(gone.GetFileId(), 5);
+  EXPECT_FALSE(gone.EnsureContentRead());
+  EXPECT_FALSE(gone.IsContentDeferred());
+  EXPECT_EQ(Text(gone.m_strTitle), "Gone");
+  EXPECT_FALSE(gone.HasContents());
+  EXPECT_EQ(gone.GetPreviewObject(true), nullptr);
+  EXPECT_FALSE(gone.DrawPreview(context, DV_RECT{0, 0, 50, 50}));
 }
 
 TEST(DesignEntry, CopyFromMovesTheContentFile)
