@@ -209,10 +209,11 @@ bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
 }
 
 // FitCubic in one walk less per stage: the lengths along the run are kept between calls that
-// start at the same point (RefitSubpath grows a run one point at a time), the parameters are
-// normalised while the first system is summed, the refined parameters are summed into the second
-// system as they are made, and an error stops being summed once it can no longer pass. Every
-// value is computed by the same operations in the same order as fitting from scratch.
+// start at the same point (RefitSubpath grows a run one point at a time), and an error stops being
+// summed once it can no longer pass. What each point contributes (its weights, its miss, its
+// Newton step) is computed in passes over all points that do not depend on each other, and only
+// the sums run point by point: every value is computed by the same operations in the same order
+// as fitting from scratch.
 bool LivarotPath::FitRun(double tolerance, PathCommand& result)
 {
     const int m = m_pointCount;
@@ -251,8 +252,14 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
             low.resize(size);
             high.resize(size);
         }
-        if (u.size() < size)
+        if (u.size() < size) {
             u.resize(size);
+            m_fitMisses.resize(size);
+            m_fitSteps.resize(size);
+            m_fitB1.resize(size);
+            m_fitB2.resize(size);
+            m_fitRests.resize(size);
+        }
     } catch (const std::bad_alloc&) {
         m_fitLengthsStart = -1;
         return false;
@@ -279,7 +286,12 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     if (total < kShortestRun)
         return false;
 
-    // The least squares system for the inner control points over the inner points.
+    // The least squares system for the inner control points over the inner points. The weights
+    // of the points are computed in a pass of their own (the points do not depend on each
+    // other), then summed in order.
+    std::vector<double>& weight1 = m_fitB1;
+    std::vector<double>& weight2 = m_fitB2;
+    std::vector<LivarotPoint>& rest = m_fitRests;
     struct System
     {
         double a11 = 0.0;
@@ -287,18 +299,6 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         double a22 = 0.0;
         LivarotPoint x1;
         LivarotPoint x2;
-        void Add(double t, const LivarotPoint& p, const LivarotPoint& q0, const LivarotPoint& qn)
-        {
-            const double v = 1.0 - t;
-            const double b1 = 3.0 * t * v * v;
-            const double b2 = 3.0 * t * t * v;
-            const LivarotPoint r = p - (v * v * v) * q0 - (t * t * t) * qn;
-            a11 += b1 * b1;
-            a12 += b1 * b2;
-            a22 += b2 * b2;
-            x1 += b1 * r;
-            x2 += b2 * r;
-        }
         bool Solve(LivarotPoint& c1, LivarotPoint& c2) const
         {
             const double det = a11 * a22 - a12 * a12;
@@ -307,6 +307,26 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
             c1 = (x1 * a22 - x2 * a12) / det;
             c2 = (x2 * a11 - x1 * a12) / det;
             return true;
+        }
+    };
+    auto sumSystem = [&](System& system) {
+        const double* t = u.data();
+        double* b1 = weight1.data();
+        double* b2 = weight2.data();
+        LivarotPoint* r = rest.data();
+        const LivarotPoint* p = q.data();
+        for (size_t i = 1; i + 1 < size; i++) {
+            const double v = 1.0 - t[i];
+            b1[i] = 3.0 * t[i] * v * v;
+            b2[i] = 3.0 * t[i] * t[i] * v;
+            r[i] = p[i] - (v * v * v) * q0 - (t[i] * t[i] * t[i]) * qn;
+        }
+        for (size_t i = 1; i + 1 < size; i++) {
+            system.a11 += b1[i] * b1[i];
+            system.a12 += b1[i] * b2[i];
+            system.a22 += b2[i] * b2[i];
+            system.x1 += b1[i] * r[i];
+            system.x2 += b2[i] * r[i];
         }
     };
 
@@ -328,11 +348,10 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
 
     System first;
     u[0] = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
+    for (size_t i = 1; i + 1 < size; i++)
         u[i] = along[i] / total;
-        first.Add(u[i], q[i], q0, qn);
-    }
     u[size - 1] = 1.0;
+    sumSystem(first);
     LivarotPoint c1;
     LivarotPoint c2;
     if (!first.Solve(c1, c2))
@@ -345,23 +364,32 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     const LivarotPoint d1a = c1 - q0;
     const LivarotPoint d1b = c2 - c1;
     const LivarotPoint d1c = qn - c2;
-    double error = 0.0;
-    System second;
+    double* misses = m_fitMisses.data();
+    double* steps = m_fitSteps.data();
     for (size_t i = 1; i + 1 < size; i++) {
-        double& t = u[i];
+        const double t = u[i];
         const LivarotPoint miss = Bezier(t, q0, c1, c2, qn) - q[i];
-        error += Dot(miss, miss);
-        if (!(error < limit))
-            return false;
+        misses[i] = Dot(miss, miss);
         const LivarotPoint d1 = BezierD1(t, d1a, d1b, d1c);
         const LivarotPoint d2 = BezierD2(t, q0, c1, c2, qn);
         const double denominator = Dot(d1, d1) + Dot(miss, d2);
-        if (!(std::fabs(2.0 * denominator) <= kNewtonMin))
-            t -= Dot(miss, d1) / denominator;
+        const double shift = Dot(miss, d1) / denominator;
+        steps[i] = std::fabs(2.0 * denominator) <= kNewtonMin ? t : t - shift;
+    }
+    double error = 0.0;
+    for (size_t i = 1; i + 1 < size; i++) {
+        error += misses[i];
+        if (!(error < limit))
+            return false;
+    }
+    for (size_t i = 1; i + 1 < size; i++) {
+        double t = steps[i];
         if (t < u[i - 1])
             t = u[i - 1];
-        second.Add(t, q[i], q0, qn);
+        u[i] = t;
     }
+    System second;
+    sumSystem(second);
 
     LivarotPoint n1;
     LivarotPoint n2;
@@ -372,10 +400,13 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         return true;
     }
     const double bound = error + kErrorSlack;
-    double newError = 0.0;
     for (size_t i = 1; i + 1 < size; i++) {
         const LivarotPoint d = Bezier(u[i], q0, n1, n2, qn) - q[i];
-        newError += Dot(d, d);
+        misses[i] = Dot(d, d);
+    }
+    double newError = 0.0;
+    for (size_t i = 1; i + 1 < size; i++) {
+        newError += misses[i];
         // The refined fit is worse: the run fails and the result keeps what it held.
         if (!(newError < bound))
             return false;
