@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "geometry/LivarotPath.h"
@@ -17,27 +18,109 @@ constexpr double kErrorSlack = 0.00001;
 // control points may lie.
 constexpr double kStrayShare = 0.5;
 
-// Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
-LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
-                    const LivarotPoint& c2, const LivarotPoint& p3)
+// The per-point passes of the fit take two points at a time, one in each lane, by the same
+// operations as one point alone (so the values are the same to the bit). T is double or Lanes.
+typedef double Lanes __attribute__((vector_size(16)));
+
+template <typename T>
+struct PointOf
 {
-    const double v = 1.0 - u;
-    return v * v * v * p0 + 3.0 * u * v * v * c1 + 3.0 * u * u * v * c2 + u * u * u * p3;
+    T x;
+    T y;
+};
+
+template <typename T>
+T Load(const double* p)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return p[0];
+    else
+        return T{p[0], p[1]};
+}
+
+template <typename T>
+PointOf<T> Load(const LivarotPoint* p)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return {p[0].x, p[0].y};
+    else
+        return {T{p[0].x, p[1].x}, T{p[0].y, p[1].y}};
+}
+
+template <typename T>
+void Store(const T& value, double* p)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        p[0] = value;
+    } else {
+        p[0] = value[0];
+        p[1] = value[1];
+    }
+}
+
+template <typename T>
+void Store(const PointOf<T>& value, LivarotPoint* p)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        p[0] = {value.x, value.y};
+    } else {
+        p[0] = {value.x[0], value.y[0]};
+        p[1] = {value.x[1], value.y[1]};
+    }
+}
+
+// Calls visit(i, T()) for the indices first ... end - 1: two at a time as Lanes, the last one
+// alone as a double.
+template <typename Visit>
+void ForEachInLanes(size_t first, size_t end, Visit&& visit)
+{
+    size_t i = first;
+    for (; i + 1 < end; i += 2)
+        visit(i, Lanes{});
+    if (i < end)
+        visit(i, 0.0);
+}
+
+template <typename T>
+T Dot(const PointOf<T>& a, const PointOf<T>& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+// Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
+template <typename T>
+PointOf<T> Bezier(T u, const LivarotPoint& p0, const LivarotPoint& c1, const LivarotPoint& c2,
+                  const LivarotPoint& p3)
+{
+    const T v = 1.0 - u;
+    const T k0 = v * v * v;
+    const T k1 = 3.0 * u * v * v;
+    const T k2 = 3.0 * u * u * v;
+    const T k3 = u * u * u;
+    return {p0.x * k0 + c1.x * k1 + c2.x * k2 + p3.x * k3, p0.y * k0 + c1.y * k1 + c2.y * k2 + p3.y * k3};
 }
 
 // The first derivative from the control polygon's steps c1 - p0, c2 - c1 and p3 - c2.
-LivarotPoint BezierD1(double u, const LivarotPoint& s0, const LivarotPoint& s1,
-                      const LivarotPoint& s2)
+template <typename T>
+PointOf<T> BezierD1(T u, const LivarotPoint& s0, const LivarotPoint& s1, const LivarotPoint& s2)
 {
-    const double v = 1.0 - u;
-    return 3.0 * v * v * s0 + 6.0 * u * v * s1 + 3.0 * u * u * s2;
+    const T v = 1.0 - u;
+    const T k0 = 3.0 * v * v;
+    const T k1 = 6.0 * u * v;
+    const T k2 = 3.0 * u * u;
+    return {s0.x * k0 + s1.x * k1 + s2.x * k2, s0.y * k0 + s1.y * k1 + s2.y * k2};
 }
 
-LivarotPoint BezierD2(double u, const LivarotPoint& p0, const LivarotPoint& c1,
-                      const LivarotPoint& c2, const LivarotPoint& p3)
+template <typename T>
+PointOf<T> BezierD2(T u, const LivarotPoint& p0, const LivarotPoint& c1, const LivarotPoint& c2,
+                    const LivarotPoint& p3)
 {
-    const double v = 1.0 - u;
-    return 6.0 * v * (c2 - 2.0 * c1 + p0) + 6.0 * u * (p3 - 2.0 * c2 + c1);
+    const T v = 1.0 - u;
+    const LivarotPoint a = c2 - 2.0 * c1 + p0;
+    const LivarotPoint b = p3 - 2.0 * c2 + c1;
+    const T kv = 6.0 * v;
+    const T ku = 6.0 * u;
+    return {a.x * kv + b.x * ku, a.y * kv + b.y * ku};
 }
 
 void SetCurve(PathCommand& result, const LivarotPoint& q0, const LivarotPoint& c1,
@@ -315,12 +398,17 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         double* b2 = weight2.data();
         LivarotPoint* r = rest.data();
         const LivarotPoint* p = q.data();
-        for (size_t i = 1; i + 1 < size; i++) {
-            const double v = 1.0 - t[i];
-            b1[i] = 3.0 * t[i] * v * v;
-            b2[i] = 3.0 * t[i] * t[i] * v;
-            r[i] = p[i] - (v * v * v) * q0 - (t[i] * t[i] * t[i]) * qn;
-        }
+        ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+            using T = decltype(lanes);
+            const T ti = Load<T>(t + i);
+            const PointOf<T> pi = Load<T>(p + i);
+            const T v = 1.0 - ti;
+            Store<T>(3.0 * ti * v * v, b1 + i);
+            Store<T>(3.0 * ti * ti * v, b2 + i);
+            const T k0 = v * v * v;
+            const T k3 = ti * ti * ti;
+            Store<T>(PointOf<T>{pi.x - q0.x * k0 - qn.x * k3, pi.y - q0.y * k0 - qn.y * k3}, r + i);
+        });
         for (size_t i = 1; i + 1 < size; i++) {
             system.a11 += b1[i] * b1[i];
             system.a12 += b1[i] * b2[i];
@@ -366,16 +454,21 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     const LivarotPoint d1c = qn - c2;
     double* misses = m_fitMisses.data();
     double* steps = m_fitSteps.data();
-    for (size_t i = 1; i + 1 < size; i++) {
-        const double t = u[i];
-        const LivarotPoint miss = Bezier(t, q0, c1, c2, qn) - q[i];
-        misses[i] = Dot(miss, miss);
-        const LivarotPoint d1 = BezierD1(t, d1a, d1b, d1c);
-        const LivarotPoint d2 = BezierD2(t, q0, c1, c2, qn);
-        const double denominator = Dot(d1, d1) + Dot(miss, d2);
-        const double shift = Dot(miss, d1) / denominator;
-        steps[i] = std::fabs(2.0 * denominator) <= kNewtonMin ? t : t - shift;
-    }
+    ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+        using T = decltype(lanes);
+        const T t = Load<T>(u.data() + i);
+        const PointOf<T> at = Bezier(t, q0, c1, c2, qn);
+        const PointOf<T> point = Load<T>(q.data() + i);
+        const PointOf<T> miss = {at.x - point.x, at.y - point.y};
+        Store<T>(Dot(miss, miss), misses + i);
+        const PointOf<T> d1 = BezierD1(t, d1a, d1b, d1c);
+        const PointOf<T> d2 = BezierD2(t, q0, c1, c2, qn);
+        const T denominator = Dot(d1, d1) + Dot(miss, d2);
+        const T shift = Dot(miss, d1) / denominator;
+        // |2 denominator| <= kNewtonMin, false for NaN as well.
+        const T twice = 2.0 * denominator;
+        Store<T>(((twice <= kNewtonMin) & (twice >= -kNewtonMin)) ? t : t - shift, steps + i);
+    });
     double error = 0.0;
     for (size_t i = 1; i + 1 < size; i++) {
         error += misses[i];
@@ -400,10 +493,13 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         return true;
     }
     const double bound = error + kErrorSlack;
-    for (size_t i = 1; i + 1 < size; i++) {
-        const LivarotPoint d = Bezier(u[i], q0, n1, n2, qn) - q[i];
-        misses[i] = Dot(d, d);
-    }
+    ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+        using T = decltype(lanes);
+        const PointOf<T> at = Bezier(Load<T>(u.data() + i), q0, n1, n2, qn);
+        const PointOf<T> point = Load<T>(q.data() + i);
+        const PointOf<T> d = {at.x - point.x, at.y - point.y};
+        Store<T>(Dot(d, d), misses + i);
+    });
     double newError = 0.0;
     for (size_t i = 1; i + 1 < size; i++) {
         newError += misses[i];
