@@ -399,6 +399,7 @@ private:
     std::vector<LivarotPoint> m_fitLows;    // corners of the box of the run's points up to each
     std::vector<LivarotPoint> m_fitHighs;
     std::vector<double> m_fitMisses;        // squared misses of the first fit's inner points
+    std::vector<double> m_fitNewMisses;     // and of the refined fit's
     std::vector<double> m_fitSteps;         // their parameters after one Newton step, unclamped
     std::vector<double> m_fitB1;            // Bernstein weights of the inner control points
     std::vector<double> m_fitB2;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "geometry/LivarotOrderedSum.h"
 #include "geometry/LivarotPath.h"
 
 namespace {
@@ -338,6 +339,7 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         if (u.size() < size) {
             u.resize(size);
             m_fitMisses.resize(size);
+            m_fitNewMisses.resize(size);
             m_fitSteps.resize(size);
             m_fitB1.resize(size);
             m_fitB2.resize(size);
@@ -469,12 +471,9 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         const T twice = 2.0 * denominator;
         Store<T>(((twice <= kNewtonMin) & (twice >= -kNewtonMin)) ? t : t - shift, steps + i);
     });
-    double error = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
-        error += misses[i];
-        if (!(error < limit))
-            return false;
-    }
+    LivarotOrderedSum error(misses, 1, size - 1);
+    if (!error.Below(limit))
+        return false;
     for (size_t i = 1; i + 1 < size; i++) {
         double t = steps[i];
         if (t < u[i - 1])
@@ -492,21 +491,18 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         SetCurve(result, q0, c1, c2, qn);
         return true;
     }
-    const double bound = error + kErrorSlack;
+    double* newMisses = m_fitNewMisses.data();
     ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
         using T = decltype(lanes);
         const PointOf<T> at = Bezier(Load<T>(u.data() + i), q0, n1, n2, qn);
         const PointOf<T> point = Load<T>(q.data() + i);
         const PointOf<T> d = {at.x - point.x, at.y - point.y};
-        Store<T>(Dot(d, d), misses + i);
+        Store<T>(Dot(d, d), newMisses + i);
     });
-    double newError = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
-        newError += misses[i];
-        // The refined fit is worse: the run fails and the result keeps what it held.
-        if (!(newError < bound))
-            return false;
-    }
+    // The refined fit is worse: the run fails and the result keeps what it held.
+    LivarotOrderedSum newError(newMisses, 1, size - 1);
+    if (!newError.BelowSumPlus(error, kErrorSlack))
+        return false;
     if (strays(n1, n2))
         return false;
     SetCurve(result, q0, n1, n2, qn);
