@@ -22,10 +22,18 @@
 // Where the time and memory go (Release, one core, 10,000 and 100,000 vertices):
 // - A mitred outset of the star starts from the polygon and no longer pays for the refit of the
 //   load (10,000 vertices: about 200 ms before, 135 ms after; the digests stay the same).
-// - A rounded outset still starts from the refitted outline (the refit, mostly FitRun, is about a
-//   third of its 230 ms). Starting it from the polygon instead takes about a third off, but moves
-//   the outline by more than the bounds of the kept ones allow (0.12 % of the area, about 1,800
-//   vertices farther than 0.005, one contour more at 0.529), so it stays as it is.
+// - A rounded outset still starts from the refitted outline. Starting it from the polygon instead
+//   takes about a third off, but moves the outline by more than the bounds of the kept ones allow
+//   (0.12 % of the area, about 1,800 vertices farther than 0.005, one contour more at 0.529), so
+//   it stays as it is. The refit itself (mostly FitRun) got faster with the same fits to the bit:
+//   each point's weights, miss and Newton step are computed in passes of their own, two points
+//   at a time in vector lanes, and a fit's summed misses are compared with their bound from four
+//   running sums where the margin makes the answer certain. Medians of 5 runs, same session,
+//   one pinned core, before and after: loading the 10,000-vertex star 85 -> 63 ms; rounded
+//   outsets 216 -> 193 ms (0.529) and 208 -> 182 ms (1); 100,000 vertices 1,644 -> 1,559 ms and
+//   1,532 -> 1,464 ms; mitred outsets unchanged (116 and 103 ms), digests unchanged. What is left
+//   of FitRun is mostly the Newton step's division and the two least squares sums, which must be
+//   added in order to give the same fits.
 // - The allocations of the kernel's small group sweeps are under 1 % of the instructions of an
 //   outset (their work arrays already reuse this thread's spare memory); the allocator time such
 //   a profile shows comes from this file's comparison with the kept outlines, outside the loop.

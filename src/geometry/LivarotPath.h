@@ -398,6 +398,12 @@ private:
     std::vector<double> m_fitLengths;       // lengths along the run from its first point
     std::vector<LivarotPoint> m_fitLows;    // corners of the box of the run's points up to each
     std::vector<LivarotPoint> m_fitHighs;
+    std::vector<double> m_fitMisses;        // squared misses of the first fit's inner points
+    std::vector<double> m_fitNewMisses;     // and of the refined fit's
+    std::vector<double> m_fitSteps;         // their parameters after one Newton step, unclamped
+    std::vector<double> m_fitB1;            // Bernstein weights of the inner control points
+    std::vector<double> m_fitB2;
+    std::vector<LivarotPoint> m_fitRests;   // each point less its end points' share
     int m_fitLengthsStart = -1;             // buffer index of the run those lengths start at
     int m_fitLengthsCount = 0;
     bool m_bRefitStraightRuns = true;

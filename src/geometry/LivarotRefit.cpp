@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 #include <vector>
 
+#include "geometry/LivarotOrderedSum.h"
 #include "geometry/LivarotPath.h"
 
 namespace {
@@ -17,27 +19,109 @@ constexpr double kErrorSlack = 0.00001;
 // control points may lie.
 constexpr double kStrayShare = 0.5;
 
-// Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
-LivarotPoint Bezier(double u, const LivarotPoint& p0, const LivarotPoint& c1,
-                    const LivarotPoint& c2, const LivarotPoint& p3)
+// The per-point passes of the fit take two points at a time, one in each lane, by the same
+// operations as one point alone (so the values are the same to the bit). T is double or Lanes.
+typedef double Lanes __attribute__((vector_size(16)));
+
+template <typename T>
+struct PointOf
 {
-    const double v = 1.0 - u;
-    return v * v * v * p0 + 3.0 * u * v * v * c1 + 3.0 * u * u * v * c2 + u * u * u * p3;
+    T x;
+    T y;
+};
+
+template <typename T>
+T Load(const double* p)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return p[0];
+    else
+        return T{p[0], p[1]};
+}
+
+template <typename T>
+PointOf<T> Load(const LivarotPoint* p)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return {p[0].x, p[0].y};
+    else
+        return {T{p[0].x, p[1].x}, T{p[0].y, p[1].y}};
+}
+
+template <typename T>
+void Store(const T& value, double* p)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        p[0] = value;
+    } else {
+        p[0] = value[0];
+        p[1] = value[1];
+    }
+}
+
+template <typename T>
+void Store(const PointOf<T>& value, LivarotPoint* p)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        p[0] = {value.x, value.y};
+    } else {
+        p[0] = {value.x[0], value.y[0]};
+        p[1] = {value.x[1], value.y[1]};
+    }
+}
+
+// Calls visit(i, T()) for the indices first ... end - 1: two at a time as Lanes, the last one
+// alone as a double.
+template <typename Visit>
+void ForEachInLanes(size_t first, size_t end, Visit&& visit)
+{
+    size_t i = first;
+    for (; i + 1 < end; i += 2)
+        visit(i, Lanes{});
+    if (i < end)
+        visit(i, 0.0);
+}
+
+template <typename T>
+T Dot(const PointOf<T>& a, const PointOf<T>& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+// Cubic Bezier (p0, c1, c2, p3) and its first two derivatives at u.
+template <typename T>
+PointOf<T> Bezier(T u, const LivarotPoint& p0, const LivarotPoint& c1, const LivarotPoint& c2,
+                  const LivarotPoint& p3)
+{
+    const T v = 1.0 - u;
+    const T k0 = v * v * v;
+    const T k1 = 3.0 * u * v * v;
+    const T k2 = 3.0 * u * u * v;
+    const T k3 = u * u * u;
+    return {p0.x * k0 + c1.x * k1 + c2.x * k2 + p3.x * k3, p0.y * k0 + c1.y * k1 + c2.y * k2 + p3.y * k3};
 }
 
 // The first derivative from the control polygon's steps c1 - p0, c2 - c1 and p3 - c2.
-LivarotPoint BezierD1(double u, const LivarotPoint& s0, const LivarotPoint& s1,
-                      const LivarotPoint& s2)
+template <typename T>
+PointOf<T> BezierD1(T u, const LivarotPoint& s0, const LivarotPoint& s1, const LivarotPoint& s2)
 {
-    const double v = 1.0 - u;
-    return 3.0 * v * v * s0 + 6.0 * u * v * s1 + 3.0 * u * u * s2;
+    const T v = 1.0 - u;
+    const T k0 = 3.0 * v * v;
+    const T k1 = 6.0 * u * v;
+    const T k2 = 3.0 * u * u;
+    return {s0.x * k0 + s1.x * k1 + s2.x * k2, s0.y * k0 + s1.y * k1 + s2.y * k2};
 }
 
-LivarotPoint BezierD2(double u, const LivarotPoint& p0, const LivarotPoint& c1,
-                      const LivarotPoint& c2, const LivarotPoint& p3)
+template <typename T>
+PointOf<T> BezierD2(T u, const LivarotPoint& p0, const LivarotPoint& c1, const LivarotPoint& c2,
+                    const LivarotPoint& p3)
 {
-    const double v = 1.0 - u;
-    return 6.0 * v * (c2 - 2.0 * c1 + p0) + 6.0 * u * (p3 - 2.0 * c2 + c1);
+    const T v = 1.0 - u;
+    const LivarotPoint a = c2 - 2.0 * c1 + p0;
+    const LivarotPoint b = p3 - 2.0 * c2 + c1;
+    const T kv = 6.0 * v;
+    const T ku = 6.0 * u;
+    return {a.x * kv + b.x * ku, a.y * kv + b.y * ku};
 }
 
 void SetCurve(PathCommand& result, const LivarotPoint& q0, const LivarotPoint& c1,
@@ -209,10 +293,11 @@ bool LivarotPath::FitCubic(double tolerance, PathCommand& result)
 }
 
 // FitCubic in one walk less per stage: the lengths along the run are kept between calls that
-// start at the same point (RefitSubpath grows a run one point at a time), the parameters are
-// normalised while the first system is summed, the refined parameters are summed into the second
-// system as they are made, and an error stops being summed once it can no longer pass. Every
-// value is computed by the same operations in the same order as fitting from scratch.
+// start at the same point (RefitSubpath grows a run one point at a time), and an error stops being
+// summed once it can no longer pass. What each point contributes (its weights, its miss, its
+// Newton step) is computed in passes over all points that do not depend on each other, and only
+// the sums run point by point: every value is computed by the same operations in the same order
+// as fitting from scratch.
 bool LivarotPath::FitRun(double tolerance, PathCommand& result)
 {
     const int m = m_pointCount;
@@ -251,8 +336,15 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
             low.resize(size);
             high.resize(size);
         }
-        if (u.size() < size)
+        if (u.size() < size) {
             u.resize(size);
+            m_fitMisses.resize(size);
+            m_fitNewMisses.resize(size);
+            m_fitSteps.resize(size);
+            m_fitB1.resize(size);
+            m_fitB2.resize(size);
+            m_fitRests.resize(size);
+        }
     } catch (const std::bad_alloc&) {
         m_fitLengthsStart = -1;
         return false;
@@ -279,7 +371,12 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     if (total < kShortestRun)
         return false;
 
-    // The least squares system for the inner control points over the inner points.
+    // The least squares system for the inner control points over the inner points. The weights
+    // of the points are computed in a pass of their own (the points do not depend on each
+    // other), then summed in order.
+    std::vector<double>& weight1 = m_fitB1;
+    std::vector<double>& weight2 = m_fitB2;
+    std::vector<LivarotPoint>& rest = m_fitRests;
     struct System
     {
         double a11 = 0.0;
@@ -287,18 +384,6 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         double a22 = 0.0;
         LivarotPoint x1;
         LivarotPoint x2;
-        void Add(double t, const LivarotPoint& p, const LivarotPoint& q0, const LivarotPoint& qn)
-        {
-            const double v = 1.0 - t;
-            const double b1 = 3.0 * t * v * v;
-            const double b2 = 3.0 * t * t * v;
-            const LivarotPoint r = p - (v * v * v) * q0 - (t * t * t) * qn;
-            a11 += b1 * b1;
-            a12 += b1 * b2;
-            a22 += b2 * b2;
-            x1 += b1 * r;
-            x2 += b2 * r;
-        }
         bool Solve(LivarotPoint& c1, LivarotPoint& c2) const
         {
             const double det = a11 * a22 - a12 * a12;
@@ -307,6 +392,31 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
             c1 = (x1 * a22 - x2 * a12) / det;
             c2 = (x2 * a11 - x1 * a12) / det;
             return true;
+        }
+    };
+    auto sumSystem = [&](System& system) {
+        const double* t = u.data();
+        double* b1 = weight1.data();
+        double* b2 = weight2.data();
+        LivarotPoint* r = rest.data();
+        const LivarotPoint* p = q.data();
+        ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+            using T = decltype(lanes);
+            const T ti = Load<T>(t + i);
+            const PointOf<T> pi = Load<T>(p + i);
+            const T v = 1.0 - ti;
+            Store<T>(3.0 * ti * v * v, b1 + i);
+            Store<T>(3.0 * ti * ti * v, b2 + i);
+            const T k0 = v * v * v;
+            const T k3 = ti * ti * ti;
+            Store<T>(PointOf<T>{pi.x - q0.x * k0 - qn.x * k3, pi.y - q0.y * k0 - qn.y * k3}, r + i);
+        });
+        for (size_t i = 1; i + 1 < size; i++) {
+            system.a11 += b1[i] * b1[i];
+            system.a12 += b1[i] * b2[i];
+            system.a22 += b2[i] * b2[i];
+            system.x1 += b1[i] * r[i];
+            system.x2 += b2[i] * r[i];
         }
     };
 
@@ -328,11 +438,10 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
 
     System first;
     u[0] = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
+    for (size_t i = 1; i + 1 < size; i++)
         u[i] = along[i] / total;
-        first.Add(u[i], q[i], q0, qn);
-    }
     u[size - 1] = 1.0;
+    sumSystem(first);
     LivarotPoint c1;
     LivarotPoint c2;
     if (!first.Solve(c1, c2))
@@ -345,23 +454,34 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
     const LivarotPoint d1a = c1 - q0;
     const LivarotPoint d1b = c2 - c1;
     const LivarotPoint d1c = qn - c2;
-    double error = 0.0;
-    System second;
+    double* misses = m_fitMisses.data();
+    double* steps = m_fitSteps.data();
+    ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+        using T = decltype(lanes);
+        const T t = Load<T>(u.data() + i);
+        const PointOf<T> at = Bezier(t, q0, c1, c2, qn);
+        const PointOf<T> point = Load<T>(q.data() + i);
+        const PointOf<T> miss = {at.x - point.x, at.y - point.y};
+        Store<T>(Dot(miss, miss), misses + i);
+        const PointOf<T> d1 = BezierD1(t, d1a, d1b, d1c);
+        const PointOf<T> d2 = BezierD2(t, q0, c1, c2, qn);
+        const T denominator = Dot(d1, d1) + Dot(miss, d2);
+        const T shift = Dot(miss, d1) / denominator;
+        // |2 denominator| <= kNewtonMin, false for NaN as well.
+        const T twice = 2.0 * denominator;
+        Store<T>(((twice <= kNewtonMin) & (twice >= -kNewtonMin)) ? t : t - shift, steps + i);
+    });
+    LivarotOrderedSum error(misses, 1, size - 1);
+    if (!error.Below(limit))
+        return false;
     for (size_t i = 1; i + 1 < size; i++) {
-        double& t = u[i];
-        const LivarotPoint miss = Bezier(t, q0, c1, c2, qn) - q[i];
-        error += Dot(miss, miss);
-        if (!(error < limit))
-            return false;
-        const LivarotPoint d1 = BezierD1(t, d1a, d1b, d1c);
-        const LivarotPoint d2 = BezierD2(t, q0, c1, c2, qn);
-        const double denominator = Dot(d1, d1) + Dot(miss, d2);
-        if (!(std::fabs(2.0 * denominator) <= kNewtonMin))
-            t -= Dot(miss, d1) / denominator;
+        double t = steps[i];
         if (t < u[i - 1])
             t = u[i - 1];
-        second.Add(t, q[i], q0, qn);
+        u[i] = t;
     }
+    System second;
+    sumSystem(second);
 
     LivarotPoint n1;
     LivarotPoint n2;
@@ -371,15 +491,18 @@ bool LivarotPath::FitRun(double tolerance, PathCommand& result)
         SetCurve(result, q0, c1, c2, qn);
         return true;
     }
-    const double bound = error + kErrorSlack;
-    double newError = 0.0;
-    for (size_t i = 1; i + 1 < size; i++) {
-        const LivarotPoint d = Bezier(u[i], q0, n1, n2, qn) - q[i];
-        newError += Dot(d, d);
-        // The refined fit is worse: the run fails and the result keeps what it held.
-        if (!(newError < bound))
-            return false;
-    }
+    double* newMisses = m_fitNewMisses.data();
+    ForEachInLanes(1, size - 1, [&](size_t i, auto lanes) {
+        using T = decltype(lanes);
+        const PointOf<T> at = Bezier(Load<T>(u.data() + i), q0, n1, n2, qn);
+        const PointOf<T> point = Load<T>(q.data() + i);
+        const PointOf<T> d = {at.x - point.x, at.y - point.y};
+        Store<T>(Dot(d, d), newMisses + i);
+    });
+    // The refined fit is worse: the run fails and the result keeps what it held.
+    LivarotOrderedSum newError(newMisses, 1, size - 1);
+    if (!newError.BelowSumPlus(error, kErrorSlack))
+        return false;
     if (strays(n1, n2))
         return false;
     SetCurve(result, q0, n1, n2, qn);
