@@ -23,7 +23,12 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "../LibraryGridTestSupport.h"
+#include "library/CDV_VrimControlMyCollectionThumbnails.h"
 #include "library/CDV_VrimImportPatternsDialog.h"
+#include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "trace/image/CDV_Image.h"
 #include "online/CDV_VrimPublishData.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishProgressDialog.h"
@@ -322,6 +327,98 @@ TEST_F(ImportPatternsDialogTest, WindowPicture)
     saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/import_patterns.png"));
   });
   EXPECT_TRUE(saved);
+}
+
+}  // namespace import_patterns_dialog_test
+
+namespace import_patterns_dialog_test {
+
+namespace {
+
+// Pictures read through the toolkit with their own pixels, as the program's loaders do.
+bool ReadPictureFile(const CDV_Path& path, CDV_Image& image, int bits, int* resolutionX, int* resolutionY)
+{
+  const QImage read(QString::fromStdString(path.GetPathString()));
+  if (read.isNull())
+    return false;
+  std::vector<uint8_t> px;
+  for (int y = 0; y < read.height(); ++y)
+    for (int x = 0; x < read.width(); ++x) {
+      const QRgb c = read.pixel(x, y);
+      px.insert(px.end(), {static_cast<uint8_t>(qBlue(c)), static_cast<uint8_t>(qGreen(c)),
+                           static_cast<uint8_t>(qRed(c)), 0xFF});
+    }
+  if (resolutionX)
+    *resolutionX = 72;
+  if (resolutionY)
+    *resolutionY = 72;
+  return image.Create(read.width(), read.height(), bits == 24 ? 24 : 32, px.data(), true);
+}
+
+// 64 x 64 white with two blue 12-pixel squares, centred on (16, 16) and (48, 48).
+void WriteDots(const std::string& file)
+{
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (int y = 10; y < 22; ++y)
+    for (int x = 10; x < 22; ++x) {
+      picture.setPixel(x, y, qRgb(0, 0, 255));
+      picture.setPixel(x + 32, y + 32, qRgb(0, 0, 255));
+    }
+  ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+}
+
+}  // namespace
+
+// A small picture is stored without a thumbnail of its own; the pattern imported from it still
+// shows its picture in the pattern grid, also after the entry let its file go.
+TEST_F(ImportPatternsDialogTest, APatternImportedFromASmallPictureShowsItInTheGrid)
+{
+  const CDV_VrimDigiHooks saved = GetDigiHooks();
+  GetDigiHooks().loadPatternPicture = &ReadPictureFile;
+  WriteDots(m_images.File("dots.png"));
+  const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+    dialog.AddPaths({m_images.File("dots.png")});
+    SelectRows({0});
+    Type("dots", 3);
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  GetDigiHooks() = saved;
+  ASSERT_EQ(code, kDV_EndOK);
+  ASSERT_EQ(FolderNames(m_patterns.Str()), std::vector<std::string>{"dots.vrimpat"});
+
+  // The entry as the collection makes it for the folder's file.
+  CDV_VrimFileEntryFolder folder("My Patterns");
+  folder.m_Path = CDV_Path(m_patterns.Str());
+  auto* entry = new CDV_VrimFileEntryVrimPattern;
+  ASSERT_TRUE(entry->SetFromContentPath(CDV_Path(m_patterns.File("dots.vrimpat")), kDV_EntryReadTexts));
+  EXPECT_EQ(std::string(entry->m_strTitle.GetBuffer()), "dots");
+  folder.AddChild(entry, 0);
+
+  // The picture sits centred in the cell's 80-pixel square, 8 pixels in: picture (x, y) at
+  // (x + 16, y + 16) of the display.
+  struct Probe
+  {
+    int64_t x, y;
+    uint32_t rgb;
+  };
+  const Probe probes[] = {{32, 32, 0x0000FF}, {64, 64, 0x0000FF}, {64, 32, 0xFFFFFF}, {32, 64, 0xFFFFFF}};
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "read" : "after the file was let go");
+    if (pass == 1) {
+      ASSERT_TRUE(entry->UnloadPreview());
+      EXPECT_FALSE(entry->IsPreviewLoaded());
+    }
+    CDV_VrimControlMyCollectionThumbnails grid(nullptr, kVrimPatternsTraits);
+    grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+    ASSERT_TRUE(grid.OnInit());
+    grid.SetFolder(&folder);
+    ASSERT_EQ(grid.GetRenderedCount(), 1);
+    for (const Probe& p : probes)
+      EXPECT_EQ(gridtest::PixelAt(grid.GetDisplaySurface(), p.x, p.y), p.rgb) << p.x << "," << p.y;
+    EXPECT_TRUE(entry->IsPreviewLoaded());
+  }
+  folder.RemoveAllChildren(kDV_EntryFiles);
 }
 
 }  // namespace import_patterns_dialog_test
