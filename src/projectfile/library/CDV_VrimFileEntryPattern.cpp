@@ -43,6 +43,12 @@ CDV_Image* LoadPicture24(const CDV_Path& path)
 
 }  // namespace
 
+bool LoadPatternFilePicture(const CDV_Path& file, const CDV_ContentKey*, CDV_Image& out)
+{
+  std::unique_ptr<CDV_Image> picture(CDV_VrimDigiPattern::LoadPatternImage(file));
+  return picture && out.CopyFrom(*picture);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pattern content files
 

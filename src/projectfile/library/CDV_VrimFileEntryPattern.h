@@ -8,12 +8,17 @@
 #include "document/CDV_VrimSelection.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 
+class CDV_ContentKey;
 class CDV_Image;
 class CDV_VrimDigiFile;
 class CDV_VrimDigiPattern;
 
 // Side of the square the picture patterns' thumbnails fit in.
 constexpr int64_t kDV_PatternThumbnailSize = 100;
+
+// The picture stored in a pattern content file (".vrimpat"), copied into `out`; false when the
+// file holds none that can be decoded. The pattern fills read such files through this.
+bool LoadPatternFilePicture(const CDV_Path& file, const CDV_ContentKey* key, CDV_Image& out);
 
 class CDV_VrimFileEntryVrimPattern : public CDV_VrimFileEntry
 {
