@@ -62,6 +62,8 @@
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "projectfile/library/CDV_VrimFileEntryPattern.h"  // pattern fills read pattern files
+#include "document/CDV_VrimObjectImageHooks.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
@@ -230,6 +232,9 @@ void InstallDocumentHooks()
     return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
   };
 }
+
+// Pattern fills take the picture of a pattern file (".vrimpat") from the file.
+void InstallPatternFileHooks() { GetImageHooks().loadDigitalPattern = &LoadPatternFilePicture; }
 
 // The cutter catalogue's part of the launch and of the settings: the lists are built before the
 // settings are read (the catalogue reads the user's cutters itself), and written with them.
@@ -587,6 +592,7 @@ bool InstallVrimServices()
   InstallProcessActivity();
   InstallCloudFileData();
   InstallDocumentHooks();
+  InstallPatternFileHooks();
   InstallTemplateDataSources();  // the documents' template data sources
   InstallTemplateWindows();  // the template windows and their refresh of the panels
   InstallToolHooks();  // the editing globals follow the document's zoom

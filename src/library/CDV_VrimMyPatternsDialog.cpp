@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectImageHooks.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
@@ -436,7 +437,10 @@ bool CDV_VrimMyPatternsDialog::ControlsToData()
     m_Settings.SetOffset(offset);
   }
   // The picture of the chosen pattern; the window stays open when it cannot be taken.
-  if (!m_Settings.LoadFromFile(m_pChosen->m_Path, nullptr))
+  // Pattern files are read with the program's content key.
+  const CDV_VrimImageHooks& hooks = GetImageHooks();
+  const CDV_ContentKey* key = hooks.getGlobalContentKey ? hooks.getGlobalContentKey() : nullptr;
+  if (!m_Settings.LoadFromFile(m_pChosen->m_Path, key))
     return false;
   if (m_pChosen->m_nKind == kDV_EntryPattern)
     m_Settings.SetSourceType(1);

@@ -43,6 +43,12 @@ CDV_Image* LoadPicture24(const CDV_Path& path)
 
 }  // namespace
 
+bool LoadPatternFilePicture(const CDV_Path& file, const CDV_ContentKey*, CDV_Image& out)
+{
+  std::unique_ptr<CDV_Image> picture(CDV_VrimDigiPattern::LoadPatternImage(file));
+  return picture && out.CopyFrom(*picture);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pattern content files
 
@@ -103,13 +109,41 @@ bool CDV_VrimFileEntryVrimPattern::UnloadPreview()
 
 int64_t CDV_VrimFileEntryVrimPattern::GetFileId() { return ContentFileId(m_pContentFile); }
 
+bool CDV_VrimFileEntryVrimPattern::IsPreviewLoaded() { return m_pContentFile != nullptr; }
+
+bool CDV_VrimFileEntryVrimPattern::LoadPreview()
+{
+  if (m_pContentFile)
+    return true;
+  if (m_Path.IsEmpty() || !m_Path.FileExists())
+    return false;
+  auto* file = new CDV_VrimDigiPattern();
+  if (!file->LoadFile(m_Path, kDV_EntryContentLoadOptions))
+  {
+    m_nLoadError = file->GetLastError();
+    delete file;
+    return false;
+  }
+  return TakeContentFile(file);
+}
+
 CDV_Image* CDV_VrimFileEntryVrimPattern::GetThumbnail(unsigned flags)
 {
   CDV_Image* picture = m_pThumbnail;
   if (!picture)
   {
     auto* tag = m_pContentFile ? dynamic_cast<CDV_VrimDigiFile_TagContentPattern*>(m_pContentFile->GetPattern()) : nullptr;
-    picture = tag ? tag->LoadThumbnail(m_Path) : nullptr;
+    if (!tag)
+      return nullptr;
+    picture = tag->LoadThumbnail(m_Path);
+    // Small pictures are stored without a thumbnail: the picture itself stands in for it,
+    // fitted into the thumbnail's square.
+    if (!picture && tag->m_nThumbnailSize == 0)
+    {
+      picture = DigiDecodeStoredImage(m_Path, tag->m_nImageDataPosition, tag->m_nImageDataLength, tag->m_nImageType);
+      if (picture && (picture->GetWidth() > kDigiPatternThumbnailSize || picture->GetHeight() > kDigiPatternThumbnailSize))
+        picture->Resize(kDigiPatternThumbnailSize, kDigiPatternThumbnailSize, true);
+    }
     if (!picture)
       return nullptr;
   }

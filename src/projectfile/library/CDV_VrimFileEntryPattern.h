@@ -8,6 +8,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 
+class CDV_ContentKey;
 class CDV_Image;
 class CDV_VrimDigiFile;
 class CDV_VrimDigiPattern;
@@ -15,12 +16,21 @@ class CDV_VrimDigiPattern;
 // Side of the square the picture patterns' thumbnails fit in.
 constexpr int64_t kDV_PatternThumbnailSize = 100;
 
+// The picture stored in a pattern content file (".vrimpat"), copied into `out`; false when the
+// file holds none that can be decoded. The pattern fills read such files through this.
+bool LoadPatternFilePicture(const CDV_Path& file, const CDV_ContentKey* key, CDV_Image& out);
+
 class CDV_VrimFileEntryVrimPattern : public CDV_VrimFileEntry
 {
 public:
   CDV_VrimFileEntryVrimPattern();
   ~CDV_VrimFileEntryVrimPattern() override;
 
+  // True while the content file is held.
+  bool IsPreviewLoaded() override;
+  // Reads the content file again from the entry's location after `UnloadPreview`; false when it
+  // cannot be read.
+  bool LoadPreview() override;
   // Frees the content file and the cached thumbnail; true.
   bool UnloadPreview() override;
   int64_t GetFileId() override;
@@ -33,7 +43,8 @@ public:
   // Holds the file (owned from now on) and takes its texts; false for null or a file without a
   // pattern or header tag.
   bool TakeContentFile(CDV_VrimDigiFile* file);
-  // The decoded thumbnail; with flag bit 0 the caller takes it, else the entry keeps it cached.
+  // The decoded thumbnail (the stored picture itself, fitted into 80 x 80, when the file holds
+  // no thumbnail); with flag bit 0 the caller takes it, else the entry keeps it cached.
   CDV_Image* GetThumbnail(unsigned flags);
 
   CDV_VrimDigiFile* m_pContentFile = nullptr;

@@ -23,7 +23,17 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "../LibraryGridTestSupport.h"
+#include "library/CDV_VrimControlMyCollectionThumbnails.h"
 #include "library/CDV_VrimImportPatternsDialog.h"
+#include "library/CDV_VrimMyLibraryViewManager.h"
+#include "library/CDV_VrimMyPatternsDialog.h"
+#include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
+#include "document/CDV_VrimObjectImageHooks.h"
+#include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "trace/image/CDV_Image.h"
 #include "online/CDV_VrimPublishData.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishProgressDialog.h"
@@ -31,6 +41,8 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
+
+void RegisterMyLibraryViewClasses();
 
 namespace import_patterns_dialog_test {
 
@@ -322,6 +334,218 @@ TEST_F(ImportPatternsDialogTest, WindowPicture)
     saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/import_patterns.png"));
   });
   EXPECT_TRUE(saved);
+}
+
+}  // namespace import_patterns_dialog_test
+
+namespace import_patterns_dialog_test {
+
+namespace {
+
+// Pictures read through the toolkit with their own pixels, as the program's loaders do.
+bool ReadPictureFile(const CDV_Path& path, CDV_Image& image, int bits, int* resolutionX, int* resolutionY)
+{
+  const QImage read(QString::fromStdString(path.GetPathString()));
+  if (read.isNull())
+    return false;
+  std::vector<uint8_t> px;
+  for (int y = 0; y < read.height(); ++y)
+    for (int x = 0; x < read.width(); ++x) {
+      const QRgb c = read.pixel(x, y);
+      px.insert(px.end(), {static_cast<uint8_t>(qBlue(c)), static_cast<uint8_t>(qGreen(c)),
+                           static_cast<uint8_t>(qRed(c)), 0xFF});
+    }
+  if (resolutionX)
+    *resolutionX = 72;
+  if (resolutionY)
+    *resolutionY = 72;
+  return image.Create(read.width(), read.height(), bits == 24 ? 24 : 32, px.data(), true);
+}
+
+// 64 x 64 white with two blue 12-pixel squares, centred on (16, 16) and (48, 48).
+void WriteDots(const std::string& file)
+{
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (int y = 10; y < 22; ++y)
+    for (int x = 10; x < 22; ++x) {
+      picture.setPixel(x, y, qRgb(0, 0, 255));
+      picture.setPixel(x + 32, y + 32, qRgb(0, 0, 255));
+    }
+  ASSERT_TRUE(picture.save(QString::fromStdString(file)));
+}
+
+// The user's import of the small picture "dots.png" as "dots" into My Patterns.
+class ImportedDotsTest : public ImportPatternsDialogTest
+{
+protected:
+  void SetUp() override
+  {
+    ImportPatternsDialogTest::SetUp();
+    m_saved = GetDigiHooks();
+    GetDigiHooks().loadPatternPicture = &ReadPictureFile;
+    WriteDots(m_images.File("dots.png"));
+    const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
+      dialog.AddPaths({m_images.File("dots.png")});
+      SelectRows({0});
+      Type("dots", 3);
+      Widget<QAbstractButton>("ok  ")->click();
+    });
+    ASSERT_EQ(code, kDV_EndOK);
+    ASSERT_EQ(FolderNames(m_patterns.Str()), std::vector<std::string>{"dots.vrimpat"});
+  }
+  void TearDown() override
+  {
+    GetDigiHooks() = m_saved;
+    GetImageHooks() = m_savedImage;
+    ImportPatternsDialogTest::TearDown();
+  }
+  CDV_VrimDigiHooks m_saved;
+  CDV_VrimImageHooks m_savedImage = GetImageHooks();
+};
+
+// The user's pattern folder read as the collection reads it: an entry for each pattern file.
+class MyPatternsOnDisk : public CDV_VrimMyLibraryViewManager
+{
+public:
+  explicit MyPatternsOnDisk(const std::string& folder)
+  {
+    m_user.m_nFolderKind = kDV_FolderMyPatterns;
+    m_user.m_Path = CDV_Path(folder);
+  }
+  ~MyPatternsOnDisk() override { m_user.RemoveAllChildren(kDV_EntryFiles); }
+  CDV_VrimFileEntry* GetFavoritesFolder() override { return nullptr; }
+  CDV_VrimFileEntry* GetUserFolder() override { return &m_user; }
+  bool LoadFolderItems(CDV_VrimFileEntry* folder) override
+  {
+    folder->RemoveAllChildren(kDV_EntryFiles);
+    for (const std::string& name : FolderNames(folder->m_Path.GetPathString()))
+      if (CDV_VrimFileEntry* entry = CreateEntry(CDV_Path(folder->m_Path.GetPathString() + "/" + name), folder))
+        folder->AddChild(entry, 0);
+    return true;
+  }
+  bool LoadFavorites() override { return true; }
+  void ClearTree() override {}
+  bool BuildTree() override { return true; }
+  CDV_VrimFileEntry* CreateEntry(const CDV_Path& path, CDV_VrimFileEntry*) override
+  {
+    auto entry = std::make_unique<CDV_VrimFileEntryVrimPattern>();
+    return entry->SetFromContentPath(path, kDV_EntryReadTexts) ? entry.release() : nullptr;
+  }
+  CDV_VrimFileEntry* Search(const std::string&) override { return nullptr; }
+  bool UpdateEntryInfo(CDV_VrimFileEntry*) override { return true; }
+  bool StoreFavorite(CDV_VrimFileEntry*, bool) override { return true; }
+  bool ScanSubfolders(CDV_VrimFileEntry*) override { return true; }
+
+  CDV_VrimFileEntryFolder m_user{"My Patterns"};
+};
+
+}  // namespace
+
+// A small picture is stored without a thumbnail of its own; the pattern imported from it still
+// shows its picture in the pattern grid, also after the entry let its file go.
+TEST_F(ImportedDotsTest, APatternImportedFromASmallPictureShowsItInTheGrid)
+{
+  // The entry as the collection makes it for the folder's file.
+  CDV_VrimFileEntryFolder folder("My Patterns");
+  folder.m_Path = CDV_Path(m_patterns.Str());
+  auto* entry = new CDV_VrimFileEntryVrimPattern;
+  ASSERT_TRUE(entry->SetFromContentPath(CDV_Path(m_patterns.File("dots.vrimpat")), kDV_EntryReadTexts));
+  EXPECT_EQ(std::string(entry->m_strTitle.GetBuffer()), "dots");
+  folder.AddChild(entry, 0);
+
+  // The picture sits centred in the cell's 80-pixel square, 8 pixels in: picture (x, y) at
+  // (x + 16, y + 16) of the display.
+  struct Probe
+  {
+    int64_t x, y;
+    uint32_t rgb;
+  };
+  const Probe probes[] = {{32, 32, 0x0000FF}, {64, 64, 0x0000FF}, {64, 32, 0xFFFFFF}, {32, 64, 0xFFFFFF}};
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "read" : "after the file was let go");
+    if (pass == 1) {
+      ASSERT_TRUE(entry->UnloadPreview());
+      EXPECT_FALSE(entry->IsPreviewLoaded());
+    }
+    CDV_VrimControlMyCollectionThumbnails grid(nullptr, kVrimPatternsTraits);
+    grid.GetThumbScrollView().SetDetachedVisibleSize(400, 300);
+    ASSERT_TRUE(grid.OnInit());
+    grid.SetFolder(&folder);
+    ASSERT_EQ(grid.GetRenderedCount(), 1);
+    for (const Probe& p : probes)
+      EXPECT_EQ(gridtest::PixelAt(grid.GetDisplaySurface(), p.x, p.y), p.rgb) << p.x << "," << p.y;
+    EXPECT_TRUE(entry->IsPreviewLoaded());
+  }
+  folder.RemoveAllChildren(kDV_EntryFiles);
+}
+
+
+// In the pattern library window the imported pattern's cell and preview show its picture, and OK
+// hands back a fill with that picture.
+TEST_F(ImportedDotsTest, ThePatternWindowShowsAndAppliesTheImportedPicture)
+{
+  // Pattern files read as the program reads them, with its content key.
+  static const int programKey = 0;
+  GetImageHooks().loadDigitalPattern = &LoadPatternFilePicture;
+  GetImageHooks().getGlobalContentKey = [] { return reinterpret_cast<const CDV_ContentKey*>(&programKey); };
+  RegisterCutListPeers();
+  RegisterLibraryThumbViews();
+  RegisterMyLibraryViewClasses();
+  ASSERT_TRUE(DeclareMyPatternsWindowLayout());
+  MyPatternsOnDisk collection(m_patterns.Str());
+  SDV_PatternWindowTarget target;
+  target.patterns = &collection;
+  CDV_VrimPatternFill start;
+  start.SetWidth(1.0);
+  start.SetHeight(1.0);
+  target.initial = &start;
+  CDV_VrimMyPatternsDialog window(std::move(target));
+  QImage preview;
+  std::string name, width, height;
+  const int64_t code = uitest::RunDoModal(window, kVrimPatternsWindowLayout, [&] {
+    window.GetLibraryPane().SelectFolder(collection.GetUserFolder());
+    uitest::Flush();
+    CDV_VrimControlMyCollectionThumbnails& grid = window.GetLibraryPane().GetThumbPane().GetCollectionGrid();
+    ASSERT_EQ(grid.GetItemCount(), 1);
+    // The cell's picture as rendered before scaling: (x, y) of the picture at (x + 16, y + 16).
+    EXPECT_EQ(gridtest::PixelAt(grid.GetAtlasSurface(), 32, 32), 0x0000FFu);
+    EXPECT_EQ(gridtest::PixelAt(grid.GetAtlasSurface(), 64, 64), 0x0000FFu);
+    EXPECT_EQ(gridtest::PixelAt(grid.GetAtlasSurface(), 64, 32), 0xFFFFFFu);
+    grid.OnViewMouseDown(25, 25, 0);
+    uitest::Flush();
+    ASSERT_NE(window.GetChosenEntry(), nullptr);
+    name = Widget<QLabel>("sNam")->text().toStdString();
+    preview = Widget<QLabel>("uPrv")->pixmap().toImage();
+    width = Widget<QLineEdit>("eSzw")->text().toStdString();
+    height = Widget<QLineEdit>("eSzh")->text().toStdString();
+    vrimtest::TempDir fallback;
+    uitest::ModalWindow()->grab().save(
+        QString::fromStdString(uitest::PictureFolder(fallback) + "/patterns_window_imported.png"));
+    Widget<QAbstractButton>("ok  ")->click();
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(name, "dots");
+  // The fill keeps its own size; the picture is shown, not measured.
+  EXPECT_EQ(width, "1.000");
+  EXPECT_EQ(height, "1.000");
+  // The 64-pixel picture centred in the 128-pixel preview: (x, y) at (x + 32, y + 32).
+  ASSERT_EQ(preview.width(), 128);
+  EXPECT_EQ(preview.pixel(48, 48) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(preview.pixel(80, 80) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(preview.pixel(80, 48) & 0xFFFFFF, 0xFFFFFFu);
+  // The fill OK hands back draws the imported picture.
+  const CDV_VrimPatternFill& fill = window.GetSettings();
+  EXPECT_EQ(fill.m_nSourceType, 2);
+  CDV_Image picture;
+  ASSERT_TRUE(const_cast<CDV_VrimPatternFill&>(fill).LoadImage(picture, nullptr));
+  ASSERT_EQ(picture.GetWidth(), 64);
+  ASSERT_EQ(picture.GetHeight(), 64);
+  uint32_t packed = 0;
+  ASSERT_TRUE(picture.GetPixelColor(16, 16, packed));
+  EXPECT_EQ(packed & 0xFFFFFF, 0xFF0000u);  // 0x00BBGGRR: blue
+  ASSERT_TRUE(picture.GetPixelColor(48, 16, packed));
+  EXPECT_EQ(packed & 0xFFFFFF, 0xFFFFFFu);
 }
 
 }  // namespace import_patterns_dialog_test

@@ -53,6 +53,23 @@ std::string WriteJpeg(const std::string& path, int w, int h, uint8_t grey)
   return path;
 }
 
+// "Tiles", content id 31, over the picture.
+bool WriteTilesPattern(const std::string& picture, const std::string& path)
+{
+  auto* tag = new CDV_VrimDigiFile_TagContentPattern();
+  if (!tag->SetImageFile(CDV_Path(picture))) {
+    delete tag;
+    return false;
+  }
+  CDV_VrimDigiPattern file;
+  file.GetContext().m_nContentId = 31;
+  auto* header = new CDV_VrimDigiFile_TagHeader();
+  header->SetTitle("Tiles");
+  file.SetHeader(header);
+  file.SetPattern(tag);
+  return file.SaveToFile(CDV_Path(path), 0, nullptr);
+}
+
 // The thumbnail file's number: "pathumb_<n>.jpg".
 int64_t ThumbnailNumber(const CDV_Path& path)
 {
@@ -162,22 +179,19 @@ TEST(PicturePatternEntry, TheThumbnailShowsOnEverySurfaceKindTheRightWayUp)
   }
 }
 
-TEST(PatternContentEntry, TakesTextsAndThumbnailAndFreesThemOnUnload)
+// The pattern file "tiles.vrimpat" over a 160 x 80 picture.
+class PatternContentEntry : public ::testing::Test
 {
+protected:
+  void SetUp() override { ASSERT_TRUE(WriteTilesPattern(picture, path)); }
   JpegLoader loader;
   vrimtest::TempDir dir;
   const std::string picture = WriteJpeg(dir.File("tiles.jpg"), 160, 80, 0x80);
-  auto* tag = new CDV_VrimDigiFile_TagContentPattern();
-  ASSERT_TRUE(tag->SetImageFile(CDV_Path(picture)));
-  CDV_VrimDigiPattern file;
-  file.GetContext().m_nContentId = 31;
-  auto* header = new CDV_VrimDigiFile_TagHeader();
-  header->SetTitle("Tiles");
-  file.SetHeader(header);
-  file.SetPattern(tag);
   const std::string path = dir.File("tiles.vrimpat");
-  ASSERT_TRUE(file.SaveToFile(CDV_Path(path), 0, nullptr));
+};
 
+TEST_F(PatternContentEntry, TakesTextsAndThumbnailAndFreesThemOnUnload)
+{
   CDV_VrimFileEntryVrimPattern entry;
   ASSERT_TRUE(entry.SetFromContentPath(CDV_Path(path), 3));
   EXPECT_EQ(entry.m_nKind, 11);
@@ -204,6 +218,40 @@ TEST(PatternContentEntry, TakesTextsAndThumbnailAndFreesThemOnUnload)
   EXPECT_STREQ(entry.m_strExtension.GetBuffer(), "pattern");
   // A file without a pattern tag is refused.
   EXPECT_FALSE(entry.TakeContentFile(new CDV_VrimDigiPattern()));
+}
+
+TEST_F(PatternContentEntry, AnEntryThatLetItsFileGoReadsItAgainAndFillsReadThePicture)
+{
+  CDV_VrimFileEntryVrimPattern entry;
+  ASSERT_TRUE(entry.SetFromContentPath(CDV_Path(path), 3));
+  EXPECT_TRUE(entry.IsPreviewLoaded());
+  ASSERT_TRUE(entry.UnloadPreview());
+  EXPECT_FALSE(entry.IsPreviewLoaded());
+  ASSERT_TRUE(entry.LoadPreview());
+  EXPECT_TRUE(entry.IsPreviewLoaded());
+  EXPECT_EQ(entry.GetFileId(), 31);
+  std::unique_ptr<CDV_Image> thumb(entry.GetThumbnail(1));
+  ASSERT_NE(thumb, nullptr);
+  EXPECT_EQ(thumb->GetWidth(), 80);
+  // A file gone from its place is not read.
+  CDV_VrimFileEntryVrimPattern gone;
+  ASSERT_TRUE(gone.SetFromContentPath(CDV_Path(path), 3));
+  gone.UnloadPreview();
+  std::filesystem::rename(path, dir.File("moved.vrimpat"));
+  EXPECT_FALSE(gone.LoadPreview());
+  EXPECT_FALSE(gone.IsPreviewLoaded());
+
+  struct Case
+  {
+    std::string file;
+    bool read;
+  };
+  for (const Case& c : {Case{dir.File("moved.vrimpat"), true}, Case{path, false}, Case{picture, false}}) {
+    CDV_Image out;
+    EXPECT_EQ(LoadPatternFilePicture(CDV_Path(c.file), nullptr, out), c.read) << c.file;
+    EXPECT_EQ(out.GetWidth(), c.read ? 160 : 0) << c.file;
+    EXPECT_EQ(out.GetHeight(), c.read ? 80 : 0) << c.file;
+  }
 }
 
 }  // namespace pattern_entry_test
