@@ -48,6 +48,11 @@ public:
   {
     return OnLibraryFontListChanged(m_pWindow.get(), *m_pWorkspace, list);
   }
+  void OnFontsReloaded() override
+  {
+    if (m_pWindow != nullptr && m_pWindow->ClearFontPane())
+      m_pWindow->ReloadFontPane();
+  }
 
   CDV_VrimWorkspaceDialog* m_pWorkspace;
   std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> m_pProjects;
