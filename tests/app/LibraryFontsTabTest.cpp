@@ -99,6 +99,20 @@ protected:
     return font != nullptr && font->m_strTitle.GetBuffer() != nullptr ? font->m_strTitle.GetBuffer() : "";
   }
 
+  // Every message box that shows is accepted, its text kept.
+  static void AnswerMessages(QTimer& answer, std::vector<std::string>& messages)
+  {
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          messages.push_back(box->text().toStdString());
+          box->accept();
+        }
+    });
+    answer.start();
+  }
+
   CDV_VrimMyLibraryView_Fonts* m_Fonts = nullptr;
 };
 
@@ -178,15 +192,7 @@ TEST_F(LibraryFontsTabTest, LoadFontFromTheTabsMenuListsTheChosenFont)
   // The message that the font was installed is answered as it shows.
   std::vector<std::string> messages;
   QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-        messages.push_back(box->text().toStdString());
-        box->accept();
-      }
-  });
-  answer.start();
+  AnswerMessages(answer, messages);
   // The window hands the menu's command to the fonts tab.
   EXPECT_EQ(Window()->OnMenuCommand(DV_FourCC("mFld")), 1);
   ASSERT_EQ(script.requests.size(), 1u);
@@ -248,15 +254,7 @@ TEST_F(LibraryFontsTabTest, ReloadedAndInstalledFontsShowInTheTabAtOnce)
   // The message that the font was installed is answered as it shows.
   std::vector<std::string> messages;
   QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-        messages.push_back(box->text().toStdString());
-        box->accept();
-      }
-  });
-  answer.start();
+  AnswerMessages(answer, messages);
   EXPECT_TRUE(Workspace()->InstallFont(CDV_Path(installed.c_str())));
   answer.stop();
   EXPECT_EQ(messages.size(), 1u);
