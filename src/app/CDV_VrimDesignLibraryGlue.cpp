@@ -48,6 +48,15 @@ public:
   {
     return OnLibraryFontListChanged(m_pWindow.get(), *m_pWorkspace, list);
   }
+  // The showing fonts tab lists the fonts anew; a hidden one does so when it is next used.
+  void OnFontsReloaded() override
+  {
+    if (m_pWindow == nullptr || !m_pWindow->IsVisible() || m_pWindow->GetFontPane() == nullptr ||
+        m_pWindow->GetCurrentPane() != m_pWindow->GetFontPane())
+      return;
+    if (m_pWindow->ClearFontPane())
+      m_pWindow->ReloadFontPane();
+  }
 
   CDV_VrimWorkspaceDialog* m_pWorkspace;
   std::unique_ptr<CDV_VrimMyLibraryCollectionViewManager> m_pProjects;

@@ -1,5 +1,7 @@
 #include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
 
+#include <algorithm>
+
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
@@ -11,6 +13,12 @@ namespace {
 constexpr int kFilterTitles[3] = {1143, 1144, 1145};
 constexpr int64_t kFirstLetterIndex = 3;
 constexpr int64_t kFilterBand = 32;
+// The band: the filter from the left edge, the square star button at the right.
+constexpr int64_t kBandMargin = 4;
+constexpr int64_t kBandControlHeight = 24;
+constexpr int64_t kStarButtonWidth = 32;
+// The filter's least width: "Fonts in the project" and its arrow.
+constexpr int64_t kFilterMinWidth = 196;
 // How a picked font goes to the selected text.
 constexpr uint64_t kFontApplyFlags = 12;
 
@@ -48,6 +56,10 @@ bool CDV_VrimMyLibraryTreeView_Fonts::OnInitDialog()
 int64_t CDV_VrimMyLibraryTreeView_Fonts::OnSize(int64_t width, int64_t height)
 {
   const int64_t w = width > 0 ? width : 0, h = height > 0 ? height : 0;
+  const int64_t filterRight = std::max(w - 2 * kBandMargin - kStarButtonWidth, kBandMargin + kFilterMinWidth);
+  m_listFilter.SetFrame(DV_RECT{kBandMargin, kBandMargin, filterRight, kBandMargin + kBandControlHeight});
+  m_buttonFavorite.SetFrame(DV_RECT{filterRight + kBandMargin, kBandMargin, filterRight + kBandMargin + kStarButtonWidth,
+                                    kBandMargin + kBandControlHeight});
   m_listFonts.SetFrame(DV_RECT{0, kFilterBand, w, h > kFilterBand ? h : kFilterBand});
   return 0;
 }
@@ -80,7 +92,10 @@ int64_t CDV_VrimMyLibraryTreeView_Fonts::OnCommand(int64_t id, int64_t* result)
 
 void CDV_VrimMyLibraryTreeView_Fonts::ShowFavoriteImage()
 {
-  m_buttonFavorite.SetText(m_nFilter == kVrimFontFilterFavorites ? "Remove Favourite" : "Add Favourite", false);
+  // A filled star takes the chosen font out of the favourites, an empty one adds it.
+  const bool favourites = m_nFilter == kVrimFontFilterFavorites;
+  m_buttonFavorite.SetText(favourites ? "\u2605" : "\u2606", false);
+  m_buttonFavorite.SetToolTip(favourites ? "Remove Favourite" : "Add Favourite");
 }
 
 void CDV_VrimMyLibraryTreeView_Fonts::SetFontNames(std::vector<std::string> allFonts, std::vector<std::string> shown,

@@ -21,9 +21,11 @@ bool VrimFontNameLess(const CDV_VrimFont* a, const CDV_VrimFont* b)
 
 namespace {
 
+// Stable: of fonts with the same name the one listed first stays first, so that removing repeated
+// names keeps the record that was already in the list (others may still point at it).
 void SortByName(std::vector<CDV_VrimFont*>& fonts)
 {
-    std::sort(fonts.begin(), fonts.end(), VrimFontNameLess);
+    std::stable_sort(fonts.begin(), fonts.end(), VrimFontNameLess);
 }
 
 bool SameName(const CDV_VrimFont* a, const CDV_VrimFont* b)

@@ -62,9 +62,10 @@ public:
     bool LoadFiles(const std::vector<CDV_Path>& files, bool append);
     // The installed system fonts, in fontconfig's order (names starting with "." skipped). True.
     bool LoadSystemFonts(bool append);
-    // Sorts the all-fonts vector by name and removes fonts whose name repeats. True.
+    // Sorts the all-fonts vector by name and removes fonts whose name repeats; of a repeated name
+    // the record listed first stays, so a reload keeps the records already handed out. True.
     bool SortAndRemoveDuplicates();
-    // Appends loaded records of the files, sorts and drops repeated names.
+    // Appends loaded records of the files, sorts and drops repeated names (keeping the earlier).
     void AddFontFiles(const std::vector<CDV_Path>& files);
     // Appends a record the list then owns (content fonts made elsewhere).
     void AppendFont(CDV_VrimFont* font);

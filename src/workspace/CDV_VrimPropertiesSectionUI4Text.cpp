@@ -20,6 +20,7 @@
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -292,7 +293,18 @@ void CDV_VrimPropertiesSectionUI4Text::FillFontList(int kind)
   if (m_nPlaceholders == 1)
     m_comboFonts.AddString(kVrimTextFontPlaceholder);
   m_vShownFonts.clear();
-  if (CDV_VrimFontList* fonts = ProgramFonts())
+  CDV_VrimFontList* fonts = ProgramFonts();
+  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  if (kind == kVrimFontListFavourites && fonts != nullptr && workspace != nullptr)
+  {
+    // The favourites are the workspace's (the star button and the library's fonts tab change
+    // them), shown with the program's records of those names; a favourite no longer installed is
+    // left out.
+    for (const std::string& name : workspace->GetFontLists().GetFavorites())
+      if (CDV_VrimFont* font = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll))
+        m_vShownFonts.push_back(font);
+  }
+  else if (fonts != nullptr)
     m_vShownFonts = fonts->GetList(kind);
   for (CDV_VrimFont* font : m_vShownFonts)
     m_comboFonts.AddString(font != nullptr ? font->GetName().GetBuffer() : "");

@@ -41,6 +41,9 @@ public:
   // The fonts view is told that the entry at the index of a font list (0 favourites, 1 in use,
   // 2 recent) was added or removed; its answer goes back to whoever changed the list.
   virtual int64_t OnFontListChanged(int list, int64_t index, bool added) = 0;
+  // The program's font list was read again (a reload or an installed font): the fonts view lists
+  // it anew. A window without a fonts view has nothing to do.
+  virtual void OnFontsReloaded() {}
 };
 
 // The panels and bars of the main window that the cut preview hides.
@@ -189,6 +192,8 @@ public:
   bool IsLibraryWindowShown() override { return HasLibraryWindow() && m_pLibraryWindow->GetWindow()->IsVisible(); }
   // Shows the library window when it is hidden (or closed), hides it when it is shown.
   void ToggleLibraryWindow() override;
+  // The font list read again, then the library window's fonts view told.
+  void ReloadFonts() override;
   // Shows (and brings to the front) or hides the library window, ticks "mWns" by `show` and
   // keeps the shown flag in the settings.
   void ShowLibraryWindow(bool show) override;

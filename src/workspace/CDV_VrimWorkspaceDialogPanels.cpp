@@ -128,6 +128,13 @@ void CDV_VrimWorkspaceDialog::ShowFontInLibrary(int64_t index)
     m_pLibraryWindow->ShowFont(index);
 }
 
+void CDV_VrimWorkspaceDialog::ReloadFonts()
+{
+  CDV_VrimWorkspaceUI::ReloadFonts();
+  if (m_pLibraryWindow != nullptr)
+    m_pLibraryWindow->OnFontsReloaded();
+}
+
 int64_t CDV_VrimWorkspaceDialog::NotifyFontListViews(int list, int64_t index, bool added)
 {
   return m_pLibraryWindow != nullptr ? m_pLibraryWindow->OnFontListChanged(list, index, added) : 0;

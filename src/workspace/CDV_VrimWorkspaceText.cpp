@@ -8,7 +8,10 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
+#include "text/CDV_VrimFontList.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
+#include "workspace/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
@@ -57,6 +60,16 @@ int64_t Report(CDV_VrimWorkspaceUI& workspace, int list, const DV_FONTLISTCHANGE
   if (!change.Changed())
     return -1;
   return workspace.NotifyFontListViews(list, change.index, change.added);
+}
+
+// The text section's favourites view lists the workspace's favourites: a change reaches it first.
+void ShowFavouritesChange(CDV_VrimWorkspaceUI& workspace, const DV_FONTLISTCHANGE& change)
+{
+  if (!change.Changed())
+    return;
+  if (CDV_VrimPropertiesUI4* properties = workspace.GetProperties())
+    if (CDV_VrimPropertiesSectionUI4Text* text = properties->GetTextSection(); text != nullptr && text->IsViewLoaded())
+      text->OnFontListChanged(kVrimFontListFavourites, change.index, change.added);
 }
 
 }  // namespace
@@ -243,12 +256,16 @@ void CDV_VrimWorkspaceUI::DeleteSelectedAndRefresh()
 
 int64_t CDV_VrimWorkspaceUI::AddFavoriteFont(const char* fontName)
 {
-  return Report(*this, kListFavorites, GetFontLists().AddFavorite(fontName ? fontName : ""));
+  const DV_FONTLISTCHANGE change = GetFontLists().AddFavorite(fontName ? fontName : "");
+  ShowFavouritesChange(*this, change);
+  return Report(*this, kListFavorites, change);
 }
 
 int64_t CDV_VrimWorkspaceUI::RemoveFavoriteFont(const char* fontName)
 {
-  return Report(*this, kListFavorites, GetFontLists().RemoveFavorite(fontName ? fontName : ""));
+  const DV_FONTLISTCHANGE change = GetFontLists().RemoveFavorite(fontName ? fontName : "");
+  ShowFavouritesChange(*this, change);
+  return Report(*this, kListFavorites, change);
 }
 
 int64_t CDV_VrimWorkspaceUI::AddDocumentFont(const char* fontName)

@@ -21,12 +21,15 @@
 #include "app/CDV_VrimFontWindowsGlue.h"
 #include "app/CDV_VrimLibraryFontsGlue.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_VrimAppFolders.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimTextServices.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -94,6 +97,20 @@ protected:
   {
     CDV_VrimFileEntry* font = m_Fonts->GetGlyphPane().GetCurrentFolder();
     return font != nullptr && font->m_strTitle.GetBuffer() != nullptr ? font->m_strTitle.GetBuffer() : "";
+  }
+
+  // Every message box that shows is accepted, its text kept.
+  static void AnswerMessages(QTimer& answer, std::vector<std::string>& messages)
+  {
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&messages] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+          messages.push_back(box->text().toStdString());
+          box->accept();
+        }
+    });
+    answer.start();
   }
 
   CDV_VrimMyLibraryView_Fonts* m_Fonts = nullptr;
@@ -175,15 +192,7 @@ TEST_F(LibraryFontsTabTest, LoadFontFromTheTabsMenuListsTheChosenFont)
   // The message that the font was installed is answered as it shows.
   std::vector<std::string> messages;
   QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-        messages.push_back(box->text().toStdString());
-        box->accept();
-      }
-  });
-  answer.start();
+  AnswerMessages(answer, messages);
   // The window hands the menu's command to the fonts tab.
   EXPECT_EQ(Window()->OnMenuCommand(DV_FourCC("mFld")), 1);
   ASSERT_EQ(script.requests.size(), 1u);
@@ -199,6 +208,71 @@ TEST_F(LibraryFontsTabTest, LoadFontFromTheTabsMenuListsTheChosenFont)
   EXPECT_EQ(Rows().size(), before + 1);
   answer.stop();
   SetFilePanelFactory(old);
+}
+
+
+// A font put into My Fonts and read again with the text panel's reload, and a font installed with
+// File > Install Font, are listed by the showing fonts tab at once. The program's font list is
+// one of the test's own, empty at first, so that the tab lists only what the reload reads.
+TEST_F(LibraryFontsTabTest, ReloadedAndInstalledFontsShowInTheTabAtOnce)
+{
+  const std::string folder = "/usr/share/fonts/truetype/dejavu/";
+  const std::string reloaded = folder + "DejaVuSansCondensed-Oblique.ttf";
+  const std::string installed = folder + "DejaVuSansCondensed-BoldOblique.ttf";
+  if (!std::filesystem::exists(reloaded) || !std::filesystem::exists(installed))
+    GTEST_SKIP() << "no font files to add";
+  CDV_VrimFont reloadedFont, installedFont;
+  ASSERT_TRUE(reloadedFont.LoadFromFile(CDV_Path(reloaded.c_str())));
+  ASSERT_TRUE(installedFont.LoadFromFile(CDV_Path(installed.c_str())));
+  const std::string reloadedName = reloadedFont.GetName().GetBuffer();
+  const std::string installedName = installedFont.GetName().GetBuffer();
+  Start();
+  ASSERT_FALSE(Rows().empty());
+  CDV_VrimAppFolders* folders = FindFolderPathsRecord(Workspace());
+  ASSERT_NE(folders, nullptr);
+  const std::string mine = folders->GetFolder(kDV_AppFolderMyFonts).GetPathString();
+  const std::string copy = mine + "/condensed-oblique.ttf";
+  std::filesystem::copy_file(reloaded, copy, std::filesystem::copy_options::overwrite_existing);
+
+  CDV_VrimFontList own;
+  CDV_VrimFontList* before = CDV_VrimFont::GetCurrentFontList();
+  CDV_VrimTextServices& services = GetTextServices();
+  const auto saved = services.getFontLists;
+  services.getFontLists = [&] { return &own; };
+  CDV_VrimMyLibraryView_Fonts::SetFontSource([&] { return &own; });
+  const auto ownNames = [&] {
+    std::vector<std::string> names;
+    for (CDV_VrimFont* font : own.GetList(kVrimFontListAll))
+      names.push_back(font->GetName().GetBuffer());
+    return names;
+  };
+  Workspace()->ReloadFonts();
+  EXPECT_GE(RowOf(reloadedName), 0);
+  EXPECT_EQ(RowOf(installedName), -1);
+  EXPECT_EQ(Rows(), ownNames());
+
+  // The message that the font was installed is answered as it shows.
+  std::vector<std::string> messages;
+  QTimer answer;
+  AnswerMessages(answer, messages);
+  EXPECT_TRUE(Workspace()->InstallFont(CDV_Path(installed.c_str())));
+  answer.stop();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_GE(RowOf(installedName), 0);
+  EXPECT_GE(RowOf(reloadedName), 0);
+  EXPECT_EQ(Rows(), ownNames());
+
+  // The program's own list again, read anew.
+  std::filesystem::remove(copy);
+  services.getFontLists = saved;
+  CDV_VrimMyLibraryView_Fonts::SetFontSource(GetInstalledFontList);
+  CDV_VrimFont::SetCurrentFontList(before);
+  // While the designs tab shows, the fonts tab is listed anew when it shows again.
+  ASSERT_TRUE(Window()->SelectPane(0));
+  Workspace()->ReloadFonts();
+  ASSERT_TRUE(Window()->SelectPane(1));
+  uitest::Flush();
+  EXPECT_EQ(Rows(), ProgramFonts());
 }
 
 }  // namespace

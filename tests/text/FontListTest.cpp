@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -114,6 +115,52 @@ TEST_F(FontListTest, SortingRemovesRepeatedNamesCaseSensitively)
     pair.AppendFont(Named("Same"));
     pair.SortAndRemoveDuplicates();
     EXPECT_EQ(pair.GetCount(kVrimFontListAll), 1);
+}
+
+// A reload appends every font again; the records already listed are the ones that stay, in
+// their order, so that whoever holds one (the text panel, the font collection) still reads it.
+TEST_F(FontListTest, AReloadKeepsTheRecordsAlreadyListed)
+{
+    CDV_VrimFontList list;
+    char name[8];
+    for (int i = 39; i >= 0; --i) {
+        std::snprintf(name, sizeof name, "F%02d", i);
+        list.AppendFont(Named(name));
+    }
+    ASSERT_TRUE(list.SortAndRemoveDuplicates());
+    const std::vector<CDV_VrimFont*> held = list.GetList(kVrimFontListAll);
+    ASSERT_EQ(held.size(), 40u);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            std::snprintf(name, sizeof name, "F%02d", (i * 7 + round) % 40);
+            list.AppendFont(Named(name));
+        }
+        ASSERT_TRUE(list.SortAndRemoveDuplicates());
+        EXPECT_EQ(list.GetList(kVrimFontListAll), held) << "round " << round;
+    }
+    for (size_t i = 0; i < held.size(); ++i) {
+        std::snprintf(name, sizeof name, "F%02zu", i);
+        EXPECT_STREQ(held[i]->GetName().GetBuffer(), name);
+    }
+
+    // Font files read again: the records of the first reading stay.
+    const std::vector<CDV_Path> files = {CDV_Path(TextTestFontFile("DejaVuSerif.ttf").c_str()),
+                                         CDV_Path(TextTestFontFile("DejaVuSans.ttf").c_str()),
+                                         CDV_Path(TextTestFontFile("DejaVuSans-Bold.ttf").c_str())};
+    CDV_VrimFontList fonts;
+    ASSERT_TRUE(fonts.LoadFiles(files, false));
+    const std::vector<CDV_VrimFont*> first = fonts.GetList(kVrimFontListAll);
+    ASSERT_EQ(first.size(), 3u);
+    std::vector<std::string> firstNames;
+    for (const CDV_VrimFont* font : first)
+        firstNames.push_back(font->GetName().GetBuffer());
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(fonts.LoadFiles(files, true));
+        ASSERT_TRUE(fonts.SortAndRemoveDuplicates());
+        EXPECT_EQ(fonts.GetList(kVrimFontListAll), first);
+    }
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i]->GetName().GetBuffer(), firstNames[i]);
 }
 
 TEST_F(FontListTest, LookupsReportAbsenceWithNullOrMinusOne)

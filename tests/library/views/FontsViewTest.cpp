@@ -2,6 +2,11 @@
 // project's fonts; the favourite button adds and removes the chosen font; the text style's font
 // is selected with its glyphs; a list is listed anew only while it is shown; previewing applies
 // nothing; the view menu offers "Load Font"; a pressed glyph goes to the host.
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -351,6 +356,52 @@ TEST_F(FontsViewTest, TheViewShowsTheListAndTheChosenFontsGlyphs)
   const QImage picture = Picture(view, "library_fonts_view.png");
   EXPECT_EQ(picture.width(), 640);
   EXPECT_EQ(m_View->GetGlyphPane().GetInfoText(), "DejaVu Serif Book");
+}
+
+
+// The filter shows its longest entry whole at the pane's first width, and the star beside it
+// stays inside the pane; a wider pane gives the room to the filter.
+TEST_F(FontsViewTest, TheFilterShowsItsLongestEntryAndTheStarStaysBesideIt)
+{
+  QWidget* pane = Pane().GetNativeController()->GetRootView();
+  auto* filter = pane->findChild<QComboBox*>("m_comboView");
+  auto* star = pane->findChild<QAbstractButton*>("m_buttonAddFavorite");
+  ASSERT_NE(filter, nullptr);
+  ASSERT_NE(star, nullptr);
+  struct Case
+  {
+    int width;
+    int filterWidth;
+  };
+  for (const Case& c : {Case{240, 196}, Case{400, 356}})
+  {
+    Pane().OnSize(c.width, 400);
+    uitest::Flush();
+    EXPECT_EQ(filter->geometry(), QRect(4, 4, c.filterWidth, 24)) << c.width;
+    EXPECT_EQ(star->geometry(), QRect(c.width - 36, 4, 32, 24)) << c.width;
+    const QFontMetrics metrics(filter->font());
+    for (int entry = 0; entry < 3; ++entry)
+    {
+      filter->setCurrentIndex(entry);
+      QStyleOptionComboBox option;
+      option.initFrom(filter);
+      option.editable = false;
+      const QRect text = filter->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, filter);
+      EXPECT_LE(metrics.horizontalAdvance(filter->itemText(entry)), text.width())
+          << filter->itemText(entry).toStdString() << " at " << c.width;
+    }
+  }
+  EXPECT_EQ(filter->itemText(1).toStdString(), "Favourite fonts");
+  EXPECT_EQ(star->text().toStdString(), "\u2606");
+  EXPECT_EQ(star->toolTip().toStdString(), "Add Favourite");
+  Pane().m_listFilter.SetCurSel(1);
+  Pane().OnCommand(kVrimFontFilterId, nullptr);
+  EXPECT_EQ(filter->currentText().toStdString(), "Favourite fonts");
+  EXPECT_EQ(star->text().toStdString(), "\u2605");
+  EXPECT_EQ(star->toolTip().toStdString(), "Remove Favourite");
+  Pane().OnSize(240, 400);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(pane->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/library_fonts_filter.png")));
 }
 
 }  // namespace

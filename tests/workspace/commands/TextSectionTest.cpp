@@ -26,6 +26,7 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 
 namespace text_section_test {
@@ -358,6 +359,94 @@ TEST_F(TextSection, LoadFontFilesOpensTheFontPanelAndInstallsTheChosenFont)
 
   services.getFontLists = savedLists;
   SetFilePanelFactory(oldPanels);
+  CDV_VrimFont::SetCurrentFontList(&m_Fonts);
+}
+
+
+std::vector<std::string> ListedFonts(CDV_VrimPropertiesSectionUI4Text& section)
+{
+  std::vector<std::string> names;
+  for (int64_t i = 0; i < section.m_comboFonts.GetCount(); ++i)
+    names.push_back(Title(section.m_comboFonts, i));
+  return names;
+}
+
+void ShowView(CDV_VrimPropertiesSectionUI4Text& section, int64_t view)
+{
+  section.m_comboView.SetCurSel(view);
+  int64_t result = 0;
+  EXPECT_EQ(section.OnCommand(DV_FourCC("mTvw"), &result), 1);
+}
+
+// The library window as the workspace reaches it, counting the reloads it is told of.
+class ReloadCountingLibrary : public CDV_VrimWorkspaceLibraryWindow
+{
+public:
+  CDV_Dialog* GetWindow() override { return nullptr; }
+  void ShowFont(int64_t) override {}
+  int64_t OnFontListChanged(int, int64_t, bool) override { return 0; }
+  void OnFontsReloaded() override { ++m_nReloads; }
+  int m_nReloads = 0;
+};
+
+TEST_F(TextSection, TheFavouritesViewListsTheWorkspaceFavouritesTheStarChanges)
+{
+  ASSERT_TRUE(m_Workspace.GetFontLists().GetFavorites().empty());
+  ShowView(*m_pSection, 1);
+  EXPECT_EQ(ListedFonts(*m_pSection), std::vector<std::string>{});
+  // The star on "Gamma" in the all-fonts view makes it a favourite, which the view then lists.
+  ShowView(*m_pSection, 0);
+  m_pSection->m_comboFonts.SetCurSel(2);
+  int64_t result = 0;
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("bTfv"), &result), 1);
+  EXPECT_EQ(m_Workspace.GetFontLists().GetFavorites(), std::vector<std::string>{"Gamma"});
+  ShowView(*m_pSection, 1);
+  EXPECT_EQ(ListedFonts(*m_pSection), std::vector<std::string>{"Gamma"});
+  EXPECT_EQ(m_pSection->FontAtEntry(0), m_Fonts.GetFont(2, kVrimFontListAll));
+  // Favourites added elsewhere (the library's fonts tab) show at once; a font no longer installed
+  // stays a favourite but is not listed.
+  EXPECT_GE(m_Workspace.AddFavoriteFont("Alpha"), 0);
+  EXPECT_GE(m_Workspace.AddFavoriteFont("Omega"), 0);
+  EXPECT_EQ(ListedFonts(*m_pSection), (std::vector<std::string>{"Alpha", "Gamma"}));
+  // The star while the favourites show removes the chosen one.
+  m_pSection->m_comboFonts.SetCurSel(1);
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("bTfv"), &result), 1);
+  EXPECT_EQ(m_Workspace.GetFontLists().GetFavorites(), (std::vector<std::string>{"Alpha", "Omega"}));
+  EXPECT_EQ(ListedFonts(*m_pSection), std::vector<std::string>{"Alpha"});
+  // The program's own favourites vector is not what the view shows.
+  EXPECT_EQ(m_Fonts.GetCount(kVrimFontListFavourites), 0);
+}
+
+TEST_F(TextSection, ReloadingAndInstallingFontsTellTheLibraryWindow)
+{
+  ReloadCountingLibrary library;
+  m_Workspace.SetLibraryWindow(&library);
+  int64_t result = 0;
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("bTrf"), &result), 1);
+  EXPECT_EQ(library.m_nReloads, 1);
+  const std::string source = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+  if (std::filesystem::exists(source))
+  {
+    CDV_VrimFontList installed;
+    CDV_VrimTextServices& services = GetTextServices();
+    const auto savedLists = services.getFontLists;
+    services.getFontLists = [&] { return &installed; };
+    EXPECT_TRUE(m_Workspace.InstallFont(CDV_Path(source.c_str())));
+    EXPECT_EQ(library.m_nReloads, 2);
+    EXPECT_EQ(installed.GetCount(kVrimFontListAll), 1);
+    // A file that is no font reaches no list.
+    vrimtest::TempDir folder;
+    const std::string broken = folder.File("broken.ttf");
+    std::ofstream(broken) << "not a font";
+    EXPECT_FALSE(m_Workspace.InstallFont(CDV_Path(broken.c_str())));
+    EXPECT_EQ(library.m_nReloads, 2);
+    services.getFontLists = savedLists;
+    CDV_VrimFont::SetCurrentFontList(&m_Fonts);
+  }
+  const int told = library.m_nReloads;
+  m_Workspace.SetLibraryWindow(nullptr);
+  EXPECT_EQ(m_pSection->OnCommand(DV_FourCC("bTrf"), &result), 1);
+  EXPECT_EQ(library.m_nReloads, told);
   CDV_VrimFont::SetCurrentFontList(&m_Fonts);
 }
 
