@@ -48,8 +48,6 @@ const std::set<std::string>& WaitingForTheirOwner()
     "TilingHooks.chopPageToRect",
     // DocumentHooks: fill rebuilding (generators) and tools are not built yet.
     "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
-    // ImageHooks: pattern fills from content files are not read yet.
-    "ImageHooks.loadDigitalPattern",
   };
   return s_waiting;
 }
