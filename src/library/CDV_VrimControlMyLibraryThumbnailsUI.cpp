@@ -370,6 +370,10 @@ bool CDV_VrimControlMyLibraryThumbnailsUI::DrawPictureIntoScratch(int64_t index)
   CDV_VrimFileEntry* item = GetItem(index);
   if (!item)
     return false;
+  // An entry draws only what it has loaded (a design reads its object from its file): the item's
+  // picture is read when it first comes into view.
+  if (!item->IsPreviewLoaded())
+    item->LoadPreview();
   m_Scratch.FillAll(kWhite);
   m_Scratch.SetColor(kBlack);
   m_Scratch.SetLineWidth(2.0);
