@@ -39,6 +39,25 @@
 //   a profile shows comes from this file's comparison with the kept outlines, outside the loop.
 // - The peak of the 100,000-vertex mitred outset is the clean-up of the polygon itself, not the
 //   union of the pieces: the edge records of the sweep's result are about 60 MB of it.
+// - Why the 100,000-vertex mitred outsets take 15 to 17 times the 10,000-vertex ones (medians of
+//   3 runs, one pinned core: 1,756 against 114 ms at 0.529, 1,668 against 99 ms at 1; rounded
+//   1,344 against 190 and 1,287 against 182): the star is finer than the kernel's grid (1/32 mm).
+//   Its vertices lie 4 to 8 µm apart along the inner radius, several to a grid cell, so every
+//   sweep splits the nearly radial edges at the points of their neighbours. Counted over one
+//   outset at 0.529 (10,000 -> 100,000 vertices): the clean-up of the polygon meets 189 -> 44,639
+//   crossings and cuts 11,224 -> 468,600 edge pieces (most of them coincide and are merged back
+//   to about one per source edge); building the parts of 8 edges, 22,500 -> 118,300 crossings and
+//   80,700 -> 612,700 pieces; the union levels, 6,600 -> 188,200 crossings and 69,000 ->
+//   1,076,000 pieces over five levels instead of four. Each level carries the inner side of its
+//   parts, which runs along the source's edges, until the last level adds the source and the two
+//   cancel: every level pays for a copy of the dense source. The sweep's own cost per event
+//   stays flat (points handled grow 11.4 times in the union levels), and the rays that start
+//   the windings are a few percent. Grouping differently does not help and moves the outline:
+//   parts of 16 edges, or unions of 32 parts at a time, are no faster and leave 15 to 940
+//   vertices farther than 0.005 from the kept outlines. What would help is an outset whose parts
+//   carry no copy of the source's edges (the part's inner side left open and the source's
+//   interior filled once), which changes how the last sweep rounds and needs its own check
+//   against the kept outlines.
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
