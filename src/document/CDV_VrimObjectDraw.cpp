@@ -18,6 +18,7 @@
 #include "document/CDV_VrimObjectDash.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_VrimPathCommand.h"
@@ -334,8 +335,14 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
                 GetPosition(&x, &y);
                 Rare().m_pPatternFill->SetPosition(x, y);
                 ctx->PushClip(keep != 0);
-                Rare().m_pPatternFill->Draw(ctx, work & kVrimDrawSkipScore ? kVrimDrawSkipScore | 0x3u : 0x3u, nullptr,
-                                     nullptr);
+                // The pattern object paints its tiles: printed and exported output from the
+                // stored picture at full quality, the screen from the cached thumbnail render.
+                if (auto* pattern = dynamic_cast<CDV_VrimObjectPattern*>(Rare().m_pPatternFill)) {
+                    if (work & kVrimDrawSkipScore)
+                        pattern->DrawTilesFull(*ctx);
+                    else
+                        pattern->DrawTiles(*ctx);
+                }
                 ctx->Restore();
             } else {
                 ctx->SetColorAlpha(fillSource, fillSourceAlpha);

@@ -462,6 +462,42 @@ TEST_F(PatternFillTest, PatternObjectAppliesTheOwnerOpacityOnce)
 
 
 
+// An object filled with a pattern shows the pattern's picture inside its outline, on screen and
+// in printed output, and nothing outside it.
+TEST_F(PatternFillTest, PatternFilledObjectDrawsItsTilesInsideItsOutline)
+{
+    InstallPatternObjectHooks();
+    CDV_VrimPatternFill fill;
+    ASSERT_TRUE(fill.LoadFromFile(CDV_Path(WritePng("tile.png", 16, 16)), nullptr));
+    fill.SetWidth(0.5);   // 48-pixel tiles: red 0..23, blue 24..47
+    fill.SetHeight(0.5);
+    CDV_VrimObjectShape owner;
+    owner.GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 72, 72});
+    owner.ReapplyTransform(0);
+    owner.SetFillType(2);
+    owner.SetStrokeType(0);
+    ASSERT_TRUE(owner.SetPatternFill(&fill));
+    for (const uint32_t flags : {0x2u, 0x2u | 0x80000u}) {
+        SCOPED_TRACE(flags);
+        CDV_DrawContext ctx;
+        ASSERT_TRUE(ctx.Create(96, 96, 1));
+        ctx.Clear();
+        owner.Draw(&ctx, flags, nullptr, nullptr);
+        ctx.Flush();
+        DV_SURFACEPIXELS px;
+        ASSERT_TRUE(ctx.GetSurfacePixels(px));
+        auto at = [&px](int x, int y) {
+            const uint8_t* p = px.data + y * px.stride + x * 4;
+            return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+        };
+        EXPECT_EQ(at(5, 5), 0xFFFF0000u);     // first tile, left half
+        EXPECT_EQ(at(30, 5), 0xFF0000FFu);    // first tile, right half
+        EXPECT_EQ(at(53, 60), 0xFFFF0000u);   // second row and column
+        EXPECT_EQ(at(85, 5), 0u);             // outside the outline
+        EXPECT_EQ(at(5, 85), 0u);
+    }
+}
+
 TEST_F(PatternFillTest, LegacyElementWithWrongDataSizeGivesABlankPicture)
 {
     CDV_VrimPatternFill fill;
