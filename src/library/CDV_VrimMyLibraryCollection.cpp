@@ -152,6 +152,12 @@ bool CDV_VrimMyLibraryCollection::BuildTree(unsigned flags)
   BuildExtraFolders();
   if (favouritesMade && (flags & 8) != 0)
     LoadFavorites();
+  if (m_bKeepsRecentFolder && m_pRecentFolder == nullptr)
+  {
+    m_pRecentFolder = new CDV_VrimFileEntryFolderRecentDownloads;
+    m_pRoot->AddChild(m_pRecentFolder, 0);
+    LoadRecentDownloads();
+  }
   ++m_nBuildCount;
   return true;
 }
@@ -367,6 +373,7 @@ void CDV_VrimMyLibraryCollection::SetRecentDownloadsFolder(CDV_VrimFileEntry* fo
   if (m_pRecentFolder != nullptr || folder == nullptr)
     return;
   m_pRecentFolder = folder;
+  m_bKeepsRecentFolder = true;
   m_pRoot->AddChild(folder, 0);
 }
 

@@ -60,7 +60,7 @@ public:
   CDV_VrimFileEntry* GetUserFolder() const { return m_pUserFolder; }
   CDV_VrimFileEntry* GetRecentDownloadsFolder() const { return m_pRecentFolder; }
   // The collection makes no recent-downloads folder itself; a caller may give it one (owned by
-  // the tree once set).
+  // the tree once set), and a rebuilt tree then gets a fresh one with the recorded downloads.
   void SetRecentDownloadsFolder(CDV_VrimFileEntry* folder);
   LibraryFavoritesDatabase* GetFavoritesDatabase() const { return m_pFavoritesDb.get(); }
 
@@ -134,6 +134,7 @@ protected:
   CDV_VrimFileEntry* m_pLibraryFolder = nullptr;
   CDV_VrimFileEntry* m_pUserFolder = nullptr;
   CDV_VrimFileEntry* m_pRecentFolder = nullptr;
+  bool m_bKeepsRecentFolder = false;   // a rebuilt tree gets its "Recent Downloads" folder again
   CDV_VrimFileEntry* m_pTestFolder = nullptr;
   CDV_VrimFileEntry* m_pLoadingFolder = nullptr;
   std::unique_ptr<LibraryFavoritesDatabase> m_pFavoritesDb;

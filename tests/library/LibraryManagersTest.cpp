@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -25,7 +26,9 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "online/CDV_VrimRecentDownloadsDb.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "foundation/CDV_LogFile.h"
 #include "text/CDV_VrimFont.h"
@@ -374,6 +377,31 @@ TEST_F(DesignsTest, NewerDownloadReplacesTheOlderDownloadWhoseFavouriteFollows)
   EXPECT_EQ(Rows(Data("Favorites/Library.fav"), "SELECT fname FROM favorites"),
             std::vector<std::string>{"rose new.vrim"});
   designs.RemoveFromFavorites(fresh.get());
+}
+
+// A collection given a "Recent Downloads" folder keeps one, with the recorded downloads, when its
+// tree is built again (reloading the library, importing into it).
+TEST_F(DesignsTest, RebuiltTreeKeepsItsRecentDownloadsFolder)
+{
+  SaveDesign(File("My Designs/rose.vrim"), "Rose", 77);
+  CDV_VrimMyLibraryManager_MyLibrary designs(m_pSet);
+  ASSERT_TRUE(designs.Load());
+  designs.SetRecentDownloadsFolder(new CDV_VrimFileEntryFolderRecentDownloads);
+  ASSERT_TRUE(designs.RereadFolder(designs.GetUserFolder()));
+  ASSERT_EQ(designs.GetUserFolder()->m_Files.size(), 1u);
+  CDV_VrimRecentDownloadsDb database("Library");
+  ASSERT_TRUE(database.Open());
+  ASSERT_TRUE(database.Add(designs.GetUserFolder()->m_Files[0]));
+
+  ASSERT_TRUE(designs.RebuildTree());
+  ASSERT_NE(designs.GetRecentDownloadsFolder(), nullptr);
+  EXPECT_EQ(designs.GetRoot()->m_Folders.back(), designs.GetRecentDownloadsFolder());
+  EXPECT_EQ(Captions(designs.GetRecentDownloadsFolder()->m_Files), std::vector<std::string>{"Rose"});
+  // Built once more, still one such folder.
+  ASSERT_TRUE(designs.RebuildTree());
+  const std::vector<std::string> top = Captions(designs.GetRoot()->m_Folders);
+  EXPECT_EQ(std::count(top.begin(), top.end(), "Recent Downloads"), 1);
+  EXPECT_EQ(top.back(), "Recent Downloads");
 }
 
 // A folder read lists its designs by title ignoring case and its bundles among its sub-folders;
