@@ -210,14 +210,14 @@ bool CDV_VrimFooterSectionUI_ToolReplaceColor::ChoosePattern()
   {
     // Nothing to choose from: the list goes back to what it showed.
     if (ReplaceColorSettings().kind == 2 && ReplaceColorSettings().pattern == nullptr)
-      OnChooserCancelled();
+      RestoreFillType();
     return false;
   }
   const int64_t code = chooser(*workspace, page->GetSelection(), *this);
   if (code == kDV_EndOK)
     OnChooserClosed(code);
   else
-    OnChooserCancelled();
+    RestoreFillType();
   return true;
 }
 
@@ -233,7 +233,7 @@ void CDV_VrimFooterSectionUI_ToolReplaceColor::OnChooserClosed(int64_t code)
     m_buttonFillNew.SetKind(2);
 }
 
-void CDV_VrimFooterSectionUI_ToolReplaceColor::OnChooserCancelled()
+void CDV_VrimFooterSectionUI_ToolReplaceColor::RestoreFillType()
 {
   m_comboKind.SetCurSel(m_nPreviousKind);
   SetReplacementKind();

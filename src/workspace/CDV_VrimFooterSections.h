@@ -368,7 +368,7 @@ public:
   bool EditGradient() override;
   virtual void ReservedHook() {}
   // The chooser was cancelled: the kind list goes back to the previous kind.
-  virtual void OnChooserCancelled();
+  virtual void RestoreFillType();
   // The chosen pattern becomes the replacement pattern (a copy) and the button shows it.
   void TakePattern(const CDV_VrimPatternFill& pattern);
   void OnGradientConfirmed(const CDV_VrimGradient& gradient) override;

@@ -440,7 +440,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::SetStrokeKindMixed(bool mixed)
 
 void CDV_VrimPropertiesSectionUI4Appearance::EnableSelectionControls(bool enable) { m_comboLineStyle.Enable(enable); }
 
-void CDV_VrimPropertiesSectionUI4Appearance::RestoreFillDisplay()
+void CDV_VrimPropertiesSectionUI4Appearance::RestoreFillType()
 {
   m_buttonFill.SetKind(m_nSavedFillKind);
   SetFillKindMixed(m_bSavedMixed != 0);
@@ -826,7 +826,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ShowPatternsDialog()
   const VrimChoosePatternHook& hook = PatternHook();
   if (!hook || !hook(*workspace, *chosen)) {
     if (m_bRestoreOnCancel != 0)
-      RestoreFillDisplay();
+      RestoreFillType();
     return true;
   }
   CDV_VrimObjectStyle& style = GetDefaultObjectStyle();

@@ -99,7 +99,7 @@ public:
   void SetFillKindMixed(bool mixed);
   void SetStrokeKindMixed(bool mixed);
   void EnableSelectionControls(bool enable);
-  void RestoreFillDisplay();
+  void RestoreFillType();
 
   // ---- dialogs
   bool ShowPatternsDialog();

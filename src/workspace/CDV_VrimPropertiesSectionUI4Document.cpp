@@ -549,10 +549,7 @@ int64_t CDV_VrimPropertiesSectionUI4Document::OnCommand(int64_t id, int64_t* res
   if (id == DV_FourCC("bCvs"))
   {
     if (workspace != nullptr && CanvasHook() && CanvasHook()(*workspace))
-    {
-      SetCanvasLabel();
-      workspace->RedrawMat(1);
-    }
+      workspace->OnCanvasChanged();
     return 1;
   }
   if (id == DV_FourCC("cGid"))

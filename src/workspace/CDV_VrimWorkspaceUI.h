@@ -808,6 +808,8 @@ public:
   // The properties panel's document section shows the document again, then the mat is redrawn
   // with relayout.
   virtual void RefreshDocumentSection();
+  // The page's canvas was set, changed or removed: the document section and the mat show it.
+  void OnCanvasChanged() { RefreshDocumentSection(); }
   // The position-and-size section shows the selection's position and size again.
   virtual void RefreshPosSizeSection();
   // The footer shows the current page's selection (nothing without a page).
