@@ -24,6 +24,13 @@ bool CDV_VrimMyLibraryThumbView_Fonts::SetFolder(CDV_VrimFileEntry* folder)
   return true;
 }
 
+void CDV_VrimMyLibraryThumbView_Fonts::ForgetFolder()
+{
+  CDV_VrimMyLibraryThumbView::ForgetFolder();
+  // No font shown: no font's name over the empty grid.
+  ShowItemInfo(nullptr);
+}
+
 void CDV_VrimMyLibraryThumbView_Fonts::PlaceObject(CDV_VrimObject* object)
 {
   if (object != nullptr && m_fnGlyph)

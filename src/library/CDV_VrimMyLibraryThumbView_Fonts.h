@@ -26,6 +26,7 @@ public:
   // The font shown before drops its loaded glyphs; the new one's glyphs show and its name goes
   // to the info line (null empties both).
   bool SetFolder(CDV_VrimFileEntry* folder) override;
+  void ForgetFolder() override;
   // A pressed glyph goes onto the page.
   void PlaceObject(CDV_VrimObject* object) override;
   bool OnInitDialog() override;

@@ -128,6 +128,9 @@ void CDV_VrimMyLibraryView_Fonts::OnViewNotification()
 
 bool CDV_VrimMyLibraryView_Fonts::Reload()
 {
+  // The name comes from the list's own text: the font record of the row may be gone already.
+  const int64_t chosenRow = m_ListPane.GetSelectedRow();
+  const std::string chosen = chosenRow >= 0 ? m_ListPane.m_listFonts.GetItemText(chosenRow, 0) : std::string();
   m_bListed = true;
   ShowFolder(nullptr);
   ClearFontList();
@@ -139,6 +142,12 @@ bool CDV_VrimMyLibraryView_Fonts::Reload()
   }
   FillFontList(GetFontListKind());
   ShowFolder(nullptr);
+  // The chosen font stays chosen, with its glyphs, while the new list shows it.
+  if (!chosen.empty())
+    if (const int64_t row = FindFontIndex(m_ListPane.GetShownFonts(), chosen.c_str()); row >= 0) {
+      m_ListPane.m_listFonts.SetSelectedRows({row});
+      ShowFolder(m_ListPane.GetRowEntry(row));
+    }
   return true;
 }
 

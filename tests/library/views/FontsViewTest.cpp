@@ -192,6 +192,35 @@ TEST_F(FontsViewTest, TheButtonAddsTheChosenFontAndRemovesItWhileTheFavouritesSh
   EXPECT_EQ(m_Host.favourites, (std::vector<std::string>{"DejaVu Sans Book"}));
 }
 
+// Another filter keeps the chosen font chosen, with its glyphs, while it lists it; a font the new
+// list leaves out leaves the glyph pane empty, without the font's name over it.
+TEST_F(FontsViewTest, TheChosenFontStaysChosenWhileTheFilterListsIt)
+{
+  Choose("DejaVu Serif Book");
+  const struct
+  {
+    int64_t filter;
+    const char* shown;
+  } cases[] = {
+      {kVrimFontFilterFavorites, "DejaVu Serif Book"},
+      {kVrimFontFilterProject, "DejaVu Serif Book"},
+      {kVrimFontFilterAll, "DejaVu Serif Book"},
+  };
+  for (const auto& c : cases) {
+    Pane().OnFontFilterChanged(c.filter);
+    EXPECT_EQ(Shown(), c.shown) << c.filter;
+    EXPECT_EQ(m_View->GetGlyphPane().GetInfoText(), c.shown) << c.filter;
+    const int64_t row = Pane().GetSelectedRow();
+    ASSERT_GE(row, 0) << c.filter;
+    EXPECT_EQ(Pane().m_listFonts.GetItemText(row, 0), c.shown);
+  }
+  Choose("DejaVu Sans Book");
+  Pane().OnFontFilterChanged(kVrimFontFilterFavorites);
+  EXPECT_EQ(Shown(), "");
+  EXPECT_EQ(m_View->GetGlyphPane().GetInfoText(), "");
+  EXPECT_EQ(Pane().GetSelectedRow(), -1);
+}
+
 TEST_F(FontsViewTest, TheWindowSelectsTheTextStylesFontInTheShownList)
 {
   CDV_VrimTextStyle style;
