@@ -5,6 +5,7 @@
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectMoveUI.h"
 #include "document/CDV_VrimPage.h"
