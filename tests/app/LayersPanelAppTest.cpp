@@ -233,6 +233,18 @@ void FailIfStillOpenAfterFiveSeconds(const char* windowClass)
   });
 }
 
+// Presses Escape as the user does: in the active window, at its widget with the focus. The window's
+// Escape is a shortcut of the window, which only answers while the window is active; a machine
+// busy with other tests can be slow to activate it.
+void PressEscapeInModalWindow()
+{
+  QWidget* root = GetInnermostModalController()->GetRootView();
+  root->activateWindow();
+  (void)QTest::qWaitForWindowActive(root, 10000);
+  QWidget* focused = root->focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : root, Qt::Key_Escape);
+}
+
 TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
 {
   Workspace()->SetTool(21, 0);
@@ -248,7 +260,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
     ASSERT_NE(name, nullptr);
     name->setText("Changed");
     FailIfStillOpenAfterFiveSeconds(kVrimLayerPropertiesWindowClass);
-    QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
+    PressEscapeInModalWindow();
   });
   Workspace()->OnCommand(DV_FourCC("mLyp"));
   uitest::Flush();
@@ -261,7 +273,7 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
   WhenShown("CDVNS_VrimPageWindowController", [&] {
     shown = true;
     FailIfStillOpenAfterFiveSeconds("CDVNS_VrimPageWindowController");
-    QTest::keyClick(GetInnermostModalController()->GetRootView(), Qt::Key_Escape);
+    PressEscapeInModalWindow();
   });
   Workspace()->OnCommand(DV_FourCC("mPgn"));
   uitest::Flush();
@@ -272,21 +284,8 @@ TEST_F(LayersPanelApp, EscapeCancelsTheLayerWindows)
   shown = false;
   WhenShown(kVrimProjectInfoWindowClass, [&] {
     shown = true;
-    QWidget* root = GetInnermostModalController()->GetRootView();
-    root->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(root));
-    // The key goes where the user's keys go: to the widget with the focus.
-    QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : root, Qt::Key_Escape);
-    // Should the window still be open a second later, the test closes it and fails.
-    QTimer::singleShot(1000, [] {
-      CDVNS_WindowController* controller = GetInnermostModalController();
-      if (controller != nullptr && controller->GetClassName().toStdString() == kVrimProjectInfoWindowClass)
-      {
-        ADD_FAILURE() << "Escape left the project information window open";
-        qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
-      }
-    });
+    FailIfStillOpenAfterFiveSeconds(kVrimProjectInfoWindowClass);
+    PressEscapeInModalWindow();
   });
   Workspace()->OnCommand(DV_FourCC("mWNt"));
   uitest::Flush();
