@@ -5,7 +5,8 @@
 //
 // Counters: "attempts" (flattening tolerances tried), "points" and "edges" of the result,
 // "peak_kB" (the most heap in use during the loop) and "allocs/iter". BM_KernelOffsetStar also
-// compares the result with the outline kept for its case (tests/effects/fixtures/star_offsets):
+// counts "faults/iter" (pages of memory first touched, per outset) and compares the result with
+// the outline kept for its case (tests/effects/fixtures/star_offsets):
 // "kept_far_vertices" (vertices of either farther than 0.005 from the other; the bound is 0),
 // "kept_area_change_pct" (at most 0.05), "kept_contours_same" (1 when the outer contours and the
 // holes are as many). VRIM_REWRITE_STAR_FIXTURES=1 writes this build's outlines as the kept ones.
@@ -54,13 +55,42 @@
 //   stays flat (points handled grow 11.4 times in the union levels), and the rays that start
 //   the windings are a few percent. Grouping differently does not help and moves the outline:
 //   parts of 16 edges, or unions of 32 parts at a time, are no faster and leave 15 to 940
-//   vertices farther than 0.005 from the kept outlines. What would help is an outset whose parts
-//   carry no copy of the source's edges (the part's inner side left open and the source's
-//   interior filled once), which changes how the last sweep rounds and needs its own check
-//   against the kept outlines.
+//   vertices farther than 0.005 from the kept outlines.
+// - The same outset stage by stage with warm memory (the fourth run in one process, 0.529, one
+//   pinned core, load about 3), 10,000 -> 100,000 vertices: cleaning the polygon 8.6 -> 444 ms
+//   (52 times: at ten times the vertices every edge meets ten times the neighbours' points in
+//   its grid cells), building the parts 38 -> 366 ms (9.7 times), the union levels before the
+//   last 32 -> 621 ms (20 times, one level more), the last level, with the source, 38 -> 457 ms
+//   (12 times). In instructions (callgrind, the same stages) it is 652 million -> 7.9 billion,
+//   12.1 times; the rest is memory. At 100,000 vertices an outset touches 29,000 to 44,000 fresh
+//   pages (counter "faults/iter"; none at 10,000 once the heap has grown), most of them in the
+//   polygon's clean-up and the last level: the heap gives its large blocks back and asks for
+//   them again, and a first touch costs about 30 us on the machine measured. With the
+//   allocator's huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) under 100 faults are left,
+//   but the mitred outsets still take 16 times as long (2,152 against 133 ms at 0.529, 1,984
+//   against 119 at 1): the sweeps of the larger shapes miss the caches.
+// - The inner sides the union levels carry are not what costs: closing each part by the chord
+//   between its ends instead of along the source (a wrong region, measured for its cost only)
+//   leaves the levels' edges within 2 % of what they are. The last level's sweep of the source
+//   does cost. Deleting instead the holes that the parts' union leaves inside the source (each
+//   contour walked round its face, voting with its points on the source's boundary and with a
+//   few points tested against the source's winding; mitred and rounded outsets of at least
+//   four grid steps) keeps the outlines' edges at 10,000 vertices and takes 15 to 25 % off at
+//   both sizes (medians of 3, same session: 10,000 vertices mitred 157 -> 126 and 117 -> 101 ms;
+//   100,000 mitred 2,646 -> 2,093 and 1,905 -> 1,672 ms, rounded 1,546 -> 1,158 and 1,588 ->
+//   1,199 ms; peak 187 -> 142 MB), so the ratio stays as it is. It also orders the result's
+//   records differently, and the clean-up of narrow holes then walks contours that touch at a
+//   point differently: at 100,000 vertices one narrow hole of the rounded outset at 1 stays (2
+//   vertices beyond the kept outline's bound). It is not in this build. The twelvefold bound
+//   needs a clean-up of the polygon whose cost does not grow with the vertices per grid cell
+//   and that keeps its result (the outsets' tips follow the directions of its pieces).
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -117,6 +147,18 @@ CDV_VrimObject* NewStar(int vertices, unsigned seed = kStarSeeds[0])
     return shape;
 }
 
+// The minor page faults of this process so far (first touches of memory it was given), or 0
+// where the system does not count them.
+long MinorFaults()
+{
+#if defined(__unix__) || defined(__APPLE__)
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_minflt;
+#endif
+    return 0;
+}
+
 // A 32-bit digest of the result's points (their exact bits) and edges, in record order: two
 // builds whose digests agree gave the same shape record for record.
 double ResultDigest(const Shape& shape)
@@ -147,6 +189,7 @@ void BM_KernelOffsetStar(benchmark::State& state)
     double attempts = 0.0, points = 0.0, edges = 0.0;
     std::unique_ptr<Shape> last;
     AllocationProbe probe;
+    const long faultsBefore = MinorFaults();
     for (auto _ : state) {
         CDV_VrimObjectLivarot loader;
         loader.LoadFromObject(star.get(), 0);
@@ -158,6 +201,8 @@ void BM_KernelOffsetStar(benchmark::State& state)
         last = std::move(result);
     }
     probe.Report(state);
+    const double faults = static_cast<double>(MinorFaults() - faultsBefore);
+    state.counters["faults/iter"] = faults / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["attempts"] = attempts;
     state.counters["points"] = points;
     state.counters["edges"] = edges;
