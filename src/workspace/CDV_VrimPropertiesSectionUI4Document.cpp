@@ -13,6 +13,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
 #include "workspace/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"

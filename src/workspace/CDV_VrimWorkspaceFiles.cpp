@@ -35,6 +35,7 @@
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Controls, rectangles, ids and modifier flags.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QValidator>
 #include <QtWidgets/QAbstractButton>

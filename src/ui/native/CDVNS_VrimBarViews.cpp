@@ -14,6 +14,7 @@
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_NativeViews.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "ui/CDV_CustomView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/CDV_Control.h"
 
 namespace {
 void PointOf(const CDVNS_NSScrollContentView* view, const QMouseEvent* event, int64_t& x, int64_t& y)

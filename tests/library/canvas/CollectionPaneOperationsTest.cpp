@@ -23,6 +23,7 @@
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "support/ScriptedFilePanel.h"
 #include "ui/CDV_FileDialogPanels.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "library/CDV_VrimMyLibraryHost.h"

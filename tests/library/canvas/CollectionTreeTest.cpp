@@ -2,6 +2,8 @@
 // the buttons switched by the chosen folder's kind, deleting (an empty pattern folder for good,
 // a non-empty one refused with message 3033, a canvas folder to the Trash), reloading and the
 // image pane's button.
+#include <QtCore/QCoreApplication>
+
 #include "../views/LibraryViewsTestSupport.h"
 #include "library/CDV_VrimMyCollectionTreeView.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"

@@ -1,6 +1,8 @@
 // The pattern and canvas library panes, offscreen: the tree of the collection's top folders, the
 // split bar with the thumbnail pane 4 points right of the tree, a chosen folder read through the
 // collection and shown, favourites, search and the image pane's pictures.
+#include <QtCore/QCoreApplication>
+
 #include "../LibraryGridTestSupport.h"
 #include "../views/LibraryViewsTestSupport.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
