@@ -125,14 +125,10 @@ TEST_F(CanvasWindowWiring, TheMenuButtonReloadsTheCanvasLibrary)
   WhenShown(kVrimCanvasWindowLayout, [&] {
     uitest::Flush();
     rowsBefore = rows();
-    QTimer::singleShot(0, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr)
-        return;
+    uitest::WhenMenuPops([&](QMenu* menu) {
       for (QAction* action : menu->actions())
         items << action->text();
       menu->actions().first()->trigger();
-      menu->close();
     });
     qobject_cast<QAbstractButton*>(Tagged("bMym"))->click();
     uitest::Flush();

@@ -360,14 +360,10 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
     if (!tab.on)
       continue;
     std::vector<std::string> items;
-    QTimer::singleShot(0, [&] {
-      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (popup == nullptr)
-        return;
+    uitest::WhenMenuPops([&](QMenu* popup) {
       for (QAction* action : popup->actions())
         items.push_back(action->text().toStdString());
       popup->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_tab_menu_" + std::to_string(tab.index) + ".png"));
-      popup->close();
     });
     button->click();
     uitest::Flush();
@@ -383,14 +379,9 @@ TEST_F(DesignLibraryWindowTest, TheMenuButtonOffersTheTabsCommandsAndImportShape
     ASSERT_NE(cancel, nullptr);
     cancel->click();
   });
-  QTimer::singleShot(0, [&] {
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (popup == nullptr)
-      return;
-    QAction* import = uitest::FindMenuItem(popup, uitest::TagOf("mLIm"));
-    if (import != nullptr)
+  uitest::WhenMenuPops([](QMenu* popup) {
+    if (QAction* import = uitest::FindMenuItem(popup, uitest::TagOf("mLIm")))
       import->trigger();
-    popup->close();
   });
   button->click();
   EXPECT_TRUE(uitest::RunUntil([&] { return imported; }));

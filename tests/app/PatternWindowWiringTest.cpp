@@ -300,16 +300,11 @@ TEST_F(PatternWindowWiring, TheTabMenuOpensThePatternImportWindowAndDroppedPictu
       importShown = Tagged("lvFl") != nullptr;
       Click("not!");
     });
-    QTimer::singleShot(0, uitest::Retrying([&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr)
-        return false;
+    uitest::WhenMenuPops([&](QMenu* menu) {
       menuShown = true;
       if (QAction* import = uitest::FindMenuItem(menu, uitest::TagOf("mLIm")))
         import->trigger();
-      menu->close();
-      return true;
-    }));
+    });
     Click("bMym");
     uitest::RunUntil([&] { return menuShown; });
     uitest::Flush();

@@ -283,4 +283,18 @@ std::function<void()> Retrying(std::function<bool()> step)
   return [shared] { RunRetrying(shared); };
 }
 
+void WhenMenuPops(std::function<void(QMenu*)> use)
+{
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QTimer::singleShot(0, Retrying([use = std::move(use), clock] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+      return clock->elapsed() > 30000;
+    use(menu);
+    menu->close();
+    return true;
+  }));
+}
+
 }  // namespace uitest

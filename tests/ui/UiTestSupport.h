@@ -10,6 +10,7 @@
 #include "ui/CDV_UiTypes.h"
 
 class QAction;
+class QMenu;
 class QWidget;
 class CDV_Dialog;
 class CDVNS_WindowController;
@@ -106,6 +107,11 @@ private:
 // milliseconds later from the event loop. A pending retry keeps the step alive; nothing keeps it
 // once it answered true.
 std::function<void()> Retrying(std::function<bool()> step);
+
+// Hands the next pop-up menu to `use` as soon as it is up, then closes it: for a menu that the
+// click under test pops up in its own loop. Call it before the click; it looks for the menu for at
+// most half a minute.
+void WhenMenuPops(std::function<void(QMenu*)> use);
 
 // Where pictures of windows go: $VRIM_SCREENSHOT_DIR when set (made when missing), else the
 // fallback folder.

@@ -619,14 +619,10 @@ TEST_F(CanvasWindowTest, TheTabMenuReloadsTheCollection)
   int builtBefore = -1;
   Run([&](CDV_VrimMyCanvasDialog& window) {
     builtBefore = collection.m_nBuilt;
-    QTimer::singleShot(0, [&] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (menu == nullptr)
-        return;
+    uitest::WhenMenuPops([&](QMenu* menu) {
       for (QAction* action : menu->actions())
         items << action->text();
       menu->actions().first()->trigger();
-      menu->close();
     });
     Widget<QAbstractButton>("bMym")->click();
     (void)window;

@@ -88,6 +88,19 @@ std::string Caption(CDV_VrimFileEntry* entry)
   return entry == nullptr ? "<none>" : entry->m_strTitle.GetBuffer() != nullptr ? entry->m_strTitle.GetBuffer() : "";
 }
 
+// Both collections loaded from the data folders, each with its library pane (not yet opened).
+struct LoadedPanes
+{
+  explicit LoadedPanes(LibraryDatabaseSet* set) : patterns(set), canvas(set) {}
+  CDV_VrimMyLibraryManager_Patterns patterns;
+  CDV_VrimMyLibraryManager_Canvas canvas;
+  const bool loaded = patterns.Load() && canvas.Load();
+  CDV_VrimMyLibraryCollectionViewManager patternAdapter{&patterns};
+  CDV_VrimMyPatternsView_MyLibrary patternPane{&patternAdapter};
+  CDV_VrimMyLibraryCollectionViewManager canvasAdapter{&canvas};
+  CDV_VrimMyCanvasView_MyLibrary canvasPane{&canvasAdapter};
+};
+
 class CollectionPaneOperationsTest : public librarytest::LibraryDataTest
 {
 protected:
@@ -299,14 +312,10 @@ TEST_F(CollectionPaneOperationsTest, AddedFilesBecomeLibraryFilesBesideTheOthers
       // Canvases: vector files only.
       {"My Mats/Tops", {File("pictures/Rose.png"), shirt}, 1, {"Shirt.vrimmat"}},
   };
-  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
-  ASSERT_TRUE(patterns.Load());
-  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
-  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
-  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
-  ASSERT_TRUE(canvas.Load());
-  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
-  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  LoadedPanes loaded(m_pSet);
+  ASSERT_TRUE(loaded.loaded);
+  CDV_VrimMyPatternsView_MyLibrary& patternPane = loaded.patternPane;
+  CDV_VrimMyCanvasView_MyLibrary& canvasPane = loaded.canvasPane;
   CDV_VrimMyCollectionView* panes[] = {&patternPane, &canvasPane};
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -542,14 +551,10 @@ TEST_F(CollectionPaneOperationsTest, TheToolEditsAreFinishedBeforeTheAddFilesPan
   FinishRecordingHost host(panels);
   CDV_VrimMyLibraryHost* previous = GetMyLibraryHost();
   SetMyLibraryHost(&host);
-  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
-  ASSERT_TRUE(patterns.Load());
-  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
-  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
-  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
-  ASSERT_TRUE(canvas.Load());
-  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
-  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  LoadedPanes loaded(m_pSet);
+  ASSERT_TRUE(loaded.loaded);
+  CDV_VrimMyPatternsView_MyLibrary& patternPane = loaded.patternPane;
+  CDV_VrimMyCanvasView_MyLibrary& canvasPane = loaded.canvasPane;
   CDV_VrimMyPatternsView_Image imagePane;
   CDV_VrimFileEntryFolder folder;
   folder.SetFromFile(CDV_Path(File("My Patterns")), kDV_EntryReadTexts);
@@ -595,14 +600,10 @@ TEST_F(CollectionPaneOperationsTest, DroppedFilesGoIntoTheCollectionsFolder)
   Touch("drops/notes.txt", "text");
   std::filesystem::create_directories(File("My Patterns"));
   std::filesystem::create_directories(File("My Mats"));
-  CDV_VrimMyLibraryManager_Patterns patterns(m_pSet);
-  ASSERT_TRUE(patterns.Load());
-  CDV_VrimMyLibraryCollectionViewManager patternAdapter(&patterns);
-  CDV_VrimMyPatternsView_MyLibrary patternPane(&patternAdapter);
-  CDV_VrimMyLibraryManager_Canvas canvas(m_pSet);
-  ASSERT_TRUE(canvas.Load());
-  CDV_VrimMyLibraryCollectionViewManager canvasAdapter(&canvas);
-  CDV_VrimMyCanvasView_MyLibrary canvasPane(&canvasAdapter);
+  LoadedPanes loaded(m_pSet);
+  ASSERT_TRUE(loaded.loaded);
+  CDV_VrimMyPatternsView_MyLibrary& patternPane = loaded.patternPane;
+  CDV_VrimMyCanvasView_MyLibrary& canvasPane = loaded.canvasPane;
   CDV_VrimMyPatternsView_Image imagePane;
   ASSERT_NE(Open(patternPane), nullptr);
   ASSERT_NE(Open(canvasPane), nullptr);
@@ -626,10 +627,10 @@ TEST_F(CollectionPaneOperationsTest, DroppedFilesGoIntoTheCollectionsFolder)
   EXPECT_EQ(FolderNames(File("My Patterns")), std::vector<std::string>{"Dots.VRIMPAT"});
   // Each pane shows the folder the files went into (the copied "tee" bytes are no canvas one can
   // read: only the shirt made of the vector file is an item).
-  EXPECT_EQ(canvasPane.GetThumbPane().GetCurrentFolder(), canvas.GetUserFolder());
+  EXPECT_EQ(canvasPane.GetThumbPane().GetCurrentFolder(), loaded.canvas.GetUserFolder());
   ASSERT_EQ(canvasPane.GetThumbPane().GetCollectionGrid().GetItemCount(), 1);
   EXPECT_EQ(Caption(canvasPane.GetThumbPane().GetCollectionGrid().GetItem(0)), "Shirt");
-  EXPECT_EQ(patternPane.GetThumbPane().GetCurrentFolder(), patterns.GetUserFolder());
+  EXPECT_EQ(patternPane.GetThumbPane().GetCurrentFolder(), loaded.patterns.GetUserFolder());
   SetPublishHooks(saved);
 }
 

@@ -556,10 +556,7 @@ TEST_F(PatternsWindowTest, DroppedPicturesOpenInTheImagePaneAndPatternFilesGoInt
 std::vector<std::string> PickFromTabMenu(int64_t tag, bool& enabled)
 {
   std::vector<std::string> texts;
-  QTimer::singleShot(0, uitest::Retrying([&, tag] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr)
-      return false;
+  uitest::WhenMenuPops([&, tag](QMenu* menu) {
     for (QAction* item : menu->actions())
       if (!item->isSeparator())
         texts.push_back(item->text().toStdString());
@@ -569,9 +566,7 @@ std::vector<std::string> PickFromTabMenu(int64_t tag, bool& enabled)
     enabled = picked != nullptr && picked->isEnabled();
     if (enabled)
       picked->trigger();
-    menu->close();
-    return true;
-  }));
+  });
   Widget<QAbstractButton>("bMym")->click();
   uitest::RunUntil([&] { return !texts.empty(); });
   return texts;
