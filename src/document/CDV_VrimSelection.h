@@ -386,7 +386,6 @@ public:
     void AddAppearanceUndoItems(CDV_UndoAction* action);
     // Also one item per descendant of a listed group, depth first, right after its parent's.
     void AddSimpleAppearanceUndoItems(CDV_UndoAction* action, int64_t value);
-    void AddUndoItems(CDV_UndoAction* action, int64_t mode) { AddSimpleAppearanceUndoItems(action, mode); }
     // Saved list 0 (list 0) or 1 (any other value): the ids of the listed objects, with the
     // status byte as marker.
     void SaveSelectionIds(int list);
