@@ -305,7 +305,7 @@ int Shape::NewEdge(int from, int to)
         m_sweepInput[i].firstWaiting = -1;
     }
     if (HasFlags(kHasResultWork))
-        m_resultWork[i] = ResultEdgeWork{1, -1};
+        m_resultWork[i] = ResultEdgeWork{1, -1, -1};
     if (HasFlags(kHasSweepOutput))
         m_sweepOutput[i] = SweepOutput{};
     if (HasFlags(kHasRasterWork))
@@ -318,18 +318,29 @@ int Shape::NewEdge(int from, int to)
     return index;
 }
 
+int Shape::EdgeBetween(int a, int b) const
+{
+    if (a == b || a < 0 || b < 0 || a >= m_pointCount || b >= m_pointCount)
+        return -1;
+    // Along the shorter of the two incidence lists.
+    if (Point(b).TotalDegree() < Point(a).TotalDegree())
+        std::swap(a, b);
+    for (int edge = Point(a).firstEdge; edge >= 0;)
+    {
+        const ShapeEdge& e = Edge(edge);
+        if ((e.start == a && e.end == b) || (e.start == b && e.end == a))
+            return edge;
+        edge = e.start == a ? e.nextAtStart : e.nextAtEnd;
+    }
+    return -1;
+}
+
 int Shape::NewEdgeOnce(int from, int to, int leftFace, int rightFace)
 {
     if (from == to || from < 0 || to < 0 || from >= m_pointCount || to >= m_pointCount)
         return -1;
-    int edge = Point(from).firstEdge;
-    while (edge >= 0)
-    {
-        const ShapeEdge& e = Edge(edge);
-        if ((e.start == from && e.end == to) || (e.start == to && e.end == from))
-            return -1;
-        edge = e.start == from ? e.nextAtStart : e.nextAtEnd;
-    }
+    if (EdgeBetween(from, to) >= 0)
+        return -1;
     int index = NewEdge(from, to);
     if (index >= 0 && HasFlags(kHasFaceData))
     {
@@ -822,21 +833,28 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
         DetachStart(edge);
         DetachEnd(edge);
     }
-    // Only kept edges remain in the incidence lists: their links and the lists' ends take the
-    // new slot numbers, then the records move.
+    // Only kept edges remain in the incidence lists.
     shape_spare::Scratch<int, 1> newIndexScratch;
     std::vector<int>& newIndex = newIndexScratch.items;
     newIndex.resize(static_cast<size_t>(count));
     for (int k = 0; k < count; k++)
         newIndex[static_cast<size_t>(order[static_cast<size_t>(k)])] = k;
+    MoveEdgeRecords(newIndex);
+    m_edgeCount = remaining;
+    m_kind = kShapeRaw;
+    SetFlags(kEdgesUnsorted);
+}
+
+void Shape::MoveEdgeRecords(const std::vector<int>& newIndex)
+{
+    // The links and the lists' ends take the new slot numbers, then the records move.
     auto rename = [&newIndex](int& link) {
         if (link >= 0)
             link = newIndex[static_cast<size_t>(link)];
     };
+    const int count = static_cast<int>(newIndex.size());
     for (int edge = 0; edge < count; edge++)
     {
-        if (marked[static_cast<size_t>(edge)])
-            continue;
         ShapeEdge& e = Edge(edge);
         rename(e.nextAtStart);
         rename(e.prevAtStart);
@@ -850,9 +868,6 @@ void Shape::DeleteMarkedEdges(const std::vector<char>& marked)
     }
     PermuteRange(m_edges, 0, newIndex);
     ForEachEdgeArray(*this, [&newIndex](auto& array) { PermuteRange(array, 0, newIndex); });
-    m_edgeCount = remaining;
-    m_kind = kShapeRaw;
-    SetFlags(kEdgesUnsorted);
 }
 
 void Shape::OrderPoints()
@@ -1173,7 +1188,7 @@ void Shape::EnableOrigins(bool on)
 
 void Shape::EnableResultWork(bool on)
 {
-    SwitchFlaggedArray(*this, kHasResultWork, m_resultWork, on, EdgeCapacity(), ResultEdgeWork{1, -1});
+    SwitchFlaggedArray(*this, kHasResultWork, m_resultWork, on, EdgeCapacity(), ResultEdgeWork{1, -1, -1});
 }
 
 void Shape::EnableFaceData(bool on)

@@ -158,6 +158,7 @@ struct ResultEdgeWork
 {
     int weight;       // as EdgeWork::weight
     int firstWaiting; // as SweepInput::firstWaiting
+    int piece;        // the sweep's count of pieces made when this edge was made
 };
 
 struct SweepOutput
@@ -261,6 +262,8 @@ public:
     void DeletePoint(int point);
     // -1 when from == to, or either end is negative or past the point count.
     int NewEdge(int from, int to);
+    // The edge that joins the two points either way (the first found), or -1.
+    int EdgeBetween(int a, int b) const;
     // As NewEdge, but -1 when an edge already joins the two points either way.
     int NewEdgeOnce(int from, int to, int leftFace, int rightFace);
     void DeleteEdge(int edge);
@@ -268,6 +271,9 @@ public:
     // and incidence lists exactly as DeleteEdge on each marked edge in turn would: from the first
     // slot up, a slot taken over by the last record being looked at again.
     void DeleteMarkedEdges(const std::vector<char>& marked);
+    // Moves the record of every edge e < newIndex.size() to slot newIndex[e] (a permutation of
+    // those slots), with its work arrays and every link to it.
+    void MoveEdgeRecords(const std::vector<int>& newIndex);
 
     void AttachStart(int edge, int point);
     void AttachEnd(int edge, int point);
@@ -529,6 +535,11 @@ private:
     int ComparePoints(int a, int b, int mode) const;
     // Removes `drop` after its weight went to `keep`; answers keep's index afterwards.
     int RemoveMergedEdge(int keep, int drop);
+
+    // The pieces of a sweep that retraced an edge already made, as {piece count, that edge}.
+    void PutEdgesInMergeOrder();
+    std::vector<std::pair<int, int>> m_retraced;
+    int m_pieceCount = 0;
 
     std::vector<int> m_scratch;       // merge map of MergeCoincidentPoints
     bool m_bExactHotPixels = false;   // PointOnEdge tests the exact square (the fallback sweep)

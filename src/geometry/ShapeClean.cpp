@@ -223,6 +223,8 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     GrowPoints(a->m_pointCount + (b != nullptr ? b->m_pointCount : 0) + 1);
     GrowEdges(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0) + 1);
     shape_spare::TakeSpare(m_changes);
+    shape_spare::TakeSpare(m_retraced);
+    m_pieceCount = 0;
     shape_spare::TakeSpare(m_crossings);
     shape_spare::TakeSpare(m_crossingHeads);
     m_changeCount = 0;
@@ -322,6 +324,7 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     a->ReleaseSweepSource();
     if (b != nullptr)
         b->ReleaseSweepSource();
+    PutEdgesInMergeOrder();
     MergeDuplicateEdges();
     // The merge was the last to move points waiting on an edge.
     EnableSweepInput(false);
@@ -923,10 +926,42 @@ void Shape::EmitEdgePiece(ShapeSweepRow& row, Shape* source, int edge, int point
         in.currentPoint = point;
         return;
     }
-    int created = forward ? NewEdge(current, point) : NewEdge(point, current);
     in.currentPoint = point;
+    const int from = forward ? current : point;
+    const int to = forward ? point : current;
+    if (HasFlags(kHasResultWork))
+    {
+        // Where the edges of a dense input pass through the same grid points, most pieces
+        // retrace one already made: it takes their weight at once, so that the result never
+        // holds (and grows for) the many copies the merge after the sweep would take out.
+        const int existing = EdgeBetween(from, to);
+        if (existing >= 0)
+        {
+            ResultEdgeWork& kept = m_resultWork[static_cast<size_t>(existing)];
+            kept.weight += Edge(existing).start == from ? 1 : -1;
+            m_retraced.emplace_back(m_pieceCount++, existing);
+            // Points waiting for an edge on their left get the one there is.
+            int tail = -1;
+            for (int p = in.firstWaiting; p >= 0; p = WorkOf(this, p).nextWaiting)
+            {
+                WorkOf(this, p).leftShape = this;
+                WorkOf(this, p).leftEdge = existing;
+                tail = p;
+            }
+            if (tail >= 0)
+            {
+                WorkOf(this, tail).nextWaiting = kept.firstWaiting;
+                kept.firstWaiting = in.firstWaiting;
+            }
+            in.firstWaiting = -1;
+            return;
+        }
+    }
+    int created = NewEdge(from, to);
     if (created < 0)
         return;
+    if (HasFlags(kHasResultWork))
+        m_resultWork[static_cast<size_t>(created)].piece = m_pieceCount++;
     if (HasFlags(kHasOrigins) && source->HasFlags(kHasOrigins))
     {
         const EdgeOrigin& so = source->m_origins[static_cast<size_t>(edge)];
@@ -1004,6 +1039,78 @@ int Shape::RemoveMergedEdge(int keep, int drop)
     m_edgeCount--;
     SetFlags(kEdgesUnsorted);
     return keep;
+}
+
+// The pieces that retraced an edge were never made: the edges are in the order of the pieces
+// that were, which is not the order the merge of all the pieces after the sweep has always left
+// them in (each dropped copy took the last record's slot), and the outlines built from the
+// result follow that order. The merge is replayed on the pieces' numbers alone: at each point
+// in turn, for each edge leaving it in the order made, its copies in the order made.
+void Shape::PutEdgesInMergeOrder()
+{
+    if (m_retraced.empty() || !HasFlags(kHasResultWork))
+    {
+        shape_spare::Park(m_retraced);
+        return;
+    }
+    // Each copy with the point it is merged at and the number of the piece it copies.
+    struct Copy
+    {
+        int point;
+        int kept;
+        int piece;
+    };
+    std::vector<Copy> copies;
+    copies.reserve(m_retraced.size());
+    for (const std::pair<int, int>& r : m_retraced)
+    {
+        const ShapeEdge& e = Edge(r.second);
+        copies.push_back(Copy{std::min(e.start, e.end),
+                              m_resultWork[static_cast<size_t>(r.second)].piece, r.first});
+    }
+    shape_spare::Park(m_retraced);
+    std::sort(copies.begin(), copies.end(), [](const Copy& x, const Copy& y) {
+        if (x.point != y.point)
+            return x.point < y.point;
+        if (x.kept != y.kept)
+            return x.kept < y.kept;
+        return x.piece < y.piece;
+    });
+    shape_spare::Scratch<int, 0> slotScratch;
+    shape_spare::Scratch<int, 1> pieceScratch;
+    std::vector<int>& slotOfPiece = slotScratch.items;
+    std::vector<int>& pieceInSlot = pieceScratch.items;
+    slotOfPiece.resize(static_cast<size_t>(m_pieceCount));
+    pieceInSlot.resize(static_cast<size_t>(m_pieceCount));
+    for (int k = 0; k < m_pieceCount; k++)
+        slotOfPiece[static_cast<size_t>(k)] = pieceInSlot[static_cast<size_t>(k)] = k;
+    int slots = m_pieceCount;
+    for (const Copy& copy : copies)
+    {
+        const int slot = slotOfPiece[static_cast<size_t>(copy.piece)];
+        const int last = pieceInSlot[static_cast<size_t>(slots - 1)];
+        pieceInSlot[static_cast<size_t>(slot)] = last;
+        slotOfPiece[static_cast<size_t>(last)] = slot;
+        slots--;
+    }
+    if (slots != m_edgeCount)
+        return;
+    shape_spare::Scratch<int, 2> indexScratch;
+    std::vector<int>& newIndex = indexScratch.items;
+    newIndex.resize(static_cast<size_t>(m_edgeCount));
+    for (int e = 0; e < m_edgeCount; e++)
+        newIndex[static_cast<size_t>(e)] =
+            slotOfPiece[static_cast<size_t>(m_resultWork[static_cast<size_t>(e)].piece)];
+    if (HasFlags(kHasPointWork))
+    {
+        for (int p = 0; p < m_pointCount; p++)
+        {
+            PointWork& w = WorkOf(this, p);
+            if (w.leftShape == this && w.leftEdge >= 0 && w.leftEdge < m_edgeCount)
+                w.leftEdge = newIndex[static_cast<size_t>(w.leftEdge)];
+        }
+    }
+    MoveEdgeRecords(newIndex);
 }
 
 void Shape::MergeDuplicateEdges()

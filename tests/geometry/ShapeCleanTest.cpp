@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace shape_clean_test {
 
@@ -376,6 +381,77 @@ TEST(ShapeClean, RandomRingsMatchTheirWindings)
             failures++;
     }
     EXPECT_EQ(failures, 0);
+}
+
+// A digest of the records in their order: the points' coordinates (their exact bits), then
+// each edge's ends.
+std::uint32_t RecordDigest(const Shape& shape)
+{
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](const void* data, size_t size) {
+        const unsigned char* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 16777619u;
+    };
+    for (int i = 0; i < shape.PointCount(); ++i)
+    {
+        mix(&shape.Point(i).x, sizeof(double));
+        mix(&shape.Point(i).y, sizeof(double));
+    }
+    for (int i = 0; i < shape.EdgeCount(); ++i)
+    {
+        mix(&shape.Edge(i).start, sizeof(int));
+        mix(&shape.Edge(i).end, sizeof(int));
+    }
+    return hash;
+}
+
+// A ring of 1,500 spikes between radii 2 and 4, finer than the grid: its nearly radial edges
+// pass through the grid points of their neighbours, and about two of every five pieces the
+// sweep cuts retrace a piece of another edge. Each pair of points keeps one edge with the
+// summed weight, and the records come out in the order the outsets built on them have always
+// seen (the digests), not merely the same set.
+TEST(ShapeClean, DenseRingKeepsOneEdgePerPairInItsRecordOrder)
+{
+    struct Case
+    {
+        int rule;
+        int edges;
+        std::uint32_t digest;
+    } cases[] = {{kFillParity, 1200, 1979281563u}, {kFillSigned, 18, 1129113039u}};
+    for (const Case& c : cases)
+    {
+        std::mt19937 rng(1217);
+        std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
+        std::uniform_real_distribution<double> radius(2.0, 4.0);
+        std::vector<double> angles(1500);
+        for (double& a : angles)
+            a = angle(rng);
+        std::sort(angles.begin(), angles.end());
+        Ring ring;
+        for (double a : angles)
+        {
+            const double r = radius(rng);
+            ring.emplace_back(r * std::cos(a), r * std::sin(a));
+        }
+        Shape raw;
+        AddRing(raw, ring);
+        Shape clean;
+        ASSERT_EQ(clean.BuildClean(&raw, c.rule, false), kShapeOk) << c.rule;
+        EXPECT_TRUE(clean.IsBalanced(true));
+        EXPECT_TRUE(ListsConsistent(clean));
+        EXPECT_TRUE(OnGrid(clean));
+        std::set<std::pair<int, int>> pairs;
+        for (int i = 0; i < clean.EdgeCount(); i++)
+        {
+            const ShapeEdge& e = clean.Edge(i);
+            EXPECT_TRUE(pairs.insert({std::min(e.start, e.end), std::max(e.start, e.end)}).second)
+                << "edge " << i << " repeats another";
+        }
+        EXPECT_EQ(clean.PointCount(), 1611) << c.rule;
+        EXPECT_EQ(clean.EdgeCount(), c.edges) << c.rule;
+        EXPECT_EQ(RecordDigest(clean), c.digest) << c.rule;
+    }
 }
 
 TEST(ShapeClean, EdgesWithAMissingEndAreSkipped)
