@@ -38,8 +38,14 @@
 // - The allocations of the kernel's small group sweeps are under 1 % of the instructions of an
 //   outset (their work arrays already reuse this thread's spare memory); the allocator time such
 //   a profile shows comes from this file's comparison with the kept outlines, outside the loop.
-// - The peak of the 100,000-vertex mitred outset is the clean-up of the polygon itself, not the
-//   union of the pieces: the edge records of the sweep's result are about 60 MB of it.
+// - The peak of the 100,000-vertex mitred outset was the clean-up of the polygon itself, not the
+//   union of the pieces: the edge records of the sweep's result were about 60 MB of it. Most of
+//   those records were copies: a piece that retraces an edge already made now adds its weight
+//   to it (the merge after the sweep is replayed on the pieces' numbers, so the records keep
+//   their order and the digests stay the same). Medians of 3, one pinned core, same session,
+//   before and after: 100,000-vertex mitred 2,034 -> 1,899 ms (0.529) and 1,854 -> 1,666 ms
+//   (1), rounded 1,614 -> 1,505 and 1,493 -> 1,408 ms; 10,000 vertices within the noise; peak
+//   187 -> 151 MB and 176 -> 139 MB mitred, 142 -> 123 and 125 -> 116 MB rounded.
 // - Why the 100,000-vertex mitred outsets take 15 to 17 times the 10,000-vertex ones (medians of
 //   3 runs, one pinned core: 1,756 against 114 ms at 0.529, 1,668 against 99 ms at 1; rounded
 //   1,344 against 190 and 1,287 against 182): the star is finer than the kernel's grid (1/32 mm).
@@ -81,9 +87,19 @@
 //   1,199 ms; peak 187 -> 142 MB), so the ratio stays as it is. It also orders the result's
 //   records differently, and the clean-up of narrow holes then walks contours that touch at a
 //   point differently: at 100,000 vertices one narrow hole of the rounded outset at 1 stays (2
-//   vertices beyond the kept outline's bound). It is not in this build. The twelvefold bound
-//   needs a clean-up of the polygon whose cost does not grow with the vertices per grid cell
-//   and that keeps its result (the outsets' tips follow the directions of its pieces).
+//   vertices beyond the kept outline's bound). It is not in this build.
+// - The clean-up of the polygon costs the same per piece at every size (0.54 to 0.68 us, warm
+//   memory), but the pieces grow much faster than the vertices, because the edges pass through
+//   the grid points of more neighbours: 10,000 / 20,000 / 50,000 / 100,000 vertices make
+//   11,224 / 26,966 / 117,646 / 468,600 pieces (1,062 / 5,864 / 53,653 / 285,449 of them
+//   retracing another) in 7.2 / 18.3 / 70 / 252 ms. Those pieces are the result: every point
+//   the outsets' tips start from is where its edge was routed through such a grid point, and
+//   the kept outlines allow no vertex to move by the grid step (1/32) that any other routing
+//   moves it. With that clean-up, a mitred outset at 1 stays above twelve times the
+//   10,000-vertex one even if every later stage grew only tenfold (252 + 10 x 80 ms against
+//   12 x (7.2 + 80) ms). The same star with its radius grown with its vertices (100,000 on
+//   1,000, as fine as 10,000 on 100) takes 13 and 12.5 times as long (1,425 against 109 ms at
+//   0.529, 1,182 against 94 ms at 1).
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>

@@ -224,6 +224,7 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     GrowEdges(a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0) + 1);
     shape_spare::TakeSpare(m_changes);
     shape_spare::TakeSpare(m_retraced);
+    m_retraced.clear();
     m_pieceCount = 0;
     shape_spare::TakeSpare(m_crossings);
     shape_spare::TakeSpare(m_crossingHeads);
