@@ -40,12 +40,15 @@
 //   a profile shows comes from this file's comparison with the kept outlines, outside the loop.
 // - The peak of the 100,000-vertex mitred outset was the clean-up of the polygon itself, not the
 //   union of the pieces: the edge records of the sweep's result were about 60 MB of it. Most of
-//   those records were copies: a piece that retraces an edge already made now adds its weight
-//   to it (the merge after the sweep is replayed on the pieces' numbers, so the records keep
-//   their order and the digests stay the same). Medians of 3, one pinned core, same session,
-//   before and after: 100,000-vertex mitred 2,034 -> 1,899 ms (0.529) and 1,854 -> 1,666 ms
-//   (1), rounded 1,614 -> 1,505 and 1,493 -> 1,408 ms; 10,000 vertices within the noise; peak
-//   187 -> 151 MB and 176 -> 139 MB mitred, 142 -> 123 and 125 -> 116 MB rounded.
+//   those records were copies: in a sweep of at least 20,000 source edges a piece that retraces
+//   an edge already made now adds its weight to it (the merge after the sweep is replayed on
+//   the pieces' numbers, so the records keep their order and the digests stay the same).
+//   Medians of 5 fresh processes each, before and after in turn, one pinned core: 100,000-vertex
+//   mitred 2,982 -> 2,617 ms (0.529) and 2,874 -> 2,517 ms (1), rounded 2,344 -> 2,167 and
+//   2,135 -> 2,118 ms; 10,000 vertices unchanged (146, 127, 164, 154 ms); peak 187 -> 151 MB
+//   and 176 -> 139 MB mitred, 142 -> 123 and 125 -> 116 MB rounded. (A fresh process pays for
+//   the first touch of all its memory; the repeated runs of this bench, 1,899 and 1,666 ms
+//   mitred after, do not.)
 // - Why the 100,000-vertex mitred outsets take 15 to 17 times the 10,000-vertex ones (medians of
 //   3 runs, one pinned core: 1,756 against 114 ms at 0.529, 1,668 against 99 ms at 1; rounded
 //   1,344 against 190 and 1,287 against 182): the star is finer than the kernel's grid (1/32 mm).

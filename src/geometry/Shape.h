@@ -540,6 +540,7 @@ private:
     void PutEdgesInMergeOrder();
     std::vector<std::pair<int, int>> m_retraced;
     int m_pieceCount = 0;
+    bool m_bFuseRetraced = false; // this sweep fuses retraced pieces (large sources)
 
     std::vector<int> m_scratch;       // merge map of MergeCoincidentPoints
     bool m_bExactHotPixels = false;   // PointOnEdge tests the exact square (the fallback sweep)

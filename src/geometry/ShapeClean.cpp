@@ -36,6 +36,15 @@ constexpr double kGridStep = 1.0 / 32.0;
 // Half the side of the square around a result point that an edge must cut to pass through the
 // point: a little more than half a grid step, so that edges grazing the square are caught too.
 constexpr double kOnEdgeHalfSide = 0.501 / 32.0;
+// Sweeps of at least this many source edges give a piece that retraces an edge already made to
+// that edge (EmitEdgePiece). On large dense inputs most pieces are such copies (285,449 of the
+// 468,600 pieces of a 100,000-vertex star's clean-up); on smaller ones they are a tenth or so,
+// and putting the records back in their order afterwards moves every record, which costs more
+// than the copies would: fusing in every sweep made the 10,000-vertex star's mitred outset at 1
+// about 7 % slower (133 -> 143 ms), fusing from 20,000 edges on left it as it was and kept the
+// 100,000-vertex outsets 12 to 13 % faster.
+constexpr int kFuseRetracedFrom = 20000;
+
 // The exact half step. An edge at 45 degrees through one grid point grazes the squares of its
 // two neighbours in the row at their corners; the wider square catches both, and the pieces
 // routed through them can cross the pieces of another edge in the same cell. With the exact
@@ -226,6 +235,7 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
     shape_spare::TakeSpare(m_retraced);
     m_retraced.clear();
     m_pieceCount = 0;
+    m_bFuseRetraced = a->m_edgeCount + (b != nullptr ? b->m_edgeCount : 0) >= kFuseRetracedFrom;
     shape_spare::TakeSpare(m_crossings);
     shape_spare::TakeSpare(m_crossingHeads);
     m_changeCount = 0;
@@ -930,7 +940,7 @@ void Shape::EmitEdgePiece(ShapeSweepRow& row, Shape* source, int edge, int point
     in.currentPoint = point;
     const int from = forward ? current : point;
     const int to = forward ? point : current;
-    if (HasFlags(kHasResultWork))
+    if (m_bFuseRetraced && HasFlags(kHasResultWork))
     {
         // Where the edges of a dense input pass through the same grid points, most pieces
         // retrace one already made: it takes their weight at once, so that the result never

@@ -406,25 +406,34 @@ std::uint32_t RecordDigest(const Shape& shape)
     return hash;
 }
 
-// A ring of 1,500 spikes between radii 2 and 4, finer than the grid: its nearly radial edges
-// pass through the grid points of their neighbours, and about two of every five pieces the
-// sweep cuts retrace a piece of another edge. Each pair of points keeps one edge with the
-// summed weight, and the records come out in the order the outsets built on them have always
-// seen (the digests), not merely the same set.
-TEST(ShapeClean, DenseRingKeepsOneEdgePerPairInItsRecordOrder)
+// Rings of spikes finer than the grid: their nearly radial edges pass through the grid points
+// of their neighbours, and many of the pieces the sweep cuts retrace a piece of another edge
+// (about two in five for the small ring; in the large one, a sweep of more than 20,000 edges,
+// they are given to the edge they retrace as they are cut). Each pair of points keeps one edge
+// with the summed weight, and the records come out in the order the outsets built on them have
+// always seen (the digests), not merely the same set.
+TEST(ShapeClean, DenseRingsKeepOneEdgePerPairInTheirRecordOrder)
 {
     struct Case
     {
+        int vertices;
+        double innerRadius;
         int rule;
+        int points;
         int edges;
         std::uint32_t digest;
-    } cases[] = {{kFillParity, 1200, 1979281563u}, {kFillSigned, 18, 1129113039u}};
+    } cases[] = {
+        {1500, 2.0, kFillParity, 1611, 1200, 1979281563u},
+        {1500, 2.0, kFillSigned, 1611, 18, 1129113039u},
+        {21000, 20.0, kFillParity, 25319, 17590, 4152318628u},
+        {21000, 20.0, kFillSigned, 25319, 1032, 2169648464u},
+    };
     for (const Case& c : cases)
     {
         std::mt19937 rng(1217);
         std::uniform_real_distribution<double> angle(0.0, 2.0 * M_PI);
-        std::uniform_real_distribution<double> radius(2.0, 4.0);
-        std::vector<double> angles(1500);
+        std::uniform_real_distribution<double> radius(c.innerRadius, 2.0 * c.innerRadius);
+        std::vector<double> angles(static_cast<size_t>(c.vertices));
         for (double& a : angles)
             a = angle(rng);
         std::sort(angles.begin(), angles.end());
@@ -437,20 +446,22 @@ TEST(ShapeClean, DenseRingKeepsOneEdgePerPairInItsRecordOrder)
         Shape raw;
         AddRing(raw, ring);
         Shape clean;
-        ASSERT_EQ(clean.BuildClean(&raw, c.rule, false), kShapeOk) << c.rule;
+        ASSERT_EQ(clean.BuildClean(&raw, c.rule, false), kShapeOk) << c.vertices << " " << c.rule;
         EXPECT_TRUE(clean.IsBalanced(true));
         EXPECT_TRUE(ListsConsistent(clean));
         EXPECT_TRUE(OnGrid(clean));
         std::set<std::pair<int, int>> pairs;
+        int repeated = 0;
         for (int i = 0; i < clean.EdgeCount(); i++)
         {
             const ShapeEdge& e = clean.Edge(i);
-            EXPECT_TRUE(pairs.insert({std::min(e.start, e.end), std::max(e.start, e.end)}).second)
-                << "edge " << i << " repeats another";
+            if (!pairs.insert({std::min(e.start, e.end), std::max(e.start, e.end)}).second)
+                repeated++;
         }
-        EXPECT_EQ(clean.PointCount(), 1611) << c.rule;
-        EXPECT_EQ(clean.EdgeCount(), c.edges) << c.rule;
-        EXPECT_EQ(RecordDigest(clean), c.digest) << c.rule;
+        EXPECT_EQ(repeated, 0);
+        EXPECT_EQ(clean.PointCount(), c.points) << c.vertices << " " << c.rule;
+        EXPECT_EQ(clean.EdgeCount(), c.edges) << c.vertices << " " << c.rule;
+        EXPECT_EQ(RecordDigest(clean), c.digest) << c.vertices << " " << c.rule;
     }
 }
 
