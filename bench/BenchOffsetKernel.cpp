@@ -46,9 +46,10 @@
 //   Medians of 5 fresh processes each, before and after in turn, one pinned core: 100,000-vertex
 //   mitred 2,982 -> 2,617 ms (0.529) and 2,874 -> 2,517 ms (1), rounded 2,344 -> 2,167 and
 //   2,135 -> 2,118 ms; 10,000 vertices unchanged (146, 127, 164, 154 ms); peak 187 -> 151 MB
-//   and 176 -> 139 MB mitred, 142 -> 123 and 125 -> 116 MB rounded. (A fresh process pays for
-//   the first touch of all its memory; the repeated runs of this bench, 1,899 and 1,666 ms
-//   mitred after, do not.)
+//   and 176 -> 139 MB mitred, 142 -> 123 and 125 -> 116 MB rounded. A fresh process pays for
+//   the first touch of all its memory; in this bench's repeated runs (medians of 3) the mitred
+//   outsets went 1,976 -> 1,858 and 1,769 -> 1,670 ms, the rounded ones stayed within the noise
+//   (1,488 / 1,533 and 1,463 / 1,483 ms).
 // - Why the 100,000-vertex mitred outsets take 15 to 17 times the 10,000-vertex ones (medians of
 //   3 runs, one pinned core: 1,756 against 114 ms at 0.529, 1,668 against 99 ms at 1; rounded
 //   1,344 against 190 and 1,287 against 182): the star is finer than the kernel's grid (1/32 mm).
