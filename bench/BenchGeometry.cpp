@@ -218,6 +218,33 @@ void BM_ShapeCleanSweep(benchmark::State& state)
 }
 BENCHMARK(BM_ShapeCleanSweep)->RangeMultiplier(4)->Range(1024, 65536)->Complexity(benchmark::oNLogN);
 
+// The clean-up of n copies of one pentagram stacked in place (a self-crossing shape duplicated
+// many times without moving the copies, then welded): every copy's corners and crossings share
+// the same grid positions. The sweep once gathered all the points at the next position again
+// for every crossing it took first; it now looks at them only when their turn may have come.
+// Release, one core, before -> after: 250 copies (1,250 edges) 163 -> 68 ms, 500 copies
+// 1,088 -> 282 ms, 1,000 copies 8,087 -> 1,357 ms (the copies' coincident edges still cost
+// more than n log n).
+void BM_ShapeCleanStackedCopies(benchmark::State& state)
+{
+    const int copies = static_cast<int>(state.range(0));
+    std::vector<CDV_Point> pentagram;
+    for (int k = 0; k < 5; k++)
+        pentagram.push_back({100.0 * std::cos(k * 4 * kPi / 5), 100.0 * std::sin(k * 4 * kPi / 5)});
+    Shape raw;
+    for (int c = 0; c < copies; c++)
+        AddRing(raw, pentagram);
+    int resultEdges = 0;
+    for (auto _ : state) {
+        Shape clean;
+        if (clean.BuildClean(&raw, kFillWinding, false) != kShapeOk)
+            state.SkipWithError("clean-up failed");
+        resultEdges = clean.EdgeCount();
+    }
+    state.counters["result_edges"] = resultEdges;
+}
+BENCHMARK(BM_ShapeCleanStackedCopies)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Boolean union of two overlapping clean outlines of n edges each (round shapes flattened at
 // cutting resolution), the operation behind "weld". Same sweep, same O((n + k) log n) goal: at
 // most x5 per x4 edges up to 65,536 edges.

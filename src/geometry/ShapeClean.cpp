@@ -270,34 +270,49 @@ int Shape::RunSweep(Shape* a, Shape* b, int rule, bool negative, int operation)
                 py = wb.gridY;
             }
         }
-        // Every source point at that position is taken at once, so that the edges ending
-        // there leave the tree before the edges starting there enter it.
-        row.group.clear();
-        bool pending = false;
-        auto gather = [&row, &pending, px, py](Shape* s, int from) {
-            for (int i = from; i < s->m_pointCount; i++)
-            {
-                const PointWork& w = WorkOf(s, i);
-                if (w.gridX != px || w.gridY != py)
-                    break;
-                row.group.emplace_back(s, i);
-                pending = pending || w.pending > 0;
-            }
-        };
-        if (haveB)
-            gather(b, nextB);
-        if (haveA)
-            gather(a, nextA);
         ActiveEdgeNode* left = nullptr;
         ActiveEdgeNode* right = nullptr;
         double ex = 0.0, ey = 0.0, tl = 0.0, tr = 0.0;
         bool haveEvent = m_events->Peek(left, right, ex, ey, tl, tr);
-        if (row.group.empty() && !haveEvent)
+        if (!haveA && !haveB && !haveEvent)
             break;
-        bool takePoint = !row.group.empty() &&
-                         (!haveEvent || (!pending && (py < ey || (py == ey && px <= ex))));
+        // The points at that position come before the next crossing unless one of them is the
+        // later end of an edge whose crossing is still queued. Thousands of points can share a
+        // position (copies of one outline): they are looked at only when their turn may have
+        // come, and then only up to the first that waits.
+        auto waits = [px, py](Shape* s, int from) {
+            for (int i = from; i < s->m_pointCount; i++)
+            {
+                const PointWork& w = WorkOf(s, i);
+                if (w.gridX != px || w.gridY != py)
+                    return false;
+                if (w.pending > 0)
+                    return true;
+            }
+            return false;
+        };
+        bool takePoint = haveA || haveB;
+        if (takePoint && haveEvent)
+            takePoint = (py < ey || (py == ey && px <= ex)) && !(haveB && waits(b, nextB)) &&
+                        !(haveA && waits(a, nextA));
+        // Every source point at that position is taken at once, so that the edges ending
+        // there leave the tree before the edges starting there enter it.
+        row.group.clear();
         if (takePoint)
         {
+            auto gather = [&row, px, py](Shape* s, int from) {
+                for (int i = from; i < s->m_pointCount; i++)
+                {
+                    const PointWork& w = WorkOf(s, i);
+                    if (w.gridX != px || w.gridY != py)
+                        break;
+                    row.group.emplace_back(s, i);
+                }
+            };
+            if (haveB)
+                gather(b, nextB);
+            if (haveA)
+                gather(a, nextA);
             bool anyEdge = false;
             for (const auto& member : row.group)
             {

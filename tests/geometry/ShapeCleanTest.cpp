@@ -465,6 +465,52 @@ TEST(ShapeClean, DenseRingsKeepOneEdgePerPairInTheirRecordOrder)
     }
 }
 
+// A board of 70 x 70 unit cells, each its own ring, under 30 x 30 cells twice as large set half a
+// cell off, every other one drawn the other way round: a sweep of more than 20,000 edges in
+// which every inner side of the board is cut twice, once each way, and the large cells cross
+// the small ones. The weights the retraced pieces add decide every face's winding (0, 1 or 2)
+// under each rule.
+TEST(ShapeClean, BoardOfCellsUnderCrossingCellsKeepsItsWindings)
+{
+    std::vector<Ring> rings;
+    for (int i = 0; i < 70; i++)
+        for (int j = 0; j < 70; j++)
+            rings.push_back(Rect(i, j, i + 1, j + 1));
+    for (int i = 0; i < 30; i++)
+        for (int j = 0; j < 30; j++)
+        {
+            const double x = 0.5 + 2 * i, y = 0.5 + 2 * j;
+            rings.push_back((i + j) % 2 == 0 ? Rect(x, y, x + 2, y + 2)
+                                             : RectReversed(x, y, x + 2, y + 2));
+        }
+    std::mt19937 rng(20261218);
+    std::uniform_real_distribution<double> coordinate(-1, 71);
+    std::vector<std::pair<double, double>> samples;
+    while (samples.size() < 300)
+    {
+        const double x = coordinate(rng), y = coordinate(rng);
+        // Away from every side: the cells' sides lie on multiples of 0.5.
+        if (std::fabs(x * 2 - std::round(x * 2)) > 0.2 && std::fabs(y * 2 - std::round(y * 2)) > 0.2)
+            samples.emplace_back(x, y);
+    }
+    for (int rule : {kFillParity, kFillWinding, kFillSigned})
+    {
+        Shape raw;
+        for (const Ring& r : rings)
+            AddRing(raw, r);
+        ASSERT_GE(raw.EdgeCount(), 20000);
+        Shape clean;
+        ASSERT_EQ(clean.BuildClean(&raw, rule, false), kShapeOk) << rule;
+        EXPECT_TRUE(clean.IsBalanced(true)) << rule;
+        EXPECT_TRUE(ListsConsistent(clean)) << rule;
+        EXPECT_TRUE(OnGrid(clean)) << rule;
+        int wrong = 0;
+        for (const auto& [x, y] : samples)
+            wrong += Inside(clean, x, y) != Selected(rule, RingWinding(rings, x, y)) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << rule;
+    }
+}
+
 TEST(ShapeClean, EdgesWithAMissingEndAreSkipped)
 {
     // A square plus a spare edge whose start point was deleted.
