@@ -1305,28 +1305,93 @@ int RayContribution(const Shape& shape, int edge, double x, double y)
 }
 
 // Vertical strips of the shape's edges, so that a ray only meets the edges of its strip (and
-// the few edges wider than many strips).
+// the few edges wider than many strips). Every strip keeps its own copy of what a ray reads of
+// its edges (ends, top and signed weight), ordered from the top down: a ray reads its strip's
+// records one after the other and stops at the first whose top is not above its start. Looking
+// up each edge's points and weight instead sent every step of a ray to another part of memory,
+// which on a large shape (the last union of a dense outline's offset pieces, with a couple of
+// thousand rays crossing a thousand edges each) cost far more than the tests. The ends are kept
+// in single precision, which holds every grid position exactly (SnapToGrid rounds in single
+// precision), and the tests are made in double precision as RayContribution makes them, so each
+// record answers what RayContribution answers for its edge.
 class RayStrips
 {
 public:
-    explicit RayStrips(const Shape& shape) : m_shape(shape)
+    // Null when a point of an edge a ray can meet is not exact in single precision.
+    static std::unique_ptr<RayStrips> Build(const Shape& shape)
     {
-        int count = shape.EdgeCount();
+        std::unique_ptr<RayStrips> strips(new RayStrips());
+        return strips->Fill(shape) ? std::move(strips) : nullptr;
+    }
+
+    int WindingAt(double x, double y) const
+    {
+        int doubled = 0;
+        const int s = Strip(x);
+        const RayEdge* r = m_records.data() + m_start[static_cast<size_t>(s)];
+        const RayEdge* end = m_records.data() + m_start[static_cast<size_t>(s) + 1];
+        for (; r < end && r->top < y; r++)
+            doubled += r->Contribution(x, y);
+        for (const RayEdge& w : m_wide)
+        {
+            if (!(w.top < y))
+                break;
+            doubled += w.Contribution(x, y);
+        }
+        return doubled / 2;
+    }
+
+private:
+    // What RayContribution reads of an edge, its ends ordered by x.
+    struct RayEdge
+    {
+        float lx, ly, rx, ry;
+        float top;        // the smaller y of the ends
+        int contribution; // the weight when the edge runs towards smaller x, else minus it
+
+        // RayContribution for a point below the edge's top.
+        int Contribution(double x, double y) const
+        {
+            const double x0 = lx, y0 = ly, x1 = rx, y1 = ry;
+            if (x < x0 || x > x1)
+                return 0;
+            if (!((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0) > 0.0))
+                return 0;
+            return (x == x0 || x == x1) ? contribution : 2 * contribution;
+        }
+    };
+
+    RayStrips() = default;
+
+    bool Fill(const Shape& shape)
+    {
+        // The edges a ray can meet: attached, not vertical, with a weight.
+        std::vector<RayEdge> edges;
+        edges.reserve(static_cast<size_t>(shape.EdgeCount()));
+        auto exact = [](double v) { return static_cast<double>(static_cast<float>(v)) == v; };
         double left = 0.0, right = 0.0;
-        bool first = true;
-        for (int i = 0; i < count; i++)
+        for (int i = 0; i < shape.EdgeCount(); i++)
         {
             const ShapeEdge& e = shape.Edge(i);
             if (e.start < 0 || e.end < 0)
                 continue;
-            for (int p : {e.start, e.end})
-            {
-                double x = shape.Point(p).x;
-                left = first ? x : std::min(left, x);
-                right = first ? x : std::max(right, x);
-                first = false;
-            }
+            const ShapePoint& p0 = shape.Point(e.start);
+            const ShapePoint& p1 = shape.Point(e.end);
+            const int weight = EdgeWeight(&shape, i);
+            if (p0.x == p1.x || weight == 0)
+                continue;
+            if (!exact(p0.x) || !exact(p0.y) || !exact(p1.x) || !exact(p1.y))
+                return false;
+            const bool leftward = p1.x < p0.x;
+            const ShapePoint& l = leftward ? p1 : p0;
+            const ShapePoint& r = leftward ? p0 : p1;
+            edges.push_back({static_cast<float>(l.x), static_cast<float>(l.y), static_cast<float>(r.x),
+                             static_cast<float>(r.y), static_cast<float>(std::min(p0.y, p1.y)),
+                             leftward ? weight : -weight});
+            left = edges.size() == 1 ? l.x : std::min(left, l.x);
+            right = edges.size() == 1 ? r.x : std::max(right, r.x);
         }
+        const int count = static_cast<int>(edges.size());
         m_left = left;
         m_strips = std::max(1, std::min(4096, static_cast<int>(std::sqrt(static_cast<double>(count)))));
         m_width = (right - left) / m_strips;
@@ -1335,75 +1400,46 @@ public:
             m_strips = 1;
             m_width = 1.0;
         }
-        std::vector<int> counts(static_cast<size_t>(m_strips) + 1, 0);
-        // visit(edge, s0, s1) for every connected edge, with the strips its x range covers.
-        auto forEachEdge = [this, &shape, count](auto&& visit) {
-            for (int i = 0; i < count; i++)
-            {
-                const ShapeEdge& e = shape.Edge(i);
-                if (e.start < 0 || e.end < 0)
-                    continue;
-                double a = shape.Point(e.start).x, b = shape.Point(e.end).x;
-                visit(i, Strip(std::min(a, b)), Strip(std::max(a, b)));
-            }
+        // Sorted once from the top down and dealt out in that order, every strip (and the list
+        // of wide edges) comes out ordered by top.
+        struct Entry
+        {
+            float top;
+            int edge;
+            int firstStrip;
+            int lastStrip;
         };
+        std::vector<Entry> byTop(static_cast<size_t>(count));
         const int wideLimit = 32;
-        forEachEdge([&](int i, int s0, int s1) {
-            if (s1 - s0 > wideLimit)
-                m_wide.push_back(i);
-            else
-                for (int s = s0; s <= s1; s++)
-                    counts[static_cast<size_t>(s) + 1]++;
-        });
-        for (int s = 0; s < m_strips; s++)
-            counts[static_cast<size_t>(s) + 1] += counts[static_cast<size_t>(s)];
-        m_start = counts;
-        m_edges.assign(static_cast<size_t>(counts.back()), 0);
-        forEachEdge([&](int i, int s0, int s1) {
-            if (s1 - s0 > wideLimit)
-                return;
-            for (int s = s0; s <= s1; s++)
-                m_edges[static_cast<size_t>(counts[static_cast<size_t>(s)]++)] = i;
-        });
-        // Each strip's edges, and the wide ones, from the top down: a ray towards smaller y
-        // meets none of the edges whose top is not above its start, so it stops at the first.
-        m_tops.resize(static_cast<size_t>(count));
+        m_start.assign(static_cast<size_t>(m_strips) + 1, 0);
         for (int i = 0; i < count; i++)
         {
-            const ShapeEdge& e = shape.Edge(i);
-            if (e.start >= 0 && e.end >= 0)
-                m_tops[static_cast<size_t>(i)] = std::min(shape.Point(e.start).y, shape.Point(e.end).y);
+            const RayEdge& r = edges[static_cast<size_t>(i)];
+            const int s0 = Strip(r.lx), s1 = Strip(r.rx);
+            byTop[static_cast<size_t>(i)] = {r.top, i, s0, s1};
+            if (s1 - s0 <= wideLimit)
+                for (int s = s0; s <= s1; s++)
+                    m_start[static_cast<size_t>(s) + 1]++;
         }
-        auto byTop = [this](int a, int b) {
-            return m_tops[static_cast<size_t>(a)] < m_tops[static_cast<size_t>(b)];
-        };
+        std::sort(byTop.begin(), byTop.end(), [](const Entry& a, const Entry& b) {
+            return a.top < b.top || (a.top == b.top && a.edge < b.edge);
+        });
         for (int s = 0; s < m_strips; s++)
-            std::sort(m_edges.begin() + m_start[static_cast<size_t>(s)],
-                      m_edges.begin() + m_start[static_cast<size_t>(s) + 1], byTop);
-        std::sort(m_wide.begin(), m_wide.end(), byTop);
+            m_start[static_cast<size_t>(s) + 1] += m_start[static_cast<size_t>(s)];
+        std::vector<int> next(m_start.begin(), m_start.end() - 1);
+        m_records.resize(static_cast<size_t>(m_start.back()));
+        for (const Entry& t : byTop)
+        {
+            const RayEdge& r = edges[static_cast<size_t>(t.edge)];
+            if (t.lastStrip - t.firstStrip > wideLimit)
+                m_wide.push_back(r);
+            else
+                for (int s = t.firstStrip; s <= t.lastStrip; s++)
+                    m_records[static_cast<size_t>(next[static_cast<size_t>(s)]++)] = r;
+        }
+        return true;
     }
 
-    int WindingAt(double x, double y) const
-    {
-        int doubled = 0;
-        int s = Strip(x);
-        for (int k = m_start[static_cast<size_t>(s)]; k < m_start[static_cast<size_t>(s) + 1]; k++)
-        {
-            const int edge = m_edges[static_cast<size_t>(k)];
-            if (!(m_tops[static_cast<size_t>(edge)] < y))
-                break;
-            doubled += RayContribution(m_shape, edge, x, y);
-        }
-        for (int edge : m_wide)
-        {
-            if (!(m_tops[static_cast<size_t>(edge)] < y))
-                break;
-            doubled += RayContribution(m_shape, edge, x, y);
-        }
-        return doubled / 2;
-    }
-
-private:
     int Strip(double x) const
     {
         double f = (x - m_left) / m_width;
@@ -1414,14 +1450,12 @@ private:
         return static_cast<int>(f);
     }
 
-    const Shape& m_shape;
     double m_left = 0.0;
     double m_width = 1.0;
     int m_strips = 1;
     std::vector<int> m_start;
-    std::vector<int> m_edges;
-    std::vector<int> m_wide;
-    std::vector<double> m_tops; // the smaller y of each edge's ends
+    std::vector<RayEdge> m_records; // strip by strip, each from the top down
+    std::vector<RayEdge> m_wide;    // edges wider than many strips, from the top down
 };
 
 } // namespace
@@ -1468,6 +1502,7 @@ void Shape::ComputeWindings(bool ray)
     const int directRays = 8;
     int rays = 0;
     std::unique_ptr<RayStrips> strips;
+    bool stripsTried = false;
     for (int point = 0; point < m_pointCount; point++)
     {
         int g = Point(point).firstEdge;
@@ -1480,8 +1515,12 @@ void Shape::ComputeWindings(bool ray)
                 w = WindingLeftOf(point);
             else
             {
-                if (!strips && rays >= directRays && m_edgeCount > 64)
-                    strips = std::make_unique<RayStrips>(*this);
+                if (!stripsTried && rays >= directRays && m_edgeCount > 64)
+                {
+                    // Rays go on through all the edges when the strips cannot hold the points.
+                    strips = RayStrips::Build(*this);
+                    stripsTried = true;
+                }
                 rays++;
                 w = strips ? strips->WindingAt(Point(point).x, Point(point).y)
                            : WindingAt(Point(point).x, Point(point).y);

@@ -465,6 +465,31 @@ TEST(ShapeClean, DenseRingsKeepOneEdgePerPairInTheirRecordOrder)
     }
 }
 
+// Cleans the rings (at least `minimumEdges` edges) under each fill rule: a balanced clean shape
+// on the grid, inside at every sample exactly where the rings' own winding is selected by the
+// rule.
+void ExpectCleanUnderEachRuleMatchesRings(const std::vector<Ring>& rings,
+                                          const std::vector<std::pair<double, double>>& samples,
+                                          int minimumEdges)
+{
+    for (int rule : {kFillParity, kFillWinding, kFillSigned})
+    {
+        Shape raw;
+        for (const Ring& r : rings)
+            AddRing(raw, r);
+        ASSERT_GE(raw.EdgeCount(), minimumEdges);
+        Shape clean;
+        ASSERT_EQ(clean.BuildClean(&raw, rule, false), kShapeOk) << rule;
+        EXPECT_TRUE(clean.IsBalanced(true)) << rule;
+        EXPECT_TRUE(ListsConsistent(clean)) << rule;
+        EXPECT_TRUE(OnGrid(clean)) << rule;
+        int wrong = 0;
+        for (const auto& [x, y] : samples)
+            wrong += Inside(clean, x, y) != Selected(rule, RingWinding(rings, x, y)) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << rule;
+    }
+}
+
 // A board of 70 x 70 unit cells, each its own ring, under 30 x 30 cells twice as large set half a
 // cell off, every other one drawn the other way round: a sweep of more than 20,000 edges in
 // which every inner side of the board is cut twice, once each way, and the large cells cross
@@ -493,22 +518,48 @@ TEST(ShapeClean, BoardOfCellsUnderCrossingCellsKeepsItsWindings)
         if (std::fabs(x * 2 - std::round(x * 2)) > 0.2 && std::fabs(y * 2 - std::round(y * 2)) > 0.2)
             samples.emplace_back(x, y);
     }
-    for (int rule : {kFillParity, kFillWinding, kFillSigned})
+    ExpectCleanUnderEachRuleMatchesRings(rings, samples, 20000);
+}
+
+// Many separate contours, so that most traces take their first winding from a ray through the
+// strips of edges: nested diamonds whose rays pass exactly through the corners of the diamonds
+// round them (each of the two edges there counts half), nested squares whose rays meet the
+// squares' straight tops, hundreds of small overlapping triangles and one frame round all of them
+// wider than the strips.
+TEST(ShapeClean, ManySeparateContoursTakeTheirWindingsFromRays)
+{
+    std::vector<Ring> rings;
+    rings.push_back(Rect(-50, -50, 150, 150));
+    for (int r = 1; r <= 24; r++)
     {
-        Shape raw;
-        for (const Ring& r : rings)
-            AddRing(raw, r);
-        ASSERT_GE(raw.EdgeCount(), 20000);
-        Shape clean;
-        ASSERT_EQ(clean.BuildClean(&raw, rule, false), kShapeOk) << rule;
-        EXPECT_TRUE(clean.IsBalanced(true)) << rule;
-        EXPECT_TRUE(ListsConsistent(clean)) << rule;
-        EXPECT_TRUE(OnGrid(clean)) << rule;
-        int wrong = 0;
-        for (const auto& [x, y] : samples)
-            wrong += Inside(clean, x, y) != Selected(rule, RingWinding(rings, x, y)) ? 1 : 0;
-        EXPECT_EQ(wrong, 0) << rule;
+        Ring diamond = {{25, 25 - r}, {25 + r, 25}, {25, 25 + r}, {25 - r, 25}};
+        if (r % 3 == 0)
+            std::reverse(diamond.begin(), diamond.end());
+        rings.push_back(diamond);
     }
+    for (int r = 1; r <= 20; r++)
+        rings.push_back(r % 2 == 0 ? Rect(75 - r, 25 - r, 75 + r, 25 + r)
+                                   : RectReversed(75 - r, 25 - r, 75 + r, 25 + r));
+    std::mt19937 rng(20261219);
+    std::uniform_real_distribution<double> corner(0, 97);
+    std::uniform_real_distribution<double> side(1, 3);
+    for (int k = 0; k < 320; k++)
+    {
+        const double x = corner(rng), y = 55 + corner(rng) * 0.4;
+        Ring triangle = {{x, y}, {x + side(rng), y + side(rng) * 0.5}, {x + side(rng) * 0.3, y + side(rng)}};
+        if (k % 2 == 0)
+            std::reverse(triangle.begin(), triangle.end());
+        rings.push_back(triangle);
+    }
+    std::uniform_real_distribution<double> coordinate(-49, 149);
+    std::vector<std::pair<double, double>> samples;
+    while (samples.size() < 600)
+    {
+        const double x = coordinate(rng) * 0.6 + 5, y = coordinate(rng) * 0.6 + 5;
+        if (DistanceToRings(rings, x, y) > 0.2)
+            samples.emplace_back(x, y);
+    }
+    ExpectCleanUnderEachRuleMatchesRings(rings, samples, 1100);
 }
 
 TEST(ShapeClean, EdgesWithAMissingEndAreSkipped)
