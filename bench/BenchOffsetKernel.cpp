@@ -104,6 +104,29 @@
 //   12 x (7.2 + 80) ms). The same star with its radius grown with its vertices (100,000 on
 //   1,000, as fine as 10,000 on 100) takes 13 and 12.5 times as long (1,425 against 109 ms at
 //   0.529, 1,182 against 94 ms at 1).
+// - The rays that give every trace of a sweep its first winding grew fastest of all: in the last
+//   union of the 100,000-vertex mitred outset at 0.529, 1,845 rays make 4.57 million tests of
+//   142,862 edges (1.70 million of them crossings), and each test looked up an edge, its two
+//   points and its weight in memory far larger than the caches (about 100 ns a test). The
+//   strips now keep a compact copy of their edges (ends in single precision, which holds every
+//   grid position exactly, top and signed weight: 24 bytes, in the order the rays read them);
+//   the results are the same record for record (digests). Stage times with no page
+//   faults (GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=
+//   4000000000), both distances, medians of 3 runs of each build in turn, one pinned core, on a
+//   machine whose speed drifts by 15 % from minute to minute: the windings of a 100,000-vertex
+//   mitred outset 830 -> 605 ms (rays 359 -> 118, building the strips 107 -> 98), of a
+//   10,000-vertex one 33.5 -> 30.6 ms; all the sweeps of the outset 3,228 -> 3,009 ms and
+//   190 -> 185 ms (17.0 -> 16.3 times). Instructions of one outset at 0.529 (callgrind):
+//   7.88 -> 7.61 billion at 100,000 vertices, 651 -> 642 million at 10,000.
+// - What the 100,000-vertex mitred outsets still spend beyond twelve times the 10,000-vertex
+//   ones, stage by stage in one such run (10,000 -> 100,000 vertices, ms): the polygon's
+//   clean-up 19 -> 673 (BM_KernelPolygonStar measures it with the loading), the pieces 84 -> 672,
+//   the union levels 107 -> 1,718; within the sweeps the windings' walk along the contours and
+//   the ordering of the edges round their points (about 22 -> 366) and the merges (9 -> 200).
+//   The instructions grow 12 times; the rest is memory: at 100,000 vertices the large sweeps'
+//   records (about 60 MB for the last union) are read in sweep order but laid out in the order
+//   they were made, so most reads miss the caches (simulated with a 32 MB last-level cache: 0.52
+//   against 14.2 million misses for the whole run).
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
@@ -259,6 +282,23 @@ void BM_KernelOffsetStar(benchmark::State& state)
 BENCHMARK(BM_KernelOffsetStar)
     ->ArgsProduct({{10000, 100000}, {0, 1}, {2, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The clean-up of the star's polygon alone, where a mitred outset starts: the stage whose cost
+// grows fastest with the vertices (see the notes above).
+void BM_KernelPolygonStar(benchmark::State& state)
+{
+    std::unique_ptr<CDV_VrimObject> star(NewStar(static_cast<int>(state.range(0))));
+    double edges = 0.0;
+    for (auto _ : state) {
+        CDV_VrimObjectLivarot loader;
+        loader.LoadFromObject(star.get(), 0);
+        Shape* polygon = loader.PolygonShape();
+        edges = polygon ? polygon->EdgeCount() : 0;
+        benchmark::DoNotOptimize(polygon);
+    }
+    state.counters["edges"] = edges;
+}
+BENCHMARK(BM_KernelPolygonStar)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The two halves of the route apart: loading (the cleaned, refitted outline) and the offset of
 // the loaded path.
