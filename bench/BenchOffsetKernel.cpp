@@ -126,7 +126,9 @@
 //   The instructions grow 12 times; the rest is memory: at 100,000 vertices the large sweeps'
 //   records (about 60 MB for the last union) are read in sweep order but laid out in the order
 //   they were made, so most reads miss the caches (simulated with a 32 MB last-level cache: 0.52
-//   against 14.2 million misses for the whole run).
+//   against 14.2 million misses for the whole run). Packing what the windings' walk reads of each
+//   edge into one record was tried and is slower at both sizes (windings 32 -> 35 and 621 -> 787
+//   ms): the passes that fill and empty it cost more than the misses it saves.
 #include <benchmark/benchmark.h>
 
 #include <clipper.hpp>
