@@ -1278,6 +1278,19 @@ int Shape::WindingLeftOf(int point) const
 
 namespace {
 
+// RayContribution for an edge whose ends, ordered by x, are (lx, ly) and (rx, ry) with lx < rx,
+// given what it adds when the ray crosses it inside, and a point (x, y) below its top.
+int RayContributionBetween(double lx, double ly, double rx, double ry, int contribution, double x,
+                           double y)
+{
+    if (x < lx || x > rx)
+        return 0;
+    // The point strictly below the edge's line (y grows downwards).
+    if (!((rx - lx) * (y - ly) - (ry - ly) * (x - lx) > 0.0))
+        return 0;
+    return (x == lx || x == rx) ? contribution : 2 * contribution;
+}
+
 // What edge `edge` adds, doubled, to the winding seen from (x, y) along a ray towards
 // smaller y: its weight when it runs towards smaller x, minus it when towards larger x, half
 // of that when the ray meets one of its ends, nothing unless the point is strictly below it.
@@ -1286,22 +1299,15 @@ int RayContribution(const Shape& shape, int edge, double x, double y)
     const ShapeEdge& e = shape.Edge(edge);
     if (e.start < 0 || e.end < 0)
         return 0;
-    double x0 = shape.Point(e.start).x, y0 = shape.Point(e.start).y;
-    double x1 = shape.Point(e.end).x, y1 = shape.Point(e.end).y;
-    if (x0 == x1 || x < std::min(x0, x1) || x > std::max(x0, x1) || std::min(y0, y1) >= y)
+    const ShapePoint& p0 = shape.Point(e.start);
+    const ShapePoint& p1 = shape.Point(e.end);
+    if (p0.x == p1.x || std::min(p0.y, p1.y) >= y)
         return 0;
-    // The point strictly below the edge's line (y grows downwards).
-    double lx = x0, ly = y0, rx = x1, ry = y1;
-    if (lx > rx)
-    {
-        std::swap(lx, rx);
-        std::swap(ly, ry);
-    }
-    if (!((rx - lx) * (y - ly) - (ry - ly) * (x - lx) > 0.0))
-        return 0;
-    int weight = EdgeWeight(&shape, edge);
-    int contribution = x1 < x0 ? weight : -weight;
-    return (x == x0 || x == x1) ? contribution : 2 * contribution;
+    const int weight = EdgeWeight(&shape, edge);
+    const bool leftward = p1.x < p0.x;
+    const ShapePoint& l = leftward ? p1 : p0;
+    const ShapePoint& r = leftward ? p0 : p1;
+    return RayContributionBetween(l.x, l.y, r.x, r.y, leftward ? weight : -weight, x, y);
 }
 
 // Vertical strips of the shape's edges, so that a ray only meets the edges of its strip (and
@@ -1352,12 +1358,7 @@ private:
         // RayContribution for a point below the edge's top.
         int Contribution(double x, double y) const
         {
-            const double x0 = lx, y0 = ly, x1 = rx, y1 = ry;
-            if (x < x0 || x > x1)
-                return 0;
-            if (!((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0) > 0.0))
-                return 0;
-            return (x == x0 || x == x1) ? contribution : 2 * contribution;
+            return RayContributionBetween(lx, ly, rx, ry, contribution, x, y);
         }
     };
 
