@@ -18,6 +18,7 @@
 // Lattice attachment
 #include "effects/CDV_VrimObjectLattice.h"
 #include "projectfile/CDV_VrimJurnLatticeHooks.h"
+#include "projectfile/CDV_VrimJurnPatternHooks.h"
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
@@ -505,6 +506,7 @@ bool InstallVrimServices()
   InstallLatticeHooks();  // lattice attachment: object model, selection and project file
   InstallJurnLatticeHooks();
   InstallPatternObjectHooks();  // with the pattern-fill hooks
+  InstallJurnPatternHooks();
   InstallPathPreviewHook();  // objects' previews fitted by the path preview routines
   // Rhinestone fills: their settings record and the stone pictures.
   InstallRhinestones();

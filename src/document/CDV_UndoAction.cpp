@@ -1,4 +1,5 @@
 #include "document/CDV_UndoAction.h"
+#include "document/CDV_VrimObjectRoot.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -147,6 +148,9 @@ bool CDV_UndoAction::Commit()
     if (!self)
         return false;
     self->m_pProvisional.reset();
+    // A second commit with nothing new keeps what the first one wrote.
+    if (self->m_vecItems.empty() && self->m_pathItemFile.FileExists())
+        return true;
     const bool ok = self->WriteItemFile(self->m_pathItemFile);
     // A failure leaves the earlier state of the flag: a later successful write does not clear a
     // failure of this action.
@@ -420,6 +424,11 @@ bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_Undo
         for (int64_t id : m_vecSelectionPages)
             RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, 0);
     }
+    // The pages' boxes follow the objects the items put back.
+    if (m_pDocument)
+        for (CDV_VrimPage* page : m_pDocument->m_vecPages)
+            if (CDV_VrimObjectRoot* root = page->GetRoot())
+                root->RefreshBounds();
     return true;
 }
 

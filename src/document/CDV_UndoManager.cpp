@@ -187,6 +187,10 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
 {
     if (!action)
         return false;
+    // An action handed over with its items still in memory writes them now: the manager keeps
+    // only what its file holds, and Undo and Redo replay that.
+    if (auto* vrim = dynamic_cast<CDV_UndoAction_Vrim*>(action); vrim && !vrim->GetItems().empty())
+        vrim->Commit();
     const bool addGlyph = action->HasAddGlyph();
     const bool failed = action->HasWriteFailed();
     const bool held = CDV_UndoManager::Add(action);

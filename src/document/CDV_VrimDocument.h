@@ -208,6 +208,9 @@ public:
     CDV_VrimTemplateDataSourceSettings m_templateSettings;
     CDV_UndoManager_Vrim* m_pUndoManager = nullptr;  // owned through the hooks
     int64_t m_nNextPageId = 1;
+    // The project format of the file the document was opened from when a newer program wrote
+    // it (what this one could not read is not in the document); 0 otherwise.
+    int64_t m_nNewerFormatVersion = 0;
     int64_t m_nPageNameCounter = 1;
     int64_t m_nPageColorIndex = 0;
 

@@ -355,6 +355,16 @@ bool CDV_VrimObject::SetPatternFill(const CDV_VrimPatternFill* settings)
         // The settings of the pattern object in place: nothing changes.
         if (Rare().m_pPatternFill && hooks.getPatternFill && hooks.getPatternFill(Rare().m_pPatternFill) == settings)
             return true;
+        // The ids of the pattern it replaces go with it.
+        if (const CDV_VrimPatternFill* held = Rare().m_pPatternFill && hooks.getPatternFill
+                                                  ? hooks.getPatternFill(Rare().m_pPatternFill)
+                                                  : nullptr;
+            held && hooks.getPatternFillIds) {
+            uint32_t a = 0, b = 0;
+            hooks.getPatternFillIds(*held, a, b);
+            RemoveIdA(a);
+            RemoveIdB(b);
+        }
         DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
         if (hooks.newPatternObject)
             SetRare(&CDV_VrimObjectRareFields::m_pPatternFill, hooks.newPatternObject(this, *settings));
@@ -364,6 +374,8 @@ bool CDV_VrimObject::SetPatternFill(const CDV_VrimPatternFill* settings)
             AddIdA(a, true);
             AddIdB(b, true);
         }
+        // Another pattern is a change of the object (an undo step records it).
+        Invalidate();
     } else if (Rare().m_pPatternFill) {
         const CDV_VrimPatternFill* held = hooks.getPatternFill ? hooks.getPatternFill(Rare().m_pPatternFill) : nullptr;
         if (held && hooks.getPatternFillIds) {
@@ -373,6 +385,7 @@ bool CDV_VrimObject::SetPatternFill(const CDV_VrimPatternFill* settings)
             RemoveIdB(b);
         }
         DeleteRare(&CDV_VrimObjectRareFields::m_pPatternFill);
+        Invalidate();
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectImageHooks.h"
+#include "document/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_String.h"
@@ -365,6 +366,32 @@ void CDV_VrimPatternFill::NewFileNumbers()
 {
   m_nFileRandom = RandomInRange(999999, 1);
   m_nFileNumber = g_patternFileCounter.fetch_add(1);
+}
+
+void CDV_VrimPatternFill::UseFileNumbers(int64_t number, int64_t random)
+{
+  // Later records count on from above the numbers a project used.
+  int64_t next = g_patternFileCounter.load();
+  while (number >= next && !g_patternFileCounter.compare_exchange_weak(next, number + 1))
+  {
+  }
+  const int64_t savedNumber = m_nFileNumber, savedRandom = m_nFileRandom;
+  m_nFileNumber = number;
+  m_nFileRandom = random;
+  bool inUse = number <= 0 || random <= 0;
+  for (const char* name : {"pat_", "pat_import_"})
+    for (const char* suffix : {".jpg", ".png", "_th.png"})
+    {
+      CDV_Path file;
+      if (!inUse && AssetPath(name, suffix, file) && file.FileExists())
+        inUse = true;
+    }
+  if (inUse)
+  {
+    m_nFileNumber = savedNumber;
+    m_nFileRandom = savedRandom;
+    NewFileNumbers();
+  }
 }
 
 bool CDV_VrimPatternFill::AssetPath(const char* prefix, const char* suffix, CDV_Path& out) const
@@ -910,6 +937,100 @@ void ReadTileSettings(const CDV_XmlNode& node, CDV_VrimPatternFill& fill)
 }
 }  // namespace
 
+bool CDV_VrimPatternFill::TakeRegisteredPicture(const CDV_Path& stored, const CDV_Path& thumbnail, int64_t number,
+                                                int64_t random)
+{
+  if (stored.IsEmpty() || GetRegistry().GetCount(stored) <= 0)
+    return false;
+  m_pathStored = stored;
+  m_pathThumbnail = thumbnail;
+  m_nFileNumber = number;
+  m_nFileRandom = random;
+  m_nStoredType = LowerFileExtension(stored) == "jpg" ? 1 : 2;
+  AddPatternFile(*this);
+  return true;
+}
+
+bool CDV_VrimPatternFill::TakePicture(const uint8_t* bytes, size_t length, bool jpegData, const CDV_Path& namedStored)
+{
+  bool havePicture = false;
+  if (bytes)
+  {
+    CDV_Image picture;
+    if (jpegData && DecodeJpegBytes(bytes, length, picture))
+    {
+      havePicture = StoreJpeg(bytes, length, true);
+      MakeThumbnail(picture);
+    }
+    else if (DecodePngBytes(bytes, length, picture))
+    {
+      havePicture = StorePng(bytes, length, true);
+      MakeThumbnail(picture);
+    }
+  }
+  if (!havePicture)
+  {
+    size_t storedLength = 0;
+    std::unique_ptr<uint8_t[]> stored(ReadNamedStoredCopy(namedStored, storedLength));
+    const bool jpeg = namedStored.GetExtension() == "jpg";
+    CDV_Image picture;
+    if (stored && (jpeg ? DecodeJpegBytes(stored.get(), storedLength, picture)
+                        : DecodePngBytes(stored.get(), storedLength, picture)))
+    {
+      havePicture = jpeg ? StoreJpeg(stored.get(), storedLength, false) : StorePng(stored.get(), storedLength, false);
+      MakeThumbnail(picture);
+    }
+  }
+  if (!havePicture && m_pathImport.FileExists())
+  {
+    // The import copy is read, never written or deleted. Digital content files are opened
+    // only when the user picks them, not because a project names them.
+    const std::string ext = LowerFileExtension(m_pathImport);
+    CDV_Image picture;
+    if (m_nImageDataType == 1 && (ext == "jpg" || ext == "jpeg"))
+    {
+      size_t importLength = 0;
+      std::unique_ptr<uint8_t[]> imported(m_pathImport.ReadFile(&importLength));
+      if (imported && importLength <= size_t(kMaxDataBytes) && DecodeJpegBytes(imported.get(), importLength, picture))
+      {
+        havePicture = StoreJpeg(imported.get(), importLength, false);
+        MakeThumbnail(picture);
+      }
+    }
+    else if (ext != "vrimpat" && LoadImageFromFile(m_pathImport, picture, nullptr, false))
+    {
+      havePicture = StorePicturePng(picture, false);
+      MakeThumbnail(picture);
+    }
+  }
+  AddPatternFile(*this);
+  return havePicture;
+}
+
+bool CDV_VrimPatternFill::TakeRawPicture(int64_t w, int64_t h, int64_t d, const uint8_t* bytes, size_t length)
+{
+  if (w < 1 || w > kMaxPictureSide)
+    w = 1;
+  if (h < 1 || h > kMaxPictureSide)
+    h = 1;
+  CDV_Image picture;
+  const bool depthOk = d == 8 || d == 24 || d == 32;
+  if (!(bytes && depthOk && uint64_t(length) == uint64_t(w) * uint64_t(h) * uint64_t(d / 8) &&
+        picture.Create(w, h, uint16_t(d), const_cast<uint8_t*>(bytes), true)))
+  {
+    picture.Create(w, h, 24, nullptr, false);
+    if (picture.m_pPixels)
+      std::memset(picture.m_pPixels, 0xFF, size_t(picture.m_nByteSize));
+  }
+  m_dImageWidth = double(w);
+  m_dImageHeight = double(h);
+  const bool stored = StorePicturePng(picture, true);
+  if (stored)
+    MakeThumbnail(picture);
+  AddPatternFile(*this);
+  return stored;
+}
+
 bool CDV_VrimPatternFill::ReadXml(const CDV_XmlNode& node)
 {
   ReleasePatternFile(*this);
@@ -975,58 +1096,11 @@ bool CDV_VrimPatternFill::ReadXml(const CDV_XmlNode& node)
   if (GetAttr(node, "img_th_h", attr))
     m_nThumbHeight = attr.GetIntValue(m_nThumbHeight);
 
-  bool havePicture = false;
+  size_t dataLength = 0;
+  std::unique_ptr<uint8_t[]> data;
   if (GetAttr(node, "img_data", attr))
-  {
-    size_t length = 0;
-    std::unique_ptr<uint8_t[]> bytes(attr.GetBinaryValue(&length));
-    CDV_Image picture;
-    if (bytes && m_nImageDataType == 1 && DecodeJpegBytes(bytes.get(), length, picture))
-    {
-      havePicture = StoreJpeg(bytes.get(), length, true);
-      MakeThumbnail(picture);
-    }
-    else if (bytes && DecodePngBytes(bytes.get(), length, picture))
-    {
-      havePicture = StorePng(bytes.get(), length, true);
-      MakeThumbnail(picture);
-    }
-  }
-  if (!havePicture)
-  {
-    size_t length = 0;
-    std::unique_ptr<uint8_t[]> bytes(ReadNamedStoredCopy(namedStored, length));
-    const bool jpeg = namedStored.GetExtension() == "jpg";
-    CDV_Image picture;
-    if (bytes && (jpeg ? DecodeJpegBytes(bytes.get(), length, picture) : DecodePngBytes(bytes.get(), length, picture)))
-    {
-      havePicture = jpeg ? StoreJpeg(bytes.get(), length, false) : StorePng(bytes.get(), length, false);
-      MakeThumbnail(picture);
-    }
-  }
-  if (!havePicture && m_pathImport.FileExists())
-  {
-    // The import copy is read, never written or deleted. Digital content files are opened
-    // only when the user picks them, not because a project names them.
-    const std::string ext = LowerFileExtension(m_pathImport);
-    CDV_Image picture;
-    if (m_nImageDataType == 1 && (ext == "jpg" || ext == "jpeg"))
-    {
-      size_t length = 0;
-      std::unique_ptr<uint8_t[]> bytes(m_pathImport.ReadFile(&length));
-      if (bytes && length <= size_t(kMaxDataBytes) && DecodeJpegBytes(bytes.get(), length, picture))
-      {
-        StoreJpeg(bytes.get(), length, false);
-        MakeThumbnail(picture);
-      }
-    }
-    else if (ext != "vrimpat" && LoadImageFromFile(m_pathImport, picture, nullptr, false))
-    {
-      StorePicturePng(picture, false);
-      MakeThumbnail(picture);
-    }
-  }
-  AddPatternFile(*this);
+    data.reset(attr.GetBinaryValue(&dataLength));
+  TakePicture(data.get(), dataLength, m_nImageDataType == 1, namedStored);
 
   ReadDouble(node, "pan_x", m_dPanX);
   ReadDouble(node, "pan_y", m_dPanY);
@@ -1091,19 +1165,7 @@ bool CDV_VrimPatternFill::ReadXmlLegacy(const CDV_XmlNode& node)
     NewFileNumbers();
     size_t length = 0;
     std::unique_ptr<uint8_t[]> bytes(attr.GetBinaryValue(&length));
-    CDV_Image picture;
-    const bool depthOk = d == 8 || d == 24 || d == 32;
-    if (!(bytes && depthOk && uint64_t(length) == uint64_t(w) * uint64_t(h) * uint64_t(d / 8) &&
-          picture.Create(w, h, uint16_t(d), bytes.get(), true)))
-    {
-      picture.Create(w, h, 24, nullptr, false);
-      if (picture.m_pPixels)
-        std::memset(picture.m_pPixels, 0xFF, size_t(picture.m_nByteSize));
-    }
-    m_dImageWidth = double(w);
-    m_dImageHeight = double(h);
-    if (StorePicturePng(picture, true))
-      MakeThumbnail(picture);
+    TakeRawPicture(w, h, d, bytes.get(), length);
   }
   else
   {
@@ -1117,8 +1179,8 @@ bool CDV_VrimPatternFill::ReadXmlLegacy(const CDV_XmlNode& node)
       StorePng(bytes.get(), length, false);
       MakeThumbnail(picture);
     }
+    AddPatternFile(*this);
   }
-  AddPatternFile(*this);
   ReadTileSettings(node, *this);
   return true;
 }
@@ -1139,6 +1201,8 @@ void InstallPatternFillHooks()
   };
   hooks.deletePatternFill = [](CDV_VrimPatternFill* settings) { delete settings; };
   hooks.patternFillsDiffer = [](const CDV_VrimPatternFill& a, const CDV_VrimPatternFill& b) { return a != b; };
+  // The selection asks the same question when it tells one pattern from a mixed choice.
+  GetSelectionServices().patternFillsDiffer = hooks.patternFillsDiffer;
   hooks.writePatternFillBinary = [](const CDV_VrimPatternFill& settings, CDV_BitStream& stream) {
     const_cast<CDV_VrimPatternFill&>(settings).WriteBinary(stream);
   };

@@ -104,6 +104,22 @@ public:
 
   // Takes new numbers for the record's file names.
   void NewFileNumbers();
+  // Takes the numbers a project gave the record's files when no file of those names is in use,
+  // else new ones; either way later new numbers are never below them.
+  void UseFileNumbers(int64_t number, int64_t random);
+  // Shares the picture files another record of this program holds (an undo step or a copy names
+  // them), with their numbers; false when no record holds that stored copy.
+  bool TakeRegisteredPicture(const CDV_Path& stored, const CDV_Path& thumbnail, int64_t number, int64_t random);
+  // Takes the picture of a project's element into the record's own files: the embedded bytes
+  // (JPEG when `jpeg` and they decode as such, else PNG), else a copy of the named stored copy
+  // (read only inside the program's temporary folder), else the import copy. The thumbnail is
+  // made and the files registered; false when no picture could be had.
+  bool TakePicture(const uint8_t* bytes, size_t length, bool jpeg, const CDV_Path& namedStored);
+  // The older element's raw pixels: width x height of the depth (bits per pixel), or a white
+  // picture of that size when the bytes do not fit.
+  bool TakeRawPicture(int64_t width, int64_t height, int64_t depth, const uint8_t* bytes, size_t length);
+  // The picture data of the element: stored JPEG bytes or the stored picture as PNG (new[]).
+  uint8_t* GetElementData(size_t& size, bool& jpeg);
   // The registry of stored pattern copies (entries keyed by full path).
   static CDV_TempFileRegistry& GetRegistry();
   static void AddPatternFile(const CDV_VrimPatternFill& fill);
@@ -141,8 +157,6 @@ private:
   bool StoreBytes(const uint8_t* bytes, size_t length, bool withImportCopy, bool jpeg);
   bool StorePicturePng(CDV_Image& picture, bool withImportCopy);
   void CopySettings(const CDV_VrimPatternFill& other);
-  // The picture data of the element: stored JPEG bytes or the stored picture as PNG (new[]).
-  uint8_t* GetElementData(size_t& size, bool& jpeg);
 };
 
 // The pattern-file counter (first number of new file names); starts at 1.

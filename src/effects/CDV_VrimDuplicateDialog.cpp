@@ -149,6 +149,9 @@ void CDV_VrimDuplicateDialogFrame::EndWithCode(int64_t code)
 {
     // A run that made no copy leaves no step behind.
     if (code == kDV_EndOK && m_bMadeCopies && m_pUndoAction != nullptr && m_pWorkspace != nullptr) {
+        // The items (the copies added, the sources deleted) are written to the action's file:
+        // Undo and Redo replay them from there.
+        m_pUndoAction->DeleteTempFile();
         m_pUndoAction->WriteSnapshotAfter(0);
         m_pWorkspace->AddUndoAction(m_pUndoAction);
     } else {
@@ -214,11 +217,20 @@ void CDV_VrimDuplicateDialogFrame::OnOK()
         std::vector<CDV_VrimObject*> results;
         if (MakeLayout(sources, results)) {
             m_pPage->GetSelection()->DeselectAll();
+            // The first copies of the layout lie where their sources are: unless the copies are
+            // grouped, the sources stay in their place with their names instead of them.
+            const bool keepSources = !GroupsCopies() && results.size() >= sources.size();
+            if (keepSources) {
+                for (size_t i = 0; i < sources.size(); ++i)
+                    delete results[i];
+                results.erase(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(sources.size()));
+            }
             for (CDV_VrimObject* result : results)
                 m_pPage->AddObject(result, 0, m_pUndoAction);
             m_bMadeCopies = !results.empty();
-            for (CDV_VrimObject* source : sources)
-                m_pPage->DeleteObject(source, nullptr, m_pUndoAction);
+            if (!keepSources)
+                for (CDV_VrimObject* source : sources)
+                    m_pPage->DeleteObject(source, nullptr, m_pUndoAction);
             if (m_pWorkspace != nullptr)
                 m_pWorkspace->RedrawMat(0);
         }

@@ -81,6 +81,8 @@ protected:
     virtual bool MakeLayout(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimObject*>& out) = 0;
     // Copies the layout would make for the objects.
     virtual int64_t CountLayout(size_t objects) const = 0;
+    // Whether the copies go into one new group.
+    virtual bool GroupsCopies() const = 0;
     virtual int GetPreviewLayer() const = 0;
     virtual bool IsPreviewField(int64_t id) const = 0;
 
@@ -126,6 +128,7 @@ public:
 protected:
     bool MakeLayout(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimObject*>& out) override;
     int64_t CountLayout(size_t objects) const override;
+    bool GroupsCopies() const override { return m_settings.m_bGroup == 1; }
     int GetPreviewLayer() const override { return 0; }
     bool IsPreviewField(int64_t id) const override;
 
@@ -159,6 +162,7 @@ public:
 protected:
     bool MakeLayout(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimObject*>& out) override;
     int64_t CountLayout(size_t objects) const override;
+    bool GroupsCopies() const override { return m_settings.m_bGroup == 1; }
     int GetPreviewLayer() const override { return 2; }
     bool IsPreviewField(int64_t id) const override;
 

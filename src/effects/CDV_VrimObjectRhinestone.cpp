@@ -1,8 +1,10 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "document/CDV_VrimConvertToPaths.h"
@@ -20,6 +22,7 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
 
 namespace {
 
@@ -108,6 +111,13 @@ CDV_VrimObjectRhinestone::CDV_VrimObjectRhinestone()
 
 CDV_VrimObjectRhinestone::~CDV_VrimObjectRhinestone() = default;
 
+namespace
+{
+// The source's own outline (its shadow outline for shadow styles): never the stones or another
+// fill attached to it, which a rebuild of an attached object would otherwise lay stones over.
+constexpr int64_t kStoneSourceOutline = 4;
+}  // namespace
+
 bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV_VrimRhinestoneSettings* settings)
 {
     m_pSource = source;
@@ -124,7 +134,7 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
     // The stones are laid on the source's transformed outline.
     m_mtxTransform.SetIdentity();
 
-    CDV_VrimPathList* paths = source->GetPathList(4);
+    CDV_VrimPathList* paths = source->GetPathList(kStoneSourceOutline);
     if (!paths || paths->GetSubpathCount() == 0)
         return false;
     const std::vector<CDV_VrimStoneRun> runs = StoneRunsOf(*paths);
@@ -140,6 +150,7 @@ bool CDV_VrimObjectRhinestone::SetSourceObject(CDV_VrimObject* source, const CDV
             ClipperShapeParams params;
             params.distance = static_cast<double>(row) * step;
             params.simplifyResult = 0;  // the rows are walked as polylines: no curve fitting
+            params.pathSelector = kStoneSourceOutline;
             std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(source, params));
             CDV_VrimPathList* rowPaths = offset ? offset->GetPathList(4) : nullptr;
             if (rowPaths)
@@ -280,6 +291,7 @@ bool CDV_VrimObjectRhinestone::LayFill(CDV_VrimObject* source, const std::vector
         ClipperShapeParams params;
         params.distance = inset;
         params.simplifyResult = 0;
+        params.pathSelector = kStoneSourceOutline;
         region.reset(OffsetObjectWithClipper(source, params));
     }
     else
@@ -322,6 +334,7 @@ std::vector<CDV_VrimStoneRun> CDV_VrimObjectRhinestone::OuterRingAt(CDV_VrimObje
     ClipperShapeParams params;
     params.distance = distance;
     params.simplifyResult = 0;
+    params.pathSelector = kStoneSourceOutline;
     std::unique_ptr<CDV_VrimObject> offset(OffsetObjectWithClipper(frame, params));
     CDV_VrimPathList* paths = offset ? offset->GetPathList(4) : nullptr;
     return paths ? StoneRunsOf(*paths) : std::vector<CDV_VrimStoneRun>();
@@ -501,6 +514,22 @@ bool CDV_VrimObjectRhinestone::SetRhinestoneFill(const CDV_VrimRhinestoneSetting
     RecomputeBoundsFromPaths();
     SetPosition(x, y);
     return true;
+}
+
+void CDV_VrimObjectRhinestone::MoveStonesToSet(bool fill)
+{
+    std::vector<CDV_Point> centres;
+    for (const std::vector<CDV_VrimStoneBox>* set : {&m_sets.Outline().Stones(), &m_sets.Fill().Stones()})
+        for (const CDV_VrimStoneBox& box : *set)
+            centres.push_back(StoneCentre(box));
+    m_settings.m_bOutline = !fill;
+    m_settings.m_bFill = fill;
+    m_sets.SetSettings(m_settings);
+    m_sets.ClearAll();
+    const int set = fill ? CDV_VrimStoneSets::kFill : CDV_VrimStoneSets::kOutline;
+    for (const CDV_Point& centre : centres)
+        m_sets.AddStone(set, nullptr, centre.x, centre.y);
+    BuildStoneOutlines(fill ? 2 : 1);
 }
 
 void CDV_VrimObjectRhinestone::Scale(int flags, double sx, double sy)
@@ -729,5 +758,29 @@ void InstallRhinestoneObjectHooks()
         return stones;
     };
     GetSelectionServices().countRhinestones = &TotalRhinestones;
+    // A project file keeps a single stone's mark and whether it is a fill stone.
+    CDV_VrimJurnObjectHooks& file = GetJurnObjectHooks();
+    auto elementBefore = file.newObjectForElement;
+    file.newObjectForElement = [elementBefore](const char* element) -> CDV_VrimObject* {
+        if (element && std::strcmp(element, "shape_rhinestone") == 0)
+            return new CDV_VrimObjectRhinestone();
+        return elementBefore ? elementBefore(element) : nullptr;
+    };
+    file.getSingleStone = [](CDV_VrimObject* object) {
+        auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object);
+        return stones != nullptr && stones->IsSingleStone();
+    };
+    file.setSingleStone = [](CDV_VrimObject* object, bool single) {
+        if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object))
+            stones->SetSingleStone(single);
+    };
+    file.getStonePathFill = [](CDV_VrimObject* object) {
+        auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object);
+        return stones != nullptr && stones->HoldsFillStonesOnly();
+    };
+    file.setStonePathFill = [](CDV_VrimObject* object) {
+        if (auto* stones = dynamic_cast<CDV_VrimObjectRhinestone*>(object))
+            stones->MoveStonesToSet(true);
+    };
     GetConvertHooks().getRhinestonePart = &GetRhinestonePart;
 }

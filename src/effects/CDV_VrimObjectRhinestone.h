@@ -58,6 +58,11 @@ public:
     // A single stone made by breaking a rhinestone object apart.
     bool IsSingleStone() const { return m_bSingleStone; }
     void SetSingleStone(bool single) { m_bSingleStone = single; }
+    // Whether every stone the object holds is a fill stone (a single stone that was one of its
+    // object's fill stones); a project file marks such an object.
+    bool HoldsFillStonesOnly() { return GetOutlineStoneCount() == 0 && GetFillStoneCount() > 0; }
+    // Moves every stone into the fill set (or the outline set), drawn and cut in that set's colour.
+    void MoveStonesToSet(bool fill);
 
     // Whether the last layout stopped at the stone cap.
     bool StoneCapReached() const { return m_sets.CapReached(); }

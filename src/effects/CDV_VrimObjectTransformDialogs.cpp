@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectMoveUI.h"
+#include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
@@ -146,6 +148,10 @@ void CDV_VrimObjectTransformDialog::EndWithCode(int64_t code)
         selection->ClearSnapshotFlag();
         selection->ApplyToObjects(0);
     }
+    // The page's box follows the objects moved, turned or sized.
+    if (CDV_VrimPage* page = m_pWorkspace != nullptr ? m_pWorkspace->GetCurrentPage() : nullptr)
+        if (page->GetRoot())
+            page->GetRoot()->RefreshBounds();
     if (m_pWorkspace != nullptr) {
         m_pWorkspace->RedrawMat(0);
         m_pWorkspace->UpdatePanels(0);
@@ -574,6 +580,22 @@ int64_t CDV_VrimObjectScaleDialog::OnCommand(int64_t id, int64_t* result)
     return CDV_VrimObjectTransformDialog::OnCommand(id, result);
 }
 
+namespace
+{
+// Resizes the selection with the window's proportions choice; the objects keep their own flags.
+void ResizeKeepingFlags(CDV_VrimSelection& selection, bool keep, bool stroke, double w, double h)
+{
+    std::vector<bool> own;
+    for (CDV_VrimObject* object : selection.GetObjects()) {
+        own.push_back(object->GetKeepAspectRatio());
+        object->SetKeepAspectRatio(keep, false);
+    }
+    selection.Resize(keep, stroke, w, h);
+    for (size_t i = 0; i < own.size() && i < selection.GetObjects().size(); ++i)
+        selection.GetObjects()[i]->SetKeepAspectRatio(own[i], false);
+}
+}  // namespace
+
 void CDV_VrimObjectScaleDialog::ApplyEach(const std::vector<InitialBounds>& bounds, double percentW,
                                           double percentH, double sizeW, double sizeH, bool keep)
 {
@@ -584,8 +606,11 @@ void CDV_VrimObjectScaleDialog::ApplyEach(const std::vector<InitialBounds>& boun
             w = b.width;
         if (!(h > 0))
             h = b.height;
+        // The window's choice holds for this resize; the object keeps its own flag.
+        const bool own = b.object->GetKeepAspectRatio();
         b.object->SetKeepAspectRatio(keep, false);
         b.object->SetSize(w, h);
+        b.object->SetKeepAspectRatio(own, false);
         b.object->SetPosition(b.left, b.top);
     }
 }
@@ -628,9 +653,7 @@ void CDV_VrimObjectScaleDialog::Apply(bool show)
             h = m_dInitialH;
         memory.m_dScaleWidth = w;
         memory.m_dScaleHeight = h;
-        for (CDV_VrimObject* object : selection->GetObjects())
-            object->SetKeepAspectRatio(keep, false);
-        selection->Resize(keep, ScaleStroke(m_pWorkspace), w, h);
+        ResizeKeepingFlags(*selection, keep, ScaleStroke(m_pWorkspace), w, h);
         selection->MoveTo(m_dInitialX, m_dInitialY);
     }
     selection->GetSize(m_dCurrentW, m_dCurrentH);
@@ -673,9 +696,7 @@ void CDV_VrimObjectScaleDialog::EndWithCode(int64_t code)
                 double x = 0.0, y = 0.0, w = 0.0, h = 0.0;
                 selection->GetPosition(x, y);
                 selection->GetSize(w, h);
-                for (CDV_VrimObject* object : selection->GetObjects())
-                    object->SetKeepAspectRatio(keep, false);
-                selection->Resize(keep, ScaleStroke(m_pWorkspace), w * fw, h * fh);
+                ResizeKeepingFlags(*selection, keep, ScaleStroke(m_pWorkspace), w * fw, h * fh);
                 selection->MoveTo(x, y);
             }
             selection->AddTransformUndoItems(m_pUndoAction);

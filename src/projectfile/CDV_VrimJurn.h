@@ -43,11 +43,9 @@ constexpr int64_t kVrimJurnErrorNone = 0;
 constexpr int64_t kVrimJurnErrorParse = 1;
 constexpr int64_t kVrimJurnErrorOpenForWriting = 7;
 constexpr int64_t kVrimJurnErrorNoVersion = 8;
-// The root element gives a version newer than kVrimJurnNewestVersion.
-constexpr int64_t kVrimJurnErrorNewerVersion = 9;
-
 // The newest project-format version (the "version_major" of the root element) this program
-// reads; a file that gives a higher one was saved by a newer program.
+// reads in full; a file that gives a higher one was saved by a newer program, and is read as far
+// as this one knows its elements.
 constexpr int64_t kVrimJurnNewestVersion = 7;
 
 // What ReadSpoolData takes from a "spool_data" element.

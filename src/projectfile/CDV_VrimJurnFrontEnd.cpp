@@ -168,16 +168,13 @@ bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, 
         if (jurn->Read(path, document, readFlags))
             return true;
     }
-    if (jurn && jurn->GetLastError() == kVrimJurnErrorNewerVersion)
-    {
-        m_Failure.m_Kind = CDV_VrimJurnFailureKind::NewerVersion;
-        m_Failure.m_nVersion = jurn->GetContext().m_nVersionMajor;
-    }
-    else
-    {
-        m_Failure = DiagnoseJurnFile(path);
-    }
+    m_Failure = DiagnoseJurnFile(path);
     return false;
+}
+
+int64_t CDV_VrimJurnReader::GetFormatVersionRead() const
+{
+    return m_pJurn ? m_pJurn->GetContext().m_nVersionMajor : 0;
 }
 
 bool CDV_VrimJurnReader::ReadPreview(const CDV_Path& path, CDV_ImagePng& image)

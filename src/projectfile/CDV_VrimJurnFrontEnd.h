@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFailure.h"
 
 class CDV_ImagePng;
@@ -80,6 +81,10 @@ public:
     // The object kept from the last call (its last error and reading context), or null.
     CDV_VrimJurn* GetJurn() const { return m_pJurn; }
     int GetVersion() const { return m_nVersion; }
+    // The format version the file's root element gave ("version_major"), 0 before a read.
+    int64_t GetFormatVersionRead() const;
+    // Whether that version is newer than the newest this program writes and reads in full.
+    bool ReadNewerFormat() const { return GetFormatVersionRead() > kVrimJurnNewestVersion; }
 
 private:
     // Deletes the previous object and makes the one for the path.

@@ -169,6 +169,7 @@ struct CDV_VrimJurnPatternValues
     bool olderForm = false;    // read from an element with "img_src"
     int64_t bitsPerPixel = 1;  // "img_d" of the older form
     std::vector<uint8_t> data; // bytes to embed (writing) or as read (reading)
+    bool withData = false;     // asks getPattern for the bytes to embed (the writer sets it)
 };
 
 // The values of an "image" element.

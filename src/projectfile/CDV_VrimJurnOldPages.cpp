@@ -207,6 +207,7 @@ bool CDV_VrimJurnOld::ReadPageCommon(CDV_VrimPage* page, const CDV_XmlNode& node
     if (set != kVrimJurnSet2 && page->GetRoot()) {
         page->GetRoot()->RefreshBounds();
         page->UpdateRoot();
+        page->GetRoot()->RebuildFills();
     }
     if (set == kVrimJurnSet3a || set == kVrimJurnSet3b || set == kVrimJurnSet4)
         m_context.ApplyPendingSelection(page->GetSelection());

@@ -134,7 +134,7 @@ void VrimJurnOldScramble::PointOffsets(uint32_t fileSeed, uint32_t pathSeed, uin
 void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pathListForm)
 {
     CDV_VrimPathList& list = object->GetOwnPathList();
-    const uint32_t fileSeed = VrimJurnOldScramble::FileSeed(static_cast<uint32_t>(std::rand()));
+    const uint32_t fileSeed = VrimJurnOldScramble::FileSeed(VrimJurnScramble::NextValue());
     const char* element = pathListForm ? "path_list" : "outlines";
     w.WriteString("<").WriteString(element).WriteString(" emw=\"").WriteDouble(object->Rare().m_dEmWidth);
     w.WriteString("\" emh=\"").WriteDouble(object->Rare().m_dEmHeight);
@@ -145,7 +145,7 @@ void VrimJurnOldWritePathList(CDV_VrimObject* object, CDV_XmlWriter& w, bool pat
         if (!sub)
             continue;
         const uint32_t pathIndex = static_cast<uint32_t>(n + 1);
-        const uint32_t pathSeed = VrimJurnOldScramble::PathSeed(static_cast<uint32_t>(std::rand()));
+        const uint32_t pathSeed = VrimJurnOldScramble::PathSeed(VrimJurnScramble::NextValue());
         double baseX = 0.0, baseY = 0.0;
         VrimJurnOldScramble::BaseOffsets(fileSeed, pathSeed, pathIndex, &baseX, &baseY);
         w.WriteString("<path i=\"").WriteInt64(pathIndex);

@@ -16,6 +16,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV2.h"
+#include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 
@@ -59,6 +60,7 @@ bool CDV_VrimJurnV2::ReadBodyElement(CDV_VrimDocument* document, const std::stri
 
 bool CDV_VrimJurnV2::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
 {
+    VrimJurnScramble::RestartValues();
     return WriteProject(path, document, writeFlags);
 }
 

@@ -40,6 +40,7 @@ bool CDV_VrimJurnV4::ReadBodyElement(CDV_VrimDocument* document, const std::stri
 
 bool CDV_VrimJurnV4::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
 {
+    VrimJurnScramble::RestartValues();
     return WriteProject(path, document, writeFlags);
 }
 

@@ -103,6 +103,38 @@ const char* V6Str(const CDV_String& s)
 
 // ---- Coordinate offsets of "pts" ----
 
+namespace
+{
+// The offsets are drawn from the C library's additive generator with a state of this writer's
+// own, seeded anew by every project write: the same document always gives the same file, and
+// the program's other random numbers are left alone.
+constexpr unsigned kScrambleSeed = 12345u;
+struct ScrambleState
+{
+    ScrambleState() { Restart(); }
+    void Restart()
+    {
+        data = random_data{};
+        initstate_r(kScrambleSeed, table, sizeof table, &data);
+    }
+    char table[128];
+    random_data data;
+};
+thread_local ScrambleState t_scramble;
+}  // namespace
+
+uint32_t VrimJurnScramble::NextValue()
+{
+    int32_t value = 0;
+    random_r(&t_scramble.data, &value);
+    return static_cast<uint32_t>(value);
+}
+
+void VrimJurnScramble::RestartValues()
+{
+    t_scramble.Restart();
+}
+
 void VrimJurnScramble::SubpathOffsets(uint32_t emx, uint32_t s, uint32_t i, int64_t* dx, int64_t* dy)
 {
     const uint32_t shift = i % 5;
@@ -173,6 +205,7 @@ CDV_VrimJurnV6::~CDV_VrimJurnV6() = default;
 
 bool CDV_VrimJurnV6::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
 {
+    VrimJurnScramble::RestartValues();
     m_context.m_pDocument = document;
     if (!document)
     {
@@ -562,7 +595,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     using namespace VrimJurnScramble;
     CDV_VrimPathList& list = object->GetOwnPathList();
-    const uint32_t emx = (static_cast<uint32_t>(std::rand()) & 0xFFFFu) + kEmxAddend;
+    const uint32_t emx = (NextValue() & 0xFFFFu) + kEmxAddend;
     w.WriteString("<path_list");
     AttrDouble(w, "emw", object->Rare().m_dEmWidth);
     AttrDouble(w, "emh", object->Rare().m_dEmHeight);
@@ -574,7 +607,7 @@ void CDV_VrimJurnV6::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
         if (!sub)
             continue;
         const uint32_t i = static_cast<uint32_t>(n + 1);
-        const uint32_t s = (static_cast<uint32_t>(std::rand()) & 0xFFFu) + kSubpathAddend;
+        const uint32_t s = (NextValue() & 0xFFFu) + kSubpathAddend;
         w.WriteString("<pth i=\"").WriteUInt32(i).WriteString("\"");
         w.WriteString(" t=\"").WriteString(WordIn(kV6SubpathTags, 3, sub->m_nContainment)).WriteString("\"");
         w.WriteString(" s=\"").WriteUInt32(s).WriteString("\"");
@@ -937,13 +970,8 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
             m_context.m_nVersionMinor = 0;
             a.Int("version_major", m_context.m_nVersionMajor);
             a.Int("version_minor", m_context.m_nVersionMinor);
-            // A newer program's file may hold what this one would silently drop: it is refused
-            // before anything of it is read.
-            if (m_context.m_nVersionMajor > kVrimJurnNewestVersion)
-            {
-                m_nLastError = kVrimJurnErrorNewerVersion;
-                return false;
-            }
+            // A newer program's file is read as far as this one knows it; the version read is
+            // kept, so that the caller can say what may be missing.
             result = true;
             CDV_XmlNodeList inner;
             if (!child.GetChildren(inner))
@@ -1242,6 +1270,9 @@ bool CDV_VrimJurnV6::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
     {
         root->RefreshBounds();
         page->UpdateRoot();
+        // The generated fills (stones, lattices, line fills, pierce points) are laid again over
+        // the outlines as they now stand: the file keeps their settings, not their results.
+        root->RebuildFills();
     }
     m_context.ApplyPendingSelection(page->GetSelection());
     return true;

@@ -88,6 +88,10 @@ constexpr uint32_t kShiftMask = 3;
 void SubpathOffsets(uint32_t emx, uint32_t s, uint32_t i, int64_t* dx, int64_t* dy);
 // The point offsets of counter value k.
 void PointOffsets(uint32_t emx, uint32_t s, int64_t k, int64_t* dx, int64_t* dy);
+// The values the offsets are drawn from: a sequence of 31-bit numbers that every project write
+// starts anew, so that a document saved twice gives the same file.
+uint32_t NextValue();
+void RestartValues();
 }  // namespace VrimJurnScramble
 
 class CDV_VrimJurnV6 : public CDV_VrimJurn

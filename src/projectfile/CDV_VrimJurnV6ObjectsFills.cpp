@@ -167,6 +167,7 @@ void VrimJurnWritePatternElement(CDV_VrimObject* object, CDV_XmlWriter& w, bool 
     if (!object->Rare().m_pPatternFill || object->GetPatternFillInto(record) || !record)
         return;
     CDV_VrimJurnPatternValues v;
+    v.withData = !refer;
     if (hooks.getPattern)
         hooks.getPattern(*record, v);
     auto path = [&](const char* name, const std::string& value) {
@@ -637,8 +638,8 @@ void CDV_VrimJurnV6::WriteCutMaterialPreset(CDV_VrimObject* object, CDV_XmlWrite
     w.WriteString("<cmpreset");
     AttrWord(w, "t", preset->m_nType == 0 ? "c" : preset->m_nType == 1 ? "d" : "");
     AttrText(w, "n", preset->m_strName.GetBuffer());
-    // The preset record does not tell the built-in list from the user's presets.
-    AttrBool(w, "l", true);
+    // Whether the preset is one of the cutter's built-in list or the user's own.
+    AttrBool(w, "l", preset->m_bBuiltIn);
     w.WriteString(" />\n");
 }
 
@@ -655,6 +656,7 @@ bool CDV_VrimJurnV6::ReadCutMaterialPreset(CDV_VrimCutMaterialPreset* preset, co
     }
     if (GetText(list, "n", word))
         preset->m_strName.Assign(word.c_str());
+    GetBool(list, "l", preset->m_bBuiltIn);
     return true;
 }
 

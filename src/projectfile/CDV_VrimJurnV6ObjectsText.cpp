@@ -507,6 +507,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
         } else if (name == "objects") {
             CDV_VrimObject* text = nullptr;
             CDV_VrimObject* path = nullptr;
+            bool textFirst = false;
             ForEachChildElement(child, [&](const std::string& itemName, const CDV_XmlNode& item) {
                 CDV_VrimObject* object = ReadObjectElement(CDV_String(itemName.c_str()), item);
                 if (!object)
@@ -515,6 +516,7 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
                     object->m_mtxTransform.Set(kIdentity);
                     delete text;
                     text = object;
+                    textFirst = path == nullptr;
                 } else {
                     object->ApplyMatrix(kIdentity, 4);
                     delete path;
@@ -524,8 +526,9 @@ bool CDV_VrimJurnV6::ReadTextOnPath(CDV_VrimObject* group, const CDV_XmlNode& no
             if (text && path) {
                 m_context.MatchPendingSelection(path);
                 m_context.MatchPendingSelection(text);
-                group->AddChild(path);
-                group->AddChild(text);
+                // The two keep the order the file gives them: which lies on top stays so.
+                group->AddChild(textFirst ? text : path);
+                group->AddChild(textFirst ? path : text);
             } else {
                 delete text;
                 delete path;

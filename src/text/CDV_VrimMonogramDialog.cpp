@@ -21,10 +21,10 @@ constexpr const char* kDefaultCategory = "Classic";
 constexpr const char* kDefaultFrame = "Square";
 constexpr const char* kDefaultLayout = "HG3";
 
+// The library's entries load their designs without a context of their own.
 void* LoadContext()
 {
-    const auto& context = GetTextServices().getLoadContext;
-    return context ? context() : nullptr;
+    return nullptr;
 }
 
 std::vector<CDV_VrimMonogramFolder*> Folders(int kind)

@@ -47,8 +47,6 @@ struct CDV_VrimTextServices
     // The category folders of the monogram-frame (kind 13) or monogram-text (kind 14) library, in
     // list order (not owned).
     std::function<std::vector<CDV_VrimMonogramFolder*>(int kind)> getMonogramFolders;
-    // The opaque context a library entry loads its design with.
-    std::function<void*()> getLoadContext;
 };
 
 // The one record of the process.

@@ -31,6 +31,7 @@ SDV_MenuRelayHooks& RelayHooks()
 }  // namespace
 
 void SetMenuRelayHooks(const SDV_MenuRelayHooks& hooks) { RelayHooks() = hooks; }
+const SDV_MenuRelayHooks& GetMenuRelayHooks() { return RelayHooks(); }
 
 CDV_VrimMenuRelay::CDV_VrimMenuRelay(VrimMenuRelayHandler handler)
 {

@@ -59,6 +59,7 @@ struct SDV_MenuRelayHooks
   std::function<void(CDV_NativeObject relay)> destroy;
 };
 void SetMenuRelayHooks(const SDV_MenuRelayHooks& hooks);
+const SDV_MenuRelayHooks& GetMenuRelayHooks();
 
 // The action target of a section's menus: the relay made through the hooks, kept for the
 // target's life.

@@ -23,12 +23,11 @@ struct CDV_VrimMatRenderHooks
   // The page of the printer of the document's list; false when there is no printer. Unset: the
   // page format the mark sets use, without a printer name.
   std::function<bool(CDV_VrimDocument* document, SDV_MatPrintArea& area)> getPrintArea;
-  // The mark set whose marks the mat shows. Unset: the current cutter's mark set.
-  std::function<CDV_VrimRegMarksBase*()> getRegMarkSettings;
 };
 
 CDV_VrimMatRenderHooks& GetMatRenderHooks();
 
 // The hooks' answers, or their stand-ins.
 bool GetMatPrintArea(CDV_VrimDocument* document, SDV_MatPrintArea& area);
+// The mark set whose marks the mat shows: the current cutter's.
 CDV_VrimRegMarksBase* GetMatRegMarkSettings();

@@ -56,8 +56,6 @@ bool GetMatPrintArea(CDV_VrimDocument* document, SDV_MatPrintArea& area)
 
 CDV_VrimRegMarksBase* GetMatRegMarkSettings()
 {
-  if (GetMatRenderHooks().getRegMarkSettings)
-    return GetMatRenderHooks().getRegMarkSettings();
   return GetCurrentRegMarkSettings();
 }
 

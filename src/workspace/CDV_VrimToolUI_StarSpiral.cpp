@@ -102,6 +102,9 @@ void AddFittedSpiral(CDV_VrimPathList& paths, const std::vector<CDV_Point>& poin
   CDV_VrimSubpath* fitted = points.size() >= 2 ? fitter.Fit(points, kSpiralFitTolerance) : nullptr;
   if (fitted) {
     paths.AddSubpath(fitted);
+    // A subpath taken whole leaves the list's rectangles as they were: the shape's box is that of
+    // the fitted curves.
+    paths.RecomputeBounds();
     return;
   }
   paths.MoveTo(0, points.front().x, points.front().y);

@@ -49,6 +49,11 @@ const char* const kCurrentExtensions[] = {"jurn6", "qv6", "wvo6", "kbf6", "zkw",
 constexpr uint64_t kSaveChangesStyle = 0x10210;
 constexpr uint64_t kReopenStyle = 0x11208;
 constexpr uint64_t kNoDocumentStyle = 0x10208;
+// OK (replace) and Cancel, Cancel the answer to Escape.
+constexpr uint64_t kReplaceNewerStyle = kDV_MessageBoxOKCancel | kDV_MessageBoxWarning;
+constexpr int kNewerProjectTitleId = 10000;
+constexpr int kNewerProjectOpenedId = 10522;
+constexpr int kNewerProjectReplaceId = 10523;
 constexpr uint64_t kRecoverStyle = 0x2208;
 
 // The title of the image panel.
@@ -637,6 +642,13 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
       context.m_pDocument = document;
     ResolveMissingResources(context);
   }
+  if (!inserting && reader.ReadNewerFormat())
+  {
+    // Said once, as the project opens; a later save to the same file asks first.
+    document->m_nNewerFormatVersion = reader.GetFormatVersionRead();
+    ShowMessageBoxId(this, kNewerProjectTitleId, kNewerProjectOpenedId, reader.GetJurn()->GetContext().m_file.GetFileName().c_str(),
+                     static_cast<long long>(document->m_nNewerFormatVersion), static_cast<long long>(kVrimJurnNewestVersion));
+  }
   if (!inserting)
   {
     if (flags & kDV_OpenUntitled)
@@ -754,6 +766,19 @@ bool CDV_VrimWorkspaceUI::Save()
   CDV_VrimDocument* document = GetDocument();
   if (document && document->m_pathFile.FileExists() && IsCurrentProjectExtension(ExtensionOf(document->m_pathFile).c_str()))
   {
+    // A newer program's file holds what this one did not read: it is replaced only when the
+    // user says so.
+    if (document->m_nNewerFormatVersion > 0)
+    {
+      BeforeQuestion();
+      if (Ask(this, kReplaceNewerStyle, kNewerProjectTitleId, kNewerProjectReplaceId,
+              document->m_pathFile.GetFileName().c_str()) != kDV_EndOK)
+      {
+        m_nLastAnswer = kDV_AnswerCancelled;
+        m_nPendingAction = kDV_PendingNone;
+        return false;
+      }
+    }
     // A file in a synced cloud folder is an ordinary local file: it is saved where it is.
     const CDV_Path path(document->m_pathFile);
     if (!SaveProjectInBackground(path, 3))

@@ -169,6 +169,8 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
       document->m_pUndoManager->MarkSaved();
     SetDocumentModified(document, false);
     document->SetFilePath(*job.m_pPath);
+    // The file is this program's now: saving it again asks nothing.
+    document->m_nNewerFormatVersion = 0;
     AddRecentFile(*job.m_pPath);
     ApplicationSettings().m_RecentProjects.Save();
   }

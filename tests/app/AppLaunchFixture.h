@@ -73,6 +73,15 @@ protected:
     m_delegate->applicationDidFinishLaunching();
   }
 
+  // The launch, then a new project from the welcome window, as a user starts.
+  void LaunchWithNewProject()
+  {
+    Launch();
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    NewProjectFromWelcome(m_delegate->GetViewController()->GetWorkspaceDialog()->GetWelcomeWindow());
+    uitest::Flush();
+    ASSERT_NE(m_delegate->GetViewController()->GetWorkspaceDialog()->GetDocument(), nullptr);
+  }
   // Presses "New" in the welcome window and confirms the new-project window as it opens; the
   // code of that modal run.
   static int64_t NewProjectFromWelcome(CDV_Dialog* welcome)

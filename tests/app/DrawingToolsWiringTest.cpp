@@ -40,11 +40,7 @@ protected:
   void SetUp() override
   {
     LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    LaunchWithNewProject();
   }
   CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
   QWidget* PanelView() { return m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp")); }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AppLaunchFixture.h"
 #include "app/CDV_VrimHookGlue.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
@@ -23,59 +25,90 @@
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimToolUI_Text.h"
 
-// Every hook field of the libraries below the application, and whether it is empty (generated
-// from the hook headers: HookFieldList.cpp).
+// Every hook field the libraries declare, and whether it is empty (made from the hook headers at
+// build time: scripts/list_hook_fields.py).
 std::vector<std::pair<std::string, bool>> ListHookFields();
 
 namespace hooks_test {
 
 namespace {
 
-// Hooks whose owner is not part of the program yet. Each later part removes its entries when it
-// fills them.
-const std::set<std::string>& WaitingForTheirOwner()
+// The hooks the running program leaves empty, each with why it does without.
+const std::map<std::string, std::string>& LeftEmpty()
 {
-  static const std::set<std::string> s_waiting = {
-    // JurnObjectHooks: single stones and stone path fills, pattern-fill records of the reader and template data sources (online services) are not built yet.
-    "JurnObjectHooks.getSingleStone", "JurnObjectHooks.setSingleStone",
-    "JurnObjectHooks.getStonePathFill", "JurnObjectHooks.setStonePathFill",
-    "JurnObjectHooks.newPatternFill", "JurnObjectHooks.deletePatternFill", "JurnObjectHooks.getPattern",
-    "JurnObjectHooks.setPattern",
-    // FolderHooks: content folders of the design library are not built yet.
-    "FolderHooks.copyExtension",
-    // TilingHooks: the chop utility of the object utilities is not built yet (tile pages crop
-    // through the job list's crop hook meanwhile).
-    "TilingHooks.chopPageToRect",
-    // DocumentHooks: fill rebuilding (generators) and tools are not built yet.
-    "DocumentHooks.rebuildFills", "DocumentHooks.getTargetContainer",
+  const std::string part = "the version-6 element reader and writer handle every attribute and child of this "
+                           "element themselves: the class adds none";
+  const std::string sax = "set by each SVG parse for its own callbacks, not at start-up";
+  const std::string pending = "not filled yet: its owner's behaviour is being built";
+  static const std::map<std::string, std::string> s_empty = {
+      {"JurnObjectHooks.text.writeAttributes", part},
+      {"JurnObjectHooks.text.writeChildren", part},
+      {"JurnObjectHooks.text.readAttributes", part},
+      {"JurnObjectHooks.text.readChild", part},
+      {"JurnObjectHooks.glyph.writeAttributes", part},
+      {"JurnObjectHooks.glyph.writeChildren", part},
+      {"JurnObjectHooks.glyph.readAttributes", part},
+      {"JurnObjectHooks.glyph.readChild", part},
+      {"JurnObjectHooks.image.writeAttributes", part},
+      {"JurnObjectHooks.image.writeChildren", part},
+      {"JurnObjectHooks.image.readAttributes", part},
+      {"JurnObjectHooks.image.readChild", part},
+      {"JurnObjectHooks.image.finishRead", part},
+      {"SvgSaxHooks.m_pStartElement", sax},
+      {"SvgSaxHooks.m_pEndElement", sax},
+      {"SvgSaxHooks.m_pCharacterData", sax},
+      {"SvgSaxHooks.m_pNewCdataStyleSheet", sax},
+      {"SvgSaxHooks.m_pNewElementStyleSheet", sax},
+      {"SettingsListHooks.readCutters", pending},
+      {"TilingHooks.chopPageToRect", pending},
+      {"DocumentHooks.rebuildFills", pending},
+      {"DocumentHooks.getTargetContainer", pending},
+      {"FolderHooks.copyExtension", pending},
+      {"SimplifyUndoHooks.writeSnapshotBefore", pending},
+      {"SimplifyUndoHooks.writeSnapshotAfter", pending},
+      {"DigiHooks.applyBrightness", pending},
+      {"FontGlyphSetHooks.buildGlyph", pending},
+      {"FontGlyphSetHooks.sameOutline", pending},
+      {"WorkspaceWindowHooks.createPreviewOptions", pending},
+      {"WorkspaceImportHooks.loadDesignGroup", pending},
+      {"WorkspaceTextHooks.applyNewTextStyle", pending},
   };
-  return s_waiting;
+  return s_empty;
 }
 
-// The real start-up wiring ran in main(): every hook that has an owner is set.
-TEST(HooksTest, EveryHookWithAnOwnerIsSet)
+// The real start-up wiring ran in main(), and the program was launched (some hooks are filled by
+// the main window): every hook is filled but those the list names.
+class LaunchedHooks : public apptest::LaunchFixture
 {
-  std::vector<std::string> empty;
+};
+
+TEST_F(LaunchedHooks, EveryHookTheLibrariesDeclareIsFilled)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  std::vector<std::string> empty, filledThoughListed;
   size_t checked = 0;
   for (const auto& [name, isEmpty] : ListHookFields())
   {
     ++checked;
-    if (isEmpty && WaitingForTheirOwner().count(name) == 0)
+    const bool listed = LeftEmpty().count(name) != 0;
+    if (isEmpty && !listed)
       empty.push_back(name);
+    if (!isEmpty && listed)
+      filledThoughListed.push_back(name);
   }
-  EXPECT_GT(checked, 100u);
-  EXPECT_EQ(empty, std::vector<std::string>{});
-  // The waiting list names only hooks that are still empty: a part that fills one takes it off.
-  std::vector<std::string> filledWhileWaiting;
-  for (const auto& [name, isEmpty] : ListHookFields())
-    if (!isEmpty && WaitingForTheirOwner().count(name) != 0)
-      filledWhileWaiting.push_back(name);
-  EXPECT_EQ(filledWhileWaiting, std::vector<std::string>{});
-  for (const char* filled : {"DocumentHooks.cloneObject", "JurnObjectHooks.getImage", "JurnObjectHooks.setImage",
-                             "JurnObjectHooks.loadImage", "JurnObjectHooks.newObjectForElement",
-                             "JurnObjectHooks.isFontInstalled", "JurnObjectHooks.defaultFontName",
-                             "DocumentHooks.releaseFonts", "DocumentHooks.newFontList", "DocumentHooks.deleteFontList"})
-    EXPECT_EQ(WaitingForTheirOwner().count(filled), 0u) << filled;
+  auto lines = [](const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+      text += "\n  " + name;
+    return text;
+  };
+  EXPECT_GT(checked, 250u);
+  EXPECT_TRUE(empty.empty()) << "empty after start-up:" << lines(empty);
+  // The list names only hooks that are still empty: a change that fills one takes it off.
+  EXPECT_TRUE(filledThoughListed.empty()) << "filled, yet listed as empty:" << lines(filledThoughListed);
+  for (const auto& [name, reason] : LeftEmpty())
+    EXPECT_FALSE(reason.empty()) << name;
 }
 
 TEST(HooksTest, RegistriesAreFilled)

@@ -31,11 +31,7 @@ protected:
     m_sSavedConfig = config != nullptr ? config : "";
     setenv("XDG_CONFIG_HOME", m_config.Str().c_str(), 1);
     LaunchFixture::SetUp();
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    LaunchWithNewProject();
   }
   void TearDown() override
   {

@@ -33,11 +33,7 @@ protected:
   {
     LaunchFixture::SetUp();
     CDVNS_VrimToolNSButton::SetHoldDelay(20);
-    Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
-    NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
-    uitest::Flush();
-    ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    LaunchWithNewProject();
   }
   void TearDown() override
   {

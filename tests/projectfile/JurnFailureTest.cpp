@@ -65,7 +65,6 @@ TEST(JurnFailure, EachBadFileGivesItsOwnReason)
     const Case cases[] = {
         {"picture.jurn6", std::string(kPng, sizeof kPng - 1), CDV_VrimJurnFailureKind::NotXml, 0, 0, 0, ""},
         {"cut.jurn6", Truncated(), CDV_VrimJurnFailureKind::Damaged, 7, 1, 0, "no element found"},
-        {"newer.jurn6", Project("8"), CDV_VrimJurnFailureKind::NewerVersion, 0, 0, 8, ""},
         {"empty.jurn6", "", CDV_VrimJurnFailureKind::Empty, 0, 0, 0, ""},
         {"drawing.jurn6", "<?xml version=\"1.0\"?>\n<svg width=\"10\"/>\n", CDV_VrimJurnFailureKind::NotProject, 0, 0,
          0, "svg"},
@@ -88,10 +87,12 @@ TEST(JurnFailure, EachBadFileGivesItsOwnReason)
     }
 }
 
-TEST(JurnFailure, TheFixtureReadsWholeAndUpToTheNewestVersion)
+// Files of every version read, a newer program's as far as this one knows it; the reader says
+// which version the file gave.
+TEST(JurnFailure, TheFixtureReadsWholeWhateverItsVersion)
 {
     vrimtest::TempDir dir;
-    for (const char* version : {"6", "7"})
+    for (const char* version : {"6", "7", "8"})
     {
         const std::string file = dir.File(std::string("v") + version + ".jurn6");
         ASSERT_TRUE(vrimtest::WriteBytes(file, Project(version)));
@@ -100,7 +101,13 @@ TEST(JurnFailure, TheFixtureReadsWholeAndUpToTheNewestVersion)
         EXPECT_TRUE(reader.Read(CDV_Path(file), &document, 0)) << version;
         EXPECT_EQ(reader.GetFailure().m_Kind, CDV_VrimJurnFailureKind::None) << version;
         EXPECT_EQ(document.GetPageCount(), 1) << version;
+        EXPECT_EQ(reader.GetFormatVersionRead(), std::stoll(version)) << version;
+        EXPECT_EQ(reader.ReadNewerFormat(), std::string(version) == "8") << version;
     }
+    // A newer file whose content this version could not read says so.
+    const CDV_VrimJurnFailure newer = DiagnoseJurnFile(CDV_Path(dir.File("v8.jurn6")));
+    EXPECT_EQ(newer.m_Kind, CDV_VrimJurnFailureKind::NewerVersion);
+    EXPECT_EQ(newer.m_nVersion, 8);
     // A file the reader would take gives no fault of the file itself.
     EXPECT_EQ(DiagnoseJurnFile(CDV_Path(dir.File("v6.jurn6"))).m_Kind, CDV_VrimJurnFailureKind::Content);
 }

@@ -562,6 +562,7 @@ TEST_F(JurnObjects, GradientAndRecordSnippets)
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->m_nType, 0);
     EXPECT_STREQ(preset->m_strName.GetBuffer(), "Card & paper");
+    EXPECT_FALSE(preset->m_bBuiltIn);  // the user's own preset ("l" false)
 }
 
 TEST_F(JurnObjects, ContainersReadChildrenWithAndWithoutWrapper)

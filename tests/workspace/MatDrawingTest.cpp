@@ -10,6 +10,7 @@
 
 #include "MatViewTestSupport.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -356,7 +357,15 @@ TEST(MatPageExtras, RegistrationMarksAndTheirDimensionsInTheOutputPreview)
   ScopedSettings saved({"doc_show_reg_marks"});
   FakeMarkSet marks;
   marks.SetMarkedArea(1, 1, 5, 4);
-  GetMatRenderHooks().getRegMarkSettings = [&marks]() -> CDV_VrimRegMarksBase* { return &marks; };
+  // The current cutter's mark set, as the document hooks give it (put back at the end).
+  struct KeptHooks
+  {
+    CDV_VrimDocumentHooks saved = GetDocumentHooks();
+    ~KeptHooks() { GetDocumentHooks() = saved; }
+  } kept;
+  static int s_cutter = 0;
+  GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(&s_cutter); };
+  GetDocumentHooks().getRegMarkSettings = [&marks](CDV_VrimCutter*) -> CDV_VrimRegMarksBase* { return &marks; };
   ApplicationSettings().SetBool("doc_show_reg_marks", false);
   MatFixture f;
   ShowAtZoomOne(f, 0);
@@ -394,7 +403,6 @@ TEST(MatPageExtras, RegistrationMarksAndTheirDimensionsInTheOutputPreview)
     }
   }
   f.view->LeaveOutputPreview();
-  GetMatRenderHooks().getRegMarkSettings = nullptr;
 }
 
 // ------------------------------------------------------------------ scrolling

@@ -2,6 +2,8 @@
 // when a project file does not open.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -28,16 +30,22 @@ namespace project_panels_test {
 
 namespace {
 
-// Desktop services that keep every alert and answer each with its first button.
+// Desktop services that keep every alert and answer each with the next button of the list, or
+// its first button.
 class RecordingServices : public CDV_HeadlessDesktopServices
 {
 public:
   int MessageBox(const CDV_AlertRequest& request) override
   {
     m_alerts.push_back(request);
-    return 0;
+    if (m_answers.empty())
+      return 0;
+    const int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
   }
   std::vector<CDV_AlertRequest> m_alerts;
+  std::deque<int> m_answers;
 };
 
 class ProjectPanelsTest : public ::testing::Test
@@ -203,8 +211,6 @@ TEST_F(ProjectPanelsTest, AFileThatDoesNotOpenSaysWhy)
       "<xml version=\"1.0\" encoding=\"UTF-8\">\n<quorvane version_major=\"6\" version_minor=\"1\">\n"
       "<vrim5_data mat_wu=\"12000\" mat_hu=\"12000\">\n<pages current=\"0\">\n<page id=\"1\" name=\"A\" >\n"
       "<objects>\n</objects>\n</page>\n</pages>\n</vrim5_data>\n</quorvane>\n</xml>\n";
-  std::string newer = project;
-  newer.replace(newer.find("version_major=\"6\""), 17, "version_major=\"9\"");
   const struct
   {
     const char* name;
@@ -215,9 +221,6 @@ TEST_F(ProjectPanelsTest, AFileThatDoesNotOpenSaysWhy)
        "The file \"photo.jurn6\" could not be opened: it is not a project file (its content is not XML text)."},
       {"cut.jurn6", project.substr(0, project.find("<page ")),
        "The file \"cut.jurn6\" could not be opened: it is damaged at line 5, column 1 (no element found)."},
-      {"newer.jurn6", newer,
-       "The file \"newer.jurn6\" could not be opened: it was saved by a newer version of Vrim (project format 9; "
-       "this version reads formats up to 7)."},
       {"gone.jurn6", "", "The file \"gone.jurn6\" does not exist."},
       {"drawing.jurn6", "<svg/>",
        "The file \"drawing.jurn6\" could not be opened: it is an XML file but not a project file (it has no "
@@ -241,6 +244,48 @@ TEST_F(ProjectPanelsTest, AFileThatDoesNotOpenSaysWhy)
   ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("good.jurn6"), project));
   m_services.m_alerts.clear();
   EXPECT_TRUE(m_workspace.OpenProjectPath(CDV_Path(m_dir.File("good.jurn6")), 0));
+  EXPECT_TRUE(m_services.m_alerts.empty());
+}
+
+// A project a newer version wrote opens as far as this version reads it, with one word about it;
+// saving it back to its file asks first, and Cancel leaves the file as it was.
+TEST_F(ProjectPanelsTest, AProjectOfANewerVersionOpensWithAWordAndAsksBeforeItIsReplaced)
+{
+  const std::string newer =
+      "<xml version=\"1.0\" encoding=\"UTF-8\">\n<quorvane version_major=\"9\" version_minor=\"4\">\n"
+      "<vrim5_data mat_wu=\"12000\" mat_hu=\"12000\">\n<pages current=\"0\">\n<page id=\"1\" name=\"A\" >\n"
+      "<objects>\n<shape id=\"7\" name=\"kept\" >\n<future_effect depth=\"3\" />\n</shape>\n</objects>\n"
+      "</page>\n</pages>\n</vrim5_data>\n</quorvane>\n</xml>\n";
+  const std::string file = m_dir.File("newer.jurn6");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, newer));
+  m_services.m_alerts.clear();
+  ASSERT_TRUE(m_workspace.OpenProjectPath(CDV_Path(file), 0));
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message,
+            "\"newer.jurn6\" was saved by a newer version of Vrim (project format 9; this version reads formats up to "
+            "7). Parts of it may not show here.");
+  CDV_VrimDocument* document = m_workspace.GetDocument();
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(document->GetCurrentPage()->GetRoot()->GetChildCount(), 1);
+  EXPECT_STREQ(document->GetCurrentPage()->GetRoot()->GetChild(0)->m_strName.GetBuffer(), "kept");
+
+  // Save: the question; Cancel (the second button) keeps the file untouched.
+  m_services.m_alerts.clear();
+  m_services.m_answers = {1};
+  EXPECT_FALSE(m_workspace.Save());
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message,
+            "\"newer.jurn6\" was saved by a newer version of Vrim. Saving it here keeps only what this version could "
+            "read: the rest of the file would be lost. Replace the file?");
+  EXPECT_EQ(vrimtest::ReadBytes(file), newer);
+  // Save again, OK: the file is written in this version's format, and later saves ask nothing.
+  m_services.m_alerts.clear();
+  m_services.m_answers = {0};
+  EXPECT_TRUE(m_workspace.Save());
+  EXPECT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_NE(vrimtest::ReadBytes(file).find("version_major=\"6\""), std::string::npos);
+  m_services.m_alerts.clear();
+  EXPECT_TRUE(m_workspace.Save());
   EXPECT_TRUE(m_services.m_alerts.empty());
 }
 

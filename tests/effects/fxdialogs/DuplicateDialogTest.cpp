@@ -73,7 +73,9 @@ TEST(DuplicateAngle, WholeTurnsAreDroppedAboveThreeSixty)
         EXPECT_DOUBLE_EQ(NormalizeDuplicateAngle(row.first), row.second) << row.first;
 }
 
-TEST_F(DuplicateDialogTest, GridCopiesReplaceTheSelectionAsOneUndoStep)
+// The source keeps its place, name and id in the first cell of the grid; the other cells are new
+// copies named after it.
+TEST_F(DuplicateDialogTest, GridCopiesJoinTheSourceAsOneUndoStep)
 {
     CDV_VrimDuplicateDialog dialog(&m_workspace, m_pPage);
     EXPECT_EQ(m_workspace.m_finished, 1);
@@ -95,10 +97,11 @@ TEST_F(DuplicateDialogTest, GridCopiesReplaceTheSelectionAsOneUndoStep)
     EXPECT_EQ(preview, 6u);
     EXPECT_EQ(Overlay(0), 0u);
     ASSERT_EQ(TopLevelCount(), 6);
-    EXPECT_EQ(m_pPage->FindObjectById(m_nStarId), nullptr);
-    for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(m_pPage->GetRoot()->GetChild(0), m_pPage->FindObjectById(m_nStarId));
+    EXPECT_EQ(NameOf(m_pPage->GetRoot()->GetChild(0)), "Star");
+    for (int i = 1; i < 6; ++i)
         EXPECT_EQ(NameOf(m_pPage->GetRoot()->GetChild(i)), "Star <dup>");
-    // Row 0, column 0 lies on the source; column 1 one width plus 0.2 to the right.
+    // Row 0, column 0 is the source; column 1 one width plus 0.2 to the right.
     double x = 0, y = 0;
     m_pPage->GetRoot()->GetChild(0)->GetPosition(&x, &y);
     EXPECT_NEAR(x, 1.0, 1e-9);

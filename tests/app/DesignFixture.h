@@ -1,0 +1,188 @@
+// A fixture for tests that make a design in the running program as a user does: the program
+// launched with a new project, file panels answered by a script, and helpers that draw shapes
+// with the shape tools, type text, select objects, run commands and confirm their windows, save
+// and open the project again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMainWindow>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "AppLaunchFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_Color.h"
+#include "foundation/CDV_Path.h"
+#include "support/ScriptedFilePanel.h"
+#include "support/TestSupport.h"
+#include "trace/image/CDV_ImagePng.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace apptest {
+
+class DesignFixture : public LaunchFixture
+{
+public:
+  void SetUp() override
+  {
+    LaunchFixture::SetUp();
+    m_oldPanels = SetFilePanelFactory([this] { return std::make_unique<vrimtest::ScriptedPanel>(&m_panels); });
+    LaunchWithNewProject();
+  }
+  void TearDown() override
+  {
+    SetFilePanelFactory(m_oldPanels);
+    LaunchFixture::TearDown();
+  }
+  CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
+  CDV_VrimPage* Page() { return Workspace()->GetDocument()->GetCurrentPage(); }
+  QPoint At(double x, double y)
+  {
+    double px = 0, py = 0;
+    Workspace()->GetMatView()->DocToView(px, py, x, y);
+    return QPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+  }
+  void Drag(double x0, double y0, double x1, double y1)
+  {
+    QTest::mouseMove(MatView(), At(x0, y0));
+    QTest::mousePress(MatView(), Qt::LeftButton, Qt::NoModifier, At(x0, y0));
+    QTest::mouseMove(MatView(), At((x0 + x1) / 2, (y0 + y1) / 2));
+    QTest::mouseMove(MatView(), At(x1, y1));
+    QTest::mouseRelease(MatView(), Qt::LeftButton, Qt::NoModifier, At(x1, y1));
+    uitest::Flush();
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+  {
+    QMainWindow* window = m_delegate->window();
+    if (!window->isActiveWindow())
+    {
+      window->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    MatView()->setFocus();
+    QTest::keyClick(MatView(), key, modifiers);
+    uitest::Flush();
+  }
+  void Run(const char* code)
+  {
+    EXPECT_TRUE(Workspace()->OnCommand(uitest::TagOf(code), static_cast<CDV_CommandSender*>(nullptr))) << code;
+    uitest::Flush();
+  }
+  // Runs a command whose window opens modally and presses the button once it shows.
+  void RunAndPress(const char* code, const char* button, std::function<void()> before = {})
+  {
+    uitest::RunModal(
+        [&] {
+          Workspace()->OnCommand(uitest::TagOf(code), static_cast<CDV_CommandSender*>(nullptr));
+          return int64_t(0);
+        },
+        [&] {
+          if (before)
+            before();
+          if (auto* b = qobject_cast<QAbstractButton*>(Tagged(button)))
+            b->click();
+        });
+    uitest::Flush();
+  }
+
+  // Selects exactly these objects.
+  void Select(std::initializer_list<CDV_VrimObject*> objects)
+  {
+    CDV_VrimSelection* selection = Page()->GetSelection();
+    selection->DeselectAll();
+    for (CDV_VrimObject* object : objects)
+      selection->AddToList(object, false);
+  }
+  CDV_VrimSelection* Selection() { return Page()->GetSelection(); }
+  CDV_VrimObject* Top() { return Page()->GetRoot()->GetChild(Page()->GetRoot()->GetChildCount() - 1); }
+  // A shape drawn with a shape tool; answers it.
+  CDV_VrimObject* DrawShape(int32_t tool, double x0, double y0, double x1, double y1)
+  {
+    Workspace()->SetTool(tool, 0);
+    const int64_t count = Page()->GetRoot()->GetChildCount();
+    Drag(x0, y0, x1, y1);
+    EXPECT_EQ(Page()->GetRoot()->GetChildCount(), count + 1) << tool;
+    Workspace()->SetTool(kDV_ToolArrow, 0);
+    return Top();
+  }
+  // Text typed with a text tool after a click at the point; answers the page's top object.
+  CDV_VrimObject* TypeText(int32_t tool, double x, double y, const char* text)
+  {
+    Workspace()->SetTool(tool, 0);
+    const QPoint at = At(x, y);
+    QTest::mouseMove(MatView(), at);
+    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, at);
+    uitest::Flush();
+    MatView()->setFocus();
+    QTest::keyClicks(MatView(), text);
+    uitest::Flush();
+    QTest::keyClick(MatView(), Qt::Key_Escape);
+    uitest::Flush();
+    Workspace()->SetTool(kDV_ToolArrow, 0);
+    return Top();
+  }
+  static CDV_Color Rgb(uint32_t rgb)
+  {
+    CDV_Color colour;
+    colour.SetRGB(rgb);
+    return colour;
+  }
+  // A small picture of four coloured quarters, written as a PNG file.
+  static std::string WritePicture(vrimtest::TempDir& dir, const char* name, int side)
+  {
+    std::vector<uint8_t> pixels(static_cast<size_t>(side * side * 4));
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+      {
+        uint8_t* p = &pixels[static_cast<size_t>((y * side + x) * 4)];
+        p[0] = x < side / 2 ? 200 : 20;
+        p[1] = y < side / 2 ? 180 : 40;
+        p[2] = (x + y) % 7 * 30;
+        p[3] = 255;
+      }
+    CDV_ImagePng png;
+    EXPECT_TRUE(png.Create32(side, side, 32, pixels.data()));
+    const std::string file = dir.File(name);
+    EXPECT_TRUE(png.SaveFile(CDV_Path(file)));
+    return file;
+  }
+  void SaveAs(const std::string& path, bool again = false)
+  {
+    m_panels.answers.push_back(path);
+    if (again)
+      ASSERT_TRUE(Workspace()->OnCommand(uitest::TagOf("svas"), static_cast<CDV_CommandSender*>(nullptr)));
+    else
+      Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(path); }));
+    uitest::Flush();
+  }
+  void CloseAndOpen(const std::string& path)
+  {
+    Press(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
+    m_panels.answers.push_back(path);
+    Press(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() != nullptr; }));
+    uitest::Flush();
+  }
+  vrimtest::PanelScript m_panels;
+  CDV_FilePanelFactory m_oldPanels;
+};
+
+}  // namespace apptest
