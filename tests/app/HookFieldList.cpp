@@ -6,7 +6,6 @@
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
-#include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/CDV_VrimObjectFolder.h"
@@ -92,7 +91,6 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"TextHooks.getArchRadius", !GetTextHooks().getArchRadius},
   {"TextHooks.setArchStartAngle", !GetTextHooks().setArchStartAngle},
   {"TextHooks.layoutAlongArc", !GetTextHooks().layoutAlongArc},
-  {"FolderHooks.copyExtension", !GetFolderHooks().copyExtension},
   {"ObjectHooks.getTextMode", !GetObjectHooks().getTextMode},
   {"ObjectHooks.addToSelection", !GetObjectHooks().addToSelection},
   {"ObjectHooks.newPathObject", !GetObjectHooks().newPathObject},
@@ -125,7 +123,6 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"LineFillHooks.combineShapes", !GetLineFillHooks().combineShapes},
   {"DocumentHooks.newFolder", !GetDocumentHooks().newFolder},
   {"DocumentHooks.cloneObject", !GetDocumentHooks().cloneObject},
-  {"DocumentHooks.rebuildFills", !GetDocumentHooks().rebuildFills},
   {"DocumentHooks.groupObjects", !GetDocumentHooks().groupObjects},
   {"DocumentHooks.ungroupObject", !GetDocumentHooks().ungroupObject},
   {"DocumentHooks.getCurrentCutter", !GetDocumentHooks().getCurrentCutter},
@@ -190,6 +187,5 @@ std::vector<std::pair<std::string, bool>> ListHookFields()
   {"CutJobHooks.cropToRect", !GetCutJobHooks().cropToRect},
   {"CutJobHooks.getTiles", !GetCutJobHooks().getTiles},
   {"CutJobHooks.getRhinestoneStones", !GetCutJobHooks().getRhinestoneStones},
-  {"TilingHooks.chopPageToRect", !GetTilingHooks().chopPageToRect},
   };
 }
