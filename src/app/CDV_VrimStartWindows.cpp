@@ -678,10 +678,12 @@ void CDV_VrimNewProjectDialog::DataToControls()
   }
   else
   {
-    // The remembered mat: x is the width, y the height (hundredths of an inch).
+    // The remembered mat: x is the width, y the height (hundredths of an inch), and the zoom it
+    // was left at.
     project.SetMatSizeRaw(settings.GetInt("last_mat_xu") * 10, settings.GetInt("last_mat_yu") * 10);
     project.m_nOrientation = settings.GetBool("last_mat_orientation") ? 0 : 1;
     project.m_nMatUnits = static_cast<int32_t>(settings.GetCode("last_mat_units"));
+    project.SetZoom(settings.GetDouble("last_mat_zoom"));
   }
   m_nUnits = project.m_nMatUnits;
   m_sWidth.clear();

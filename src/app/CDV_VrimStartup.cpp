@@ -466,8 +466,12 @@ bool InstallVrimServices()
   InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();
   // The appearance section's colour menus reach it through the window layer's relay.
-  SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
-                     [](CDV_NativeObject relay) { DestroyMenuActionRelay(relay); }});
+  {
+    SDV_MenuRelayHooks relay;
+    relay.create = [](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); };
+    relay.destroy = [](CDV_NativeObject native) { DestroyMenuActionRelay(native); };
+    SetMenuRelayHooks(relay);
+  }
   DeclarePropertySectionControllers();  // the property sections' layouts
   // The SVG/PDF and image export options windows.
   DeclareExportImageOptionsWindowController();

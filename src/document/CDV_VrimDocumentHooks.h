@@ -43,8 +43,6 @@ struct CDV_VrimDocumentHooks
     // A copy of an object (clone flags, attribute flags); the caller owns it. Without it nothing
     // is duplicated.
     std::function<CDV_VrimObject*(CDV_VrimObject* source, int cloneFlags, int attributeFlags)> cloneObject;
-    // Rebuilds the generated fill objects of an object after it was copied.
-    std::function<void(CDV_VrimObject* object)> rebuildFills;
     // Builds an ordinary group of the objects (taking them over) and answers it, or null.
     std::function<CDV_VrimObject*(std::vector<CDV_VrimObject*>& objects)> groupObjects;
     // Ungroups an object; answers whether anything changed.

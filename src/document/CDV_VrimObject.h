@@ -70,6 +70,8 @@ class CDV_VrimObjectExtension
 {
 public:
     virtual ~CDV_VrimObjectExtension() = default;
+    // A new record with the same values (the caller owns it); null when none can be made.
+    virtual CDV_VrimObjectExtension* Copy() const = 0;
 };
 
 // Object kinds.

@@ -38,12 +38,6 @@ void RemoveEmptySubfolders(CDV_VrimObject* folder)
 
 }  // namespace
 
-CDV_VrimFolderHooks& GetFolderHooks()
-{
-    static CDV_VrimFolderHooks hooks;
-    return hooks;
-}
-
 CDV_VrimObjectGroupFolder::CDV_VrimObjectGroupFolder()
 {
     m_nKind = kVrimKindFolder;
@@ -99,14 +93,9 @@ void CDV_VrimObjectGroupFolder::CollectVisible(std::vector<CDV_VrimObject*>& out
 
 void CDV_VrimObjectGroupFolder::SetExtension(CDV_VrimObjectExtension* extension)
 {
-    CDV_VrimFolderHooks& hooks = GetFolderHooks();
     const std::vector<CDV_VrimObject*> children = m_vecChildren;
-    for (CDV_VrimObject* child : children) {
-        if (!extension)
-            child->SetExtension(nullptr);
-        else if (hooks.copyExtension)
-            child->SetExtension(hooks.copyExtension(extension));
-    }
+    for (CDV_VrimObject* child : children)
+        child->SetExtension(extension ? extension->Copy() : nullptr);
     // The folder owns what it was given and keeps nothing of its own.
     delete extension;
 }

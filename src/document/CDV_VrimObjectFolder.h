@@ -24,9 +24,8 @@ public:
     void CollectStroked(std::vector<CDV_VrimObject*>& out) override;
     void CollectFilled(std::vector<CDV_VrimObject*>& out) override;
     void CollectVisibleImages(std::vector<CDV_VrimObject*>& out) override;
-    // The folder takes the record: each child gets its own copy (made by the folder hooks'
-    // copyExtension) and the given record is deleted; null removes each child's record. The
-    // folder keeps none itself.
+    // The folder takes the record: each child gets its own copy (the record's Copy) and the
+    // given record is deleted; null removes each child's record. The folder keeps none itself.
     void SetExtension(CDV_VrimObjectExtension* extension) override;
     // Id (flag 0x2), names (flags2 0x10), visibility, lock, expanded mark and layer colour
     // (flags2 0x100) and copies of the children; no transform is copied.
@@ -67,13 +66,3 @@ public:
 // only; lastOut (when given) receives the last direct child that is not a folder (null when
 // there is none).
 int64_t CountFolderLeaves(CDV_VrimObject* container, CDV_VrimObject** lastOut);
-
-// Services the folder needs from the cut settings.
-struct CDV_VrimFolderHooks
-{
-    // A copy of an extension record (the cut settings' tool-data record); null when none can be
-    // made. Without the entry a folder's children get no record.
-    std::function<CDV_VrimObjectExtension*(const CDV_VrimObjectExtension* source)> copyExtension;
-};
-
-CDV_VrimFolderHooks& GetFolderHooks();

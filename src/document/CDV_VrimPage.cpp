@@ -589,8 +589,9 @@ bool CDV_VrimPage::DuplicateObjects(const std::vector<CDV_VrimObject*>& list, CD
     }
     CDV_VrimObject* top = parent->GetTopLevelAncestor();
     (top ? top : parent)->ReapplyTransform(0);
-    if (hooks.rebuildFills)
-        hooks.rebuildFills(copy);
+    // The copy's generated fills (stones, lattices, line fills) are made again for its own
+    // outline.
+    copy->RebuildFills();
     if (action && hooks.addUndoItem)
         hooks.addUndoItem(action, kVrimUndoAddLayer, this, copy);
     return true;

@@ -490,6 +490,7 @@ void InstallSelectionHooks()
     h.deselectObject = [](CDV_VrimSelection* s, CDV_VrimObject* o) { s->DeselectObject(o); };
     h.getSelectedObjects = [](CDV_VrimSelection* s, std::vector<CDV_VrimObject*>& out) { out = s->GetObjects(); };
     h.countLeafObjects = [](CDV_VrimSelection* s) { return s->CountLeafObjects(nullptr); };
+    h.getTargetContainer = [](CDV_VrimSelection* s) { return s->GetTargetFolder(); };
     GetObjectHooks().addToSelection = [](CDV_VrimSelection* s, CDV_VrimObject* o, bool extend) {
         s->AddObject(o, extend, false);
     };

@@ -1,6 +1,7 @@
 // Refitting the outlines of objects with cubic curves.
 #include "effects/CDV_VrimObjectSimplify.h"
 
+#include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "effects/CDV_VrimSimplifiedCopy.h"
@@ -33,12 +34,6 @@ void CDV_VrimObjectSimplifyRecord::Clear()
     m_vecPairs.clear();
 }
 
-CDV_VrimSimplifyUndoHooks& GetSimplifyUndoHooks()
-{
-    static CDV_VrimSimplifyUndoHooks hooks;
-    return hooks;
-}
-
 size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::vector<CDV_VrimObject*>& objects,
                               bool replace, CDV_UndoAction* action, double accuracy)
 {
@@ -47,9 +42,8 @@ size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::v
     for (CDV_VrimObject* object : objects)
         CollectSimplifyLeaves(object, leaves);
 
-    CDV_VrimSimplifyUndoHooks& hooks = GetSimplifyUndoHooks();
-    if (action && hooks.writeSnapshotBefore)
-        hooks.writeSnapshotBefore(action);
+    if (action)
+        action->WriteSnapshotBefore(kUndoPageSnapshot);
 
     for (CDV_VrimObject* leaf : leaves) {
         CDV_VrimObjectLivarot* copy = MakeSimplifiedCopy(leaf, accuracy);
@@ -60,7 +54,7 @@ size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::v
         }
     }
 
-    if (action && hooks.writeSnapshotAfter)
-        hooks.writeSnapshotAfter(action);
+    if (action)
+        action->WriteSnapshotAfter(kUndoPageSnapshot);
     return leaves.size();
 }

@@ -3,7 +3,7 @@
 // objects when asked.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -26,23 +26,13 @@ public:
     std::vector<std::pair<CDV_VrimObject*, CDV_VrimObject*>> m_vecPairs;  // copies owned
 };
 
-// Services of the undo manager the simplification uses; the application fills them, and without
-// them no snapshot is written.
-struct CDV_VrimSimplifyUndoHooks
-{
-    std::function<void(CDV_UndoAction* action)> writeSnapshotBefore;
-    std::function<void(CDV_UndoAction* action)> writeSnapshotAfter;
-};
-
-CDV_VrimSimplifyUndoHooks& GetSimplifyUndoHooks();
-
 // Empties the record, collects the leaves of the objects (path objects, kind 10, are skipped;
 // containers, text-on-path groups among them, are followed into their children) and makes for
 // each a refitted copy in base-position mode at the accuracy (0.01 when not positive), which
 // takes the leaf's id lists and the identity transform. With replace, each leaf's own paths
 // become its copy's (current positions as base positions) and the transform of the leaf's
-// top-level group is applied again. With an undo action, its before and after snapshots are
-// written around the change. Answers the number of leaves.
+// top-level group is applied again. With an undo action, its before and after page snapshots
+// are written around the change. Answers the number of leaves.
 size_t SimplifyObjectsInPlace(CDV_VrimObjectSimplifyRecord& record, const std::vector<CDV_VrimObject*>& objects,
                               bool replace, CDV_UndoAction* action, double accuracy);
 

@@ -236,14 +236,11 @@ bool CDV_VrimSimplifyDialog::Apply()
     if (m_pInputs == nullptr || m_pInputs->empty() || m_pWorkspace == nullptr)
         return true;
     CDV_UndoAction_Vrim* action = m_pWorkspace->NewUndoAction("Simplify", 0);
-    if (action != nullptr)
-        action->WriteSnapshotBefore(kUndoPageSnapshot);
     CDV_VrimObjectSimplifyRecord record;
-    BuildObjectCopyList(record, *m_pInputs, true, nullptr, GetSimplifyTolerance(m_nThreshold));
-    if (action != nullptr) {
-        action->WriteSnapshotAfter(kUndoPageSnapshot);
+    // The action records the pages before and after the change.
+    BuildObjectCopyList(record, *m_pInputs, true, action, GetSimplifyTolerance(m_nThreshold));
+    if (action != nullptr)
         m_pWorkspace->AddUndoAction(action);
-    }
     return true;
 }
 

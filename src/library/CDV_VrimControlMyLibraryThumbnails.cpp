@@ -12,6 +12,7 @@
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "document/CDV_VrimObject.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
+#include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 
@@ -548,8 +549,17 @@ void CDV_VrimControlMyLibraryThumbnails::StartDrag()
   }
   if (m_pSelection)
     for (const auto& [index, entry] : m_pSelection->m_Entries)
-      if (entry)
-        record->m_Items.push_back({entry->m_nKind, entry->m_Path.GetPathString()});
+    {
+      if (!entry)
+        continue;
+      SDV_LibraryDragItem item{entry->m_nKind, entry->m_Path.GetPathString()};
+      if (auto* member = dynamic_cast<CDV_VrimFileEntryVrimBundlePart*>(entry))
+      {
+        item.memberOffset = member->m_nMemberOffset;
+        item.memberLength = member->m_nMemberLength;
+      }
+      record->m_Items.push_back(std::move(item));
+    }
   const LibraryDragRecord* held = record.get();
   m_nDragToken = CDV_VrimLibraryDragTable::Get().Register(std::move(record));
   if (CDVNS_VrimMyLibraryThumbNSViewControl_Impl* peer = Peer())

@@ -36,6 +36,9 @@ CDV_VrimMyLibraryView_MyLibrary::CDV_VrimMyLibraryView_MyLibrary(CDV_VrimMyLibra
       m_ThumbPane(this)
 {
   SetManager(designs != nullptr ? &m_Collection : nullptr);
+  // The grid selects into the view's selection, which a drag to the mat carries.
+  m_pSelection = std::make_unique<CDV_VrimFileEntrySelection>();
+  m_ThumbPane.GetDesignGrid().SetSelection(m_pSelection.get());
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
   actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {

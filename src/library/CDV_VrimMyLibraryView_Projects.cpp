@@ -7,6 +7,8 @@ CDV_VrimMyLibraryView_Projects::CDV_VrimMyLibraryView_Projects(CDV_VrimMyLibrary
                                                                const char* title)
     : CDV_VrimMyLibraryViewUI_Projects(window, workspace, title), m_TreePane(this), m_ThumbPane(this)
 {
+  // The grid selects into the view's selection, which a drag to the mat carries.
+  m_ThumbPane.GetThumbnailsControl()->SetSelection(GetSelection());
   SDV_LibraryPaneActions& actions = m_ThumbPane.GetActions();
   actions.search = [this](const std::string& text) { ShowSearchResult(text.c_str()); };
   actions.openProject = [](const CDV_Path& path) {

@@ -14,11 +14,14 @@ class CDV_VrimFileEntrySelection;
 // Kind of a drag of library items.
 constexpr int32_t kDV_LibraryDragItems = 1;
 
-// One dragged item: its entry kind (3 SVG, 4 project, 5 design) and its file.
+// One dragged item: its entry kind (3 SVG, 4 project, 5 design) and its file; a design that is a
+// member of a bundle file also gives its place in that file (length 0: the whole file).
 struct SDV_LibraryDragItem
 {
   int32_t kind = 0;
   std::string path;
+  int64_t memberOffset = 0;
+  int64_t memberLength = 0;
 };
 
 class LibraryDragRecord

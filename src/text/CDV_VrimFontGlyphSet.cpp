@@ -3,12 +3,7 @@
 #include "document/CDV_VrimObject.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontCharList.h"
-
-CDV_VrimFontGlyphSetHooks& GetFontGlyphSetHooks()
-{
-    static CDV_VrimFontGlyphSetHooks s_hooks;
-    return s_hooks;
-}
+#include "text/CDV_VrimObjectGlyph.h"
 
 CDV_VrimFontGlyphSet::CDV_VrimFontGlyphSet() = default;
 
@@ -19,7 +14,7 @@ CDV_VrimFontGlyphSet::~CDV_VrimFontGlyphSet()
 
 void CDV_VrimFontGlyphSet::DeleteGlyphs()
 {
-    for (CDV_VrimObject* glyph : m_Glyphs)
+    for (CDV_VrimObjectGlyph* glyph : m_Glyphs)
         if (glyph && glyph != m_pFirstGlyph)
             delete glyph;
     m_Glyphs.clear();
@@ -54,19 +49,30 @@ uint32_t CDV_VrimFontGlyphSet::GetCode(int64_t index) const
     return m_Codes[static_cast<size_t>(index)];
 }
 
+CDV_VrimObjectGlyph* CDV_VrimFontGlyphSet::BuildGlyph(uint32_t character) const
+{
+    CDV_VrimGlyphParams params;
+    params.m_nCharacter = static_cast<uint16_t>(character);
+    params.m_pFont = m_pFont;
+    params.m_pContentKey = m_pKey;
+    auto* glyph = new CDV_VrimObjectGlyph();
+    if (!glyph->SetGlyph(params)) {
+        delete glyph;
+        return nullptr;
+    }
+    return glyph;
+}
+
 CDV_VrimObject* CDV_VrimFontGlyphSet::GetGlyph(int64_t index)
 {
     if (index < 0 || index >= GetCount() || !m_pFont)
-        return nullptr;
-    const CDV_VrimFontGlyphSetHooks& hooks = GetFontGlyphSetHooks();
-    if (!hooks.buildGlyph)
         return nullptr;
     const size_t at = static_cast<size_t>(index);
     if (m_Glyphs[at])
         return m_Glyphs[at];
     if (!m_bFirstBuilt) {
         m_bFirstBuilt = true;
-        m_pFirstGlyph = hooks.buildGlyph(*m_pFont, m_Codes.front(), m_pKey);
+        m_pFirstGlyph = BuildGlyph(m_Codes.front());
         if (index == 0) {
             m_Glyphs[0] = m_pFirstGlyph;
             return m_pFirstGlyph;
@@ -74,9 +80,9 @@ CDV_VrimObject* CDV_VrimFontGlyphSet::GetGlyph(int64_t index)
     }
     if (index == 0)
         return m_pFirstGlyph;
-    CDV_VrimObject* glyph = hooks.buildGlyph(*m_pFont, m_Codes[at], m_pKey);
+    CDV_VrimObjectGlyph* glyph = BuildGlyph(m_Codes[at]);
     // A character drawn with the font's stand-in shape is no character of the font.
-    if (glyph && m_pFirstGlyph && hooks.sameOutline && hooks.sameOutline(glyph, m_pFirstGlyph)) {
+    if (glyph && m_pFirstGlyph && glyph->HasSameOutline(m_pFirstGlyph)) {
         delete glyph;
         return nullptr;
     }

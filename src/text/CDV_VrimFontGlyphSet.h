@@ -4,22 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class CDV_ContentKey;
 class CDV_VrimFont;
 class CDV_VrimObject;
-
-// What the set needs of the glyph objects; the glyph library fills it at start-up.
-struct CDV_VrimFontGlyphSetHooks
-{
-    // A new glyph of the character in the font (owned by the caller); null when none.
-    std::function<CDV_VrimObject*(const CDV_VrimFont& font, uint32_t character, const CDV_ContentKey* key)> buildGlyph;
-    // True when the two glyphs have the same outline.
-    std::function<bool(const CDV_VrimObject* a, const CDV_VrimObject* b)> sameOutline;
-};
-CDV_VrimFontGlyphSetHooks& GetFontGlyphSetHooks();
+class CDV_VrimObjectGlyph;
 
 class CDV_VrimFontGlyphSet
 {
@@ -32,8 +22,9 @@ public:
     // Takes the font's characters: with allCharacters the font's character list is filled from
     // the font, otherwise the codes 0 to 254. Glyphs built earlier are deleted.
     bool Init(CDV_VrimFont& font, const CDV_ContentKey* key, bool allCharacters);
-    // The glyph of the character at the index (of the characters kept), built on first request;
-    // null outside the set or when it cannot be built.
+    // The glyph of the character at the index (of the characters kept), built on first request
+    // in the font at one inch an em; null outside the set, when it cannot be built, or when its
+    // outline is the first character's (the font's stand-in shape).
     CDV_VrimObject* GetGlyph(int64_t index);
     // The number of characters in the set.
     int64_t GetCount() const { return static_cast<int64_t>(m_Codes.size()); }
@@ -41,11 +32,12 @@ public:
 
 private:
     void DeleteGlyphs();
+    CDV_VrimObjectGlyph* BuildGlyph(uint32_t character) const;
 
     CDV_VrimFont* m_pFont = nullptr;  // the record that owns the set
     const CDV_ContentKey* m_pKey = nullptr;
     std::vector<uint32_t> m_Codes;
-    std::vector<CDV_VrimObject*> m_Glyphs;  // owned; null until built
-    CDV_VrimObject* m_pFirstGlyph = nullptr;  // owned; the first character's glyph
+    std::vector<CDV_VrimObjectGlyph*> m_Glyphs;  // owned; null until built
+    CDV_VrimObjectGlyph* m_pFirstGlyph = nullptr;  // owned; the first character's glyph
     bool m_bFirstBuilt = false;
 };

@@ -517,6 +517,9 @@ void CDV_VrimControlMatUI::FitDocument()
   SetMatSize(horizontal, w, h);
   double zoom = GetFitZoom(0);
   zoom = zoom > 0 ? ClampMatZoom(zoom) : 1.0;
+  // Without the fit to the window the project shows at its own zoom.
+  if (document && !ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+    zoom = ClampMatZoom(document->m_dZoom);
   ZoomAt(zoom, 0, 0);
   if (document)
     document->SetZoom(m_dZoom);

@@ -305,7 +305,8 @@ public:
   void OnScroll();
   void OnSize();
   // Lays the view out for the current document's mat and fits the mat into the client area
-  // (zoom 1 when it cannot be fitted), the mat's top-left corner next to the rulers.
+  // (zoom 1 when it cannot be fitted), the mat's top-left corner next to the rulers; with
+  // "auto_scale_mat_to_fit_window" off the document keeps its own zoom.
   void FitDocument();
 
   // ---- buffers and painting

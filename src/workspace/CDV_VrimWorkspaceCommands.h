@@ -1,6 +1,6 @@
 // What the cut, page, view and menu-state commands of the workspace share: the windows they
-// reach through hooks (the cutter manager, the page window and the preview options live in
-// libraries above the workspace), the size tables of the mat and material menus, the message of
+// reach through hooks (the cutter manager, the page window and the project information window
+// live in libraries above the workspace), the size tables of the mat and material menus, the message of
 // each device error, the undo titles, and the state record the workspace keeps for them.
 #pragma once
 
@@ -33,8 +33,6 @@ struct SDV_WorkspaceWindowHooks
   std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createCutterManager;
   // A new page window for the page (null: a new page).
   std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&, CDV_VrimPage*)> createPageWindow;
-  // A new preview options window; the workspace creates it modelessly from its layout.
-  std::function<CDV_Dialog*(CDV_VrimWorkspaceUI&)> createPreviewOptions;
   // Runs a page window modally; its end code (the workspace deletes it afterwards).
   std::function<int64_t(CDV_VrimWorkspaceUI&, CDV_Dialog*)> runPageWindow;
   // A new project information window over the document (run with

@@ -212,6 +212,7 @@ void StoreRememberedMat(const CDV_VrimDocument& document)
   settings.SetBool("last_mat_orientation", document.m_nOrientation != kVrimOrientationVertical);
   if (units >= 0 && units <= 2)
     settings.SetCode("last_mat_units", units);
+  settings.SetDouble("last_mat_zoom", document.m_dZoom);
 }
 
 void ApplyRememberedMat(CDV_VrimDocument& document)
@@ -223,6 +224,8 @@ void ApplyRememberedMat(CDV_VrimDocument& document)
   document.SetOrientation(settings.GetBool("last_mat_orientation") ? 0 : 1, false);
   if (units >= 0 && units <= 2)
     document.SetMatUnits(static_cast<int>(units));
+  // The zoom the last project was left at (a value the document refuses leaves its own).
+  document.SetZoom(settings.GetDouble("last_mat_zoom"));
 }
 
 // ---------------------------------------------------------------------------------------------

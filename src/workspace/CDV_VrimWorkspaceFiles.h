@@ -36,9 +36,10 @@ std::string GetProjectPanelName(const CDV_VrimDocument* document, const char* ex
 void InstallFilePanelProjectFolder();
 
 // The document's mat in the settings ("last_mat_xu", "last_mat_yu" in hundredths of the mat
-// unit, "last_material_wu", "last_material_hu", "last_mat_orientation", "last_mat_units").
+// unit, "last_material_wu", "last_material_hu", "last_mat_orientation", "last_mat_units") and
+// its zoom ("last_mat_zoom").
 void StoreRememberedMat(const CDV_VrimDocument& document);
-// The remembered mat size, orientation and units given to a document.
+// The remembered mat size, orientation, units and zoom given to a document.
 void ApplyRememberedMat(CDV_VrimDocument& document);
 
 // Tells the user that a project file was not opened and why (the reader's failure: not XML, not

@@ -32,11 +32,14 @@ constexpr int kDV_LibraryItemDesign = 3;
 constexpr int kDV_LibraryItemProject = 4;
 constexpr int kDV_LibraryItemShape = 5;
 
-// One item of a library drag: its kind and its file.
+// One item of a library drag: its kind and its file; a design that is a member of a bundle file
+// also gives its place in that file (length 0: the whole file).
 struct SDV_LibraryDropItem
 {
   int kind = 0;
   std::string path;
+  int64_t memberOffset = 0;
+  int64_t memberLength = 0;
 };
 
 // The placement flags of the dropped design at `index` of `count`: a single one starts a batch
@@ -53,9 +56,10 @@ struct CDV_VrimWorkspaceImportHooks
   std::function<void(const CDV_Path& path, int64_t pages, int kind)> runPageWindow;
   // Runs the DXF import window for the file.
   std::function<void(const CDV_Path& path)> runDxfWindow;
-  // The group of the design held by a design file (".vrim", ".vrim2"); null when the file does
-  // not load or holds no design.
-  std::function<CDV_VrimObject*(const CDV_Path& path)> loadDesignGroup;
+  // The design held by a design file (".vrim", ".vrim2", or the member of a bundle file at the
+  // offset, of the length; length 0 reads the whole file) or by an SVG file of the library, as a
+  // new object the caller owns; null when the file does not load or holds no design.
+  std::function<CDV_VrimObject*(const CDV_Path& path, int64_t memberOffset, int64_t memberLength)> loadDesignGroup;
   // Import window: runs it modally (owned by `owner`) and gives the chosen file; false when
   // the user chose nothing.
   std::function<bool(void* owner, CDV_Path& chosen)> chooseImportFile;

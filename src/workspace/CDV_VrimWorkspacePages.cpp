@@ -194,11 +194,7 @@ void CDV_VrimWorkspaceUI::OpenPreviewOptions()
     CDV_Dialog::DeleteDialog(state.previewOptions);
     state.previewOptions = nullptr;
   }
-  const SDV_WorkspaceWindowHooks& hooks = GetWorkspaceWindowHooks();
-  CDV_Dialog* window = hooks.createPreviewOptions ? hooks.createPreviewOptions(*this)
-                                                 : new CDV_VrimPreviewOptionsDialog4(this);
-  if (window == nullptr)
-    return;
+  CDV_Dialog* window = new CDV_VrimPreviewOptionsDialog4(this);
   state.previewOptions = window;
   window->CreateFromNib(GetAppInstance(), kVrimPreviewOptionsWindowClass, GetOwner(), kVrimPreviewOptionsDialogId);
   const int64_t x = ApplicationSettings().GetInt("preview_window_x");

@@ -101,9 +101,15 @@ bool CDV_VrimWorkspaceUI::AddObjectsAtPoint(const std::vector<SDV_LibraryDropIte
     }
     if (item.kind != kDV_LibraryItemDesign && item.kind != kDV_LibraryItemShape)
       continue;
-    CDV_VrimObject* loaded = hooks.loadDesignGroup ? hooks.loadDesignGroup(CDV_Path(item.path)) : nullptr;
+    const CDV_Path path(item.path);
+    CDV_VrimObject* loaded =
+        hooks.loadDesignGroup ? hooks.loadDesignGroup(path, item.memberOffset, item.memberLength) : nullptr;
     if (!loaded)
+    {
+      // A design that went or was damaged since the library listed it.
+      ReportFileNotOpened(path);
       continue;
+    }
     // Placed as a copy: the loaded design stays here.
     AddGroupToPage(loaded, LibraryDropPlacement(i, items.size()), x, y);
     delete loaded;
@@ -170,9 +176,14 @@ int64_t CDV_VrimWorkspaceUI::ImportDxf(const CDV_Path& path)
 CDV_VrimObject* CDV_VrimWorkspaceUI::ImportDesignFile(const CDV_Path& path)
 {
   CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
-  CDV_VrimObject* group = hooks.loadDesignGroup ? hooks.loadDesignGroup(path) : nullptr;
-  if (!group)
+  if (!GetCurrentPage())
     return nullptr;
+  CDV_VrimObject* group = hooks.loadDesignGroup ? hooks.loadDesignGroup(path, 0, 0) : nullptr;
+  if (!group)
+  {
+    ReportFileNotOpened(path);
+    return nullptr;
+  }
   if (AddGroupToPage(group, kDV_PlaceAtPlacementPoint))
     return group;
   delete group;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utf8.h>
 
+#include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
@@ -118,10 +119,13 @@ int64_t CDV_VrimWorkspaceUI::TypeCharacter(uint32_t code, int64_t toolKind)
     if (!font.empty())
       ReleaseDocumentFont(font.c_str());
   }
+  // The text takes the fill and stroke that new objects get (the appearance section's), as the
+  // shapes the tools draw do; generated fills follow.
   if (CDV_VrimObject* text = page->GetSelectedText())
   {
-    if (hooks.applyNewTextStyle)
-      hooks.applyNewTextStyle(text);
+    ApplyObjectStyleTo(GetCurrentStyle(), text);
+    if (CDV_VrimSelection* selection = page->GetSelection())
+      selection->ApplyToObjects(0);
   }
   step.Close();
   RedrawMat(0);

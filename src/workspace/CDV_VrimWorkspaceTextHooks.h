@@ -33,8 +33,6 @@ struct CDV_VrimWorkspaceTextHooks
   // Deletes one character at the caret (direction 0 forward, 1 backward) into the undo action;
   // false when there was none to delete.
   std::function<bool(CDV_VrimObject* text, int direction, CDV_UndoAction* action)> deleteCharacter;
-  // Gives a text the current fill and stroke settings for new text.
-  std::function<void(CDV_VrimObject* text)> applyNewTextStyle;
   // Applies a font to a whole text or to its chosen range; answers whether anything changed.
   std::function<bool(CDV_VrimObject* text, const std::string& font, bool whole)> applyFont;
   // The current text style: its font and its size (document units).

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimGradientPresets.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -898,6 +899,9 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
 {
   (void)whole;
   m_RecentMenu.SetMaxCount(ApplicationSettings().m_RecentProjects.GetMaxCount(), true);
+  // "Never fill open paths": the open subpaths of a filled object are left out of its fill and
+  // stroked on their own.
+  g_bOpenPathsUnfilled = ApplicationSettings().GetBool("fill_closed_only") ? 1 : 0;
   // Line fills: the five remembered values new line fills start from.
   LoadLineFillDefaults(GetFxSettings());
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
@@ -22,6 +23,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -40,6 +42,18 @@ inline void ForgetSavedPreferences()
   }
   CDV_PrefsManager::ResetAllForTesting();
 }
+
+// Answers every alert with its first button and keeps the texts shown.
+class RecordingPresenter : public CDVNS_AlertPresenter
+{
+public:
+  int Present(const CDVNS_AlertSpec& alert) override
+  {
+    m_vMessages.push_back(alert.message);
+    return 0;
+  }
+  std::vector<std::string> m_vMessages;
+};
 
 class LaunchFixture : public ::testing::Test
 {
@@ -73,7 +87,7 @@ protected:
     m_delegate->applicationDidFinishLaunching();
   }
 
-  // The launch, then a new project from the welcome window, as a user starts.
+  // The launch, then a new project from the welcome window: the workspace shows its mat.
   void LaunchWithNewProject()
   {
     Launch();
@@ -82,6 +96,7 @@ protected:
     uitest::Flush();
     ASSERT_NE(m_delegate->GetViewController()->GetWorkspaceDialog()->GetDocument(), nullptr);
   }
+
   // Presses "New" in the welcome window and confirms the new-project window as it opens; the
   // code of that modal run.
   static int64_t NewProjectFromWelcome(CDV_Dialog* welcome)

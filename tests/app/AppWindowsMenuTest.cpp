@@ -26,17 +26,6 @@ namespace app_windows_menu_test {
 
 namespace {
 
-class Presenter : public CDVNS_AlertPresenter
-{
-public:
-  int Present(const CDVNS_AlertSpec& alert) override
-  {
-    m_vMessages.push_back(alert.message);
-    return 0;
-  }
-  std::vector<std::string> m_vMessages;
-};
-
 std::string Text(int stringId)
 {
   std::string text;
@@ -88,7 +77,7 @@ protected:
           action(controller->m_pCPPDlg);
         });
   }
-  Presenter m_presenter;
+  apptest::RecordingPresenter m_presenter;
 };
 
 TEST_F(AppWindowsMenuTest, SplashShowsMessagesUntilTheMainWindowShows)

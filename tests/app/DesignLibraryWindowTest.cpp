@@ -121,6 +121,18 @@ TEST_F(DesignLibraryWindowTest, WindowMenuShowsAndHidesTheWindowAndCloseOnlyHide
   QWidget* grid = FindWidgetByTag(WindowView(), DV_FourCC("uThm"));
   ASSERT_NE(grid, nullptr);
   EXPECT_TRUE(grid->isVisible());
+  // A press on the design (as the grid's native view hands it on) selects it into the view's
+  // selection, which a drag to the mat carries.
+  const int64_t middle = static_cast<int64_t>(designGrid.GetCellSize() / 2);
+  ASSERT_EQ(designGrid.FindEntry(middle, middle, 0), 0);
+  designGrid.OnViewMouseDown(middle, middle, 0);
+  ASSERT_NE(designs->GetSelection(), nullptr);
+  ASSERT_EQ(designs->GetSelection()->m_Entries.size(), 1u);
+  EXPECT_EQ(designs->GetSelection()->m_Entries.begin()->second, square);
+  EXPECT_EQ(designGrid.GetTrackingState(), kDV_TrackPressed);
+  // Released beside it: nothing opens, the selection goes.
+  designGrid.OnViewMouseUp(3 * middle, middle, 0);
+  EXPECT_TRUE(designs->GetSelection()->m_Entries.empty());
   EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library.png")));
 
   // The second tab, then the window's close button: hidden, the object and its tab kept.

@@ -39,7 +39,6 @@ const std::map<std::string, std::string>& LeftEmpty()
   const std::string part = "the version-6 element reader and writer handle every attribute and child of this "
                            "element themselves: the class adds none";
   const std::string sax = "set by each SVG parse for its own callbacks, not at start-up";
-  const std::string pending = "not filled yet: its owner's behaviour is being built";
   static const std::map<std::string, std::string> s_empty = {
       {"JurnObjectHooks.text.writeAttributes", part},
       {"JurnObjectHooks.text.writeChildren", part},
@@ -59,19 +58,6 @@ const std::map<std::string, std::string>& LeftEmpty()
       {"SvgSaxHooks.m_pCharacterData", sax},
       {"SvgSaxHooks.m_pNewCdataStyleSheet", sax},
       {"SvgSaxHooks.m_pNewElementStyleSheet", sax},
-      {"SettingsListHooks.readCutters", pending},
-      {"TilingHooks.chopPageToRect", pending},
-      {"DocumentHooks.rebuildFills", pending},
-      {"DocumentHooks.getTargetContainer", pending},
-      {"FolderHooks.copyExtension", pending},
-      {"SimplifyUndoHooks.writeSnapshotBefore", pending},
-      {"SimplifyUndoHooks.writeSnapshotAfter", pending},
-      {"DigiHooks.applyBrightness", pending},
-      {"FontGlyphSetHooks.buildGlyph", pending},
-      {"FontGlyphSetHooks.sameOutline", pending},
-      {"WorkspaceWindowHooks.createPreviewOptions", pending},
-      {"WorkspaceImportHooks.loadDesignGroup", pending},
-      {"WorkspaceTextHooks.applyNewTextStyle", pending},
   };
   return s_empty;
 }
@@ -107,8 +93,15 @@ TEST_F(LaunchedHooks, EveryHookTheLibrariesDeclareIsFilled)
   EXPECT_TRUE(empty.empty()) << "empty after start-up:" << lines(empty);
   // The list names only hooks that are still empty: a change that fills one takes it off.
   EXPECT_TRUE(filledThoughListed.empty()) << "filled, yet listed as empty:" << lines(filledThoughListed);
+  // Every name of the list is a hook the libraries still declare, with its reason.
+  std::set<std::string> declared;
+  for (const auto& field : ListHookFields())
+    declared.insert(field.first);
   for (const auto& [name, reason] : LeftEmpty())
+  {
+    EXPECT_EQ(declared.count(name), 1u) << name;
     EXPECT_FALSE(reason.empty()) << name;
+  }
 }
 
 TEST(HooksTest, RegistriesAreFilled)

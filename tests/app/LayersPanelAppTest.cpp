@@ -27,6 +27,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_VrimLayerViews.h"
@@ -402,6 +403,44 @@ TEST_F(LayersPanelApp, ThePopUpMenuFollowsTheSelectionAsItOpens)
   uitest::Flush();
   EXPECT_EQ(Undo()->GetCount(), steps + 1);
   EXPECT_EQ(std::string(Page()->GetRoot()->GetChild(1)->m_strName.GetBuffer()), kVrimNewFolderName);
+}
+
+// The new-folder button puts the folder into the selected folder (or into the folder of the
+// selected object), each as one undo step; with nothing selected it goes to the top.
+TEST_F(LayersPanelApp, ANewFolderGoesIntoTheSelectedFolder)
+{
+  auto* add = qobject_cast<QAbstractButton*>(FindWidgetByTag(SectionView(), DV_FourCC("bLfl")));
+  ASSERT_NE(add, nullptr);
+  Page()->DeselectAll();
+  add->click();
+  uitest::Flush();
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* outer = Page()->GetRoot()->GetChild(0);
+  ASSERT_EQ(outer->m_nKind, kVrimKindFolder);
+
+  const int64_t steps = Undo()->GetCount();
+  Page()->DeselectAll();
+  Page()->GetSelection()->AddObject(outer, false, false);
+  add->click();
+  uitest::Flush();
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(outer->GetChildCount(), 1);
+  CDV_VrimObject* inner = outer->GetChild(0);
+  EXPECT_EQ(inner->m_nKind, kVrimKindFolder);
+  EXPECT_EQ(Undo()->GetCount(), steps + 1);
+
+  // A shape in the inner folder selected: the next folder goes beside it, into that folder.
+  CDV_VrimObject* shape = vrimtest::NewRectShape(96, 96, 96, 96);
+  ASSERT_TRUE(inner->AddChild(shape));
+  Page()->DeselectAll();
+  Page()->GetSelection()->AddObject(shape, false, false);
+  add->click();
+  uitest::Flush();
+  ASSERT_EQ(inner->GetChildCount(), 2);
+  EXPECT_EQ(inner->GetChild(1)->m_nKind, kVrimKindFolder);
+  EXPECT_EQ(outer->GetChildCount(), 1);
+  Undo()->Undo();
+  EXPECT_EQ(inner->GetChildCount(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDocument.h"
@@ -259,6 +261,41 @@ TEST_F(TextTool, KeysTypeReturnBreaksTheLineAndBackspaceDeletes)
   EXPECT_EQ(Characters(), "Vri");
   Key(kDV_KeyRight);
   EXPECT_EQ(text->GetCursor(), 3);
+}
+
+// Typed text takes the fill and stroke that new objects get, as the shapes the tools draw do:
+// the appearance section sets them in the current style while nothing is selected.
+TEST_F(TextTool, TypedTextTakesTheNewObjectFillAndStroke)
+{
+  CDV_VrimObjectStyle& style = GetCurrentStyle();
+  style.m_clrFill.SetFromRgbValue(0x0000FF);  // red (0x00BBGGRR)
+  style.m_nFillType = 1;
+  style.m_clrStroke.SetFromRgbValue(0xFF0000);  // blue
+  style.m_nStrokeType = 1;
+  style.m_dStrokeWidth = 3.0;
+  Press(2.0, 3.0);
+  Type("Ab");
+  ResetObjectStyle(style);
+  CDV_VrimObjectGroupText* text = Edited();
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->GetChildCount(), 2);
+  for (int64_t i = 0; i < 2; ++i)
+  {
+    CDV_VrimObject* glyph = text->GetGlyphAt(i);
+    CDV_Color fill, stroke;
+    int fillType = 0, strokeType = 0;
+    double width = 0.0;
+    glyph->GetFillColor(fill);
+    glyph->GetFillType(fillType);
+    glyph->GetStrokeColor(stroke);
+    glyph->GetStrokeType(strokeType);
+    glyph->GetStrokeWidth(width);
+    EXPECT_EQ(fill.ToARGB(), 0xFF0000FFu) << i;
+    EXPECT_EQ(fillType, 1) << i;
+    EXPECT_EQ(stroke.ToARGB(), 0xFFFF0000u) << i;
+    EXPECT_EQ(strokeType, 1) << i;
+    EXPECT_DOUBLE_EQ(width, 3.0) << i;
+  }
 }
 
 TEST_F(TextTool, AClickElsewhereKeepsTheTextAndRemovesEmptyOnes)

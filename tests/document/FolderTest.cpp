@@ -182,6 +182,7 @@ namespace {
 struct Tagged : public CDV_VrimObjectExtension
 {
     explicit Tagged(int v) : value(v) {}
+    CDV_VrimObjectExtension* Copy() const override { return new Tagged(value); }
     int value;
 };
 
@@ -189,10 +190,6 @@ struct Tagged : public CDV_VrimObjectExtension
 
 TEST(Folder, SetExtensionGivesEveryChildItsOwnCopy)
 {
-    CDV_VrimFolderHooks saved = GetFolderHooks();
-    GetFolderHooks().copyExtension = [](const CDV_VrimObjectExtension* e) -> CDV_VrimObjectExtension* {
-        return new Tagged(static_cast<const Tagged*>(e)->value);
-    };
     std::unique_ptr<CDV_VrimObjectGroupFolder> f(NamedFolder("F", {NamedRect("A"), NamedRect("B")}));
     f->SetExtension(new Tagged(7));
     EXPECT_EQ(f->GetExtension(), nullptr);
@@ -202,7 +199,6 @@ TEST(Folder, SetExtensionGivesEveryChildItsOwnCopy)
     EXPECT_EQ(static_cast<Tagged*>(f->GetChild(1)->GetExtension())->value, 7);
     f->SetExtension(nullptr);
     EXPECT_EQ(f->GetChild(0)->GetExtension(), nullptr);
-    GetFolderHooks() = saved;
 }
 
 namespace {

@@ -136,6 +136,7 @@ struct CountedExtension : CDV_VrimObjectExtension
 {
     explicit CountedExtension(int* deleted) : m_pDeleted(deleted) {}
     ~CountedExtension() override { ++*m_pDeleted; }
+    CDV_VrimObjectExtension* Copy() const override { return new CountedExtension(m_pDeleted); }
     int* m_pDeleted;
 };
 

@@ -7,6 +7,7 @@
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
+#include "document/CDV_VrimLineFill.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -281,6 +282,47 @@ TEST(Page, AddObjectIntoTheSelectedFolder)
     // Glyphs need the text service.
     std::unique_ptr<CDV_VrimObject> glyph(NewFakeGlyph());
     EXPECT_FALSE(page.AddObject(glyph.get(), 0, nullptr));
+}
+
+// A duplicate's generated fill (hatch lines here) is made again once the duplicate stands in its
+// parent beside the original, from the duplicate's own outline.
+TEST(Page, ADuplicateRebuildsItsGeneratedFillInItsPlace)
+{
+    ScopedDocumentFakes fakes;
+    vrimtest::ScopedObjectHooks objectHooks;
+    GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+        return source->Clone(cloneFlags, attributeFlags);
+    };
+    struct Build
+    {
+        CDV_VrimObject* owner;
+        CDV_VrimObject* parent;
+    };
+    std::vector<Build> builds;
+    GetObjectHooks().newLineFillObject = [&](CDV_VrimObject* owner, const CDV_VrimLineFillSettings&,
+                                             CDV_VrimObject*) -> CDV_VrimObject* {
+        builds.push_back({owner, owner->GetParent()});
+        return NewRect(0, 0, 1, 1);
+    };
+    CDV_VrimPage page(nullptr);
+    CDV_VrimObject* group = new CDV_VrimObjectGroup();
+    page.AddObject(group, 0, nullptr);
+    CDV_VrimObject* hatched = NewRect(1, 1, 2, 2);
+    group->AddChild(hatched);
+    CDV_VrimLineFillSettings settings;
+    hatched->SetLineFill(&settings, true, nullptr);
+    builds.clear();
+
+    FakeAction action;
+    ASSERT_TRUE(page.DuplicateObjects({hatched}, nullptr, action.Get()));
+    ASSERT_EQ(group->GetChildCount(), 2);
+    CDV_VrimObject* copy = group->GetChild(1);
+    ASSERT_FALSE(builds.empty());
+    EXPECT_EQ(builds.back().owner, copy);
+    EXPECT_EQ(builds.back().parent, group);
+    EXPECT_NE(copy->Rare().m_pLineFillObject, nullptr);
+    ASSERT_EQ(action.items.size(), 1u);
+    EXPECT_EQ(action.items[0].object, copy);
 }
 
 TEST(Page, RegistrationSettings)

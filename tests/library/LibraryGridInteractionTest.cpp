@@ -5,6 +5,7 @@
 
 #include "LibraryGridTestSupport.h"
 #include "library/CDV_VrimLibraryDragTable.h"
+#include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 #include <QtCore/QMimeData>
@@ -185,6 +186,36 @@ TEST_F(Interaction, ADragStartsOnlyBeyondTwentyPointsAndCarriesKindOneThroughATo
   EXPECT_TRUE(Selected().empty());
   EXPECT_EQ(m_grid.GetTrackingState(), kDV_TrackIdle);
   EXPECT_TRUE(m_pane.m_vOpened.empty());
+}
+
+TEST_F(Interaction, ADraggedBundleMemberCarriesItsPlaceInTheBundle)
+{
+  auto* member = new CDV_VrimFileEntryVrimBundlePart();
+  member->m_Path = CDV_Path("/lib/set.vrim");
+  member->SetMemberOffset(120);
+  member->SetMemberLength(3400);
+  m_folder->AddChild(member, 0);
+  m_grid.SetFolder(m_folder.get());
+  const int64_t last = 25;
+  ASSERT_EQ(m_grid.GetItem(last), member);
+  m_grid.OnViewMouseDown(CentreX(last), CentreY(last), 0);
+  m_grid.OnViewMouseDragged(CentreX(last) + 25, CentreY(last), 0);
+  const LibraryDragRecord* record = CDV_VrimLibraryDragTable::Get().Find(m_grid.GetDragToken());
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(record->m_Items.size(), 1u);
+  EXPECT_EQ(record->m_Items[0].kind, kDV_EntryVrim);
+  EXPECT_EQ(record->m_Items[0].path, "/lib/set.vrim");
+  EXPECT_EQ(record->m_Items[0].memberOffset, 120);
+  EXPECT_EQ(record->m_Items[0].memberLength, 3400);
+  // A file of its own carries no place.
+  m_grid.DragEnded(m_grid.GetDragToken());
+  m_grid.OnViewMouseDown(CentreX(1), CentreY(1), 0);
+  m_grid.OnViewMouseDragged(CentreX(1) + 25, CentreY(1), 0);
+  record = CDV_VrimLibraryDragTable::Get().Find(m_grid.GetDragToken());
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->m_Items[0].memberOffset, 0);
+  EXPECT_EQ(record->m_Items[0].memberLength, 0);
+  m_grid.DragEnded(m_grid.GetDragToken());
 }
 
 TEST(LibraryDragTable, TokensAreTakenOnceAndUnknownTokensDropNothing)

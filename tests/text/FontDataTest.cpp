@@ -9,7 +9,6 @@
 
 #include "TextTestFonts.h"
 #include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontCharList.h"
@@ -17,6 +16,7 @@
 #include "text/CDV_VrimFontGlyphSet.h"
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimFontList.h"
+#include "text/CDV_VrimObjectGlyph.h"
 
 namespace font_data_test {
 
@@ -41,7 +41,6 @@ protected:
     void TearDown() override
     {
         GetFontHooks() = CDV_VrimFontHooks();
-        GetFontGlyphSetHooks() = CDV_VrimFontGlyphSetHooks();
         CDV_VrimFontFaceCache::GetInstance().Init();
     }
     vrimtest::TempDir m_dir;
@@ -144,19 +143,6 @@ TEST_F(FontDataTest, TheSingleLineFlagFollowsTheFontAssigned)
 
 TEST_F(FontDataTest, TheGlyphSetBuildsGlyphsOnRequestAndSkipsTheStandInShape)
 {
-    int built = 0;
-    GetFontGlyphSetHooks().buildGlyph = [&](const CDV_VrimFont& font, uint32_t code,
-                                            const CDV_ContentKey*) -> CDV_VrimObject* {
-        EXPECT_STREQ(font.GetName().GetBuffer(), "DejaVu Sans Book");
-        ++built;
-        CDV_VrimObject* glyph = CDV_VrimObjectShape::Create();
-        // Control characters draw the font's stand-in shape, like the first character.
-        glyph->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, code < 32 ? 0 : code);
-        return glyph;
-    };
-    GetFontGlyphSetHooks().sameOutline = [](const CDV_VrimObject* a, const CDV_VrimObject* b) {
-        return a->Rare().m_nUserTag == b->Rare().m_nUserTag;
-    };
     CDV_VrimFont font;
     ASSERT_TRUE(font.LoadFromFile(CDV_Path(TextTestFontFile("DejaVuSans.ttf"))));
     EXPECT_TRUE(font.CreateGlyphSet(nullptr, false));
@@ -167,12 +153,16 @@ TEST_F(FontDataTest, TheGlyphSetBuildsGlyphsOnRequestAndSkipsTheStandInShape)
     EXPECT_EQ(set->GetCount(), 255);
     EXPECT_EQ(set->GetCode(65), 65u);
     EXPECT_EQ(set->GetCode(255), 0u);
-    CDV_VrimObject* a = set->GetGlyph(65);
+    // The glyphs are the font's own: 'A' with its outline, built once.
+    auto* a = dynamic_cast<CDV_VrimObjectGlyph*>(set->GetGlyph(65));
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->Rare().m_nUserTag, 65);
-    EXPECT_EQ(built, 2);  // the first character, then 'A'
+    EXPECT_EQ(a->GetCharacter(), 65u);
+    EXPECT_GT(a->GetOwnPathList().GetSubpathCount(), 0);
     EXPECT_EQ(set->GetGlyph(65), a);
-    EXPECT_EQ(built, 2);
+    auto* b = dynamic_cast<CDV_VrimObjectGlyph*>(set->GetGlyph(66));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->HasSameOutline(a));
+    // A control character is drawn with the stand-in shape of the first character: left out.
     EXPECT_EQ(set->GetGlyph(7), nullptr);
     EXPECT_NE(set->GetGlyph(0), nullptr);
     EXPECT_EQ(set->GetGlyph(-1), nullptr);

@@ -157,12 +157,12 @@ TEST_F(PlacementTest, AnSvgWithoutADocumentCreatesOne)
 TEST_F(PlacementTest, ADesignFileIsPlacedAtThePlacementPoint)
 {
   CDV_VrimObject* loaded = nullptr;
-  GetWorkspaceImportHooks().loadDesignGroup = [&](const CDV_Path&) { return loaded = Rect(4, 4, 1, 1); };
+  GetWorkspaceImportHooks().loadDesignGroup = [&](const CDV_Path&, int64_t, int64_t) { return loaded = Rect(4, 4, 1, 1); };
   CDV_VrimObject* placed = m_workspace.ImportDesignFile(CDV_Path("/tmp/heart.vrim"));
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(placed, loaded);
   EXPECT_NEAR(Left(placed), 0.0, 1e-9);  // no mat view: the placement point is the origin
-  GetWorkspaceImportHooks().loadDesignGroup = [](const CDV_Path&) { return nullptr; };
+  GetWorkspaceImportHooks().loadDesignGroup = [](const CDV_Path&, int64_t, int64_t) -> CDV_VrimObject* { return nullptr; };
   EXPECT_EQ(m_workspace.ImportDesignFile(CDV_Path("/tmp/bad.vrim")), nullptr);
 }
 

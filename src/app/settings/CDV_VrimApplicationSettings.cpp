@@ -874,9 +874,6 @@ bool LoadAppPreferences(CDV_VrimApplicationSettings& settings)
         break;
       }
     }
-    // The user's cutters are read by their list right after the snapping flags.
-    if (std::strcmp(key, "snap_guide") == 0 && GetSettingsListHooks().readCutters)
-      GetSettingsListHooks().readCutters(prefs);
     if (std::strcmp(key, "last_mat_units") == 0)
       if (MatSizeList* list = FindMatSizeList(nullptr))
         list->Load(prefs);

@@ -262,12 +262,12 @@ void ResolveLocalizedHtmlFile(CDV_Path& out, const char* name, const CDV_Path& f
                               const CDV_VrimApplicationSettings& settings);
 
 // Hooks for the user's cutters (list 0), which store themselves in the same preferences. Empty
-// functions do nothing. The writer hook is called after every cutter saved its own settings file.
-// The shared custom mat-size list (CDV_VrimMatSizeList.h) is read right after the mat keys and
-// written with them, when it exists.
+// functions do nothing. The writer hook is called after every cutter saved its own settings file;
+// the cutter catalogue reads the user's cutters itself when it starts, before the settings are
+// read. The shared custom mat-size list (CDV_VrimMatSizeList.h) is read right after the mat keys
+// and written with them, when it exists.
 struct SDV_SettingsListHooks
 {
-  std::function<void(CDV_PrefsManager&)> readCutters;
   std::function<void(CDV_PrefsManager&)> writeCutters;
 };
 void SetSettingsListHooks(const SDV_SettingsListHooks& hooks);

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
+#include "effects/CDV_VrimObjectUtilsCrop.h"
 
 CDV_VrimPage* CDV_VrimTilingHost::GetTilingPage()
 {
@@ -41,34 +42,15 @@ void CDV_VrimTilingHost::AddUndoAction(CDV_UndoAction* action)
     delete action;
 }
 
-CDV_VrimTilingHooks& GetTilingHooks()
-{
-  static CDV_VrimTilingHooks hooks;
-  return hooks;
-}
-
 bool ChopPageToTile(CDV_VrimPage* page, double left, double top, double right, double bottom)
 {
   if (!page || !page->GetRoot())
     return false;
-  if (GetTilingHooks().chopPageToRect)
-    return GetTilingHooks().chopPageToRect(page, left, top, right, bottom);
-  CDV_VrimObjectRoot* root = page->GetRoot();
-  const double k = g_dUnitsPerInch;
-  const CDV_Box2d box{left * k, top * k, right * k, bottom * k};
-  // The crops replace the whole child list at once: removing children one by one would
-  // recompute the page's bounds each time.
-  std::vector<CDV_VrimObject*> kept;
-  kept.reserve(root->m_vecChildren.size());
-  for (CDV_VrimObject* object : root->m_vecChildren)
-  {
-    if (CDV_VrimObject* cropped = GetCutJobHooks().cropToRect ? GetCutJobHooks().cropToRect(object, box) : nullptr)
-      kept.push_back(cropped);
-  }
-  root->RemoveAllChildren(true);
-  for (CDV_VrimObject* object : kept)
-    root->AddChild(object);
-  return !root->m_vecChildren.empty();
+  CDV_VrimObjectUtilsChop chop;
+  chop.AddPageObjects(page, 0);
+  if (chop.m_Inputs.empty() || ChopToRect(chop, left, top, right, bottom) == 0)
+    return false;
+  return !page->GetRoot()->m_vecChildren.empty();
 }
 
 namespace

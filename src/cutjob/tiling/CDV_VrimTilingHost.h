@@ -4,9 +4,8 @@
 // The workspace opens the tiling dialog with itself as the host: the host gives the document
 // and page, ends the mat view's pending interaction, takes undo actions over, redraws its page
 // bar, mat and properties after pages were added, writes the recovery index and runs the export
-// command. Tests fill a fake. The chop of tile pages goes through a hook that the object
-// utilities fill at start-up; without it every top-level object is cropped through the job
-// list's crop hook.
+// command. Tests fill a fake. The content of a tile page is cut by the chop utility of the
+// object utilities.
 #pragma once
 
 #include <cstdint>
@@ -38,18 +37,9 @@ public:
   virtual void RunExport() {}
 };
 
-struct CDV_VrimTilingHooks
-{
-  // Cuts the page's objects to the rectangle (inches: left, top, right, bottom); true when
-  // anything is left on the page.
-  bool (*chopPageToRect)(CDV_VrimPage* page, double left, double top, double right, double bottom) = nullptr;
-};
-
-CDV_VrimTilingHooks& GetTilingHooks();
-
-// The chop of a tile page: the hook when filled, else each top-level object is replaced by its
-// crop (the job list's crop hook) or removed when nothing of it lies in the rectangle. True when
-// the page still holds objects.
+// The chop of a tile page: the chop utility cuts the page's objects to the rectangle (inches:
+// left, top, right, bottom), deleting what lies outside. True when something of the design
+// reached into the rectangle and the page still holds objects.
 bool ChopPageToTile(CDV_VrimPage* page, double left, double top, double right, double bottom);
 
 // Fills the job list's tile hook with the page's tile set: one entry per tile in list order,

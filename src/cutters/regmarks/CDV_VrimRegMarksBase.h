@@ -364,8 +364,3 @@ void RegisterRegMarksClass(const char* className, CDV_VrimRegMarksFactory factor
 CDV_VrimRegMarksBase* CreateRegMarks(const char* className, CDV_VrimCutter* cutter);
 // Removes every registered factory (tests).
 void ClearRegMarksClasses();
-
-// Makes the job QR code object (text, x, y in internal units, side in inches); filled by the
-// print-and-cut library, which owns the QR generator and the shape union.
-using CDV_VrimJobQrCodeMaker = std::function<CDV_VrimObject*(const char* text, double x, double y, double side)>;
-void SetJobQrCodeMaker(CDV_VrimJobQrCodeMaker maker);

@@ -3,6 +3,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <atomic>
@@ -215,11 +216,7 @@ CDV_PostscriptVM_Object_DictAi::CDV_PostscriptVM_Object_DictAi(const std::string
 
 bool CDV_PostscriptVM_Object_DictAi::Populate()
 {
-    const CDV_PostscriptVM_OperatorTable table = CDV_PostscriptVM_OperatorTable::kIllustrator;
-    for (const std::string& name : RegisteredPostscriptOperators(table))
-        if (CDV_PostscriptVM_OperatorFactory factory = FindPostscriptOperator(table, name))
-            Register(name, factory());
-    return true;
+    return RegisterAiOperators(this);
 }
 
 CDV_PostscriptVM_Object_DictHalftone::CDV_PostscriptVM_Object_DictHalftone(const std::string& name)

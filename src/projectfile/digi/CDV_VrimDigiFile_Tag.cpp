@@ -10,6 +10,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
+#include "trace/filters/CDV_ImageFilterBrightness.h"
 #include "trace/image/CDV_ImagePng.h"
 
 namespace {
@@ -20,6 +21,9 @@ const uint32_t kSeedMask = 0x7FFF;
 const int64_t kPreviewItemBytes = 6;
 // The play button's share of a video still's width and height.
 const double kPlayButtonScale = 0.7;
+// The brightness and contrast a video still is dimmed with.
+const int64_t kVideoStillBrightness = -90;
+const int64_t kVideoStillContrast = -20;
 
 void WriteStamp(CDV_BitStream& stream, const CDV_DateTime& t)
 {
@@ -238,8 +242,11 @@ bool CDV_VrimDigiFile_TagPreview::RenderPreviewPng(const CDV_VrimDigiPreviewItem
     if (picture.GetWidth() > kDigiPreviewSize || picture.GetHeight() > kDigiPreviewSize)
         picture.Resize(kDigiPreviewSize, kDigiPreviewSize, true);
     if (item.m_nKind == 1) {
-        if (hooks.applyBrightness)
-            hooks.applyBrightness(picture, -90, -20, 255);
+        // A video's still is dimmed under its play button.
+        CDV_ImageFilterBrightness dim;
+        dim.SetBrightness(kVideoStillBrightness);
+        dim.SetContrast(kVideoStillContrast);
+        dim.ApplyInPlace(picture);
         CDV_ImagePng button;
         if (button.LoadResource("videoplaybutton.png") && !button.IsEmpty()) {
             button.Resize(static_cast<int64_t>(picture.GetWidth() * kPlayButtonScale),

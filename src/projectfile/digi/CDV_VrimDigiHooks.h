@@ -1,6 +1,5 @@
 // Services the content-file tags take from higher libraries, filled at start-up (tests fill
-// fakes): loading a picture file through the media importers, and the brightness filter that
-// darkens video stills.
+// fakes): loading picture files through the media importers and drawing font samples.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +15,6 @@ struct CDV_VrimDigiHooks
     // Loads the picture file into the image at 24 bits a pixel; false when no importer takes
     // the file or it does not load.
     std::function<bool(const CDV_Path& path, CDV_Image& image)> loadPicture;
-    // Applies the brightness filter with its two values and strength to the image in place.
-    std::function<void(CDV_Image& image, int first, int second, int strength)> applyBrightness;
     // Pattern and font tags: loads the picture at 24 or 32 bits a pixel and gives the importer's
     // resolution in dots per inch; false when no importer takes the file or it does not load.
     std::function<bool(const CDV_Path& path, CDV_Image& image, int bitsPerPixel, int* resolutionX,

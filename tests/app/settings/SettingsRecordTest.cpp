@@ -283,7 +283,6 @@ TEST_F(SettingsRecordTest, ListHooksRunInsideTheSameStore)
 {
   std::vector<std::string> calls;
   SDV_SettingsListHooks hooks;
-  hooks.readCutters = [&](CDV_PrefsManager&) { calls.push_back("read cutters"); };
   hooks.writeCutters = [&](CDV_PrefsManager& prefs) {
     calls.push_back("write cutters");
     prefs.SetLong("total_cutters", 0);
@@ -293,7 +292,8 @@ TEST_F(SettingsRecordTest, ListHooksRunInsideTheSameStore)
   LoadAppPreferences(settings);
   SaveAppPreferences(settings);
   SetSettingsListHooks({});
-  EXPECT_EQ(calls, (std::vector<std::string>{"read cutters", "write cutters"}));
+  // Reading leaves the user's cutters to the catalogue; writing hands them the store.
+  EXPECT_EQ(calls, (std::vector<std::string>{"write cutters"}));
   EXPECT_TRUE(Store().HasKey("total_cutters"));
 }
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,39 @@ TEST_F(TilingWindow, TilePagesAddOnePagePerTileHoldingDesignAsOneUndoStep)
     (*it)->Undo(&m_Document, nullptr);
   ASSERT_EQ(m_Document.GetPageCount(), 1);
   EXPECT_EQ(m_Document.m_vecPages[0], m_pPage);
+}
+
+TEST_F(TilingWindow, EachTilePageHoldsOnlyThePartOfTheDesignInsideItsTile)
+{
+  // One bar across both tiles of a two-column layout: each tile page holds its piece of it.
+  m_pPage->AddObject(NewRect(1, 1, 6, 1), 0, nullptr);
+  std::vector<std::vector<int64_t>> rects;
+  CDV_VrimTilingDialog dialog(&m_Host, &m_pPage->m_tiles);
+  Run(dialog, [&] {
+    dialog.GetWorkingCopy()->SetColEven(2);
+    for (const CDV_VrimTile* tile : dialog.GetWorkingCopy()->m_vTiles)
+    {
+      int64_t r[4];
+      dialog.GetWorkingCopy()->GetTileRectWithOverlap(tile, r);
+      rects.push_back({r[0], r[1], r[2], r[3]});
+    }
+    Click(kVrimTilingPagesTag);
+  });
+  ASSERT_EQ(rects.size(), 2u);
+  ASSERT_EQ(m_Document.GetPageCount(), 3);
+  const CDV_Box2d whole = m_pPage->GetRoot()->GetChild(0)->GetBounds();
+  for (size_t t = 0; t < 2; ++t)
+  {
+    CDV_VrimObjectRoot* root = m_Document.m_vecPages[t + 1]->GetRoot();
+    ASSERT_EQ(root->GetChildCount(), 1) << t;
+    const CDV_Box2d piece = root->GetChild(0)->GetBounds();
+    // Tile rectangles are in 1/96 inch, as object bounds are.
+    const double k = g_dUnitsPerInch / static_cast<double>(kVrimTileUnitsPerInch);
+    EXPECT_GE(piece.minX, std::max(whole.minX, rects[t][0] * k) - 1e-6) << t;
+    EXPECT_LE(piece.maxX, std::min(whole.maxX, rects[t][2] * k) + 1e-6) << t;
+    EXPECT_LT(piece.maxX - piece.minX, whole.maxX - whole.minX) << t;
+    EXPECT_NEAR(piece.maxY - piece.minY, whole.maxY - whole.minY, 1e-6) << t;
+  }
 }
 
 TEST_F(TilingWindow, TilePagesOverAnEmptyDesignAddNothingAndDropTheAction)

@@ -37,14 +37,21 @@ public:
             std::memset(image.GetPixels(), 0x80, static_cast<size_t>(image.GetByteSize()));
             return true;
         };
-        GetDigiHooks().applyBrightness = [this](CDV_Image&, int a, int b, int s) { m_calls.push_back({a, b, s}); };
     }
     ~FakePictures() { GetDigiHooks() = m_saved; }
-    std::vector<std::vector<int>> m_calls;
 
 private:
     CDV_VrimDigiHooks m_saved;
 };
+
+// The colour bytes of the top-left pixel.
+std::vector<int> FirstPixel(const CDV_Image& image)
+{
+    const uint8_t* p = image.GetPixels();
+    if (!p)
+        return {};
+    return {p[0], p[1], p[2]};
+}
 
 std::vector<uint8_t> StreamBytes(const CDV_BitStream& s)
 {
@@ -120,7 +127,8 @@ TEST_P(DigiPreviewSize, PicturesFitIn480)
     ASSERT_TRUE(png.LoadFromMemory(b.data() + 12, size));
     EXPECT_EQ(png.GetWidth(), c.width);
     EXPECT_EQ(png.GetHeight(), c.height);
-    EXPECT_TRUE(fake.m_calls.empty());
+    // A picture that is no video keeps its pixels.
+    EXPECT_EQ(FirstPixel(png), (std::vector<int>{0x80, 0x80, 0x80}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DigiPreviewSize,
@@ -146,8 +154,13 @@ TEST(DigiPreviewTag, VideoItemIsDarkenedAndItsFieldsRoundTrip)
     EXPECT_FALSE(tag.AddItem(nullptr));
     CDV_BitStreamLittleEndian out;
     tag.WriteStandalone(out);
-    ASSERT_EQ(fake.m_calls.size(), 1u);
-    EXPECT_EQ(fake.m_calls[0], (std::vector<int>{-90, -20, 255}));
+    // The still is dimmed with brightness -90 and contrast -20: a grey of 128 becomes
+    // floor((128 - 115 - 127) x 0.8) + 127 = 35 outside the play button.
+    std::vector<uint8_t> still;
+    ASSERT_TRUE(tag.RenderPreviewPng(*video, still));
+    CDV_ImagePng picture;
+    ASSERT_TRUE(picture.LoadFromMemory(still.data(), still.size()));
+    EXPECT_EQ(FirstPixel(picture), (std::vector<int>{35, 35, 35}));
 
     const std::vector<uint8_t> b = StreamBytes(out);
     // The unreadable picture is written with size 0: the payload ends with it.

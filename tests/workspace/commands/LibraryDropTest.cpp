@@ -3,6 +3,7 @@
 // opened; a token the library does not know places nothing.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CommandTestSupport.h"
@@ -38,8 +39,10 @@ protected:
     m_saved = GetWorkspaceImportHooks();
     m_pDocument = AddDocument(1);
     m_pPage = m_pDocument->GetCurrentPage();
-    GetWorkspaceImportHooks().loadDesignGroup = [this](const CDV_Path& path) -> CDV_VrimObject* {
+    GetWorkspaceImportHooks().loadDesignGroup = [this](const CDV_Path& path, int64_t offset,
+                                                       int64_t length) -> CDV_VrimObject* {
       m_vLoaded.push_back(path.GetPathString());
+      m_vMembers.push_back({offset, length});
       return vrimtest::NewRectShape(500, 500, 96, 48);
     };
     GetWorkspaceImportHooks().takeLibraryDrag = [this](uint64_t token, std::vector<SDV_LibraryDropItem>& items) {
@@ -69,6 +72,7 @@ protected:
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimPage* m_pPage = nullptr;
   std::vector<std::string> m_vLoaded;
+  std::vector<std::pair<int64_t, int64_t>> m_vMembers;  // offset and length of each load
   std::map<uint64_t, std::vector<SDV_LibraryDropItem>> m_drags;
 };
 
@@ -77,12 +81,13 @@ protected:
 TEST_F(LibraryDrop, ThreeDesignsLineUpFromTheDropPointWithOneRedraw)
 {
   m_drags[7] = {{kDV_LibraryItemDesign, "/lib/a.vrim"},
-                {kDV_LibraryItemShape, "/lib/b.vrim"},
+                {kDV_LibraryItemShape, "/lib/b.vrim", 64, 900},  // a member of a bundle
                 {kDV_LibraryItemDesign, "/lib/c.vrim"}};
   CDV_VrimWorkspaceMatOwner owner(&m_Workspace);
   const size_t redraws = m_Workspace.m_vRedraws.size();
   owner.DropLibraryItems(7, 0, 0);
   EXPECT_EQ(m_vLoaded, (std::vector<std::string>{"/lib/a.vrim", "/lib/b.vrim", "/lib/c.vrim"}));
+  EXPECT_EQ(m_vMembers, (std::vector<std::pair<int64_t, int64_t>>{{0, 0}, {64, 900}, {0, 0}}));
   EXPECT_EQ(Lefts(), (std::vector<double>{0.0, 96.0, 192.0}));
   EXPECT_EQ(m_Workspace.m_vRedraws.size(), redraws + 1);
   // A token is taken once: the same drop again places nothing.

@@ -216,12 +216,18 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
 }
 
+// A record of the run kept on an object.
+struct RunData : CDV_VrimObjectExtension
+{
+  CDV_VrimObjectExtension* Copy() const override { return new RunData; }
+};
+
 TEST_F(WorkspaceCut, EndOfARunDropsTheProgressAndThePagesRunData)
 {
   CDV_VrimDocument* document = AddDocument(1);
   CDV_VrimObject* shape = vrimtest::NewRect(1, 1, 2, 2);
   document->GetCurrentPage()->GetRoot()->AddChild(shape);
-  shape->SetExtension(new CDV_VrimObjectExtension);
+  shape->SetExtension(new RunData);
   CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
   host->SetProgress(new CDV_VrimProgressDialog(host, m_pRunner));
   ASSERT_NE(host->GetProgress(), nullptr);

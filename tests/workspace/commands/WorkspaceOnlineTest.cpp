@@ -177,10 +177,6 @@ TEST_F(WorkspaceOnline, CutPreviewHidesTheShownSideWindowsAndTheBarsAndShowsThem
   online.GetDownloadWindow(0)->Hide();
   ASSERT_TRUE(online.ShowDownloadWindow(1, 0));
 
-  std::vector<std::string> shown;
-  SDV_WorkspaceWindowHooks hooks = GetWorkspaceWindowHooks();
-  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
-  SetWorkspaceWindowHooks(hooks);
   m_Workspace.OpenPreviewOptions();
   EXPECT_EQ(m_Workspace.CommandState().hiddenPanels, 1 | 8);
   EXPECT_FALSE(library.m_Window.IsVisible());

@@ -3,6 +3,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimPreviewOptionsDialog4.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 
 namespace workspace_page_view_test {
@@ -137,14 +138,11 @@ TEST_F(PageView, CutPreviewProcessesTheCurrentPageAndEndsWithItsWindow)
   CDV_VrimPage* page = m_pDocument->GetCurrentPage();
   page->GetRoot()->AddChild(vrimtest::NewRect(1, 1, 2, 2));
   page->GetRoot()->AddChild(vrimtest::NewRect(4, 1, 2, 2));
-  std::vector<std::string> shown;
-  SDV_WorkspaceWindowHooks hooks;
-  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
-  SetWorkspaceWindowHooks(hooks);
   EXPECT_TRUE(m_Workspace.OnCommand(DV_FourCC("mPrv")));
   SDV_WorkspaceCommandState& state = m_Workspace.CommandState();
   EXPECT_EQ(state.previewProcessor.m_Inputs.size(), 2u);
-  EXPECT_NE(state.previewOptions, nullptr);
+  // The workspace's own preview options window.
+  EXPECT_NE(dynamic_cast<CDV_VrimPreviewOptionsDialog4*>(state.previewOptions), nullptr);
   m_Workspace.ClosePreviewOptions();
   EXPECT_EQ(state.previewOptions, nullptr);
   EXPECT_TRUE(state.previewProcessor.m_Inputs.empty());
@@ -267,17 +265,12 @@ public:
 
 TEST(PreviewPanels, TheWindowsHiddenForThePreviewComeBackWithItsEnd)
 {
-  std::vector<std::string> shown;
-  SDV_WorkspaceWindowHooks hooks;
-  hooks.createPreviewOptions = [&](CDV_VrimWorkspaceUI&) { return new RecordedWindow(&shown); };
-  SetWorkspaceWindowHooks(hooks);
   PanelWorkspace workspace;
   workspace.OpenPreviewOptions();
   EXPECT_EQ(workspace.CommandState().hiddenPanels, 5);
   workspace.ClosePreviewOptions();
   EXPECT_EQ(workspace.CommandState().hiddenPanels, 0);
   EXPECT_EQ(workspace.m_log, (std::vector<std::string>{"hide", "show 5"}));
-  SetWorkspaceWindowHooks(SDV_WorkspaceWindowHooks());
 }
 
 }  // namespace
