@@ -374,20 +374,24 @@ int64_t CDV_VrimControlPageBar::OnMouseUp(int64_t x, int64_t y)
   return 0;
 }
 
-void CDV_VrimControlPageBar::RebuildPageMenu()
+void FillPagesMenu(CDV_Menu& menu, CDV_VrimDocument* document)
 {
-  m_PageMenu.RemoveAllItems();
+  menu.RemoveAllItems();
   const CDV_String newPage(kNewPageItemTextId);
   const CDV_String deletePage(kDeletePageItemTextId);
-  m_PageMenu.AppendItem(DV_FourCC("mPgn"), newPage.GetBuffer());
-  m_PageMenu.AppendItem(DV_FourCC("mPgd"), deletePage.GetBuffer());
-  m_PageMenu.AppendSeparator();
-  CDV_VrimDocument* document = m_pOwner != nullptr ? m_pOwner->GetDocument() : nullptr;
+  menu.AppendItem(DV_FourCC("mPgn"), newPage.GetBuffer());
+  menu.AppendItem(DV_FourCC("mPgd"), deletePage.GetBuffer());
+  menu.AppendSeparator();
   if (document == nullptr)
     return;
   int64_t index = 0;
   for (CDV_VrimPage* page : document->m_vecPages)
-    m_PageMenu.AppendItem(kVrimPageItemFirst + index++, page->m_strName.GetBuffer());
+    menu.AppendItem(kVrimPageItemFirst + index++, page->m_strName.GetBuffer());
+}
+
+void CDV_VrimControlPageBar::RebuildPageMenu()
+{
+  FillPagesMenu(m_PageMenu, m_pOwner != nullptr ? m_pOwner->GetDocument() : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ui/CDV_Icon.h"
 #include "ui/CDV_Menu.h"
 
+class CDV_VrimDocument;
 class CDV_VrimWorkspaceUI;
 
 // Peer and view classes of the strips (registered by the window layer).
@@ -26,6 +27,10 @@ inline constexpr const char* kVrimPageBarViewClass = "CDVNS_VrimPageBarNSView";
 inline constexpr const char* kVrimProjectBarViewClass = "CDVNS_VrimProjectBarNSView";
 // The first command code of the pages in the pages menu (6500 + page index).
 inline constexpr int64_t kVrimPageItemFirst = 6500;
+
+// Fills the pages menu: New Page, Delete Page, a separator and one item per page of the
+// document (none without one).
+void FillPagesMenu(CDV_Menu& menu, CDV_VrimDocument* document);
 
 // What both strips share: the tab edges, the icons, the two pictures and the mouse entry points.
 class CDV_VrimControlPageBarUI : public CDV_Control, public CDV_CustomViewEvents

@@ -124,7 +124,32 @@ const CDV_VrimFooterNodeButtonsSection::Row kDrawButtons[4] = {
     {DV_FourCC("bFDy"), "nodeconvert_symmetric.icns", 3, DV_FourCC("mN2E")},
 };
 
+// The zoom section's buttons and the commands they send.
+struct SDV_ZoomButton
+{
+  int64_t id;
+  int64_t command;
+};
+const SDV_ZoomButton kZoomButtons[] = {
+    {DV_FourCC("bFZi"), DV_FourCC("mZmi")},
+    {DV_FourCC("bFZo"), DV_FourCC("mZmo")},
+    {DV_FourCC("bFZp"), DV_FourCC("mZmf")},
+    {DV_FourCC("bFZs"), DV_FourCC("mZms")},
+};
+
 }  // namespace
+
+std::vector<int64_t> GetFooterCommandCodes()
+{
+  std::vector<int64_t> codes;
+  for (const CDV_VrimFooterNodeButtonsSection::Row& row : kNodeButtons)
+    codes.push_back(row.command);
+  for (const CDV_VrimFooterNodeButtonsSection::Row& row : kDrawButtons)
+    codes.push_back(row.command);
+  for (const SDV_ZoomButton& button : kZoomButtons)
+    codes.push_back(button.command);
+  return codes;
+}
 
 CDV_VrimFooterNodeButtonsSection::CDV_VrimFooterNodeButtonsSection(CDV_VrimFooterUI* footer, const Row (&rows)[4])
     : CDV_VrimFooterSectionUI(footer), m_Rows(rows)
@@ -240,14 +265,9 @@ bool CDV_VrimFooterSectionUI_ToolZoom::OnControl(int64_t id)
 {
   CDV_VrimWorkspaceUI* workspace = GetWorkspace();
   int64_t command = 0;
-  if (id == DV_FourCC("bFZi"))
-    command = DV_FourCC("mZmi");
-  else if (id == DV_FourCC("bFZo"))
-    command = DV_FourCC("mZmo");
-  else if (id == DV_FourCC("bFZp"))
-    command = DV_FourCC("mZmf");
-  else if (id == DV_FourCC("bFZs"))
-    command = DV_FourCC("mZms");
+  for (const SDV_ZoomButton& button : kZoomButtons)
+    if (button.id == id)
+      command = button.command;
   if (command != 0)
   {
     if (workspace != nullptr)

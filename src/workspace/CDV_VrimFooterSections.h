@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -27,6 +28,9 @@ struct SDV_SpiralSettings
   bool clockwise = true;
 };
 SDV_SpiralSettings& SpiralSettings();
+
+// The main-window commands that the footer's buttons send (node types, zoom), in no order.
+std::vector<int64_t> GetFooterCommandCodes();
 
 // Select tool: the handles list ("grip_mode": 0 basic, 1 advanced).
 class CDV_VrimFooterSectionUI_ToolArrow : public CDV_VrimFooterSectionUI

@@ -39,7 +39,9 @@ constexpr int64_t kStyleIdTemplate = DV_FourCC("mTpl");
 constexpr int64_t kStyleIdTemplateMenu = DV_FourCC("bTpl");
 // The cut menu's item of the sheet scanner of one cutter model.
 constexpr int64_t kCutMenuId = 1006;
-constexpr int64_t kCmdSheetScan = DV_FourCC("mISn");
+// The data-source menu of the template button and its commands.
+constexpr const char* kStyleDataSourceMenu = "IDR_MENU_DATA_SOURCE";
+constexpr int64_t kDataSourceCommands[] = {DV_FourCC("mDSe"), DV_FourCC("mDSw"), DV_FourCC("mDSp")};
 constexpr int32_t kSheetScanFamily = 39;
 constexpr int64_t kSheetScanSubModel = 25;
 
@@ -99,8 +101,17 @@ bool CDV_VrimPropertiesSectionUI4Style::InitSectionControls()
   m_editShadowMiter.SetDisplayOption(5);
   m_editShadowMiter.AttachSpinArrows(0, 10, 1);
   m_comboCutLineType.ResetContent();
-  // The data-source menu belongs to the template window, which this program does not have yet.
-  m_menuButtonTemplate.Enable(false);
+  // The data-source menu: the template windows and the pages made from the data sources. The
+  // button shows its items, made afresh as it opens, so that a choice runs the workspace's
+  // command.
+  const bool menu = m_menuDataSource.AttachToDialog(GetAppInstance(), kStyleDataSourceMenu, this);
+  if (menu)
+    m_menuButtonTemplate.SetUpdateHandler(
+        [](CDV_VrimMenuButton*, void* context) {
+          static_cast<CDV_VrimPropertiesSectionUI4Style*>(context)->UpdateDataSourceMenu();
+        },
+        this);
+  m_menuButtonTemplate.Enable(menu);
   FillTemplateList(false);
   m_checkTemplate.Show(true);
   // A view loaded after the cutter was chosen lists that cutter's tools and line types.
@@ -151,11 +162,11 @@ void CDV_VrimPropertiesSectionUI4Style::OnSectionCutterChanged()
   if (CDV_Menu* cut = workspace != nullptr ? workspace->GetMenuById(kCutMenuId) : nullptr) {
     const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kSheetScanFamily &&
                         cutter->GetCurrentSubModel() == kSheetScanSubModel;
-    const bool listed = cut->IndexOfCommand(kCmdSheetScan) >= 0;
+    const bool listed = cut->IndexOfCommand(kVrimSheetScanCommand) >= 0;
     if (quenta && !listed)
-      cut->AppendItem(kCmdSheetScan, "VZK Quenta");
+      cut->AppendItem(kVrimSheetScanCommand, "VZK Quenta");
     else if (!quenta && listed)
-      cut->RemoveItem(kCmdSheetScan, false);
+      cut->RemoveItem(kVrimSheetScanCommand, false);
   }
   m_comboTool.ResetContent();
   m_nToolCount = 1;
@@ -316,6 +327,7 @@ int64_t CDV_VrimPropertiesSectionUI4Style::OnCommand(int64_t id, int64_t* result
     case kStyleIdClip: OnClip(); return 1;
     case kStyleIdTemplateCheck: OnTemplateCheck(); return 1;
     case kStyleIdTemplate: OnTemplate(); return 1;
+    case kStyleIdTemplateMenu: ShowTemplateDialog(); return 1;
     default: return 0;
   }
 }
@@ -474,6 +486,34 @@ void CDV_VrimPropertiesSectionUI4Style::RefreshTemplates()
     if (sources[i] == source)
       entry = static_cast<int64_t>(i) + 1;
   m_comboTemplate.SetCurSel(entry);
+}
+
+void CDV_VrimPropertiesSectionUI4Style::ShowTemplateDialog()
+{
+  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    workspace->OnCommand(DV_FourCC("mDSe"));
+}
+
+void CDV_VrimPropertiesSectionUI4Style::UpdateDataSourceMenu()
+{
+  // The resource's items in its order, a separator where the resource has one between them.
+  CDV_Menu& shown = m_menuButtonTemplate.GetMenu();
+  shown.RemoveAllItems();
+  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  int64_t last = -1;
+  for (int64_t code : kDataSourceCommands)
+  {
+    const int64_t index = m_menuDataSource.IndexOfCommand(code);
+    CDV_String title;
+    if (index < 0 || !m_menuDataSource.GetItemText(title, code, false))
+      continue;
+    if (last >= 0 && index > last + 1)
+      shown.AppendSeparator();
+    last = index;
+    shown.AppendItem(code, title.GetBuffer());
+    shown.EnableItem(code, false,
+                     workspace != nullptr && workspace->IsCommandBuilt(code) && workspace->HasWhatCommandNeeds(code));
+  }
 }
 
 void CDV_VrimPropertiesSectionUI4Style::OnTemplateCheck()

@@ -18,6 +18,10 @@
 
 class CDV_VrimTemplateDataSource;
 
+// The Cut menu's item that the section adds for the sheet-scanning cutter (family 39, sub-model
+// 25): the mat photo scan window.
+inline constexpr int64_t kVrimSheetScanCommand = DV_FourCC("mISn");
+
 class CDV_VrimPropertiesSectionUI4Style : public CDV_VrimPropertiesSectionUI4
 {
 public:
@@ -54,6 +58,13 @@ public:
   void FillTemplateList(bool mixed);
   // The template check box and data-source list show the selection's binding again.
   virtual void RefreshTemplates();
+  // "bTpl" pressed: the template window over the current document.
+  void ShowTemplateDialog();
+  // The data-source menu of "bTpl" ("IDR_MENU_DATA_SOURCE": the template window, the template
+  // pages window, making the pages). Just before the button's menu opens it is made from the
+  // resource's items, each enabled as its command can run now; a choice goes to the workspace.
+  CDV_Menu& GetDataSourceMenu() { return m_menuDataSource; }
+  void UpdateDataSourceMenu();
 
   // ---- mixed entries
   void SetShadowStyleMixed(bool mixed);
@@ -81,6 +92,7 @@ public:
   CDV_ControlCheckBox m_checkTemplate;
   CDV_ControlDropList m_comboTemplate;
   CDV_VrimMenuButton m_menuButtonTemplate;
+  CDV_Menu m_menuDataSource;
 
 private:
   void ShowSizeRows(bool size, bool miter);

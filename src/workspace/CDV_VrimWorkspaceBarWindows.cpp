@@ -13,6 +13,9 @@
 
 namespace {
 
+// The pages menu's resource.
+constexpr const char* kVrimPagesMenuResource = "IDR_MENU_PAGES";
+
 // The pages menu is rebuilt just before it opens.
 void UpdatePagesMenu(CDV_VrimMenuButton* button, void* context)
 {
@@ -45,6 +48,32 @@ bool CDV_VrimWorkspaceDialog::CreateBars()
   AttachControl(DV_FourCC("bPgm"), m_pPageMenuButton.get());
   m_pPageBar->AttachPageMenu(m_pPageMenuButton->GetMenu().GetNativeMenu());
   return true;
+}
+
+bool CDV_VrimWorkspaceDialog::PopUpPagesMenu()
+{
+  CDV_VrimDocument* document = GetDocument();
+  if (document == nullptr)
+    return false;
+  if (m_PagesMenu.GetNativeMenu() == nullptr &&
+      (!m_PagesMenuResource.AttachToDialog(GetAppInstance(), kVrimPagesMenuResource, this) ||
+       !m_PagesMenuResource.GetSubMenu(0, m_PagesMenu)))
+    return false;
+  FillPagesMenu(m_PagesMenu, document);
+  // Under the button, its left edge at the button's.
+  CDV_NativeView view = m_pPageMenuButton ? m_pPageMenuButton->GetNativeView() : nullptr;
+  DV_RECT frame{0, 0, 0, 0};
+  if (m_pPageMenuButton)
+    m_pPageMenuButton->GetFrame(frame);
+  m_PagesMenu.TrackPopupMenu(0, frame.bottom - frame.top,
+                             CDV_Menu::Listener::Bind(this, &CDV_VrimWorkspaceDialog::OnPagesMenuItem), 0, view,
+                             nullptr);
+  return true;
+}
+
+int64_t CDV_VrimWorkspaceDialog::OnPagesMenuItem(int64_t code)
+{
+  return OnCommand(code, static_cast<CDV_CommandSender*>(nullptr)) ? 1 : 0;
 }
 
 void CDV_VrimWorkspaceDialog::EnableQuickBarButton(int64_t code, bool on)

@@ -184,6 +184,11 @@ public:
   // through the workspace.
   void EditTiles(CDV_VrimPage* page) override;
   bool PrintDocument(CDV_VrimDocument* document) override;
+  // The cut windows repaint the workspace's mat.
+  void RedrawMat(int64_t flags) override;
+  // The main window's commands that the cut windows offer.
+  bool CanRunWorkspaceCommand(int64_t code) override;
+  bool RunWorkspaceCommand(int64_t code) override;
 
 private:
   CDV_VrimWorkspaceUI* m_pWorkspace;  // owns this host

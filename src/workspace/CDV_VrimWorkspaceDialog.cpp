@@ -247,9 +247,9 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   // Forward delete: the current tool deletes what it has chosen (objects, nodes, characters).
   if (code == DV_FourCC("mOxx"))
     return HasWhatCommandNeeds(code) && GetMatView() != nullptr && GetMatView()->OnForwardDelete();
-  // The page bar's "+" adds a page as Page > New Page does.
+  // The page bar's menu button: the pages menu.
   if (code == DV_FourCC("bPgm"))
-    return GetDocument() != nullptr && (OnNewPage(), true);
+    return PopUpPagesMenu();
   if (code == DV_FourCC("mWka") || code == DV_FourCC("mWkb"))
   {
     // Chosen from the menu, a layout starts from its default frames.
@@ -278,6 +278,8 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
       ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
     return true;
   }
+  if (code == DV_FourCC("mPrO"))
+    return TogglePrintOutlinesOnly(), true;
   if (code == DV_FourCC("prnt"))
   {
     // Without a printer the user hears why nothing is printed.
@@ -473,8 +475,9 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
     if (!GetWorkspaceShellHooks().checkForUpdates || GetOnlineServerAddress(EDV_OnlineServer::Update).empty())
       app->RemoveItem(DV_FourCC("mUpd"), false);
   }
-  if (CDV_Menu* window = GetMenuById(1006))
-    window->RemoveItem(DV_FourCC("mWif"), false);
+  // The local network cut service window opens from the cut settings window's connection pane.
+  if (CDV_Menu* cut = GetMenuById(1006))
+    cut->RemoveItem(DV_FourCC("mWif"), false);
   return true;
 }
 

@@ -230,6 +230,13 @@ public:
   CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }
   CDV_VrimControlProjectBar* GetProjectBar() const { return m_pProjectBar.get(); }
   CDV_VrimMenuButton* GetPageMenuButton() const { return m_pPageMenuButton.get(); }
+  // "bPgm": the pages menu (the window's menu resource "IDR_MENU_PAGES", its first sub-menu)
+  // pops up under the page bar's menu button with New Page, Delete Page, a separator and one
+  // item per page of the current project; the chosen item runs as a command of the window.
+  // Returns when the menu has closed; false without a project or without the menu resource.
+  bool PopUpPagesMenu();
+  // The pages menu as it was last filled (bound on the first pop-up).
+  CDV_Menu& GetPagesMenu() { return m_PagesMenu; }
   // The workspace's hooks for the bars.
   void EnableQuickBarButton(int64_t code, bool on) override;
   void RedrawPageBar() override;
@@ -323,6 +330,8 @@ protected:
   std::unique_ptr<CDV_VrimControlPageBar> m_pPageBar;
   std::unique_ptr<CDV_VrimControlProjectBar> m_pProjectBar;
   std::unique_ptr<CDV_VrimMenuButton> m_pPageMenuButton;
+  CDV_Menu m_PagesMenuResource;  // the resource's menu, bound to the window on first use
+  CDV_Menu m_PagesMenu;          // its first sub-menu, filled before each pop-up
   std::unique_ptr<CDV_VrimPropertiesParentView> m_pPropParentView;
   std::unique_ptr<CDV_VrimControlPropertiesSplitBar> m_pPropSplitBar;
   bool m_bToolbarShown = true;
@@ -331,6 +340,8 @@ protected:
   bool m_bProjectBarShown = true;
 
 private:
+  // The pages menu's choice, handed to the window's command switch.
+  int64_t OnPagesMenuItem(int64_t code);
   // Moves a view's edges: its top and bottom by dTop and dBottom.
   void MoveWindowViewEdges(int64_t tag, int64_t dTop, int64_t dBottom);
   // Moves a view's left edge by dLeft.

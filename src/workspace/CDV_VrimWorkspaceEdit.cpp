@@ -84,8 +84,18 @@ CDV_VrimWorkspaceFontLists& CDV_VrimWorkspaceUI::GetFontLists()
 
 void CDV_VrimWorkspaceUI::EnablePaste(bool on)
 {
-  // Nothing can be pasted without a page to paste on.
-  EnableEditItem(DV_FourCC("past"), on && GetCurrentPage() != nullptr);
+  // Nothing can be pasted without a page to paste on; pasting in place and pasting to fill take
+  // the program's own copied objects only.
+  const bool page = GetCurrentPage() != nullptr;
+  EnableEditItem(DV_FourCC("past"), on && page);
+  const bool copied = on && page && HasCopiedObjects();
+  EnableEditItem(DV_FourCC("mPst"), copied);
+  EnableEditItem(DV_FourCC("mPsf"), copied);
+}
+
+void CDV_VrimWorkspaceUI::EnableDelete(bool on)
+{
+  EnableEditItem(DV_FourCC("mOxx"), on && GetCurrentPage() != nullptr);
 }
 
 void CDV_VrimWorkspaceUI::EnableEditItem(int64_t code, bool on)
@@ -113,14 +123,6 @@ bool CDV_VrimWorkspaceUI::IsEditItemEnabled(int64_t code) const
   return false;
 }
 
-// Paste and its two buffer-only siblings follow the same state.
-static void SetPasteItems(CDV_VrimWorkspaceUI& workspace, bool on)
-{
-  workspace.EnablePaste(on);
-  workspace.EnableEditItem(DV_FourCC("mPst"), on);
-  workspace.EnableEditItem(DV_FourCC("mPsf"), on);
-}
-
 void CDV_VrimWorkspaceUI::RefreshPasteState()
 {
   int kind = GetClipboard().GetAvailableKind(kDV_ClipboardAllowText | kDV_ClipboardAllowOwn);
@@ -144,11 +146,11 @@ static void AnnounceCopyBuffer(CDV_VrimWorkspaceUI& workspace)
 {
   if (workspace.GetCopyBuffer().IsEmpty())
   {
-    SetPasteItems(workspace, false);
+    workspace.EnablePaste(false);
     return;
   }
   workspace.GetClipboard().PutData(DV_OwnObjectsClipboardCode(), kOwnObjectsMarker, sizeof kOwnObjectsMarker, true);
-  SetPasteItems(workspace, true);
+  workspace.EnablePaste(true);
 }
 
 void CDV_VrimWorkspaceUI::OnCopy()
@@ -157,7 +159,7 @@ void CDV_VrimWorkspaceUI::OnCopy()
   if (CDV_VrimControlMatUI* view = GetMatView())
     if (CDV_VrimToolUI* tool = view->GetCurrentTool(); tool != nullptr && tool->OnCopy())
     {
-      SetPasteItems(*this, true);
+      EnablePaste(true);
       return;
     }
   CDV_VrimPage* page = GetCurrentPage();

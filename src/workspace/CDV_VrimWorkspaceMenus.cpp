@@ -155,15 +155,13 @@ int64_t LeafCount(CDV_VrimSelection* selection)
   return selection ? selection->CountLeafObjects(nullptr) : 0;
 }
 
-// Main-menu commands whose work or window is not built yet. Their items stay disabled, so that
-// neither a click nor a key equivalent (which obeys the item's state) answers and does nothing.
-// An entry leaves this list when its command is built.
+// Commands that have no behaviour on this platform: the codes are routed, but nothing gives them
+// work. Their items stay disabled, so that neither a click nor a key equivalent (which obeys the
+// item's state) answers and does nothing.
 const char* const kUnbuiltCommands[] = {
-    "mLmu", "mLmd", "mLyh", "mLyk",          // the layer list's move and spare codes: no control
-                                             // sends them and nothing gives them behaviour
-    "mDSp",                                  // the data sources window
-    "mOBg",                                  // no item sends it (the stencil bridge is a tool)
-    "mISn", "mS2C",                          // the scanner's scan and scan-and-cut windows
+    "mLmu", "mLmd",  // the layer list's move up and move down: empty in every host
+    "mLyh", "mLyk",  // two hooks of the layer list that no host fills
+    "mOBg",          // the stencil bridge command does nothing (the stencil bridge is a tool)
 };
 
 // Main-menu commands that run a window the application makes: built where the application has
@@ -337,6 +335,7 @@ void CDV_VrimWorkspaceUI::UpdateViewChecks()
   CheckItems(view, {"mSrl"}, settings.GetBool("show_rulers"));
   CheckItems(view, {"mScc"}, settings.GetBool("show_mat_cake_circles"));
   CheckItems(view, {"mDou"}, settings.GetBool("outlines_only"));
+  CheckItems(GetMenuById(kFileMenu), {"mPrO"}, settings.GetBool("print_outlines_only"));
 }
 
 void CDV_VrimWorkspaceUI::UpdateLibraryWindowItem(bool shown)

@@ -100,6 +100,13 @@ int CDV_VrimWorkspaceUI::PrintDocument(CDV_VrimDocument* document)
   return result;
 }
 
+void CDV_VrimWorkspaceUI::TogglePrintOutlinesOnly()
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  settings.SetBool("print_outlines_only", !settings.GetBool("print_outlines_only"));
+  UpdateViewChecks();
+}
+
 bool CDV_VrimWorkspaceUI::PrintSetupAndRedraw()
 {
   CDV_Printer* printer = m_pDataList ? m_pDataList->GetPrinter() : nullptr;
@@ -124,4 +131,19 @@ void CDV_VrimWorkspaceCutHost::EditTiles(CDV_VrimPage* page)
 bool CDV_VrimWorkspaceCutHost::PrintDocument(CDV_VrimDocument* document)
 {
   return m_pWorkspace->PrintDocument(document) == 0;
+}
+
+void CDV_VrimWorkspaceCutHost::RedrawMat(int64_t flags)
+{
+  m_pWorkspace->RedrawMat(flags);
+}
+
+bool CDV_VrimWorkspaceCutHost::CanRunWorkspaceCommand(int64_t code)
+{
+  return m_pWorkspace->IsCommandBuilt(code) && m_pWorkspace->HasWhatCommandNeeds(code);
+}
+
+bool CDV_VrimWorkspaceCutHost::RunWorkspaceCommand(int64_t code)
+{
+  return m_pWorkspace->OnCommand(code);
 }

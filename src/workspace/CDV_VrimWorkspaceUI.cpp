@@ -22,6 +22,8 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "online/CDV_VrimTemplateDataSource.h"
+#include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
@@ -81,6 +83,8 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mIgr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIhf"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
     {DV_FourCC("mIbr"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnImageEffect(code); }},
+    {DV_FourCC("mS2C"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnScanAndCut(); }},
+    {DV_FourCC("mISn"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnIScan(); }},
     {DV_FourCC("mIPl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnInstallCutPlugins(); }},
     {DV_FourCC("mSnc"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.ShowMissingDesigns(240); }},
     {DV_FourCC("m2s2"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.SendToVersion2Program(); }},
@@ -151,6 +155,7 @@ const SDV_CommandRow kCommandRows[] = {
     {DV_FourCC("mFSl"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnSplitText(4); }},
     {DV_FourCC("mDSe"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnTemplate(); }},
     {DV_FourCC("mDSw"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnTemplatePreviewSettings(); }},
+    {DV_FourCC("mDSp"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnApplyDataSources(); }},
     {DV_FourCC("mObg"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnGroup(); }},
     {DV_FourCC("mObu"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnUngroup(); }},
     {DV_FourCC("mObh"), [](CDV_VrimWorkspaceUI& w, int64_t code) { (void)code; w.OnHideSelected(); }},
@@ -461,6 +466,15 @@ bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
   // Calibration talks to the chosen cutter.
   if (code == DV_FourCC("mClb") || code == DV_FourCC("mClo"))
     return GetWorkspaceCutter() != nullptr;
+  // The template pages are made from the document's data sources; the two template windows
+  // work on the current page.
+  if (code == DV_FourCC("mDSp"))
+  {
+    CDV_VrimTemplateDataSourceList* sources = VrimTemplateSourcesOf(GetDocument());
+    return GetCurrentPage() != nullptr && sources != nullptr && !sources->m_vecSources.empty();
+  }
+  if (code == DV_FourCC("mDSe") || code == DV_FourCC("mDSw") || code == DV_FourCC("mS2C") || code == DV_FourCC("mISn"))
+    return GetCurrentPage() != nullptr;
   // Paste in place and paste to fill take the copied objects.
   if (code == DV_FourCC("mPst") || code == DV_FourCC("mPsf"))
     return HasCopiedObjects();

@@ -212,6 +212,11 @@ public:
   const std::vector<CDV_Path>& GetInstalledFontFiles() const { return m_vInstalledFonts; }
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
+  // The scan windows (CDV_VrimWorkspaceScan.cpp): scan-and-cut ("mS2C") straightens a scanned
+  // sheet onto the current page, whose objects are renumbered first; the mat photo scan
+  // ("mISn") makes a photo of a marked mat the page's scan image. Both need a current page.
+  virtual void OnScanAndCut();
+  virtual void OnIScan();
   virtual void OpenTraceWindow();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);
@@ -308,6 +313,10 @@ public:
   // (CDV_VrimWorkspaceTemplates.cpp).
   virtual void OnTemplate();
   virtual void OnTemplatePreviewSettings();
+  // "mDSp": the template pages of the document's settings are made from the current page and
+  // appended (no undo step); the mat, the page bar and the layers follow. Taken only when the
+  // document has data sources.
+  virtual void OnApplyDataSources();
   // Grouping, stacking order, hiding and locking, alignment, distribution and fitting
   // (CDV_VrimWorkspaceArrange.cpp). The undoable ones are one step each; a run that moves
   // nothing leaves none. Hiding and locking record no step.
@@ -833,7 +842,8 @@ public:
   virtual void EnableRedo(bool on);
   virtual void EnableCut(bool on);
   virtual void EnableCopy(bool on);
-  virtual void EnableDelete(bool on) { (void)on; }
+  // Edit > Delete ("mOxx"): the current tool deletes what it has chosen.
+  virtual void EnableDelete(bool on);
   virtual void EnableSelectAll();
   virtual void EnableUndoAlias(bool on) { EnableUndo(on); }
   virtual void EnableRedoAlias(bool on) { EnableRedo(on); }
@@ -939,6 +949,9 @@ public:
   // Page Setup ("page"): the page printer's page-layout panel, then the mat follows the page;
   // false when there is no printer.
   virtual bool PrintSetupAndRedraw();
+  // "mPrO": prints fills as outlines or not ("print_outlines_only"); the item carries the check
+  // mark of the setting.
+  void TogglePrintOutlinesOnly();
   // The online side: accounts, download managers and windows, the store window (made on first
   // use).
 public:

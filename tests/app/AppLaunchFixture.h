@@ -6,6 +6,9 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 
 #include <cmath>
 #include <cstdlib>
@@ -19,6 +22,9 @@
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -150,6 +156,43 @@ protected:
   {
     CDVNS_WindowController* controller = GetInnermostModalController();
     return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
+  }
+  static void ClickTagged(const char* letters)
+  {
+    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(letters)))
+      button->click();
+  }
+
+  // A cut saved as a plot file: `start` chooses the menu item; in the cut settings window Save to
+  // File, the file's name in the folder and OK, and the closing message is answered as it shows.
+  // True when the save window took the name and the file was written.
+  static bool CutToPlotFile(const std::function<bool()>& start, const std::string& folder, const char* name)
+  {
+    bool saved = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      WhenShown(kVrimSaveCutWindowClass, [&] {
+        auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+        if (save == nullptr)
+          return;
+        save->SetChosenFolder(CDV_Path(folder));
+        save->m_editName.SetText(name, false);
+        ClickTagged("ok  ");
+        saved = true;
+      });
+      ClickTagged("bSav");
+    });
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+          box->accept();
+    });
+    answer.start();
+    const std::string file = folder + "/" + name;
+    const bool written = start() && uitest::RunUntil([&] { return std::filesystem::exists(file); });
+    answer.stop();
+    return saved && written;
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;

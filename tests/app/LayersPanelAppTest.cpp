@@ -12,6 +12,8 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QMenu>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
@@ -441,6 +443,31 @@ TEST_F(LayersPanelApp, ANewFolderGoesIntoTheSelectedFolder)
   EXPECT_EQ(outer->GetChildCount(), 1);
   Undo()->Undo();
   EXPECT_EQ(inner->GetChildCount(), 1);
+}
+
+TEST_F(LayersPanelApp, AnItemChosenInThePopUpMenuRunsItsCommand)
+{
+  // The menu the button shows: Hide All Layers hides the page's objects, Show All Layers shows
+  // them again.
+  Workspace()->SetTool(21, 0);
+  DragOnMat(1.0, 1.0, 3.0, 2.0);
+  Workspace()->SetTool(0, 0);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* shape = Page()->GetRoot()->GetChild(0);
+  auto* button = qobject_cast<QToolButton*>(FindWidgetByTag(SectionView(), DV_FourCC("bMnu")));
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->menu(), nullptr);
+  auto choose = [&](const char* code) {
+    emit button->menu()->aboutToShow();
+    for (QAction* item : button->menu()->actions())
+      if (!item->isSeparator() && ObjectTag(item) == uitest::TagOf(code))
+        item->trigger();
+    uitest::Flush();
+  };
+  choose("mLhd");
+  EXPECT_FALSE(shape->IsVisible());
+  choose("mLsw");
+  EXPECT_TRUE(shape->IsVisible());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -43,6 +43,11 @@ const std::map<std::string, std::string> kKeys = {
     {"mZmi", "Ctrl++; Ctrl+="}, {"mZmo", "Ctrl+-"},        {"mZma", "Ctrl+1"},
     {"mZmf", "Ctrl+0"},         {"mGrd", "Ctrl+'"},        {"mSrl", "Ctrl+R"},
     {"zUvo", "Ctrl+K"},         {"mP2c", "Ctrl+Shift+K"},  {"help", "F1"},
+    {"mFCM", "Ctrl+Shift+B"},   {"mPgP", "Ctrl+Alt+N"},    {"mPst", "Ctrl+Shift+V"},
+    {"mPsf", "Ctrl+Alt+V"},     {"mOdr", "Ctrl+Shift+D"},  {"mNdv", "Ctrl+Shift+E"},
+    {"mNDv", "Ctrl+Alt+E"},     {"mNdt", "Ctrl+Shift+I"},  {"mFPv", "Ctrl+Shift+F"},
+    {"mOrR", "Ctrl+Shift+H"},   {"mO3d", "Ctrl+Shift+X"},  {"mOlf", "Ctrl+Shift+J"},
+    {"mOKn", "Ctrl+Shift+N"},   {"mOOp", "Ctrl+Shift+T"},
 };
 
 // Every item of the menu with a key, at any depth.

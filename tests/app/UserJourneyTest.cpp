@@ -247,32 +247,9 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   });
   ASSERT_TRUE(Choose("zUvo"));
   uitest::Flush();
-  // Cut again: the cut settings window, Save to File, the file's name; the plotter file is written.
-  bool saved = false;
-  WhenShown(kVrimCutSettingsWindowClass, [&] {
-    WhenShown(kVrimSaveCutWindowClass, [&] {
-      auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
-      ASSERT_NE(save, nullptr);
-      save->SetChosenFolder(CDV_Path(dir.Str()));
-      save->m_editName.SetText("journey.plt", false);
-      Click("ok  ");
-      saved = true;
-    });
-    Click("bSav");
-  });
-  // The closing message ("The plotter files were written.") is answered as it shows.
-  QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-        box->accept();
-  });
-  answer.start();
-  ASSERT_TRUE(Choose("zUvo"));
-  ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(dir.File("journey.plt")); }));
-  answer.stop();
-  EXPECT_TRUE(saved);
+  // Cut again: the cut settings window, Save to File, the file's name; the plotter file is written
+  // (the closing message, "The plotter files were written.", answered as it shows).
+  ASSERT_TRUE(CutToPlotFile([&] { return Choose("zUvo"); }, dir.Str(), "journey.plt"));
 
   // The stream: the header, one closed outline per shape of the first page, the way home.
   const std::string stream = vrimtest::ReadBytes(dir.File("journey.plt"));

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -575,6 +577,51 @@ TEST_F(WorkspaceBarsTest, ThePageBarSelectsAddsAndDragsPages)
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 4);
   bar->Render();
   EXPECT_EQ(bar->GetTabEdges().size(), 4u);
+}
+
+TEST_F(WorkspaceBarsTest, TheMenuButtonsCommandPopsUpThePagesMenuAndRunsTheChosenItem)
+{
+  // "bPgm" adds no page: it pops the pages menu up under the button (New Page, Delete Page, a
+  // separator and the pages), and the chosen item runs as a command of the window.
+  Start();
+  AddProject(3);
+  QWidget* button = View("bPgm");
+  ASSERT_NE(button, nullptr);
+  std::vector<int64_t> tags;
+  bool under = false;
+  QTimer::singleShot(0, [&] {
+    QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    // Under the button at its left edge (moved up as far as the screen's bottom asks).
+    const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
+    const QRect frame = popup->geometry();
+    under = frame.left() == corner.x() &&
+            (frame.top() == corner.y() || frame.bottom() == button->screen()->geometry().bottom());
+    for (QAction* item : popup->actions())
+      tags.push_back(item->isSeparator() ? -1 : ObjectTag(item));
+    popup->actions().value(5)->trigger();
+    popup->close();
+  });
+  EXPECT_TRUE(Workspace()->OnCommand(uitest::TagOf("bPgm")));
+  uitest::Flush();
+  EXPECT_EQ(tags, (std::vector<int64_t>{uitest::TagOf("mPgn"), uitest::TagOf("mPgd"), -1, 6500, 6501, 6502}));
+  EXPECT_TRUE(under);
+  EXPECT_EQ(Workspace()->newPages, 0);
+  EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 3);
+  EXPECT_EQ(Workspace()->GetCurrentPage(), Workspace()->GetDocument()->m_vecPages[2]);
+
+  // Its New Page item adds a page.
+  QTimer::singleShot(0, [] {
+    if (QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+    {
+      popup->actions().value(0)->trigger();
+      popup->close();
+    }
+  });
+  EXPECT_TRUE(Workspace()->OnCommand(uitest::TagOf("bPgm")));
+  uitest::Flush();
+  EXPECT_EQ(Workspace()->newPages, 1);
+  EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 4);
 }
 
 TEST_F(WorkspaceBarsTest, ThePagesMenuListsThePagesWhenItOpens)

@@ -272,17 +272,18 @@ TEST_F(ShapeCommandsTest, AFlipWithoutASelectionRecordsNothing)
   EXPECT_EQ(Manager()->GetCount(), steps);
 }
 
-TEST_F(ShapeCommandsTest, NewPageAndThePageBarsPlusAddACurrentPageAsOneUndoStep)
+TEST_F(ShapeCommandsTest, NewPageAddsACurrentPageAsOneUndoStep)
 {
-  // Without the page window the page takes the document's next name and colour.
-  for (const char* code : {"mPgn", "bPgm"})
+  // Without the page window the page takes the document's next name and colour. (The page bar's
+  // menu button pops up the pages menu, whose New Page item sends "mPgn".)
+  for (int round = 0; round < 2; ++round)
   {
-    SCOPED_TRACE(code);
+    SCOPED_TRACE(round);
     const int64_t pages = m_pDocument->GetPageCount();
     const int64_t steps = Manager()->GetCount();
     CDV_String expectedName;
     m_pDocument->MakePageName(expectedName, false);
-    Run(code);
+    Run("mPgn");
     ASSERT_EQ(m_pDocument->GetPageCount(), pages + 1);
     CDV_VrimPage* added = m_pDocument->m_vecPages.back();
     EXPECT_EQ(m_pDocument->GetCurrentPage(), added);

@@ -139,7 +139,8 @@ TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
     bool toolTakes;
     int64_t buffered;
   };
-  // The tool that takes the copy comes first, while the objects' buffer is still empty.
+  // The tool that takes the copy comes first, while the objects' buffer is still empty; Paste
+  // follows either copy.
   for (const Case c : {Case{true, 0}, Case{false, 1}})
   {
     m_workspace.EnableEditItem(DV_FourCC("past"), false);
@@ -155,7 +156,8 @@ TEST_F(WorkspaceToolsTest, CopyGoesToTheCurrentToolFirst)
     EXPECT_EQ(tool->m_nCopies, 1) << c.toolTakes;
     EXPECT_EQ(m_workspace.GetCopyBuffer().GetCount(), c.buffered) << c.toolTakes;
     EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("past"))) << c.toolTakes;
-    EXPECT_TRUE(m_workspace.IsEditItemEnabled(DV_FourCC("mPst"))) << c.toolTakes;
+    // Paste in place takes the copied objects only: on when they were buffered.
+    EXPECT_EQ(m_workspace.IsEditItemEnabled(DV_FourCC("mPst")), c.buffered > 0) << c.toolTakes;
   }
 }
 

@@ -597,7 +597,7 @@ bool CDV_VrimCutUI::StartRemoteCutJob(CDV_VrimCutter* cutter, CDV_VrimRemoteComm
     return false;
   // A job from the network moves the knife: the user first sees who sent it and for which
   // cutter.
-  if (!m_pWorkspace->ConfirmRemoteJob(peerName ? peerName : "", cutter))
+  if (!m_pWorkspace->ConfirmRemoteJob(peerName ? peerName : "", cutter, command))
     return false;
   m_pCutter = cutter;
   m_nRunFlags = flags | CUTRUN_REMOTE;

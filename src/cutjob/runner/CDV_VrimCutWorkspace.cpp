@@ -8,6 +8,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/CDV_VrimCutter.h"
+#include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Dialog.h"
@@ -117,10 +118,30 @@ int64_t CDV_VrimCutWorkspace::RunColourJobWindow(CDV_Dialog* window, const char*
   return RunCutDialog(window, windowClass, kVrimColourJobDialogId);
 }
 
-bool CDV_VrimCutWorkspace::ConfirmRemoteJob(const char*, CDV_VrimCutter*)
+bool CDV_VrimCutWorkspace::ConfirmRemoteJob(const char* peerName, CDV_VrimCutter* cutter,
+                                            const CDV_VrimRemoteCommands* commands)
 {
-  // Without a window that names the peer and the cutter nothing from the network is sent.
-  return false;
+  // A job from the network moves the knife: nothing is sent unless the user says Cut.
+  CDV_String name;
+  if (cutter != nullptr)
+    cutter->GetDisplayName(name);
+  size_t blocks = 0, bytes = 0;
+  if (commands != nullptr)
+    for (const std::string& block : commands->m_vCommands)
+    {
+      ++blocks;
+      bytes += block.size();
+    }
+  CDV_MessageBox box(GetParentWindow(), kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.m_bCustomButton1 = 1;
+  box.m_Button1Text = "Cut";
+  box.m_bCustomButton2 = 1;
+  box.m_Button2Text = "Refuse";
+  box.Show("Cut from the Network",
+           "%s sends a cut for \"%s\": %zu command block%s, %zu bytes.\n\nCut it now?",
+           peerName != nullptr && peerName[0] != '\0' ? peerName : "A device on the network",
+           name.GetBuffer() != nullptr ? name.GetBuffer() : "", blocks, blocks == 1 ? "" : "s", bytes);
+  return box.m_nAnswer == kDV_EndOK;
 }
 
 bool CDV_VrimCutWorkspace::GetBoolSetting(const char*)

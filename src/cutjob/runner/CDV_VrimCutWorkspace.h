@@ -17,6 +17,7 @@ class CDV_VrimCutterJobAdapter;
 class CDV_VrimDocument;
 class CDV_VrimPage;
 class CDV_VrimProgressDialog;
+struct CDV_VrimRemoteCommands;
 
 class CDV_VrimCutWorkspace
 {
@@ -70,8 +71,14 @@ public:
   virtual int64_t RunColourJobWindow(CDV_Dialog* window, const char* windowClass, CDV_VrimCutJob* job, int64_t index,
                                      int64_t count);
   // A cut job received from a network peer is sent only when this answers true; the default
-  // asks the user, naming the peer and the cutter.
-  virtual bool ConfirmRemoteJob(const char* peerName, CDV_VrimCutter* cutter);
+  // asks the user, naming the peer, the cutter and the job's size, with the buttons Cut and
+  // Refuse.
+  virtual bool ConfirmRemoteJob(const char* peerName, CDV_VrimCutter* cutter, const CDV_VrimRemoteCommands* commands);
+  // A command of the main window that a cut window offers (the connection pane's network
+  // service window, "mWif"): whether it can run now, and running it; false for none (the
+  // default).
+  virtual bool CanRunWorkspaceCommand(int64_t code) { (void)code; return false; }
+  virtual bool RunWorkspaceCommand(int64_t code) { (void)code; return false; }
   // An application setting of the on/off kind ("show_cut_data_sent_window").
   virtual bool GetBoolSetting(const char* key);
   // Whether the progress window may offer Pause.

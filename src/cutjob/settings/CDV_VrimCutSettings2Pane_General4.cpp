@@ -1,6 +1,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -139,6 +140,18 @@ void CDV_VrimCutSettings2Pane_General4::OnModelSettings()
   ControlsToData();
   if (m_pHost)
     m_pHost->EndWithCode(kVrimCodeSettings);
+}
+
+bool CDV_VrimCutSettings2Pane_General4::CanShowNetworkService()
+{
+  CDV_VrimCutWorkspace* workspace = m_pHost != nullptr ? m_pHost->GetWorkspace() : nullptr;
+  return workspace != nullptr && workspace->CanRunWorkspaceCommand(kVrimTagNetworkService);
+}
+
+bool CDV_VrimCutSettings2Pane_General4::OnNetworkService()
+{
+  CDV_VrimCutWorkspace* workspace = m_pHost != nullptr ? m_pHost->GetWorkspace() : nullptr;
+  return workspace != nullptr && workspace->RunWorkspaceCommand(kVrimTagNetworkService);
 }
 
 void CDV_VrimCutSettings2Pane_General4::OnTestCut()

@@ -47,6 +47,9 @@ public:
   void ShowModel() override;
   void OnModelSettings() override;
   void OnTestCut() override;
+  // The main window's local network cut service window ("mWif").
+  bool OnNetworkService() override;
+  bool CanShowNetworkService() override;
   bool TestConnection() override;
   void OnModelShown() override;
   void OnTestConnectionRunning(bool running) override;

@@ -177,6 +177,9 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
   } else {
     d->AttachControl(kVrimTagTestConnection, &m_buttonTestConnection);
   }
+  // The local network cut service window, where the main window has it.
+  if (d->AttachControl(kVrimTagNetworkService, &m_buttonNetworkService))
+    m_buttonNetworkService.Show(CanShowNetworkService());
   return true;
 }
 
@@ -410,6 +413,7 @@ bool CDV_VrimCutSettingsGeneralControls4::OnCommand(int64_t id)
   case kVrimTagRefreshPorts: RefreshPorts(); return true;
   case kVrimTagModelSettings: OnModelSettings(); return true;
   case kVrimTagTestCut: OnTestCut(); return true;
+  case kVrimTagNetworkService: OnNetworkService(); return true;
   case kVrimTagTestConnection: {
     if (m_bTestRunning)
       return true;

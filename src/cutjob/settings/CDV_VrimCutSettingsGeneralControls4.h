@@ -58,6 +58,8 @@ inline constexpr int64_t kVrimTagPortAddress = DV_FourCC("ePrt");
 inline constexpr int64_t kVrimTagRefreshPorts = DV_FourCC("bRfh");
 inline constexpr int64_t kVrimTagTestCut = DV_FourCC("bTct");
 inline constexpr int64_t kVrimTagTestConnection = DV_FourCC("bTst");
+// The button that opens the main window's local network cut service window (its command).
+inline constexpr int64_t kVrimTagNetworkService = DV_FourCC("mWif");
 inline constexpr int64_t kVrimTagCutMode = DV_FourCC("mCmd");
 inline constexpr int64_t kVrimTagEndActionCaption = DV_FourCC("sAfL");
 inline constexpr int64_t kVrimTagEndAction = DV_FourCC("mAft");
@@ -131,6 +133,10 @@ public:
   virtual void OnModelSettings() {}
   virtual void AttachTestCutButton();
   virtual void OnTestCut() {}
+  // The network service button: the owner opens the service window; false when it cannot.
+  virtual bool OnNetworkService() { return false; }
+  // Whether the owner can open it (the button shows only then).
+  virtual bool CanShowNetworkService() { return false; }
   virtual void AttachBaudList() {}
   // 4800 → 0, 14400 → 2, 19200 → 3, 28800 → 4, 38400 → 5, 57600 → 6, others → 1.
   virtual int64_t ShowBaudRate(int64_t baud);
@@ -222,6 +228,7 @@ public:
   CDV_ControlButton m_buttonPortReload;
   CDV_ControlButton m_buttonTestCut;
   CDV_ControlButton m_buttonTestConnection;
+  CDV_ControlButton m_buttonNetworkService;
   CDV_ControlDropList m_comboCutMode;
   CDV_ControlStaticText m_staticEndAction;
   CDV_ControlDropList m_comboEndAction;

@@ -11,6 +11,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
+#include "ui/CDV_FileDialog.h"
 #include "printcut/scan/CDV_VrimScanCutRectify.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr int kStringScanCutCustom = 1053;
 constexpr int kStringScanCutFinish = 10026;
 constexpr int kStringScanCutTitle = 10000;
 constexpr int kStringScanCutFailed = 3235;
+// The title of the open panel for a scan or a photo.
+constexpr int kStringScanChoose = 2172;
 constexpr int kScanCutCustomEntry = 5;
 constexpr double kScanCutDpi = 72.0;
 
@@ -335,10 +338,68 @@ void CDV_VrimScanCutDialog::OnFinish()
     m_pHost->OnDialogEnded(this, kDV_EndOK);
 }
 
+bool ShowScanPictureOpenPanel(void* parent, TDV_EventHandler<CDV_FileDialog*>* handler)
+{
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes | kDV_FileDialogTitle;
+  params->m_strTitle.LoadString(kStringScanChoose);
+  static const char* const kPatterns[] = {"*.bmp", "*.gif", "*.jpg", "*.png"};
+  params->m_FileTypes.BeginGroup("All Images");
+  for (const char* pattern : kPatterns)
+    params->m_FileTypes.AddPattern(pattern);
+  params->m_FileTypes.AddPattern(nullptr);
+  for (const char* pattern : kPatterns)
+    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
+  auto* chooser = new CDV_FileOpenDialog();
+  if (chooser->Show(params, parent, handler))
+    return true;
+  chooser->Destroy();
+  return false;
+}
+
+CDV_Path TakeChosenScanPicture(CDV_FileDialog* panel)
+{
+  CDV_FileDialogResult* result = panel != nullptr ? panel->GetResult() : nullptr;
+  const bool chosen = result != nullptr && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
+  const CDV_Path file = chosen ? result->m_FirstPath : CDV_Path();
+  if (panel != nullptr)
+    panel->Destroy();
+  return file;
+}
+
+void CDV_VrimScanCutDialog::ChooseScan()
+{
+  ShowScanPictureOpenPanel(GetParentHandle(), CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimScanCutDialog::OnScanChosen));
+}
+
+void CDV_VrimScanCutDialog::OnScanChosen(CDV_FileDialog* panel)
+{
+  const CDV_Path file = TakeChosenScanPicture(panel);
+  if (!file.IsEmpty())
+    LoadScan(file.GetPathString());
+}
+
+bool CDV_VrimScanCutDialog::LoadScan(const std::string& path)
+{
+  if (m_nPage != 0)
+    ShowPage(0);
+  const bool loaded = LoadPicture(path);
+  if (loaded)
+  {
+    m_strImagePath = path;
+    CDV_Path file;
+    file.SetPath(path);
+    m_staticName.SetText(file.GetFileName().c_str(), false);
+  }
+  m_buttonOk.Enable(loaded);
+  return loaded;
+}
+
 int64_t CDV_VrimScanCutDialog::OnCommand(int64_t id, int64_t*)
 {
   switch (id)
   {
+    case kTagScanCutLoad: ChooseScan(); return 1;
     case kTagScanCutPrevious:
       if (m_nPage > 0)
         ShowPage(m_nPage - 1);

@@ -17,13 +17,23 @@
 #include "ui/CDV_ControlGroupBox.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlTextViewBox.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/TDV_Event.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_LayoutItems.h"
 
-class CDV_Path;
 class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimPage;
+
+class CDV_FileDialog;
+
+// The open panel of the scan windows: titled by string id 2172, the picture types under "All
+// Images" and one by one; the answer goes to the handler (owned by the panel). False when the
+// panel did not show.
+bool ShowScanPictureOpenPanel(void* parent, TDV_EventHandler<CDV_FileDialog*>* handler);
+// The chosen file of an answered panel (empty when none was chosen); the panel is destroyed.
+CDV_Path TakeChosenScanPicture(CDV_FileDialog* panel);
 
 inline constexpr const char* kVrimScanCutWindowClass = "CDVNS_VrimScanCutWindowController";
 inline constexpr int64_t kVrimScanCutDialogId = 2998;
@@ -80,6 +90,12 @@ public:
   virtual void SetCustomMarks(bool on);
   // Straightens the scan into the output picture; false (message 10000/3235) otherwise.
   virtual bool Rectify();
+  // "bLod": the open panel for a scan; a chosen scan that loads is kept, its name shown and the
+  // finish button enabled.
+  virtual void ChooseScan();
+  void OnScanChosen(CDV_FileDialog* panel);
+  // Loads the scan (page 0) as "bLod" does after the panel; false when it does not load.
+  bool LoadScan(const std::string& path);
 
   int GetPage() const { return m_nPage; }
   double GetUnitFactor() const { return m_dUnitFactor; }

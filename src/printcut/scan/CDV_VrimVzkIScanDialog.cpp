@@ -8,6 +8,7 @@
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
+#include "printcut/scan/CDV_VrimScanCutDialog.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_ProgressHUD.h"
 
@@ -110,30 +111,13 @@ void CDV_VrimVzkIScanDialog::EndWithCode(int64_t code)
 
 void CDV_VrimVzkIScanDialog::ChoosePhoto()
 {
-  auto* params = new CDV_FileDialogParams;
-  params->m_nFlags |= kDV_FileDialogFileTypes | kDV_FileDialogTitle;
-  params->m_strTitle.LoadString(kVrimStringIScanChoose);
-  static const char* const kPatterns[] = {"*.bmp", "*.gif", "*.jpg", "*.png"};
-  params->m_FileTypes.BeginGroup("All Images");
-  for (const char* pattern : kPatterns)
-    params->m_FileTypes.AddPattern(pattern);
-  params->m_FileTypes.AddPattern(nullptr);
-  for (const char* pattern : kPatterns)
-    params->m_FileTypes.AddFilterSpec(pattern, false, 0, kDV_FileTypeAppend);
-  auto* chooser = new CDV_FileOpenDialog();
-  if (!chooser->Show(params, GetParentHandle(),
-                     CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimVzkIScanDialog::OnPhotoChosen)))
-    chooser->Destroy();
+  ShowScanPictureOpenPanel(GetParentHandle(), CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimVzkIScanDialog::OnPhotoChosen));
 }
 
 void CDV_VrimVzkIScanDialog::OnPhotoChosen(CDV_FileDialog* panel)
 {
-  CDV_FileDialogResult* result = panel != nullptr ? panel->GetResult() : nullptr;
-  const bool chosen = result != nullptr && result->m_bAccepted && !result->m_FirstPath.IsEmpty();
-  const CDV_Path file = chosen ? result->m_FirstPath : CDV_Path();
-  if (panel != nullptr)
-    panel->Destroy();
-  if (chosen)
+  const CDV_Path file = TakeChosenScanPicture(panel);
+  if (!file.IsEmpty())
     LoadPhoto(file);
 }
 

@@ -638,6 +638,11 @@ void RouteMenuItemToMainMenu(QAction* item)
   RouteToMainMenu(item);
 }
 
+void RouteUnwiredMenuItemsToMainMenu(QMenu* menu)
+{
+  RouteUnwiredToMainMenu(menu, 0);
+}
+
 void RouteMenuItemNowhere(QAction* item)
 {
   Route(item, CDVNS_MenuItemRoad::None, nullptr);

@@ -177,6 +177,9 @@ CDVNS_MenuItemRoad GetMenuItemRoad(const QAction* item);
 // Wires an item to the main-menu road, or to no road.
 void RouteMenuItemToMainMenu(QAction* item);
 void RouteMenuItemNowhere(QAction* item);
+// Wires every item below the menu that has no road yet to the main-menu road (the items of a
+// menu resource that a menu button shows).
+void RouteUnwiredMenuItemsToMainMenu(QMenu* menu);
 
 // Shows the item in the mixed state (checkable, not checked); CheckItem and UncheckAll end it.
 void SetMenuItemMixed(QAction* item, bool mixed);

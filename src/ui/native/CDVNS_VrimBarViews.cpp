@@ -12,6 +12,7 @@
 #include "ui/CDV_VrimMenuButton.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Menu.h"
+#include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_NativeViews.h"
@@ -309,6 +310,10 @@ void CDVNS_VrimMenuNSButton::UseMenu(QMenu* menu)
   if (QMenu* old = this->menu())
     disconnect(old, &QMenu::aboutToShow, this, nullptr);
   QMenu* shown = menu != nullptr ? menu : m_pOwnMenu;
+  // A menu handed over (a menu resource's) sends its items' commands as the main menu does,
+  // unless they were wired to another road.
+  if (menu != nullptr)
+    RouteUnwiredMenuItemsToMainMenu(menu);
   setMenu(shown);
   connect(shown, &QMenu::aboutToShow, this, [this] { OnAboutToShow(); });
 }

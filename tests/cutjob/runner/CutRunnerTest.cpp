@@ -8,6 +8,8 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
@@ -17,7 +19,13 @@
 
 #include "DeviceTestSupport.h"
 #include "RunnerTestSupport.h"
+#include "NetworkTestSupport.h"
 #include "UiTestSupport.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "devices/network/CDV_LocalNetworkServer.h"
+#include "devices/network/CDV_LocalNetworkServers.h"
+#include "devices/network/CDV_VrimLocalNetworkReceiver.h"
+#include "foundation/CDV_Platform.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -210,9 +218,12 @@ public:
     ++m_nRunsEnded;
     CDV_VrimCutWorkspace::OnCutRunEnded();
   }
-  bool ConfirmRemoteJob(const char* peer, CDV_VrimCutter*) override
+  bool ConfirmRemoteJob(const char* peer, CDV_VrimCutter* cutter, const CDV_VrimRemoteCommands* commands) override
   {
     m_strPeer = peer;
+    // The workspace's own question, or a scripted answer.
+    if (m_bAskUser)
+      return CDV_VrimCutWorkspace::ConfirmRemoteJob(peer, cutter, commands);
     return m_bConfirmRemote;
   }
 
@@ -234,6 +245,7 @@ public:
   int m_nRunsEnded = 0;
   bool m_bLastSaveToFile = false;
   bool m_bConfirmRemote = true;
+  bool m_bAskUser = false;
   std::string m_strPeer;
   std::string m_strColourWindowClass;
 };
@@ -662,6 +674,97 @@ TEST_F(CutRunner, ConfirmedNetworkJobIsSentAndEndsItsOwnRun)
   EXPECT_EQ(Joined(m_Cutter.m_Sink.writes), "IN;PU0,0;");
   EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/3081 1025"}));
   EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+}
+
+// The main window's road of a cut sent over the local network: the service's receiver on a
+// loopback port, the runner's remote entry behind it, the user's question and the cutter's port.
+class NetworkCut : public nettest::NetworkFixture
+{
+protected:
+  NetworkCut()
+  {
+    SetSleeper(&m_Clock);
+    SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
+    SetDialogTimerIntervalMs(25);
+    m_pSavedServices = &GetDesktopServices();
+    SetDesktopServices(&m_Alerts);
+    m_Cutter.m_strKey = "plotter";
+    m_Cutter.m_strDisplayName = "Test Plotter";
+    m_Cutter.m_vecSubModelNames.push_back(new CDV_String("P1"));
+    m_Cutter.m_nCompanyId = 5;
+    AddCutter(GetCutterSelection(kVrimUserCutterList), &m_Cutter);
+    m_Settings.SetRequirePassword(false);
+    m_Workspace.m_bAskUser = true;
+    m_Receiver.SetRemoteCutStarter([this](CDV_VrimCutter* cutter, CDV_VrimRemoteCommands* commands, uint64_t flags,
+                                          const char* peer) {
+      return m_Runner.StartRemoteCutJob(cutter, commands, flags, peer);
+    });
+  }
+  ~NetworkCut() override
+  {
+    RemoveCutter(GetCutterSelection(kVrimUserCutterList), &m_Cutter, false);
+    SetDesktopServices(m_pSavedServices);
+    SetDialogTimerIntervalMs(0);
+    SetDeviceLogFolder(CDV_Path());
+    SetSleeper(nullptr);
+    uitest::Flush();
+  }
+
+  // A peer on the loopback address sends one cut session of the blocks, then leaves.
+  void SendFromPeer(const std::vector<std::string>& blocks)
+  {
+    CDV_LocalNetworkServerBonjour* server = GetLocalNetworkServer().Get(kDV_ServerMobile);
+    ASSERT_NE(server, nullptr);
+    const int client = nettest::ConnectClient(server->GetPort());
+    ASSERT_GE(client, 0);
+    ASSERT_TRUE(RunMainQueueFor([&] { return server->IsConnected(); }, 3000));
+    ASSERT_TRUE(nettest::SendAllBytes(client, nettest::Message("cutjob", nettest::SessionDocument("plotter", blocks, "P1"))));
+    RunMainQueueFor([&] { return m_Alerts.GetAlerts().size() > m_nAlertsBefore; }, 3000);
+    close(client);
+    RunMainQueueFor([&] { return !server->IsConnected(); }, 3000);
+  }
+
+  CDV_VirtualSleeper m_Clock;
+  CDV_DesktopServices* m_pSavedServices = nullptr;
+  CDV_HeadlessDesktopServices m_Alerts;
+  size_t m_nAlertsBefore = 0;
+  RunCutter m_Cutter;
+  FakeWorkspace m_Workspace;
+  CDV_VrimCutUI m_Runner{&m_Workspace};
+  CDV_LocalNetworkMemorySettings m_Settings;
+  CDV_VrimLocalNetworkReceiver m_Receiver{&m_Settings};
+};
+
+TEST_F(NetworkCut, AJobFromALoopbackPeerAsksWhoSendsItAndCutsOnlyOnCut)
+{
+  ASSERT_TRUE(m_Receiver.StartLocalNetworkService(true));
+
+  // Refuse: the question names the peer, the cutter and the job's size; nothing reaches the
+  // cutter.
+  m_Alerts.SetAlertAnswer(1);
+  SendFromPeer({"IN;", "PU0,0;PD100,0;"});
+  ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  const CDV_AlertRequest asked = m_Alerts.GetAlerts()[0];
+  EXPECT_EQ(asked.title, "Cut from the Network");
+  EXPECT_EQ(asked.message, "127.0.0.1 sends a cut for \"Test Plotter\": 2 command blocks, 17 bytes.\n\nCut it now?");
+  EXPECT_TRUE(asked.customButton[0] && asked.customButton[1]);
+  EXPECT_EQ(asked.buttonText[0], "Cut");
+  EXPECT_EQ(asked.buttonText[1], "Refuse");
+  EXPECT_EQ(m_Cutter.m_Sink.created, 0);
+  EXPECT_TRUE(m_Cutter.m_Sink.writes.empty());
+
+  // Cut: the peer's commands reach the cutter's port unchanged, and the run ends.
+  m_nAlertsBefore = m_Alerts.GetAlerts().size();
+  m_Alerts.SetAlertAnswer(0);
+  SendFromPeer({"IN;", "PU0,0;PD100,0;"});
+  ASSERT_TRUE(RunMainQueueFor([&] { return m_Cutter.m_Sink.deleted == 1; }, 3000));
+  EXPECT_EQ(m_Alerts.GetAlerts().size(), 2u);
+  EXPECT_EQ(m_Cutter.m_Sink.created, 1);
+  std::string written;
+  for (const std::string& write : m_Cutter.m_Sink.writes)
+    written += write;
+  EXPECT_EQ(written, "IN;PU0,0;PD100,0;");
+  EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
 }
 
 TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageOne)

@@ -5,6 +5,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -45,6 +46,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
 #include "printcut/print/CDV_Printer.h"
+#include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
 #include "support/ScriptedFilePanel.h"
 #include "text/CDV_VrimMonogramDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -57,6 +59,9 @@
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/CDV_VrimFooterSections.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -118,6 +123,7 @@ public:
     DeclareBatchFcmWindowController();
     DeclareCustomMaterialSizeWindow();
     DeclareCustomMatSizeWindow();
+    InstallPrintCutScanWindows();
     DeclareWorkspaceRecordWindows();
     DeclareNativeControllerClass(kVrimMonogramWindow, CDV_ControllerKind::Window);
     DeclareNativeControllerClass(kVrimMonogramFrameView, CDV_ControllerKind::Pane);
@@ -471,13 +477,20 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mTlf", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
+      {"mS2C", "window CDVNS_VrimScanCutWindowController"},
+      {"mFCM", "window CDVNS_VrimBatchFcmWindowController"},
+      {"mPgP", "documents"},
       {"page", "message"},
       {"prnt", "message"},
+      {"mPrO", "checked"},
       {"undV", "off"},
       {"redV", "off"},
       {"cut ", "undo step, objects, selection, copied"},
       {"copy", "copied"},
       {"past", "off"},
+      {"mPst", "off"},
+      {"mPsf", "off"},
+      {"mOxx", "undo step, objects, selection"},
       {"sall", "selection"},
       {"mDsl", "selection"},
       {"mObg", "undo step, objects, selection"},
@@ -527,6 +540,7 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mOSw", "undo step, style of new objects"},  // the style follows the selection shown
       {"mOrx", "off"},
       {"mOdu", "window CDVNS_VrimDuplicateWindowController"},
+      {"mOdr", "window CDVNS_VrimDuplicateRotatedWindowController"},
       {"mLyf", "undo step, objects"},
       {"mLyd", "undo step, objects, selection"},
       {"mLyc", "undo step, objects"},
@@ -567,6 +581,10 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mTAc", "text alignment"},
       {"mTAr", "text alignment"},
       {"mTso", "off"},
+      {"mFPv", "off"},
+      {"mFSg", "off"},
+      {"mFSs", "off"},
+      {"mFSl", "off"},
       {"mZmi", "zoom"},
       {"mZmo", "zoom"},
       {"mZma", "zoom"},
@@ -639,10 +657,18 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mOSy", "window CDVNS_VrimSymmetricalMirrorWindowController, selection"},
       {"mONs", "window CDVNS_VrimFxNestWindowController"},
       {"mNrd", "window CDVNS_VrimFxRoundCornersWindowController"},
+      {"mNdv", "undo step, objects, selection"},
+      {"mNDv", "undo step, objects, selection"},
+      {"mNdt", "window CDVNS_VrimPathDetailsWindowController"},
       {"mOWv", "window CDVNS_VrimFxWaveWindowController"},
       {"mOds", "window CDVNS_VrimFxDropShadowWindowController"},
       {"mOLt", "window CDVNS_VrimLatticeWindowController, selection"},
       {"mOrh", "window CDVNS_VrimRhinestoneWindowController2, selection"},
+      {"mOrR", "window CDVNS_VrimRhinestoneScatterWindowController, selection"},
+      {"mO3d", "window CDVNS_VrimFxExtrudeWindowController"},
+      {"mOlf", "window CDVNS_VrimLineFillWindowController6"},
+      {"mOKn", "window CDVNS_VrimKnockoutWindowController, selection"},
+      {"mOOp", "window CDVNS_VrimObjectOnPathWindowController, selection"},
       {"mOpc", "window CDVNS_VrimPierceWindowController"},
       {"mOWd", "window CDVNS_VrimWeedingWindowController"},
       {"mOTl", "window CDVNS_VrimTilingWindowController"},
@@ -749,6 +775,179 @@ TEST_F(MainMenuTest, NoCommandOfTheTablesIsTakenAndDoesNothing)
   }
   EXPECT_EQ(empty, "");
   EXPECT_GT(taken, 150u);
+}
+
+// The command codes that the program's menu resources other than the main menu send: the mat's
+// context menus and the pop-up menus of the panels and buttons.
+std::set<int64_t> CodesOfOtherMenuFiles()
+{
+  std::set<int64_t> codes;
+  const std::filesystem::path folder = std::filesystem::path(GetResourceFolderPath()) / "menus";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+  {
+    if (entry.path().extension() != ".menu" || entry.path().stem() == "MainMenu")
+      continue;
+    for (const std::string& code : ItemCodesOfMenuFile(QString::fromStdString(entry.path().string())))
+      codes.insert(CodeOf(code.c_str()));
+  }
+  return codes;
+}
+
+// The tags of the buttons (push, tool, check and menu buttons) of every window layout: a
+// button's press sends its tag.
+std::set<int64_t> TagsOfLayoutButtons()
+{
+  std::set<int64_t> tags;
+  const std::filesystem::path folder = std::filesystem::path(GetResourceFolderPath()) / "ui";
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+  {
+    if (entry.path().extension() != ".ui")
+      continue;
+    QFile file(QString::fromStdString(entry.path().string()));
+    if (!file.open(QIODevice::ReadOnly))
+      continue;
+    QXmlStreamReader xml(&file);
+    std::vector<QString> classes;  // the widgets open around the reader
+    bool inTag = false;
+    while (!xml.atEnd())
+    {
+      xml.readNext();
+      if (xml.isStartElement() && xml.name() == QLatin1String("widget"))
+        classes.push_back(xml.attributes().value(QLatin1String("class")).toString());
+      else if (xml.isEndElement() && xml.name() == QLatin1String("widget") && !classes.empty())
+        classes.pop_back();
+      else if (xml.isStartElement() && xml.name() == QLatin1String("property"))
+        inTag = xml.attributes().value(QLatin1String("name")) == QLatin1String("tag");
+      else if (xml.isStartElement() && xml.name() == QLatin1String("number") && inTag && !classes.empty())
+      {
+        const QString& kind = classes.back();
+        if (kind.contains(QLatin1String("Button")) || kind == QLatin1String("QCheckBox"))
+          tags.insert(static_cast<int64_t>(static_cast<uint32_t>(xml.readElementText().toLongLong())));
+      }
+      else if (xml.isEndElement() && xml.name() == QLatin1String("property"))
+        inTag = false;
+    }
+  }
+  return tags;
+}
+
+// Every item code of the menu and its sub-menus, at any depth.
+void CollectItemCodes(QMenu* menu, std::set<int64_t>& codes)
+{
+  if (menu == nullptr)
+    return;
+  for (QAction* action : menu->actions())
+    if (action->menu() != nullptr)
+      CollectItemCodes(action->menu(), codes);
+    else if (!action->isSeparator())
+      codes.insert(ObjectTag(action));
+}
+
+TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
+{
+  // What reaches the command switch in the program: the main menu as it stands after start-up
+  // (every item with its key), the other menu files, the buttons of the window layouts, the quick
+  // bar, the footer's buttons, the Document section's mat sizes and the Cut menu's sheet scanner
+  // item that the Style section adds for its cutter.
+  std::set<int64_t> reached;
+  for (CDV_Menu* menu : m_vBound)
+    CollectItemCodes(AsQMenu(menu->GetNativeMenu()), reached);
+  for (int64_t code : CodesOfOtherMenuFiles())
+    reached.insert(code);
+  for (int64_t tag : TagsOfLayoutButtons())
+    reached.insert(tag);
+  for (int i = 0; i < CDV_VrimQuickbarUI::kButtonCount; ++i)
+    reached.insert(CDV_VrimQuickbarUI::ButtonCode(i));
+  for (int64_t code : GetFooterCommandCodes())
+    reached.insert(code);
+  for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+    reached.insert(size.command);
+  reached.insert(kVrimSheetScanCommand);
+
+  // The codes that nothing sends, each with its reason.
+  const std::map<std::string, std::string> unreached = {
+      {"800", "the store adverts' button: no window of this program shows adverts (Help > Design Store sends mBuy)"},
+      {"m2s2", "hands the page to a version-2 program, which this platform does not have"},
+      {"mClb", "removed from the Cut menu at start-up"},
+      {"mClo", "removed from the Cut menu at start-up"},
+      {"mClz", "removed from the Cut menu at start-up"},
+      {"mCon", "removed from the Cut menu at start-up; accepted without action"},
+      {"mMTl", "removed from the Cut menu at start-up"},
+      {"mMTu", "removed from the Cut menu at start-up"},
+      {"mPra", "removed from the Cut menu at start-up; accepted without action"},
+      {"mMTt", "no menu names the mat toggle (only load and unload, which start-up removes)"},
+      {"mDWM", "the store's download window: the design library's tab menu takes the item out"},
+      {"mSnc", "the store's design sync: no menu names it"},
+      {"mFrm", "removed from the Help menu at start-up"},
+      {"mVid", "removed from the Help menu at start-up"},
+      {"mUpd", "removed at start-up unless the installation names an update server"},
+      {"mWlb", "removed from the Window menu at start-up (Window > Design Library sends mWns)"},
+      {"mOAr", "removed from the Effects menu at start-up"},
+      {"mOPr", "removed from the Effects menu at start-up"},
+      {"mOBg", "removed from the Effects menu at start-up: the stencil bridge is a tool"},
+      {"mLCc", "the Layer menu never enables it"},
+      {"mLEc", "the Layer menu never enables it"},
+      {"mLmd", "the layer list's move down: no behaviour in any host"},
+      {"mLmu", "the layer list's move up: no behaviour in any host"},
+      {"mLyh", "a layer list hook with no behaviour in any host"},
+      {"mLyk", "a layer list hook with no behaviour in any host"},
+      {"mLct", "accepted without action on this platform"},
+      {"mMGc", "accepted without action on this platform"},
+      {"mMGp", "accepted without action on this platform"},
+      {"mMKk", "accepted without action on this platform"},
+      {"mMKo", "accepted without action on this platform"},
+      {"mMUc", "accepted without action on this platform"},
+      {"mMVx", "accepted without action on this platform"},
+      {"mNsh", "accepted without action on this platform"},
+      {"mPbC", "accepted without action on this platform"},
+      {"mShr", "accepted without action on this platform"},
+      {"mWpl", "accepted without action on this platform"},
+      {"mlD1", "accepted without effect by the language switch"},
+      {"mlNO", "accepted without effect by the language switch"},
+      {"mMCb", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCc", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCe", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCg", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCh", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCo", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCp", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCr", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCv", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mMCx", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mTs0", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs1", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs2", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs3", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs4", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs5", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs6", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs7", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs8", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+      {"mTs9", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
+  };
+
+  std::set<int64_t> codes;
+  for (int64_t code : CDV_VrimWorkspaceUI::GetSharedCommandCodes())
+    codes.insert(code);
+  for (int64_t code : CDV_VrimWorkspaceDialog::GetPlatformCodes())
+    codes.insert(code);
+  std::string missing, listedButReached;
+  for (int64_t code : codes)
+  {
+    const bool listed = unreached.count(CodeName(code)) != 0;
+    if (reached.count(code) == 0 && !listed)
+      missing += (missing.empty() ? "" : " ") + CodeName(code);
+    if (reached.count(code) != 0 && listed)
+      listedButReached += (listedButReached.empty() ? "" : " ") + CodeName(code);
+  }
+  EXPECT_EQ(missing, "");
+  EXPECT_EQ(listedButReached, "");
+  for (const auto& [code, reason] : unreached)
+  {
+    const bool number = code.find_first_not_of("0123456789") == std::string::npos;
+    EXPECT_EQ(codes.count(number ? std::stoll(code) : CodeOf(code.c_str())), 1u) << code << " is no command of the tables";
+    EXPECT_FALSE(reason.empty()) << code;
+  }
 }
 
 TEST_F(MainMenuTest, ForwardDeleteHandsTheDeletionToTheCurrentTool)
