@@ -97,6 +97,7 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
     {
         CDV_SvgElementExtra& to = c.Extra();
         to.m_gradient = from->m_gradient;
+        to.m_marker = from->m_marker;
         to.m_pattern.m_href = from->m_pattern.m_href;
         to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
         to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;
