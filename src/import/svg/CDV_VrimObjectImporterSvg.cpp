@@ -5,6 +5,10 @@
 #include "document/CDV_ImportPictureFolder.h"
 #include "import/CDV_ImportedTree.h"
 #include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPatternFill.h"
+#include "ui/CDV_DrawContext.h"
 #include "trace/image/CDV_Image.h"
 
 #include "document/CDV_VrimObject.h"
@@ -859,6 +863,8 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const SvgImportStyle& s)
         return;
     RefreshImportedBounds(templ);
     RefreshImportedBounds(shape);
+    if (ApplyPatternAsFill(*pattern, templ, shape))
+        return;
     const CDV_Box2d t = templ->GetBounds();
     const CDV_Box2d b = shape->GetBounds();
     const double w = t.maxX - t.minX, h = t.maxY - t.minY;
@@ -900,6 +906,83 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const SvgImportStyle& s)
     m_pendingParents[shape]->AddChild(tiles);
     m_pendingParents[shape] = tiles;
     tiles->SetClip(1);
+}
+
+bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SvgElement& patternElement, CDV_VrimObject* templ,
+                                                  CDV_VrimObject* shape)
+{
+    if (!GetObjectHooks().newPatternObject)
+        return false;
+    // The tile's place and size, from the pattern or the first one it refers to that gives a size.
+    const SvgElement* sized = &patternElement;
+    for (int hops = 0; hops < 16 && sized->m_lengths[2].m_dValue == 0 && sized->m_lengths[3].m_dValue == 0 &&
+                       sized->Pattern().m_href.size() > 1;
+         ++hops)
+    {
+        const SvgElement* next = CDV_SvgParser::FindElement(m_pParser->GetContext(), sized->Pattern().m_href.substr(1));
+        if (!next || next->m_nKind != kDV_SvgKindPattern)
+            break;
+        sized = next;
+    }
+    const SvgPatternDef& def = sized->Pattern();
+    const CDV_SvgMatrix& pm = patternElement.Pattern().m_matrix;
+    const Matrix ctm = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    // Tiles the fill can lay out: upright, not mirrored, on the page and in the pattern.
+    if (pm.b != 0 || pm.c != 0 || !(pm.a > 0) || !(pm.d > 0) || ctm[1] != 0 || ctm[3] != 0 || !(ctm[0] > 0) ||
+        !(ctm[4] > 0) || def.m_nContentUnits != 0)
+        return false;
+    const CDV_Box2d b = shape->GetBounds();
+    auto length = [&](int i, double extent, double origin) {
+        const CDV_SvgLength& l = sized->m_lengths[i];
+        if (def.m_nPatternUnits == 1)
+            return origin + extent * (l.m_nUnit == kDV_SvgUnitPercent ? l.m_dValue / 100 : l.m_dValue);
+        return ToUserUnits(l);
+    };
+    const double bw = b.maxX - b.minX, bh = b.maxY - b.minY;
+    // The grid starts at the tile's corner (x, y); the content's own origin is that corner, so
+    // one tile of it spans (0, 0) to (width, height) of the content, both through the pattern's
+    // transform.
+    const double x = pm.a * length(0, bw, b.minX) + pm.e, y = pm.d * length(1, bh, b.minY) + pm.f;
+    const double w = pm.a * (length(2, bw, b.minX) - (def.m_nPatternUnits == 1 ? b.minX : 0));
+    const double h = pm.d * (length(3, bh, b.minY) - (def.m_nPatternUnits == 1 ? b.minY : 0));
+    const double contentX = pm.e, contentY = pm.f;
+    const double inchX = ctm[0] / m_unitsPerInchX, inchY = ctm[4] / m_unitsPerInchY;
+    const double wIn = w * inchX, hIn = h * inchY;
+    if (!(wIn > 1e-4) || !(hIn > 1e-4) || !std::isfinite(wIn) || !std::isfinite(hIn) || !std::isfinite(x) ||
+        !std::isfinite(y))
+        return false;
+    // The tile at 300 pixels an inch, no side over 2048 pixels.
+    const double dpi = std::min({300.0, 2048.0 / wIn, 2048.0 / hIn});
+    const int64_t pw = std::max<int64_t>(1, std::llround(wIn * dpi));
+    const int64_t ph = std::max<int64_t>(1, std::llround(hIn * dpi));
+    CDV_DrawContext tile;
+    if (!tile.Create(pw, ph, 1) || !tile.GetCairo())
+        return false;
+    tile.Clear();
+    tile.m_fDotPathPixels = 0.0;
+    tile.Scale(double(pw) / w, double(ph) / h);
+    tile.Translate(-contentX, -contentY);
+    tile.m_fUserFactor = double(pw) / w;
+    for (int64_t i = 0; i < templ->GetChildCount(); ++i)
+        templ->GetChild(i)->Draw(&tile, kVrimDrawFill | kVrimDrawStroke | kVrimDrawChildren, nullptr, nullptr);
+    tile.Flush();
+    std::unique_ptr<CDV_Image> picture(tile.CreateImage());
+    if (!picture || picture->IsEmpty())
+        return false;
+    // The picture goes to this import's own folder, as pictures do.
+    if (!m_pPictureFolder)
+        m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
+    CDV_VrimPatternFill fill;
+    if (!fill.TakePicture(*picture, std::max<int64_t>(1, std::llround(dpi))))
+        return false;
+    fill.m_dWidth = wIn;
+    fill.m_dHeight = hIn;
+    // The grid's origin from the shape's top-left corner.
+    fill.m_dOriginX = (x - b.minX) * inchX;
+    fill.m_dOriginY = (y - b.minY) * inchY;
+    shape->SetFillType(2);
+    shape->SetPatternFill(&fill);
+    return true;
 }
 
 void CDV_VrimObjectImporterSvg::ApplyStyle()

@@ -163,6 +163,10 @@ private:
     void ApplyStyle();
     void ApplyGradientFill(const SvgImportStyle& style);
     void ApplyPatternFill(const SvgImportStyle& style);
+    // The pattern as the program's pattern fill of the shape: one tile drawn into a picture that
+    // the fill repeats. False (nothing changed) where the program has no pattern fills or the
+    // tile is turned or skewed on the page.
+    bool ApplyPatternAsFill(const SvgElement& pattern, CDV_VrimObject* templ, CDV_VrimObject* shape);
     // A copy of a pattern's template moved by whole tiles: column times its width, row times its
     // height (the extent of the template's drawn content).
     CDV_VrimObject* CloneTile(CDV_VrimObject* templ, int column, int row);

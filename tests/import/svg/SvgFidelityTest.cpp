@@ -5,9 +5,13 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimObjectPattern.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "trace/image/CDV_Image.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +225,72 @@ TEST(SvgFidelity, MarkersAreDrawnAtTheVerticesOfThePathsThatNameThem)
     ASSERT_EQ(corner->GetChildCount(), 2);
     const double h = 4 * std::sqrt(2.0);
     ExpectBox(corner->GetChild(1), 50 - h, 10 - h, 50 + h, 10 + h, "corner");
+}
+
+namespace {
+
+// With the program's pattern objects, and without them again afterwards.
+class SvgPatternFill : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = GetObjectHooks();
+        InstallPatternObjectHooks();
+    }
+    void TearDown() override { GetObjectHooks() = m_saved; }
+    CDV_VrimObjectHooks m_saved;
+};
+
+}  // namespace
+
+TEST_F(SvgPatternFill, APatternBecomesThePatternFillOfItsShape)
+{
+    // Tiles of 32 x 16 units from (5, 2), a red square in the left half of each.
+    std::unique_ptr<CDV_VrimObject> r = Import(
+        "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" x=\"5\" y=\"2\" width=\"32\" height=\"16\">"
+        "<rect width=\"16\" height=\"16\" fill=\"#f00\"/></pattern></defs>"
+        "<rect x=\"10\" y=\"10\" width=\"100\" height=\"50\" fill=\"url(#p)\"/></svg>");
+    ASSERT_NE(r, nullptr);
+    // One shape, no tiles.
+    ASSERT_EQ(r->GetChildCount(), 1);
+    CDV_VrimObject* shape = r->GetChild(0);
+    EXPECT_EQ(shape->GetChildCount(), 0);
+    int type = -1;
+    shape->GetFillType(type);
+    EXPECT_EQ(type, 2);
+    const CDV_VrimPatternFill* fill = nullptr;
+    ASSERT_FALSE(shape->GetPatternFillInto(fill));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->m_dWidth, 32 / 96.0, 1e-12);
+    EXPECT_NEAR(fill->m_dHeight, 16 / 96.0, 1e-12);
+    EXPECT_NEAR(fill->m_dOriginX, -5 / 96.0, 1e-12);
+    EXPECT_NEAR(fill->m_dOriginY, -8 / 96.0, 1e-12);
+    // The tile drawn at 300 pixels an inch: the left half red, the right half empty.
+    CDV_VrimPatternFill copy(*fill);
+    CDV_Image tile;
+    ASSERT_TRUE(copy.LoadStoredImage(tile));
+    EXPECT_EQ(tile.m_nWidth, 100);
+    EXPECT_EQ(tile.m_nHeight, 50);
+    EXPECT_EQ(copy.m_nDpiX, 300);
+    auto alpha = [&](int64_t x, int64_t y) { return tile.GetPixelPtr(x, y)[3]; };
+    EXPECT_EQ(alpha(25, 25), 255);
+    EXPECT_EQ(alpha(75, 25), 0);
+}
+
+TEST_F(SvgPatternFill, ATurnedPatternIsTiledAsBefore)
+{
+    // A turn the fill's grid cannot follow: the tiles stay objects, clipped by the shape.
+    std::unique_ptr<CDV_VrimObject> r = Import(
+        "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
+        "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
+        "<rect width=\"40\" height=\"20\" fill=\"url(#p)\"/></svg>");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetChildCount(), 1);
+    int clip = -1;
+    r->GetChild(0)->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    EXPECT_GT(r->GetChild(0)->GetChildCount(), 2);
 }
 
 }  // namespace svg_fidelity_test

@@ -12,6 +12,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "foundation/CDV_Color.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -19,7 +20,8 @@ namespace vrimoracle {
 
 namespace {
 
-constexpr uint32_t kFillFlags = kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill;
+// Pattern fills draw from their stored pictures, as printed and exported output does.
+constexpr uint32_t kFillFlags = kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill | kVrimDrawSkipScore;
 constexpr uint32_t kCutFlags = kVrimDrawCutPreview | kVrimDrawCallerStroke | kVrimDrawChildren | kVrimDrawHairline;
 
 const CDV_Color& Black()
@@ -116,7 +118,12 @@ SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kin
   ctx.Translate(-view.originX * 96.0, -view.originY * 96.0);
   ctx.m_fUserFactor = scale;
   ctx.SetLineWidth(1.0 / scale);
+  // Pattern tiles are rendered at the picture's resolution, as the image export has them.
+  double rx = 96.0, ry = 96.0;
+  GetRenderResolution(rx, ry);
+  SetRenderResolution(view.pixelsPerInch, view.pixelsPerInch);
   DrawTree(ctx, object, kind);
+  SetRenderResolution(rx, ry);
   ctx.Flush();
   DV_SURFACEPIXELS pixels;
   if (!ctx.GetSurfacePixels(pixels) || !pixels.data || pixels.format != kDV_PixelsARGB32)

@@ -58,8 +58,10 @@ struct SDV_OracleView
 
 // Draws the object (an importer's result: document units, 96 an inch) through the program's
 // drawing layer into a picture of width x height pixels. Fill: every filled object in black at
-// its own opacity, gradients and pictures as they are drawn, clipping and masking groups
-// through their last child; dashed objects (which the program outlines only) are left out. Cut: every object that can be cut outlined one pixel wide, the
+// its own opacity, gradients and pictures as they are drawn, pattern fills from their stored
+// pictures at the picture's resolution (as printed and exported output has them), clipping and
+// masking groups through their last child; dashed objects (which the program outlines only)
+// are left out. Cut: every object that can be cut outlined one pixel wide, the
 // same clipping applied; pictures are left out.
 SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kind, const SDV_OracleView& view,
                                    int64_t width, int64_t height);

@@ -23,6 +23,7 @@
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
+#include "document/CDV_VrimObjectPattern.h"
 
 namespace svg_import_oracle_test {
 
@@ -205,6 +206,18 @@ std::vector<SvgCase> MakeCases()
                        "</g>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
+  // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
+  // program lays the tiles out on whole pixels of its rendering, so the pictures are compared at
+  // a scale where the tiles are whole pixels (20 and 16 units at 192 pixels an inch).
+  cases.push_back({"patterns",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><pattern id=\"dots\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+                       "<circle cx=\"10\" cy=\"10\" r=\"6\" fill=\"#33c\"/></pattern>"
+                       "<pattern id=\"bars\" patternUnits=\"userSpaceOnUse\" x=\"5\" width=\"16\" height=\"16\">"
+                       "<rect width=\"8\" height=\"16\" fill=\"#c33\"/></pattern></defs>"
+                       "<rect x=\"20\" y=\"20\" width=\"160\" height=\"120\" fill=\"url(#dots)\"/>"
+                       "<circle cx=\"290\" cy=\"170\" r=\"90\" fill=\"url(#bars)\"/>"),
+                   "", 192.0});
   // Uses of symbols and of defined elements.
   cases.push_back({"use_symbols",
                    Svg("width=\"400\" height=\"300\"",
@@ -240,6 +253,8 @@ protected:
     CDV_VrimApplicationSettings settings;
     m_saved = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
     CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(settings.GetSvgDpi()));
+    // Pattern fills as the program holds them.
+    InstallPatternObjectHooks();
     // The text runs as the program lays them out.
     SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
       SDV_SvgTextRun run;
