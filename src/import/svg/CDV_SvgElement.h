@@ -148,13 +148,16 @@ struct SvgContainer
     uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
 };
 
-// Text part (kind 10): the runs of its character data and tspans, in order.
+// Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
+// (flowRoot) also holds the rectangle of its flowRegion among them.
 struct SvgTextPart
 {
     CDV_SvgElementList m_runs;
+    bool m_bFlowed = false;
 };
 
-// Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y).
+// Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
+// dy; bit 4: a run of flowed text that starts a paragraph).
 struct SvgTextRun
 {
     std::string m_text;

@@ -127,13 +127,16 @@ enum Row
 {
     kRowA, kRowSvg, kRowG, kRowPath, kRowLine, kRowRect, kRowCircle, kRowEllipse, kRowDefs, kRowUse,
     kRowSymbol, kRowPolygon, kRowPolyline, kRowText, kRowImage, kRowLinear, kRowRadial, kRowStop,
-    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan, kRowCount
+    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan,
+    kRowFlowRoot, kRowFlowRegion, kRowFlowPara, kRowFlowDiv, kRowFlowSpan, kRowCount
 };
 
 const char* const kRowNames[kRowCount] = {
     "a", "svg", "g", "path", "line", "rect", "circle", "ellipse", "defs", "use", "symbol", "polygon",
     "polyline", "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch",
-    "clipPath", "mask", "marker", "style", "tspan"};
+    "clipPath", "mask", "marker", "style", "tspan",
+    // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
+    "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -582,13 +585,18 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgOk;
     }
     case kRowText:
+    case kRowFlowRoot:
         if (!make(kDV_SvgKindText))
             return kDV_SvgNotHandled;
+        created->m_textPart.m_bFlowed = row == kRowFlowRoot;
         entry.m_pCurrent = created;
         entry.m_pText = created;
         entry.m_pRun = nullptr;
         entry.m_pSpan = nullptr;
         return kDV_SvgOk;
+    case kRowFlowRegion:
+        // Its rectangle joins the flowed text as the frame.
+        return kDV_SvgNotHandled;
     case kRowImage:
         return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLinear:
@@ -626,11 +634,16 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgOk;
     }
     case kRowTspan:
+    case kRowFlowPara:
+    case kRowFlowDiv:
+    case kRowFlowSpan:
     {
         if (!entry.m_pText)
             return kDV_SvgMalformed;
         if (!make(kDV_SvgKindRun))
             return kDV_SvgNotHandled;
+        if (row == kRowFlowPara || row == kRowFlowDiv)
+            created->m_run.m_nPositionFlags |= 16;
         entry.m_pSpan = created;
         return kDV_SvgOk;
     }
@@ -737,7 +750,7 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
     if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
         return;
     SvgParseContext::StackEntry& entry = ctx.m_stack.back();
-    if (entry.m_nRow == kRowText)
+    if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
     {
         // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
         if (ctx.m_bCharacterRunOpen && entry.m_pRun)
@@ -752,7 +765,8 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
         entry.m_pRun = run;
         ctx.m_bCharacterRunOpen = true;
     }
-    else if (entry.m_nRow == kRowTspan)
+    else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
+             entry.m_nRow == kRowFlowSpan)
     {
         SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
         if (run && run->m_run.m_text.size() < (1u << 24))
@@ -1258,6 +1272,17 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
 
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
+    // A flowed text's frame: the first rectangle of its region.
+    double frame[4] = {0, 0, 0, 0};
+    bool haveFrame = false;
+    if (text.m_textPart.m_bFlowed)
+        for (auto& part : text.m_textPart.m_runs)
+            if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
+            {
+                for (int i = 0; i < 4; ++i)
+                    frame[i] = part->m_lengths[i].m_dValue;
+                haveFrame = frame[2] > 0;
+            }
     bool first = true;
     for (auto& run : text.m_textPart.m_runs)
     {
@@ -1275,6 +1300,9 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         placement.textX = &text.m_lengths[0];
         placement.textY = &text.m_lengths[1];
         placement.startsText = first;
+        placement.flowed = text.m_textPart.m_bFlowed;
+        placement.frame = haveFrame ? frame : nullptr;
+        placement.startsParagraph = (flags & 16) != 0;
         // The text's own shift moves its first run.
         if (first)
         {

@@ -36,6 +36,11 @@ struct SvgTextPlacement
     const CDV_SvgLength* textX = nullptr;
     const CDV_SvgLength* textY = nullptr;
     bool startsText = false;
+    // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
+    // is not flowed, or gives no frame) and whether the run starts a paragraph.
+    const double* frame = nullptr;
+    bool flowed = false;
+    bool startsParagraph = false;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.

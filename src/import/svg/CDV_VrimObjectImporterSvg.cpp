@@ -1442,6 +1442,11 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
 {
     if (!text)
         return;
+    if (placement.flowed)
+    {
+        FlowTextRun(placement, text);
+        return;
+    }
     if (placement.startsText)
     {
         m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
@@ -1461,24 +1466,102 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, text);
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text)
+namespace {
+
+bool IsBlankText(const char* text)
 {
-    const SvgImportStyle* s = TopStyle();
-    if (!text || !s || !m_pCurrentGroup)
-        return x;
-    bool blank = true;
-    for (const char* p = text; *p && blank; ++p)
-        blank = *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n';
-    if (blank)
-        return x;
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
+{
+    const SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
     FDV_SvgTextRunMaker maker;
     {
         std::lock_guard<std::mutex> lock(g_textRunMutex);
         maker = g_textRunMaker;
     }
-    if (!maker)
+    if (!maker || !s || !text)
+        return SDV_SvgTextRun();
+    return maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+}
+
+void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
+{
+    const SvgImportStyle* s = TopStyle();
+    if (placement.startsText)
+        m_bFlowLine = false;
+    if (!s || IsBlankText(text))
+        return;
+    // Without a frame the text stands at its first line, unbroken.
+    const double frameX = placement.frame ? placement.frame[0] : 0.0;
+    const double frameY = placement.frame ? placement.frame[1] : 0.0;
+    const double right = placement.frame ? frameX + placement.frame[2] : HUGE_VAL;
+    const double lineHeight = 1.25 * s->m_dFontSize;
+    auto newLine = [&](double ascent) {
+        m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : frameY + ascent;
+        m_dPenX = frameX;
+        m_bFlowLine = true;
+    };
+    // The words of the run, one space apart.
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* p = text;; ++p)
+    {
+        if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+        {
+            word += *p;
+            continue;
+        }
+        if (!word.empty())
+            words.push_back(word);
+        word.clear();
+        if (!*p)
+            break;
+    }
+    auto advanceOf = [&](const std::string& line, double* ascent) {
+        SDV_SvgTextRun run = MakeTextRun(line.c_str());
+        delete run.object;
+        if (ascent)
+            *ascent = run.ascent;
+        return run.advance;
+    };
+    if (placement.startsParagraph || !m_bFlowLine)
+    {
+        double ascent = 0.0;
+        advanceOf(words.front(), &ascent);
+        newLine(ascent);
+    }
+    std::string line;
+    for (const std::string& w : words)
+    {
+        const std::string trial = line.empty() ? w : line + " " + w;
+        const bool lineStart = line.empty() && m_dPenX == frameX;
+        if (lineStart || m_dPenX + advanceOf(trial, nullptr) <= right)
+        {
+            line = trial;
+            continue;
+        }
+        if (!line.empty())
+            PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+        newLine(0.0);
+        line = w;
+    }
+    if (!line.empty())
+        m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+}
+
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text)
+{
+    const SvgImportStyle* s = TopStyle();
+    if (!text || !s || !m_pCurrentGroup || IsBlankText(text))
         return x;
-    SDV_SvgTextRun laid = maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+    SDV_SvgTextRun laid = MakeTextRun(text);
     CDV_VrimObject* run = laid.object;
     if (!run)
         return x;

@@ -188,6 +188,11 @@ private:
     // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
     // where the pen ends (x), or x itself when nothing was placed.
     double PlaceTextRun(double x, double y, const char* text);
+    // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
+    // the first on the frame's top at the font's ascent), a paragraph starting a new line.
+    void FlowTextRun(const SvgTextPlacement& placement, const char* text);
+    // The run laid out in the top style's font and size; its object belongs to the caller.
+    SDV_SvgTextRun MakeTextRun(const char* text) const;
     void BeginWrapperGroup(const char* name);
     void EndWrapperGroup();
     void EndDefinition();
@@ -212,6 +217,7 @@ private:
     std::unordered_set<CDV_VrimObject*> m_filledShapes;
     // Where the next run of the text being reported starts (user units).
     double m_dPenX = 0.0, m_dPenY = 0.0;
+    bool m_bFlowLine = false;   // the flowed text being reported has begun its first line
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;
