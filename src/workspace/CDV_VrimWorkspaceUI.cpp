@@ -9,6 +9,7 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObjectDraw.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "document/CDV_VrimGradientPresets.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -916,6 +917,8 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
   // "Never fill open paths": the open subpaths of a filled object are left out of its fill and
   // stroked on their own.
   g_bOpenPathsUnfilled = ApplicationSettings().GetBool("fill_closed_only") ? 1 : 0;
+  // The user units per inch of SVG files without physical units.
+  CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(ApplicationSettings().GetSvgDpi()));
   // Line fills: the five remembered values new line fills start from.
   LoadLineFillDefaults(GetFxSettings());
 }
