@@ -189,7 +189,7 @@ TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
   EXPECT_EQ(request.m_strTitle, "Import");
   ASSERT_EQ(request.m_vFormats.size(), 22u);
   EXPECT_EQ(request.m_vFormats[0].m_strDescription, "All Readable Files");
-  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 27u);
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 28u);
   EXPECT_EQ(request.m_vFormats[15].m_strDescription, "PLT (*.plt)");
 }
 

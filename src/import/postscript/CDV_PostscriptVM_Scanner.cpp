@@ -51,7 +51,8 @@ bool BeginsWith(const std::string& text, size_t from, const char* prefix)
 
 // Searches the stream from its start for the signature; on a match the rest of its line is
 // read and the stream stays just after the line end.
-bool FindSignature(FILE* stream, const char* signature)
+// With atStart the signature must be the stream's first bytes.
+bool FindSignature(FILE* stream, const char* signature, bool atStart = false)
 {
     if (!stream)
         return false;
@@ -67,6 +68,8 @@ bool FindSignature(FILE* stream, const char* signature)
     {
         if (static_cast<char>(c) == signature[matched])
             ++matched;
+        else if (atStart)
+            return false;
         else
             matched = static_cast<char>(c) == signature[0] ? 1 : 0;
         if (matched == n)
@@ -680,9 +683,14 @@ bool CDV_PostscriptVM_Scanner::FindPdfHeader(FILE* stream)
     return FindSignature(stream, "%PDF-");
 }
 
+bool CDV_PostscriptVM_Scanner::FindProgramHeader(FILE* stream)
+{
+    return FindSignature(stream, "%!", true);
+}
+
 bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
 {
-    if (!FindPostScriptHeader(m_pFile))
+    if (!FindProgramHeader(m_pFile) && !FindPostScriptHeader(m_pFile))
     {
         if (interpreter)
             SetErrorCode(interpreter, 11);
@@ -696,28 +704,22 @@ bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* he
     m_Line.clear();
     Advance(0xFFFF);
 
-    CDV_PostscriptVM_Object* first = NextToken(0);
-    if (!first)
-        return false;
-    if (first->m_nKind == kPostscriptKindCommentStructured)
-        PushBack(first);
-    else
-        first->Release();
-
     for (;;)
     {
         CDV_PostscriptVM_Object* token = NextToken(0);
         if (!token)
             return false;
-        if (token->m_nKind == kPostscriptKindName)
-        {
-            PushBack(token);
-            return true;
-        }
-        if (token->m_nKind != kPostscriptKindCommentStructured)
+        // The first token that is no comment (a name, a number, a string, a procedure, a mark)
+        // begins the program.
+        if (token->m_nKind == kPostscriptKindComment)
         {
             token->Release();
             continue;
+        }
+        if (token->m_nKind != kPostscriptKindCommentStructured)
+        {
+            PushBack(token);
+            return true;
         }
         auto* comment = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(token);
         const std::string& keyword = comment->m_Text;

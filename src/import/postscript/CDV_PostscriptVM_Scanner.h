@@ -59,8 +59,13 @@ public:
     // True when the signature occurs anywhere; the stream is then just after its line.
     static bool FindPostScriptHeader(FILE* stream);
     static bool FindPdfHeader(FILE* stream);
-    // Checks the signature and reads the header comments; error code 11 (12 for PDF) on the
-    // owner when the file is no PostScript.
+    // True when the stream begins with "%!", the mark of every PostScript program (with or
+    // without the "PS-Adobe" of the document conventions); the stream is then just after the
+    // first line.
+    static bool FindProgramHeader(FILE* stream);
+    // Checks the signature ("%!" at the start, or "%!PS-Adobe" anywhere) and reads the header
+    // comments, up to "%%EndComments" or the first token that is no comment, which the run then
+    // starts with; error code 11 (12 for PDF) on the owner when the file is no PostScript.
     bool ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter);
     bool ReadDocumentHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
     {

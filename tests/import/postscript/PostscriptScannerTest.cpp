@@ -393,6 +393,40 @@ TEST(PostscriptScanner, EpsHeader)
     }
 }
 
+// "%!" at the start marks a program; the header ends at the first token that is no comment,
+// which the run begins with.
+TEST(PostscriptScanner, ProgramHeaderEndsAtItsFirstToken)
+{
+    const struct
+    {
+        std::string text;
+        std::string nextToken;
+    } cases[] = {
+        {"%!\n100 100 moveto\n", "int:100"},
+        {"%!PS\n% note\n(text) show\n", "string:text"},
+        {"%!PS-Adobe-3.0\n%%Title: t\n[1 2] pop\n", "mark:["},
+        {"%!PS-Adobe-2.0\n%%BoundingBox: 0 0 1 1\n3 4 add\n", "int:3"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        PostscriptTestRecord record;
+        MemoryStream stream(c.text);
+        CDV_PostscriptVM_Scanner scanner;
+        scanner.Init(record.Vm());
+        scanner.Attach(stream.File());
+        CDV_PostscriptVM_DocumentHeader header;
+        EXPECT_TRUE(scanner.ReadEpsHeader(&header, record.Vm()));
+        EXPECT_EQ(record.m_Vm.m_nErrorCode, 0);
+        CDV_PostscriptVM_Object* token = scanner.NextToken(0);
+        ASSERT_NE(token, nullptr);
+        EXPECT_EQ(Describe(token), c.nextToken);
+        token->Release();
+    }
+    MemoryStream later("x %!\n1 2 add\n");
+    EXPECT_FALSE(CDV_PostscriptVM_Scanner::FindProgramHeader(later.File()));
+}
+
 TEST(PostscriptScanner, SignatureSearchPositionsAfterItsLine)
 {
     MemoryStream stream("xx%!PS-Adobe-3.0 tail\rnext");

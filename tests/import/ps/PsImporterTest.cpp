@@ -432,6 +432,33 @@ TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
   EXPECT_EQ(r.stopLine, 0);
 }
 
+// A PostScript program need not follow the document conventions: "%!" alone on the first line
+// starts it, and its first token (a number here) is its own, not a header's.
+TEST(PsImporter, ProgramsWithoutTheConventionsRun)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    double width;  // points
+  } cases[] = {
+      {"Bare", "%!\n100 100 moveto 72 0 rlineto 0 36 rlineto closepath fill\n", 72},
+      {"PS", "%!PS\n% a plain comment\n/box { 0 0 moveto 0 rlineto 0 exch rlineto closepath } def\n10 50 box fill\n", 50},
+      {"NoEndComments", "%!PS-Adobe-3.0\n%%Title: x\n20 20 moveto 30 0 rlineto 0 30 rlineto fill\n", 30},
+      {"EmbeddedDocumentLater", "%!\n0 0 moveto 40 0 rlineto 0 40 rlineto fill\n%%BeginDocument: a.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\n", 40},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportBytes(c.bytes, "art.ps");
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, c.width * kUnits, 1e-6);
+  }
+}
+
 struct FailCase
 {
   const char* name;
@@ -454,6 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PsImporterFailTest,
     ::testing::Values(FailCase{"Pdf", "%PDF-1.4\n1 0 obj << >> endobj\n%%EOF\n", 12},
                       FailCase{"NotPostScript", "hello world\n", 11},
+                      FailCase{"MarkNotAtTheStart", " %!\n0 0 moveto 1 0 lineto 0 1 lineto fill\n", 11},
                       FailCase{"HeaderNeverEnds", "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1 1\n", 0},
                       FailCase{"FailsBeforePainting", std::string(kHeader) + "(x) setlinewidth 0 0 10 10 R fill\n", 2}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });
