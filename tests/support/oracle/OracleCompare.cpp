@@ -1,0 +1,395 @@
+#include "support/oracle/OracleCompare.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+
+#include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "foundation/CDV_Color.h"
+#include "ui/CDV_DrawContext.h"
+
+namespace vrimoracle {
+
+namespace {
+
+constexpr uint32_t kFillFlags = kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill;
+constexpr uint32_t kCutFlags = kVrimDrawCutPreview | kVrimDrawCallerStroke | kVrimDrawChildren | kVrimDrawHairline;
+
+const CDV_Color& Black()
+{
+  static const CDV_Color black(0.0, 0.0, 0.0);
+  return black;
+}
+
+bool HasProgramClippingChild(CDV_VrimObject* object)
+{
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (object->GetChild(i)->m_nKind == kVrimKindClippingGroup)
+      return true;
+  return false;
+}
+
+// One object with what it holds. Clipping groups (clip mode 1) clip their other children by the
+// outline of the last one, masking groups (mode 2) paint them through the last one drawn filled,
+// as the mat shows them.
+void DrawTree(CDV_DrawContext& ctx, CDV_VrimObject* object, EDV_OraclePicture kind)
+{
+  if (!object || !object->IsVisible())
+    return;
+  if (kind == EDV_OraclePicture::kCut && object->m_nKind == kVrimKindImage)
+    return;
+  const uint32_t flags = kind == EDV_OraclePicture::kFill ? kFillFlags : kCutFlags;
+  const int64_t count = object->GetChildCount();
+  if (count > 0 && object->m_nClip == 1)
+  {
+    if (cairo_t* cr = ctx.GetCairo())
+      cairo_new_path(cr);
+    object->GetChild(count - 1)->Draw(&ctx, kVrimDrawChildren | kVrimDrawPathOnly, &Black(), &Black());
+    ctx.PushClip(false);
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawTree(ctx, object->GetChild(i), kind);
+    ctx.Restore();
+    return;
+  }
+  if (count > 0 && object->m_nClip == 2)
+  {
+    ctx.PushGroup();
+    object->GetChild(count - 1)->Draw(&ctx, kFillFlags | kVrimDrawMask, &Black(), &Black());
+    cairo_pattern_t* mask = ctx.PopGroup();
+    ctx.PushGroup();
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawTree(ctx, object->GetChild(i), kind);
+    ctx.PopGroupToSource();
+    ctx.Mask(mask);
+    ctx.DestroyPattern(mask);
+    return;
+  }
+  if (count > 0 && object->IsGroup() && !HasProgramClippingChild(object))
+  {
+    for (int64_t i = 0; i < count; ++i)
+      DrawTree(ctx, object->GetChild(i), kind);
+    return;
+  }
+  object->Draw(&ctx, flags, &Black(), &Black());
+}
+
+struct PngSurface
+{
+  cairo_surface_t* surface = nullptr;
+  ~PngSurface()
+  {
+    if (surface)
+      cairo_surface_destroy(surface);
+  }
+};
+
+bool WriteArgb(int64_t width, int64_t height, const std::string& path,
+               const std::function<uint32_t(int64_t, int64_t)>& pixel);
+
+}  // namespace
+
+SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kind, const SDV_OracleView& view,
+                                   int64_t width, int64_t height)
+{
+  SDV_OracleRaster out;
+  out.Resize(width, height);
+  if (width <= 0 || height <= 0)
+    return out;
+  CDV_DrawContext ctx;
+  if (!ctx.Create(width, height, 1) || !ctx.GetCairo())
+    return out;
+  ctx.Clear();
+  // Small paths keep their outline: no path is drawn as its box.
+  ctx.m_fDotPathPixels = 0.0;
+  const double scale = view.pixelsPerInch / 96.0;
+  ctx.Scale(scale, scale);
+  ctx.Translate(-view.originX * 96.0, -view.originY * 96.0);
+  ctx.m_fUserFactor = scale;
+  ctx.SetLineWidth(1.0 / scale);
+  DrawTree(ctx, object, kind);
+  ctx.Flush();
+  DV_SURFACEPIXELS pixels;
+  if (!ctx.GetSurfacePixels(pixels) || !pixels.data || pixels.format != kDV_PixelsARGB32)
+    return out;
+  for (int64_t y = 0; y < height && y < pixels.height; ++y)
+  {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(pixels.data + y * pixels.stride);
+    for (int64_t x = 0; x < width && x < pixels.width; ++x)
+      out.At(x, y) = static_cast<uint8_t>(row[x] >> 24);
+  }
+  return out;
+}
+
+bool LoadPngCoverage(const std::string& path, EDV_OracleCoverage how, SDV_OracleRaster& out, std::string* error)
+{
+  PngSurface png;
+  png.surface = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(png.surface) != CAIRO_STATUS_SUCCESS)
+  {
+    if (error)
+      *error = std::string("cannot read ") + path + ": " + cairo_status_to_string(cairo_surface_status(png.surface));
+    return false;
+  }
+  cairo_surface_flush(png.surface);
+  const int w = cairo_image_surface_get_width(png.surface);
+  const int h = cairo_image_surface_get_height(png.surface);
+  const int stride = cairo_image_surface_get_stride(png.surface);
+  const cairo_format_t format = cairo_image_surface_get_format(png.surface);
+  const unsigned char* data = cairo_image_surface_get_data(png.surface);
+  out.Resize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+    {
+      uint32_t a = 255, r = 0, g = 0, b = 0;
+      if (format == CAIRO_FORMAT_A8)
+        a = data[y * stride + x];
+      else
+      {
+        const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+        a = format == CAIRO_FORMAT_ARGB32 ? (p >> 24) : 255;
+        r = (p >> 16) & 0xFF;
+        g = (p >> 8) & 0xFF;
+        b = p & 0xFF;
+      }
+      if (how == EDV_OracleCoverage::kAlpha || format == CAIRO_FORMAT_A8)
+      {
+        out.At(x, y) = static_cast<uint8_t>(a);
+        continue;
+      }
+      // Premultiplied: the light an opaque white background would give less what shows.
+      const double light = 0.299 * r + 0.587 * g + 0.114 * b;
+      out.At(x, y) = static_cast<uint8_t>(std::clamp(std::lround(double(a) - light), 0L, 255L));
+    }
+  return true;
+}
+
+namespace {
+
+bool WriteArgb(int64_t width, int64_t height, const std::string& path,
+               const std::function<uint32_t(int64_t, int64_t)>& pixel)
+{
+  if (width <= 0 || height <= 0)
+    return false;
+  PngSurface png;
+  png.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+  if (cairo_surface_status(png.surface) != CAIRO_STATUS_SUCCESS)
+    return false;
+  cairo_surface_flush(png.surface);
+  unsigned char* data = cairo_image_surface_get_data(png.surface);
+  const int stride = cairo_image_surface_get_stride(png.surface);
+  for (int64_t y = 0; y < height; ++y)
+    for (int64_t x = 0; x < width; ++x)
+      reinterpret_cast<uint32_t*>(data + y * stride)[x] = pixel(x, y);
+  cairo_surface_mark_dirty(png.surface);
+  return cairo_surface_write_to_png(png.surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+bool SavePngCoverage(const SDV_OracleRaster& raster, const std::string& path)
+{
+  return WriteArgb(raster.width, raster.height, path, [&](int64_t x, int64_t y) {
+    const uint32_t v = 255u - raster.At(x, y);
+    return (v << 16) | (v << 8) | v;
+  });
+}
+
+bool SaveComparisonPng(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs, const std::string& path)
+{
+  const int64_t w = std::max(ours.width, theirs.width), h = std::max(ours.height, theirs.height);
+  return WriteArgb(w, h, path, [&](int64_t x, int64_t y) {
+    const uint32_t a = x < ours.width && y < ours.height ? ours.At(x, y) : 0;
+    const uint32_t b = x < theirs.width && y < theirs.height ? theirs.At(x, y) : 0;
+    // Ours takes the green and blue away (red stays), theirs the red and green (blue stays).
+    const uint32_t red = 255u - b, green = 255u - std::max(a, b), blue = 255u - a;
+    return (red << 16) | (green << 8) | blue;
+  });
+}
+
+double FilledIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b, uint8_t threshold)
+{
+  if (a.width != b.width || a.height != b.height)
+    return 0.0;
+  int64_t both = 0, either = 0;
+  for (size_t i = 0; i < a.cover.size(); ++i)
+  {
+    const bool inA = a.cover[i] >= threshold, inB = b.cover[i] >= threshold;
+    both += inA && inB;
+    either += inA || inB;
+  }
+  return either == 0 ? 1.0 : double(both) / double(either);
+}
+
+SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold)
+{
+  SDV_OracleRaster out;
+  out.Resize(raster.width, raster.height);
+  for (size_t i = 0; i < raster.cover.size(); ++i)
+    out.cover[i] = raster.cover[i] >= threshold ? 1 : 0;
+  // Zhang and Suen's thinning: peel boundary pixels that no connection needs, in two sub-steps,
+  // until nothing changes.
+  const int64_t w = out.width, h = out.height;
+  auto at = [&](int64_t x, int64_t y) -> int {
+    return x >= 0 && y >= 0 && x < w && y < h ? out.At(x, y) : 0;
+  };
+  std::vector<size_t> peel;
+  for (bool changed = true; changed;)
+  {
+    changed = false;
+    for (int step = 0; step < 2; ++step)
+    {
+      peel.clear();
+      for (int64_t y = 0; y < h; ++y)
+        for (int64_t x = 0; x < w; ++x)
+        {
+          if (!out.At(x, y))
+            continue;
+          // Neighbours clockwise from north.
+          const int p[8] = {at(x, y - 1), at(x + 1, y - 1), at(x + 1, y), at(x + 1, y + 1),
+                            at(x, y + 1), at(x - 1, y + 1), at(x - 1, y), at(x - 1, y - 1)};
+          int neighbours = 0, transitions = 0;
+          for (int i = 0; i < 8; ++i)
+          {
+            neighbours += p[i];
+            transitions += p[i] == 0 && p[(i + 1) % 8] == 1;
+          }
+          if (neighbours < 2 || neighbours > 6 || transitions != 1)
+            continue;
+          const bool keep = step == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
+                                      : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]);
+          if (!keep)
+            peel.push_back(static_cast<size_t>(y * w + x));
+        }
+      for (size_t i : peel)
+        out.cover[i] = 0;
+      changed = changed || !peel.empty();
+    }
+  }
+  for (uint8_t& v : out.cover)
+    v = v ? 255 : 0;
+  return out;
+}
+
+double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other, double radius)
+{
+  const bool sameSize = lines.width == other.width && lines.height == other.height;
+  int64_t total = 0, near = 0;
+  const int64_t r = static_cast<int64_t>(std::floor(radius));
+  const double r2 = radius * radius;
+  bool otherAny = false;
+  for (uint8_t v : other.cover)
+    otherAny = otherAny || v != 0;
+  for (int64_t y = 0; y < lines.height; ++y)
+    for (int64_t x = 0; x < lines.width; ++x)
+    {
+      if (!lines.At(x, y))
+        continue;
+      ++total;
+      if (!sameSize)
+        continue;
+      bool found = false;
+      for (int64_t dy = -r; dy <= r && !found; ++dy)
+        for (int64_t dx = -r; dx <= r && !found; ++dx)
+        {
+          const int64_t u = x + dx, v = y + dy;
+          found = double(dx * dx + dy * dy) <= r2 && u >= 0 && v >= 0 && u < other.width && v < other.height &&
+                  other.At(u, v) != 0;
+        }
+      near += found;
+    }
+  if (total == 0)
+    return otherAny ? 0.0 : 1.0;
+  return double(near) / double(total);
+}
+
+bool DrawnExtent(const SDV_OracleRaster& raster, SDV_OracleExtent& out, uint8_t threshold)
+{
+  std::vector<int> column(static_cast<size_t>(std::max<int64_t>(raster.width, 0)), 0);
+  std::vector<int> row(static_cast<size_t>(std::max<int64_t>(raster.height, 0)), 0);
+  bool any = false;
+  for (int64_t y = 0; y < raster.height; ++y)
+    for (int64_t x = 0; x < raster.width; ++x)
+    {
+      const int v = raster.At(x, y);
+      if (v < threshold)
+        continue;
+      any = true;
+      column[static_cast<size_t>(x)] = std::max(column[static_cast<size_t>(x)], v);
+      row[static_cast<size_t>(y)] = std::max(row[static_cast<size_t>(y)], v);
+    }
+  if (!any)
+    return false;
+  auto edges = [](const std::vector<int>& cover, double& low, double& high) {
+    size_t first = 0, last = cover.size() - 1;
+    while (cover[first] == 0)
+      ++first;
+    while (cover[last] == 0)
+      --last;
+    // A partly covered edge pixel adds its share.
+    low = double(first) + 1.0 - cover[first] / 255.0;
+    high = double(last) + cover[last] / 255.0;
+  };
+  edges(column, out.left, out.right);
+  edges(row, out.top, out.bottom);
+  return true;
+}
+
+bool WithinShare(double value, double reference, double tolerance)
+{
+  return std::fabs(value - reference) <= tolerance * std::fabs(reference);
+}
+
+bool SDV_OracleScores::Passes() const
+{
+  return fillIoU >= kOracleMinFillIoU && oursNearTheirs >= kOracleMinLineShare &&
+         theirsNearOurs >= kOracleMinLineShare && sizeRight;
+}
+
+std::string SDV_OracleScores::Describe() const
+{
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(4) << "fill IoU " << fillIoU << ", cut lines near: ours " << oursNearTheirs
+       << " theirs " << theirsNearOurs << std::setprecision(2);
+  if (haveExtent)
+    text << ", extent ours " << ourExtent.Width() << " x " << ourExtent.Height() << " at (" << ourExtent.left << ", "
+         << ourExtent.top << "), theirs " << theirExtent.Width() << " x " << theirExtent.Height() << " at ("
+         << theirExtent.left << ", " << theirExtent.top << ")";
+  else
+    text << ", no extent on one side";
+  text << (sizeRight ? "" : " (size differs)");
+  return text.str();
+}
+
+SDV_OracleScores CompareOraclePictures(const SDV_OracleRaster& ourFill, const SDV_OracleRaster& theirFill,
+                                       const SDV_OracleRaster& ourCut, const SDV_OracleRaster& theirCut)
+{
+  SDV_OracleScores scores;
+  scores.fillIoU = FilledIoU(ourFill, theirFill);
+  const SDV_OracleRaster ourLines = LinePixels(ourCut), theirLines = LinePixels(theirCut);
+  scores.oursNearTheirs = LineShareWithin(ourLines, theirLines);
+  scores.theirsNearOurs = LineShareWithin(theirLines, ourLines);
+  SDV_OracleExtent a, b;
+  bool fill = DrawnExtent(ourFill, a) && DrawnExtent(theirFill, b);
+  if (!fill)
+    fill = DrawnExtent(ourCut, a) && DrawnExtent(theirCut, b);
+  scores.haveExtent = fill;
+  scores.ourExtent = a;
+  scores.theirExtent = b;
+  scores.sizeRight = fill && WithinShare(a.Width(), b.Width()) && WithinShare(a.Height(), b.Height());
+  return scores;
+}
+
+std::string OraclePictureFolder()
+{
+  const char* folder = std::getenv("VRIM_ORACLE_PICTURES");
+  return folder ? folder : "";
+}
+
+}  // namespace vrimoracle
