@@ -71,11 +71,11 @@ const char* CDV_VrimObjectImporterPlt::ParsePair(const char* text, int64_t& p2, 
 {
   const char* end = nullptr;
   bool spans = false;
-  return ReadPair(text, p2, p1, end, spans);
+  return ReadPair(text, m_pNextToken, p2, p1, end, spans);
 }
 
-const char* CDV_VrimObjectImporterPlt::ReadPair(const char* text, int64_t& p2, int64_t& p1, const char*& end,
-                                                bool& spansTokens) const
+const char* CDV_VrimObjectImporterPlt::ReadPair(const char* text, const char* following, int64_t& p2, int64_t& p1,
+                                                const char*& end, bool& spansTokens) const
 {
   spansTokens = false;
   const char* after = ParseNumber(text, p1);
@@ -83,7 +83,7 @@ const char* CDV_VrimObjectImporterPlt::ReadPair(const char* text, int64_t& p2, i
     return nullptr;
   if (*after == ',')
     return end = ParseNumber(after + 1, p2);
-  if (*after == '\0' && m_pNextToken && (end = ParseNumber(m_pNextToken, p2)) != nullptr)
+  if (*after == '\0' && following && (end = ParseNumber(following, p2)) != nullptr)
   {
     spansTokens = true;
     return after;
@@ -137,13 +137,23 @@ template <typename Visit>
 void CDV_VrimObjectImporterPlt::ForEachPair(const char* numbers, Visit visit)
 {
   int64_t p1 = 0, p2 = 0;
+  size_t nextToken = m_nToken + 1;
+  // A command whose numbers follow after a blank ("PU 10,20") reads them from the next token.
+  while (IsSpace(*numbers))
+    ++numbers;
+  if (*numbers == '\0' && !NextParameter(numbers, nextToken))
+    return;
+  const char* following = m_pNextToken;
+  if (m_pTokens)
+    following = nextToken < m_pTokens->size() ? (*m_pTokens)[nextToken] : nullptr;
   const char* text = nullptr;
   bool spans = false;
-  if (!ReadPair(numbers, p2, p1, text, spans))
+  if (!ReadPair(numbers, following, p2, p1, text, spans))
     return;
   visit(p1, p2);
   // When the pair's second number was the next token, further pairs follow in that token.
-  size_t nextToken = m_nToken + (spans ? 2 : 1);
+  if (spans)
+    ++nextToken;
   while (NextParameter(text, nextToken))
   {
     const char* second = ParseNumber(text, p1);

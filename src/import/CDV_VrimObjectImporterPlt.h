@@ -57,11 +57,13 @@ public:
 
 private:
   // Calls visit (P1, P2) for every coordinate pair of a command's parameters: the first pair as
-  // ParsePair reads it, further pairs after commas, or after blanks in the tokens that follow
-  // while no semicolon ends the command. The first number that cannot be read ends the list.
-  // ParsePair's reading; end is where the second number ended, in the next token when the pair
-  // spans two (spansTokens).
-  const char* ReadPair(const char* text, int64_t& p2, int64_t& p1, const char*& end, bool& spansTokens) const;
+  // ParsePair reads it (in the next token when the command's letters end theirs), further pairs
+  // after commas, or after blanks in the tokens that follow while no semicolon ends the
+  // command. The first number that cannot be read ends the list.
+  // ParsePair's reading, with `following` the token after the one `text` lies in; end is where
+  // the second number ended, in `following` when the pair spans two tokens (spansTokens).
+  const char* ReadPair(const char* text, const char* following, int64_t& p2, int64_t& p1, const char*& end,
+                       bool& spansTokens) const;
   template <typename Visit>
   void ForEachPair(const char* numbers, Visit visit);
   // Moves the cursor past the separator after a number: a comma, or the end of a token followed

@@ -105,6 +105,8 @@ TEST_F(PltImporterTest, EveryPairMovesInThePenStateInForce)
       // Blanks separate numbers as commas do, up to the semicolon that ends the command.
       {"PU0 0;PD100 0 100 100;200,200;", {{{0, 0}, {100, 0}, {100, 100}}}},
       {"PU0,0;PD100,0 , 50;", {{{0, 0}, {100, 0}}}},
+      // Numbers may follow the command after a blank.
+      {"PU 0 0;PD 100 0 100 100;PU 300,0;PD 400,0;", {{{0, 0}, {100, 0}, {100, 100}}, {{300, 0}, {400, 0}}}},
       // A number that cannot be read ends the command's list; the pairs before it stand.
       {"PU0,0;PD100,0,200.5,300;PD0,0;", {{{0, 0}, {100, 0}, {0, 0}}}},
       {"PU0,0;PD100,0,200;", {{{0, 0}, {100, 0}}}},

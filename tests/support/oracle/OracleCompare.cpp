@@ -234,7 +234,9 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold)
   for (size_t i = 0; i < raster.cover.size(); ++i)
     out.cover[i] = raster.cover[i] >= threshold ? 1 : 0;
   // Zhang and Suen's thinning: peel boundary pixels that no connection needs, in two sub-steps,
-  // until nothing changes.
+  // until nothing changes. A pixel with only two neighbours stays (Lü and Wang's amendment):
+  // otherwise a diagonal line two pixels thick, as an antialiased 45-degree line is, is peeled
+  // away whole.
   const int64_t w = out.width, h = out.height;
   auto at = [&](int64_t x, int64_t y) -> int {
     return x >= 0 && y >= 0 && x < w && y < h ? out.At(x, y) : 0;
@@ -260,7 +262,7 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold)
             neighbours += p[i];
             transitions += p[i] == 0 && p[(i + 1) % 8] == 1;
           }
-          if (neighbours < 2 || neighbours > 6 || transitions != 1)
+          if (neighbours < 3 || neighbours > 6 || transitions != 1)
             continue;
           const bool keep = step == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
                                       : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]);

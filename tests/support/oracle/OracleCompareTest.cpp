@@ -100,6 +100,20 @@ TEST(OracleMeasures, WideLinesThinToTheirCentre)
   // A one-pixel line stays as it is.
   const SDV_OracleRaster line = LinePixels(Box(40, 20, 5, 4, 35, 5));
   EXPECT_EQ(Count(line), 30);
+  // A 45-degree line two pixels thick (as an antialiased one is drawn) keeps a line in every row.
+  SDV_OracleRaster diagonal;
+  diagonal.Resize(40, 40);
+  for (int64_t i = 5; i < 35; ++i)
+    diagonal.At(i, 39 - i) = diagonal.At(i + 1, 39 - i) = 255;
+  const SDV_OracleRaster thinDiagonal = LinePixels(diagonal);
+  for (int64_t y = 6; y < 34; ++y)
+  {
+    int64_t inRow = 0;
+    for (int64_t x = 0; x < 40; ++x)
+      inRow += thinDiagonal.At(x, y) != 0;
+    EXPECT_GE(inRow, 1) << y;
+    EXPECT_LE(inRow, 2) << y;
+  }
 }
 
 TEST(OracleMeasures, LinePixelsCountNearWithinTheRadius)
