@@ -42,12 +42,12 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
   view.originX = bounds.minX / 96.0;
   view.originY = bounds.minY / 96.0;
   const bool byFill = !theirFill.IsEmpty();
-  const EDV_OraclePicture kind = byFill ? EDV_OraclePicture::kFill : EDV_OraclePicture::kCut;
-  const SDV_OracleRaster& theirs = byFill ? fill : theirCut;
+  // The cut lines show everything drawn, filled or not: their extents lay the pictures on each
+  // other.
   SDV_OracleExtent theirExtent, ourExtent;
-  if (DrawnExtent(theirs, theirExtent))
+  if (DrawnExtent(theirCut, theirExtent))
   {
-    SDV_OracleRaster first = DrawObjectPicture(object, kind, view, width, height);
+    const SDV_OracleRaster first = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
     if (DrawnExtent(first, ourExtent))
     {
       view.originX += (ourExtent.left - theirExtent.left) / pixelsPerInch;
