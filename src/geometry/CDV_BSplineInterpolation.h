@@ -7,6 +7,7 @@
 // chord length.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "geometry/CDV_BSplineSampler.h"

@@ -315,7 +315,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   }
   if (!IsFiniteImportMatrix(m))
     return;
-  BakeImportedTree(group, m.data());
+  BakeImportedTreeWithGradients(group, m.data());
   RefreshImportedBounds(group);
 }
 
