@@ -217,7 +217,17 @@ bool CDV_PostscriptVM_Object_DictShading::Load(CDV_PostscriptVM_Object* dictiona
         return false;
     m_nShadingType = type->GetInt();
     if (m_nShadingType == 1)
+    {
+        // A function-based shading: the colour space and background that give its one colour.
+        if (CDV_PostscriptVM_Object* space = dict->Get("ColorSpace"))
+        {
+            ::Retain(space);
+            ::Release(m_pColorSpace);
+            m_pColorSpace = space;
+        }
+        AppendReals(AsArray(dict->Get("Background")), m_Background);
         return true;
+    }
     if (m_nShadingType != 2 && m_nShadingType != 3)
         return false;
     CDV_PostscriptVM_Object* space = dict->Get("ColorSpace");

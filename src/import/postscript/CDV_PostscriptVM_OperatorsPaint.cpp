@@ -1,5 +1,6 @@
-// Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient)
-// and then the current path to the importer's callbacks and clear the path. A path with a
+// Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient:
+// eofill with any pattern, fill with a shading pattern) and then the current path to the
+// importer's callbacks and clear the path. A path with a
 // coordinate that is not finite is not handed over, and a colour component that is not finite
 // goes over as 0. The other painting operators take their
 // operands and paint nothing.
@@ -86,16 +87,32 @@ bool TestInside(CDV_PostscriptVM* vm)
 
 }  // namespace
 
-bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
+bool StrokeCurrentPath(CDV_PostscriptVM* vm)
 {
     HandOverColor(vm, vm->CurrentGState()->m_StrokeRgb);
     return HandOverPath(vm, vm->m_pfnStrokePath);
 }
 
+bool FillCurrentPath(CDV_PostscriptVM* vm)
+{
+    // A shading pattern paints its gradient; any other pattern the fill colour.
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+    auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
+    if (pattern && pattern->m_nPatternType == 2)
+        HandOverPatternGradient(vm, pattern);
+    else
+        HandOverColor(vm, gs->m_FillRgb);
+    return HandOverPath(vm, vm->m_pfnFillPath);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
+{
+    return StrokeCurrentPath(vm);
+}
+
 bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
 {
-    HandOverColor(vm, vm->CurrentGState()->m_FillRgb);
-    return HandOverPath(vm, vm->m_pfnFillPath);
+    return FillCurrentPath(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
@@ -430,6 +431,96 @@ TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
   EXPECT_EQ(r.group->GetChildCount(), 0);
   EXPECT_EQ(r.error, 0);
   EXPECT_EQ(r.stopLine, 0);
+}
+
+// Page backgrounds: rectangles painted by rectfill (in any colour, white too) and the page that
+// clippath gives without a clip (the header's box, or a letter page) are kept.
+TEST(PsImporter, PageBackgroundsAreKept)
+{
+  ImportResult r = ImportBytes("%!PS\n1 setgray 0 0 612 792 rectfill 0 0 1 setrgbcolor [100 100 200 100 400 400 10 10] rectfill\n",
+                               "page.ps");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 1);
+  EXPECT_EQ(FillOf(r.group->GetChild(0)), 0xFFFFFFFFu);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxX, 612 * kUnits, 1e-6);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxY, 792 * kUnits, 1e-6);
+  // One shape for both rectangles of the array, in the second colour.
+  EXPECT_EQ(r.group->GetChild(1)->GetOwnPathList().GetSubpathCount(), 2);
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFFFF0000u);
+
+  ImportResult boxed = ImportBytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 110 70\n%%EndComments\n"
+                                   "clippath 0.5 setgray fill 20 30 moveto 30 0 rlineto 0 10 rlineto fill\n");
+  ASSERT_TRUE(boxed.group);
+  ASSERT_EQ(boxed.group->GetChildCount(), 2);
+  const CDV_Box2d page = boxed.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(page.maxX - page.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(page.maxY - page.minY, 50 * kUnits, 1e-6);
+  // Under a clip, clippath gives the clip.
+  ImportResult clipped = ImportProgram("0 0 40 20 R clip clippath 0 0 1 setrgbcolor fill");
+  ASSERT_TRUE(clipped.group);
+  ASSERT_EQ(clipped.group->GetChildCount(), 1);
+  const CDV_Box2d within = clipped.group->GetChild(0)->GetChild(0)->GetBounds();
+  EXPECT_NEAR(within.maxX - within.minX, 40 * kUnits, 1e-6);
+}
+
+// A rectangle clip that cuts nothing (as a page set-up clips to the page) leaves its contents in
+// place; one that cuts stays a clip group.
+TEST(PsImporter, RectangleClipsThatCutNothingGo)
+{
+  ImportResult whole = ImportProgram("q 0 0 200 200 rectclip 10 10 50 50 R fill 100 100 20 20 R fill Q");
+  ASSERT_TRUE(whole.group);
+  ASSERT_EQ(whole.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(whole.group->GetChild(0)), 1);
+  ImportResult cut = ImportProgram("q 0 0 50 50 rectclip 10 10 100 20 R fill Q");
+  ASSERT_TRUE(cut.group);
+  ASSERT_EQ(cut.group->GetChildCount(), 1);
+  EXPECT_EQ(NameOf(cut.group->GetChild(0)), "<clipped>");
+}
+
+// Shadings: shfill without a clip paints the page, an axial shading that does not extend only
+// the band between its ends; a fill with a shading pattern takes its gradient; a shading that no
+// gradient holds fills with one colour.
+TEST(PsImporter, ShadingsPaintTheirAreaWithTheirColours)
+{
+  const std::string function = "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >>";
+  ImportResult extended = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] /Extend [true true] " +
+                                      function + " >> shfill\n");
+  ASSERT_TRUE(extended.group);
+  ASSERT_EQ(extended.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(extended.group->GetChild(0)), 3);
+  EXPECT_NEAR(extended.group->GetChild(0)->GetBounds().maxX, 300 * kUnits, 1e-6);
+  CDV_VrimGradient* gradient = nullptr;
+  extended.group->GetChild(0)->GetGradient(gradient);
+  ASSERT_NE(gradient, nullptr);
+  ASSERT_EQ(gradient->m_vStops.size(), 2u);
+  // The axis from x 100 to 200 points, on the page whose left edge is the group's.
+  EXPECT_NEAR(gradient->m_ptDraw[0].x, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(gradient->m_ptDraw[1].x, 200 * kUnits, 1e-6);
+
+  ImportResult band = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                  "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] " + function +
+                                  " >> shfill\n");
+  ASSERT_TRUE(band.group);
+  ASSERT_EQ(band.group->GetChildCount(), 1);
+  const CDV_Box2d b = band.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxY - b.minY, 200 * kUnits, 1e-6);
+
+  ImportResult pattern = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
+                                       "/Coords [50 50 0 50 50 40] " + function +
+                                       " >> >> matrix makepattern setpattern 10 10 80 80 R fill");
+  ASSERT_TRUE(pattern.group);
+  ASSERT_EQ(pattern.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(pattern.group->GetChild(0)), 3);
+
+  ImportResult flat = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 1 /ColorSpace /DeviceRGB "
+                                    "/Background [0 0.5 0.5] >> >> matrix makepattern setpattern 0 0 30 30 R fill");
+  ASSERT_TRUE(flat.group);
+  ASSERT_EQ(flat.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(flat.group->GetChild(0)), 1);
+  EXPECT_EQ(FillOf(flat.group->GetChild(0)), 0xFF808000u);
 }
 
 // A PostScript program need not follow the document conventions: "%!" alone on the first line
