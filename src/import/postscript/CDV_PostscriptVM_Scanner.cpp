@@ -5,6 +5,7 @@
 #include "import/postscript/CDV_PostscriptVM_Object.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -487,6 +488,72 @@ bool CDV_PostscriptVM_Scanner::ReadAscii85Text(std::vector<uint8_t>& text)
         return false;
     SkipSpace();
     return true;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadHexBytes(size_t count, std::vector<uint8_t>& out, bool& ended)
+{
+    ended = false;
+    size_t read = 0;
+    int high = -1;
+    while (read < count && EnsureByte())
+    {
+        const char c = m_Line[m_nCursor++];
+        if (c == '>')
+        {
+            ended = true;
+            break;
+        }
+        const int digit = PostscriptHexDigit(static_cast<unsigned char>(c));
+        if (digit < 0)
+            continue;
+        if (high < 0)
+        {
+            high = digit;
+            continue;
+        }
+        out.push_back(static_cast<uint8_t>(high * 16 + digit));
+        high = -1;
+        ++read;
+        if ((out.size() & 0xFFFF) == 0 && Grown(out.size()))
+            break;
+    }
+    if (high >= 0 && read < count)
+    {
+        out.push_back(static_cast<uint8_t>(high * 16));
+        ++read;
+    }
+    return read;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadRawBytes(size_t count, std::vector<uint8_t>& out)
+{
+    size_t read = 0;
+    while (read < count && EnsureByte())
+    {
+        const size_t take = std::min<size_t>(count - read, static_cast<size_t>(BytesLeft()));
+        out.insert(out.end(), m_Line.begin() + m_nCursor, m_Line.begin() + m_nCursor + static_cast<int64_t>(take));
+        m_nCursor += static_cast<int64_t>(take);
+        read += take;
+        if (Grown(out.size()))
+            break;
+    }
+    return read;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadTextThrough(const std::string& marker, std::vector<uint8_t>& out)
+{
+    size_t read = 0;
+    while (!marker.empty() && EnsureByte())
+    {
+        out.push_back(static_cast<uint8_t>(m_Line[m_nCursor++]));
+        ++read;
+        if (out.size() >= marker.size() &&
+            std::equal(marker.begin(), marker.end(), out.end() - static_cast<int64_t>(marker.size())))
+            break;
+        if ((out.size() & 0xFFFF) == 0 && Grown(out.size()))
+            break;
+    }
+    return read;
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()

@@ -45,6 +45,14 @@ public:
     // Base-85 text of the input up to its end marker "~>" (the marker's "~" is kept, the
     // following white space skipped); false at the end of the input or at a limit.
     bool ReadAscii85Text(std::vector<uint8_t>& text);
+    // Data of the program text after the current token, for the current file of image data:
+    // up to `count` bytes of hexadecimal digit pairs (white space skipped; ">" ends the data
+    // and is consumed, setting `ended`), the next `count` bytes as they stand (each line with
+    // its "\n"), or the text through an end marker (">" for hexadecimal, "~>" for base-85
+    // data). Each answers how much it read; reading stops at the end of the file or a limit.
+    size_t ReadHexBytes(size_t count, std::vector<uint8_t>& out, bool& ended);
+    size_t ReadRawBytes(size_t count, std::vector<uint8_t>& out);
+    size_t ReadTextThrough(const std::string& marker, std::vector<uint8_t>& out);
     // The same under the record's name (mode 0 or 2).
     CDV_PostscriptVM_Object* ReadObject(int mode = 0) { return NextToken(mode); }
     // Hands the token out first at the next call (taking over its reference; one at most).

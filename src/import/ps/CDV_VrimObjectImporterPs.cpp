@@ -631,7 +631,21 @@ void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
   if (!IsFiniteImportMatrix(m))
     return;
   CDV_Image picture;
-  if (!picture.Create(W, H, 24, record->m_Pixels.data(), true))
+  if (record->m_Alpha.size() == static_cast<size_t>(W * H))
+  {
+    // A mask: the fill colour where it paints, clear elsewhere.
+    std::vector<uint8_t> rgba(static_cast<size_t>(W * H * 4));
+    for (int64_t i = 0; i < W * H; ++i)
+    {
+      for (int c = 0; c < 3; ++c)
+        rgba[static_cast<size_t>(i * 4 + c)] = record->m_Pixels[static_cast<size_t>(i * 3 + c)];
+      rgba[static_cast<size_t>(i * 4 + 3)] = record->m_Alpha[static_cast<size_t>(i)];
+    }
+    if (!picture.Create(W, H, 32, rgba.data(), true))
+      return;
+    picture.SetTransparency(true);
+  }
+  else if (!picture.Create(W, H, 24, record->m_Pixels.data(), true))
     return;
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, 1);

@@ -20,6 +20,7 @@
 #include "import/ps/CDV_PsImporterSetup.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/TestSupport.h"
+#include "trace/image/CDV_Image.h"
 
 namespace ps_importer_test {
 
@@ -521,6 +522,91 @@ TEST(PsImporter, ShadingsPaintTheirAreaWithTheirColours)
   ASSERT_EQ(flat.group->GetChildCount(), 1);
   EXPECT_EQ(FillTypeOf(flat.group->GetChild(0)), 1);
   EXPECT_EQ(FillOf(flat.group->GetChild(0)), 0xFF808000u);
+}
+
+// The picture of the first image in the group, read back from the image object.
+struct ReadPicture
+{
+  int64_t width = 0, height = 0, bits = 0;
+  std::vector<uint32_t> pixels;  // 0xAABBGGRR, first row first
+};
+
+ReadPicture FirstPicture(CDV_VrimObject* group)
+{
+  ReadPicture out;
+  for (int64_t i = 0; group && i < group->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = group->GetChild(i);
+    if (child->m_nKind != kVrimKindImage)
+      continue;
+    CDV_Image picture;
+    if (!static_cast<CDV_VrimObjectImage*>(child)->LoadImageFile(picture))
+      return out;
+    out.width = picture.GetWidth();
+    out.height = picture.GetHeight();
+    out.bits = picture.GetBitsPerPixel();
+    for (int64_t y = 0; y < out.height; ++y)
+      for (int64_t x = 0; x < out.width; ++x)
+      {
+        uint32_t packed = 0;
+        picture.GetPixelColor(x, y, packed);
+        out.pixels.push_back((packed & 0xFFFFFFu) | (static_cast<uint32_t>(picture.GetAlphaAt(x, y)) << 24));
+      }
+    return out;
+  }
+  return out;
+}
+
+// Placed images in every form: the operand forms of image and colorimage with string,
+// procedure and current-file data, the dictionary form through a filter, several data sources,
+// samples of fewer bits, and imagemask as the fill colour over a clear ground.
+TEST(PsImporter, PlacedImagesComeInWithTheirSamples)
+{
+  const struct
+  {
+    const char* name;
+    std::string program;
+    int64_t width, height;
+    std::vector<uint32_t> pixels;  // RGB, or RGB with alpha for a mask
+  } cases[] = {
+      {"grey string", "2 2 8 [2 0 0 -2 0 2] {<00ff80c0>} image", 2, 2, {0x000000, 0xFFFFFF, 0x808080, 0xC0C0C0}},
+      {"colour from the file",
+       "/picstr 6 string def 2 2 8 [2 0 0 -2 0 2] {currentfile picstr readhexstring pop} false 3 colorimage\n"
+       "ff000000ff00\n0000ffffffff\n",
+       2, 2, {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}},
+      {"dictionary through a filter",
+       "/DeviceRGB setcolorspace << /ImageType 1 /Width 2 /Height 1 /BitsPerComponent 8 /Decode [0 1 0 1 0 1] "
+       "/ImageMatrix [2 0 0 -1 0 1] /DataSource currentfile /ASCIIHexDecode filter >> image\n102030405060>\n",
+       2, 1, {0x302010, 0x605040}},
+      {"three sources", "1 1 8 [1 0 0 -1 0 1] {<ff>} {<80>} {<00>} true 3 colorimage", 1, 1, {0x0080FF}},
+      {"one bit", "8 1 1 [8 0 0 -1 0 1] {<a5>} image", 8, 1,
+       {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF}},
+      {"mask", "1 0 0 setrgbcolor 2 1 false [2 0 0 -1 0 1] {<40>} imagemask", 2, 1, {0xFF0000FF, 0x000000FF}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportBytes("%!PS\n100 100 translate 200 200 scale\n" + c.program + "\nshowpage\n", "picture.ps");
+    ASSERT_TRUE(r.group);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    // Every picture fills the unit square: 200 points a side.
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, 200 * kUnits, 1e-6);
+    EXPECT_NEAR(b.maxY - b.minY, 200 * kUnits, 1e-6);
+    const ReadPicture picture = FirstPicture(r.group.get());
+    ASSERT_EQ(picture.width, c.width);
+    ASSERT_EQ(picture.height, c.height);
+    const bool mask = std::string(c.name) == "mask";
+    EXPECT_EQ(picture.bits, mask ? 32 : 24);
+    ASSERT_EQ(picture.pixels.size(), c.pixels.size());
+    for (size_t i = 0; i < c.pixels.size(); ++i)
+    {
+      const uint32_t got = mask ? picture.pixels[i] : picture.pixels[i] & 0xFFFFFFu;
+      // A clear pixel's colour does not count.
+      const uint32_t expected = mask && (c.pixels[i] >> 24) == 0 ? got & 0xFFFFFFu : c.pixels[i];
+      EXPECT_EQ(got, expected) << i;
+    }
+  }
 }
 
 // A PostScript program need not follow the document conventions: "%!" alone on the first line
