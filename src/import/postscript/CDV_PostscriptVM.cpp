@@ -409,6 +409,9 @@ void InitInterpreter(CDV_PostscriptVM* vm)
 
 void DestroyInterpreter(CDV_PostscriptVM* vm)
 {
+    for (auto& [name, font] : vm->m_Fonts)
+        ::Release(font);
+    vm->m_Fonts.clear();
     vm->m_Tokenizer.Free();
     ClearResources(vm->m_Resources);
     vm->m_HalftoneStack.Clear();

@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CDV_PostscriptFontProvider;
 class CDV_PostscriptParser_Gradient;
 class CDV_PostscriptParser_Image;
 
@@ -116,6 +117,15 @@ struct CDV_PostscriptVM
     std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
     uint64_t m_nNameCacheGeneration = 0;
     std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
+    // The host's fonts (may be null) and the fonts of the run by name (defined ones and those
+    // findfont made of the host's; owned references).
+    CDV_PostscriptFontProvider* m_pFontProvider = nullptr;
+    std::map<std::string, CDV_PostscriptVM_Object*> m_Fonts;
+    // The width setcachedevice (or setcharwidth) gave the Type 3 glyph being built.
+    double m_GlyphWidth[2] = {0.0, 0.0};
+    bool m_bGlyphWidthSet = false;
+    // Text shown from inside glyph procedures.
+    int m_nShowDepth = 0;
     // Set while rectclip hands its clip over.
     bool m_bRectangleClip = false;
     // Set once a limit ended the run; names the limit.

@@ -63,7 +63,8 @@ std::vector<std::string> RegisteredPostscriptOperators(CDV_PostscriptVM_Operator
 
 const std::vector<std::string>& PostscriptSystemExtensionNames()
 {
-    static const std::vector<std::string> kNames = {"rectfill", "rectstroke", "rectclip"};
+    static const std::vector<std::string> kNames = {"rectfill",   "rectstroke",   "rectclip",
+                                                    "selectfont", "setcharwidth", "ISOLatin1Encoding"};
     return kNames;
 }
 

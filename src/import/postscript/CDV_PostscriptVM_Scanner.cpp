@@ -411,9 +411,21 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadNameToken()
     return new CDV_PostscriptVM_Object_Name(text, true);
 }
 
+// A literal string's bytes with its escapes read: \n \r \t \b \f, \\ \( \), one to three octal
+// digits for a byte, a backslash before an end of line continues the string without it; before
+// any other character the backslash is dropped. Unescaped parentheses nest.
 bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
 {
+    enum State
+    {
+        kPlain,
+        kEscape,
+        kOctal,
+        kAfterEscapedReturn,
+    };
     int depth = 1;
+    State state = kPlain;
+    int octal = 0, octalDigits = 0;
     for (;;)
     {
         if (!EnsureByte())
@@ -421,12 +433,60 @@ bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
         const int64_t size = static_cast<int64_t>(m_Line.size());
         while (m_nCursor < size)
         {
-            const char c = m_Line[m_nCursor];
-            const bool escaped = m_nCursor > 0 && m_Line[m_nCursor - 1] == '\\';
-            ++m_nCursor;
-            if (c == '(' && !escaped)
+            const char c = m_Line[m_nCursor++];
+            if (state == kOctal)
+            {
+                if (c >= '0' && c <= '7' && octalDigits < 3)
+                {
+                    octal = octal * 8 + (c - '0');
+                    if (++octalDigits == 3)
+                    {
+                        text.push_back(static_cast<char>(octal & 0xFF));
+                        state = kPlain;
+                    }
+                    continue;
+                }
+                text.push_back(static_cast<char>(octal & 0xFF));
+                state = kPlain;
+            }
+            else if (state == kAfterEscapedReturn)
+            {
+                state = kPlain;
+                if (c == '\n')
+                    continue;
+            }
+            else if (state == kEscape)
+            {
+                state = kPlain;
+                switch (c)
+                {
+                case 'n': text.push_back('\n'); break;
+                case 'r': text.push_back('\r'); break;
+                case 't': text.push_back('\t'); break;
+                case 'b': text.push_back('\b'); break;
+                case 'f': text.push_back('\f'); break;
+                case '\r': state = kAfterEscapedReturn; break;
+                case '\n': break;
+                default:
+                    if (c >= '0' && c <= '7')
+                    {
+                        state = kOctal;
+                        octal = c - '0';
+                        octalDigits = 1;
+                    }
+                    else
+                        text.push_back(c);
+                }
+                continue;
+            }
+            if (c == '\\')
+            {
+                state = kEscape;
+                continue;
+            }
+            if (c == '(')
                 ++depth;
-            else if (c == ')' && !escaped && --depth == 0)
+            else if (c == ')' && --depth == 0)
             {
                 SkipSpace();
                 return true;

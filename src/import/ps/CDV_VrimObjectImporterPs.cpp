@@ -21,7 +21,9 @@
 #include "import/CDV_ImportedTree.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
+#include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM.h"
+#include "import/ps/CDV_PsHostFonts.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -209,6 +211,9 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   InitInterpreter(vm.get());
   vm->m_Limits = m_Limits;
   AttachPostscriptPaintClient(vm.get(), this);
+  // Text in fonts the program does not define: the system's.
+  CDV_PsHostFonts fonts;
+  AttachPostscriptFontProvider(vm.get(), &fonts);
   m_pVM = vm.get();
   m_pCurrentShape = nullptr;
   m_pSharedShape = nullptr;
@@ -231,6 +236,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   const int64_t code = vm->m_nErrorCode;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   AttachPostscriptPaintClient(vm.get(), nullptr);
+  AttachPostscriptFontProvider(vm.get(), nullptr);
   // The gradient holds interpreter objects, which end with the interpreter.
   delete m_pPendingGradient;
   m_pPendingGradient = nullptr;

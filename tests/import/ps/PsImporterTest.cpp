@@ -609,6 +609,112 @@ TEST(PsImporter, PlacedImagesComeInWithTheirSamples)
   }
 }
 
+// Text comes in as the outlines of its glyphs in the system's design of the font (Helvetica is
+// the metric-compatible Nimbus Sans, whose "H" spans 83 to 644 and 0 to 729 of 1000 units),
+// one shape for each string in the fill colour. Marks at two corners pin the page.
+const char* const kCorners = "0 0 1 1 R fill 199 199 1 1 R fill\n";
+
+TEST(PsImporter, ShownTextComesInAsGlyphOutlines)
+{
+  ImportResult r = ImportProgram(std::string(kCorners) +
+                                 "/Helvetica findfont 100 scalefont setfont 1 0 0 setrgbcolor 10 20 moveto (H) show\n"
+                                 "/Helvetica 10 selectfont 0 0 1 setrgbcolor 10 150 moveto (Hello) show");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.error, 0);
+  ASSERT_EQ(r.group->GetChildCount(), 4);
+  CDV_VrimObject* h = r.group->GetChild(2);
+  EXPECT_EQ(FillTypeOf(h), 1);
+  EXPECT_EQ(StrokeTypeOf(h), 0);
+  EXPECT_EQ(FillOf(h), 0xFF0000FFu);
+  const CDV_Box2d b = h->GetBounds();
+  EXPECT_NEAR(b.minX, (10 + 8.3) * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxX, (10 + 64.4) * kUnits, 1e-6);
+  EXPECT_NEAR(b.minY, (200 - 20 - 72.9) * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxY, (200 - 20) * kUnits, 1e-6);
+  ASSERT_EQ(h->GetOwnPathList().GetSubpathCount(), 1);
+  EXPECT_EQ(h->GetOwnPathList().GetSubpath(0)->GetAnchorCount(), 12);
+  // H, e (two contours), l, l, o (two): seven contours in one shape; the word starts at the
+  // H's left side and ends at the o's right (36 and 510 of its 556 units).
+  CDV_VrimObject* word = r.group->GetChild(3);
+  EXPECT_EQ(FillOf(word), 0xFFFF0000u);
+  EXPECT_EQ(word->GetOwnPathList().GetSubpathCount(), 7);
+  const CDV_Box2d w = word->GetBounds();
+  EXPECT_NEAR(w.minX, (10 + 0.83) * kUnits, 1e-6);
+  EXPECT_NEAR(w.maxX, (10 + (722 + 556 + 222 + 222 + 510) / 100.0) * kUnits, 0.01);
+}
+
+// The show operators advance as they say: "l" (68 to 152 of its 222 units) shown twice at 100
+// points from x 10 ends where the second glyph's right side lands.
+TEST(PsImporter, TextAdvancesAsItsOperatorSays)
+{
+  const struct
+  {
+    const char* name;
+    const char* program;
+    double right;  // points
+  } cases[] = {
+      {"show", "(ll) show", 10 + 22.2 + 15.2},
+      {"ashow", "5 0 (ll) ashow", 10 + 27.2 + 15.2},
+      {"widthshow", "7 0 108 (ll) widthshow", 10 + 29.2 + 15.2},
+      {"widthshowOtherCharacter", "7 0 32 (ll) widthshow", 10 + 22.2 + 15.2},
+      {"awidthshow", "7 0 108 5 0 (ll) awidthshow", 10 + 34.2 + 15.2},
+      {"xshow", "(ll) [30 0] xshow", 10 + 30 + 15.2},
+      {"xyshow", "(ll) [40 0 0 0] xyshow", 10 + 40 + 15.2},
+      {"showTwice", "(l) show (l) show", 10 + 22.2 + 15.2},
+      {"charpathFill", "(ll) true charpath fill", 10 + 22.2 + 15.2},
+      {"stringwidth", "10 0 (ll) stringwidth pop 1 R fill", 10 + 44.4},
+      {"standardEncoding",
+       "/Helvetica findfont dup length dict copy dup /Encoding StandardEncoding put /H2 exch definefont "
+       "100 scalefont setfont FontDirectory /H2 known { 10 0 moveto (ll) show } if",
+       10 + 22.2 + 15.2},
+      {"reencoded",
+       "/Helvetica findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall "
+       "/Encoding ISOLatin1Encoding def currentdict end /Helvetica-ISO exch definefont pop "
+       "/Helvetica-ISO 100 selectfont 10 0 moveto (l\\351) show",
+       10 + 22.2 + 51.3},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportProgram(std::string("0 0 1 1 R fill /Helvetica 100 selectfont 10 0 moveto ") + c.program);
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    // One shape a string.
+    const int strings = std::string(c.name) == "showTwice" ? 2 : 1;
+    ASSERT_EQ(r.group->GetChildCount(), 1 + strings);
+    EXPECT_NEAR(r.group->GetChild(strings)->GetBounds().maxX, c.right * kUnits, 1e-6);
+  }
+}
+
+// A Type 3 font draws each glyph with its own procedure, in glyph space at the text position,
+// and advances by the width it gives setcachedevice (or setcharwidth).
+TEST(PsImporter, TypeThreeGlyphsPaintWithTheirProcedures)
+{
+  const std::string font =
+      "/T3 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def "
+      "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for Encoding 65 /sq put "
+      "/BuildChar { pop pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto "
+      "closepath fill } def currentdict end definefont pop ";
+  ImportResult r = ImportProgram(std::string(kCorners) + font + "/T3 findfont 20 scalefont setfont 10 10 moveto (AA) show");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.error, 0);
+  ASSERT_EQ(r.group->GetChildCount(), 4);
+  const double left[2] = {10, 34};
+  for (int i = 0; i < 2; ++i)
+  {
+    const CDV_Box2d b = r.group->GetChild(2 + i)->GetBounds();
+    EXPECT_NEAR(b.minX, left[i] * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.maxX, (left[i] + 20) * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.minY, (200 - 30) * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.maxY, (200 - 10) * kUnits, 1e-6) << i;
+  }
+  // stringwidth runs the procedures without painting.
+  ImportResult width = ImportProgram(font + "/T3 findfont 20 scalefont setfont 0 0 (AAA) stringwidth pop 5 R fill");
+  ASSERT_TRUE(width.group);
+  ASSERT_EQ(width.group->GetChildCount(), 1);
+  EXPECT_NEAR(width.group->GetChild(0)->GetBounds().maxX, 72 * kUnits, 1e-6);
+}
+
 // A PostScript program need not follow the document conventions: "%!" alone on the first line
 // starts it, and its first token (a number here) is its own, not a header's.
 TEST(PsImporter, ProgramsWithoutTheConventionsRun)
