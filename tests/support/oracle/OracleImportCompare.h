@@ -33,14 +33,16 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
   SDV_OracleRaster fill = theirFill;
   if (fill.IsEmpty())
     fill.Resize(width, height);
-  // First a picture with the design's bounds at a margin of the renderer's extent, then the
-  // shift that lays the drawn extents on each other.
+  // First a picture with the design's bounds inside a margin, then the shift that lays the drawn
+  // extents on each other.
   object->RecomputeBoundsRecursive(true);
   const CDV_Box2d bounds = object->GetBounds();
   SDV_OracleView view;
   view.pixelsPerInch = pixelsPerInch;
-  view.originX = bounds.minX / 96.0;
-  view.originY = bounds.minY / 96.0;
+  // Ten pixels of margin, so that no line at the design's edge is cut off the first picture.
+  const double margin = 10.0 / pixelsPerInch;
+  view.originX = bounds.minX / 96.0 - margin;
+  view.originY = bounds.minY / 96.0 - margin;
   const bool byFill = !theirFill.IsEmpty();
   // The cut lines show everything drawn, filled or not: their extents lay the pictures on each
   // other.
