@@ -20,8 +20,9 @@ void InstallRhinestones()
     // Colour cuts take the stone parts of a rhinestone fill in place of the object.
     GetCutJobHooks().getRhinestoneStones = &GetRhinestoneStones;
     SetStonePictureReader([](const CDV_Path& file) -> CDV_VrimObject* {
+        // The stone pictures among the program's resources are drawn at 72 units an inch.
         CDV_VrimObjectImporterSvg importer;
-        return importer.ImportFile(file, 0);
+        return importer.ImportFile(file, kDV_SvgImportAt72);
     });
     if (FindStoneTemplates(nullptr))
         return;

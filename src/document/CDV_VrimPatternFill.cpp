@@ -519,6 +519,36 @@ bool CDV_VrimPatternFill::LoadFromFile(const CDV_Path& file, const CDV_ContentKe
   return true;
 }
 
+bool CDV_VrimPatternFill::TakePicture(const CDV_Image& picture, int64_t dpi)
+{
+  ++m_nChangeCount;
+  ReleasePatternFile(*this);
+  NewFileNumbers();
+  m_pathSource = CDV_Path();
+  m_pathImport = CDV_Path();
+  m_pathThumbnail = CDV_Path();
+  m_pathStored = CDV_Path();
+  CDV_Image copy;
+  if (picture.IsEmpty() || dpi <= 0 || !copy.CopyFrom(picture) || !To32(copy))
+    return false;
+  m_nImageDataType = 2;
+  if (!StorePicturePng(copy, true))
+  {
+    m_pathStored = CDV_Path();
+    m_pathImport = CDV_Path();
+    return false;
+  }
+  m_dImageWidth = double(copy.m_nWidth);
+  m_dImageHeight = double(copy.m_nHeight);
+  m_nDpiX = m_nDpiY = dpi;
+  m_dWidth = m_dImageWidth / double(dpi);
+  m_dHeight = m_dImageHeight / double(dpi);
+  copy.m_nResolutionX = copy.m_nResolutionY = dpi;
+  MakeThumbnail(copy);
+  AddPatternFile(*this);
+  return true;
+}
+
 double CDV_VrimPatternFill::GetWidthInches() const
 {
   return m_dImageWidth / double(m_nDpiX > 0 ? m_nDpiX : 72);

@@ -73,6 +73,10 @@ public:
 
   // Takes a new picture from a file (true at once when it is the source already).
   bool LoadFromFile(const CDV_Path& file, const CDV_ContentKey* key);
+  // Takes a picture the program made (an importer's drawing of one tile) at `dpi` pixels an
+  // inch: stored as PNG with an import copy and a thumbnail, the tile its size in inches. False,
+  // without a picture, when the files cannot be written.
+  bool TakePicture(const CDV_Image& picture, int64_t dpi);
   bool LoadImageFromFile(const CDV_Path& file, CDV_Image& out, const CDV_ContentKey* key, bool store);
   // The thumbnail picture.
   bool LoadImage(CDV_Image& out, const CDV_ContentKey* key);

@@ -178,6 +178,12 @@ bool CDV_VrimObjectExporterSvg::WriteFile(const CDV_Path& path, double w, double
   m_pOptions->m_dPageHeight = h;
   svgtk::CDV_SvgHeader header;
   header.SetSize(m_nUnitCode, w * g_dUnitsPerInch * m_dScale, h * g_dUnitsPerInch * m_dScale);
+  // Coordinates in pixels of the resolution: the page's true size in inches, with the viewBox of
+  // those pixels, so that every reader shows it at its size.
+  if (m_nUnitCode == svgtk::CDV_SvgHeader::kUnitPixels && !m_pOptions->m_bMachineSvg) {
+    header.SetSize(svgtk::CDV_SvgHeader::kUnitInches, w, h);
+    header.m_dScale = g_dUnitsPerInch * m_dScale;
+  }
   header.m_nFlags = 0xFFFF;
   if (m_pOptions->m_bMachineSvg) {
     if (static_cast<FileKind>(kind) == FileKind::kObjects)

@@ -13,6 +13,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObjectCopy.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimObjectTextOnPath.h"
@@ -444,6 +445,20 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
     if (fontStyle & 2)
         font.SetItalic(true);
     return NewVrimTextInFont(utf8, font, size / 96.0);
+}
+
+CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
+                                       double& advance, double& ascent)
+{
+    advance = ascent = 0.0;
+    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size);
+    if (CDV_VrimObjectGroupText* text = AsText(run)) {
+        advance = text->GetTotalAdvance() * g_dUnitsPerInch;
+        CDV_VrimTextLineMetrics line;
+        if (text->GetLineMetrics(1, line))
+            ascent = line.m_dAscent * g_dUnitsPerInch;
+    }
+    return run;
 }
 
 CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size)

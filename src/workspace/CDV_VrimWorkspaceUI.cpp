@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "document/CDV_VrimGradientPresets.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -898,6 +899,8 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
 {
   (void)whole;
   m_RecentMenu.SetMaxCount(ApplicationSettings().m_RecentProjects.GetMaxCount(), true);
+  // The user units per inch of SVG files without physical units.
+  CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(ApplicationSettings().GetSvgDpi()));
   // Line fills: the five remembered values new line fills start from.
   LoadLineFillDefaults(GetFxSettings());
 }

@@ -2,6 +2,7 @@
 // About, Preferences, System Information and Check for Updates from the application menu.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -17,6 +18,7 @@
 #include "app/CDV_XAppSplashScreen.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/CDV_Menu.h"
@@ -174,6 +176,34 @@ TEST_F(AppWindowsMenuTest, AboutPreferencesAndSystemInformationDoTheirJob)
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
   EXPECT_NE(m_presenter.m_vMessages[0].find(report), std::string::npos);
   std::filesystem::remove(report);
+}
+
+TEST_F(AppWindowsMenuTest, PreferencesSetTheResolutionSvgFilesAreImportedAt)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  // The program starts at a CSS pixel: 96 units an inch.
+  EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 96.0);
+  ChooseAndAnswer("pref", [](CDV_Dialog* dialog) {
+    auto* options = dynamic_cast<CDV_VrimOptionsDialog*>(dialog);
+    ASSERT_NE(options, nullptr);
+    auto* dpi = qobject_cast<QComboBox*>(
+        options->GetGeneralPane().GetNativeControllerOf()->GetNativeControl(uitest::TagOf("mDpi")));
+    ASSERT_NE(dpi, nullptr);
+    EXPECT_EQ(dpi->currentIndex(), 2);
+    dpi->setCurrentIndex(0);
+    options->OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(ApplicationSettings().GetInt("svg_dpi"), 0);
+  EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 72.0);
+  ChooseAndAnswer("pref", [](CDV_Dialog* dialog) {
+    auto* options = dynamic_cast<CDV_VrimOptionsDialog*>(dialog);
+    ASSERT_NE(options, nullptr);
+    qobject_cast<QComboBox*>(options->GetGeneralPane().GetNativeControllerOf()->GetNativeControl(uitest::TagOf("mDpi")))
+        ->setCurrentIndex(2);
+    options->OnCommand(kDV_EndOK, nullptr);
+  });
+  EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 96.0);
 }
 
 TEST_F(AppWindowsMenuTest, CheckForUpdatesIsOfferedWithAnUpdateServerAndAnswers)

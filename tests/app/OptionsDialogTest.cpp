@@ -202,7 +202,8 @@ TEST_F(OptionsDialogTest, DefaultsThenCancelChangeNothing)
     // The controls show the defaults ...
     EXPECT_TRUE(Box(dialog.GetGeneralPane(), "cMvs")->isChecked());
     EXPECT_EQ(Shown(dialog.GetEditPane(), "eNud"), "0.010");
-    EXPECT_EQ(qobject_cast<QComboBox*>(ViewIn(dialog.GetGeneralPane(), "mDpi"))->currentIndex(), 0);
+    // 96 dots per inch, the third choice.
+    EXPECT_EQ(qobject_cast<QComboBox*>(ViewIn(dialog.GetGeneralPane(), "mDpi"))->currentIndex(), 2);
     EXPECT_EQ(Shown(dialog.GetPrintCutPane(), "eSmL"), "0.625");
     // ... and nothing is stored until OK.
     dialog.OnCommand(kDV_EndCancel, nullptr);

@@ -109,7 +109,7 @@ TEST_F(SvgExportPage, TheTwelveInchExampleLineByLine)
 
   const std::string expected =
       kStart +
-      "vrim:dpi=\"72\" x=\"0px\" y=\"0px\" width=\"864px\" height=\"864px\" viewBox=\"0 0 864 864\" "
+      "vrim:dpi=\"72\" x=\"0in\" y=\"0in\" width=\"12in\" height=\"12in\" viewBox=\"0 0 864 864\" "
       "xml:space=\"preserve\">\n"
       "<path id=\"Square\" style=\"fill-rule:evenodd;fill:#FF0000;stroke:#000000;stroke-width:0.75;\" "
       "d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\"/>\n"
@@ -139,7 +139,7 @@ TEST_F(SvgExportPage, AnEmptyPageGivesTheDocumentFrameOnly)
   ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("e.svg")), &options));
   EXPECT_EQ(vrimtest::ReadBytes(m_dir.File("e.svg")),
             kStart +
-                "vrim:dpi=\"72\" x=\"0px\" y=\"0px\" width=\"864px\" height=\"864px\" "
+                "vrim:dpi=\"72\" x=\"0in\" y=\"0in\" width=\"12in\" height=\"12in\" "
                 "viewBox=\"0 0 864 864\" xml:space=\"preserve\">\n\n</svg>");
 }
 
@@ -147,7 +147,7 @@ struct UnitCase
 {
   int64_t units;
   double dpi;
-  const char* size;      // the width attribute
+  const char* size;      // the width attribute (the page's true size)
   const char* square;    // the d attribute of a square at (1, 1) inch, 1 inch a side
   const char* stroke;    // its stroke width (1/96 inch)
 };
@@ -176,14 +176,14 @@ TEST_P(SvgExportUnits, SizeCoordinatesAndStrokeWidthFollowTheUnits)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SvgExportUnits,
-    ::testing::Values(UnitCase{0, 72, "864px", "M 72 72 L 144 72 L 144 144 L 72 144 z", "0.75"},
-                      UnitCase{0, 90, "1080px", "M 90 90 L 180 90 L 180 180 L 90 180 z", "0.9375"},
+    ::testing::Values(UnitCase{0, 72, "12in", "M 72 72 L 144 72 L 144 144 L 72 144 z", "0.75"},
+                      UnitCase{0, 90, "12in", "M 90 90 L 180 90 L 180 180 L 90 180 z", "0.9375"},
                       UnitCase{1, 72, "12in", "M 1 1 L 2 1 L 2 2 L 1 2 z", "0.0104167"},
                       UnitCase{2, 72, "30.48cm", "M 2.54 2.54 L 5.08 2.54 L 5.08 5.08 L 2.54 5.08 z",
                                "0.0264583"},
                       UnitCase{3, 72, "304.8mm", "M 25.4 25.4 L 50.8 25.4 L 50.8 50.8 L 25.4 50.8 z",
                                "0.264583"},
-                      UnitCase{7, 72, "864px", "M 72 72 L 144 72 L 144 144 L 72 144 z", "0.75"}));
+                      UnitCase{7, 72, "12in", "M 72 72 L 144 72 L 144 144 L 72 144 z", "0.75"}));
 
 TEST_F(SvgExportPage, TheMachineFormHasNoSizeIdsWidthsOrImagesAndFillsWhite)
 {
@@ -238,11 +238,11 @@ TEST_F(SvgExportPage, TwoTilesGiveTheChosenFileAndOneNamedByTheSecond)
   const std::string first = vrimtest::ReadBytes(m_dir.File("cut.svg"));
   const std::string second = vrimtest::ReadBytes(m_dir.File("cut.svg_T02.svg"));
   EXPECT_EQ(first, kStart +
-                       "vrim:dpi=\"72\" x=\"0px\" y=\"0px\" width=\"432px\" height=\"864px\" "
+                       "vrim:dpi=\"72\" x=\"0in\" y=\"0in\" width=\"6in\" height=\"12in\" "
                        "viewBox=\"0 0 432 864\" xml:space=\"preserve\">\n\n</svg>");
   // The tile's content starts at the tile's left edge (7 - 6 inches).
   EXPECT_NE(second.find("d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\""), std::string::npos) << second;
-  EXPECT_NE(StartTag(second).find("width=\"432px\" height=\"864px\" viewBox=\"0 0 432 864\""),
+  EXPECT_NE(StartTag(second).find("width=\"6in\" height=\"12in\" viewBox=\"0 0 432 864\""),
             std::string::npos);
   EXPECT_FALSE(CDV_Path(m_dir.File("cut.svg_T03.svg")).FileExists());
   // The document's object stays where it was.
@@ -351,7 +351,7 @@ TEST_F(SvgExportPage, SelectionOnlyWritesThroughAnOffsetAndLeavesTheDocumentAlon
   ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("s.svg")), &options));
   const std::string text = vrimtest::ReadBytes(m_dir.File("s.svg"));
   EXPECT_EQ(text, kStart +
-                      "vrim:dpi=\"72\" x=\"0px\" y=\"0px\" width=\"72px\" height=\"144px\" "
+                      "vrim:dpi=\"72\" x=\"0in\" y=\"0in\" width=\"1in\" height=\"2in\" "
                       "viewBox=\"0 0 72 144\" xml:space=\"preserve\">\n"
                       "<path id=\"Chosen\" style=\"fill-rule:evenodd;fill:#000000;stroke:#000000;"
                       "stroke-width:0.75;\" d=\"M 0 0 L 72 0 L 72 144 L 0 144 z\"/>\n\n</svg>");
@@ -472,7 +472,7 @@ TEST_F(SvgExportPage, RegistrationMarksFollowThePageInTheirOwnGroup)
   const std::string text = vrimtest::ReadBytes(m_dir.File("r.svg"));
   const std::string style = " style=\"fill-rule:evenodd;fill:#000000;stroke:#000000;stroke-width:0.75;\" ";
   // With marks the page keeps the mat's size and nothing moves; unselected objects stay out.
-  EXPECT_NE(StartTag(text).find("width=\"864px\" height=\"864px\""), std::string::npos);
+  EXPECT_NE(StartTag(text).find("width=\"12in\" height=\"12in\" viewBox=\"0 0 864 864\""), std::string::npos);
   EXPECT_EQ(text.find("Left out"), std::string::npos);
   EXPECT_NE(text.find("<path id=\"Chosen\"" + style + "d=\"M 288 288 L 360 288 L 360 360 L 288 360 z\"/>\n"
                       "<g id=\"Reg Marks\">\n<path id=\"TL\"" + style +

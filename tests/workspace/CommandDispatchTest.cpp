@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObject.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
@@ -375,6 +378,34 @@ TEST_F(WorkspaceSettingsTest, RememberedMatAndUnits)
   document->GetMatSizeRaw(&w, &h);
   EXPECT_EQ(w, 15000);
   EXPECT_EQ(h, 9000);
+}
+
+TEST_F(WorkspaceSettingsTest, TheSvgResolutionSettingReachesTheImporter)
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const int64_t saved = settings.GetInt("svg_dpi");
+  const double before = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
+  const struct
+  {
+    int64_t choice;
+    double unitsPerInch;
+  } cases[] = {{2, 96.0}, {0, 72.0}, {1, 90.0}, {3, 100.0}, {4, 300.0}, {7, 72.0}};
+  for (const auto& c : cases)
+  {
+    settings.SetInt("svg_dpi", c.choice);
+    m_workspace.ApplySettings(true);
+    EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), c.unitsPerInch) << c.choice;
+  }
+  // A file of 96 units without physical units comes in one inch wide at the default.
+  settings.SetInt("svg_dpi", 2);
+  m_workspace.ApplySettings(true);
+  const std::string svg = "<svg width=\"96\" height=\"48\"><rect width=\"96\" height=\"48\"/></svg>";
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> imported(importer.ImportFromMemory(svg.data(), svg.size(), 0));
+  ASSERT_NE(imported, nullptr);
+  EXPECT_NEAR(imported->GetBounds().maxX - imported->GetBounds().minX, 96.0, 1e-9);
+  settings.SetInt("svg_dpi", saved);
+  CDV_VrimObjectImporterSvg::SetUnitsPerInch(before);
 }
 
 TEST_F(WorkspaceSettingsTest, RecentMenuDropsAnEntryThatFailsToOpen)

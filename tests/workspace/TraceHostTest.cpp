@@ -78,8 +78,8 @@ TEST_F(TraceHostTest, SvgFileHoldsTheResultWhichStaysWhereItWas)
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("<svg"), std::string::npos);
   EXPECT_NE(text.find("<path"), std::string::npos);
-  // The page is the result's size, one inch by half an inch (72 dpi).
-  EXPECT_NE(text.find(R"(width="72px" height="36px" viewBox="0 0 72 36")"), std::string::npos) << text;
+  // The page is the result's size, one inch by half an inch, in pixels of 72 dpi.
+  EXPECT_NE(text.find(R"(width="1in" height="0.5in" viewBox="0 0 72 36")"), std::string::npos) << text;
   double x = 0.0, y = 0.0;
   shape->GetPosition(&x, &y);
   EXPECT_DOUBLE_EQ(x, 2.0);

@@ -99,7 +99,8 @@ const SDV_KeyRow kKeyRows[] = {
     {"auto_simplify_thresh", EDV_SettingKind::Int, 10, nullptr},
     {"simplify_show_nodes", EDV_SettingKind::Bool, 0, nullptr},
     {"simplify_thresh", EDV_SettingKind::Int, 10, nullptr},
-    {"svg_dpi", EDV_SettingKind::Int, 0, nullptr},
+    // The SVG import resolution starts at 96 (choice 2): a CSS pixel, 1/96 inch.
+    {"svg_dpi", EDV_SettingKind::Int, 2, nullptr},
     {"export_dpi", EDV_SettingKind::Int, 72, nullptr},
     {"export_svg_ds", EDV_SettingKind::Bool, 0, nullptr},
     {"export_pdf_vw", EDV_SettingKind::Bool, 0, nullptr},

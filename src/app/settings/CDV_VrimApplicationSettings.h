@@ -189,7 +189,7 @@ public:
   // Defaults, empty recent list, empty account slots 1 and 2.
   void Reset();
 
-  // 90, 96, 100 or 300 for "svg_dpi" 1 to 4; 72 otherwise.
+  // 90, 96, 100 or 300 for "svg_dpi" 1 to 4; 72 otherwise (the setting starts at 2: 96).
   int64_t GetSvgDpi() const;
   // The factor of "import_dxf_scale" 0 to 8; 1.0 otherwise.
   double GetDxfScale() const;

@@ -90,6 +90,7 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
     CopySvgRectLengths(c.m_lengths, source.m_lengths);
     c.m_run.m_text = source.m_run.m_text;
     c.m_run.m_nPositionFlags = source.m_run.m_nPositionFlags;
+    c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
     if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
         !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
         return nullptr;
@@ -97,6 +98,7 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
     {
         CDV_SvgElementExtra& to = c.Extra();
         to.m_gradient = from->m_gradient;
+        to.m_marker = from->m_marker;
         to.m_pattern.m_href = from->m_pattern.m_href;
         to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
         to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;

@@ -64,6 +64,9 @@ constexpr int kDV_SvgBitStroke = 36;
 constexpr int kDV_SvgBitStrokeWidth = 37;
 constexpr int kDV_SvgBitTextAnchor = 38;
 constexpr int kDV_SvgBitVisible = 40;
+constexpr int kDV_SvgBitMarkerStart = 41;
+constexpr int kDV_SvgBitMarkerMid = 42;
+constexpr int kDV_SvgBitMarkerEnd = 43;
 constexpr int kDV_SvgBitClipPath = 45;
 constexpr int kDV_SvgBitMask = 46;
 
@@ -106,6 +109,9 @@ struct SvgStyleRecord
     int m_nTextAnchor = 0;
     const SvgElement* m_pClipPath = nullptr;
     const SvgElement* m_pMask = nullptr;
+    // The ids of the start, mid and end markers (looked up when the element is walked, so that
+    // a marker may come later in the document); empty for none.
+    std::string m_markers[3];
 
     bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
     void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
@@ -142,13 +148,16 @@ struct SvgContainer
     uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
 };
 
-// Text part (kind 10): the runs of its character data and tspans, in order.
+// Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
+// (flowRoot) also holds the rectangle of its flowRegion among them.
 struct SvgTextPart
 {
     CDV_SvgElementList m_runs;
+    bool m_bFlowed = false;
 };
 
-// Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y).
+// Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
+// dy; bit 4: a run of flowed text that starts a paragraph).
 struct SvgTextRun
 {
     std::string m_text;
@@ -178,12 +187,23 @@ struct SvgImageRef
     int m_nDecodeResult = 0;
 };
 
+// Marker part (kind 17): how the marker turns at a vertex and what its size is measured in;
+// refX, refY, markerWidth and markerHeight are in the element's m_lengths, the viewBox in its
+// container.
+struct SvgMarkerDef
+{
+    int m_nOrient = 0;       // 0 the angle, 1 auto, 2 auto-start-reverse
+    double m_dAngle = 0.0;   // degrees
+    int m_nUnits = 0;        // 0 strokeWidth, 1 userSpaceOnUse
+};
+
 // Parts of the less common kinds.
 struct CDV_SvgElementExtra
 {
     SvgGradient m_gradient;
     SvgPatternDef m_pattern;
     SvgImageRef m_image;
+    SvgMarkerDef m_marker;
 };
 
 struct SvgElement
@@ -223,6 +243,7 @@ struct SvgElement
     SvgGradient& Gradient() const { return Extra().m_gradient; }
     SvgPatternDef& Pattern() const { return Extra().m_pattern; }
     SvgImageRef& Picture() const { return Extra().m_image; }
+    SvgMarkerDef& Marker() const { return Extra().m_marker; }
 
     bool IsContainer() const;
     bool HasId() const { return m_pId != nullptr; }

@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <strings.h>
 
@@ -112,6 +113,11 @@ void InitPart(SvgElement& e, int gradientType)
         for (int i = 0; i < 4; ++i)
             InitLength(e.m_lengths[i], "0", kDV_SvgAxisHorizontal);
         break;
+    case kDV_SvgKindMarker:
+        // refX, refY, markerWidth, markerHeight.
+        for (int i = 0; i < 4; ++i)
+            InitLength(e.m_lengths[i], i < 2 ? "0" : "3", i % 2 ? kDV_SvgAxisVertical : kDV_SvgAxisHorizontal);
+        break;
     default:
         break;
     }
@@ -121,13 +127,16 @@ enum Row
 {
     kRowA, kRowSvg, kRowG, kRowPath, kRowLine, kRowRect, kRowCircle, kRowEllipse, kRowDefs, kRowUse,
     kRowSymbol, kRowPolygon, kRowPolyline, kRowText, kRowImage, kRowLinear, kRowRadial, kRowStop,
-    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan, kRowCount
+    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan,
+    kRowFlowRoot, kRowFlowRegion, kRowFlowPara, kRowFlowDiv, kRowFlowSpan, kRowCount
 };
 
 const char* const kRowNames[kRowCount] = {
     "a", "svg", "g", "path", "line", "rect", "circle", "ellipse", "defs", "use", "symbol", "polygon",
     "polyline", "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch",
-    "clipPath", "mask", "marker", "style", "tspan"};
+    "clipPath", "mask", "marker", "style", "tspan",
+    // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
+    "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -138,7 +147,7 @@ SvgParseContext* Context(void* userData)
 SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, SvgElementKind kind,
                        int gradientType = 0)
 {
-    if (kind == kDV_SvgKindMarker || kind == 12)
+    if (kind == 12)
         return nullptr;
     if (ctx.m_pParser->ElementBudget() <= 0)
         return nullptr;
@@ -362,6 +371,31 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
             e.Pattern().m_href = href;
         return kDV_SvgOk;
     }
+    case kRowMarker:
+    {
+        ReadContainerAttributes(e, attributes);
+        static const char* const kNames[] = {"refX", "refY", "markerWidth", "markerHeight"};
+        static const char* const kDefaults[] = {"0", "0", "3", "3"};
+        for (int i = 0; i < 4; ++i)
+            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
+        SvgMarkerDef& marker = e.Marker();
+        if (const char* orient = FindSvgAttribute(attributes, "orient"))
+        {
+            if (std::strcmp(orient, "auto") == 0)
+                marker.m_nOrient = 1;
+            else if (std::strcmp(orient, "auto-start-reverse") == 0)
+                marker.m_nOrient = 2;
+            else
+            {
+                double angle = 0;
+                if (ReadSvgNumber(orient, angle, nullptr))
+                    marker.m_dAngle = angle;
+            }
+        }
+        if (const char* units = FindSvgAttribute(attributes, "markerUnits"))
+            marker.m_nUnits = std::strcmp(units, "userSpaceOnUse") == 0 ? 1 : 0;
+        return kDV_SvgOk;
+    }
     case kRowMask:
     {
         static const char* const kNames[] = {"x", "y", "width", "height"};
@@ -384,12 +418,19 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
     case kRowText:
         GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
         GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
+        GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
+        GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
         return kDV_SvgOk;
     case kRowTspan:
         if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
             e.m_run.m_nPositionFlags |= 1;
         if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
             e.m_run.m_nPositionFlags |= 2;
+        // The shifts (the first of a list: one run moves as a whole).
+        if (GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0") == kDV_SvgOk)
+            e.m_run.m_nPositionFlags |= 4;
+        if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
+            e.m_run.m_nPositionFlags |= 8;
         return kDV_SvgOk;
     default:
         return kDV_SvgOk;
@@ -462,8 +503,14 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
     {
     case kRowA:
     case kRowSwitch:
-    case kRowMarker:
         return kDV_SvgNotHandled;
+    case kRowMarker:
+        // A marker drawn where paths refer to it; one without an id, which nothing can refer to,
+        // leaves its content to the enclosing element as before.
+        if (!FindSvgAttribute(attributes, "id") || !make(kDV_SvgKindMarker))
+            return kDV_SvgNotHandled;
+        entry.m_pCurrent = created;
+        return kDV_SvgOk;
     case kRowSvg:
     case kRowG:
     case kRowDefs:
@@ -538,13 +585,18 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgOk;
     }
     case kRowText:
+    case kRowFlowRoot:
         if (!make(kDV_SvgKindText))
             return kDV_SvgNotHandled;
+        created->m_textPart.m_bFlowed = row == kRowFlowRoot;
         entry.m_pCurrent = created;
         entry.m_pText = created;
         entry.m_pRun = nullptr;
         entry.m_pSpan = nullptr;
         return kDV_SvgOk;
+    case kRowFlowRegion:
+        // Its rectangle joins the flowed text as the frame.
+        return kDV_SvgNotHandled;
     case kRowImage:
         return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLinear:
@@ -582,11 +634,16 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgOk;
     }
     case kRowTspan:
+    case kRowFlowPara:
+    case kRowFlowDiv:
+    case kRowFlowSpan:
     {
         if (!entry.m_pText)
             return kDV_SvgMalformed;
         if (!make(kDV_SvgKindRun))
             return kDV_SvgNotHandled;
+        if (row == kRowFlowPara || row == kRowFlowDiv)
+            created->m_run.m_nPositionFlags |= 16;
         entry.m_pSpan = created;
         return kDV_SvgOk;
     }
@@ -693,7 +750,7 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
     if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
         return;
     SvgParseContext::StackEntry& entry = ctx.m_stack.back();
-    if (entry.m_nRow == kRowText)
+    if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
     {
         // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
         if (ctx.m_bCharacterRunOpen && entry.m_pRun)
@@ -708,7 +765,8 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
         entry.m_pRun = run;
         ctx.m_bCharacterRunOpen = true;
     }
-    else if (entry.m_nRow == kRowTspan)
+    else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
+             entry.m_nRow == kRowFlowSpan)
     {
         SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
         if (run && run->m_run.m_text.size() < (1u << 24))
@@ -733,6 +791,123 @@ void PatchNamespaces(char* bytes, size_t length)
             if (std::memcmp(bytes + i, declaration, n) == 0)
                 bytes[i + std::strchr(declaration, '&') - declaration] = '1';
     }
+}
+
+// ---------------------------------------------------------------- markers
+
+using MarkerVertex = CDV_SvgParser::MarkerVertex;
+
+// The vertices of a path with the directions in and out of each.
+void CollectPathVertices(const SvgPathData& path, std::vector<MarkerVertex>& out)
+{
+    struct Vertex
+    {
+        double x, y;
+        bool hasIn = false, hasOut = false;
+        double inX = 0, inY = 0, outX = 0, outY = 0;
+    };
+    std::vector<Vertex> vertices;
+    double cx = 0, cy = 0, sx = 0, sy = 0;
+    // A direction that is not zero among the candidates, else the last.
+    auto pick = [](std::initializer_list<std::pair<double, double>> candidates) {
+        std::pair<double, double> last{0, 0};
+        for (const auto& c : candidates)
+        {
+            last = c;
+            if (c.first != 0 || c.second != 0)
+                return c;
+        }
+        return last;
+    };
+    auto segment = [&](std::pair<double, double> start, double x, double y, std::pair<double, double> end) {
+        if (vertices.empty())
+            vertices.push_back({cx, cy});
+        if (!vertices.back().hasOut)
+        {
+            vertices.back().hasOut = true;
+            vertices.back().outX = start.first;
+            vertices.back().outY = start.second;
+        }
+        Vertex v{x, y};
+        v.hasIn = true;
+        v.inX = end.first;
+        v.inY = end.second;
+        vertices.push_back(v);
+        cx = x;
+        cy = y;
+    };
+    size_t n = 0;
+    const std::vector<double>& num = path.m_numbers;
+    for (int command : path.m_commands)
+    {
+        const size_t arity = static_cast<size_t>(SvgPathCommandArity(command));
+        if (n + arity > num.size())
+            break;
+        const double* p = num.data() + n;
+        n += arity;
+        switch (command)
+        {
+        case kDV_SvgPathMove:
+            cx = sx = p[0];
+            cy = sy = p[1];
+            vertices.push_back({cx, cy});
+            break;
+        case kDV_SvgPathLine:
+            segment({p[0] - cx, p[1] - cy}, p[0], p[1], {p[0] - cx, p[1] - cy});
+            break;
+        case kDV_SvgPathCubic:
+            segment(pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}, {p[4] - cx, p[5] - cy}}), p[4], p[5],
+                    pick({{p[4] - p[2], p[5] - p[3]}, {p[4] - p[0], p[5] - p[1]}, {p[4] - cx, p[5] - cy}}));
+            break;
+        case kDV_SvgPathQuad:
+            segment(pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}}), p[2], p[3],
+                    pick({{p[2] - p[0], p[3] - p[1]}, {p[2] - cx, p[3] - cy}}));
+            break;
+        case kDV_SvgPathArc:
+            // The chord stands for the arc's directions.
+            segment({p[5] - cx, p[6] - cy}, p[5], p[6], {p[5] - cx, p[6] - cy});
+            break;
+        default:
+            if (cx != sx || cy != sy)
+                segment({sx - cx, sy - cy}, sx, sy, {sx - cx, sy - cy});
+            break;
+        }
+    }
+    for (size_t i = 0; i < vertices.size(); ++i)
+    {
+        const Vertex& v = vertices[i];
+        double angle = 0;
+        if (v.hasIn && v.hasOut)
+        {
+            const double li = std::hypot(v.inX, v.inY), lo = std::hypot(v.outX, v.outY);
+            const double bx = (li > 0 ? v.inX / li : 0) + (lo > 0 ? v.outX / lo : 0);
+            const double by = (li > 0 ? v.inY / li : 0) + (lo > 0 ? v.outY / lo : 0);
+            angle = bx == 0 && by == 0 ? std::atan2(v.outY, v.outX) : std::atan2(by, bx);
+        }
+        else if (v.hasOut)
+            angle = std::atan2(v.outY, v.outX);
+        else if (v.hasIn)
+            angle = std::atan2(v.inY, v.inX);
+        const int which = i == 0 ? 0 : i + 1 == vertices.size() ? 2 : 1;
+        out.push_back({v.x, v.y, angle, which});
+    }
+}
+
+// The nearest record on the way up from the element that gives the property.
+const SvgStyleRecord* InheritedStyle(const SvgElement& element, int bit)
+{
+    for (const SvgElement* e = &element; e; e = e->m_pParent)
+        if (e->m_style.IsGiven(bit))
+            return &e->m_style;
+    return nullptr;
+}
+
+bool HasMarkers(const SvgElement& element)
+{
+    for (int i = 0; i < 3; ++i)
+        if (const SvgStyleRecord* s = InheritedStyle(element, kDV_SvgBitMarkerStart + i); s && !s->m_markers[i].empty())
+            return true;
+    return false;
 }
 
 class ReaderSession
@@ -969,7 +1144,7 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
     if (s.IsGiven(kDV_SvgBitFill)) c->SetFill(s.m_fill);
     if (s.IsGiven(kDV_SvgBitFillRule)) c->SetFillRule(s.m_nFillRule);
     if (s.IsGiven(kDV_SvgBitFontFamily)) c->SetFontFamily(s.m_fontFamily.c_str());
-    if (s.IsGiven(kDV_SvgBitFontSize)) c->SetFontSize(s.m_fontSize.m_dValue);
+    if (s.IsGiven(kDV_SvgBitFontSize)) c->SetFontSizeLength(s.m_fontSize);
     if (s.IsGiven(kDV_SvgBitFontStyle)) c->SetFontStyle(s.m_nFontStyle);
     if (s.IsGiven(kDV_SvgBitFontWeight)) c->SetFontWeight(s.m_nFontWeight);
     if (s.IsGiven(kDV_SvgBitOpacity)) c->SetOpacity(s.m_dOpacity);
@@ -1034,17 +1209,112 @@ void CDV_SvgParser::EmitPath(const SvgPathData& path)
     c->EndPath();
 }
 
+void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices)
+{
+    CDV_SvgCallbacks* c = m_pCallbacks;
+    const SvgStyleRecord* width = InheritedStyle(e, kDV_SvgBitStrokeWidth);
+    const double strokeWidth = width ? width->m_strokeWidth.m_dValue : 1.0;
+    for (const MarkerVertex& v : vertices)
+    {
+        const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
+        if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
+            continue;
+        SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
+        if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
+            continue;
+        // A marker inside its own content is not entered again.
+        if (!m_active.insert(marker).second)
+            continue;
+        const SvgMarkerDef& def = marker->Marker();
+        const double sw = def.m_nUnits == 0 ? strokeWidth : 1.0;
+        double angle = def.m_dAngle * 3.141592653589793 / 180.0;
+        if (def.m_nOrient != 0)
+            angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
+        // The viewBox into the marker's box (markerWidth x markerHeight), kept in proportion.
+        const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
+        double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
+        if (marker->HasViewBox() && marker->m_container.m_viewBox[2] > 0 && marker->m_container.m_viewBox[3] > 0)
+        {
+            const double* box = marker->m_container.m_viewBox;
+            const int code = marker->m_container.m_nAlign & 0x0F;
+            const double sx = mw / box[2], sy = mh / box[3];
+            const double k = (marker->m_container.m_nAlign & kDV_SvgAlignSlice) ? std::max(sx, sy) : std::min(sx, sy);
+            scaleX = scaleY = k;
+            // Alignment codes 2 to 10: x min, mid, max by (code - 2) % 3, y by (code - 2) / 3.
+            const int ax = code >= 2 ? (code - 2) % 3 : 1, ay = code >= 2 ? (code - 2) / 3 : 1;
+            tx = (mw - box[2] * k) * ax / 2 - box[0] * k;
+            ty = (mh - box[3] * k) * ay / 2 - box[1] * k;
+        }
+        const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
+        const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
+        const double cs = std::cos(angle), sn = std::sin(angle);
+        CDV_SvgMatrix local;
+        local.a = sw * scaleX * cs;
+        local.b = sw * scaleX * sn;
+        local.c = -sw * scaleY * sn;
+        local.d = sw * scaleY * cs;
+        local.e = v.x + sw * (cs * (tx - rx) - sn * (ty - ry));
+        local.f = v.y + sw * (sn * (tx - rx) + cs * (ty - ry));
+        CDV_SvgMatrix total = m;
+        total.Multiply(local);
+        if (total.IsFinite())
+        {
+            SvgStyleRecord& style = marker->m_style;
+            c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
+            c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
+            ReportStyle(style);
+            WalkChildren(marker->m_container.m_children);
+            c->EndGroup(style.m_dOpacity);
+        }
+        m_active.erase(marker);
+    }
+}
+
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
+    // A flowed text's frame: the first rectangle of its region.
+    double frame[4] = {0, 0, 0, 0};
+    bool haveFrame = false;
+    if (text.m_textPart.m_bFlowed)
+        for (auto& part : text.m_textPart.m_runs)
+            if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
+            {
+                for (int i = 0; i < 4; ++i)
+                    frame[i] = part->m_lengths[i].m_dValue;
+                haveFrame = frame[2] > 0;
+            }
+    bool first = true;
     for (auto& run : text.m_textPart.m_runs)
     {
         if (run->m_nKind != kDV_SvgKindRun)
             continue;
         ReportStyle(run->m_style);
-        if (!run->m_run.m_text.empty())
-            m_pCallbacks->Text((run->m_run.m_nPositionFlags & 1) ? run->m_lengths[0] : text.m_lengths[0],
-                               (run->m_run.m_nPositionFlags & 2) ? run->m_lengths[1] : text.m_lengths[1],
-                               run->m_run.m_text.c_str());
+        if (run->m_run.m_text.empty())
+            continue;
+        const int flags = run->m_run.m_nPositionFlags;
+        SvgTextPlacement placement;
+        placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
+        placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
+        placement.dx = (flags & 4) ? run->m_lengths[2] : CDV_SvgLength();
+        placement.dy = (flags & 8) ? run->m_lengths[3] : CDV_SvgLength();
+        placement.textX = &text.m_lengths[0];
+        placement.textY = &text.m_lengths[1];
+        placement.startsText = first;
+        placement.flowed = text.m_textPart.m_bFlowed;
+        placement.frame = haveFrame ? frame : nullptr;
+        placement.startsParagraph = (flags & 16) != 0;
+        // The text's own shift moves its first run.
+        if (first)
+        {
+            placement.dx.m_dValue += text.m_lengths[2].m_dValue;
+            placement.dy.m_dValue += text.m_lengths[3].m_dValue;
+            if (!(flags & 4))
+                placement.dx.m_nUnit = text.m_lengths[2].m_nUnit;
+            if (!(flags & 8))
+                placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
+        }
+        first = false;
+        m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
     }
     return kDV_SvgOk;
 }
@@ -1212,6 +1482,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
         break;
     case kDV_SvgKindClipPath:
     case kDV_SvgKindMask:
+    case kDV_SvgKindMarker:
         return kDV_SvgOk;
     default:
         leaf = true;
@@ -1249,6 +1520,22 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
     ReportStyle(style);
     if (leaf && (clip || mask))
         c->BeginShape(id, style);
+
+    // The vertices markers go to, taken before a path's commands are let go.
+    std::vector<MarkerVertex> markerVertices;
+    if ((e.m_nKind == kDV_SvgKindPath || e.m_nKind == kDV_SvgKindLine) && style.IsGiven(kDV_SvgBitVisible) &&
+        HasMarkers(e))
+    {
+        if (e.m_nKind == kDV_SvgKindPath)
+            CollectPathVertices(e.m_path, markerVertices);
+        else
+        {
+            const double x1 = e.m_lengths[0].m_dValue, y1 = e.m_lengths[1].m_dValue;
+            const double x2 = e.m_lengths[2].m_dValue, y2 = e.m_lengths[3].m_dValue;
+            const double angle = std::atan2(y2 - y1, x2 - x1);
+            markerVertices = {{x1, y1, angle, 0}, {x2, y2, angle, 2}};
+        }
+    }
 
     int result = kDV_SvgOk;
     switch (e.m_nKind)
@@ -1339,6 +1626,8 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
             c->EndClipped();
         if (mask)
             c->EndMasked();
+        if (!markerVertices.empty())
+            WalkMarkers(e, e.m_transform, markerVertices);
         break;
     }
     return result;

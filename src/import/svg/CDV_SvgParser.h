@@ -25,6 +25,24 @@ constexpr int64_t kDV_SvgMaxUseCopies = 100000;
 constexpr int kDV_SvgMaxWalkDepth = 2048;
 constexpr uint64_t kDV_SvgMaxTotalPixels = 400ull * 1000 * 1000;
 
+// Where one run of a text goes: the positions its element gives (null when it gives none),
+// its shifts (dx, dy: zero when none is given) and the text element's own position. A text
+// runs on from where the run before it ended; `startsText` marks the first run of a text.
+struct SvgTextPlacement
+{
+    const CDV_SvgLength* x = nullptr;
+    const CDV_SvgLength* y = nullptr;
+    CDV_SvgLength dx, dy;
+    const CDV_SvgLength* textX = nullptr;
+    const CDV_SvgLength* textY = nullptr;
+    bool startsText = false;
+    // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
+    // is not flowed, or gives no frame) and whether the run starts a paragraph.
+    const double* frame = nullptr;
+    bool flowed = false;
+    bool startsParagraph = false;
+};
+
 // What the walk reports. Every operation does nothing unless the client overrides it.
 class CDV_SvgCallbacks
 {
@@ -48,6 +66,9 @@ public:
     virtual void SetFillRule(int code) {}
     virtual void SetFontFamily(const char* family) {}
     virtual void SetFontSize(double size) {}
+    // The font size with its unit; the number alone goes on to SetFontSize unless a client reads
+    // the unit.
+    virtual void SetFontSizeLength(const CDV_SvgLength& size) { SetFontSize(size.m_dValue); }
     virtual void SetFontStyle(int code) {}
     virtual void SetFontWeight(int weight) {}
     virtual void SetOpacity(double value) {}
@@ -73,6 +94,12 @@ public:
     virtual void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
                       const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) {}
     virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
+    // One run of a text with all it says about its place; unless a client follows the runs
+    // itself, it goes on to Text at the run's own position or else the text's.
+    virtual void TextRun(const SvgTextPlacement& placement, const char* text)
+    {
+        Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
+    }
     virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                        const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) {}
     virtual void BeginClipped(const char* id) {}
@@ -157,6 +184,13 @@ public:
     const SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
     static SvgElement* FindElement(const SvgParseContext* context, std::string_view id);
 
+    // A vertex markers are drawn at: x, y, the direction there (radians), 0 start, 1 mid, 2 end.
+    struct MarkerVertex
+    {
+        double x, y, angle;
+        int which;
+    };
+
     int WalkElement(SvgElement& element);
     // Walks the children in order; a drawing's shape that nothing can lead to again is released
     // once reported (its place in the list stays empty).
@@ -178,6 +212,9 @@ private:
     void ReportDefinition(const SvgElement& definition, int kind);
     void EmitPath(const SvgPathData& path);
     int WalkText(SvgElement& text);
+    // The markers of a drawn path or line at its vertices, each walked as a group in the
+    // element's space (`m`).
+    void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);
     int WalkPattern(SvgElement& pattern);
     int WalkImage(SvgElement& image);
     void StartWalk();

@@ -13,12 +13,13 @@ const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
     "fill-rule",        "font-family",     "font-size",        "font-style",    "font-weight",
     "mask",             "opacity",         "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap",   "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "stroke",
-    "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color"};
+    "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color",
+    "marker-start",     "marker-mid",      "marker-end",       "marker"};
 
 const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
     "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "10.0", "normal", "normal",
     "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
-    "1.0", "#ffffff"};
+    "1.0", "#ffffff", "none", "none", "none", "none"};
 
 // A keyword among `names` gives its code (codes[i]); otherwise -1.
 int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>> names)
@@ -140,6 +141,30 @@ int SetDashArray(SvgStyleRecord& style, const char* value)
     return kDV_SvgOk;
 }
 
+// A marker reference: none, inherit, or url(#id) (the id is kept; the walk looks it up).
+int SetMarker(SvgStyleRecord& style, int which, const char* value)
+{
+    if (std::strcmp(value, "inherit") == 0)
+        return kDV_SvgOk;
+    std::string id;
+    if (std::strncmp(value, "url(#", 5) == 0)
+    {
+        const char* close = std::strchr(value, ')');
+        if (!close)
+            return kDV_SvgMalformed;
+        id.assign(value + 5, static_cast<size_t>(close - value - 5));
+    }
+    else if (std::strcmp(value, "none") != 0)
+        return kDV_SvgMalformed;
+    for (int i = 0; i < 3; ++i)
+        if (which < 0 || which == i)
+        {
+            style.m_markers[i] = id;
+            style.SetGiven(kDV_SvgBitMarkerStart + i);
+        }
+    return kDV_SvgOk;
+}
+
 int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
     switch (index)
@@ -236,6 +261,12 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
         else
             return kDV_SvgMalformed;
         return kDV_SvgOk;
+    case 24:
+    case 25:
+    case 26:
+        return SetMarker(s, index - 24, v);
+    case 27:
+        return SetMarker(s, -1, v);
     default:
         return -1;
     }

@@ -5,6 +5,10 @@
 #include "document/CDV_ImportPictureFolder.h"
 #include "import/CDV_ImportedTree.h"
 #include "document/CDV_VrimObjectImage.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectHooks.h"
+#include "document/CDV_VrimPatternFill.h"
+#include "ui/CDV_DrawContext.h"
 #include "trace/image/CDV_Image.h"
 
 #include "document/CDV_VrimObject.h"
@@ -26,7 +30,7 @@
 namespace {
 
 double g_dParseUnitsPerInch = 72.0;
-FDV_SvgTextRunBuilder g_textRunBuilder;
+FDV_SvgTextRunMaker g_textRunMaker;
 std::mutex g_textRunMutex;
 
 constexpr double kPi = 3.141592653589793;
@@ -107,10 +111,30 @@ void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
 
 }  // namespace
 
-void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
+void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker)
 {
     std::lock_guard<std::mutex> lock(g_textRunMutex);
-    g_textRunBuilder = std::move(builder);
+    g_textRunMaker = std::move(maker);
+}
+
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
+{
+    if (!builder)
+    {
+        SetSvgTextRunMaker(nullptr);
+        return;
+    }
+    SetSvgTextRunMaker([builder](const char* utf8, const std::string& family, int fontStyle, double size) {
+        SDV_SvgTextRun run;
+        run.object = builder(utf8, family, fontStyle, size);
+        if (run.object)
+        {
+            RefreshImportedBounds(run.object);
+            run.advance = std::max(0.0, run.object->GetBounds().maxX);
+        }
+        run.ascent = 0.8 * size;
+        return run;
+    });
 }
 
 void CDV_VrimObjectImporterSvg::SetUnitsPerInch(double unitsPerInch)
@@ -143,12 +167,13 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
     delete m_pRoot;
 }
 
-double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
+namespace {
+
+// A length by its unit code: physical units at `r` units an inch, em and ex from the font size,
+// percentages and plain numbers as their numbers.
+double UnitLength(const CDV_SvgLength& length, double r, double em)
 {
     const double v = length.m_dValue;
-    const double r = g_dParseUnitsPerInch;
-    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
-    const double em = top ? top->m_dFontSize : 1.0;
     switch (length.m_nUnit)
     {
     case kDV_SvgUnitCm: return v / 2.54 * r;
@@ -157,10 +182,33 @@ double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length)
     case kDV_SvgUnitIn: return v * r;
     case kDV_SvgUnitMm: return v / 25.4 * r;
     case kDV_SvgUnitPc: return v / 6 * r;
-    case kDV_SvgUnitPercent: return v / 100;
     case kDV_SvgUnitPt: return v / 72 * r;
     default: return v;
     }
+}
+
+}  // namespace
+
+double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
+{
+    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    if (length.m_nUnit == kDV_SvgUnitPercent)
+        return length.m_dValue / 100;
+    return UnitLength(length, g_dParseUnitsPerInch, top ? top->m_dFontSize : 1.0);
+}
+
+double CDV_VrimObjectImporterSvg::ToUserUnits(const CDV_SvgLength& length) const
+{
+    if (length.m_nUnit == kDV_SvgUnitPercent)
+    {
+        const double w = m_viewportWidth, h = m_viewportHeight;
+        const double extent = length.m_nAxis == kDV_SvgAxisHorizontal ? w
+                              : length.m_nAxis == kDV_SvgAxisVertical ? h
+                                                                      : std::sqrt((w * w + h * h) / 2);
+        return length.m_dValue * extent / 100;
+    }
+    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : 1.0);
 }
 
 // ---------------------------------------------------------------- entry points
@@ -169,6 +217,8 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
 {
     m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
     m_bViewportSeen = false;
+    m_viewportWidth = m_viewportHeight = 0.0;
+    m_filledShapes.clear();
     m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     m_groupStack.clear();
     m_shapeStack.clear();
@@ -544,6 +594,15 @@ void CDV_VrimObjectImporterSvg::EndShape()
         return;
     CDV_VrimObject* shape = m_pCurrentShape;
     shape->GetOwnPathList().EndSubpath(0);
+    // A fill paints an open subpath as if it were closed: a filled one is closed here (a lone
+    // straight segment encloses nothing and stays as it is); unfilled strokes stay open.
+    if (m_filledShapes.erase(shape) != 0)
+    {
+        CDV_VrimPathList& list = shape->GetOwnPathList();
+        for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+            if (CDV_VrimSubpath* sub = list.GetSubpath(i); sub && !sub->m_bClosed && sub->GetPointCount() > 2)
+                sub->ClosePath();
+    }
     const bool drawn = HasDrawnSubpath(shape);
     if (!m_matrixStack.empty())
     {
@@ -654,6 +713,31 @@ void CDV_VrimObjectImporterSvg::SetFontSize(double size)
 {
     if (SvgImportStyle* s = TopStyle())
         s->m_dFontSize = size;
+}
+
+void CDV_VrimObjectImporterSvg::SetFontSizeLength(const CDV_SvgLength& size)
+{
+    SvgImportStyle* s = TopStyle();
+    if (!s)
+        return;
+    // The top record still holds the inherited size: em, ex and percentages refer to it.
+    const double inherited = s->m_dFontSize;
+    double value = size.m_dValue;
+    switch (size.m_nUnit)
+    {
+    case kDV_SvgUnitPercent: value = inherited * size.m_dValue / 100; break;
+    case kDV_SvgUnitEm: value = inherited * size.m_dValue; break;
+    case kDV_SvgUnitEx: value = inherited * size.m_dValue / 2; break;
+    default: value = ToUserUnits(size); break;
+    }
+    if (std::isfinite(value) && value > 0)
+        s->m_dFontSize = value;
+}
+
+void CDV_VrimObjectImporterSvg::SetFillRule(int code)
+{
+    if (SvgImportStyle* s = TopStyle())
+        s->m_nFillRule = code == 1 ? 1 : 0;
 }
 
 void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
@@ -779,6 +863,8 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const SvgImportStyle& s)
         return;
     RefreshImportedBounds(templ);
     RefreshImportedBounds(shape);
+    if (ApplyPatternAsFill(*pattern, templ, shape))
+        return;
     const CDV_Box2d t = templ->GetBounds();
     const CDV_Box2d b = shape->GetBounds();
     const double w = t.maxX - t.minX, h = t.maxY - t.minY;
@@ -822,12 +908,98 @@ void CDV_VrimObjectImporterSvg::ApplyPatternFill(const SvgImportStyle& s)
     tiles->SetClip(1);
 }
 
+bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SvgElement& patternElement, CDV_VrimObject* templ,
+                                                  CDV_VrimObject* shape)
+{
+    if (!GetObjectHooks().newPatternObject)
+        return false;
+    // The tile's place and size, from the pattern or the first one it refers to that gives a size.
+    const SvgElement* sized = &patternElement;
+    for (int hops = 0; hops < 16 && sized->m_lengths[2].m_dValue == 0 && sized->m_lengths[3].m_dValue == 0 &&
+                       sized->Pattern().m_href.size() > 1;
+         ++hops)
+    {
+        const SvgElement* next = CDV_SvgParser::FindElement(m_pParser->GetContext(), sized->Pattern().m_href.substr(1));
+        if (!next || next->m_nKind != kDV_SvgKindPattern)
+            break;
+        sized = next;
+    }
+    const SvgPatternDef& def = sized->Pattern();
+    const CDV_SvgMatrix& pm = patternElement.Pattern().m_matrix;
+    const Matrix ctm = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+    // Tiles the fill can lay out: upright, not mirrored, on the page and in the pattern.
+    if (pm.b != 0 || pm.c != 0 || !(pm.a > 0) || !(pm.d > 0) || ctm[1] != 0 || ctm[3] != 0 || !(ctm[0] > 0) ||
+        !(ctm[4] > 0) || def.m_nContentUnits != 0)
+        return false;
+    const CDV_Box2d b = shape->GetBounds();
+    auto length = [&](int i, double extent, double origin) {
+        const CDV_SvgLength& l = sized->m_lengths[i];
+        if (def.m_nPatternUnits == 1)
+            return origin + extent * (l.m_nUnit == kDV_SvgUnitPercent ? l.m_dValue / 100 : l.m_dValue);
+        return ToUserUnits(l);
+    };
+    const double bw = b.maxX - b.minX, bh = b.maxY - b.minY;
+    // The grid starts at the tile's corner (x, y); the content's own origin is that corner, so
+    // one tile of it spans (0, 0) to (width, height) of the content, both through the pattern's
+    // transform.
+    const double x = pm.a * length(0, bw, b.minX) + pm.e, y = pm.d * length(1, bh, b.minY) + pm.f;
+    const double w = pm.a * (length(2, bw, b.minX) - (def.m_nPatternUnits == 1 ? b.minX : 0));
+    const double h = pm.d * (length(3, bh, b.minY) - (def.m_nPatternUnits == 1 ? b.minY : 0));
+    const double contentX = pm.e, contentY = pm.f;
+    const double inchX = ctm[0] / m_unitsPerInchX, inchY = ctm[4] / m_unitsPerInchY;
+    const double wIn = w * inchX, hIn = h * inchY;
+    if (!(wIn > 1e-4) || !(hIn > 1e-4) || !std::isfinite(wIn) || !std::isfinite(hIn) || !std::isfinite(x) ||
+        !std::isfinite(y))
+        return false;
+    // The tile at 300 pixels an inch, no side over 2048 pixels.
+    const double dpi = std::min({300.0, 2048.0 / wIn, 2048.0 / hIn});
+    const int64_t pw = std::max<int64_t>(1, std::llround(wIn * dpi));
+    const int64_t ph = std::max<int64_t>(1, std::llround(hIn * dpi));
+    CDV_DrawContext tile;
+    if (!tile.Create(pw, ph, 1) || !tile.GetCairo())
+        return false;
+    tile.Clear();
+    tile.m_fDotPathPixels = 0.0;
+    tile.Scale(double(pw) / w, double(ph) / h);
+    tile.Translate(-contentX, -contentY);
+    tile.m_fUserFactor = double(pw) / w;
+    for (int64_t i = 0; i < templ->GetChildCount(); ++i)
+        templ->GetChild(i)->Draw(&tile, kVrimDrawFill | kVrimDrawStroke | kVrimDrawChildren, nullptr, nullptr);
+    tile.Flush();
+    std::unique_ptr<CDV_Image> picture(tile.CreateImage());
+    if (!picture || picture->IsEmpty())
+        return false;
+    // The picture goes to this import's own folder, as pictures do.
+    if (!m_pPictureFolder)
+        m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
+    CDV_VrimPatternFill fill;
+    if (!fill.TakePicture(*picture, std::max<int64_t>(1, std::llround(dpi))))
+        return false;
+    fill.m_dWidth = wIn;
+    fill.m_dHeight = hIn;
+    // The grid's origin from the shape's top-left corner.
+    fill.m_dOriginX = (x - b.minX) * inchX;
+    fill.m_dOriginY = (y - b.minY) * inchY;
+    shape->SetFillType(2);
+    shape->SetPatternFill(&fill);
+    return true;
+}
+
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
     const SvgImportStyle* s = TopStyle();
     CDV_VrimObject* o = m_pCurrentShape;
     if (!s || !o)
         return;
+    if (o->m_nKind == kVrimKindShape)
+    {
+        // The object's rule: 0 even-odd, 1 non-zero winding.
+        o->SetFillRule(s->m_nFillRule == 1 ? 0 : 1);
+        if (s->m_fill.m_nKind != kDV_SvgPaintNone)
+            m_filledShapes.insert(o);
+        else
+            m_filledShapes.erase(o);
+    }
     switch (s->m_fill.m_nKind)
     {
     case kDV_SvgPaintNone:
@@ -1014,8 +1186,8 @@ void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLengt
 {
     if (!m_pCurrentShape)
         return;
-    MoveTo(x1.m_dValue, y1.m_dValue);
-    LineTo(x2.m_dValue, y2.m_dValue);
+    MoveTo(ToUserUnits(x1), ToUserUnits(y1));
+    LineTo(ToUserUnits(x2), ToUserUnits(y2));
     ApplyStyle();
 }
 
@@ -1030,7 +1202,7 @@ void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgL
         CDV_VrimObjectImporterSvg* importer;
         ~StyleAtEnd() { importer->ApplyStyle(); }
     } styleAtEnd{this};
-    const double cx = cxl.m_dValue, cy = cyl.m_dValue, rx = rxl.m_dValue, ry = ryl.m_dValue;
+    const double cx = ToUserUnits(cxl), cy = ToUserUnits(cyl), rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
     if (rx <= 0 || ry <= 0)
         return;
     const double kx = rx * kKappa, ky = ry * kKappa;
@@ -1053,15 +1225,17 @@ void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLengt
         CDV_VrimObjectImporterSvg* importer;
         ~StyleAtEnd() { importer->ApplyStyle(); }
     } styleAtEnd{this};
-    double w = wl.m_dValue, h = hl.m_dValue;
+    double w = ToUserUnits(wl), h = ToUserUnits(hl);
+    // A percentage width takes the height along as the same share of the viewBox.
     if (wl.m_nUnit == kDV_SvgUnitPercent && m_bViewportSeen)
     {
-        w = w * m_viewBox[2] / 100;
-        h = h * m_viewBox[3] / 100;
+        w = wl.m_dValue * m_viewBox[2] / 100;
+        h = hl.m_dValue * m_viewBox[3] / 100;
     }
-    const double x = xl.m_dValue, y = yl.m_dValue;
+    const double x = ToUserUnits(xl), y = ToUserUnits(yl);
+    const double rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
     CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
-    if (rxl.m_dValue == 0 && ryl.m_dValue == 0)
+    if (rx == 0 && ry == 0)
     {
         list.MoveTo(2, x, y);
         list.LineTo(x + w, y);
@@ -1075,7 +1249,7 @@ void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLengt
     box.minY = y;
     box.maxX = x + w;
     box.maxY = y + h;
-    list.AddRoundedRectangle(box, rxl.m_dValue, ryl.m_dValue);
+    list.AddRoundedRectangle(box, rx, ry);
 }
 
 // ---------------------------------------------------------------- viewport
@@ -1084,12 +1258,23 @@ void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, cons
 {
     m_rootWidth = width;
     m_rootHeight = height;
+    // The outermost element's size, until its viewBox says otherwise.
+    if (m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen)
+    {
+        m_viewportWidth = width.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(width);
+        m_viewportHeight = height.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(height);
+    }
 }
 
 void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y,
                                             const CDV_SvgLength& width, const CDV_SvgLength& height, uint8_t align,
                                             const double viewBox[4])
 {
+    if (m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen)
+    {
+        m_viewportWidth = viewBox[2];
+        m_viewportHeight = viewBox[3];
+    }
     m_bViewportSeen = true;
     for (int i = 0; i < 4; ++i)
         m_viewBox[i] = viewBox[i];
@@ -1250,31 +1435,142 @@ void CDV_VrimObjectImporterSvg::EndMasked()
 
 void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
 {
-    const SvgImportStyle* s = TopStyle();
-    if (!text || !s || !m_pCurrentGroup)
+    PlaceTextRun(ToUserUnits(x), ToUserUnits(y), text);
+}
+
+void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const char* text)
+{
+    if (!text)
         return;
-    bool blank = true;
-    for (const char* p = text; *p && blank; ++p)
-        blank = *p == ' ' || *p == '\t' || *p == '\r' || *p == '\n';
-    if (blank)
+    if (placement.flowed)
+    {
+        FlowTextRun(placement, text);
         return;
-    FDV_SvgTextRunBuilder builder;
+    }
+    if (placement.startsText)
+    {
+        m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
+        m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
+    }
+    if (placement.x)
+        m_dPenX = ToUserUnits(*placement.x);
+    if (placement.y)
+        m_dPenY = ToUserUnits(*placement.y);
+    m_dPenX += ToUserUnits(placement.dx);
+    m_dPenY += ToUserUnits(placement.dy);
+    // White space at the start of a text, or where a run is put at a place of its own, is not
+    // drawn and moves nothing.
+    if (placement.startsText || placement.x)
+        while (*text == ' ')
+            ++text;
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, text);
+}
+
+namespace {
+
+bool IsBlankText(const char* text)
+{
+    for (const char* p = text; *p; ++p)
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
+{
+    const SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+    FDV_SvgTextRunMaker maker;
     {
         std::lock_guard<std::mutex> lock(g_textRunMutex);
-        builder = g_textRunBuilder;
+        maker = g_textRunMaker;
     }
-    if (!builder)
+    if (!maker || !s || !text)
+        return SDV_SvgTextRun();
+    return maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+}
+
+void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
+{
+    const SvgImportStyle* s = TopStyle();
+    if (placement.startsText)
+        m_bFlowLine = false;
+    if (!s || IsBlankText(text))
         return;
-    CDV_VrimObject* run = builder(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+    // Without a frame the text stands at its first line, unbroken.
+    const double frameX = placement.frame ? placement.frame[0] : 0.0;
+    const double frameY = placement.frame ? placement.frame[1] : 0.0;
+    const double right = placement.frame ? frameX + placement.frame[2] : HUGE_VAL;
+    const double lineHeight = 1.25 * s->m_dFontSize;
+    auto newLine = [&](double ascent) {
+        m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : frameY + ascent;
+        m_dPenX = frameX;
+        m_bFlowLine = true;
+    };
+    // The words of the run, one space apart.
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* p = text;; ++p)
+    {
+        if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+        {
+            word += *p;
+            continue;
+        }
+        if (!word.empty())
+            words.push_back(word);
+        word.clear();
+        if (!*p)
+            break;
+    }
+    auto advanceOf = [&](const std::string& line, double* ascent) {
+        SDV_SvgTextRun run = MakeTextRun(line.c_str());
+        delete run.object;
+        if (ascent)
+            *ascent = run.ascent;
+        return run.advance;
+    };
+    if (placement.startsParagraph || !m_bFlowLine)
+    {
+        double ascent = 0.0;
+        advanceOf(words.front(), &ascent);
+        newLine(ascent);
+    }
+    std::string line;
+    for (const std::string& w : words)
+    {
+        const std::string trial = line.empty() ? w : line + " " + w;
+        const bool lineStart = line.empty() && m_dPenX == frameX;
+        if (lineStart || m_dPenX + advanceOf(trial, nullptr) <= right)
+        {
+            line = trial;
+            continue;
+        }
+        if (!line.empty())
+            PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+        newLine(0.0);
+        line = w;
+    }
+    if (!line.empty())
+        m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+}
+
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text)
+{
+    const SvgImportStyle* s = TopStyle();
+    if (!text || !s || !m_pCurrentGroup || IsBlankText(text))
+        return x;
+    SDV_SvgTextRun laid = MakeTextRun(text);
+    CDV_VrimObject* run = laid.object;
     if (!run)
-        return;
+        return x;
     if (m_pCurrentShape)
         run->m_strName = m_pCurrentShape->m_strName;
-    RefreshImportedBounds(run);
-    const CDV_Box2d b = run->GetBounds();
-    const double w = b.maxX - b.minX;
-    const double left = x.m_dValue - (s->m_nTextAnchor == 1 ? w / 2 : s->m_nTextAnchor == 2 ? w : 0.0);
-    const Matrix place{1, 0, 0, 0, 1, 0, left - b.minX, y.m_dValue - b.minY, 1};
+    const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
+    // The run's origin is its pen start on the baseline; the anchor moves it by its advance.
+    const double left = x - (s->m_nTextAnchor == 1 ? advance / 2 : s->m_nTextAnchor == 2 ? advance : 0.0);
+    const Matrix place{1, 0, 0, 0, 1, 0, left, y, 1};
     const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
     if (IsFiniteMatrix(m))
         run->ApplyMatrix(m.data(), 2);
@@ -1283,6 +1579,7 @@ void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength
     m_pCurrentShape = run;
     ApplyStyle();
     m_pCurrentShape = shape;
+    return left + advance;
 }
 
 void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight,
@@ -1301,8 +1598,8 @@ void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth
     image->SetFromImage(picture, 1);
     if (!m_matrixStack.empty())
     {
-        const Matrix place{width.m_dValue / pixelWidth, 0, 0, 0, height.m_dValue / pixelHeight, 0,
-                           x.m_dValue, y.m_dValue, 1};
+        const Matrix place{ToUserUnits(width) / pixelWidth, 0, 0, 0, ToUserUnits(height) / pixelHeight, 0,
+                           ToUserUnits(x), ToUserUnits(y), 1};
         const Matrix m = Multiply(place, m_matrixStack.back());
         if (!IsFiniteMatrix(m))
         {

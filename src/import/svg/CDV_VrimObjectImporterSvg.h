@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,25 @@ constexpr uint64_t kDV_SvgImportPlainGroup = 0x2000;
 // The most tiles one pattern fill makes.
 constexpr int kMaxPatternTiles = 10000;
 
-// Builds the object of one SVG text run (the text-object side fills it at start-up): the UTF-8
-// text in the first installed font of the family list (comma separated, as the file has it)
-// at the size in user units. Null when nothing can be built.
+// One run of an SVG text as the text-object side lays it out: the object, its first glyph's
+// origin on the baseline at (0, 0), how far the pen moves after the run and the ascent of its
+// font, both in the units of the size asked for.
+struct SDV_SvgTextRun
+{
+    CDV_VrimObject* object = nullptr;   // owned by the caller; null when nothing can be built
+    double advance = 0.0;
+    double ascent = 0.0;
+};
+
+// Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
+// first installed font of the family list (comma separated, as the file has it) at the size in
+// user units.
+using FDV_SvgTextRunMaker =
+    std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle, double size)>;
+void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
+
+// The same through a builder that answers the object alone (its origin as above): the pen then
+// moves to the right edge of what the run draws, and the ascent is taken as 0.8 of the size.
 using FDV_SvgTextRunBuilder =
     std::function<CDV_VrimObject*(const char* utf8, const std::string& family, int fontStyle, double size)>;
 void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder);
@@ -61,6 +78,10 @@ public:
 
     // A length in user units by its unit code at the parse resolution.
     double LengthToUserUnits(const CDV_SvgLength& length) const;
+    // A length of the geometry in user units: physical units at this import's resolution, em and
+    // ex from the current font size, percentages of the document's viewport (its viewBox, else
+    // its size) along the length's axis.
+    double ToUserUnits(const CDV_SvgLength& length) const;
 
     // ---- What the walk reports ----
     void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) override;
@@ -83,6 +104,8 @@ public:
     void SetDashArray(const double* dashes, int count) override;
     void SetFontFamily(const char* family) override;
     void SetFontSize(double size) override;
+    void SetFontSizeLength(const CDV_SvgLength& size) override;
+    void SetFillRule(int code) override;
     void SetFontStyle(int code) override;
     void SetTextAnchor(int code) override;
     void PushTransform(double a, double b, double c, double d, double e, double f) override;
@@ -97,6 +120,9 @@ public:
     void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
               const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) override;
     void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) override;
+    // Follows the runs of a text: each starts where the one before it ended, unless it gives a
+    // position of its own, and moves by its shifts.
+    void TextRun(const SvgTextPlacement& placement, const char* text) override;
     void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) override;
     void BeginClipped(const char* id) override;
@@ -122,6 +148,7 @@ private:
         int m_nFontStyle = 0;
         int m_nTextAnchor = 0;
         double m_dFontSize = 1.0;
+        int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
         std::vector<double> m_dashes;
     };
 
@@ -136,6 +163,10 @@ private:
     void ApplyStyle();
     void ApplyGradientFill(const SvgImportStyle& style);
     void ApplyPatternFill(const SvgImportStyle& style);
+    // The pattern as the program's pattern fill of the shape: one tile drawn into a picture that
+    // the fill repeats. False (nothing changed) where the program has no pattern fills or the
+    // tile is turned or skewed on the page.
+    bool ApplyPatternAsFill(const SvgElement& pattern, CDV_VrimObject* templ, CDV_VrimObject* shape);
     // A copy of a pattern's template moved by whole tiles: column times its width, row times its
     // height (the extent of the template's drawn content).
     CDV_VrimObject* CloneTile(CDV_VrimObject* templ, int column, int row);
@@ -154,6 +185,14 @@ private:
     void PushMode(int mode);
     void PopMode();
     int CurrentMode() const;
+    // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
+    // where the pen ends (x), or x itself when nothing was placed.
+    double PlaceTextRun(double x, double y, const char* text);
+    // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
+    // the first on the frame's top at the font's ascent), a paragraph starting a new line.
+    void FlowTextRun(const SvgTextPlacement& placement, const char* text);
+    // The run laid out in the top style's font and size; its object belongs to the caller.
+    SDV_SvgTextRun MakeTextRun(const char* text) const;
     void BeginWrapperGroup(const char* name);
     void EndWrapperGroup();
     void EndDefinition();
@@ -172,6 +211,13 @@ private:
     double m_unitsPerInchY = 72.0;
     bool m_bViewportSeen = false;
     double m_viewBox[4] = {0, 0, 0, 0};
+    // The document's viewport in user units (what percentages of the geometry refer to).
+    double m_viewportWidth = 0.0, m_viewportHeight = 0.0;
+    // Shapes whose fill paints something: their open subpaths are closed when they end.
+    std::unordered_set<CDV_VrimObject*> m_filledShapes;
+    // Where the next run of the text being reported starts (user units).
+    double m_dPenX = 0.0, m_dPenY = 0.0;
+    bool m_bFlowLine = false;   // the flowed text being reported has begun its first line
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;

@@ -268,6 +268,9 @@ TEST_F(SettingsRecordTest, AccountSlotsNeverStoreTheToken)
 TEST_F(SettingsRecordTest, SvgDpiAndGrid)
 {
   CDV_VrimApplicationSettings settings;
+  // SVG files without physical units are read at a CSS pixel (1/96 inch) unless chosen otherwise.
+  EXPECT_EQ(settings.GetInt("svg_dpi"), 2);
+  EXPECT_EQ(settings.GetSvgDpi(), 96);
   const int64_t expected[] = {72, 90, 96, 100, 300, 72};
   for (int64_t i = 0; i < 6; ++i)
   {

@@ -3,12 +3,15 @@
 // the "CutContour" plate. Each test skips itself when its reader is not installed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "PdfTestSupport.h"
+#include "support/oracle/OracleCompare.h"
+#include "support/oracle/OracleRenderers.h"
 #include "trace/image/CDV_ImageJpg.h"
 #include "trace/image/CDV_ImagePng.h"
 #include "trace/image/CDV_ImageTiff.h"
@@ -150,6 +153,42 @@ TEST_F(PdfOracleTest, PdfinfoReadsThePageSizeAndVersion)
     EXPECT_NE(text.find(std::string("Page size:       ") + c.size), std::string::npos) << text;
     EXPECT_NE(text.find("Pages:           1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("PDF version:     1.4\n"), std::string::npos) << text;
+  }
+}
+
+TEST_F(PdfOracleTest, PdftocairoShowsThePageAtItsTrueSizeWithTheDesignInPlace)
+{
+  using namespace vrimoracle;
+  for (auto [x, y, w, h] : {std::array<double, 4>{1, 1, 3, 2}, {5, 4, 2, 3}, {8, 8, 2.5, 1.25}})
+  {
+    CDV_VrimObject* o = AddRect(x, y, w, h);
+    o->SetFillType(1);
+    o->SetFillColor(CDV_Color(0.2, 0.3, 0.8));
+    o->SetStrokeType(0);
+  }
+  const struct
+  {
+    double w, h;
+    int orientation;
+  } cases[] = {{12, 12, kVrimOrientationHorizontal}, {12, 24, kVrimOrientationVertical}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.h);
+    ASSERT_TRUE(Document().SetMatSize(c.w, c.h));
+    Document().m_nOrientation = c.orientation;
+    ASSERT_FALSE(Export().empty());
+    VRIM_ORACLE_REQUIRE(RenderPdfToPng(m_path, m_dir.File("page.png"), 100.0), "pdftocairo");
+    SDV_OracleRaster theirs;
+    ASSERT_TRUE(LoadPngCoverage(m_dir.File("page.png"), EDV_OracleCoverage::kAlpha, theirs));
+    double w = 0.0, h = 0.0;
+    Document().GetOrientedMatSize(&w, &h);
+    EXPECT_TRUE(WithinShare(double(theirs.width), 100.0 * w)) << theirs.width << " for " << w;
+    EXPECT_TRUE(WithinShare(double(theirs.height), 100.0 * h)) << theirs.height << " for " << h;
+    SDV_OracleView view;
+    view.pixelsPerInch = 100.0;
+    const SDV_OracleRaster ours =
+        DrawObjectPicture(Page().GetRoot(), EDV_OraclePicture::kFill, view, theirs.width, theirs.height);
+    EXPECT_GE(FilledIoU(ours, theirs), kOracleMinFillIoU);
   }
 }
 

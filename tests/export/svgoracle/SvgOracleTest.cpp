@@ -15,6 +15,8 @@
 #include "document/CDV_VrimGradient.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
+#include "support/oracle/OracleCompare.h"
+#include "support/oracle/OracleRenderers.h"
 
 extern char** environ;
 
@@ -78,7 +80,10 @@ TEST_F(SvgExportPage, RsvgConvertDrawsTheRedSquareWhereItLies)
   CDV_VrimExportOptions options;
   CDV_VrimObjectExporterSvg exporter;
   ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("square.svg")), &options));
-  ASSERT_EQ(RunProgram({rsvg, "-f", "png", "-o", m_dir.File("square.png"), m_dir.File("square.svg")}), 0);
+  // At 72 pixels an inch: the page states its true size (12 inches).
+  ASSERT_EQ(RunProgram({rsvg, "-f", "png", "-d", "72", "-p", "72", "-o", m_dir.File("square.png"),
+                        m_dir.File("square.svg")}),
+            0);
 
   CDV_ImagePng png;
   ASSERT_TRUE(png.LoadFile(CDV_Path(m_dir.File("square.png"))));
@@ -125,6 +130,47 @@ TEST_F(SvgExportPage, XmllintFindsEveryFormWellFormed)
       ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(file), &options));
       EXPECT_EQ(RunProgram({xmllint, "--noout", "--nonet", file}), 0) << file;
     }
+}
+
+TEST_F(SvgExportPage, RsvgConvertShowsThePageAtItsTrueSizeWithTheDesignInPlace)
+{
+  using namespace vrimoracle;
+  CDV_VrimObject* filled = AddRect(1, 1, 3, 2, "Filled");
+  filled->SetFillColor(CDV_Color(0.8, 0.2, 0.2));
+  CDV_VrimObject* outline = AddRect(5, 4, 2, 3, "Outline");
+  outline->SetFillType(0);
+  AddRect(8, 8, 2.5, 1.25, "Second");
+  const struct
+  {
+    int64_t units;
+    double dpi;
+  } cases[] = {{0, 72}, {0, 90}, {1, 72}, {3, 72}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.units * 1000 + c.dpi);
+    CDV_VrimExportOptions options;
+    options.m_nUnits = c.units;
+    options.m_dDpi = c.dpi;
+    CDV_VrimObjectExporterSvg exporter;
+    const std::string file = m_dir.File("page.svg");
+    ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(file), &options));
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, m_dir.File("fill.png"), 100.0, kOracleFillCss), "rsvg-convert");
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, m_dir.File("cut.png"), 100.0, kOracleCutCss), "rsvg-convert");
+    SDV_OracleRaster theirFill, theirCut;
+    ASSERT_TRUE(LoadPngCoverage(m_dir.File("fill.png"), EDV_OracleCoverage::kAlpha, theirFill));
+    ASSERT_TRUE(LoadPngCoverage(m_dir.File("cut.png"), EDV_OracleCoverage::kAlpha, theirCut));
+    // The page of 12 by 12 inches at 100 pixels an inch.
+    EXPECT_TRUE(WithinShare(double(theirFill.width), 1200.0)) << theirFill.width;
+    EXPECT_TRUE(WithinShare(double(theirFill.height), 1200.0)) << theirFill.height;
+    SDV_OracleView view;
+    view.pixelsPerInch = 100.0;
+    const SDV_OracleRaster ourFill =
+        DrawObjectPicture(Page().GetRoot(), EDV_OraclePicture::kFill, view, theirFill.width, theirFill.height);
+    const SDV_OracleRaster ourCut =
+        DrawObjectPicture(Page().GetRoot(), EDV_OraclePicture::kCut, view, theirFill.width, theirFill.height);
+    const SDV_OracleScores scores = CompareOraclePictures(ourFill, theirFill, ourCut, theirCut);
+    EXPECT_TRUE(scores.Passes()) << scores.Describe();
+  }
 }
 
 }  // namespace svg_oracle_test

@@ -12,6 +12,7 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimPatternFill.h"
 #include "foundation/CDV_Color.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -19,7 +20,8 @@ namespace vrimoracle {
 
 namespace {
 
-constexpr uint32_t kFillFlags = kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill;
+// Pattern fills draw from their stored pictures, as printed and exported output does.
+constexpr uint32_t kFillFlags = kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill | kVrimDrawSkipScore;
 constexpr uint32_t kCutFlags = kVrimDrawCutPreview | kVrimDrawCallerStroke | kVrimDrawChildren | kVrimDrawHairline;
 
 const CDV_Color& Black()
@@ -44,6 +46,9 @@ void DrawTree(CDV_DrawContext& ctx, CDV_VrimObject* object, EDV_OraclePicture ki
   if (!object || !object->IsVisible())
     return;
   if (kind == EDV_OraclePicture::kCut && object->m_nKind == kVrimKindImage)
+    return;
+  // The program outlines a dashed object instead of filling it: it has no filled area.
+  if (kind == EDV_OraclePicture::kFill && object->HasDashPattern())
     return;
   const uint32_t flags = kind == EDV_OraclePicture::kFill ? kFillFlags : kCutFlags;
   const int64_t count = object->GetChildCount();
@@ -113,7 +118,12 @@ SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kin
   ctx.Translate(-view.originX * 96.0, -view.originY * 96.0);
   ctx.m_fUserFactor = scale;
   ctx.SetLineWidth(1.0 / scale);
+  // Pattern tiles are rendered at the picture's resolution, as the image export has them.
+  double rx = 96.0, ry = 96.0;
+  GetRenderResolution(rx, ry);
+  SetRenderResolution(view.pixelsPerInch, view.pixelsPerInch);
   DrawTree(ctx, object, kind);
+  SetRenderResolution(rx, ry);
   ctx.Flush();
   DV_SURFACEPIXELS pixels;
   if (!ctx.GetSurfacePixels(pixels) || !pixels.data || pixels.format != kDV_PixelsARGB32)
@@ -233,47 +243,41 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold)
   out.Resize(raster.width, raster.height);
   for (size_t i = 0; i < raster.cover.size(); ++i)
     out.cover[i] = raster.cover[i] >= threshold ? 1 : 0;
-  // Zhang and Suen's thinning: peel boundary pixels that no connection needs, in two sub-steps,
-  // until nothing changes. A pixel with only two neighbours stays (Lü and Wang's amendment):
-  // otherwise a diagonal line two pixels thick, as an antialiased 45-degree line is, is peeled
-  // away whole.
+  // The centre of each line: the pixels at least as far from the background as every neighbour
+  // (chessboard distances, two passes). A line one or two pixels wide keeps all its pixels, a
+  // wider one its middle; nothing vanishes.
   const int64_t w = out.width, h = out.height;
-  auto at = [&](int64_t x, int64_t y) -> int {
-    return x >= 0 && y >= 0 && x < w && y < h ? out.At(x, y) : 0;
+  std::vector<int32_t> depth(out.cover.size(), 0);
+  constexpr int32_t kFar = 1 << 28;
+  for (size_t i = 0; i < out.cover.size(); ++i)
+    depth[i] = out.cover[i] ? kFar : 0;
+  auto d = [&](int64_t x, int64_t y) -> int32_t {
+    return x >= 0 && y >= 0 && x < w && y < h ? depth[static_cast<size_t>(y * w + x)] : 0;
   };
-  std::vector<size_t> peel;
-  for (bool changed = true; changed;)
-  {
-    changed = false;
-    for (int step = 0; step < 2; ++step)
+  for (int64_t y = 0; y < h; ++y)
+    for (int64_t x = 0; x < w; ++x)
     {
-      peel.clear();
-      for (int64_t y = 0; y < h; ++y)
-        for (int64_t x = 0; x < w; ++x)
-        {
-          if (!out.At(x, y))
-            continue;
-          // Neighbours clockwise from north.
-          const int p[8] = {at(x, y - 1), at(x + 1, y - 1), at(x + 1, y), at(x + 1, y + 1),
-                            at(x, y + 1), at(x - 1, y + 1), at(x - 1, y), at(x - 1, y - 1)};
-          int neighbours = 0, transitions = 0;
-          for (int i = 0; i < 8; ++i)
-          {
-            neighbours += p[i];
-            transitions += p[i] == 0 && p[(i + 1) % 8] == 1;
-          }
-          if (neighbours < 3 || neighbours > 6 || transitions != 1)
-            continue;
-          const bool keep = step == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
-                                      : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]);
-          if (!keep)
-            peel.push_back(static_cast<size_t>(y * w + x));
-        }
-      for (size_t i : peel)
-        out.cover[i] = 0;
-      changed = changed || !peel.empty();
+      int32_t& v = depth[static_cast<size_t>(y * w + x)];
+      if (v)
+        v = std::min({v, d(x - 1, y) + 1, d(x - 1, y - 1) + 1, d(x, y - 1) + 1, d(x + 1, y - 1) + 1});
     }
-  }
+  for (int64_t y = h - 1; y >= 0; --y)
+    for (int64_t x = w - 1; x >= 0; --x)
+    {
+      int32_t& v = depth[static_cast<size_t>(y * w + x)];
+      if (v)
+        v = std::min({v, d(x + 1, y) + 1, d(x + 1, y + 1) + 1, d(x, y + 1) + 1, d(x - 1, y + 1) + 1});
+    }
+  for (int64_t y = 0; y < h; ++y)
+    for (int64_t x = 0; x < w; ++x)
+    {
+      const int32_t v = d(x, y);
+      bool ridge = v > 0;
+      for (int64_t dy = -1; dy <= 1 && ridge; ++dy)
+        for (int64_t dx = -1; dx <= 1 && ridge; ++dx)
+          ridge = d(x + dx, y + dy) <= v;
+      out.At(x, y) = ridge ? 1 : 0;
+    }
   for (uint8_t& v : out.cover)
     v = v ? 255 : 0;
   return out;
@@ -320,23 +324,24 @@ bool DrawnExtent(const SDV_OracleRaster& raster, SDV_OracleExtent& out, uint8_t 
     for (int64_t x = 0; x < raster.width; ++x)
     {
       const int v = raster.At(x, y);
-      if (v < threshold)
-        continue;
-      any = true;
+      any = any || v >= threshold;
       column[static_cast<size_t>(x)] = std::max(column[static_cast<size_t>(x)], v);
       row[static_cast<size_t>(y)] = std::max(row[static_cast<size_t>(y)], v);
     }
   if (!any)
     return false;
-  auto edges = [](const std::vector<int>& cover, double& low, double& high) {
+  auto edges = [threshold](const std::vector<int>& cover, double& low, double& high) {
     size_t first = 0, last = cover.size() - 1;
-    while (cover[first] == 0)
+    while (cover[first] < threshold)
       ++first;
-    while (cover[last] == 0)
+    while (cover[last] < threshold)
       --last;
-    // A partly covered edge pixel adds its share.
-    low = double(first) + 1.0 - cover[first] / 255.0;
-    high = double(last) + cover[last] / 255.0;
+    // The first and last pixels at the threshold count by their coverage, and so do the
+    // fainter ones just outside them.
+    const int before = first > 0 ? cover[first - 1] : 0;
+    const int after = last + 1 < cover.size() ? cover[last + 1] : 0;
+    low = double(first) + 1.0 - cover[first] / 255.0 - before / 255.0;
+    high = double(last) + cover[last] / 255.0 + after / 255.0;
   };
   edges(column, out.left, out.right);
   edges(row, out.top, out.bottom);
@@ -378,9 +383,10 @@ SDV_OracleScores CompareOraclePictures(const SDV_OracleRaster& ourFill, const SD
   scores.oursNearTheirs = LineShareWithin(ourLines, theirLines);
   scores.theirsNearOurs = LineShareWithin(theirLines, ourLines);
   SDV_OracleExtent a, b;
-  bool fill = DrawnExtent(ourFill, a) && DrawnExtent(theirFill, b);
+  // A filled edge lies where the coverage passes one half; hairlines count from a quarter.
+  bool fill = DrawnExtent(ourFill, a, 128) && DrawnExtent(theirFill, b, 128);
   if (!fill)
-    fill = DrawnExtent(ourCut, a) && DrawnExtent(theirCut, b);
+    fill = DrawnExtent(ourCut, a, 64) && DrawnExtent(theirCut, b, 64);
   scores.haveExtent = fill;
   scores.ourExtent = a;
   scores.theirExtent = b;

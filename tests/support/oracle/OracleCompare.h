@@ -58,8 +58,10 @@ struct SDV_OracleView
 
 // Draws the object (an importer's result: document units, 96 an inch) through the program's
 // drawing layer into a picture of width x height pixels. Fill: every filled object in black at
-// its own opacity, gradients and pictures as they are drawn, clipping and masking groups
-// through their last child. Cut: every object that can be cut outlined one pixel wide, the
+// its own opacity, gradients and pictures as they are drawn, pattern fills from their stored
+// pictures at the picture's resolution (as printed and exported output has them), clipping and
+// masking groups through their last child; dashed objects (which the program outlines only)
+// are left out. Cut: every object that can be cut outlined one pixel wide, the
 // same clipping applied; pictures are left out.
 SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kind, const SDV_OracleView& view,
                                    int64_t width, int64_t height);
@@ -84,8 +86,8 @@ bool SaveComparisonPng(const SDV_OracleRaster& ours, const SDV_OracleRaster& the
 // neither side covers anything. The pictures must have the same size (else 0).
 double FilledIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b, uint8_t threshold = 128);
 
-// The pixels at least `threshold`, thinned to lines one pixel wide (so that a renderer's wider
-// strokes count as their centre lines).
+// The pixels at least `threshold`, narrowed to the centres of wider lines (so that a renderer's
+// wider strokes count as their centre lines; lines up to two pixels wide stay whole).
 SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold = 64);
 // The share of the line pixels of `lines` that have a line pixel of `other` within `radius`
 // pixels (both as LinePixels gives them); 1 when `lines` has none and `other` none either, 0 when
@@ -93,8 +95,9 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold = 
 double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other,
                        double radius = kOracleLineRadius);
 
-// The drawn extent in pixels, with partly covered edge pixels counting by their coverage;
-// pixels below `threshold` are left out. False for an empty picture.
+// The drawn extent in pixels: from the first to the last row and column covered at least
+// `threshold`, those edge pixels and the fainter ones just outside them counting by their
+// coverage. False when no pixel reaches the threshold.
 struct SDV_OracleExtent
 {
   double left = 0.0;
@@ -104,7 +107,7 @@ struct SDV_OracleExtent
   double Width() const { return right - left; }
   double Height() const { return bottom - top; }
 };
-bool DrawnExtent(const SDV_OracleRaster& raster, SDV_OracleExtent& out, uint8_t threshold = 16);
+bool DrawnExtent(const SDV_OracleRaster& raster, SDV_OracleExtent& out, uint8_t threshold = 128);
 
 // Whether `value` lies within the share `tolerance` of `reference`.
 bool WithinShare(double value, double reference, double tolerance = kOracleSizeTolerance);

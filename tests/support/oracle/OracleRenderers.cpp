@@ -15,7 +15,7 @@ namespace vrimoracle {
 const char* const kOracleFillCss = "* { stroke: none !important; }\n";
 const char* const kOracleCutCss =
     "* { fill: none !important; stroke: #000 !important; stroke-opacity: 1 !important;"
-    " stroke-dasharray: none !important; opacity: 1 !important; }\n"
+    " stroke-dasharray: none !important; stroke-linejoin: round !important; opacity: 1 !important; }\n"
     "mask * { fill: #fff !important; stroke: none !important; }\n"
     "image { visibility: hidden !important; }\n";
 

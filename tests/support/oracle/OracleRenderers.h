@@ -22,8 +22,9 @@ enum class EDV_OracleRun
 std::string FindOracleProgram(const std::string& name);
 
 // Style sheets for rsvg-convert's pictures of an SVG: the filled areas without strokes, and the
-// outlines as thin lines without fills (stroke widths stay, so that markers keep their size;
-// the comparison thins wide lines to their centres). Pictures are hidden from the cut picture.
+// outlines as lines without fills (stroke widths stay, so that markers keep their size; joins
+// are round, so that the comparison finds a wide line's centre without spikes at its corners).
+// Pictures are hidden from the cut picture.
 extern const char* const kOracleFillCss;
 extern const char* const kOracleCutCss;
 
