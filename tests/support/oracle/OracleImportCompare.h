@@ -45,12 +45,14 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
   view.originY = bounds.minY / 96.0 - margin;
   const bool byFill = !theirFill.IsEmpty();
   // The cut lines show everything drawn, filled or not: their extents lay the pictures on each
-  // other.
+  // other. A hairline between two rows of pixels covers each by less than half, so the extents
+  // count fainter pixels than the measures do.
+  constexpr uint8_t kFaintLine = 32;
   SDV_OracleExtent theirExtent, ourExtent;
-  if (DrawnExtent(theirCut, theirExtent))
+  if (DrawnExtent(theirCut, theirExtent, kFaintLine))
   {
     const SDV_OracleRaster first = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
-    if (DrawnExtent(first, ourExtent))
+    if (DrawnExtent(first, ourExtent, kFaintLine))
     {
       view.originX += (ourExtent.left - theirExtent.left) / pixelsPerInch;
       view.originY += (ourExtent.top - theirExtent.top) / pixelsPerInch;
