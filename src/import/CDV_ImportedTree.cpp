@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 
 namespace {
@@ -77,6 +78,20 @@ void BakeImportedTree(CDV_VrimObject* o, const double m[9])
     return;
   }
   ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTree(child, m); });
+}
+
+void BakeImportedTreeWithGradients(CDV_VrimObject* o, const double m[9])
+{
+  if (o->GetChildCount() == 0)
+  {
+    CDV_VrimGradient* gradient = nullptr;
+    o->GetGradient(gradient);
+    if (gradient)
+      gradient->Transform(m, 4);
+    BakeImportedMatrix(o, m);
+    return;
+  }
+  ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTreeWithGradients(child, m); });
 }
 
 CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_ImportMatrix& b)

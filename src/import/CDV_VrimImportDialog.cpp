@@ -30,7 +30,7 @@ const std::vector<SDV_ImportFormat>& GetImportFormats()
       {"Adobe Illustrator (*.ai)", {"*.ai"}},
       {"Tajima (*.dst)", {"*.dst"}},
       {"DXF (*.dxf)", {"*.dxf"}},
-      {"EPS (*.eps)", {"*.eps"}},
+      {"EPS (*.eps, *.ps)", {"*.eps", "*.ps"}},
       {"Melco (*.exp)", {"*.exp"}},
       {"ScanNCut FCM (*.fcm)", {"*.fcm"}},
       {"GSD (*.gsd)", {"*.gsd"}},
@@ -68,6 +68,9 @@ std::string ImportFilterForExtension(const std::string& extension)
     return "*.svg";
   if (lower == "pec")
     return "*.pes";
+  // PostScript programs run through the importer of EPS files.
+  if (lower == "ps")
+    return "*.eps";
   for (const char* own : kOwnFilter)
     if (lower == own)
       return std::string("*.") + own;

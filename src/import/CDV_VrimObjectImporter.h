@@ -48,6 +48,14 @@ public:
   uint64_t m_nImportFlags = 0;  // the flags of the running import (never shared with m_nError)
 };
 
+// Failures whose reason the user is told: the error codes are the ids of the messages.
+constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."
+constexpr int64_t kDV_ImportErrorNeedsPassword = 3246;   // the document opens only with a password
+constexpr int64_t kDV_ImportErrorNothingToImport = 3247;  // the file was read but holds nothing to import
+// The message that tells the user why an import gave nothing: the error's own message for the
+// codes above, the general failure message for every other code.
+int ImportFailureMessage(int64_t error);
+
 // How the registry calls an importer of a kind: through ImportFile (path, flags) or through
 // ImportPage (path, extra, flags) where `extra` is the page the caller asks for.
 enum class EDV_ImporterEntry

@@ -69,13 +69,25 @@ const char* CDV_VrimObjectImporterPlt::ParseNumber(const char* text, int64_t& va
 
 const char* CDV_VrimObjectImporterPlt::ParsePair(const char* text, int64_t& p2, int64_t& p1) const
 {
+  const char* end = nullptr;
+  bool spans = false;
+  return ReadPair(text, m_pNextToken, p2, p1, end, spans);
+}
+
+const char* CDV_VrimObjectImporterPlt::ReadPair(const char* text, const char* following, int64_t& p2, int64_t& p1,
+                                                const char*& end, bool& spansTokens) const
+{
+  spansTokens = false;
   const char* after = ParseNumber(text, p1);
   if (!after)
     return nullptr;
   if (*after == ',')
-    return ParseNumber(after + 1, p2);
-  if (*after == '\0' && m_pNextToken && ParseNumber(m_pNextToken, p2))
+    return end = ParseNumber(after + 1, p2);
+  if (*after == '\0' && following && (end = ParseNumber(following, p2)) != nullptr)
+  {
+    spansTokens = true;
     return after;
+  }
   return nullptr;
 }
 
@@ -101,11 +113,65 @@ void CDV_VrimObjectImporterPlt::ToDocument(const int64_t point[2], double& x, do
   y = static_cast<double>(point[0]) * m_dResolution / kPlotterUnitsPerInch + m_dPageOffset;
 }
 
-void CDV_VrimObjectImporterPlt::PenUp(const char* numbers)
+bool CDV_VrimObjectImporterPlt::NextParameter(const char*& text, size_t& nextToken) const
+{
+  if (*text == ',')
+  {
+    ++text;
+    return true;
+  }
+  if (*text != '\0' || !m_pTokens || nextToken >= m_pTokens->size() || nextToken == 0 ||
+      (*m_pSemicolonAfter)[nextToken - 1])
+    return false;
+  const char* next = (*m_pTokens)[nextToken];
+  while (IsSpace(*next))
+    ++next;
+  if (*next != '-' && !IsDigit(*next))
+    return false;
+  text = next;
+  ++nextToken;
+  return true;
+}
+
+template <typename Visit>
+void CDV_VrimObjectImporterPlt::ForEachPair(const char* numbers, Visit visit)
 {
   int64_t p1 = 0, p2 = 0;
-  if (!ParsePair(numbers, p2, p1))
+  size_t nextToken = m_nToken + 1;
+  // A command whose numbers follow after a blank ("PU 10,20") reads them from the next token.
+  while (IsSpace(*numbers))
+    ++numbers;
+  if (*numbers == '\0' && !NextParameter(numbers, nextToken))
     return;
+  const char* following = m_pNextToken;
+  if (m_pTokens)
+    following = nextToken < m_pTokens->size() ? (*m_pTokens)[nextToken] : nullptr;
+  const char* text = nullptr;
+  bool spans = false;
+  if (!ReadPair(numbers, following, p2, p1, text, spans))
+    return;
+  visit(p1, p2);
+  // When the pair's second number was the next token, further pairs follow in that token.
+  if (spans)
+    ++nextToken;
+  while (NextParameter(text, nextToken))
+  {
+    const char* second = ParseNumber(text, p1);
+    if (!second)
+      return;
+    text = second;
+    if (!NextParameter(text, nextToken))
+      return;
+    second = ParseNumber(text, p2);
+    if (!second)
+      return;
+    text = second;
+    visit(p1, p2);
+  }
+}
+
+void CDV_VrimObjectImporterPlt::PenUp(int64_t p1, int64_t p2)
+{
   if (m_bRelative)
     p1 = Clamp(p1 + m_LastPoint[0]), p2 = Clamp(p2 + m_LastPoint[1]);
   m_StartPoint[0] = m_LastPoint[0] = p1;
@@ -113,10 +179,9 @@ void CDV_VrimObjectImporterPlt::PenUp(const char* numbers)
   m_nPenDownCount = 0;
 }
 
-void CDV_VrimObjectImporterPlt::Draw(const char* numbers)
+void CDV_VrimObjectImporterPlt::Draw(int64_t p1, int64_t p2)
 {
-  int64_t p1 = 0, p2 = 0;
-  if (!ParsePair(numbers, p2, p1) || m_nDrawnCount >= kMaxPoints)
+  if (m_nDrawnCount >= kMaxPoints)
     return;
   if (m_bRelative)
     p1 = Clamp(p1 + m_LastPoint[0]), p2 = Clamp(p2 + m_LastPoint[1]);
@@ -145,6 +210,11 @@ void CDV_VrimObjectImporterPlt::Draw(const char* numbers)
   ++m_nDrawnCount;
 }
 
+void CDV_VrimObjectImporterPlt::Move(const char* numbers)
+{
+  ForEachPair(numbers, [this](int64_t p1, int64_t p2) { m_bPenDown ? Draw(p1, p2) : PenUp(p1, p2); });
+}
+
 CDV_VrimObjectGroup* CDV_VrimObjectImporterPlt::Root()
 {
   if (!m_pRoot)
@@ -168,18 +238,40 @@ void CDV_VrimObjectImporterPlt::HandleToken(const char* token)
     ++token;
   if (std::strlen(token) < 2)
     return;
+  // A pen command without numbers sets the pen state alone: PU without numbers leaves the
+  // run going, so that a PD after it continues the same subpath.
+  const auto penUp = [this](int64_t p1, int64_t p2) { PenUp(p1, p2); };
+  const auto draw = [this](int64_t p1, int64_t p2) { Draw(p1, p2); };
   if (std::strncmp(token, "PA", 2) == 0)
+  {
     m_bRelative = 0;
+    Move(token + 2);
+  }
   else if (std::strncmp(token, "PR", 2) == 0)
+  {
     m_bRelative = 1;
+    Move(token + 2);
+  }
   else if (std::strncmp(token, "PU", 2) == 0)
-    PenUp(token + 2);
+  {
+    m_bPenDown = 0;
+    ForEachPair(token + 2, penUp);
+  }
   else if (token[0] == 'U' && IsDigit(token[1]))
-    PenUp(token + 1);
+  {
+    m_bPenDown = 0;
+    ForEachPair(token + 1, penUp);
+  }
   else if (std::strncmp(token, "PD", 2) == 0)
-    Draw(token + 2);
+  {
+    m_bPenDown = 1;
+    ForEachPair(token + 2, draw);
+  }
   else if (token[0] == 'D' && IsDigit(token[1]))
-    Draw(token + 1);
+  {
+    m_bPenDown = 1;
+    ForEachPair(token + 1, draw);
+  }
   else if (std::strncmp(token, "PG", 2) == 0)
     FinishShape();
   else if (std::strncmp(token, "TB", 2) == 0)
@@ -228,30 +320,44 @@ CDV_VrimObject* CDV_VrimObjectImporterPlt::ImportFile(const CDV_Path& path, uint
   m_PageSize[0] = m_PageSize[1] = 0;
   m_dPageOffset = 0.0;
   m_bRelative = 0;
+  m_bPenDown = 0;
   delete m_pShape;
   delete m_pRoot;
   m_pShape = nullptr;
   m_pToolGroup = nullptr;
   m_pRoot = new CDV_VrimObjectGroup();
 
-  // Tokens: runs between blanks and semicolons (a NUL replaces each separator).
+  // Tokens: runs between blanks and semicolons (a NUL replaces each separator); whether a
+  // semicolon lies between a token and the next.
   std::vector<const char*> tokens;
+  std::vector<uint8_t> semicolonAfter;
   for (size_t i = 0; i < text.size(); ++i)
   {
     if (text[i] == ' ' || text[i] == ';' || text[i] == '\0')
     {
+      if (text[i] == ';' && !semicolonAfter.empty())
+        semicolonAfter.back() = 1;
       text[i] = '\0';
       continue;
     }
     if (i == 0 || text[i - 1] == '\0')
+    {
       tokens.push_back(text.data() + i);
+      semicolonAfter.push_back(0);
+    }
   }
+  m_pTokens = &tokens;
+  m_pSemicolonAfter = &semicolonAfter;
   for (size_t i = 0; i < tokens.size() && m_nPageCount <= 2; ++i)
   {
+    m_nToken = i;
     m_pNextToken = i + 1 < tokens.size() ? tokens[i + 1] : nullptr;
     HandleToken(tokens[i]);
   }
   m_pNextToken = nullptr;
+  m_pTokens = nullptr;
+  m_pSemicolonAfter = nullptr;
+  m_nToken = 0;
   FinishShape();
 
   CDV_VrimObject* result = Root();

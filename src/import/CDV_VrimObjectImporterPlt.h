@@ -1,10 +1,12 @@
 // The plotter-file importer: a small subset of HP-GL (absolute and relative coordinates, pen
 // up and down in the two-letter and the one-letter form, page breaks, stacked pages and tool
 // groups) read into shapes, one subpath of straight segments per pen-down run. Plotter values
-// are 1/1016 inch.
+// are 1/1016 inch. PU and PD set the pen state; every coordinate pair of PU, PD, PA and PR moves
+// in the pen state in force ("PD;PA10,10,20,20;" draws two segments).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "import/CDV_VrimObjectImporter.h"
 
@@ -48,13 +50,29 @@ public:
   int64_t m_PageSize[2] = {0, 0};  // third and fourth numbers of the last "TB"
   double m_dPageOffset = 0.0;      // document units added to every y
   uint8_t m_bRelative = 0;
+  uint8_t m_bPenDown = 0;  // the pen state of PA and PR: 1 after PD, 0 after PU
   CDV_VrimObjectGroup* m_pRoot = nullptr;
   CDV_VrimObjectShape* m_pShape = nullptr;
   CDV_VrimObjectGroup* m_pToolGroup = nullptr;
 
 private:
-  void PenUp(const char* numbers);
-  void Draw(const char* numbers);
+  // Calls visit (P1, P2) for every coordinate pair of a command's parameters: the first pair as
+  // ParsePair reads it (in the next token when the command's letters end theirs), further pairs
+  // after commas, or after blanks in the tokens that follow while no semicolon ends the
+  // command. The first number that cannot be read ends the list.
+  // ParsePair's reading, with `following` the token after the one `text` lies in; end is where
+  // the second number ended, in `following` when the pair spans two tokens (spansTokens).
+  const char* ReadPair(const char* text, const char* following, int64_t& p2, int64_t& p1, const char*& end,
+                       bool& spansTokens) const;
+  template <typename Visit>
+  void ForEachPair(const char* numbers, Visit visit);
+  // Moves the cursor past the separator after a number: a comma, or the end of a token followed
+  // (blanks only between them) by a token that starts with a number. False at the list's end.
+  bool NextParameter(const char*& text, size_t& nextToken) const;
+  void PenUp(int64_t p1, int64_t p2);
+  void Draw(int64_t p1, int64_t p2);
+  // PA and PR: the pairs move in the pen state in force.
+  void Move(const char* numbers);
   // Ends the current shape's open subpath and hands the shape to the tool group or the root;
   // no shape is current afterwards.
   void FinishShape();
@@ -63,5 +81,10 @@ private:
   void ToDocument(const int64_t point[2], double& x, double& y) const;
 
   const char* m_pNextToken = nullptr;  // the token after the one being handled, or null
+  // The file's tokens while ImportFile runs (null otherwise), whether a semicolon ends each,
+  // and the index of the one being handled.
+  const std::vector<const char*>* m_pTokens = nullptr;
+  const std::vector<uint8_t>* m_pSemicolonAfter = nullptr;
+  size_t m_nToken = 0;
   double m_dResolution = 96.0;
 };

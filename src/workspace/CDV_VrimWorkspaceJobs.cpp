@@ -12,6 +12,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPage.h"
+#include "import/CDV_VrimObjectImporter.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "ui/CDV_MessageBox.h"
@@ -305,6 +306,9 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
       m_vPageFileMarks.push_back(marks);
     }
   }
+  // Without a result the importer's error says why; a result that could not be placed fails in
+  // general.
+  int message = ImportFailureMessage(job.m_nResultCode);
   if (group)
   {
     // Line styles the import made on the worker join the registry here, on the main thread.
@@ -315,8 +319,9 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
       return;
     }
     delete group;
+    message = 3096;
   }
-  ShowMessageBoxId(this, 10000, 3096);
+  ShowMessageBoxId(this, 10000, message);
 }
 
 void CDV_VrimWorkspaceUI::ReadImageWork(CDV_VrimWorkspaceJob& job)

@@ -36,7 +36,8 @@ struct FilterEntry
 };
 constexpr FilterEntry kFilterEntries[] = {
     {"wpc", &CDV_VrimWorkspaceUI::ImportWpc}, {"ai", &CDV_VrimWorkspaceUI::ImportAi},
-    {"eps", &CDV_VrimWorkspaceUI::ImportEps}, {"pes", &CDV_VrimWorkspaceUI::ImportPes},
+    {"eps", &CDV_VrimWorkspaceUI::ImportEps}, {"ps", &CDV_VrimWorkspaceUI::ImportEps},
+    {"pes", &CDV_VrimWorkspaceUI::ImportPes},
     {"pec", &CDV_VrimWorkspaceUI::ImportPes}, {"jef", &CDV_VrimWorkspaceUI::ImportJef},
     {"dst", &CDV_VrimWorkspaceUI::ImportDst}, {"exp", &CDV_VrimWorkspaceUI::ImportExp},
     {"sew", &CDV_VrimWorkspaceUI::ImportSew}, {"vip", &CDV_VrimWorkspaceUI::ImportVip},

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -119,6 +122,22 @@ protected:
         });
   }
 
+  // The menu item of that code, run as a click on it runs it.
+  bool Choose(const char* code)
+  {
+    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
+    if (item == nullptr)
+      return false;
+    // The menu opens first, bringing its items up to date.
+    for (QObject* holder : item->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder))
+        emit menu->aboutToShow();
+    if (!item->isEnabled())
+      return false;
+    item->trigger();
+    uitest::Flush();
+    return true;
+  }
   // The mat's native view in the main window.
   QWidget* MatView()
   {

@@ -18,10 +18,14 @@ TEST(ImportDialog, TwentyOneFormatsBehindAllReadableFiles)
   ASSERT_EQ(list.GetCount(), 22);
   const CDV_FileTypeEntry* all = list.GetEntry(0);
   EXPECT_EQ(all->m_strDescription, "All Readable Files");
-  ASSERT_EQ(all->m_vGroups.size(), 27u);
+  ASSERT_EQ(all->m_vGroups.size(), 28u);
   EXPECT_EQ(all->m_vGroups[0]->m_strPattern, "*.svg");
   EXPECT_EQ(all->m_vGroups[1]->m_strPattern, "*.svgz");
-  EXPECT_EQ(all->m_vGroups[26]->m_strPattern, "*.xxx");
+  EXPECT_EQ(all->m_vGroups[27]->m_strPattern, "*.xxx");
+  // PostScript programs are offered beside EPS files.
+  EXPECT_EQ(list.GetEntry(6)->m_strDescription, "EPS (*.eps, *.ps)");
+  ASSERT_EQ(list.GetEntry(6)->m_vGroups.size(), 2u);
+  EXPECT_EQ(list.GetEntry(6)->m_vGroups[1]->m_strPattern, "*.ps");
   EXPECT_EQ(list.GetEntry(1)->m_strDescription, "Scalable Vector Graphic (*.svg, *.svgz)");
   EXPECT_EQ(list.GetEntry(2)->m_vGroups.size(), 5u);
   EXPECT_EQ(list.GetEntry(13)->m_strDescription, "Brother (*.pec)");
@@ -47,7 +51,7 @@ TEST(ImportDialog, ExtensionsGoThroughTheirFilters)
   } cases[] = {
       {"svg", "*.svg"}, {"svgz", "*.svg"}, {"SVGZ", "*.svg"}, {"pec", "*.pes"}, {"pes", "*.pes"},
       {"DXF", "*.dxf"}, {"Pdf", "*.pdf"},  {"plt", "*.plt"},  {"Ai", "*.ai"},   {"xxx", "*.xxx"},
-      {"studio", "*.studio"}, {"studio3", "*.studio3"},   {"art", ""},       {"pfx", ""},      {"png", ""},
+      {"studio", "*.studio"}, {"studio3", "*.studio3"},   {"ps", "*.eps"},   {"PS", "*.eps"},   {"art", ""},       {"pfx", ""},      {"png", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ImportFilterForExtension(c.extension), c.filter) << c.extension;

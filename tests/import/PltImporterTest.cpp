@@ -1,8 +1,12 @@
 // The plotter-file importer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGroup.h"
@@ -66,14 +70,78 @@ TEST_F(PltImporterTest, SquareCornerIsOneShapeOfTwo96UnitSegments)
   EXPECT_NEAR(box.maxY, 96.0, 1e-9);
 }
 
-TEST_F(PltImporterTest, OnlyTheFirstPairOfAPenDownIsDrawn)
+TEST_F(PltImporterTest, EveryPairOfAPenDownIsDrawn)
 {
-  std::unique_ptr<CDV_VrimObject> shape = Import("IN;PU0,0;PD100,100,200,200;");
+  CDV_VrimObjectImporterPlt importer;
+  std::unique_ptr<CDV_VrimObject> shape = Import("IN;PU0,0;PD100,100,200,200;", importer);
   ASSERT_NE(shape, nullptr);
+  ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
   const CDV_VrimSubpath* subpath = shape->GetOwnPathList().GetSubpath(0);
-  ASSERT_EQ(subpath->GetPointCount(), 2);
-  EXPECT_NEAR(shape->GetBounds().maxX, 100 * 96.0 / 1016, 1e-9);
-  EXPECT_NEAR(shape->GetBounds().maxY, 100 * 96.0 / 1016, 1e-9);
+  ASSERT_EQ(subpath->GetPointCount(), 3);
+  EXPECT_EQ(importer.m_nDrawnCount, 2);
+  EXPECT_NEAR(shape->GetBounds().maxX, 200 * 96.0 / 1016, 1e-9);
+  EXPECT_NEAR(shape->GetBounds().maxY, 200 * 96.0 / 1016, 1e-9);
+}
+
+// Every coordinate pair of PU, PD, PA and PR moves in the pen state the last PU or PD set; the
+// subpaths' points are given in plotter values (P1, P2) as the importer read them.
+TEST_F(PltImporterTest, EveryPairMovesInThePenStateInForce)
+{
+  using Points = std::vector<std::pair<int64_t, int64_t>>;
+  const struct
+  {
+    const char* file;
+    std::vector<Points> subpaths;
+  } cases[] = {
+      // Another program's square: the pen goes down, absolute pairs draw.
+      {"IN;SP1;PU;PA0,0;PD;PA1016,0,1016,1016,0,1016,0,0;PU;", {{{0, 0}, {1016, 0}, {1016, 1016}, {0, 1016}, {0, 0}}}},
+      // Pen-up pairs move, the last one starts the next run.
+      {"PU0,0,500,500;PD600,500;", {{{500, 500}, {600, 500}}}},
+      {"PA100,100;PD;PA200,100;PU;PA300,300;PD;PA400,300;", {{{100, 100}, {200, 100}}, {{300, 300}, {400, 300}}}},
+      // Relative pairs add up, in either pen state.
+      {"PU10,10;PD;PR10,0,0,10;PU;PR5,5;PD;PR-5,0;", {{{10, 10}, {20, 10}, {20, 20}}, {{25, 25}, {20, 25}}}},
+      // The one-letter forms read every pair too.
+      {"U0,0;D100,0,100,100;", {{{0, 0}, {100, 0}, {100, 100}}}},
+      // Blanks separate numbers as commas do, up to the semicolon that ends the command.
+      {"PU0 0;PD100 0 100 100;200,200;", {{{0, 0}, {100, 0}, {100, 100}}}},
+      {"PU0,0;PD100,0 , 50;", {{{0, 0}, {100, 0}}}},
+      // Numbers may follow the command after a blank.
+      {"PU 0 0;PD 100 0 100 100;PU 300,0;PD 400,0;", {{{0, 0}, {100, 0}, {100, 100}}, {{300, 0}, {400, 0}}}},
+      // A number that cannot be read ends the command's list; the pairs before it stand.
+      {"PU0,0;PD100,0,200.5,300;PD0,0;", {{{0, 0}, {100, 0}, {0, 0}}}},
+      {"PU0,0;PD100,0,200;", {{{0, 0}, {100, 0}}}},
+      // Pen-down pairs without a pen-up move start at the origin.
+      {"PD;PA30,40;", {{{0, 0}, {30, 40}}}},
+      // The program's own plot files, one pair a command (PU/PD with semicolons, U/D with blanks).
+      {"IN;VS10,1;PW0.350,1;P0;PU0,0;PD1016,0;PD1016,1016;PU0,0;!PG;", {{{0, 0}, {1016, 0}, {1016, 1016}}}},
+      {"IN U0,0 D1016,0 D1016,1016 U2032,0 D3048,0 U0,0 ", {{{0, 0}, {1016, 0}, {1016, 1016}}, {{2032, 0}, {3048, 0}}}},
+  };
+  for (const auto& c : cases)
+  {
+    std::unique_ptr<CDV_VrimObject> shape = Import(c.file);
+    ASSERT_NE(shape, nullptr) << c.file;
+    const CDV_VrimPathList& list = shape->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), static_cast<int64_t>(c.subpaths.size())) << c.file;
+    // The drawing is turned a quarter and moved to the origin: P1 runs along x, P2 up from the
+    // bottom of the bounds.
+    int64_t minP1 = INT64_MAX, maxP2 = INT64_MIN;
+    for (const Points& points : c.subpaths)
+      for (const auto& [p1, p2] : points)
+        minP1 = std::min(minP1, p1), maxP2 = std::max(maxP2, p2);
+    for (size_t s = 0; s < c.subpaths.size(); ++s)
+    {
+      const CDV_VrimSubpath* subpath = list.GetSubpath(static_cast<int64_t>(s));
+      ASSERT_EQ(subpath->GetPointCount(), static_cast<int64_t>(c.subpaths[s].size())) << c.file << " " << s;
+      for (size_t i = 0; i < c.subpaths[s].size(); ++i)
+      {
+        const double k = 96.0 / 1016;
+        EXPECT_NEAR(subpath->GetPoint(static_cast<int64_t>(i))->m_dX, (c.subpaths[s][i].first - minP1) * k, 1e-9)
+            << c.file << " " << s << " " << i;
+        EXPECT_NEAR(subpath->GetPoint(static_cast<int64_t>(i))->m_dY, (maxP2 - c.subpaths[s][i].second) * k, 1e-9)
+            << c.file << " " << s << " " << i;
+      }
+    }
+  }
 }
 
 TEST_F(PltImporterTest, TokensMoveTheLastPoint)

@@ -138,6 +138,37 @@ TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyL
   EXPECT_TRUE(m_services.m_alerts.empty());
 }
 
+// An importer that gives nothing tells why: the workspace shows the message of its error, and
+// the general failure for any other code.
+TEST_F(WorkspaceImportTest, AnImportThatGivesNothingShowsTheImportersReason)
+{
+  m_workspace.NewDocument();
+  CDV_VrimPage* page = m_workspace.GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("a.pdf"), "%PDF-1.4\n"));
+  const struct
+  {
+    int64_t error;
+    const char* message;
+  } cases[] = {
+      {kDV_ImportErrorNothingToImport, "The file (or the chosen page) holds nothing that can be imported."},
+      {kDV_ImportErrorNeedsPassword, "The document is protected by a password and cannot be imported."},
+      {7, "The file could not be imported."},
+  };
+  for (const auto& c : cases)
+  {
+    SetDesignImporter("pdf", [&c](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
+      error = c.error;
+      return nullptr;
+    });
+    m_services.m_alerts.clear();
+    ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("a.pdf"))));
+    EXPECT_EQ(page->GetRoot()->GetChildCount(), 0);
+    ASSERT_EQ(m_services.m_alerts.size(), 1u);
+    EXPECT_EQ(m_services.m_alerts[0].message, c.message);
+  }
+}
+
 TEST_F(WorkspaceImportTest, StudioDocumentsImportAndUnreadableFormatsSaySo)
 {
   m_workspace.NewDocument();
@@ -189,7 +220,7 @@ TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
   EXPECT_EQ(request.m_strTitle, "Import");
   ASSERT_EQ(request.m_vFormats.size(), 22u);
   EXPECT_EQ(request.m_vFormats[0].m_strDescription, "All Readable Files");
-  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 27u);
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 28u);
   EXPECT_EQ(request.m_vFormats[15].m_strDescription, "PLT (*.plt)");
 }
 

@@ -3,8 +3,9 @@
 // cubic curve, arc, circle, ellipse, begin and end of a connected path, block, insert, text,
 // leader, dimension style, header) that the importer supplies as plain function pointers with a
 // user pointer; a null pointer means the call is not wanted. The reader does the entity-level
-// geometry: polyline bulges become arcs drawn as cubic segments of at most 90 degrees each, and
-// splines are sampled into points. Only x and y of every coordinate are used.
+// geometry: polyline bulges become arcs drawn as cubic segments of at most 90 degrees each,
+// splines are sampled into points, and the boundaries of a hatch become the closed subpaths of
+// one connected path. Only x and y of every coordinate are used.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,8 @@ using FDV_DxfCircle = void (*)(void* user, const CDV_DxfEntity& circle, double c
 using FDV_DxfEllipse = void (*)(const CDV_DxfEllipse& ellipse, void* user);
 using FDV_DxfBeginPolyline = void (*)(void* user, const CDV_DxfEntity& entity);
 using FDV_DxfEndPolyline = void (*)(int closed, void* user);
+// Closes the subpath being drawn with a straight segment; the connected path goes on.
+using FDV_DxfCloseSubpath = void (*)(void* user);
 using FDV_DxfText = void (*)(const CDV_DxfText& text, void* user);
 using FDV_DxfMText = void (*)(const CDV_DxfMText& text, void* user);
 using FDV_DxfLeader = void (*)(const CDV_DxfLeader& leader, void* user);
@@ -72,6 +75,12 @@ public:
   void AddText(const CDV_DxfText& text) override;
   void AddMText(const CDV_DxfMText& text) override;
   void AddLeader(const CDV_DxfLeader& leader) override;
+  // A hatch is one connected path (begin, end closed) of one closed subpath per boundary loop:
+  // the edges of a boundary path are joined end to end (an edge whose end meets the loop is
+  // taken backwards; a gap after a closed loop starts another loop, any other gap is bridged by
+  // a line), arcs and elliptic arcs become cubic segments of at most 90 degrees, splines their
+  // sampled points.
+  void AddHatch(const CDV_DxfHatch& hatch) override;
 
   // Draws the segment from P to Q with the bulge stored at P: a line for bulge 0 (or without an
   // arc-capable curve callback), otherwise the arc as cubic segments of at most 90 degrees.
@@ -93,6 +102,7 @@ public:
   FDV_DxfEllipse m_pfnEllipse = nullptr;
   FDV_DxfBeginPolyline m_pfnBeginPolyline = nullptr;
   FDV_DxfEndPolyline m_pfnEndPolyline = nullptr;
+  FDV_DxfCloseSubpath m_pfnCloseSubpath = nullptr;
   FDV_DxfText m_pfnText = nullptr;
   FDV_DxfMText m_pfnMText = nullptr;
   FDV_DxfLeader m_pfnLeader = nullptr;

@@ -183,6 +183,7 @@ CDV_VrimObject* CDV_VrimObjectImporterDxf::ImportFile(const CDV_Path& path, uint
   reader.m_pfnEllipse = [](const CDV_DxfEllipse& e, void* u) { Self(u)->OnEllipse(e); };
   reader.m_pfnBeginPolyline = [](void* u, const CDV_DxfEntity& e) { Self(u)->OnBeginPolyline(e); };
   reader.m_pfnEndPolyline = [](int closed, void* u) { Self(u)->OnEndPolyline(closed); };
+  reader.m_pfnCloseSubpath = [](void* u) { Self(u)->OnCloseSubpath(); };
   reader.m_pfnText = [](const CDV_DxfText& t, void* u) { Self(u)->OnText(t); };
   reader.m_pfnMText = [](const CDV_DxfMText& t, void* u) { Self(u)->OnMText(t); };
   reader.m_pfnLeader = [](const CDV_DxfLeader& l, void* u) { Self(u)->OnLeader(l); };
@@ -294,6 +295,12 @@ void CDV_VrimObjectImporterDxf::OnEndPolyline(int closed)
     m_pCurrentShape->GetOwnPathList().EndSubpath(closed == 1 ? 1 : 0);
   m_pCurrentShape = nullptr;
   m_bInPolyline = false;
+}
+
+void CDV_VrimObjectImporterDxf::OnCloseSubpath()
+{
+  if (m_pCurrentShape)
+    m_pCurrentShape->GetOwnPathList().EndSubpath(1);
 }
 
 void CDV_VrimObjectImporterDxf::OnMoveTo(double x, double y)

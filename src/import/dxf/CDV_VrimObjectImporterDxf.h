@@ -51,6 +51,9 @@ public:
   virtual void OnDimStyle(const CDV_DxfDimStyle& style);
   virtual void OnBeginPolyline(const CDV_DxfEntity& entity);
   virtual void OnEndPolyline(int closed);
+  // Closes the current subpath with a straight segment; the shape stays current (the loops of
+  // a hatch are the subpaths of one shape).
+  void OnCloseSubpath();
   virtual void OnMoveTo(double x, double y);
   virtual void OnLineTo(double x, double y);
   virtual void OnCurveTo(double x1, double y1, double x2, double y2, double x, double y);

@@ -30,6 +30,7 @@ enum class CDV_DxfEntityKind
   MText,
   Leader,
   XLine,
+  Hatch,
 };
 
 inline constexpr int kDxfColorByLayer = 256;
@@ -72,7 +73,9 @@ public:
   bool m_bCounterClockwise = true;
 };
 
-// A non-rational B-spline by its control points and knot vector.
+// A non-rational B-spline by its control points and knot vector, or (with no control points)
+// by the points it passes through (fit points, groups 11 to 31) and optionally the tangents at
+// its ends (groups 12 to 32 and 13 to 33).
 class CDV_DxfSpline : public CDV_DxfEntity
 {
 public:
@@ -81,6 +84,11 @@ public:
   int m_nFlags = 8;  // planar
   std::vector<double> m_vKnots;
   std::vector<CDV_DxfCoord> m_vControlPoints;
+  std::vector<CDV_DxfCoord> m_vFitPoints;
+  bool m_bHasStartTangent = false;
+  bool m_bHasEndTangent = false;
+  CDV_DxfCoord m_StartTangent;
+  CDV_DxfCoord m_EndTangent;
 };
 
 class CDV_DxfCircle : public CDV_DxfEntity
@@ -199,6 +207,48 @@ public:
   CDV_DxfXLine() : CDV_DxfEntity(CDV_DxfEntityKind::XLine) {}
   CDV_DxfCoord m_BasePoint;
   CDV_DxfCoord m_Direction{1.0, 0.0, 0.0};
+};
+
+// One edge of a hatch boundary given by edges, in the hatch's own plane (see CDV_DxfHatch).
+struct CDV_DxfHatchEdge
+{
+  int m_nType = 1;             // 1 line, 2 circular arc, 3 elliptic arc, 4 spline
+  CDV_DxfCoord m_Point;        // a line's start; an arc's or ellipse's centre
+  CDV_DxfCoord m_Other;        // a line's end; an ellipse's major axis end, from the centre
+  double m_dValue = 0.0;       // an arc's radius; an ellipse's minor to major axis ratio
+  double m_dStartAngle = 0.0;  // degrees, as the file stores them (see m_bCounterClockwise)
+  double m_dEndAngle = 360.0;
+  // Group 73: a clockwise arc or ellipse stores 360 minus the angles of its start and end.
+  bool m_bCounterClockwise = true;
+  CDV_DxfSpline m_Spline;  // a spline edge
+};
+
+// Bit 1 of a boundary path's flags: the path is a polyline (vertices with bulges), not edges.
+inline constexpr int kDxfHatchPathPolyline = 2;
+
+// One boundary path (loop) of a hatch.
+struct CDV_DxfHatchPath
+{
+  int m_nFlags = 0;  // group 92
+  std::vector<CDV_DxfVertex> m_vVertices;  // a polyline path
+  bool m_bClosed = true;                   // a polyline path's group 73
+  std::vector<CDV_DxfHatchEdge> m_vEdges;  // an edge path
+  // The handles of the entities the path was made from (an associative hatch).
+  std::vector<std::string> m_vSourceHandles;
+};
+
+// A HATCH by its boundary paths. The paths' coordinates are those of the hatch's plane; x and y
+// of the drawing are m_ToWorld[0] x + m_ToWorld[1] y + m_ToWorld[2] and m_ToWorld[3] x +
+// m_ToWorld[4] y + m_ToWorld[5] (the identity unless the reader applies the extrusion).
+class CDV_DxfHatch : public CDV_DxfEntity
+{
+public:
+  CDV_DxfHatch() : CDV_DxfEntity(CDV_DxfEntityKind::Hatch) {}
+  std::string m_strPattern;  // group 2
+  bool m_bSolid = false;     // group 70
+  double m_dElevation = 0.0;
+  double m_ToWorld[6] = {1, 0, 0, 0, 1, 0};
+  std::vector<CDV_DxfHatchPath> m_vPaths;
 };
 
 // The header variables, each kept as the text of its (last) value; points keep their x.

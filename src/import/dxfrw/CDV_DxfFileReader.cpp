@@ -200,6 +200,8 @@ bool CDV_DxfFileReader::ReadBytes(const char* data, size_t size, CDV_DxfInterfac
   m_nEntityCount = 0;
   m_bInPolyline = false;
   m_PolylineVertices.clear();
+  m_SeenHandles.clear();
+  m_DeferredHatches.clear();
   m_Decoder.SetCodePage("ANSI_1252");
 
   bool sawSection = false;
@@ -241,6 +243,9 @@ bool CDV_DxfFileReader::ReadBytes(const char* data, size_t size, CDV_DxfInterfac
       break;
   }
   const bool failed = groups.Failed();
+  // Hatches kept back when a damaged section ended the read early.
+  FlushHatches();
+  m_SeenHandles.clear();
   m_pGroups = nullptr;
   m_pProgram = nullptr;
   m_PolylineVertices.clear();
@@ -354,6 +359,13 @@ bool CDV_DxfFileReader::ReadEntities(bool blocks)
     const std::string type(group.text);
     if (!ReadRecordBody(record))
       return false;
+    for (const CDV_DxfGroup& g : record)
+      if (g.code == 5)
+      {
+        if (static_cast<int64_t>(m_SeenHandles.size()) < kMaxEntities)
+          m_SeenHandles.insert(g.Text());
+        break;
+      }
     if (m_bInPolyline)
     {
       if (type == "VERTEX")
@@ -370,6 +382,7 @@ bool CDV_DxfFileReader::ReadEntities(bool blocks)
     }
     if (blocks && type == "BLOCK")
     {
+      FlushHatches();
       if (inBlock)
         m_pProgram->EndBlock();
       CDV_DxfBlock block;
@@ -390,6 +403,7 @@ bool CDV_DxfFileReader::ReadEntities(bool blocks)
     }
     if (blocks && type == "ENDBLK")
     {
+      FlushHatches();
       if (inBlock)
         m_pProgram->EndBlock();
       inBlock = false;
@@ -410,9 +424,204 @@ bool CDV_DxfFileReader::ReadEntities(bool blocks)
     HandleEntity("POLYLINE", m_PolylineHead);
     m_PolylineVertices.clear();
   }
+  FlushHatches();
   if (inBlock)
     m_pProgram->EndBlock();
   return !m_pGroups->Failed();
+}
+
+namespace {
+
+// The group codes of a hatch's boundary paths (the paths' groups follow group 91 without any
+// other code among them).
+bool IsHatchPathCode(int code)
+{
+  static const int kCodes[] = {10, 20, 11, 21, 12, 22, 13, 23, 40, 42, 50, 51, 72, 73, 74, 92, 93, 94, 95, 96, 97, 330};
+  for (int c : kCodes)
+    if (c == code)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+bool CDV_DxfFileReader::ReadHatchPath(const Record& record, size_t begin, size_t end, CDV_DxfHatchPath& path,
+                                      size_t& points) const
+{
+  path.m_nFlags = static_cast<int>(record[begin].Int());
+  // The source entities close the path: its last group 97 and the handles after it.
+  size_t last = end;
+  while (last > begin + 1 && record[last - 1].code == 330)
+    --last;
+  if (last > begin + 1 && record[last - 1].code == 97)
+  {
+    for (size_t i = last; i < end; ++i)
+      path.m_vSourceHandles.push_back(record[i].Text());
+    end = last - 1;
+  }
+  const bool polyline = (path.m_nFlags & kDxfHatchPathPolyline) != 0;
+  CDV_DxfHatchEdge* edge = nullptr;
+  for (size_t i = begin + 1; i < end; ++i)
+  {
+    const CDV_DxfGroup& g = record[i];
+    if (points >= kMaxVertices)
+      return false;
+    if (polyline)
+    {
+      if (g.code == 10)
+      {
+        path.m_vVertices.emplace_back();
+        path.m_vVertices.back().x = g.Real();
+        ++points;
+      }
+      else if (g.code == 20 && !path.m_vVertices.empty())
+        path.m_vVertices.back().y = g.Real();
+      else if (g.code == 42 && !path.m_vVertices.empty())
+        path.m_vVertices.back().bulge = g.Real();
+      else if (g.code == 73)
+        path.m_bClosed = g.Int() != 0;
+      continue;
+    }
+    if (g.code == 72)
+    {
+      path.m_vEdges.emplace_back();
+      edge = &path.m_vEdges.back();
+      edge->m_nType = static_cast<int>(g.Int());
+      ++points;
+      continue;
+    }
+    if (!edge)
+      continue;
+    CDV_DxfSpline& spline = edge->m_Spline;
+    const bool isSpline = edge->m_nType == 4;
+    switch (g.code)
+    {
+      case 10:
+      case 11:
+      {
+        // A spline's control points (10) and fit points (11); a line's ends, an arc's centre
+        // and an ellipse's axis otherwise.
+        std::vector<CDV_DxfCoord>& list = g.code == 10 ? spline.m_vControlPoints : spline.m_vFitPoints;
+        if (isSpline)
+        {
+          list.emplace_back();
+          list.back().x = g.Real();
+          ++points;
+        }
+        else
+          (g.code == 10 ? edge->m_Point : edge->m_Other).x = g.Real();
+        break;
+      }
+      case 20:
+      case 21:
+      {
+        std::vector<CDV_DxfCoord>& list = g.code == 20 ? spline.m_vControlPoints : spline.m_vFitPoints;
+        if (!isSpline)
+          (g.code == 20 ? edge->m_Point : edge->m_Other).y = g.Real();
+        else if (!list.empty())
+          list.back().y = g.Real();
+        break;
+      }
+      case 12: spline.m_bHasStartTangent = true; spline.m_StartTangent.x = g.Real(); break;
+      case 22: spline.m_StartTangent.y = g.Real(); break;
+      case 13: spline.m_bHasEndTangent = true; spline.m_EndTangent.x = g.Real(); break;
+      case 23: spline.m_EndTangent.y = g.Real(); break;
+      case 40:
+        if (isSpline)
+        {
+          spline.m_vKnots.push_back(g.Real());
+          ++points;
+        }
+        else
+          edge->m_dValue = g.Real();
+        break;
+      case 50: edge->m_dStartAngle = g.Real(); break;
+      case 51: edge->m_dEndAngle = g.Real(); break;
+      case 73:
+        if (!isSpline)
+          edge->m_bCounterClockwise = g.Int() != 0;
+        break;
+      case 94: spline.m_nDegree = static_cast<int>(std::max<int64_t>(-1, std::min<int64_t>(g.Int(), 1000))); break;
+      default: break;
+    }
+  }
+  return true;
+}
+
+void CDV_DxfFileReader::ReadHatch(const Record& record)
+{
+  CDV_DxfHatch hatch;
+  ReadCommon(record, hatch);
+  size_t i = 0;
+  for (; i < record.size() && record[i].code != 91; ++i)
+  {
+    const CDV_DxfGroup& g = record[i];
+    if (g.code == 2)
+      hatch.m_strPattern = DecodeText(g);
+    else if (g.code == 70)
+      hatch.m_bSolid = g.Int() != 0;
+    else if (g.code == 30)
+      hatch.m_dElevation = g.Real();
+  }
+  if (i == record.size())
+    return;
+  size_t end = i + 1;
+  while (end < record.size() && IsHatchPathCode(record[end].code))
+    ++end;
+  size_t points = 0;
+  for (size_t j = i + 1; j < end;)
+  {
+    size_t next = j + 1;
+    while (next < end && record[next].code != 92)
+      ++next;
+    if (record[j].code == 92)
+    {
+      CDV_DxfHatchPath path;
+      const bool whole = ReadHatchPath(record, j, next, path, points);
+      hatch.m_vPaths.push_back(std::move(path));
+      if (!whole)
+        break;
+    }
+    j = next;
+  }
+  if (m_bApplyExtrusion)
+  {
+    const Ocs ocs(hatch.m_Extrusion);
+    if (!ocs.identity)
+    {
+      const double e = hatch.m_dElevation;
+      const double m[6] = {ocs.ax.x, ocs.ay.x, e * ocs.n.x, ocs.ax.y, ocs.ay.y, e * ocs.n.y};
+      std::copy(m, m + 6, hatch.m_ToWorld);
+    }
+  }
+  bool associative = false;
+  for (const CDV_DxfHatchPath& path : hatch.m_vPaths)
+    associative = associative || !path.m_vSourceHandles.empty();
+  if (associative)
+    m_DeferredHatches.push_back(std::move(hatch));
+  else
+    m_pProgram->AddHatch(hatch);
+}
+
+void CDV_DxfFileReader::FlushHatches()
+{
+  std::vector<CDV_DxfHatch> hatches;
+  hatches.swap(m_DeferredHatches);
+  for (CDV_DxfHatch& hatch : hatches)
+  {
+    const auto drawnElsewhere = [this](const CDV_DxfHatchPath& path) {
+      if (path.m_vSourceHandles.empty())
+        return false;
+      for (const std::string& handle : path.m_vSourceHandles)
+        if (!m_SeenHandles.count(handle))
+          return false;
+      return true;
+    };
+    hatch.m_vPaths.erase(std::remove_if(hatch.m_vPaths.begin(), hatch.m_vPaths.end(), drawnElsewhere),
+                         hatch.m_vPaths.end());
+    if (!hatch.m_vPaths.empty())
+      m_pProgram->AddHatch(hatch);
+  }
 }
 
 void CDV_DxfFileReader::ReadCommon(const Record& record, CDV_DxfEntity& entity) const
@@ -434,8 +643,8 @@ void CDV_DxfFileReader::ReadCommon(const Record& record, CDV_DxfEntity& entity) 
 
 void CDV_DxfFileReader::HandleEntity(const std::string& type, const Record& record)
 {
-  static const char* const kKnown[] = {"LINE", "XLINE", "ARC", "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
-                                       "SPLINE", "INSERT", "TEXT", "MTEXT", "LEADER"};
+  static const char* const kKnown[] = {"LINE",   "XLINE", "ARC",  "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
+                                       "SPLINE", "INSERT", "TEXT", "MTEXT", "LEADER", "HATCH"};
   bool known = false;
   for (const char* k : kKnown)
     if (type == k)
@@ -459,6 +668,12 @@ void CDV_DxfFileReader::HandleEntity(const std::string& type, const Record& reco
         SetAxis(out, axis, g.Real());
       }
     }
+  };
+  const auto HasPoint = [&](int code) {
+    for (const CDV_DxfGroup& g : record)
+      if (g.code == code)
+        return true;
+    return false;
   };
   const auto real = [&](int code, double fallback) {
     for (const CDV_DxfGroup& g : record)
@@ -663,17 +878,31 @@ void CDV_DxfFileReader::HandleEntity(const std::string& type, const Record& reco
         if (spline.m_vKnots.size() < kMaxSplinePoints)
           spline.m_vKnots.push_back(g.Real());
       }
-      else if (g.code == 10)
+      else
       {
-        if (spline.m_vControlPoints.size() >= kMaxSplinePoints)
-          break;
-        spline.m_vControlPoints.emplace_back();
-        spline.m_vControlPoints.back().x = g.Real();
+        // Control points (10, 20, 30) and fit points (11, 21, 31), each a list of its own.
+        int base = 0;
+        const int axis = AxisOf(g.code, base);
+        if (axis < 0 || (base != 10 && base != 11))
+          continue;
+        std::vector<CDV_DxfCoord>& list = base == 10 ? spline.m_vControlPoints : spline.m_vFitPoints;
+        if (axis == 0)
+        {
+          if (list.size() >= kMaxSplinePoints)
+            break;
+          list.emplace_back();
+        }
+        else if (list.empty())
+          continue;
+        SetAxis(list.back(), axis, g.Real());
       }
-      else if (g.code == 20 && !spline.m_vControlPoints.empty())
-        spline.m_vControlPoints.back().y = g.Real();
-      else if (g.code == 30 && !spline.m_vControlPoints.empty())
-        spline.m_vControlPoints.back().z = g.Real();
+    }
+    if (spline.m_vControlPoints.empty())
+    {
+      spline.m_bHasStartTangent = HasPoint(12);
+      spline.m_bHasEndTangent = HasPoint(13);
+      point(12, spline.m_StartTangent);
+      point(13, spline.m_EndTangent);
     }
     m_pProgram->AddSpline(spline);
   }
@@ -743,6 +972,10 @@ void CDV_DxfFileReader::HandleEntity(const std::string& type, const Record& reco
       m_pProgram->AddMText(mtext);
     else
       m_pProgram->AddText(plain);
+  }
+  else if (type == "HATCH")
+  {
+    ReadHatch(record);
   }
   else if (type == "LEADER")
   {

@@ -2,8 +2,10 @@
 // program's CDV_DxfInterface: the header variables (then the whole header), the layers and
 // dimension styles of the tables, the block definitions with their entities between AddBlock and
 // EndBlock, and the entities of the drawing: LINE, XLINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE,
-// POLYLINE with its VERTEX records, SPLINE, INSERT, TEXT, MTEXT and LEADER. Other records are
-// passed over.
+// POLYLINE with its VERTEX records, SPLINE, INSERT, TEXT, MTEXT, LEADER and HATCH. Other records
+// are passed over. A hatch whose boundary paths name the entities they were made from (an
+// associative hatch) is handed over at the end of its block or of the entities, without the
+// paths whose entities the drawing holds: those entities draw them already.
 //
 // With extrusion applied, coordinates stored in an entity's own coordinate system (ARC, CIRCLE,
 // LWPOLYLINE, 2-D POLYLINE, INSERT, TEXT) are brought into the world system by the arbitrary-axis
@@ -18,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,8 @@
 class CDV_DxfInterface;
 struct CDV_DxfCoord;
 class CDV_DxfEntity;
+class CDV_DxfHatch;
+struct CDV_DxfHatchPath;
 
 class CDV_DxfFileReader
 {
@@ -62,6 +67,12 @@ private:
   bool ReadEntities(bool blocks);
   void SkipSection();
   void HandleEntity(const std::string& type, const Record& record);
+  void ReadHatch(const Record& record);
+  // The boundary path of the groups [begin, end) of a hatch record (begin holds its group 92).
+  bool ReadHatchPath(const Record& record, size_t begin, size_t end, CDV_DxfHatchPath& path, size_t& points) const;
+  // Hands over the associative hatches kept back, without their paths whose source entities
+  // were read.
+  void FlushHatches();
   void ReadCommon(const Record& record, CDV_DxfEntity& entity) const;
   std::string DecodeText(const CDV_DxfGroup& group) const;
 
@@ -79,4 +90,8 @@ private:
   Record m_PolylineHead;
   std::vector<Record> m_PolylineVertices;
   bool m_bInPolyline = false;
+  // The handles of the entities read, and the associative hatches kept back until the end of
+  // their block or section.
+  std::set<std::string> m_SeenHandles;
+  std::vector<CDV_DxfHatch> m_DeferredHatches;
 };

@@ -22,6 +22,7 @@ class CDV_DxfXLine;
 class CDV_DxfHeader;
 class CDV_DxfDimStyle;
 class CDV_DxfBlock;
+class CDV_DxfHatch;
 
 class CDV_DxfInterface
 {
@@ -49,6 +50,7 @@ public:
   virtual void AddMText(const CDV_DxfMText& text) { (void)text; }
   virtual void AddLeader(const CDV_DxfLeader& leader) { (void)leader; }
   virtual void AddXLine(const CDV_DxfXLine& line) { (void)line; }
+  virtual void AddHatch(const CDV_DxfHatch& hatch) { (void)hatch; }
 
   // ---- writing, in the order of the file's sections
   virtual void WriteHeader() {}

@@ -16,6 +16,7 @@
 #include "import/pdf/CDV_PDFParser_Image.h"
 #include "import/pdf/CDV_PDFParser_Resources.h"
 #include "import/pdf/CDV_PdfContentScanner.h"
+#include "import/pdf/CDV_PdfCryptoScope.h"
 #include "import/pdf/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
@@ -632,6 +633,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                       std::chrono::duration<double>(in.m_limits.m_dSeconds));
   bool result = false;
+  in.m_nOpenResult = PdfOpenResult::NoSuchPage;
   try
   {
     if (pageIndex < 0 || pageIndex >= document.GetPageCount())
@@ -639,6 +641,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     PdfPage* page = document.GetPage(static_cast<int>(pageIndex));
     if (!page)
       return false;
+    in.m_nOpenResult = PdfOpenResult::Opened;
     in.m_pPage = page;
     const PdfRect box = page->GetMediaBox();
     in.m_pageBox[0] = box.GetLeft();
@@ -666,6 +669,12 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   return result;
 }
 
+// Why a document did not load.
+PdfOpenResult LoadFailure(const PdfError& error)
+{
+  return error.GetError() == ePdfError_InvalidPassword ? PdfOpenResult::NeedsPassword : PdfOpenResult::Unreadable;
+}
+
 // The offset of "%PDF-" among the first eight bytes, or -1.
 int HeaderOffset(const char* bytes, size_t length)
 {
@@ -684,6 +693,7 @@ int CountPdfPages(const char* path)
   try
   {
     QuietPdfLibrary();
+    CDV_PdfCryptoScope crypto;
     PdfMemDocument document;
     document.Load(path);
     // /Count is the file's word: the pages that can really be had count.
@@ -709,6 +719,7 @@ int CountPdfPages(const char* path)
 
 bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
 {
+  in.m_nOpenResult = PdfOpenResult::Unreadable;
   if (!path)
     return false;
   std::ifstream file(path, std::ios::binary);
@@ -721,6 +732,7 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
     return false;
   std::string bytes;  // outlives the document, which may read it late
   QuietPdfLibrary();
+  CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
   try
   {
@@ -734,8 +746,9 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
       document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
     }
   }
-  catch (const PdfError&)
+  catch (const PdfError& error)
   {
+    in.m_nOpenResult = LoadFailure(error);
     return false;
   }
   return RunPage(in, document, pageIndex);
@@ -743,16 +756,19 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
 
 bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t length, int64_t pageIndex)
 {
+  in.m_nOpenResult = PdfOpenResult::Unreadable;
   if (!bytes || HeaderOffset(bytes, length) != 0)
     return false;
   QuietPdfLibrary();
+  CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
   try
   {
     document.LoadFromBuffer(bytes, static_cast<long>(length));
   }
-  catch (const PdfError&)
+  catch (const PdfError& error)
   {
+    in.m_nOpenResult = LoadFailure(error);
     return false;
   }
   return RunPage(in, document, pageIndex);

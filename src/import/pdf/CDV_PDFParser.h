@@ -110,6 +110,15 @@ struct PdfImportLimits
   const std::atomic<bool>* m_pCancel = nullptr;  // set by another thread to stop the run
 };
 
+enum class PdfOpenResult
+{
+  NotTried,
+  Opened,          // the document loaded and the page exists
+  Unreadable,      // no PDF file, or one the library cannot load
+  NeedsPassword,   // the document opens only with a password
+  NoSuchPage,
+};
+
 struct PdfPageInterpreter
 {
   PdfPageInterpreter();
@@ -156,6 +165,8 @@ struct PdfPageInterpreter
   std::set<const PoDoFo::PdfObject*> m_setInProgress;
   std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
   bool m_bStopped = false;  // a limit ended the run
+  // How the document opened (set by OpenPdfPage and OpenPdfPageFromBuffer).
+  PdfOpenResult m_nOpenResult = PdfOpenResult::NotTried;
 };
 
 // The number of pages of the file that PoDoFo really returns; 0 when it cannot be loaded.

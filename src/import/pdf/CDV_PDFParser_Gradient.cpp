@@ -95,21 +95,31 @@ bool CDV_PDFParser_Gradient::LoadCoordinates(PdfObject* shading, PdfVecObjects* 
   PdfObject* function = PdfDictKey(shading, "Function");
   if (!function)
     return false;
-  if (function->IsReference())
+  // One function, by reference or written in place, or an array of them (one a colour
+  // component).
+  std::vector<PdfObject*> sources;
+  if (PdfObject* target = ResolvePdfObject(function, objects); target && target->IsArray())
   {
-    PdfObject* target = ResolvePdfObject(function, objects);
+    for (PdfObject& item : target->GetArray())
+      sources.push_back(ResolvePdfObject(&item, objects));
+  }
+  else
+    sources.push_back(target);
+  for (PdfObject* target : sources)
     if (target && target->IsDictionary())
       if (CDV_PDFParser_Function* made = CDV_PDFParser_Function::Create(target, objects, m_pContext))
         m_vecFunctions.push_back(made);
-  }
   if (PdfObject* extend = PdfDictKey(shading, "Extend"))
     ReadPair(extend, [](size_t, const PdfVariant& v) { v.GetBool(); });
 
   std::vector<double> outputs;
+  // A stitching function: a stop at each of its bounds, as its pieces meet there.
+  bool stitched = false;
   for (CDV_PDFParser_Function* function_ : m_vecFunctions)
   {
     if (!function_ || function_->GetFunctionType() != 3)
       continue;
+    stitched = true;
     auto* stitching = static_cast<CDV_PDFParser_FunctionStitching*>(function_);
     for (double bound : stitching->m_vecBounds)
     {
@@ -123,6 +133,38 @@ bool CDV_PDFParser_Gradient::LoadCoordinates(PdfObject* shading, PdfVecObjects* 
         m_pColorSpace->SetComponent(static_cast<int64_t>(i), outputs[i]);
       stop->m_nColor = m_pColorSpace->GetARGB();
     }
+  }
+  if (stitched || m_vecFunctions.empty())
+    return true;
+  // Other functions over the shading's domain: the two ends when every function is linear in t
+  // (an exponential of exponent 1: the gradient holds it exactly), otherwise samples close
+  // enough that the gradient's straight runs between them follow the curve. Each function
+  // gives the next colour components.
+  bool linear = true;
+  for (CDV_PDFParser_Function* f : m_vecFunctions)
+    linear = linear && f && f->GetFunctionType() == 2 &&
+             static_cast<CDV_PDFParser_FunctionExponential*>(f)->m_dN == 1.0;
+  const int samples = linear ? 2 : kSampledStops;
+  const double t0 = m_domain[0], t1 = m_domain[1];
+  for (int i = 0; i < samples; ++i)
+  {
+    const double offset = static_cast<double>(i) / (samples - 1);
+    double t = t0 + (t1 - t0) * offset;
+    m_pColorSpace->ResetColor();
+    int64_t component = 0;
+    for (CDV_PDFParser_Function* f : m_vecFunctions)
+    {
+      if (!f)
+        continue;
+      outputs.clear();
+      f->Evaluate(&t, outputs);
+      for (double v : outputs)
+        m_pColorSpace->SetComponent(component++, v);
+    }
+    auto* stop = new CDV_PDFParser_GradientStop();
+    stop->m_dOffset = offset;
+    stop->m_nColor = m_pColorSpace->GetARGB();
+    AddStop(stop);
   }
   return true;
 }

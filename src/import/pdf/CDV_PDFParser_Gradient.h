@@ -48,6 +48,8 @@ public:
   double m_axial[4] = {0.0, 0.0, 0.0, 0.0};            // x0 y0 x1 y1
   double m_radial[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};  // x0 y0 r0 x1 y1 r1
   double m_domain[2] = {0.0, 1.0};
+  // Stops sampled over the domain for functions the gradient cannot hold by their ends alone.
+  static constexpr int kSampledStops = 17;
   std::vector<CDV_PDFParser_Function*> m_vecFunctions;  // owned, at most one
 
 private:

@@ -240,6 +240,7 @@ void CDV_VrimImportPdfDialog::DoWork(CDV_DialogWorkerThreadParams* params)
     return;
   const uint64_t flags = static_cast<uint64_t>(m_bFlat ? 1 : 0) * 256;
   params->m_pResult = importer->ImportPage(m_Path, params->m_nValue1, flags);
+  m_nImportError = params->m_pResult ? 0 : importer->m_nError;
 }
 
 void CDV_VrimImportPdfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
@@ -254,8 +255,10 @@ void CDV_VrimImportPdfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       return;
     }
     delete result;
+    ShowMessageBoxId(GetParentHandle(), kDV_ImportPdfFailedTitleId, kDV_ImportPdfFailedMessageId);
+    return;
   }
-  ShowMessageBoxId(GetParentHandle(), kDV_ImportPdfFailedTitleId, kDV_ImportPdfFailedMessageId);
+  ShowMessageBoxId(GetParentHandle(), kDV_ImportPdfFailedTitleId, ImportFailureMessage(m_nImportError));
 }
 
 void CDV_VrimImportPdfDialog::CloseWithCode(int64_t code)

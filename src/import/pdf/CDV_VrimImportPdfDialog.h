@@ -105,6 +105,9 @@ public:
   int64_t m_nPageCount;
   int64_t m_nCurrentPage = 1;
   bool m_bFlat;
+  // The importer's error of the last import that gave nothing (written by the worker, read
+  // when it is done).
+  int64_t m_nImportError = 0;
   std::map<int64_t, CDV_VrimObject*> m_mapPreviews;  // owned
 
 private:

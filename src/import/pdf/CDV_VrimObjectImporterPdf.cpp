@@ -136,7 +136,14 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFile(const CDV_Path& path, uint
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportPage(const CDV_Path& path, int64_t page, uint64_t flags)
 {
-  return Import(path, page, flags);
+  CDV_VrimObject* result = Import(path, page, flags);
+  // A page that gave nothing is no design to place: the error says why.
+  if (result && m_nError != 0 && result->GetChildCount() == 0 && !(flags & kDV_PdfImportFlat))
+  {
+    delete result;
+    return nullptr;
+  }
+  return result;
 }
 
 bool CDV_VrimObjectImporterPdf::CanImportFile(const CDV_Path& path)
@@ -246,6 +253,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_pPath = nullptr;
 
   double rotation = 0.0;
+  PdfOpenResult opened = PdfOpenResult::NotTried;
   RunOnLargeStack([&] {
     PdfPageInterpreter interpreter;
     interpreter.m_limits = m_limits;
@@ -257,6 +265,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
     else
       OpenPdfPage(interpreter, file.c_str(), page);
     rotation = interpreter.m_dRotation;
+    opened = interpreter.m_nOpenResult;
     m_pInterpreter = nullptr;
   });
   // A path left open at the end of the page is kept as drawn.
@@ -265,6 +274,12 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
 
   Normalise(rotation);
   RemovePageSizedClips();
+  if (opened == PdfOpenResult::NeedsPassword)
+    m_nError = kDV_ImportErrorNeedsPassword;
+  else if (opened != PdfOpenResult::Opened)
+    m_nError = kDV_ImportErrorUnreadable;
+  else
+    m_nError = group->GetChildCount() == 0 ? kDV_ImportErrorNothingToImport : 0;
   group->SetName(m_strFileName.c_str());
   group->SetSourceName(m_strFileName.c_str());
   // The states refer to groups of the result: they go with the import.
@@ -300,7 +315,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   }
   if (!IsFiniteImportMatrix(m))
     return;
-  BakeImportedTree(group, m.data());
+  BakeImportedTreeWithGradients(group, m.data());
   RefreshImportedBounds(group);
 }
 

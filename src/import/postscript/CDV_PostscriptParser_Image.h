@@ -15,6 +15,12 @@
 struct CDV_PostscriptVM;
 class CDV_PostscriptVM_Object;
 
+// The colour space an image's samples are read in (an opaque record of the reader's).
+struct SDV_ImageSpaceRef
+{
+    const void* space = nullptr;
+};
+
 class CDV_PostscriptParser_Image
 {
 public:
@@ -32,6 +38,13 @@ public:
     // (error 3); the caller raises the image callback and deletes the parser.
     bool ParseBinaryImage(CDV_PostscriptVM_Object* block, CDV_PostscriptVM* vm);
 
+    // The operand and dictionary forms over any data source: reads the samples of the sources
+    // (strings, procedures, the program's text through its filters), decodes them by the decode
+    // pairs and turns them into the picture (a mask: the fill colour where the samples paint, an
+    // alpha of 0 elsewhere). False when no sample could be read.
+    bool ReadSamples(CDV_PostscriptVM* vm, const std::vector<CDV_PostscriptVM_Object*>& sources, int kind,
+                     int components, bool multiple, const double* decode, const SDV_ImageSpaceRef& space);
+
     bool HasPicture() const { return !m_Pixels.empty(); }
 
     static constexpr int64_t kMaxPixels = 100 * 1000 * 1000;
@@ -46,6 +59,10 @@ public:
     int64_t m_nBitsPerComponent = 8;
     bool m_bMultipleDataSources = false;
     std::vector<uint8_t> m_Pixels;
+    // A mask (imagemask): its colour and one alpha byte a pixel; empty for other pictures.
+    bool m_bMask = false;
+    double m_MaskColor[3] = {0.0, 0.0, 0.0};
+    std::vector<uint8_t> m_Alpha;
 
 private:
     // Zero-filled pixels of width × height; false for an empty or too large picture.
@@ -61,3 +78,7 @@ bool PaintBinaryImageSection(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* bloc
 // The dictionary form of image/colorimage: a parser reads and hands over the image, then is
 // deleted.
 bool PaintDictionaryImage(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* dictionary);
+// image (kind 0), colorimage (1) and imagemask (2) in the operand form (null dictionary: the
+// operands are popped here) or the dictionary form, over any data source; the picture goes to
+// the image callback. False only when the run must end (missing operands: error 3).
+bool PaintOperatorImage(CDV_PostscriptVM* vm, int kind, CDV_PostscriptVM_Object* dictionary);

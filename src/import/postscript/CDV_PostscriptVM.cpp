@@ -359,6 +359,26 @@ bool ExecuteObject(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
     return ok && !vm->m_bLimitReached;
 }
 
+void GetPostscriptPageBox(CDV_PostscriptVM* vm, double box[4])
+{
+    const CDV_PostscriptVM_DocumentHeader* header = vm ? vm->m_pHeader : nullptr;
+    if (header && header->m_dHiResBoundingBox[2] > header->m_dHiResBoundingBox[0] &&
+        header->m_dHiResBoundingBox[3] > header->m_dHiResBoundingBox[1])
+    {
+        for (int i = 0; i < 4; ++i)
+            box[i] = header->m_dHiResBoundingBox[i];
+        return;
+    }
+    if (header && header->m_nBoundingBox[2] > header->m_nBoundingBox[0] &&
+        header->m_nBoundingBox[3] > header->m_nBoundingBox[1])
+    {
+        for (int i = 0; i < 4; ++i)
+            box[i] = static_cast<double>(header->m_nBoundingBox[i]);
+        return;
+    }
+    box[0] = 0.0, box[1] = 0.0, box[2] = 612.0, box[3] = 792.0;
+}
+
 void InitInterpreter(CDV_PostscriptVM* vm)
 {
     // The language operators are entered into the operator table once per process, so that
@@ -389,6 +409,9 @@ void InitInterpreter(CDV_PostscriptVM* vm)
 
 void DestroyInterpreter(CDV_PostscriptVM* vm)
 {
+    for (auto& [name, font] : vm->m_Fonts)
+        ::Release(font);
+    vm->m_Fonts.clear();
     vm->m_Tokenizer.Free();
     ClearResources(vm->m_Resources);
     vm->m_HalftoneStack.Clear();

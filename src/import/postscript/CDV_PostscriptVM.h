@@ -28,6 +28,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CDV_PostscriptFontProvider;
 class CDV_PostscriptParser_Gradient;
 class CDV_PostscriptParser_Image;
 
@@ -116,6 +117,17 @@ struct CDV_PostscriptVM
     std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
     uint64_t m_nNameCacheGeneration = 0;
     std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
+    // The host's fonts (may be null) and the fonts of the run by name (defined ones and those
+    // findfont made of the host's; owned references).
+    CDV_PostscriptFontProvider* m_pFontProvider = nullptr;
+    std::map<std::string, CDV_PostscriptVM_Object*> m_Fonts;
+    // The width setcachedevice (or setcharwidth) gave the Type 3 glyph being built.
+    double m_GlyphWidth[2] = {0.0, 0.0};
+    bool m_bGlyphWidthSet = false;
+    // Text shown from inside glyph procedures.
+    int m_nShowDepth = 0;
+    // Set while rectclip hands its clip over.
+    bool m_bRectangleClip = false;
     // Set once a limit ended the run; names the limit.
     bool m_bLimitReached = false;
     std::string m_LimitName;
@@ -134,6 +146,9 @@ bool HandleStructuredComment(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Comme
 // Stores the error code (a limit code, once stored, stays).
 void SetErrorCode(CDV_PostscriptVM* vm, int64_t code);
 bool GetCorelPageSize(CDV_PostscriptVM* vm, double& width, double& height);
+// The page in device space (left, bottom, right, top): the header's bounding box, or a letter
+// page (612 x 792 points) without one.
+void GetPostscriptPageBox(CDV_PostscriptVM* vm, double box[4]);
 
 // Counts one executed object against the run's budget and checks the deadline, the cancel
 // flag and the live-object cap now and then; false (the run ended at a limit) when one is spent.

@@ -607,7 +607,10 @@ CDV_PostscriptVM_Object_File::~CDV_PostscriptVM_Object_File()
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_File::Clone()
 {
-    return new CDV_PostscriptVM_Object_File();
+    auto* copy = new CDV_PostscriptVM_Object_File();
+    copy->m_bProgramText = m_bProgramText;
+    copy->m_FilterNames = m_FilterNames;
+    return copy;
 }
 
 void CDV_PostscriptVM_Object_File::SetData(const uint8_t* bytes, int64_t length)
@@ -882,5 +885,35 @@ bool CDV_PostscriptVM_Object_String::Execute(CDV_PostscriptVM* vm)
         return CDV_PostscriptVM_Object::Execute(vm);
     for (int64_t i = 0; i < GetLength(); ++i)
         ExecuteObject(vm, new CDV_PostscriptVM_Object_Int(Data()[i]));
+    return true;
+}
+
+bool GetStringData(CDV_PostscriptVM_Object_String* string, std::vector<uint8_t>& out)
+{
+    out.clear();
+    if (!string)
+        return false;
+    if (!dynamic_cast<CDV_PostscriptVM_Object_StringHexData*>(string))
+        return string->GetBytes(out);
+    std::vector<uint8_t> digits;
+    string->GetBytes(digits);
+    int pending = -1;
+    for (uint8_t c : digits)
+    {
+        const int v = PostscriptHexDigit(c);
+        if (v < 0)
+            continue;
+        if (pending < 0)
+        {
+            pending = v;
+        }
+        else
+        {
+            out.push_back(static_cast<uint8_t>(pending * 16 + v));
+            pending = -1;
+        }
+    }
+    if (pending >= 0)
+        out.push_back(static_cast<uint8_t>(pending * 16));
     return true;
 }

@@ -145,6 +145,17 @@ public:
     explicit CDV_PostscriptVM_Object_StringHexData(std::vector<uint8_t>&& digits);
 };
 
+// The value of a hexadecimal digit (either case), -1 for any other character.
+inline int PostscriptHexDigit(int c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// The bytes a string stands for: a hexadecimal string's digits decoded (other characters
+// skipped; an odd last digit is followed by 0), a base-85 string's text decoded, any other
+// string's bytes. False when they cannot be had.
+bool GetStringData(CDV_PostscriptVM_Object_String* string, std::vector<uint8_t>& out);
+
 // "<~…~": GetBytes decodes the base-85 text.
 class CDV_PostscriptVM_Object_StringAscii85 : public CDV_PostscriptVM_Object_String
 {
@@ -188,6 +199,10 @@ public:
     int64_t m_nDataLength = 0;
     const uint8_t* m_pPosition = nullptr;
     int64_t m_nBytesRead = 0;
+    // The program's own text (currentfile outside image sections): reads take the text that
+    // follows in the program. The names of every filter put on it, in order.
+    bool m_bProgramText = false;
+    std::vector<std::string> m_FilterNames;
 };
 
 // A decode filter in a file's filter list; its text is the filter's name.

@@ -288,6 +288,9 @@ void CDV_PostscriptVM_DictStack::InitDictStack(const CDV_PostscriptVM_DocumentHe
     if (header)
         m_pSystemDict->SetLanguageLevel(header->m_nLanguageLevel);
     m_pSystemDict->Populate();
+    for (const std::string& name : PostscriptSystemExtensionNames())
+        if (CDV_PostscriptVM_OperatorFactory factory = FindPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name))
+            m_pSystemDict->Register(name, factory());
     CDV_PostscriptVM_Stack::Push(m_pSystemDict);
     m_pGlobalDict = new CDV_PostscriptVM_Object_Dict("globaldict");
     CDV_PostscriptVM_Stack::Push(m_pGlobalDict);

@@ -59,38 +59,6 @@ void ReleaseAll(std::vector<CDV_PostscriptVM_Object_DictShadingFunction*>& funct
     functions.clear();
 }
 
-// A hexadecimal string keeps its digits: the bytes they stand for (other characters are
-// skipped; an odd last digit is followed by 0).
-void DecodeHexDigits(CDV_PostscriptVM_Object_StringHexData* hex, std::vector<uint8_t>& out)
-{
-    std::vector<uint8_t> digits;
-    hex->GetBytes(digits);
-    int pending = -1;
-    for (uint8_t c : digits)
-    {
-        int v;
-        if (c >= '0' && c <= '9')
-            v = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            v = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            v = c - 'A' + 10;
-        else
-            continue;
-        if (pending < 0)
-        {
-            pending = v;
-        }
-        else
-        {
-            out.push_back(static_cast<uint8_t>(pending * 16 + v));
-            pending = -1;
-        }
-    }
-    if (pending >= 0)
-        out.push_back(static_cast<uint8_t>(pending * 16));
-}
-
 // A new function loaded from the value (whatever the load answers).
 CDV_PostscriptVM_Object_DictShadingFunction* LoadFunction(CDV_PostscriptVM_Object* value, int depth)
 {
@@ -143,10 +111,8 @@ bool CDV_PostscriptVM_Object_DictShadingFunction::Load(CDV_PostscriptVM_Object* 
         CDV_PostscriptVM_Object* source = dict->Get("DataSource");
         if (!source)
             return false;
-        if (auto* hex = dynamic_cast<CDV_PostscriptVM_Object_StringHexData*>(source))
-            DecodeHexDigits(hex, m_Samples);
-        else if (source->m_nKind == kPostscriptKindString)
-            static_cast<CDV_PostscriptVM_Object_String*>(source)->GetBytes(m_Samples);
+        if (source->m_nKind == kPostscriptKindString)
+            GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(source), m_Samples);
         if (CDV_PostscriptVM_Object* order = dict->Get("Order"); IsNumber(order))
             m_nOrder = order->GetInt();
         AppendIntegers(dict->Get("Range"), m_Range);
@@ -217,7 +183,17 @@ bool CDV_PostscriptVM_Object_DictShading::Load(CDV_PostscriptVM_Object* dictiona
         return false;
     m_nShadingType = type->GetInt();
     if (m_nShadingType == 1)
+    {
+        // A function-based shading: the colour space and background that give its one colour.
+        if (CDV_PostscriptVM_Object* space = dict->Get("ColorSpace"))
+        {
+            ::Retain(space);
+            ::Release(m_pColorSpace);
+            m_pColorSpace = space;
+        }
+        AppendReals(AsArray(dict->Get("Background")), m_Background);
         return true;
+    }
     if (m_nShadingType != 2 && m_nShadingType != 3)
         return false;
     CDV_PostscriptVM_Object* space = dict->Get("ColorSpace");

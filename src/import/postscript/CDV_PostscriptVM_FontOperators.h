@@ -31,6 +31,9 @@ DV_POSTSCRIPT_OPERATOR(XYShow);
 DV_POSTSCRIPT_OPERATOR(YShow);
 DV_POSTSCRIPT_OPERATOR(CShow);
 DV_POSTSCRIPT_OPERATOR(FontMatrixKludge);
+DV_POSTSCRIPT_OPERATOR(SelectFont);
+DV_POSTSCRIPT_OPERATOR(SetCharWidth);
+DV_POSTSCRIPT_OPERATOR(IsoLatin1Encoding);
 
 // Enters the font and text operators into the systemdict operator table.
 void InstallPostscriptFontOperators();

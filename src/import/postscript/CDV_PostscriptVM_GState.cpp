@@ -28,6 +28,17 @@ CDV_PostscriptVM_Object_GState::~CDV_PostscriptVM_Object_GState()
     ::Release(m_UnderColorRemoval);
     ::Release(m_BlackGeneration);
     ::Release(m_pPattern);
+    ::Release(m_pFont);
+}
+
+void CDV_PostscriptVM_Object_GState::SetFont(CDV_PostscriptVM_Object* font)
+{
+    if (font == m_pFont)
+        return;
+    if (font)
+        font->Retain();
+    ::Release(m_pFont);
+    m_pFont = font;
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_GState::Duplicate()
@@ -90,6 +101,9 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Object_GState::CopyInto(CDV_Postscript
     d->SetPattern(m_pPattern);
     m_Path.CopyTo(d->m_Path);
     d->m_Path.SetCompoundCounter(m_Path.GetCompound());
+    m_ClipPath.CopyTo(d->m_ClipPath);
+    d->m_bHasClip = m_bHasClip;
+    d->SetFont(m_pFont);
     d->m_pHostClipGroup = m_pHostClipGroup;
     d->m_pHostClipMask = m_pHostClipMask;
     d->m_pHostTargetGroup = m_pHostTargetGroup;

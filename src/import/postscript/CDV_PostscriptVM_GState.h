@@ -81,6 +81,14 @@ public:
     CDV_PostscriptVM_Object_Array* m_BlackGeneration;    // owned
     CDV_PostscriptVM_Object* m_pPattern = nullptr;       // owned reference
     CDV_PostscriptVM_Path m_Path;
+    // The path of the last clip in force (clippath answers it; nested clips are not
+    // intersected), and whether there is one (without, clippath answers the page).
+    CDV_PostscriptVM_Path m_ClipPath;
+    bool m_bHasClip = false;
+    // The current font dictionary (setfont), or null.
+    CDV_PostscriptVM_Object* m_pFont = nullptr;  // owned reference
+    // Replaces the font (retaining the new one; null clears it).
+    void SetFont(CDV_PostscriptVM_Object* font);
     // Kept for the host; the graphics state never reads them.
     void* m_pHostClipGroup = nullptr;
     void* m_pHostClipMask = nullptr;

@@ -61,6 +61,13 @@ std::vector<std::string> RegisteredPostscriptOperators(CDV_PostscriptVM_Operator
     return names;
 }
 
+const std::vector<std::string>& PostscriptSystemExtensionNames()
+{
+    static const std::vector<std::string> kNames = {"rectfill",   "rectstroke",   "rectclip",
+                                                    "selectfont", "setcharwidth", "ISOLatin1Encoding"};
+    return kNames;
+}
+
 const std::vector<std::string>& PostscriptSystemOperatorNames()
 {
     static const std::vector<std::string> kNames = {

@@ -32,3 +32,7 @@ std::vector<std::string> RegisteredPostscriptOperators(CDV_PostscriptVM_Operator
 
 // The 286 names of systemdict in registration order.
 const std::vector<std::string>& PostscriptSystemOperatorNames();
+// Further operators of the language that an interpreter's systemdict holds beside those
+// (painting rectangles, selecting fonts, the standard encodings, reading the current file):
+// entered when the dictionary stack of a run is made, from the same system table.
+const std::vector<std::string>& PostscriptSystemExtensionNames();

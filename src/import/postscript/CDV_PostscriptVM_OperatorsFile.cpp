@@ -4,7 +4,9 @@
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 bool CDV_PostscriptVM_Object_Operator_File::Execute(CDV_PostscriptVM* vm)
 {
@@ -32,9 +34,38 @@ bool CDV_PostscriptVM_Object_Operator_Write::Execute(CDV_PostscriptVM* vm)
     return DropOperands(vm, 2);
 }
 
+namespace {
+
+// The program text's file and the string of readhexstring and readstring; false with the
+// operands dropped when the file is not the program text (nothing is read then).
+bool PopProgramRead(CDV_PostscriptVM* vm, TDV_PostscriptRef& file, TDV_PostscriptRef& string)
+{
+    string.reset(vm->m_OperandStack.Pop());
+    file.reset(vm->m_OperandStack.Pop());
+    return string && file && string->m_nKind == kPostscriptKindString && file->m_nKind == kPostscriptKindFile &&
+           static_cast<CDV_PostscriptVM_Object_File*>(file.get())->m_bProgramText;
+}
+
+}  // namespace
+
 bool CDV_PostscriptVM_Object_Operator_ReadHexString::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOperands(vm, 2);
+    // From the program's text (image data): hexadecimal pairs up to the string's length.
+    TDV_PostscriptRef file, string;
+    if (!PopProgramRead(vm, file, string))
+    {
+        if (!string || !file)
+            return FailOperator(vm, kErrorStackUnderflow);
+        return true;
+    }
+    const size_t wanted = static_cast<size_t>(std::max<int64_t>(0, string->GetLength()));
+    std::vector<uint8_t> bytes;
+    bool ended = false;
+    vm->m_Tokenizer.ReadHexBytes(wanted, bytes, ended);
+    const bool filled = bytes.size() == wanted;
+    PushOperand(vm, new CDV_PostscriptVM_Object_String(std::move(bytes)));
+    PushBool(vm, filled);
+    return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_WriteHexString::Execute(CDV_PostscriptVM* vm)
@@ -50,7 +81,11 @@ bool CDV_PostscriptVM_Object_Operator_ReadString::Execute(CDV_PostscriptVM* vm)
         return FailOperator(vm, kErrorStackUnderflow);
     auto* source = static_cast<CDV_PostscriptVM_Object_File*>(file.get());
     const int64_t wanted = string->GetLength();
-    std::vector<uint8_t> bytes = source->ReadBytes(wanted);
+    std::vector<uint8_t> bytes;
+    if (source->m_bProgramText)
+        vm->m_Tokenizer.ReadRawBytes(static_cast<size_t>(std::max<int64_t>(0, wanted)), bytes);
+    else
+        bytes = source->ReadBytes(wanted);
     const bool filled = static_cast<int64_t>(bytes.size()) == wanted;
     string.reset();
     file.reset();
@@ -107,7 +142,11 @@ bool CDV_PostscriptVM_Object_Operator_CurrentFile::Execute(CDV_PostscriptVM* vm)
     if (top && top->m_nKind == kPostscriptKindFile)
         PushShared(vm, top);
     else
-        PushOperand(vm, new CDV_PostscriptVM_Object_File());
+    {
+        auto* file = new CDV_PostscriptVM_Object_File();
+        file->m_bProgramText = true;
+        PushOperand(vm, file);
+    }
     return true;
 }
 
@@ -153,6 +192,7 @@ bool CDV_PostscriptVM_Object_Operator_Filter::Execute(CDV_PostscriptVM* vm)
     if (source->m_nKind == kPostscriptKindFile)
     {
         auto* file = static_cast<CDV_PostscriptVM_Object_File*>(source.get());
+        file->m_FilterNames.push_back(filterName);
         if (filterName == "ASCII85Decode")
             file->AddFilter(new CDV_PostscriptVM_Object_FileFilter_Ascii85());
         else if (filterName == "RunLengthDecode")

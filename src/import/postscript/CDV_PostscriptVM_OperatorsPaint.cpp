@@ -1,8 +1,9 @@
-// Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient)
-// and then the current path to the importer's callbacks and clear the path. A path with a
+// Painting. The interpreter draws nothing: fill, eofill and stroke hand a colour (or a gradient:
+// eofill with any pattern, fill with a shading pattern) and then the current path to the
+// importer's callbacks and clear the path. A path with a
 // coordinate that is not finite is not handed over, and a colour component that is not finite
-// goes over as 0. The other painting operators take their
-// operands and paint nothing.
+// goes over as 0. The image operators read their pictures (Parser_Image); the other painting
+// operators take their operands and paint nothing.
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
@@ -60,16 +61,28 @@ void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading
     ::Release(pattern);
 }
 
-// image, colorimage and imagemask: a dictionary, or five operands; nothing is painted here.
-bool TakeImageOperands(CDV_PostscriptVM* vm)
+// image (kind 0), colorimage (1) and imagemask (2): a dictionary whose data follows as base-85
+// text in the program (Illustrator and Corel pictures) goes to the dictionary parser; every
+// other dictionary and the operand forms to the general reader.
+bool TakeImageOperands(CDV_PostscriptVM* vm, int kind)
 {
     TDV_PostscriptRef top(PopOperand(vm));
     if (!top)
         return false;
     if (top->m_nKind == kPostscriptKindDict)
-        return PaintDictionaryImage(vm, top.get());
-    top.reset();
-    return DropOperands(vm, 4);
+    {
+        auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(top.get());
+        CDV_PostscriptVM_Object* source = dict->Get("DataSource");
+        bool base85 = false;
+        if (source && source->m_nKind == kPostscriptKindFile)
+            for (CDV_PostscriptVM_Object_FileFilter* filter : static_cast<CDV_PostscriptVM_Object_File*>(source)->m_Filters)
+                base85 = base85 || (filter && filter->m_Text == "ASCII85Decode");
+        if (base85 && kind != 2)
+            return PaintDictionaryImage(vm, top.get());
+        return PaintOperatorImage(vm, kind, top.get());
+    }
+    PushOperand(vm, top.release());
+    return PaintOperatorImage(vm, kind, nullptr);
 }
 
 // infill and ineofill: x y, or a user path; always outside.
@@ -86,16 +99,32 @@ bool TestInside(CDV_PostscriptVM* vm)
 
 }  // namespace
 
-bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
+bool StrokeCurrentPath(CDV_PostscriptVM* vm)
 {
     HandOverColor(vm, vm->CurrentGState()->m_StrokeRgb);
     return HandOverPath(vm, vm->m_pfnStrokePath);
 }
 
+bool FillCurrentPath(CDV_PostscriptVM* vm)
+{
+    // A shading pattern paints its gradient; any other pattern the fill colour.
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+    auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
+    if (pattern && pattern->m_nPatternType == 2)
+        HandOverPatternGradient(vm, pattern);
+    else
+        HandOverColor(vm, gs->m_FillRgb);
+    return HandOverPath(vm, vm->m_pfnFillPath);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
+{
+    return StrokeCurrentPath(vm);
+}
+
 bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
 {
-    HandOverColor(vm, vm->CurrentGState()->m_FillRgb);
-    return HandOverPath(vm, vm->m_pfnFillPath);
+    return FillCurrentPath(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)
@@ -141,17 +170,17 @@ bool CDV_PostscriptVM_Object_Operator_IneoFill::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_Image::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm);
+    return TakeImageOperands(vm, 0);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ColorImage::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm);
+    return TakeImageOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ImageMask::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm);
+    return TakeImageOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ErasePage::Execute(CDV_PostscriptVM*)

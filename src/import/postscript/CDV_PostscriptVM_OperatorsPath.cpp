@@ -4,7 +4,9 @@
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -172,6 +174,11 @@ void PushReals(CDV_PostscriptVM* vm, const double* values, int n)
 bool HandOverClip(CDV_PostscriptVM* vm)
 {
     CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+    if (gs->m_Path.IsFinite() && !gs->m_Path.GetSubPaths().empty())
+    {
+        gs->m_Path.CopyTo(gs->m_ClipPath);
+        gs->m_bHasClip = true;
+    }
     if (vm->m_pfnClipPath && gs->m_Path.IsFinite())
         vm->m_pfnClipPath(&gs->m_Path, vm->m_pUserData);
     vm->CurrentGState()->NewPath();
@@ -306,13 +313,136 @@ bool CDV_PostscriptVM_Object_Operator_PathForAll::Execute(CDV_PostscriptVM*)
 
 bool CDV_PostscriptVM_Object_Operator_ClipPath::Execute(CDV_PostscriptVM* vm)
 {
-    vm->CurrentGState()->NewPath();
+    // The clip in force, or the page without one (device space: the path takes it as it is).
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+    gs->NewPath();
+    if (gs->m_bHasClip)
+    {
+        gs->m_ClipPath.CopyTo(gs->m_Path);
+        return true;
+    }
+    double box[4];
+    GetPostscriptPageBox(vm, box);
+    gs->m_Path.MoveTo(box[0], box[1]);
+    gs->m_Path.LineTo(box[2], box[1]);
+    gs->m_Path.LineTo(box[2], box[3]);
+    gs->m_Path.LineTo(box[0], box[3]);
+    gs->m_Path.CloseSubPath();
     return true;
 }
 
-bool CDV_PostscriptVM_Object_Operator_InitClip::Execute(CDV_PostscriptVM*)
+bool CDV_PostscriptVM_Object_Operator_InitClip::Execute(CDV_PostscriptVM* vm)
 {
+    vm->CurrentGState()->m_bHasClip = false;
     return true;
+}
+
+namespace {
+
+// The rectangles of rectfill, rectstroke and rectclip: x y width height, or an array of
+// numbers four by four. False (and the operands left as popped) when they cannot be read.
+bool PopRectangles(CDV_PostscriptVM* vm, std::vector<std::array<double, 4>>& rects)
+{
+    TDV_PostscriptRef top(PopOperand(vm));
+    if (!top)
+        return false;
+    if (top->m_nKind == kPostscriptKindArray)
+    {
+        auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(top.get());
+        const int64_t n = array->GetLength() / 4;
+        for (int64_t i = 0; i < n; ++i)
+        {
+            std::array<double, 4> r{};
+            for (int k = 0; k < 4; ++k)
+            {
+                CDV_PostscriptVM_Object* element = array->GetElement(i * 4 + k);
+                if (!element || !IsNumberObject(element))
+                    return FailOperator(vm, kErrorType);
+                r[static_cast<size_t>(k)] = element->GetReal();
+            }
+            rects.push_back(r);
+        }
+        return true;
+    }
+    if (!IsNumberObject(top.get()))
+        return FailOperator(vm, kErrorType);
+    std::array<double, 4> r{};
+    r[3] = top->GetReal();
+    for (int k = 2; k >= 0; --k)
+    {
+        TDV_PostscriptRef value(PopOperand(vm));
+        if (!value)
+            return false;
+        if (!IsNumberObject(value.get()))
+            return FailOperator(vm, kErrorType);
+        r[static_cast<size_t>(k)] = value->GetReal();
+    }
+    rects.push_back(r);
+    return true;
+}
+
+// The rectangles as the path of the graphics state (in user space, through the CTM), the
+// current path kept aside; `paint` hands it on, then the current path comes back (rectclip
+// leaves no current path).
+template <typename Paint>
+bool PaintRectangles(CDV_PostscriptVM* vm, bool keepPath, Paint paint)
+{
+    std::vector<std::array<double, 4>> rects;
+    if (!PopRectangles(vm, rects))
+        return false;
+    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+    CDV_PostscriptVM_Path saved;
+    gs->m_Path.CopyTo(saved);
+    const double point[2] = {gs->m_CurrentPoint[0], gs->m_CurrentPoint[1]};
+    gs->NewPath();
+    for (const auto& r : rects)
+    {
+        gs->MoveTo(r[0], r[1]);
+        gs->LineTo(r[0] + r[2], r[1]);
+        gs->LineTo(r[0] + r[2], r[1] + r[3]);
+        gs->LineTo(r[0], r[1] + r[3]);
+        gs->ClosePath();
+    }
+    paint(vm);
+    gs = vm->CurrentGState();
+    gs->NewPath();
+    if (keepPath)
+    {
+        saved.CopyTo(gs->m_Path);
+        gs->m_CurrentPoint[0] = point[0];
+        gs->m_CurrentPoint[1] = point[1];
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CDV_PostscriptVM_Object_Operator_RectFill::Execute(CDV_PostscriptVM* vm)
+{
+    return PaintRectangles(vm, true, [](CDV_PostscriptVM* v) { FillCurrentPath(v); });
+}
+
+bool CDV_PostscriptVM_Object_Operator_RectStroke::Execute(CDV_PostscriptVM* vm)
+{
+    // A matrix after the rectangles changes the line only, which the import does not draw.
+    TDV_PostscriptRef top(PopOperand(vm));
+    if (!top)
+        return false;
+    const bool matrix = top->m_nKind == kPostscriptKindArray && top->GetLength() == 6 && vm->m_OperandStack.Count() > 0 &&
+                        (IsNumberObject(vm->m_OperandStack.Peek(0)) ||
+                         vm->m_OperandStack.Peek(0)->m_nKind == kPostscriptKindArray);
+    if (!matrix)
+        PushOperand(vm, top.release());
+    return PaintRectangles(vm, true, [](CDV_PostscriptVM* v) { StrokeCurrentPath(v); });
+}
+
+bool CDV_PostscriptVM_Object_Operator_RectClip::Execute(CDV_PostscriptVM* vm)
+{
+    return PaintRectangles(vm, false, [](CDV_PostscriptVM* v) {
+        v->m_bRectangleClip = true;
+        HandOverClip(v);
+        v->m_bRectangleClip = false;
+    });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Clip::Execute(CDV_PostscriptVM* vm)

@@ -27,6 +27,9 @@ DV_POSTSCRIPT_OPERATOR(ClipPath);
 DV_POSTSCRIPT_OPERATOR(InitClip);
 DV_POSTSCRIPT_OPERATOR(Clip);
 DV_POSTSCRIPT_OPERATOR(EoClip);
+DV_POSTSCRIPT_OPERATOR(RectFill);
+DV_POSTSCRIPT_OPERATOR(RectStroke);
+DV_POSTSCRIPT_OPERATOR(RectClip);
 
 // Graphics state, line parameters and colour
 DV_POSTSCRIPT_OPERATOR(GSave);
@@ -105,3 +108,8 @@ void InstallPostscriptPaintingOperators();
 // Pops a matrix operand: an array of at least six elements. Error 3 on an empty stack, error 2
 // (released) for another kind, error 6 (released) for a shorter array; null on failure.
 CDV_PostscriptVM_Object_Array* PopMatrixOperand(CDV_PostscriptVM* vm);
+
+// The bodies of fill and stroke over the current path (the colour or the gradient of a shading
+// pattern, then the path; the path is cleared), for the operators that paint paths of their own.
+bool FillCurrentPath(CDV_PostscriptVM* vm);
+bool StrokeCurrentPath(CDV_PostscriptVM* vm);

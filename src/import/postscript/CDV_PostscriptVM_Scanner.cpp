@@ -5,6 +5,7 @@
 #include "import/postscript/CDV_PostscriptVM_Object.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -51,7 +52,8 @@ bool BeginsWith(const std::string& text, size_t from, const char* prefix)
 
 // Searches the stream from its start for the signature; on a match the rest of its line is
 // read and the stream stays just after the line end.
-bool FindSignature(FILE* stream, const char* signature)
+// With atStart the signature must be the stream's first bytes.
+bool FindSignature(FILE* stream, const char* signature, bool atStart = false)
 {
     if (!stream)
         return false;
@@ -67,6 +69,8 @@ bool FindSignature(FILE* stream, const char* signature)
     {
         if (static_cast<char>(c) == signature[matched])
             ++matched;
+        else if (atStart)
+            return false;
         else
             matched = static_cast<char>(c) == signature[0] ? 1 : 0;
         if (matched == n)
@@ -407,9 +411,21 @@ CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadNameToken()
     return new CDV_PostscriptVM_Object_Name(text, true);
 }
 
+// A literal string's bytes with its escapes read: \n \r \t \b \f, \\ \( \), one to three octal
+// digits for a byte, a backslash before an end of line continues the string without it; before
+// any other character the backslash is dropped. Unescaped parentheses nest.
 bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
 {
+    enum State
+    {
+        kPlain,
+        kEscape,
+        kOctal,
+        kAfterEscapedReturn,
+    };
     int depth = 1;
+    State state = kPlain;
+    int octal = 0, octalDigits = 0;
     for (;;)
     {
         if (!EnsureByte())
@@ -417,12 +433,60 @@ bool CDV_PostscriptVM_Scanner::CollectString(std::string& text)
         const int64_t size = static_cast<int64_t>(m_Line.size());
         while (m_nCursor < size)
         {
-            const char c = m_Line[m_nCursor];
-            const bool escaped = m_nCursor > 0 && m_Line[m_nCursor - 1] == '\\';
-            ++m_nCursor;
-            if (c == '(' && !escaped)
+            const char c = m_Line[m_nCursor++];
+            if (state == kOctal)
+            {
+                if (c >= '0' && c <= '7' && octalDigits < 3)
+                {
+                    octal = octal * 8 + (c - '0');
+                    if (++octalDigits == 3)
+                    {
+                        text.push_back(static_cast<char>(octal & 0xFF));
+                        state = kPlain;
+                    }
+                    continue;
+                }
+                text.push_back(static_cast<char>(octal & 0xFF));
+                state = kPlain;
+            }
+            else if (state == kAfterEscapedReturn)
+            {
+                state = kPlain;
+                if (c == '\n')
+                    continue;
+            }
+            else if (state == kEscape)
+            {
+                state = kPlain;
+                switch (c)
+                {
+                case 'n': text.push_back('\n'); break;
+                case 'r': text.push_back('\r'); break;
+                case 't': text.push_back('\t'); break;
+                case 'b': text.push_back('\b'); break;
+                case 'f': text.push_back('\f'); break;
+                case '\r': state = kAfterEscapedReturn; break;
+                case '\n': break;
+                default:
+                    if (c >= '0' && c <= '7')
+                    {
+                        state = kOctal;
+                        octal = c - '0';
+                        octalDigits = 1;
+                    }
+                    else
+                        text.push_back(c);
+                }
+                continue;
+            }
+            if (c == '\\')
+            {
+                state = kEscape;
+                continue;
+            }
+            if (c == '(')
                 ++depth;
-            else if (c == ')' && !escaped && --depth == 0)
+            else if (c == ')' && --depth == 0)
             {
                 SkipSpace();
                 return true;
@@ -484,6 +548,72 @@ bool CDV_PostscriptVM_Scanner::ReadAscii85Text(std::vector<uint8_t>& text)
         return false;
     SkipSpace();
     return true;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadHexBytes(size_t count, std::vector<uint8_t>& out, bool& ended)
+{
+    ended = false;
+    size_t read = 0;
+    int high = -1;
+    while (read < count && EnsureByte())
+    {
+        const char c = m_Line[m_nCursor++];
+        if (c == '>')
+        {
+            ended = true;
+            break;
+        }
+        const int digit = PostscriptHexDigit(static_cast<unsigned char>(c));
+        if (digit < 0)
+            continue;
+        if (high < 0)
+        {
+            high = digit;
+            continue;
+        }
+        out.push_back(static_cast<uint8_t>(high * 16 + digit));
+        high = -1;
+        ++read;
+        if ((out.size() & 0xFFFF) == 0 && Grown(out.size()))
+            break;
+    }
+    if (high >= 0 && read < count)
+    {
+        out.push_back(static_cast<uint8_t>(high * 16));
+        ++read;
+    }
+    return read;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadRawBytes(size_t count, std::vector<uint8_t>& out)
+{
+    size_t read = 0;
+    while (read < count && EnsureByte())
+    {
+        const size_t take = std::min<size_t>(count - read, static_cast<size_t>(BytesLeft()));
+        out.insert(out.end(), m_Line.begin() + m_nCursor, m_Line.begin() + m_nCursor + static_cast<int64_t>(take));
+        m_nCursor += static_cast<int64_t>(take);
+        read += take;
+        if (Grown(out.size()))
+            break;
+    }
+    return read;
+}
+
+size_t CDV_PostscriptVM_Scanner::ReadTextThrough(const std::string& marker, std::vector<uint8_t>& out)
+{
+    size_t read = 0;
+    while (!marker.empty() && EnsureByte())
+    {
+        out.push_back(static_cast<uint8_t>(m_Line[m_nCursor++]));
+        ++read;
+        if (out.size() >= marker.size() &&
+            std::equal(marker.begin(), marker.end(), out.end() - static_cast<int64_t>(marker.size())))
+            break;
+        if ((out.size() & 0xFFFF) == 0 && Grown(out.size()))
+            break;
+    }
+    return read;
 }
 
 CDV_PostscriptVM_Object* CDV_PostscriptVM_Scanner::ReadAscii85()
@@ -680,9 +810,14 @@ bool CDV_PostscriptVM_Scanner::FindPdfHeader(FILE* stream)
     return FindSignature(stream, "%PDF-");
 }
 
+bool CDV_PostscriptVM_Scanner::FindProgramHeader(FILE* stream)
+{
+    return FindSignature(stream, "%!", true);
+}
+
 bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
 {
-    if (!FindPostScriptHeader(m_pFile))
+    if (!FindProgramHeader(m_pFile) && !FindPostScriptHeader(m_pFile))
     {
         if (interpreter)
             SetErrorCode(interpreter, 11);
@@ -696,28 +831,22 @@ bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* he
     m_Line.clear();
     Advance(0xFFFF);
 
-    CDV_PostscriptVM_Object* first = NextToken(0);
-    if (!first)
-        return false;
-    if (first->m_nKind == kPostscriptKindCommentStructured)
-        PushBack(first);
-    else
-        first->Release();
-
     for (;;)
     {
         CDV_PostscriptVM_Object* token = NextToken(0);
         if (!token)
             return false;
-        if (token->m_nKind == kPostscriptKindName)
-        {
-            PushBack(token);
-            return true;
-        }
-        if (token->m_nKind != kPostscriptKindCommentStructured)
+        // The first token that is no comment (a name, a number, a string, a procedure, a mark)
+        // begins the program.
+        if (token->m_nKind == kPostscriptKindComment)
         {
             token->Release();
             continue;
+        }
+        if (token->m_nKind != kPostscriptKindCommentStructured)
+        {
+            PushBack(token);
+            return true;
         }
         auto* comment = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(token);
         const std::string& keyword = comment->m_Text;

@@ -45,6 +45,14 @@ public:
     // Base-85 text of the input up to its end marker "~>" (the marker's "~" is kept, the
     // following white space skipped); false at the end of the input or at a limit.
     bool ReadAscii85Text(std::vector<uint8_t>& text);
+    // Data of the program text after the current token, for the current file of image data:
+    // up to `count` bytes of hexadecimal digit pairs (white space skipped; ">" ends the data
+    // and is consumed, setting `ended`), the next `count` bytes as they stand (each line with
+    // its "\n"), or the text through an end marker (">" for hexadecimal, "~>" for base-85
+    // data). Each answers how much it read; reading stops at the end of the file or a limit.
+    size_t ReadHexBytes(size_t count, std::vector<uint8_t>& out, bool& ended);
+    size_t ReadRawBytes(size_t count, std::vector<uint8_t>& out);
+    size_t ReadTextThrough(const std::string& marker, std::vector<uint8_t>& out);
     // The same under the record's name (mode 0 or 2).
     CDV_PostscriptVM_Object* ReadObject(int mode = 0) { return NextToken(mode); }
     // Hands the token out first at the next call (taking over its reference; one at most).
@@ -59,8 +67,13 @@ public:
     // True when the signature occurs anywhere; the stream is then just after its line.
     static bool FindPostScriptHeader(FILE* stream);
     static bool FindPdfHeader(FILE* stream);
-    // Checks the signature and reads the header comments; error code 11 (12 for PDF) on the
-    // owner when the file is no PostScript.
+    // True when the stream begins with "%!", the mark of every PostScript program (with or
+    // without the "PS-Adobe" of the document conventions); the stream is then just after the
+    // first line.
+    static bool FindProgramHeader(FILE* stream);
+    // Checks the signature ("%!" at the start, or "%!PS-Adobe" anywhere) and reads the header
+    // comments, up to "%%EndComments" or the first token that is no comment, which the run then
+    // starts with; error code 11 (12 for PDF) on the owner when the file is no PostScript.
     bool ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter);
     bool ReadDocumentHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
     {

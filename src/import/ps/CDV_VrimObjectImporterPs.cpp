@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "document/CDV_VrimGradient.h"
@@ -20,7 +21,9 @@
 #include "import/CDV_ImportedTree.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
+#include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM.h"
+#include "import/ps/CDV_PsHostFonts.h"
 #include "trace/image/CDV_Image.h"
 
 namespace {
@@ -87,6 +90,80 @@ void AdoptBakedBounds(CDV_VrimObject* o)
     AdoptBakedBounds(o->GetChild(i));
 }
 
+// The rectangle of a clip mask's one shape, when that shape is one axis-parallel rectangle.
+bool MaskRectangle(CDV_VrimObject* folder, CDV_Box2d& rect)
+{
+  if (!folder || folder->GetChildCount() != 1)
+    return false;
+  CDV_VrimPathList& paths = folder->GetChild(0)->GetOwnPathList();
+  if (paths.GetSubpathCount() != 1)
+    return false;
+  const CDV_VrimSubpath* s = paths.GetSubpath(0);
+  const int n = s->GetPointCount();
+  if (n < 4 || n > 5)
+    return false;
+  rect = CDV_Box2d{1e300, 1e300, -1e300, -1e300};
+  for (int i = 0; i < n; ++i)
+  {
+    const CDV_VrimPathPoint* p = s->GetPoint(i);
+    if (p->IsControlPoint())
+      return false;
+    rect.minX = std::min(rect.minX, p->m_dX), rect.maxX = std::max(rect.maxX, p->m_dX);
+    rect.minY = std::min(rect.minY, p->m_dY), rect.maxY = std::max(rect.maxY, p->m_dY);
+  }
+  // Every corner on the rectangle's edges: an axis-parallel one.
+  for (int i = 0; i < n; ++i)
+  {
+    const CDV_VrimPathPoint* p = s->GetPoint(i);
+    const bool onX = p->m_dX == rect.minX || p->m_dX == rect.maxX;
+    const bool onY = p->m_dY == rect.minY || p->m_dY == rect.maxY;
+    if (!onX || !onY)
+      return false;
+  }
+  return true;
+}
+
+// Rectangle clips (rectclip) that cut nothing, as page set-ups clip to the page, leave their
+// contents in their place.
+void RemoveClipsThatCutNothing(CDV_VrimObject* group, const std::set<CDV_VrimObject*>& rectangleClips)
+{
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = group->GetChild(i);
+    if (child->GetChildCount() == 0)
+      continue;
+    RemoveClipsThatCutNothing(child, rectangleClips);
+    int clip = 0;
+    child->GetClip(clip);
+    const int64_t count = child->GetChildCount();
+    CDV_Box2d rect;
+    if (clip != 1 || count < 1 || !rectangleClips.count(child) || !MaskRectangle(child->GetChild(count - 1), rect))
+      continue;
+    bool inside = true;
+    for (int64_t k = 0; k + 1 < count && inside; ++k)
+    {
+      CDV_VrimObject* content = child->GetChild(k);
+      RefreshImportedBounds(content);
+      const CDV_Box2d b = content->GetBounds();
+      const double slack = 1e-6 * std::max({1.0, std::fabs(rect.minX), std::fabs(rect.maxX), std::fabs(rect.minY),
+                                            std::fabs(rect.maxY)});
+      inside = b.minX >= rect.minX - slack && b.maxX <= rect.maxX + slack && b.minY >= rect.minY - slack &&
+               b.maxY <= rect.maxY + slack;
+    }
+    if (!inside)
+      continue;
+    DetachImportedChild(child);
+    for (int64_t k = 0; k + 1 < count; ++k)
+    {
+      CDV_VrimObject* content = child->GetChild(0);
+      DetachImportedChild(content);
+      AttachImportedChild(group, content, i + k);
+    }
+    delete child;
+    i += count - 2;
+  }
+}
+
 }  // namespace
 
 CDV_VrimObjectImporterPs::CDV_VrimObjectImporterPs() = default;
@@ -134,6 +211,9 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   InitInterpreter(vm.get());
   vm->m_Limits = m_Limits;
   AttachPostscriptPaintClient(vm.get(), this);
+  // Text in fonts the program does not define: the system's.
+  CDV_PsHostFonts fonts;
+  AttachPostscriptFontProvider(vm.get(), &fonts);
   m_pVM = vm.get();
   m_pCurrentShape = nullptr;
   m_pSharedShape = nullptr;
@@ -156,6 +236,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   const int64_t code = vm->m_nErrorCode;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   AttachPostscriptPaintClient(vm.get(), nullptr);
+  AttachPostscriptFontProvider(vm.get(), nullptr);
   // The gradient holds interpreter objects, which end with the interpreter.
   delete m_pPendingGradient;
   m_pPendingGradient = nullptr;
@@ -180,6 +261,8 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
                       file.c_str(), static_cast<long long>(m_nStopLine), static_cast<long long>(code));
   }
 
+  RemoveClipsThatCutNothing(group, m_RectangleClips);
+  m_RectangleClips.clear();
   // Points to design units, y downward, the top-left of the contents at the origin.
   if (group->GetChildCount() > 0)
   {
@@ -189,7 +272,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     const CDV_ImportMatrix m{k, 0, 0, 0, -k, 0, -b.minX * k, b.maxY * k, 1};
     if (IsFiniteImportMatrix(m))
     {
-      BakeImportedTree(group, m.data());
+      BakeImportedTreeWithGradients(group, m.data());
       CDV_VrimParentBoundsBatch batch;
       AdoptBakedBounds(group);
     }
@@ -342,7 +425,13 @@ void CDV_VrimObjectImporterPs::FillPath(CDV_PostscriptVM_Path* path)
       m_pCurrentShape->RecomputeBoundsFromPaths();
       gradient = MakeGradient(*m_pPendingGradient, m_dScale, m_pCurrentShape->GetBounds());
     }
-    if (gradient)
+    if (m_pPendingGradient && m_pPendingGradient->m_bHasFlatColor)
+    {
+      // A shading that no gradient holds fills with its one colour.
+      m_pCurrentShape->SetFillType(1);
+      m_pCurrentShape->SetFillColor(m_pPendingGradient->m_FlatColor);
+    }
+    else if (gradient)
     {
       m_pCurrentShape->SetFillType(3);
       m_pCurrentShape->SetGradient(gradient.get(), nullptr);
@@ -399,6 +488,8 @@ void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
   state->m_pHostClipGroup = group;
   state->m_pHostClipMask = folder;
   state->m_pHostTargetGroup = group;
+  if (m_pVM->m_bRectangleClip)
+    m_RectangleClips.insert(group);
 }
 
 void CDV_VrimObjectImporterPs::SetPendingGradient(CDV_PostscriptParser_Gradient* gradient)
@@ -407,27 +498,118 @@ void CDV_VrimObjectImporterPs::SetPendingGradient(CDV_PostscriptParser_Gradient*
   m_pPendingGradient = gradient;
 }
 
+namespace {
+
+// The part of the box (a closed polygon) on the side of the line through `at` with normal `n`
+// where (p - at) . n >= 0.
+std::vector<CDV_Point> KeepSide(const std::vector<CDV_Point>& polygon, const CDV_Point& at, const CDV_Point& n)
+{
+  std::vector<CDV_Point> out;
+  const auto side = [&](const CDV_Point& p) { return (p.x - at.x) * n.x + (p.y - at.y) * n.y; };
+  for (size_t i = 0; i < polygon.size(); ++i)
+  {
+    const CDV_Point& a = polygon[i];
+    const CDV_Point& b = polygon[(i + 1) % polygon.size()];
+    const double sa = side(a), sb = side(b);
+    if (sa >= 0)
+      out.push_back(a);
+    if ((sa >= 0) != (sb >= 0))
+    {
+      const double t = sa / (sa - sb);
+      out.emplace_back(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    }
+  }
+  return out;
+}
+
+// The area a shading paints within the box: the box, less the parts of an axial shading beyond
+// an end it does not extend past, or within the outer circle of a radial one that does not
+// extend past it (its inner circle a hole when it does not extend inward).
+void AddShadingArea(CDV_VrimPathList& list, const CDV_PostscriptParser_Gradient& record, const CDV_Box2d& box)
+{
+  std::vector<CDV_Point> area = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  if (record.m_nKind == 2)
+  {
+    const CDV_Point d(record.m_dX1 - record.m_dX0, record.m_dY1 - record.m_dY0);
+    if (d.x != 0.0 || d.y != 0.0)
+    {
+      if (!record.m_bExtend[0])
+        area = KeepSide(area, {record.m_dX0, record.m_dY0}, d);
+      if (!record.m_bExtend[1])
+        area = KeepSide(area, {record.m_dX1, record.m_dY1}, {-d.x, -d.y});
+    }
+  }
+  else if (record.m_nKind == 3 && !record.m_bExtend[1] && record.m_dR1 > 0.0)
+  {
+    const double r = record.m_dR1;
+    list.AddEllipse(CDV_Box2d{record.m_dX1 - r, record.m_dY1 - r, record.m_dX1 + r, record.m_dY1 + r});
+    if (!record.m_bExtend[0] && record.m_dR0 > 0.0)
+    {
+      const double r0 = record.m_dR0;
+      list.AddEllipse(CDV_Box2d{record.m_dX0 - r0, record.m_dY0 - r0, record.m_dX0 + r0, record.m_dY0 + r0});
+    }
+    return;
+  }
+  if (area.size() < 3)
+    return;
+  list.MoveTo(2, area[0].x, area[0].y);
+  for (size_t i = 1; i < area.size(); ++i)
+    list.LineTo(area[i].x, area[i].y);
+  list.EndSubpath(1);
+}
+
+}  // namespace
+
 void CDV_VrimObjectImporterPs::PaintShading(CDV_PostscriptParser_Gradient* record)
 {
   // The receiver owns the record: it is deleted here whatever happens.
   std::unique_ptr<CDV_PostscriptParser_Gradient> owned(record);
-  CDV_VrimObject* clip = ClipGroup();
-  if (!record || !clip)
+  if (!record || !m_pVM)
     return;
-  RefreshImportedBounds(clip);
-  const CDV_Box2d box = clip->GetBounds();
+  // The shading paints the clip in force, or the page without one.
+  CDV_VrimObject* clip = ClipGroup();
+  CDV_Box2d box;
+  if (clip)
+  {
+    RefreshImportedBounds(clip);
+    box = clip->GetBounds();
+  }
+  else
+  {
+    double page[4];
+    GetPostscriptPageBox(m_pVM, page);
+    box = CDV_Box2d{page[0], page[1], page[2], page[3]};
+  }
   if (!std::isfinite(box.minX) || !std::isfinite(box.maxX) || box.maxX < box.minX || box.maxY < box.minY)
     return;
-  std::unique_ptr<CDV_VrimGradient> gradient = MakeGradient(*record, 1.0, box);
-  if (!gradient)
-    return;
-  auto* shape = new CDV_VrimObjectShape();
-  shape->GetOwnPathList().AddRectangle(box);
+  auto shape = std::make_unique<CDV_VrimObjectShape>();
   shape->SetStrokeType(0);
-  shape->SetFillType(3);
-  shape->SetGradient(gradient.get(), nullptr);
-  const int64_t count = clip->GetChildCount();
-  AttachImportedChild(clip, shape, count > 0 ? count - 1 : 0);
+  if (record->m_bHasFlatColor)
+  {
+    shape->GetOwnPathList().AddRectangle(box);
+    shape->SetFillType(1);
+    shape->SetFillColor(record->m_FlatColor);
+  }
+  else
+  {
+    std::unique_ptr<CDV_VrimGradient> gradient = MakeGradient(*record, 1.0, box);
+    if (!gradient)
+      return;
+    AddShadingArea(shape->GetOwnPathList(), *record, box);
+    if (shape->GetOwnPathList().GetSubpathCount() == 0)
+      return;
+    shape->SetFillType(3);
+    shape->SetGradient(gradient.get(), nullptr);
+  }
+  if (clip)
+  {
+    const int64_t count = clip->GetChildCount();
+    AttachImportedChild(clip, shape.release(), count > 0 ? count - 1 : 0);
+  }
+  else if (CDV_VrimObject* target = TargetGroup())
+  {
+    AttachImportedChild(target, shape.release(), -1);
+  }
 }
 
 void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
@@ -455,7 +637,21 @@ void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
   if (!IsFiniteImportMatrix(m))
     return;
   CDV_Image picture;
-  if (!picture.Create(W, H, 24, record->m_Pixels.data(), true))
+  if (record->m_Alpha.size() == static_cast<size_t>(W * H))
+  {
+    // A mask: the fill colour where it paints, clear elsewhere.
+    std::vector<uint8_t> rgba(static_cast<size_t>(W * H * 4));
+    for (int64_t i = 0; i < W * H; ++i)
+    {
+      for (int c = 0; c < 3; ++c)
+        rgba[static_cast<size_t>(i * 4 + c)] = record->m_Pixels[static_cast<size_t>(i * 3 + c)];
+      rgba[static_cast<size_t>(i * 4 + 3)] = record->m_Alpha[static_cast<size_t>(i)];
+    }
+    if (!picture.Create(W, H, 32, rgba.data(), true))
+      return;
+    picture.SetTransparency(true);
+  }
+  else if (!picture.Create(W, H, 24, record->m_Pixels.data(), true))
     return;
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, 1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "import/CDV_VrimObjectImporter.h"
@@ -74,4 +75,6 @@ private:
   int64_t m_nPathPoints = 0;
   bool m_bPartial = false;
   int64_t m_nStopLine = 0;
+  // The clip groups of rectclip (those that cut nothing are dropped after the run).
+  std::set<CDV_VrimObject*> m_RectangleClips;
 };

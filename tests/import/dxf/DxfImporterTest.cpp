@@ -578,6 +578,169 @@ TEST(DxfImporter, RegisteredUnderDxf)
   EXPECT_EQ(error, CDV_VrimObjectImporterDxf::kDxfErrorUnreadable);
 }
 
+// ---- Splines given by fit points and hatches
+
+// A SPLINE of fit points only: the cubic through them (three knot spans of 30 steps and the end
+// point), passing through every fit point.
+TEST(DxfImporter, SplineOfFitPointsPassesThroughThem)
+{
+  const Groups spline = {{0, "SPLINE"}, {8, "0"},   {70, "8"},   {71, "3"},   {72, "0"},   {73, "0"},
+                         {74, "4"},     {11, "0"},  {21, "0"},   {31, "0"},   {11, "10"},  {21, "10"},
+                         {31, "0"},     {11, "20"}, {21, "0"},   {31, "0"},   {11, "30"},  {21, "10"},
+                         {31, "0"}};
+  Imported r = Import(AsciiDrawing(spline, kInches));
+  ASSERT_NE(r.object, nullptr);
+  EXPECT_EQ(r.error, 0);
+  std::vector<CDV_VrimSubpath*> subpaths;
+  CollectSubpaths(r.object.get(), subpaths);
+  ASSERT_EQ(subpaths.size(), 1u);
+  const CDV_VrimSubpath* s = subpaths[0];
+  ASSERT_EQ(s->GetPointCount(), 91);
+  // Drawing units are inches; the drawing is mirrored (y down) and its top left moved nowhere.
+  const double fit[4][2] = {{0, 0}, {10, 10}, {20, 0}, {30, 10}};
+  for (int k = 0; k < 4; ++k)
+  {
+    const CDV_VrimPathPoint* p = s->GetPoint(k * 30);
+    EXPECT_NEAR(p->m_dX, fit[k][0] * 96.0, 1e-6) << k;
+    EXPECT_NEAR(p->m_dY, -fit[k][1] * 96.0, 1e-6) << k;
+  }
+  // The estimated end tangents make the curve overshoot between the fit points.
+  EXPECT_GT(-Height(r.object) / 96.0, -20.0);
+  EXPECT_GT(Height(r.object) / 96.0, 10.0);
+}
+
+// A drawing of hatches only: each hatch is one shape whose closed subpaths are its boundary
+// loops (a polyline path with a bulge and an edge path of lines and an arc here).
+TEST(DxfImporter, AHatchOnlyDrawingImportsItsBoundaries)
+{
+  const Groups hatch = {
+      {0, "HATCH"}, {8, "0"},  {10, "0"},   {20, "0"},  {30, "0"},  {2, "SOLID"}, {70, "1"},  {71, "0"},
+      {91, "2"},
+      // An outer polyline: a 10 x 10 square whose top edge bulges up by half a circle.
+      {92, "3"},    {72, "1"}, {73, "1"},   {93, "4"},  {10, "0"},  {20, "0"},    {42, "0"},  {10, "10"},
+      {20, "0"},    {42, "0"}, {10, "10"},  {20, "10"}, {42, "1"},  {10, "0"},    {20, "10"}, {42, "0"},
+      {97, "0"},
+      // A hole of edges: a line and a half circle of radius 2 about (5, 3) over it.
+      {92, "16"},   {93, "2"}, {72, "1"},   {10, "3"},  {20, "3"},  {11, "7"},    {21, "3"},  {72, "2"},
+      {10, "5"},    {20, "3"}, {40, "2"},   {50, "0"},  {51, "180"}, {73, "1"},   {97, "0"},
+      {75, "1"},    {76, "1"}, {98, "0"}};
+  Imported r = Import(AsciiDrawing(hatch, kInches));
+  ASSERT_NE(r.object, nullptr);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.object->GetChildCount(), 0);
+  const CDV_VrimPathList& paths = r.object->GetOwnPathList();
+  ASSERT_EQ(paths.GetSubpathCount(), 2);
+  EXPECT_TRUE(paths.GetSubpath(0)->m_bClosed);
+  EXPECT_TRUE(paths.GetSubpath(1)->m_bClosed);
+  // The bulge of 1 is a half circle of radius 5 over the top edge: 15 inches high in all.
+  EXPECT_NEAR(Width(r.object), 10 * 96.0, 1e-6);
+  EXPECT_NEAR(Height(r.object), 15 * 96.0, 1e-6);
+  // Two cubics for the half circle; the hole's half circle of radius 2, centred on (5, 3) and
+  // running from (7, 3) back to (3, 3) over the top, is two cubics too.
+  EXPECT_EQ(CubicCount(paths.GetSubpath(0)), 2);
+  EXPECT_EQ(CubicCount(paths.GetSubpath(1)), 2);
+  paths.GetSubpath(1)->RecomputeBounds();
+  const CDV_Box2d hole = paths.GetSubpath(1)->m_rcBounds;
+  EXPECT_NEAR(hole.minX, 3 * 96.0, 1e-6);
+  EXPECT_NEAR(hole.maxX, 7 * 96.0, 1e-6);
+  EXPECT_NEAR(hole.minY, -5 * 96.0, 1e-6);
+  EXPECT_NEAR(hole.maxY, -3 * 96.0, 1e-6);
+}
+
+// An associative hatch names the entities its boundary came from: a path whose entities the
+// drawing holds is theirs to draw (it would otherwise be cut twice); one whose entities are
+// missing is imported.
+TEST(DxfImporter, AnAssociativeHatchLeavesItsBoundaryToItsEntities)
+{
+  const Groups square = {{0, "LWPOLYLINE"}, {5, "2F"}, {8, "0"},  {90, "4"},  {70, "1"},  {10, "0"},
+                         {20, "0"},         {10, "4"}, {20, "0"}, {10, "4"},  {20, "4"},  {10, "0"},
+                         {20, "4"}};
+  const auto hatch = [](const char* source) {
+    return Groups{{0, "HATCH"}, {5, "30"}, {8, "0"},  {10, "0"},  {20, "0"},  {30, "0"}, {2, "SOLID"},
+                  {70, "1"},    {71, "1"}, {91, "1"}, {92, "3"},  {72, "0"},  {73, "1"}, {93, "4"},
+                  {10, "0"},    {20, "0"}, {10, "4"}, {20, "0"},  {10, "4"},  {20, "4"}, {10, "0"},
+                  {20, "4"},    {97, "1"}, {330, source}, {75, "1"}, {76, "1"}, {98, "0"}};
+  };
+  // The hatch comes first: its entity is read after it.
+  Imported kept = Import(AsciiDrawing(hatch("2F") + square, kInches));
+  ASSERT_NE(kept.object, nullptr);
+  std::vector<CDV_VrimSubpath*> subpaths;
+  CollectSubpaths(kept.object.get(), subpaths);
+  EXPECT_EQ(subpaths.size(), 1u);
+
+  Imported missing = Import(AsciiDrawing(hatch("99") + square, kInches));
+  ASSERT_NE(missing.object, nullptr);
+  subpaths.clear();
+  CollectSubpaths(missing.object.get(), subpaths);
+  EXPECT_EQ(subpaths.size(), 2u);
+}
+
+const char* const kFitHatchScript = R"PY(
+import sys, ezdxf
+from ezdxf import path as P
+out, expected = sys.argv[1:3]
+doc = ezdxf.new('R2018')
+doc.header['$INSUNITS'] = 4
+msp = doc.modelspace()
+msp.add_spline([(0, 0), (10, 10), (20, 0), (30, 10), (45, 5)])
+s = msp.add_spline([(0, 30), (10, 40), (25, 35), (30, 50)])
+s.dxf.start_tangent = (0, 1, 0)
+s.dxf.end_tangent = (1, 0, 0)
+msp.add_spline([(50, 0), (60, 20), (70, 0), (60, -10), (50, 0)])
+h = msp.add_hatch(color=1)
+h.paths.add_polyline_path([(80, 0, 0), (100, 0, 0.5), (100, 20, 0), (80, 20, -0.3)], is_closed=True)
+e = h.paths.add_edge_path()
+e.add_line((85, 5), (95, 5))
+e.add_arc((95, 10), radius=5, start_angle=270, end_angle=90)
+e.add_line((95, 15), (85, 15))
+e.add_ellipse((85, 10), major_axis=(0, 5), ratio=0.6, start_angle=0, end_angle=180)
+h2 = msp.add_hatch(color=2)
+e2 = h2.paths.add_edge_path()
+e2.add_spline(fit_points=[(110, 0), (120, 10), (130, 0)])
+e2.add_line((130, 0), (110, 0))
+e3 = h2.paths.add_edge_path()
+e3.add_line((115, -10), (125, -10))
+e3.add_arc((120, -10), radius=5, start_angle=0, end_angle=180, ccw=False)
+h3 = msp.add_hatch(color=3, dxfattribs={'extrusion': (0, 0, -1), 'elevation': (0, 0, 2)})
+h3.paths.add_polyline_path([(10, 60), (30, 60), (30, 70)], is_closed=True)
+with open(expected, 'w') as f:
+    for e in msp:
+        for path in ([P.make_path(e)] if e.dxftype() != 'HATCH' else P.from_hatch(e)):
+            for sub in path.sub_paths():
+                pts = list(sub.flattening(0.001))
+                f.write('P %d\n' % len(pts))
+                for v in pts:
+                    f.write('%.9f %.9f\n' % (v.x, v.y))
+doc.saveas(out)
+)PY";
+
+TEST(DxfImporter, FitSplinesAndHatchesMatchTheFlattening)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("fit.dxf");
+  const std::string expectedFile = dir.File("expected.txt");
+  ASSERT_TRUE(dxftest::RunPython(dir, kFitHatchScript, "'" + file + "' '" + expectedFile + "'"))
+      << vrimtest::ReadBytes(dir.File("python.log"));
+  std::vector<Polyline> expected = dxftest::ReadPolylines(expectedFile);
+  ASSERT_EQ(expected.size(), 8u);
+  const double f = 96.0 / 25.4;
+  for (Polyline& line : expected)
+    for (auto& p : line)
+      p = {p.first * f, -p.second * f};
+  CDV_VrimObjectImporterDxf importer;
+  std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(file), 0));
+  ASSERT_NE(result, nullptr);
+  std::vector<CDV_VrimSubpath*> subpaths;
+  CollectSubpaths(result.get(), subpaths);
+  EXPECT_EQ(subpaths.size(), 8u);
+  std::vector<Polyline> imported;
+  for (const CDV_VrimSubpath* s : subpaths)
+    imported.push_back(Flatten(s));
+  std::pair<double, double> at;
+  EXPECT_LE(DirectedDistance(expected, imported, &at), 0.5) << "expected point " << at.first << " " << at.second;
+  EXPECT_LE(DirectedDistance(imported, expected, &at), 0.5) << "imported point " << at.first << " " << at.second;
+}
+
 // ---- The geometry against the Python package's flattening
 
 const char* const kOracleScript = R"PY(

@@ -58,6 +58,31 @@ TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
   EXPECT_NEAR(b.maxY - b.minY, 40.0, 1e-6);
 }
 
+// The most common shading, one exponential function of exponent 1, is a two-stop gradient that
+// holds it exactly, its axis where the shading's lies on the imported page.
+TEST(PdfImporterPaint, AnExponentialShadingIsATwoStopGradientAlongItsAxis)
+{
+  pdftest::Writer w = pdftest::OnePage("q 36 36 216 216 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>");
+  w.Object(5, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 252 0] /Extend [true true] "
+              "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 1);
+  CDV_VrimObject* shape = page->GetChild(0)->GetChild(0);
+  CDV_VrimGradient* gradient = nullptr;
+  shape->GetGradient(gradient);
+  ASSERT_NE(gradient, nullptr);
+  ASSERT_EQ(gradient->m_vStops.size(), 2u);
+  EXPECT_FLOAT_EQ(gradient->m_vStops[0]->m_fOffset, 0.0f);
+  EXPECT_FLOAT_EQ(gradient->m_vStops[1]->m_fOffset, 1.0f);
+  EXPECT_EQ(gradient->m_vStops[0]->m_color.ToARGB() & 0xFFFFFFu, 0x0000FFu);
+  EXPECT_EQ(gradient->m_vStops[1]->m_color.ToARGB() & 0xFFFFFFu, 0xFF0000u);
+  // The axis runs over the whole clip, which lies at the page group's left edge: 216 pt = 288 units.
+  EXPECT_NEAR(gradient->m_ptDraw[0].x, 0.0, 1e-6);
+  EXPECT_NEAR(gradient->m_ptDraw[1].x, 288.0, 1e-6);
+  EXPECT_NEAR(gradient->m_ptDraw[0].y, gradient->m_ptDraw[1].y, 1e-6);
+}
+
 TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)
 {
   pdftest::Writer w = pdftest::OnePage("/CS0 cs /P0 scn 0 0 25 15 re f",

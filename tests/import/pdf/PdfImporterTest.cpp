@@ -10,6 +10,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
 namespace pdf_importer_test {
@@ -211,6 +212,50 @@ TEST(PdfImporter, BadInputGivesAnEmptyGroup)
   // A page that fails halfway keeps what was built.
   auto half = ImportContent("0 0 10 10 re f (oops) 5 l 0 0 20 20 re f");
   EXPECT_EQ(half->GetChildCount(), 1);
+}
+
+// The page entry places nothing for a page that gave nothing, and the error says why: nothing
+// on the page the importer reads, a document that needs a password, or no document it can
+// read. The page group itself still comes from Import.
+TEST(PdfImporter, APageThatGivesNothingSaysWhy)
+{
+  vrimtest::TempDir dir;
+  const std::string drawn = dir.File("drawn.pdf");
+  const std::string empty = dir.File("empty.pdf");
+  const std::string locked = dir.File("locked.pdf");
+  const std::string broken = dir.File("broken.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(drawn, pdftest::OnePage("0 0 10 10 re f").Build()));
+  // Only a saved state and a marked-content span: nothing to import.
+  ASSERT_TRUE(vrimtest::WriteBytes(empty, pdftest::OnePage("q /Artifact BMC EMC Q").Build()));
+  ASSERT_EQ(vrimtest::RunCommand({"qpdf", "--encrypt", "user", "owner", "256", "--", drawn, locked}), 0);
+  ASSERT_TRUE(vrimtest::WriteBytes(broken, "%PDF-1.4\nnot a document\n"));
+  const struct
+  {
+    std::string file;
+    int64_t error;
+  } cases[] = {
+      {drawn, 0},
+      {empty, kDV_ImportErrorNothingToImport},
+      {locked, kDV_ImportErrorNeedsPassword},
+      {broken, kDV_ImportErrorUnreadable},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.file);
+    CDV_VrimObjectImporterPdf importer;
+    std::unique_ptr<CDV_VrimObject> placed(importer.ImportPage(CDV_Path(c.file.c_str()), 0, 0));
+    EXPECT_EQ(importer.m_nError, c.error);
+    EXPECT_EQ(placed != nullptr, c.error == 0);
+    CDV_VrimObjectImporterPdf direct;
+    std::unique_ptr<CDV_VrimObject> group(direct.Import(CDV_Path(c.file.c_str()), 0, 0));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->GetChildCount(), c.error == 0 ? 1 : 0);
+    EXPECT_EQ(direct.m_nError, c.error);
+  }
+  EXPECT_EQ(ImportFailureMessage(kDV_ImportErrorNothingToImport), 3247);
+  EXPECT_EQ(ImportFailureMessage(kDV_ImportErrorNeedsPassword), 3246);
+  EXPECT_EQ(ImportFailureMessage(12), 3096);
+  EXPECT_EQ(ImportFailureMessage(0), 3096);
 }
 
 TEST(PdfImporter, FromFileAndFirstPage)

@@ -108,6 +108,36 @@ ScanResult ScanAll(const std::string& text, const CDV_PostscriptVM_Limits& limit
 
 using Tokens = std::vector<std::string>;
 
+// A literal string's escapes give the bytes they stand for.
+TEST(PostscriptScanner, StringEscapesGiveTheirBytes)
+{
+    const struct
+    {
+        const char* text;
+        std::string bytes;
+    } cases[] = {
+        {"(a\\nb\\tc)", "a\nb\tc"},
+        {"(\\r\\b\\f)", "\r\b\f"},
+        {"(\\(\\)\\\\)", "()\\"},
+        {"(\\\\)", "\\"},
+        {"(\\351t\\351)", "\351t\351"},
+        {"(\\0053)", std::string("\005") + "3"},
+        {"(\\53x)", "+x"},
+        {"(\\7)", "\7"},
+        {"(\\q)", "q"},
+        {"(ab\\\ncd)", "abcd"},
+        {"(ab\\\r\ncd)", "abcd"},
+        {"(\\(())", "(()"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const ScanResult result = ScanAll(c.text);
+        ASSERT_EQ(result.tokens.size(), 1u);
+        EXPECT_EQ(result.tokens[0], "string:" + c.bytes);
+    }
+}
+
 TEST(PostscriptScanner, TokenTable)
 {
     struct Case
@@ -121,7 +151,7 @@ TEST(PostscriptScanner, TokenTable)
         {"[1 2]", {"mark:[", "int:1", "int:2", "mark:]"}},
         {"<<\n/a 1\r\n>>", {"mark:<<", "name:a", "int:1", "mark:>>"}},
         {"(a(b)c)", {"string:a(b)c"}},
-        {"(a\\)b)", {"string:a\\)b"}},
+        {"(a\\)b)", {"string:a)b"}},
         {"(ab\ncd) x", {"string:ab\ncd", "exec:x"}},
         {"<48 65>", {"hex:4865"}},
         {"<4\n1 4\t2>", {"hex:4142"}},
@@ -391,6 +421,40 @@ TEST(PostscriptScanner, EpsHeader)
             token->Release();
         }
     }
+}
+
+// "%!" at the start marks a program; the header ends at the first token that is no comment,
+// which the run begins with.
+TEST(PostscriptScanner, ProgramHeaderEndsAtItsFirstToken)
+{
+    const struct
+    {
+        std::string text;
+        std::string nextToken;
+    } cases[] = {
+        {"%!\n100 100 moveto\n", "int:100"},
+        {"%!PS\n% note\n(text) show\n", "string:text"},
+        {"%!PS-Adobe-3.0\n%%Title: t\n[1 2] pop\n", "mark:["},
+        {"%!PS-Adobe-2.0\n%%BoundingBox: 0 0 1 1\n3 4 add\n", "int:3"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        PostscriptTestRecord record;
+        MemoryStream stream(c.text);
+        CDV_PostscriptVM_Scanner scanner;
+        scanner.Init(record.Vm());
+        scanner.Attach(stream.File());
+        CDV_PostscriptVM_DocumentHeader header;
+        EXPECT_TRUE(scanner.ReadEpsHeader(&header, record.Vm()));
+        EXPECT_EQ(record.m_Vm.m_nErrorCode, 0);
+        CDV_PostscriptVM_Object* token = scanner.NextToken(0);
+        ASSERT_NE(token, nullptr);
+        EXPECT_EQ(Describe(token), c.nextToken);
+        token->Release();
+    }
+    MemoryStream later("x %!\n1 2 add\n");
+    EXPECT_FALSE(CDV_PostscriptVM_Scanner::FindProgramHeader(later.File()));
 }
 
 TEST(PostscriptScanner, SignatureSearchPositionsAfterItsLine)

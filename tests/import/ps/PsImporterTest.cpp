@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
@@ -19,6 +20,7 @@
 #include "import/ps/CDV_PsImporterSetup.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/TestSupport.h"
+#include "trace/image/CDV_Image.h"
 
 namespace ps_importer_test {
 
@@ -432,6 +434,314 @@ TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
   EXPECT_EQ(r.stopLine, 0);
 }
 
+// Page backgrounds: rectangles painted by rectfill (in any colour, white too) and the page that
+// clippath gives without a clip (the header's box, or a letter page) are kept.
+TEST(PsImporter, PageBackgroundsAreKept)
+{
+  ImportResult r = ImportBytes("%!PS\n1 setgray 0 0 612 792 rectfill 0 0 1 setrgbcolor [100 100 200 100 400 400 10 10] rectfill\n",
+                               "page.ps");
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 1);
+  EXPECT_EQ(FillOf(r.group->GetChild(0)), 0xFFFFFFFFu);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxX, 612 * kUnits, 1e-6);
+  EXPECT_NEAR(r.group->GetChild(0)->GetBounds().maxY, 792 * kUnits, 1e-6);
+  // One shape for both rectangles of the array, in the second colour.
+  EXPECT_EQ(r.group->GetChild(1)->GetOwnPathList().GetSubpathCount(), 2);
+  EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFFFF0000u);
+
+  ImportResult boxed = ImportBytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 110 70\n%%EndComments\n"
+                                   "clippath 0.5 setgray fill 20 30 moveto 30 0 rlineto 0 10 rlineto fill\n");
+  ASSERT_TRUE(boxed.group);
+  ASSERT_EQ(boxed.group->GetChildCount(), 2);
+  const CDV_Box2d page = boxed.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(page.maxX - page.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(page.maxY - page.minY, 50 * kUnits, 1e-6);
+  // Under a clip, clippath gives the clip.
+  ImportResult clipped = ImportProgram("0 0 40 20 R clip clippath 0 0 1 setrgbcolor fill");
+  ASSERT_TRUE(clipped.group);
+  ASSERT_EQ(clipped.group->GetChildCount(), 1);
+  const CDV_Box2d within = clipped.group->GetChild(0)->GetChild(0)->GetBounds();
+  EXPECT_NEAR(within.maxX - within.minX, 40 * kUnits, 1e-6);
+}
+
+// A rectangle clip that cuts nothing (as a page set-up clips to the page) leaves its contents in
+// place; one that cuts stays a clip group.
+TEST(PsImporter, RectangleClipsThatCutNothingGo)
+{
+  ImportResult whole = ImportProgram("q 0 0 200 200 rectclip 10 10 50 50 R fill 100 100 20 20 R fill Q");
+  ASSERT_TRUE(whole.group);
+  ASSERT_EQ(whole.group->GetChildCount(), 2);
+  EXPECT_EQ(FillTypeOf(whole.group->GetChild(0)), 1);
+  ImportResult cut = ImportProgram("q 0 0 50 50 rectclip 10 10 100 20 R fill Q");
+  ASSERT_TRUE(cut.group);
+  ASSERT_EQ(cut.group->GetChildCount(), 1);
+  EXPECT_EQ(NameOf(cut.group->GetChild(0)), "<clipped>");
+}
+
+// Shadings: shfill without a clip paints the page, an axial shading that does not extend only
+// the band between its ends; a fill with a shading pattern takes its gradient; a shading that no
+// gradient holds fills with one colour.
+TEST(PsImporter, ShadingsPaintTheirAreaWithTheirColours)
+{
+  const std::string function = "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >>";
+  ImportResult extended = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] /Extend [true true] " +
+                                      function + " >> shfill\n");
+  ASSERT_TRUE(extended.group);
+  ASSERT_EQ(extended.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(extended.group->GetChild(0)), 3);
+  EXPECT_NEAR(extended.group->GetChild(0)->GetBounds().maxX, 300 * kUnits, 1e-6);
+  CDV_VrimGradient* gradient = nullptr;
+  extended.group->GetChild(0)->GetGradient(gradient);
+  ASSERT_NE(gradient, nullptr);
+  ASSERT_EQ(gradient->m_vStops.size(), 2u);
+  // The axis from x 100 to 200 points, on the page whose left edge is the group's.
+  EXPECT_NEAR(gradient->m_ptDraw[0].x, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(gradient->m_ptDraw[1].x, 200 * kUnits, 1e-6);
+
+  ImportResult band = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                  "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] " + function +
+                                  " >> shfill\n");
+  ASSERT_TRUE(band.group);
+  ASSERT_EQ(band.group->GetChildCount(), 1);
+  const CDV_Box2d b = band.group->GetChild(0)->GetBounds();
+  EXPECT_NEAR(b.maxX - b.minX, 100 * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxY - b.minY, 200 * kUnits, 1e-6);
+
+  ImportResult pattern = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
+                                       "/Coords [50 50 0 50 50 40] " + function +
+                                       " >> >> matrix makepattern setpattern 10 10 80 80 R fill");
+  ASSERT_TRUE(pattern.group);
+  ASSERT_EQ(pattern.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(pattern.group->GetChild(0)), 3);
+
+  ImportResult flat = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 1 /ColorSpace /DeviceRGB "
+                                    "/Background [0 0.5 0.5] >> >> matrix makepattern setpattern 0 0 30 30 R fill");
+  ASSERT_TRUE(flat.group);
+  ASSERT_EQ(flat.group->GetChildCount(), 1);
+  EXPECT_EQ(FillTypeOf(flat.group->GetChild(0)), 1);
+  EXPECT_EQ(FillOf(flat.group->GetChild(0)), 0xFF808000u);
+}
+
+// The picture of the first image in the group, read back from the image object.
+struct ReadPicture
+{
+  int64_t width = 0, height = 0, bits = 0;
+  std::vector<uint32_t> pixels;  // 0xAABBGGRR, first row first
+};
+
+ReadPicture FirstPicture(CDV_VrimObject* group)
+{
+  ReadPicture out;
+  for (int64_t i = 0; group && i < group->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = group->GetChild(i);
+    if (child->m_nKind != kVrimKindImage)
+      continue;
+    CDV_Image picture;
+    if (!static_cast<CDV_VrimObjectImage*>(child)->LoadImageFile(picture))
+      return out;
+    out.width = picture.GetWidth();
+    out.height = picture.GetHeight();
+    out.bits = picture.GetBitsPerPixel();
+    for (int64_t y = 0; y < out.height; ++y)
+      for (int64_t x = 0; x < out.width; ++x)
+      {
+        uint32_t packed = 0;
+        picture.GetPixelColor(x, y, packed);
+        out.pixels.push_back((packed & 0xFFFFFFu) | (static_cast<uint32_t>(picture.GetAlphaAt(x, y)) << 24));
+      }
+    return out;
+  }
+  return out;
+}
+
+// Placed images in every form: the operand forms of image and colorimage with string,
+// procedure and current-file data, the dictionary form through a filter, several data sources,
+// samples of fewer bits, and imagemask as the fill colour over a clear ground.
+TEST(PsImporter, PlacedImagesComeInWithTheirSamples)
+{
+  const struct
+  {
+    const char* name;
+    std::string program;
+    int64_t width, height;
+    std::vector<uint32_t> pixels;  // RGB, or RGB with alpha for a mask
+  } cases[] = {
+      {"grey string", "2 2 8 [2 0 0 -2 0 2] {<00ff80c0>} image", 2, 2, {0x000000, 0xFFFFFF, 0x808080, 0xC0C0C0}},
+      {"colour from the file",
+       "/picstr 6 string def 2 2 8 [2 0 0 -2 0 2] {currentfile picstr readhexstring pop} false 3 colorimage\n"
+       "ff000000ff00\n0000ffffffff\n",
+       2, 2, {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}},
+      {"dictionary through a filter",
+       "/DeviceRGB setcolorspace << /ImageType 1 /Width 2 /Height 1 /BitsPerComponent 8 /Decode [0 1 0 1 0 1] "
+       "/ImageMatrix [2 0 0 -1 0 1] /DataSource currentfile /ASCIIHexDecode filter >> image\n102030405060>\n",
+       2, 1, {0x302010, 0x605040}},
+      {"three sources", "1 1 8 [1 0 0 -1 0 1] {<ff>} {<80>} {<00>} true 3 colorimage", 1, 1, {0x0080FF}},
+      {"one bit", "8 1 1 [8 0 0 -1 0 1] {<a5>} image", 8, 1,
+       {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF}},
+      {"mask", "1 0 0 setrgbcolor 2 1 false [2 0 0 -1 0 1] {<40>} imagemask", 2, 1, {0xFF0000FF, 0x000000FF}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportBytes("%!PS\n100 100 translate 200 200 scale\n" + c.program + "\nshowpage\n", "picture.ps");
+    ASSERT_TRUE(r.group);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    // Every picture fills the unit square: 200 points a side.
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, 200 * kUnits, 1e-6);
+    EXPECT_NEAR(b.maxY - b.minY, 200 * kUnits, 1e-6);
+    const ReadPicture picture = FirstPicture(r.group.get());
+    ASSERT_EQ(picture.width, c.width);
+    ASSERT_EQ(picture.height, c.height);
+    const bool mask = std::string(c.name) == "mask";
+    EXPECT_EQ(picture.bits, mask ? 32 : 24);
+    ASSERT_EQ(picture.pixels.size(), c.pixels.size());
+    for (size_t i = 0; i < c.pixels.size(); ++i)
+    {
+      const uint32_t got = mask ? picture.pixels[i] : picture.pixels[i] & 0xFFFFFFu;
+      // A clear pixel's colour does not count.
+      const uint32_t expected = mask && (c.pixels[i] >> 24) == 0 ? got & 0xFFFFFFu : c.pixels[i];
+      EXPECT_EQ(got, expected) << i;
+    }
+  }
+}
+
+// Text comes in as the outlines of its glyphs in the system's design of the font (Helvetica is
+// the metric-compatible Nimbus Sans, whose "H" spans 83 to 644 and 0 to 729 of 1000 units),
+// one shape for each string in the fill colour. Marks at two corners pin the page.
+const char* const kCorners = "0 0 1 1 R fill 199 199 1 1 R fill\n";
+
+TEST(PsImporter, ShownTextComesInAsGlyphOutlines)
+{
+  ImportResult r = ImportProgram(std::string(kCorners) +
+                                 "/Helvetica findfont 100 scalefont setfont 1 0 0 setrgbcolor 10 20 moveto (H) show\n"
+                                 "/Helvetica 10 selectfont 0 0 1 setrgbcolor 10 150 moveto (Hello) show");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.error, 0);
+  ASSERT_EQ(r.group->GetChildCount(), 4);
+  CDV_VrimObject* h = r.group->GetChild(2);
+  EXPECT_EQ(FillTypeOf(h), 1);
+  EXPECT_EQ(StrokeTypeOf(h), 0);
+  EXPECT_EQ(FillOf(h), 0xFF0000FFu);
+  const CDV_Box2d b = h->GetBounds();
+  EXPECT_NEAR(b.minX, (10 + 8.3) * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxX, (10 + 64.4) * kUnits, 1e-6);
+  EXPECT_NEAR(b.minY, (200 - 20 - 72.9) * kUnits, 1e-6);
+  EXPECT_NEAR(b.maxY, (200 - 20) * kUnits, 1e-6);
+  ASSERT_EQ(h->GetOwnPathList().GetSubpathCount(), 1);
+  EXPECT_EQ(h->GetOwnPathList().GetSubpath(0)->GetAnchorCount(), 12);
+  // H, e (two contours), l, l, o (two): seven contours in one shape; the word starts at the
+  // H's left side and ends at the o's right (36 and 510 of its 556 units).
+  CDV_VrimObject* word = r.group->GetChild(3);
+  EXPECT_EQ(FillOf(word), 0xFFFF0000u);
+  EXPECT_EQ(word->GetOwnPathList().GetSubpathCount(), 7);
+  const CDV_Box2d w = word->GetBounds();
+  EXPECT_NEAR(w.minX, (10 + 0.83) * kUnits, 1e-6);
+  EXPECT_NEAR(w.maxX, (10 + (722 + 556 + 222 + 222 + 510) / 100.0) * kUnits, 0.01);
+}
+
+// The show operators advance as they say: "l" (68 to 152 of its 222 units) shown twice at 100
+// points from x 10 ends where the second glyph's right side lands.
+TEST(PsImporter, TextAdvancesAsItsOperatorSays)
+{
+  const struct
+  {
+    const char* name;
+    const char* program;
+    double right;  // points
+  } cases[] = {
+      {"show", "(ll) show", 10 + 22.2 + 15.2},
+      {"ashow", "5 0 (ll) ashow", 10 + 27.2 + 15.2},
+      {"widthshow", "7 0 108 (ll) widthshow", 10 + 29.2 + 15.2},
+      {"widthshowOtherCharacter", "7 0 32 (ll) widthshow", 10 + 22.2 + 15.2},
+      {"awidthshow", "7 0 108 5 0 (ll) awidthshow", 10 + 34.2 + 15.2},
+      {"xshow", "(ll) [30 0] xshow", 10 + 30 + 15.2},
+      {"xyshow", "(ll) [40 0 0 0] xyshow", 10 + 40 + 15.2},
+      {"showTwice", "(l) show (l) show", 10 + 22.2 + 15.2},
+      {"charpathFill", "(ll) true charpath fill", 10 + 22.2 + 15.2},
+      {"stringwidth", "10 0 (ll) stringwidth pop 1 R fill", 10 + 44.4},
+      {"standardEncoding",
+       "/Helvetica findfont dup length dict copy dup /Encoding StandardEncoding put /H2 exch definefont "
+       "100 scalefont setfont FontDirectory /H2 known { 10 0 moveto (ll) show } if",
+       10 + 22.2 + 15.2},
+      {"reencoded",
+       "/Helvetica findfont dup length dict begin { 1 index /FID ne { def } { pop pop } ifelse } forall "
+       "/Encoding ISOLatin1Encoding def currentdict end /Helvetica-ISO exch definefont pop "
+       "/Helvetica-ISO 100 selectfont 10 0 moveto (l\\351) show",
+       10 + 22.2 + 51.3},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportProgram(std::string("0 0 1 1 R fill /Helvetica 100 selectfont 10 0 moveto ") + c.program);
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    // One shape a string.
+    const int strings = std::string(c.name) == "showTwice" ? 2 : 1;
+    ASSERT_EQ(r.group->GetChildCount(), 1 + strings);
+    EXPECT_NEAR(r.group->GetChild(strings)->GetBounds().maxX, c.right * kUnits, 1e-6);
+  }
+}
+
+// A Type 3 font draws each glyph with its own procedure, in glyph space at the text position,
+// and advances by the width it gives setcachedevice (or setcharwidth).
+TEST(PsImporter, TypeThreeGlyphsPaintWithTheirProcedures)
+{
+  const std::string font =
+      "/T3 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def "
+      "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for Encoding 65 /sq put "
+      "/BuildChar { pop pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto "
+      "closepath fill } def currentdict end definefont pop ";
+  ImportResult r = ImportProgram(std::string(kCorners) + font + "/T3 findfont 20 scalefont setfont 10 10 moveto (AA) show");
+  ASSERT_TRUE(r.group);
+  EXPECT_EQ(r.error, 0);
+  ASSERT_EQ(r.group->GetChildCount(), 4);
+  const double left[2] = {10, 34};
+  for (int i = 0; i < 2; ++i)
+  {
+    const CDV_Box2d b = r.group->GetChild(2 + i)->GetBounds();
+    EXPECT_NEAR(b.minX, left[i] * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.maxX, (left[i] + 20) * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.minY, (200 - 30) * kUnits, 1e-6) << i;
+    EXPECT_NEAR(b.maxY, (200 - 10) * kUnits, 1e-6) << i;
+  }
+  // stringwidth runs the procedures without painting.
+  ImportResult width = ImportProgram(font + "/T3 findfont 20 scalefont setfont 0 0 (AAA) stringwidth pop 5 R fill");
+  ASSERT_TRUE(width.group);
+  ASSERT_EQ(width.group->GetChildCount(), 1);
+  EXPECT_NEAR(width.group->GetChild(0)->GetBounds().maxX, 72 * kUnits, 1e-6);
+}
+
+// A PostScript program need not follow the document conventions: "%!" alone on the first line
+// starts it, and its first token (a number here) is its own, not a header's.
+TEST(PsImporter, ProgramsWithoutTheConventionsRun)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    double width;  // points
+  } cases[] = {
+      {"Bare", "%!\n100 100 moveto 72 0 rlineto 0 36 rlineto closepath fill\n", 72},
+      {"PS", "%!PS\n% a plain comment\n/box { 0 0 moveto 0 rlineto 0 exch rlineto closepath } def\n10 50 box fill\n", 50},
+      {"NoEndComments", "%!PS-Adobe-3.0\n%%Title: x\n20 20 moveto 30 0 rlineto 0 30 rlineto fill\n", 30},
+      {"EmbeddedDocumentLater", "%!\n0 0 moveto 40 0 rlineto 0 40 rlineto fill\n%%BeginDocument: a.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\n", 40},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportBytes(c.bytes, "art.ps");
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, c.width * kUnits, 1e-6);
+  }
+}
+
 struct FailCase
 {
   const char* name;
@@ -454,6 +764,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PsImporterFailTest,
     ::testing::Values(FailCase{"Pdf", "%PDF-1.4\n1 0 obj << >> endobj\n%%EOF\n", 12},
                       FailCase{"NotPostScript", "hello world\n", 11},
+                      FailCase{"MarkNotAtTheStart", " %!\n0 0 moveto 1 0 lineto 0 1 lineto fill\n", 11},
                       FailCase{"HeaderNeverEnds", "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1 1\n", 0},
                       FailCase{"FailsBeforePainting", std::string(kHeader) + "(x) setlinewidth 0 0 10 10 R fill\n", 2}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });

@@ -107,11 +107,13 @@ TEST_F(PostscriptImageParserTest, HugeImagesMakeNoPicture)
     EXPECT_TRUE(m_Log.m_Pictures.empty());
 }
 
-TEST_F(PostscriptImageParserTest, DataSourcesOtherThanFilesGiveNoPicture)
+TEST_F(PostscriptImageParserTest, AStringDataSourceGivesItsSamples)
 {
+    // One grey sample of eight bits: the string's first byte.
     ASSERT_TRUE(Run("<< /Width 1 /Height 1 /DataSource (abc) >> image 1"));
     EXPECT_EQ(m_Runner.Stack(), "1");
-    EXPECT_TRUE(m_Log.m_Pictures.empty());
+    ASSERT_EQ(m_Log.m_Pictures.size(), 1u);
+    EXPECT_EQ(m_Log.m_Pictures[0].m_Pixels, (std::vector<int>{'a', 'a', 'a'}));
 }
 
 TEST_F(PostscriptImageParserTest, SectionReadThroughTheDataProcedure)

@@ -393,7 +393,9 @@ TEST_F(PostscriptPaintClientTest, ShadingCoordinatesKeepTheirFractionsAndFollowT
     EXPECT_DOUBLE_EQ(g.m_dX1, 109.9);
     EXPECT_EQ(g.m_dT0, 0.25);
     EXPECT_EQ(g.m_dT1, 0.75);
-    EXPECT_TRUE(g.m_Stops.empty());
+    // One exponential function of exponent 1: its ends over the shading's domain (black to
+    // white by default), which the gradient holds exactly.
+    EXPECT_EQ(StopsOf(g), "(0 0.25 0.25 0.25)(1 0.75 0.75 0.75)");
 }
 
 TEST_F(PostscriptPaintClientTest, RadialRadiiScaleWithTheMatrix)
@@ -407,7 +409,8 @@ TEST_F(PostscriptPaintClientTest, RadialRadiiScaleWithTheMatrix)
     EXPECT_EQ(g.m_dR1, 20.0);
     EXPECT_EQ(g.m_dX0, 10.0);
     EXPECT_EQ(g.m_dY1, 5.0);
-    EXPECT_TRUE(g.m_Stops.empty());
+    // The one function of the array gives the first component (red) from 0 to 1.
+    EXPECT_EQ(StopsOf(g), "(0 0 0 0)(1 1 0 0)");
 }
 
 TEST_F(PostscriptPaintClientTest, ARadialShadingWithFourCoordinatesBuildsNoGeometry)

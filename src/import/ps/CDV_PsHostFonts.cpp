@@ -1,0 +1,227 @@
+#include "import/ps/CDV_PsHostFonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cctype>
+
+struct CDV_PsHostFonts::SDV_Face
+{
+    FT_Face face = nullptr;
+    std::string file;
+};
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The font file fontconfig matches for the pattern, with the face index.
+bool MatchFile(FcPattern* pattern, std::string& file, int& index, std::string& postscriptName)
+{
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (!match)
+        return false;
+    FcChar8* path = nullptr;
+    FcChar8* name = nullptr;
+    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
+    if (found)
+    {
+        file = reinterpret_cast<const char*>(path);
+        index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        postscriptName.clear();
+        if (FcPatternGetString(match, FC_POSTSCRIPT_NAME, 0, &name) == FcResultMatch && name)
+            postscriptName = reinterpret_cast<const char*>(name);
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+// "Helvetica-BoldOblique": the family before the dash, the weight and slant its style names.
+FcPattern* FamilyPattern(const std::string& postscriptName)
+{
+    const size_t dash = postscriptName.find('-');
+    const std::string family = postscriptName.substr(0, dash);
+    const std::string style = dash == std::string::npos ? std::string() : Lower(postscriptName.substr(dash + 1));
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (style.find("bold") != std::string::npos || style.find("black") != std::string::npos ||
+        style.find("heavy") != std::string::npos)
+        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    else if (style.find("demi") != std::string::npos || style.find("semibold") != std::string::npos)
+        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_DEMIBOLD);
+    else if (style.find("light") != std::string::npos || style.find("book") != std::string::npos)
+        FcPatternAddInteger(pattern, FC_WEIGHT,
+                            style.find("light") != std::string::npos ? FC_WEIGHT_LIGHT : FC_WEIGHT_BOOK);
+    else
+        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    if (style.find("italic") != std::string::npos)
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ITALIC);
+    else if (style.find("oblique") != std::string::npos)
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_OBLIQUE);
+    else
+        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    return pattern;
+}
+
+struct SDV_OutlineSink
+{
+    std::vector<CDV_PostscriptGlyphSegment>* out;
+    double scale;
+    double last[2] = {0.0, 0.0};
+};
+
+// A move or a line to the point.
+int PointTo(CDV_PostscriptGlyphSegment::Kind kind, const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<SDV_OutlineSink*>(user);
+    CDV_PostscriptGlyphSegment s;
+    s.kind = kind;
+    s.points[0] = to->x * sink->scale, s.points[1] = to->y * sink->scale;
+    sink->last[0] = s.points[0], sink->last[1] = s.points[1];
+    sink->out->push_back(s);
+    return 0;
+}
+
+int MoveToFn(const FT_Vector* to, void* user) { return PointTo(CDV_PostscriptGlyphSegment::kMove, to, user); }
+int LineToFn(const FT_Vector* to, void* user) { return PointTo(CDV_PostscriptGlyphSegment::kLine, to, user); }
+
+int CubicToFn(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<SDV_OutlineSink*>(user);
+    CDV_PostscriptGlyphSegment s;
+    s.kind = CDV_PostscriptGlyphSegment::kCurve;
+    const FT_Vector* p[3] = {c1, c2, to};
+    for (int i = 0; i < 3; ++i)
+        s.points[2 * i] = p[i]->x * sink->scale, s.points[2 * i + 1] = p[i]->y * sink->scale;
+    sink->last[0] = s.points[4], sink->last[1] = s.points[5];
+    sink->out->push_back(s);
+    return 0;
+}
+
+// A quadratic segment (TrueType outlines) as the cubic that draws it.
+int ConicToFn(const FT_Vector* control, const FT_Vector* to, void* user)
+{
+    auto* sink = static_cast<SDV_OutlineSink*>(user);
+    const double qx = control->x * sink->scale, qy = control->y * sink->scale;
+    const double ex = to->x * sink->scale, ey = to->y * sink->scale;
+    CDV_PostscriptGlyphSegment s;
+    s.kind = CDV_PostscriptGlyphSegment::kCurve;
+    s.points[0] = sink->last[0] + 2.0 / 3.0 * (qx - sink->last[0]);
+    s.points[1] = sink->last[1] + 2.0 / 3.0 * (qy - sink->last[1]);
+    s.points[2] = ex + 2.0 / 3.0 * (qx - ex);
+    s.points[3] = ey + 2.0 / 3.0 * (qy - ey);
+    s.points[4] = ex, s.points[5] = ey;
+    sink->last[0] = ex, sink->last[1] = ey;
+    sink->out->push_back(s);
+    return 0;
+}
+
+}  // namespace
+
+CDV_PsHostFonts::CDV_PsHostFonts()
+{
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) == 0)
+        m_pLibrary = library;
+    FcInit();
+}
+
+CDV_PsHostFonts::~CDV_PsHostFonts()
+{
+    for (auto& face : m_Faces)
+        if (face && face->face)
+            FT_Done_Face(face->face);
+    m_Faces.clear();
+    if (m_pLibrary)
+        FT_Done_FreeType(static_cast<FT_Library>(m_pLibrary));
+}
+
+int64_t CDV_PsHostFonts::FindFont(const std::string& postscriptName)
+{
+    if (!m_pLibrary || postscriptName.empty())
+        return 0;
+    auto known = m_Names.find(postscriptName);
+    if (known != m_Names.end())
+        return known->second;
+    if (m_Faces.size() >= kMaxFonts)
+        return 0;
+    std::string file, matched;
+    int index = 0;
+    bool found = false;
+    // The font of that very PostScript name, when the system has it.
+    FcPattern* exact = FcPatternCreate();
+    FcPatternAddString(exact, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postscriptName.c_str()));
+    if (MatchFile(exact, file, index, matched) && Lower(matched) == Lower(postscriptName))
+        found = true;
+    FcPatternDestroy(exact);
+    // Else the family's design in the style the name gives.
+    if (!found)
+    {
+        FcPattern* family = FamilyPattern(postscriptName);
+        found = MatchFile(family, file, index, matched);
+        FcPatternDestroy(family);
+    }
+    int64_t handle = 0;
+    FT_Face face = nullptr;
+    if (found && FT_New_Face(static_cast<FT_Library>(m_pLibrary), file.c_str(), index, &face) == 0)
+    {
+        auto entry = std::make_unique<SDV_Face>();
+        entry->face = face;
+        entry->file = file;
+        m_Faces.push_back(std::move(entry));
+        handle = static_cast<int64_t>(m_Faces.size());
+    }
+    m_Names[postscriptName] = handle;
+    return handle;
+}
+
+std::string CDV_PsHostFonts::GetFontFile(int64_t font) const
+{
+    if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+        return std::string();
+    return m_Faces[static_cast<size_t>(font - 1)]->file;
+}
+
+bool CDV_PsHostFonts::GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
+                               std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance)
+{
+    outline.clear();
+    advance = 0.0;
+    if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+        return false;
+    FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
+    if (!face || face->units_per_EM == 0)
+        return false;
+    FT_UInt index = 0;
+    if (FT_HAS_GLYPH_NAMES(face) && !glyphName.empty())
+        index = FT_Get_Name_Index(face, const_cast<FT_String*>(glyphName.c_str()));
+    if (index == 0 && unicode != 0)
+        index = FT_Get_Char_Index(face, unicode);
+    if (index == 0)
+        return false;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    const double scale = 1.0 / face->units_per_EM;
+    advance = face->glyph->advance.x * scale;
+    if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return true;
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = MoveToFn;
+    funcs.line_to = LineToFn;
+    funcs.conic_to = ConicToFn;
+    funcs.cubic_to = CubicToFn;
+    SDV_OutlineSink sink{&outline, scale};
+    FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
+    return true;
+}

@@ -1,0 +1,37 @@
+// The fonts of the system for PostScript text: a PostScript font name is looked up through
+// fontconfig (its PostScript name exactly, else its family and style, which fontconfig's
+// aliases bring to the metric-compatible design), and each glyph's outline and width are read
+// with FreeType in the font's own units, unhinted.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/postscript/CDV_PostscriptFontProvider.h"
+
+class CDV_PsHostFonts : public CDV_PostscriptFontProvider
+{
+public:
+    CDV_PsHostFonts();
+    ~CDV_PsHostFonts() override;
+    CDV_PsHostFonts(const CDV_PsHostFonts&) = delete;
+    CDV_PsHostFonts& operator=(const CDV_PsHostFonts&) = delete;
+
+    int64_t FindFont(const std::string& postscriptName) override;
+    bool GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
+                  std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) override;
+
+    // The file fontconfig chose for the font (empty for an unknown handle).
+    std::string GetFontFile(int64_t font) const;
+
+    // Fonts one import opens at most.
+    static constexpr size_t kMaxFonts = 64;
+
+private:
+    struct SDV_Face;
+    std::vector<std::unique_ptr<SDV_Face>> m_Faces;  // handle - 1
+    std::map<std::string, int64_t> m_Names;
+    void* m_pLibrary = nullptr;  // the FreeType library of this provider
+};

@@ -1,0 +1,293 @@
+// PDF pages made by the generator below, each a set of the constructs documents carry: paths of
+// lines and curves under nested transforms, holes by both fill rules, clip paths, form XObjects
+// with matrices and indirect resources, content streams behind filter chains, an image, a
+// clipped shading, text in an embedded TrueType font, and the same pages rewritten by qpdf into
+// object streams and encrypted with an empty user password. Each page is imported and held
+// against pdftocairo's pictures of it at the same scale: the filled areas (a copy of the page
+// whose strokes are dropped) to an intersection over union of 0.98, the cut lines (a copy whose
+// every path and glyph is stroked as a hairline, pictures left out) within two pixels both ways,
+// the size to half a percent.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../PdfTestFiles.h"
+#include "document/CDV_VrimObject.h"
+#include "foundation/CDV_Path.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "support/RunCommand.h"
+#include "support/TestSupport.h"
+#include "support/oracle/OracleImportCompare.h"
+#include "support/oracle/OracleRenderers.h"
+
+namespace pdf_page_oracle_test {
+
+using namespace vrimoracle;
+
+namespace {
+
+constexpr double kPixelsPerInch = 100.0;
+
+// How a page is written: as the file to import, as its filled areas, as its cut lines.
+enum class EDV_PageVariant
+{
+  kFile,
+  kFill,
+  kCut,
+};
+
+// The page's content with the painting marked: {F} fill, {E} even-odd fill, {S} stroke, {B}
+// fill and stroke, {W} a wide line, {I}...{/I} a picture, {T} the text rendering mode, {C} a
+// clip (the cut lines of clipped shapes are their outlines within it), {SH}...{/SH} a shading
+// (its cut lines are those of its clip, which {CS} marks: stroked in the cut picture). The cut
+// picture strokes with lines about a pixel wide (a width of 0 draws nothing under a turned
+// matrix).
+std::string Paint(const std::string& content, EDV_PageVariant variant)
+{
+  struct Mark
+  {
+    const char* mark;
+    const char* file;
+    const char* fill;
+    const char* cut;
+  };
+  static const Mark kMarks[] = {
+      {"{F}", "f", "f", "S"},          {"{E}", "f*", "f*", "S"},     {"{S}", "S", "n", "S"},
+      {"{B}", "B", "f", "S"},          {"{T}", "0 Tr", "0 Tr", "1 Tr"}, {"{CS}", "W n", "W n", "W S"},
+      {"{C}", "W n", "W n", "W n"},
+      {"{W}", "4 w", "4 w", ""},       {"{I}", "", "", "%"},          {"{/I}", "", "", "\n"},
+      {"{SH}", "", "", "%"},
+      {"{/SH}", "", "", "\n"},
+  };
+  std::string out = variant == EDV_PageVariant::kCut ? "1.44 w 0 G\n" + content : content;
+  for (const Mark& m : kMarks)
+  {
+    const std::string replacement = variant == EDV_PageVariant::kFile ? m.file
+                                    : variant == EDV_PageVariant::kFill ? m.fill
+                                                                        : m.cut;
+    for (size_t at = out.find(m.mark); at != std::string::npos; at = out.find(m.mark, at + replacement.size()))
+      out.replace(at, std::string(m.mark).size(), replacement);
+  }
+  return out;
+}
+
+struct SDV_PdfCase
+{
+  std::string name;
+  // Writes the page for the variant.
+  std::string (*make)(EDV_PageVariant variant);
+  // qpdf arguments that rewrite the file to import (none: imported as written).
+  std::vector<std::string> rewrite;
+};
+
+const char* const kMediaBox = "[0 0 432 288]";
+
+std::string Shapes(EDV_PageVariant v)
+{
+  const std::string content =
+      "q 1 0 0 rg 36 36 144 72 re {F} Q\n"
+      "q 0 0 1 RG {W} 36 144 m 108 252 l 180 144 l h {S} Q\n"
+      "q 1 0 0 1 252 72 cm 0.7071 0.7071 -0.7071 0.7071 0 0 cm\n"
+      "  0 0.6 0 rg 0 0 m 72 0 l 72 72 72 72 0 72 c h {F}\n"
+      "  q 0.5 0 0 0.5 36 -36 cm 0.8 0.8 0 rg 0 0 m 60 40 l 120 0 l 60 80 120 80 v h {B} Q\n"
+      "Q\n"
+      "q 0.2 g 300 180 m 340 260 380 140 420 220 c 420 180 l 380 200 340 160 300 240 y h {F} Q\n";
+  return pdftest::OnePage(Paint(content, v), "<< >>", kMediaBox).Build();
+}
+
+std::string Holes(EDV_PageVariant v)
+{
+  // A ring by the even-odd rule, a square in a square of the same turn by the nonzero rule.
+  const std::string content = "36 36 m 180 36 l 180 252 l 36 252 l h 72 72 m 144 72 l 144 216 l 72 216 l h {E}\n"
+                              "216 36 m 396 36 l 396 252 l 216 252 l h 252 72 m 360 72 l 360 216 l 252 216 l h {F}\n";
+  return pdftest::OnePage(Paint(content, v), "<< >>", kMediaBox).Build();
+}
+
+std::string Clip(EDV_PageVariant v)
+{
+  const std::string content = "q 72 72 m 216 36 l 360 144 l 216 252 l h {C}\n"
+                              "  0 0 1 rg 36 108 360 72 re {F} 1 0 0 rg 180 36 72 216 re {F} Q\n"
+                              "0 g 36 36 36 36 re {F}\n";
+  return pdftest::OnePage(Paint(content, v), "<< >>", kMediaBox).Build();
+}
+
+std::string Forms(EDV_PageVariant v)
+{
+  // Resources by reference, a form with a matrix whose own resources hold a second form.
+  pdftest::Writer w = pdftest::OnePage(Paint("q 1 0 0 1 36 36 cm /Outer Do Q /Outer Do\n", v), "6 0 R", kMediaBox);
+  w.Object(6, "<< /XObject << /Outer 5 0 R >> >>");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [-20 -20 300 200] /Matrix [1 0 0 1 72 0] /Resources 7 0 R",
+           Paint("0 0 1 rg 0 0 72 72 re {F} /Inner Do", v));
+  w.Object(7, "<< /XObject << /Inner 8 0 R >> >>");
+  w.Stream(8, "<< /Type /XObject /Subtype /Form /BBox [-20 -20 200 200] /Matrix [0.5 0 0 0.5 100 100]",
+           Paint("1 0 0 rg 0 0 m 100 0 l 50 90 l h {F}", v), true);
+  return w.Build();
+}
+
+std::string Filters(EDV_PageVariant v)
+{
+  // The page's content behind ASCII85 and Flate, a second stream of the content array in hex.
+  pdftest::Writer w;
+  w.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  w.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  w.Object(3, std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + kMediaBox + " /Contents [4 0 R 5 0 R] >>");
+  const std::string first = pdftest::Deflate(Paint("0 0.5 0 rg 36 36 m 216 36 l 126 252 l h {F}\n", v));
+  std::string a85;
+  for (size_t i = 0; i < first.size(); i += 4)
+  {
+    uint32_t value = 0;
+    const size_t n = std::min<size_t>(4, first.size() - i);
+    for (size_t k = 0; k < 4; ++k)
+      value = value * 256 + (k < n ? static_cast<unsigned char>(first[i + k]) : 0);
+    char digits[5];
+    for (int k = 4; k >= 0; --k, value /= 85)
+      digits[k] = static_cast<char>(value % 85 + 33);
+    a85.append(digits, n + 1);
+  }
+  a85 += "~>";
+  w.Object(4, "<< /Filter [/ASCII85Decode /FlateDecode] /Length " + std::to_string(a85.size()) + " >>\nstream\n" +
+                  a85 + "\nendstream");
+  const std::string second = Paint("0.5 0 0.5 rg 252 72 144 144 re {F}\n", v);
+  std::string hex;
+  for (unsigned char c : second)
+  {
+    static const char* const kDigits = "0123456789ABCDEF";
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  hex += ">";
+  w.Object(5, "<< /Filter /AHx /Length " + std::to_string(hex.size()) + " >>\nstream\n" + hex + "\nendstream");
+  return w.Build();
+}
+
+std::string Picture(EDV_PageVariant v)
+{
+  // A picture stretched over a rectangle, beside a filled square.
+  pdftest::Writer w = pdftest::OnePage(Paint("{I}q 216 0 0 108 36 72 cm /Im1 Do Q{/I}\n0 g 288 72 108 108 re {F}\n", v),
+                                       "<< /XObject << /Im1 5 0 R >> >>", kMediaBox);
+  // 300 x 150 samples: one a device pixel at the comparison's scale (the program draws a
+  // picture smoothed half a sample past its edges).
+  std::string pixels;
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 300; ++x)
+    {
+      pixels += static_cast<char>(x * 255 / 299);
+      pixels += static_cast<char>(y * 255 / 149);
+      pixels += static_cast<char>((x + y) % 2 ? 200 : 40);
+    }
+  w.Stream(5, "<< /Type /XObject /Subtype /Image /Width 300 /Height 150 /ColorSpace /DeviceRGB /BitsPerComponent 8",
+           pixels, true);
+  return w.Build();
+}
+
+std::string Shading(EDV_PageVariant v)
+{
+  pdftest::Writer w = pdftest::OnePage(
+      Paint("q 36 36 216 216 re {CS} {SH}/Sh1 sh{/SH} Q\n0 g 288 72 108 108 re {F}\n", v),
+      "<< /Shading << /Sh1 5 0 R >> >>", kMediaBox);
+  w.Object(5, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 252 0] /Extend [true true] "
+              "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+  return w.Build();
+}
+
+std::string Text(EDV_PageVariant v)
+{
+  const std::string font = vrimtest::ReadBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  // Large letters: their outlines, not their antialiased edges, are what is compared.
+  pdftest::Writer w = pdftest::OnePage(Paint("BT {T} /F1 144 Tf 36 72 Td (Cut Me) Tj ET\n", v),
+                                       "<< /Font << /F1 5 0 R >> >>", "[0 0 612 288]");
+  // The widths of the characters shown, in thousandths of the size: DejaVu Sans's own advances
+  // (its units are 2048 an em).
+  w.Object(5, "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 /LastChar 117 "
+              "/Encoding /WinAnsiEncoding /FontDescriptor 6 0 R /Widths 7 0 R >>");
+  w.Object(6, "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] "
+              "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 8 0 R >>");
+  std::string widths = "[";
+  for (int c = 32; c <= 117; ++c)
+  {
+    int units = 1229;
+    switch (c)
+    {
+      case ' ': units = 651; break;
+      case 'C': units = 1430; break;
+      case 'M': units = 1767; break;
+      case 'e': units = 1260; break;
+      case 't': units = 803; break;
+      case 'u': units = 1298; break;
+      default: break;
+    }
+    char width[32];
+    std::snprintf(width, sizeof width, "%.4f ", units * 1000.0 / 2048.0);
+    widths += width;
+  }
+  w.Object(7, widths + "]");
+  w.Stream(8, "<< /Length1 " + std::to_string(font.size()), font, true);
+  return w.Build();
+}
+
+std::vector<SDV_PdfCase> MakePdfCases()
+{
+  return {
+      {"shapes", &Shapes, {}},
+      {"holes", &Holes, {}},
+      {"clip", &Clip, {}},
+      {"forms", &Forms, {}},
+      {"filters", &Filters, {}},
+      {"picture", &Picture, {}},
+      {"shading", &Shading, {}},
+      {"text", &Text, {}},
+      {"object-streams", &Forms, {"--object-streams=generate"}},
+      {"encrypted-rc4", &Shapes, {"--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--"}},
+      {"encrypted-aes", &Holes, {"--encrypt", "", "owner", "128", "--use-aes=y", "--"}},
+  };
+}
+
+class PdfPageOracle : public ::testing::TestWithParam<SDV_PdfCase>
+{
+};
+
+TEST_P(PdfPageOracle, FillsCutLinesAndSizeMatchPdftocairo)
+{
+  const SDV_PdfCase& c = GetParam();
+  vrimtest::TempDir dir;
+  std::string file = dir.File(c.name + ".pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, c.make(EDV_PageVariant::kFile)));
+  if (!c.rewrite.empty())
+  {
+    std::vector<std::string> args = {"qpdf"};
+    args.insert(args.end(), c.rewrite.begin(), c.rewrite.end());
+    args.insert(args.end(), {file, dir.File("rewritten.pdf")});
+    ASSERT_EQ(vrimtest::RunCommand(args), 0);
+    file = dir.File("rewritten.pdf");
+  }
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("fill.pdf"), c.make(EDV_PageVariant::kFill)));
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut.pdf"), c.make(EDV_PageVariant::kCut)));
+  VRIM_ORACLE_REQUIRE(RenderPdfToPng(dir.File("fill.pdf"), dir.File("fill.png"), kPixelsPerInch), "pdftocairo");
+  VRIM_ORACLE_REQUIRE(RenderPdfToPng(dir.File("cut.pdf"), dir.File("cut.png"), kPixelsPerInch), "pdftocairo");
+  SDV_OracleRaster fill, cut;
+  ASSERT_TRUE(LoadPngCoverage(dir.File("fill.png"), EDV_OracleCoverage::kAlpha, fill));
+  ASSERT_TRUE(LoadPngCoverage(dir.File("cut.png"), EDV_OracleCoverage::kAlpha, cut));
+
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> design(importer.ImportPage(CDV_Path(file.c_str()), 0, 0));
+  ASSERT_NE(design, nullptr) << importer.m_nError;
+  const SDV_OracleImportComparison result =
+      CompareImportWithRenderer(design.get(), fill, cut, kPixelsPerInch, "pdf-" + c.name);
+  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, PdfPageOracle, ::testing::ValuesIn(MakePdfCases()),
+                         [](const ::testing::TestParamInfo<SDV_PdfCase>& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name)
+                             if (ch == '-')
+                               ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+
+}  // namespace pdf_page_oracle_test
