@@ -168,7 +168,10 @@ bool CDV_VrimWorkspaceDialog::ChooseWorkspaceItem(int64_t code)
 bool CDV_VrimWorkspaceDialog::ChooseCutterItem(int64_t code)
 {
   const int64_t index = code - kDV_CutterMenuFirst;
-  return index >= 0 && index < GetCutterMenuCount();
+  if (index < 0 || index >= GetCutterMenuCount())
+    return false;
+  OnCutterChoice(code);
+  return true;
 }
 
 std::vector<int64_t> CDV_VrimWorkspaceDialog::GetPlatformCodes()

@@ -4,6 +4,8 @@
 // bytes that reach the cutter (or the file); and a catalogue model's plot file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -19,8 +21,12 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "foundation/CDV_Platform.h"
+#include "support/PtyPair.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
@@ -187,6 +193,81 @@ TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
             "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
   // "The plotter files were written."
   EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
+}
+
+// The generic HP-GL model reached over a serial line the user names by its path: a pseudo-terminal
+// stands for the cutter. The cut window's connection is "Serial (COM)" and the slave's path is
+// typed into the field under the port list; Test Connection reports that the line opened and the
+// test went out, and the machine end reads the test's bytes; Cut sends the job, every byte of it;
+// once the line is gone, Test Connection reports it missing.
+TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
+{
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  InstallDeviceClasses();
+  CDV_VrimCutter_AmCoZa cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  auto testConnection = [] {
+    auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+    WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
+    Button("bTst")->click();
+    window->GetGeneralPane()->WaitForTestConnection();
+    return window->GetGeneralPane()->GetTestConnectionReport();
+  };
+  std::string opened, testBytes, missing;
+  // A serial line keeps the connection until the user ends it in the progress window.
+  QTimer done;
+  done.setInterval(5);
+  QObject::connect(&done, &QTimer::timeout, [] {
+    CDVNS_WindowController* progress = GetInnermostModalController();
+    if (progress == nullptr || progress->GetClassName().toStdString() != kVrimProgressWindowClass)
+      return;
+    if (auto* button = qobject_cast<QAbstractButton*>(Tagged("bDon")); button && button->isVisible() && button->isEnabled())
+      button->click();
+  });
+  done.start();
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    EXPECT_TRUE(Choose("mCnT", "Serial (COM)"));
+    Type("ePrt", pty.SlavePath().c_str());
+    Type("eBof", "0");
+    Type("eOvr", "0");
+    m_bEndActionChosen = Choose("mAft", "Return");
+    opened = testConnection();
+    testBytes = pty.ReadMaster(4096, 500);
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+  done.stop();
+  EXPECT_TRUE(m_bEndActionChosen);
+  const std::string square = "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@";
+  EXPECT_EQ(pty.ReadMaster(4096, 500), square);
+  // The typed line is the cutter's saved serial port.
+  CDV_VrimCutterSettings* settings = cutter.GetCurrentSettings();
+  EXPECT_EQ(settings->m_nLastConnection, kVrimLastSerial);
+  EXPECT_STREQ(PortText(settings->m_Ports[kVrimPortSlotSerial].m_Path), pty.SlavePath().c_str());
+  EXPECT_EQ(testBytes, "IN;PA;SP1;PU0,500;PU0,0;!PG;@;@");
+  EXPECT_EQ(opened, pty.SlavePath() + " opened and the test was sent (" + std::to_string(testBytes.size()) +
+                        " bytes). The cutter does not answer over this connection: if its head moved, the "
+                        "connection works.");
+
+  // The line goes away: the next test finds nothing there.
+  const std::string slave = pty.SlavePath();
+  pty.Close();
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    missing = testConnection();
+    Button("not!")->click();
+  });
+  runner.StartCutCommand(&cutter, 0);
+  EXPECT_EQ(missing, slave + " was not found. Check that the cutter is plugged in and switched on, then choose its "
+                             "port again (Reload lists the ports again).");
+  ASSERT_EQ(alerts.GetAlerts().size(), 2u);
+  EXPECT_EQ(alerts.GetAlerts()[1].message, missing);
+  SetDesktopServices(previous);
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,
