@@ -21,10 +21,12 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "export/CDV_VrimExportProcessor.h"
 #include "foundation/CDV_Platform.h"
 #include "support/PtyPair.h"
 #include "text/CDV_VrimFont.h"
@@ -268,6 +270,95 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   ASSERT_EQ(alerts.GetAlerts().size(), 2u);
   EXPECT_EQ(alerts.GetAlerts()[1].message, missing);
   SetDesktopServices(previous);
+}
+
+// The cut area of a 12 by 24 inch mat lying across (24 inches wide on the screen): a shape across
+// the 12-inch line is cut whole; a shape reaching past the mat's right edge makes the window say
+// so before anything is sent: Cancel keeps the window open and sends nothing, Cut Anyway sends
+// the part inside.
+TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
+{
+  // The cut jobs are collected as the program collects them: cropped to the cut area.
+  InstallExportCutJobHooks();
+  CDV_VrimDocument& document = m_Workspace.m_Document;
+  ASSERT_TRUE(document.SetMatSize(12, 24));
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  double area[4];
+  document.GetOrientedCutArea(area);
+  EXPECT_EQ(std::vector<double>(area, area + 4), (std::vector<double>{0, 0, 24, 12}));
+  CDV_VrimPage* page = document.GetCurrentPage();
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(10, 2, 4, 2);  // across the 12-inch line
+
+  // The spans of the outlines of a stream, along its two axes.
+  auto spans = [](const std::string& stream) {
+    long minX = 1L << 40, maxX = -minX, minY = minX, maxY = -minX;
+    std::istringstream moves(stream);
+    std::string move;
+    while (std::getline(moves, move, ' '))
+    {
+      const size_t comma = move.find(',');
+      if (move.empty() || (move[0] != 'D') || comma == std::string::npos)
+        continue;
+      const long x = std::stol(move.substr(1, comma - 1)), y = std::stol(move.substr(comma + 1));
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    return std::make_pair(maxX - minX, maxY - minY);
+  };
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  {
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [this] {
+      MakeChoices();
+      Button("bCut")->click();
+    });
+    EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  }
+  // Four inches across the mat, two along it: nothing was cropped at 12 inches.
+  EXPECT_EQ(spans(m_Cutter.Taken()), std::make_pair(4L * 1016, 2L * 1016)) << m_Cutter.Taken();
+  EXPECT_TRUE(alerts.GetAlerts().empty());
+
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(22, 2, 4, 2);  // two inches past the right edge
+  for (int answer : {1, 0})  // Cancel, then Cut Anyway
+  {
+    alerts.SetAlertAnswer(answer);
+    m_Cutter.m_vWrites.clear();
+    bool stayedOpen = false;
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* window = GetInnermostModalController()->m_pCPPDlg;
+      MakeChoices();
+      Button("bCut")->click();
+      stayedOpen = !window->IsEnded();
+      if (stayedOpen)
+        Button("not!")->click();
+    });
+    runner.StartCutCommand(&m_Cutter, 0);
+    ASSERT_FALSE(alerts.GetAlerts().empty());
+    const CDV_AlertRequest warning = alerts.GetAlerts().back();
+    EXPECT_EQ(warning.title, "Part of the design lies outside the cut area");
+    EXPECT_NE(warning.message.find("(24.00 \u00d7 12.00 in); the design reaches 2.00 in past the right edge."),
+              std::string::npos)
+        << warning.message;
+    EXPECT_EQ(warning.buttonText[0], "Cut Anyway");
+    if (answer == 1)
+    {
+      EXPECT_TRUE(stayedOpen);
+      EXPECT_EQ(m_Cutter.Taken(), "");
+    }
+    else
+    {
+      EXPECT_FALSE(stayedOpen);
+      EXPECT_EQ(spans(m_Cutter.Taken()), std::make_pair(2L * 1016, 2L * 1016));
+    }
+  }
+  EXPECT_EQ(alerts.GetAlerts().size(), 2u);
+  SetDesktopServices(previous);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,
