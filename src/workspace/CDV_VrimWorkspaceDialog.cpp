@@ -478,6 +478,10 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
   }
   if (CDV_Menu* window = GetMenuById(1006))
     window->RemoveItem(DV_FourCC("mWif"), false);
+  // The user's cutters the start-up read: one item each in the Cut menu, the chosen one checked
+  // and named by the Cut item.
+  RebuildCutterMenu();
+  UpdateCutterState();
   return true;
 }
 

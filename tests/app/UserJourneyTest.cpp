@@ -107,22 +107,6 @@ protected:
     CDV_VrimDocument* document = Workspace()->GetDocument();
     return document && document->m_pUndoManager ? document->m_pUndoManager->GetCount() : -1;
   }
-  // The menu item of that code, run as a click on it runs it.
-  bool Choose(const char* code)
-  {
-    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
-    if (item == nullptr)
-      return false;
-    // The menu opens first, bringing its items up to date.
-    for (QObject* holder : item->associatedObjects())
-      if (auto* menu = qobject_cast<QMenu*>(holder))
-        emit menu->aboutToShow();
-    if (!item->isEnabled())
-      return false;
-    item->trigger();
-    uitest::Flush();
-    return true;
-  }
   // A key pressed in the main window, the mat holding the focus.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
   {
@@ -146,26 +130,6 @@ protected:
     box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
     return box;
   }
-  static bool ChooseEntry(const char* tag, const char* prefix)
-  {
-    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
-    if (list == nullptr)
-      return false;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
-      {
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        return true;
-      }
-    return false;
-  }
-  static void Click(const char* tag)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
-      button->click();
-  }
-
   vrimtest::PanelScript m_panels;
   CDV_FilePanelFactory m_oldPanels;
 };
