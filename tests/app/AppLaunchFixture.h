@@ -8,7 +8,6 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -144,20 +143,8 @@ protected:
     uitest::Flush();
     return true;
   }
-  static bool ChooseEntry(const char* tag, const char* prefix)
-  {
-    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
-    if (list == nullptr)
-      return false;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
-      {
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        return true;
-      }
-    return false;
-  }
+  // Picks the entry of the list of that tag whose text starts with `prefix`.
+  static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
   static void Click(const char* tag)
   {
     if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))

@@ -64,20 +64,7 @@ protected:
     CutWindowFixture::TearDown();
   }
   // Chooses the entry of the list whose text starts with `prefix`; whether there was one.
-  static bool Choose(const char* tag, const char* prefix)
-  {
-    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
-    if (list == nullptr)
-      return false;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
-      {
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        return true;
-      }
-    return false;
-  }
+  static bool Choose(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
   // Types the text into the field and ends the editing there.
   static void Type(const char* tag, const char* text)
   {
