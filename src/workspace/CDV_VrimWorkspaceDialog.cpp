@@ -34,6 +34,8 @@ namespace {
 
 // The message of a print without a printer.
 constexpr int kVrimNoPrinterStringId = 3245;
+// The message of a PDF file that could not be written.
+constexpr int kVrimPdfFileFailedStringId = 3718;
 // A help page that could not be opened; the support page has its own text.
 constexpr int kVrimPageFailedId = 3031;
 constexpr int kVrimSupportPageFailedId = 3097;
@@ -283,9 +285,12 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   }
   if (code == DV_FourCC("prnt"))
   {
-    // Without a printer the user hears why nothing is printed.
-    if (PrintDocument(nullptr) == kDV_PrintErrNoPrinter)
+    // Without a printer, or when the PDF file cannot be written, the user hears why.
+    const int result = PrintDocument(nullptr);
+    if (result == kDV_PrintErrNoPrinter)
       ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+    else if (result == kDV_PrintErrOutputFile)
+      ShowMessageBoxId(GetOwner(), 10000, kVrimPdfFileFailedStringId);
     return true;
   }
   // Edit commands the platform window takes first.
