@@ -27,6 +27,7 @@
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "export/CDV_VrimExportProcessor.h"
+#include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "foundation/CDV_Platform.h"
 #include "support/PtyPair.h"
 #include "text/CDV_VrimFont.h"
@@ -346,6 +347,59 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
   EXPECT_EQ(alerts.GetAlerts().size(), 2u);
   SetDesktopServices(previous);
   GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+
+// "Add registration marks" in Save to File hands the mark mode to the device: the job is placed
+// by the marks instead of by the cut mode. The generic HP-GL model finds the marks by hand, so
+// its job keeps the design where it lies between the marks although the cut mode moves it to the
+// origin without them; a model whose sensor reads the marks begins with the mark search and
+// places the job at the far corner of the marked area.
+TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
+{
+  InstallDeviceClasses();
+  InstallPrintCutRegMarks();
+  struct Case
+  {
+    int64_t listIndex;  // the model's place in the list
+    const char* cutMode;
+    std::string without, with;
+  };
+  std::vector<Case> cases = {{1, "From Origin", "", ""}, {18, "As Shown on Mat", "", ""}};
+  for (Case& c : cases)
+  {
+    for (bool marks : {false, true})
+    {
+      CDV_VrimCutter_AmCoZa cutter;
+      cutter.SetSubModelIndex(c.listIndex);
+      ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+      const std::string name = std::string(marks ? "with" : "without") + std::to_string(c.listIndex) + ".plt";
+      CDV_VrimCutUI runner(&m_Workspace);
+      WhenShown(kVrimCutSettingsWindowClass, [&] {
+        Type("eBof", "0");
+        Type("eOvr", "0");
+        EXPECT_TRUE(Choose("mCmd", c.cutMode));
+        EXPECT_TRUE(Choose("mAft", "Return"));
+        WhenShown(kVrimSaveCutWindowClass, [&] {
+          auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+          save->SetChosenFolder(CDV_Path(m_Dir.Str()));
+          save->m_editName.SetText(name.c_str(), false);
+          EXPECT_TRUE(save->m_checkMarks.IsVisible());
+          if (marks)
+            Button("cReg")->click();
+          Button("ok  ")->click();
+        });
+        Button("bSav")->click();
+      });
+      EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+      (marks ? c.with : c.without) = vrimtest::ReadBytes(m_Dir.File(name));
+    }
+  }
+  // The square at (1, 1) on the 12-inch mat, 1000 units an inch, the origin at the mat's right.
+  EXPECT_EQ(cases[0].without, "IN;PA;SP1;SP1;PU0,1000;PD1000,1000;PD1000,0;PD0,0;PD0,1000;PU0,0;!PG;@;@");
+  EXPECT_EQ(cases[0].with, "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
+  EXPECT_NE(cases[1].with, cases[1].without);
+  EXPECT_EQ(cases[1].with.rfind("TB26,0,", 0), 0u) << cases[1].with;
+  EXPECT_EQ(cases[1].without.find("TB26"), std::string::npos) << cases[1].without;
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,
