@@ -471,8 +471,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mTlf", "file panel"},
       {"mExp", "file panel"},
       {"mTbm", "window CDVNS_VrimAutotraceWindowController"},
-      {"page", "message"},
-      {"prnt", "message"},
+      // Without a printer the PDF file destination stands in: the panels open.
+      {"page", "window CDVNS_VrimPageLayoutWindowController"},
+      {"prnt", "window CDVNS_VrimPrintPanelWindowController"},
       {"undV", "off"},
       {"redV", "off"},
       {"cut ", "undo step, objects, selection, copied"},
