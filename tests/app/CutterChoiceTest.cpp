@@ -14,6 +14,7 @@
 #include "AppLaunchFixture.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/CDV_VrimCutterManagerDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 
@@ -87,6 +88,8 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
     for (const char* family : {"AM.CO.ZA", "Silhouette CAMEO", "Graphtec"})
     {
       EXPECT_TRUE(ChooseEntry("mCmp", family)) << family;
+      if (std::string(family) == "AM.CO.ZA")
+        EXPECT_TRUE(ChooseEntry("mMod", "AM-Generic HPGL"));
       Click("bAdd");
     }
     auto* view = qobject_cast<QTreeView*>(Tagged("lvCt"));
@@ -100,6 +103,7 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
   });
   ASSERT_TRUE(Choose("mMgC"));
   ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "AM.CO.ZA \u2014 AM-Generic HPGL");
   EXPECT_EQ(rows[1].rfind("Graphtec/CraftROBO \u2014 ", 0), 0u) << rows[1];
   EXPECT_EQ(CurrentCutter(), "Graphtec/CraftROBO");
   EXPECT_EQ(MenuText("zUvo"), "Cut with Graphtec/CraftROBO...");
@@ -132,6 +136,11 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
   EXPECT_EQ(CutterItems(), (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
   Restart();
   EXPECT_EQ(CurrentCutter(), "Silhouette CAMEO (1/2)");
+  // Each cutter comes back with the model chosen for it.
+  CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_FALSE(list->m_vecCutters.empty());
+  EXPECT_EQ(CutterManagerRowText(list->m_vecCutters[0]), "AM.CO.ZA \u2014 AM-Generic HPGL");
   EXPECT_EQ(CutterItems(), (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
 }
 
