@@ -4,6 +4,7 @@
 
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterManagerDialog.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
@@ -19,6 +20,8 @@ public:
   CDV_PrefsManager* GetPreferences() override { return &m_Prefs; }
   void OnCutterListChanged() override
   {
+    // Each cutter's own file keeps the model chosen for it, as the settings writer keeps them.
+    SaveAllPrefs(GetCutterSelection(kVrimUserCutterList));
     m_Workspace.RebuildCutterMenu();
     m_Workspace.UpdateCutterState();
   }

@@ -335,8 +335,13 @@ bool SaveAllPresets(CDV_VrimCutterList* list, const CDV_Path& folder)
 bool SaveAllPrefs(CDV_VrimCutterList* list)
 {
     if (list)
-        for (CDV_VrimCutter* cutter : list->m_vecCutters)
+        for (CDV_VrimCutter* cutter : list->m_vecCutters) {
+            // A cutter this run never read holds its defaults: its file is read first, so that
+            // writing it keeps what the user chose in an earlier run.
+            if (!cutter->IsPrefsLoaded())
+                cutter->LoadPrefs(false);
             cutter->SavePrefs();
+        }
     return true;
 }
 

@@ -59,6 +59,8 @@ bool ApplyEditionFilter(CDV_VrimCutterList* list);
 void BuildCutterList(CDV_VrimCutterList* list);
 bool LoadAllPresets(CDV_VrimCutterList* list, const CDV_Path& folder);
 bool SaveAllPresets(CDV_VrimCutterList* list, const CDV_Path& folder);
+// Writes every cutter's own settings file; a cutter not read in this run is read from its file
+// first, so that its earlier values are kept.
 bool SaveAllPrefs(CDV_VrimCutterList* list);
 // "total_cutters", "cutter%d_company", "cutter%d_model", "cutter_current".
 bool SaveUserCutters(CDV_VrimCutterList* list, CDV_PrefsManager& prefs);

@@ -438,6 +438,15 @@ void CDV_VrimDocument::UpdateCutArea()
     m_rcCutArea[3] = h - margins[3];
 }
 
+void CDV_VrimDocument::GetOrientedCutArea(double area[4]) const
+{
+    const bool vertical = m_nOrientation == kVrimOrientationVertical;
+    area[0] = vertical ? GetCutAreaTop() : GetCutAreaLeft();
+    area[1] = vertical ? GetCutAreaLeft() : GetCutAreaTop();
+    area[2] = vertical ? GetCutAreaBottom() : GetCutAreaRight();
+    area[3] = vertical ? GetCutAreaRight() : GetCutAreaBottom();
+}
+
 void CDV_VrimDocument::GetCutterOriginPoint(double* x, double* y) const
 {
     double ox = 0.0, oy = 0.0;

@@ -120,6 +120,10 @@ public:
     void SetOrientation(int orientation, bool rotateContent);
     // The cuttable part of the mat: the mat less the current cutter's margins.
     void UpdateCutArea();
+    // The cut area as the design lies on the mat (inches: left, top, right, bottom): a vertical
+    // mat shows the stored height across, so its first axis runs from the cut area's top to its
+    // bottom and its second from its left to its right.
+    void GetOrientedCutArea(double area[4]) const;
     // The mat corner of the cutter's origin (document units); (0, 0) without a cutter.
     void GetCutterOriginPoint(double* x, double* y) const;
 

@@ -1,6 +1,7 @@
 #include "export/CDV_VrimExportDialog.h"
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -20,7 +21,52 @@ const SDV_ExportFileType kFileTypes[] = {
 // Bit 0x200 of the flag word: the panel was set up by the export command.
 constexpr uint64_t kExportPanelFlags = 0x204;
 
+// The extensions that name a type besides its pattern's.
+struct SDV_ExportExtension
+{
+  const char* extension;
+  int64_t code;
+};
+const SDV_ExportExtension kOtherExtensions[] = {
+  {"jpeg", kVrimExportCodeJpeg}, {"tif", kVrimExportCodeTiff}, {"hpgl", kVrimExportCodePlt}, {"gcode", kVrimExportCodeGCode},
+};
+
+std::string LowerAscii(std::string text)
+{
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 }  // namespace
+
+int64_t CDV_VrimExportDialog::CodeOfExtension(const std::string& extension)
+{
+  const std::string wanted = LowerAscii(extension);
+  if (wanted.empty())
+    return -1;
+  for (const SDV_ExportFileType& type : kFileTypes)
+    if (wanted == type.pattern + 2)  // past "*."
+      return type.code;
+  for (const SDV_ExportExtension& other : kOtherExtensions)
+    if (wanted == other.extension)
+      return other.code;
+  return -1;
+}
+
+void CDV_VrimExportDialog::ResolveTypeFromName(CDV_Path& path, int64_t& code)
+{
+  const int64_t named = CodeOfExtension(path.GetExtension());
+  if (named >= 0) {
+    code = named;
+    return;
+  }
+  const char* pattern = PatternOfCode(code);
+  if (pattern == nullptr || path.IsEmpty())
+    return;
+  path.SetPath(path.GetPathString() + (pattern + 1));  // ".svg"
+}
 
 CDV_VrimExportDialog::CDV_VrimExportDialog(CDV_Dialog* workspaceDialog) : m_pWorkspaceDialog(workspaceDialog)
 {
@@ -77,6 +123,7 @@ CDV_VrimExportChoice CDV_VrimExportDialog::GetChoice() const
   choice.m_bConfirmed = result->m_bAccepted != 0 && !result->m_FirstPath.IsEmpty();
   choice.m_nCode = CodeOfIndex(result->m_nFormatIndex);
   choice.m_Path = result->m_FirstPath;
+  ResolveTypeFromName(choice.m_Path, choice.m_nCode);
   choice.m_nFlags = result->m_nUserValue;
   return choice;
 }

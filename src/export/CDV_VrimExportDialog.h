@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_FileDialog.h"
@@ -54,7 +55,14 @@ public:
   // The pattern of the type with a code ("*.svg"); null for a code that is not offered.
   static const char* PatternOfCode(int64_t code);
 
-  // The choice of the last run (not confirmed when the panel has not run).
+  // The code of the type an extension names ("pdf", "PDF", "jpeg", "tif" ...); -1 for none.
+  static int64_t CodeOfExtension(const std::string& extension);
+  // The type follows the name: an extension that names a type chooses that type; any other name
+  // keeps the chosen type and gets its extension added.
+  static void ResolveTypeFromName(CDV_Path& path, int64_t& code);
+
+  // The choice of the last run (not confirmed when the panel has not run), its type resolved
+  // from the name.
   CDV_VrimExportChoice GetChoice() const;
   CDV_Dialog* GetWorkspaceDialog() const { return m_pWorkspaceDialog; }
 

@@ -18,6 +18,11 @@ bool CDV_VrimExportHost::ShowsExportUnits()
   return folders != nullptr && folders->m_Config.m_bExportUnits != 0;
 }
 
+bool CDV_VrimExportHost::ConfirmRegMarksFit()
+{
+  return true;
+}
+
 bool SetupRenderExportFromHost(CDV_VrimExportHost* host, CDV_VrimRenderExport& render,
                                const CDV_VrimRenderExportOptions& options)
 {

@@ -25,6 +25,9 @@ public:
   // Whether the SVG/PDF window shows its units controls: the flag of the current folder-paths
   // record.
   virtual bool ShowsExportUnits();
+  // Asked before a file with registration marks is written: true when the marks fit the page or
+  // the user wants the file anyway (marks past the page's edge are cut off). True here.
+  virtual bool ConfirmRegMarksFit();
 };
 
 // Sets the render export up with the host's document and current page; false without them.

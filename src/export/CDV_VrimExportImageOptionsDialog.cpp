@@ -191,6 +191,9 @@ void CDV_VrimExportImageOptionsDialog::GetRenderOptions(CDV_VrimRenderExportOpti
 
 void CDV_VrimExportImageOptionsDialog::EndWithCode(int64_t code)
 {
+  // Marks that would leave the page are told of first; without a yes the window stays.
+  if (code == kDV_EndOK && m_pTarget && m_Settings.m_bRegMarks && m_pHost && !m_pHost->ConfirmRegMarksFit())
+    return;
   if (code == kDV_EndOK && m_pTarget)
   {
     CDV_VrimRenderExportOptions options;

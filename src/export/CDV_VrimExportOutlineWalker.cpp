@@ -85,17 +85,9 @@ void PrepareCuttableOutput(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_V
   options.m_dTolerance = 0.1;
   const bool vertical = document != nullptr && document->m_nOrientation == kVrimOrientationVertical;
   if (document != nullptr) {
-    if (vertical) {
-      options.m_dAreaLeft = document->GetCutAreaTop();
-      options.m_dAreaRight = document->GetCutAreaBottom();
-      options.m_dAreaTop = document->GetCutAreaLeft();
-      options.m_dAreaBottom = document->GetCutAreaRight();
-    } else {
-      options.m_dAreaLeft = document->GetCutAreaLeft();
-      options.m_dAreaRight = document->GetCutAreaRight();
-      options.m_dAreaTop = document->GetCutAreaTop();
-      options.m_dAreaBottom = document->GetCutAreaBottom();
-    }
+    double area[4];
+    document->GetOrientedCutArea(area);
+    options.SetArea(area);
   }
   processor.AddCuttableObjects(page);
   processor.Process(options);

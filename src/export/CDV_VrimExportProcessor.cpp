@@ -118,6 +118,14 @@ void CDV_VrimExportProcessOptions::Init(CDV_VrimExportProcessOptions& options)
     options = CDV_VrimExportProcessOptions();
 }
 
+void CDV_VrimExportProcessOptions::SetArea(const double area[4])
+{
+    m_dAreaLeft = area[0];
+    m_dAreaTop = area[1];
+    m_dAreaRight = area[2];
+    m_dAreaBottom = area[3];
+}
+
 CDV_VrimExportProcessor::CDV_VrimExportProcessor() { Init(); }
 
 CDV_VrimExportProcessor::~CDV_VrimExportProcessor() { DeleteOwned(); }
@@ -401,7 +409,8 @@ CDV_VrimExportProcessor& CollectorProcessor()
     return processor;
 }
 
-void CollectCuttableForJob(CDV_VrimPage* page, const void* options, std::vector<CDV_VrimObject*>& out)
+void CollectCuttableForJob(CDV_VrimPage* page, const double* area, const void* options,
+                           std::vector<CDV_VrimObject*>& out)
 {
     CDV_VrimExportProcessor& processor = CollectorProcessor();
     processor.Reset();
@@ -409,6 +418,8 @@ void CollectCuttableForJob(CDV_VrimPage* page, const void* options, std::vector<
     CDV_VrimExportProcessOptions runOptions;
     if (options)
         runOptions = *static_cast<const CDV_VrimExportProcessOptions*>(options);
+    if (area)
+        runOptions.SetArea(area);
     processor.Process(runOptions);
     processor.CollectOutput(out, kVrimExportSkipImages | kVrimExportSkipPrintOnly);
 }

@@ -31,6 +31,8 @@ struct CDV_VrimExportProcessOptions
     int32_t m_nImageMode = 0;
 
     static void Init(CDV_VrimExportProcessOptions& options);
+    // The area (inches: left, top, right, bottom) becomes the cut area.
+    void SetArea(const double area[4]);
 };
 
 // Filter flags of CollectOutput.

@@ -216,11 +216,9 @@ bool CDV_VrimObjectExporterFcm::Export(CDV_VrimDocument* document, CDV_VrimPage*
   CDV_VrimExportProcessOptions::Init(processOptions);
   if (document != nullptr)
   {
-    const bool vertical = document->m_nOrientation == kVrimOrientationVertical;
-    processOptions.m_dAreaLeft = vertical ? document->GetCutAreaTop() : document->GetCutAreaLeft();
-    processOptions.m_dAreaRight = vertical ? document->GetCutAreaBottom() : document->GetCutAreaRight();
-    processOptions.m_dAreaTop = vertical ? document->GetCutAreaLeft() : document->GetCutAreaTop();
-    processOptions.m_dAreaBottom = vertical ? document->GetCutAreaRight() : document->GetCutAreaBottom();
+    double area[4];
+    document->GetOrientedCutArea(area);
+    processOptions.SetArea(area);
   }
   processOptions.m_dTolerance = 0.1;
   processOptions.m_nUnionOption = 1;

@@ -34,6 +34,8 @@ namespace {
 
 // The message of a print without a printer.
 constexpr int kVrimNoPrinterStringId = 3245;
+// The message of a PDF file that could not be written.
+constexpr int kVrimPdfFileFailedStringId = 3718;
 // A help page that could not be opened; the support page has its own text.
 constexpr int kVrimPageFailedId = 3031;
 constexpr int kVrimSupportPageFailedId = 3097;
@@ -168,7 +170,10 @@ bool CDV_VrimWorkspaceDialog::ChooseWorkspaceItem(int64_t code)
 bool CDV_VrimWorkspaceDialog::ChooseCutterItem(int64_t code)
 {
   const int64_t index = code - kDV_CutterMenuFirst;
-  return index >= 0 && index < GetCutterMenuCount();
+  if (index < 0 || index >= GetCutterMenuCount())
+    return false;
+  OnCutterChoice(code);
+  return true;
 }
 
 std::vector<int64_t> CDV_VrimWorkspaceDialog::GetPlatformCodes()
@@ -282,9 +287,12 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     return TogglePrintOutlinesOnly(), true;
   if (code == DV_FourCC("prnt"))
   {
-    // Without a printer the user hears why nothing is printed.
-    if (PrintDocument(nullptr) == kDV_PrintErrNoPrinter)
+    // Without a printer, or when the PDF file cannot be written, the user hears why.
+    const int result = PrintDocument(nullptr);
+    if (result == kDV_PrintErrNoPrinter)
       ShowMessageBoxId(GetOwner(), 10000, kVrimNoPrinterStringId);
+    else if (result == kDV_PrintErrOutputFile)
+      ShowMessageBoxId(GetOwner(), 10000, kVrimPdfFileFailedStringId);
     return true;
   }
   // Edit commands the platform window takes first.
@@ -478,6 +486,10 @@ bool CDV_VrimWorkspaceDialog::RemoveUnusedMenuItems()
   // The local network cut service window opens from the cut settings window's connection pane.
   if (CDV_Menu* cut = GetMenuById(1006))
     cut->RemoveItem(DV_FourCC("mWif"), false);
+  // The user's cutters the start-up read: one item each in the Cut menu, the chosen one checked
+  // and named by the Cut item.
+  RebuildCutterMenu();
+  UpdateCutterState();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportDialog.h"
@@ -22,6 +23,7 @@
 #include "export/CDV_VrimRenderExport.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 #include "foundation/CDV_Path.h"
+#include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
 #include "workspace/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
@@ -65,6 +67,19 @@ CDV_VrimPage* CDV_VrimWorkspaceExportHost::GetExportPage()
 CDV_VrimApplicationSettings* CDV_VrimWorkspaceExportHost::GetExportSettings()
 {
   return &ApplicationSettings();
+}
+
+bool CDV_VrimWorkspaceExportHost::ConfirmRegMarksFit()
+{
+  CDV_VrimDocument* document = m_Workspace.GetDocument();
+  CDV_VrimPage* page = m_Workspace.GetCurrentPage();
+  CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
+  if (document == nullptr || page == nullptr || marks == nullptr || !marks->BuildMarks(document, page))
+    return true;
+  // The exported page is the mat as it lies.
+  double width = 0.0, height = 0.0;
+  document->GetOrientedMatSize(&width, &height);
+  return marks->FitsInRect(0.0, 0.0, width, height) || ConfirmPrintWithMarksOutOfBounds(m_Workspace.GetOwner());
 }
 
 double ExportDpiForSetting(int64_t svgDpi)

@@ -17,6 +17,9 @@ public:
   CDV_VrimDocument* GetExportDocument() override;
   CDV_VrimPage* GetExportPage() override;
   CDV_VrimApplicationSettings* GetExportSettings() override;
+  // The current cutter's marks built for the page must fit the mat as it lies, or the user is
+  // asked (the window of marks outside the paper).
+  bool ConfirmRegMarksFit() override;
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;

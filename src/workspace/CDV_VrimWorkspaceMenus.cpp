@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "workspace/CDV_VrimControlMatUI.h"
@@ -826,6 +827,33 @@ void CDV_VrimWorkspaceUI::RebuildCutterMenu()
     menu->CheckItem(code, false, cutter == list->m_pCurrent);
   }
   m_nCutterMenuCount = static_cast<int64_t>(list->m_vecCutters.size());
+}
+
+bool CDV_VrimWorkspaceUI::OnCutterChoice(int64_t code)
+{
+  const int64_t index = code - kDV_CutterMenuFirst;
+  if (index < 0 || index >= GetCutterMenuCount())
+    return false;
+  CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
+  if (list == nullptr || index >= static_cast<int64_t>(list->m_vecCutters.size()))
+    return true;
+  CDV_VrimCutter* cutter = list->m_vecCutters[static_cast<size_t>(index)];
+  // What the cutters hold now is written first: the chosen one is read again from its file.
+  SaveAllPrefs(list);
+  if (!SelectCutter(list, cutter))
+    return true;
+  cutter->LoadPrefs(true);
+  if (CDV_Menu* menu = GetMenuById(kCutterMenu))
+  {
+    for (int64_t i = 0; i < m_nCutterMenuCount; ++i)
+      menu->CheckItem(kDV_CutterMenuFirst + i, false, i == index);
+  }
+  // The choice holds for the next start too.
+  CDV_PrefsManager prefs;
+  SaveUserCutters(list, prefs);
+  prefs.Synchronize();
+  UpdateCutterState();
+  return true;
 }
 
 void CDV_VrimWorkspaceUI::UpdateCutterState()

@@ -503,20 +503,6 @@ bool CDV_VrimWorkspaceUI::OnCommand(int64_t code, CDV_CommandSender* sender)
   return true;
 }
 
-bool CDV_VrimWorkspaceUI::OnCutterChoice(int64_t code)
-{
-  const int64_t index = code - kDV_CutterMenuFirst;
-  if (index < 0 || index >= GetCutterMenuCount())
-    return false;
-  if (CDV_Menu* menu = GetMenuById(1006))
-  {
-    menu->UncheckAll();
-    menu->CheckItem(code, false, true);
-  }
-  UpdateCutterState();
-  return true;
-}
-
 bool CDV_VrimWorkspaceUI::OnPageMenuItem(int64_t code)
 {
   // The pages of the current document, listed by the Page menu and the pages menu button.

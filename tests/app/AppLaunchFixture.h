@@ -1,16 +1,17 @@
 // A fixture for tests of the real program start: the preferences and application settings reset,
-// the shell's terminate hook counting instead of ending the process, and the launch on request.
+// the shell's terminate hook counting instead of ending the process, the launch on request, and
+// the user's ways into the windows (menu items, list entries, buttons).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QMainWindow>
-#include <QtWidgets/QMenu>
-#include <QtWidgets/QMenuBar>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
 #include <cmath>
@@ -171,6 +172,30 @@ protected:
     });
     timer->start();
   }
+  // The menu item of that code, run as a click on it runs it.
+  bool Choose(const char* code)
+  {
+    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
+    if (item == nullptr)
+      return false;
+    // The menu opens first, bringing its items up to date.
+    for (QObject* holder : item->associatedObjects())
+      if (auto* menu = qobject_cast<QMenu*>(holder))
+        emit menu->aboutToShow();
+    if (!item->isEnabled())
+      return false;
+    item->trigger();
+    uitest::Flush();
+    return true;
+  }
+  // Picks the entry of the list of that tag whose text starts with `prefix`.
+  static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
+  static void Click(const char* tag)
+  {
+    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
+      button->click();
+  }
+
   static QWidget* Tagged(const char* letters)
   {
     CDVNS_WindowController* controller = GetInnermostModalController();

@@ -130,26 +130,6 @@ protected:
     box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
     return box;
   }
-  static bool ChooseEntry(const char* tag, const char* prefix)
-  {
-    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
-    if (list == nullptr)
-      return false;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
-      {
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        return true;
-      }
-    return false;
-  }
-  static void Click(const char* tag)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
-      button->click();
-  }
-
   vrimtest::PanelScript m_panels;
   CDV_FilePanelFactory m_oldPanels;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CutterTestSupport.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "support/TestSupport.h"
 
 namespace cutter_prefs_file_test {
@@ -54,6 +55,26 @@ TEST_F(CutterPrefsFile, ThreeSubModelsSurviveSaveAndLoad)
     EXPECT_EQ(b.m_records[0]->m_nBladeCompWidth, 5);
     EXPECT_TRUE(b.LoadPrefs(true));
     EXPECT_EQ(b.m_records[0]->m_nBladeCompWidth, 11);
+}
+
+// Writing every cutter of a list keeps the file of a cutter this run has not read: it is read
+// first, and its model and values go back as they were.
+TEST_F(CutterPrefsFile, SavingTheListKeepsTheFilesOfCuttersNotReadYet)
+{
+    FakeFamily earlier("ANAgraph Express", "anagraphexpress", {"One", "Two", "Three"});
+    earlier.SetSubModelIndex(2);
+    earlier.m_records[2]->m_nBladeCompWidth = 33;
+    ASSERT_TRUE(earlier.SavePrefs());
+    const std::string before = Read("ANAgraph Express.dat");
+
+    FakeFamily later("ANAgraph Express", "anagraphexpress", {"One", "Two", "Three"});
+    ASSERT_FALSE(later.IsPrefsLoaded());
+    CDV_VrimCutterList list(0);
+    list.m_vecCutters.push_back(&later);
+    ASSERT_TRUE(SaveAllPrefs(&list));
+    list.m_vecCutters.clear();
+    EXPECT_EQ(Read("ANAgraph Express.dat"), before);
+    EXPECT_EQ(later.GetDeviceModelIndex(), 2);
 }
 
 TEST_F(CutterPrefsFile, FileNamesFromTheDisplayNameMember)

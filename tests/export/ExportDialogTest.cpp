@@ -128,6 +128,37 @@ TEST(ExportDialog, ThePanelShowsTheTypesAndReportsTheCode)
   EXPECT_EQ(choice.m_nFlags, 1);
 }
 
+// The type follows the name: an extension that names a type wins over the type chosen in the
+// panel; any other name keeps the chosen type and gets its extension.
+TEST(ExportDialog, TheNamesExtensionChoosesTheType)
+{
+  struct Case
+  {
+    const char* typed;
+    int64_t formatIndex;  // 0 SVG, 6 PDF
+    int64_t code;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"/tmp/out/design.pdf", 0, kVrimExportCodePdf, "/tmp/out/design.pdf"},
+      {"/tmp/out/design.PDF", 0, kVrimExportCodePdf, "/tmp/out/design.PDF"},
+      {"/tmp/out/design.jpeg", 0, kVrimExportCodeJpeg, "/tmp/out/design.jpeg"},
+      {"/tmp/out/design.tif", 6, kVrimExportCodeTiff, "/tmp/out/design.tif"},
+      {"/tmp/out/design.plt", 0, kVrimExportCodePlt, "/tmp/out/design.plt"},
+      {"/tmp/out/design", 6, kVrimExportCodePdf, "/tmp/out/design.pdf"},
+      {"/tmp/out/design.v2", 0, kVrimExportCodeSvg, "/tmp/out/design.v2.svg"},
+      {"/tmp/out/design.svg", 6, kVrimExportCodeSvg, "/tmp/out/design.svg"},
+  };
+  for (const Case& c : cases) {
+    PanelScript script;
+    script.path = c.typed;
+    script.formatIndex = c.formatIndex;
+    const CDV_VrimExportChoice choice = RunPanel(script, 0);
+    EXPECT_EQ(choice.m_nCode, c.code) << c.typed;
+    EXPECT_EQ(choice.m_Path.GetPathString(), c.path) << c.typed;
+  }
+}
+
 TEST(ExportDialog, ACancelledPanelIsNotConfirmed)
 {
   PanelScript script;

@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleOptionMenuItem>
@@ -166,6 +167,21 @@ bool RunUntil(const std::function<bool()>& predicate)
   while (!predicate() && timer.elapsed() < 30000)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return predicate();
+}
+
+bool ChooseComboEntry(QWidget* combo, const char* prefix)
+{
+  auto* list = qobject_cast<QComboBox*>(combo);
+  if (list == nullptr)
+    return false;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
+    {
+      list->setCurrentIndex(i);
+      emit list->activated(i);
+      return true;
+    }
+  return false;
 }
 
 QAction* FindMenuItem(QWidget* menu, int64_t tag)

@@ -83,6 +83,10 @@ bool PressKey(int key, int modifiers);
 // The item of that tag in the menu or menu bar, at any depth of submenus; null when none.
 QAction* FindMenuItem(QWidget* menu, int64_t tag);
 
+// Picks the first entry of a combo box whose text starts with `prefix`, as the user's choice
+// (the box reports it activated); false when the widget is no combo box or has no such entry.
+bool ChooseComboEntry(QWidget* combo, const char* prefix);
+
 // The texts a menu draws for its items, in order (a key follows its item's text after a tab),
 // from a picture of the menu taken now at its preferred size.
 std::vector<std::string> DrawnMenuItemTexts(QWidget* menu);

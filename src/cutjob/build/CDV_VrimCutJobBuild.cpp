@@ -76,17 +76,20 @@ bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_Vrim
 {
     if (page)
         page->RenumberObjects();
+    // What lies outside the cut area of the mat as the design lies on it is cropped off.
+    double area[4] = {0.0, 0.0, 0.0, 0.0};
     if (document) {
         double h = 1.0, w = 1.0;
         document->GetMatHeightAndWidth(&h, &w);
         m_dCopiesAreaHeight = h;
         m_dCopiesAreaWidth = w;
         m_bSwapExtents = document->m_nOrientation == kVrimOrientationHorizontal ? 1 : 0;
+        document->GetOrientedCutArea(area);
     }
     m_vCollected.clear();
     if (page) {
         if (GetCutJobHooks().collectCuttable)
-            GetCutJobHooks().collectCuttable(page, options, m_vCollected);
+            GetCutJobHooks().collectCuttable(page, document ? area : nullptr, options, m_vCollected);
         else
             page->CollectCuttable(m_vCollected);
     }

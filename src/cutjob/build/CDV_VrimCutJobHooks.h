@@ -22,9 +22,11 @@ struct CDV_VrimCutTile
 
 struct CDV_VrimCutJobHooks
 {
-    // The page's cuttable objects as the exporters' path collector gives them, with the
-    // collecting options passed through. Empty: CDV_VrimPage::CollectCuttable.
-    void (*collectCuttable)(CDV_VrimPage* page, const void* options, std::vector<CDV_VrimObject*>& out) = nullptr;
+    // The page's cuttable objects as the exporters' path collector gives them, cropped to the
+    // cut area (inches: left, top, right, bottom; null: the collector's own), with the collecting
+    // options passed through. Empty: CDV_VrimPage::CollectCuttable.
+    void (*collectCuttable)(CDV_VrimPage* page, const double* area, const void* options,
+                            std::vector<CDV_VrimObject*>& out) = nullptr;
     // A new object (owned by the caller) holding the part of `object` inside the rectangle, or
     // null when nothing of it lies there. Empty: objects are not cropped.
     CDV_VrimObject* (*cropToRect)(CDV_VrimObject* object, const CDV_Box2d& rect) = nullptr;

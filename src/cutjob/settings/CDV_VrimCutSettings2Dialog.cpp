@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -22,6 +23,7 @@
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGlobals.h"
+#include "foundation/CDV_NumberText.h"
 #include "ui/CDV_MessageBox.h"
 
 CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document,
@@ -378,7 +380,56 @@ void CDV_VrimCutSettings2Dialog::OnCut()
       m_pWorkspace->ShowMessage(kVrimStringTitleMatSize, kVrimStringCutTooLong, kVrimStyleError);
     return;
   }
+  if (!ConfirmCutArea())
+    return;
   EndWithCode(kDV_EndOK);
+}
+
+bool CDV_VrimCutSettings2Dialog::ConfirmCutArea()
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  CDV_VrimCutAreaOverhang overhang;
+  if (!FindCutAreaOverhang(m_pDocument, m_pDocument ? m_pDocument->GetCurrentPage() : nullptr,
+                           settings != nullptr && settings->m_bSelectionOnly, overhang) ||
+      !overhang.Any())
+    return true;
+  // Lengths in the document's unit.
+  double factor = 1.0;
+  const char* unit = "in";
+  const int32_t units = m_pDocument->m_nMatUnits;
+  if (units == kVrimUnitsMillimetres)
+    factor = 25.4, unit = "mm";
+  else if (units == kVrimUnitsCentimetres)
+    factor = 2.54, unit = "cm";
+  std::string where;
+  const struct
+  {
+    double distance;
+    int edge;
+  } edges[] = {{overhang.m_dLeft, kVrimStringEdgeLeft},
+               {overhang.m_dTop, kVrimStringEdgeTop},
+               {overhang.m_dRight, kVrimStringEdgeRight},
+               {overhang.m_dBottom, kVrimStringEdgeBottom}};
+  for (const auto& edge : edges)
+  {
+    if (edge.distance <= 0.0)
+      continue;
+    if (!where.empty())
+      where += ", ";
+    CDV_String name(edge.edge);
+    where += FormatCLocale("%.2f %s ", edge.distance * factor, unit) + name.GetBuffer();
+  }
+  CDV_String cutter;
+  if (m_pCutter)
+    m_pCutter->GetDisplayName(cutter);
+  const double* area = overhang.m_dArea;
+  CDV_MessageBox box(GetOwner(), kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.m_bCustomButton1 = 1;
+  box.m_Button1Text = CDV_String(kVrimStringCutAnyway);
+  const std::string size = FormatCLocale("%.2f \u00d7 %.2f %s", (area[2] - area[0]) * factor, (area[3] - area[1]) * factor, unit);
+  box.ShowId(kVrimStringOutsideCutAreaTitle, kVrimStringOutsideCutArea, cutter.GetBuffer() ? cutter.GetBuffer() : "",
+             size.c_str(), where.c_str());
+  return box.m_nAnswer == kDV_EndOK;
 }
 
 void CDV_VrimCutSettings2Dialog::OnCancel()
@@ -407,12 +458,14 @@ void CDV_VrimCutSettings2Dialog::OnPrintAndCut()
     ShowRefusedPane(m_pGeneral.get());
     return;
   }
+  if (!ConfirmCutArea())
+    return;
   EndWithCode(kVrimCodePrintAndCut);
 }
 
 void CDV_VrimCutSettings2Dialog::OnSaveCut()
 {
-  if (!ControlsToData())
+  if (!ControlsToData() || !ConfirmCutArea())
     return;
   auto* saveDialog = new CDV_VrimCutterSaveCutDialog(m_pWorkspace, m_pDevice);
   RunSaveCutWindow(saveDialog);

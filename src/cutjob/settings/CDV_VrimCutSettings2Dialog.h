@@ -80,6 +80,11 @@ public:
   virtual CDV_VrimCutSettings2Pane_General4* CreateGeneralPane();
   virtual bool CreateGeneralPaneView();
   virtual void OnCut();
+  // Before anything goes to the cutter (Cut, Save to File, Print and Cut): when part of the design
+  // lies outside the cut area, which the cut crops to, the user hears how far past which edges
+  // and chooses to cut the part inside (true) or to go back to the window (false) and move the
+  // design, change the mat or cut it in tiles.
+  virtual bool ConfirmCutArea();
   virtual void OnCancel();
   virtual void OnPrintAndCut();
   virtual void OnSaveCut();

@@ -49,6 +49,24 @@ constexpr int64_t kListOrder[] = {
 
 bool IsBluetoothType(int64_t type) { return type == kVrimConnTypeBluetooth || type == kVrimConnTypeBluetoothLE; }
 
+// A serial line is chosen from the list or named by its device path, typed into the field below
+// the list (a pseudo-terminal, a link the list does not show). The field shows the saved line's
+// path; the list selects its entry only when the enumeration found that line.
+bool TakesTypedPath(int64_t type) { return type == kVrimConnTypeSerial; }
+
+std::string FieldText(CDV_ControlEditBox& field)
+{
+  CDV_String text;
+  field.GetTextString(text);
+  std::string value = text.GetBuffer() ? text.GetBuffer() : "";
+  if (value.size() > kMaxAddressLength)
+    value.resize(kMaxAddressLength);
+  // Blanks around a pasted path or address belong to neither.
+  const size_t first = value.find_first_not_of(" \t");
+  const size_t last = value.find_last_not_of(" \t");
+  return first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+}
+
 }  // namespace
 
 const char* GetConnectionTypeText(int64_t type)
@@ -138,12 +156,23 @@ void CDV_VrimCutSettingsGeneralControls4::ShowPortEditor(int64_t type)
     m_comboPort.Show(false);
   } else {
     m_staticPort.SetTextFromStringId(kStringPortCaption);
-    m_editPort.Show(false);
+    m_editPort.Show(TakesTypedPath(type));
     m_comboPort.Show(true);
   }
   m_pCurrentList = GetPortList(type);
   if (!m_pCurrentList)
     m_pCurrentList = &m_PortLists[kVrimConnTypeUsb];
+  ShowPortText(type);
+}
+
+void CDV_VrimCutSettingsGeneralControls4::ShowPortText(int64_t type)
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings)
+    return;
+  const CDV_VrimDevicePort& record =
+      TakesTypedPath(type) ? settings->m_Ports[kVrimPortSlotSerial] : settings->m_Ports[kVrimPortSlotTcp];
+  m_editPort.SetText(record.m_Path.GetBuffer() ? record.m_Path.GetBuffer() : "", false);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::RefreshPorts()
@@ -326,6 +355,14 @@ void CDV_VrimCutSettingsGeneralControls4::RepaintPortList()
 
 void CDV_VrimCutSettingsGeneralControls4::OnPortChanged()
 {
+  CDV_VrimCutterSettings* settings = GetSettings();
+  // The field below the list shows the path of the entry chosen in it.
+  if (settings && TakesTypedPath(settings->m_nLastConnection)) {
+    const int64_t entry = m_comboPort.GetCurSel();
+    const CDV_VrimDevicePort* record =
+        m_pCurrentList && entry >= 1 ? m_pCurrentList->GetItem(static_cast<size_t>(entry - 1)) : nullptr;
+    m_editPort.SetText(record ? record->m_Path.GetBuffer() : "", false);
+  }
   ApplyPort();
   OnPortHook();
 }
@@ -337,11 +374,7 @@ bool CDV_VrimCutSettingsGeneralControls4::ApplyPort()
     return false;
   const int64_t type = settings->m_nLastConnection;
   if (type == kVrimConnTypeTcp) {
-    CDV_String text;
-    m_editPort.GetTextString(text);
-    std::string address = text.GetBuffer();
-    if (address.size() > kMaxAddressLength)
-      address.resize(kMaxAddressLength);
+    const std::string address = FieldText(m_editPort);
     if (address.empty())
       return false;
     CDV_VrimDevicePort record = settings->m_Ports[kVrimPortSlotTcp];
@@ -349,6 +382,21 @@ bool CDV_VrimCutSettingsGeneralControls4::ApplyPort()
     record.m_Path.Assign(address.c_str());
     settings->SetCurrentPort(&record);
     return true;
+  }
+  if (TakesTypedPath(type)) {
+    // A typed path names the line unless it is the path of the listed entry chosen: then the
+    // entry, with its name, is kept.
+    const std::string path = FieldText(m_editPort);
+    const int64_t entry = m_comboPort.GetCurSel();
+    const CDV_VrimDevicePort* listed =
+        m_pCurrentList && entry >= 1 ? m_pCurrentList->GetItem(static_cast<size_t>(entry - 1)) : nullptr;
+    if (!path.empty() && !(listed && path == PortText(listed->m_Path))) {
+      CDV_VrimDevicePort record(static_cast<uint32_t>(type));
+      record.m_Path.Assign(path.c_str());
+      settings->SetCurrentPort(&record);
+      RepaintPortList();
+      return true;
+    }
   }
   if (IsBluetoothType(type)) {
     CDV_VrimPortDiscoveryServices& services = GetPortDiscoveryServices();

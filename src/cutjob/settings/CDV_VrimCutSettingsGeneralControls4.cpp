@@ -3,7 +3,9 @@
 // on the group's own worker. The connection list and ports are in
 // CDV_VrimCutSettingsConnection.cpp.
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "cutjob/settings/CDV_VrimConnectionTest.h"
 #include "cutjob/settings/CDV_VrimTestConnectionDialog.h"
+#include "ui/CDV_MessageBox.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -307,14 +309,13 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
     return;
   if (m_nCapA & kVrimCapA_Connection) {
     m_comboConnection.SetCurSel(IndexOfConnectionType(settings->m_nLastConnection));
-    m_editPort.SetText(settings->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), false);
     ShowPortEditor(settings->m_nLastConnection);
   } else {
     ShowPortEditor(kVrimConnTypeUsb);
   }
   if (m_nCapA & kVrimCapA_Port) {
     RefreshPorts();
-    m_editPort.SetText(settings->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), false);
+    ShowPortText(settings->m_nLastConnection);
   }
   if (m_nCapA & kVrimCapA_CutMode)
     ShowCutMode();
@@ -417,7 +418,7 @@ bool CDV_VrimCutSettingsGeneralControls4::OnCommand(int64_t id)
   case kVrimTagTestConnection: {
     if (m_bTestRunning)
       return true;
-    CDV_VrimTestConnectionDialog confirm;
+    CDV_VrimTestConnectionDialog confirm(FormatConnectionTestQuestion(GetTestSubject()));
     const int64_t code = confirm.DoModal(GetAppInstance(), kVrimTestConnectionConfirmClass,
                                          m_pDialog ? m_pDialog->GetParentHandle() : nullptr,
                                          kVrimTestConnectionConfirmDialogId, nullptr);
@@ -666,6 +667,10 @@ bool CDV_VrimCutSettingsGeneralControls4::TestConnection()
   m_bTestRunning = true;
   m_buttonTestConnection.Enable(false);
   OnTestConnectionRunning(true);
+  // What the test will have tried is read from the port object afterwards.
+  m_TestSubject = GetTestSubject();
+  if (m_pDevice->m_pPort)
+    m_pDevice->m_pPort->ResetReport();
   CDV_VrimDevice* device = m_pDevice;
   CDV_VrimDocument* document = m_pDocument;
   std::shared_ptr<std::atomic<bool>> alive = m_pAlive;
@@ -685,7 +690,32 @@ void CDV_VrimCutSettingsGeneralControls4::FinishTestConnection(bool result)
   m_bTestRunning = false;
   m_buttonTestConnection.Enable(true);
   OnTestConnectionRunning(false);
+  const TDV_PortReport report = m_pDevice && m_pDevice->m_pPort ? m_pDevice->m_pPort->GetReport() : TDV_PortReport();
+  m_strTestReport = FormatConnectionTestReport(m_TestSubject, report);
   OnTestConnectionDone(result);
+  CDV_String title(kVrimStringTestConnectionTitle);
+  const uint64_t look = ClassifyConnectionTest(report) >= EDV_ConnectionTestOutcome::Sent ? kDV_MessageBoxInformational
+                                                                                           : kDV_MessageBoxWarning;
+  CDV_MessageBox box(m_pDialog ? m_pDialog->GetParentHandle() : nullptr, kDV_MessageBoxOK | look, nullptr, nullptr);
+  box.Show(title.GetBuffer(), "%s", m_strTestReport.c_str());
+}
+
+CDV_VrimConnectionTestSubject CDV_VrimCutSettingsGeneralControls4::GetTestSubject()
+{
+  CDV_VrimConnectionTestSubject subject;
+  if (m_pCutter) {
+    CDV_String name;
+    m_pCutter->GetDisplayName(name);
+    subject.m_strCutter = name.GetBuffer() ? name.GetBuffer() : "";
+  }
+  if (CDV_VrimCutterSettings* settings = GetSettings()) {
+    subject.m_nConnectionType = settings->m_nLastConnection;
+    const CDV_VrimDevicePort& port = settings->GetCurrentPort();
+    if (port.IsComplete())
+      subject.m_strPort = port.m_Path.GetLength() > 0 ? port.m_Path.GetBuffer() : port.m_Name.GetBuffer();
+    subject.m_nBaudRate = settings->m_SerialLine.m_nBaudRate;
+  }
+  return subject;
 }
 
 void CDV_VrimCutSettingsGeneralControls4::WaitForTestConnection()

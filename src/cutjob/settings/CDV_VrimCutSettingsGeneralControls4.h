@@ -9,7 +9,8 @@
 //
 // The connection test runs on a worker thread this group owns. While it runs, "bTst" is disabled
 // and the owner is told (OnTestConnectionRunning) so that it can hold its OK and Cancel buttons;
-// the end is reported on the main thread. The destructor waits for a running test.
+// the end is reported on the main thread, where a message tells the user what the test tried and
+// what happened (CDV_VrimConnectionTest.h). The destructor waits for a running test.
 #pragma once
 
 #include <atomic>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "cutjob/runner/CDV_VrimCutModeTarget.h"
+#include "cutjob/settings/CDV_VrimConnectionTest.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 #include "foundation/TDV_Event.h"
@@ -191,6 +193,9 @@ public:
   virtual void RescanPorts(int64_t type, bool force);
   virtual void RepaintPortList();
   virtual void ShowPortEditor(int64_t type);
+  // The field below the port list shows the typed part of the type's record: the TCP/IP address,
+  // or the device path of a serial line.
+  void ShowPortText(int64_t type);
   // The service UUIDs a Bluetooth LE device of the current sub-model advertises; a device is
   // listed only when it offers one of them. None named (the default): the name check alone
   // decides.
@@ -205,6 +210,10 @@ public:
 
   // ---- further operations
   bool IsTestConnectionRunning() const { return m_bTestRunning; }
+  // What the last test told the user (empty before the first).
+  const std::string& GetTestConnectionReport() const { return m_strTestReport; }
+  // What a test started now would try: the cutter, the connection and its saved port.
+  CDV_VrimConnectionTestSubject GetTestSubject();
   // Waits (serving the main queue) until a running connection test has ended.
   void WaitForTestConnection();
   CDV_VrimDevice* GetDevice() const { return m_pDevice; }
@@ -243,6 +252,8 @@ public:
 protected:
   // The main-thread end of the connection test.
   void FinishTestConnection(bool result);
+  CDV_VrimConnectionTestSubject m_TestSubject;
+  std::string m_strTestReport;
   // Adds a found Bluetooth device to the list of its type, unless listed.
   void AddBluetoothRecord(int64_t type, const CDV_VrimBluetoothDevice& device);
   // The settings record's saved port of the current connection type.

@@ -59,6 +59,15 @@ inline constexpr uint64_t kVrimCap2AreaTest = 0x800;
 
 // String ids of the window's messages.
 inline constexpr int kVrimStringCutTooLong = 3231;
+// Part of the design outside the cut area: the title, the text (cutter, area size, how far past
+// which edges), the button that cuts the part inside and the names of the four edges.
+inline constexpr int kVrimStringOutsideCutAreaTitle = 3711;
+inline constexpr int kVrimStringOutsideCutArea = 3712;
+inline constexpr int kVrimStringCutAnyway = 3713;
+inline constexpr int kVrimStringEdgeLeft = 3714;
+inline constexpr int kVrimStringEdgeTop = 3715;
+inline constexpr int kVrimStringEdgeRight = 3716;
+inline constexpr int kVrimStringEdgeBottom = 3717;
 inline constexpr int kVrimStringTitleMatSize = 10001;
 inline constexpr int kVrimStringValueRefused = 3990;
 inline constexpr int kVrimStringAreaTestTitle = 3233;

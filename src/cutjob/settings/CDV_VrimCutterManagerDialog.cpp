@@ -17,15 +17,37 @@ namespace {
 constexpr int32_t kFifteenInchMatCompany = 133;
 constexpr int64_t kFifteenInchMat = 15000;
 
-std::string DisplayName(CDV_VrimCutter* cutter)
+std::string Limited(std::string text)
 {
-  CDV_String name;
-  cutter->GetDisplayName(name);
-  std::string text = name.GetBuffer() ? name.GetBuffer() : "";
   if (text.size() > 255)
     text.resize(255);
   return text;
 }
+
+std::string DisplayName(CDV_VrimCutter* cutter)
+{
+  CDV_String name;
+  cutter->GetDisplayName(name);
+  return Limited(name.GetBuffer() ? name.GetBuffer() : "");
+}
+
+}  // namespace
+
+std::string CutterManagerRowText(CDV_VrimCutter* cutter)
+{
+  // The row names the model the cutter is set to, read from its file when it was not read yet,
+  // so that two models of one brand are told apart.
+  if (!cutter->IsPrefsLoaded())
+    cutter->LoadPrefs(false);
+  std::string text = DisplayName(cutter);
+  CDV_String model;
+  cutter->GetModelName(model);
+  if (model.GetBuffer() && *model.GetBuffer())
+    text += std::string(" \u2014 ") + model.GetBuffer();
+  return Limited(text);
+}
+
+namespace {
 
 }  // namespace
 
@@ -95,16 +117,34 @@ void CDV_VrimCutterManagerDialog::Refresh()
   m_listCutters.DeleteAllItems();
   CDV_VrimCutterList* list = UserList();
   const size_t count = list ? list->m_vecCutters.size() : 0;
+  DV_HTREEITEM current = nullptr;
   for (size_t i = 0; i < count; ++i)
   {
     CDV_VrimCutter* cutter = list->m_vecCutters[i];
-    m_listCutters.InsertItemSimple(DisplayName(cutter).c_str(), nullptr, cutter, 0, 0);
+    DV_HTREEITEM item = m_listCutters.InsertItemSimple(CutterManagerRowText(cutter).c_str(), nullptr, cutter, 0, 0);
+    if (cutter == list->m_pCurrent)
+      current = item;
   }
   m_listCutters.Refresh();
-  // The view does not report a row choice: Remove is offered with the list and does nothing
-  // without a chosen row.
-  m_buttonRemove.Enable(count > 0);
+  // The selected row is the chosen cutter.
+  if (current != nullptr)
+    m_listCutters.SelectItem(current);
+  m_buttonRemove.Enable(current != nullptr);
   m_buttonRemoveAll.Enable(count > 0);
+}
+
+void CDV_VrimCutterManagerDialog::OnRowChosen()
+{
+  CDV_VrimCutter* cutter = GetSelectedCutter();
+  m_buttonRemove.Enable(cutter != nullptr);
+  CDV_VrimCutterList* list = UserList();
+  if (cutter == nullptr || list == nullptr || cutter == list->m_pCurrent)
+    return;
+  // The row the user picks becomes the chosen cutter, as the Cut menu's cutter items choose.
+  if (!cutter->IsPrefsLoaded())
+    cutter->LoadPrefs(false);
+  if (SelectCutter(list, cutter))
+    m_bChanged = true;
 }
 
 CDV_VrimCutter* CDV_VrimCutterManagerDialog::GetSelectedCutter()
@@ -228,7 +268,7 @@ int64_t CDV_VrimCutterManagerDialog::OnCommand(int64_t id, int64_t* result)
       OnCompanyChosen();
       return 1;
     case kVrimManagerListTag:
-      m_buttonRemove.Enable(GetSelectedCutter() != nullptr);
+      OnRowChosen();
       return 1;
     case kDV_EndOK:
     case kDV_EndCancel:

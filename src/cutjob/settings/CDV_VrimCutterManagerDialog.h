@@ -3,13 +3,14 @@
 // The list is the user's cutter list (list 0) of the catalogue; the families offered are those of
 // the supported list (list 100).
 //
-// Every change reaches the list at once; Done writes the user's cutters to the preferences and
-// has the workspace rebuild its cutter menu. Closing the window any other way counts as Done, so
+// Every change reaches the list at once; selecting a row makes its cutter the chosen one. Done
+// writes the user's cutters to the preferences and has the workspace rebuild its cutter menu. Closing the window any other way counts as Done, so
 // the preferences and the menu never disagree with the list.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -58,6 +59,8 @@ public:
   void OnRemove();
   void OnRemoveAll();
   void OnCompanyChosen();
+  // A row the user selected: its cutter becomes the chosen one.
+  void OnRowChosen();
   // The cutter of the row selected in the list (null: none).
   CDV_VrimCutter* GetSelectedCutter();
 
@@ -92,6 +95,9 @@ protected:
   bool m_bDone = false;
   CDV_VrimCutter* m_pAddedLast = nullptr;  // not owned
 };
+
+// The text of a cutter's row: the brand and the model it is set to ("brand — model").
+std::string CutterManagerRowText(CDV_VrimCutter* cutter);
 
 // Runs the cutter manager modally over the host; its end code.
 int64_t RunCutterManager(CDV_VrimCutterManagerHost* host, void* parent);

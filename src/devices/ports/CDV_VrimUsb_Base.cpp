@@ -108,8 +108,16 @@ bool CDV_VrimUsb_Base::Open(const TDV_LineSettings& settings)
   int slot = GetActiveSlot();
   if (slot < 0)
     return false;
-  m_pSlots[slot]->SetLog(m_pLog);
-  return m_pSlots[slot]->Open(settings);
+  CDV_Device* transport = m_pSlots[slot];
+  transport->SetLog(m_pLog);
+  const bool opened = transport->Open(settings);
+  const CDV_VrimDevicePort& record = transport->GetPortRecord();
+  m_Report.m_bFound = true;
+  m_Report.m_bOpened = opened;
+  m_Report.m_nSlot = slot;
+  m_Report.m_strTarget = record.m_Path.GetLength() > 0 ? PortText(record.m_Path) : PortText(record.m_Name);
+  m_Report.m_nOpenError = opened ? 0 : transport->GetLastError();
+  return opened;
 }
 
 bool CDV_VrimUsb_Base::Reopen(const TDV_LineSettings& settings)
@@ -132,13 +140,25 @@ bool CDV_VrimUsb_Base::Close()
 bool CDV_VrimUsb_Base::Write(const void* data, uint64_t length, uint64_t& written)
 {
   int slot = GetActiveSlot();
-  return slot >= 0 && m_pSlots[slot]->Write(data, length, written);
+  if (slot < 0)
+    return false;
+  written = 0;
+  const bool ok = m_pSlots[slot]->Write(data, length, written);
+  m_Report.m_nBytesWritten += written;
+  if (!ok && m_Report.m_nWriteError == 0)
+    m_Report.m_nWriteError = m_pSlots[slot]->GetLastError() != 0 ? m_pSlots[slot]->GetLastError() : -1;
+  return ok;
 }
 
 bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
   int slot = GetActiveSlot();
-  return slot >= 0 && m_pSlots[slot]->Read(buffer, capacity, received);
+  if (slot < 0)
+    return false;
+  received = 0;
+  const bool ok = m_pSlots[slot]->Read(buffer, capacity, received);
+  m_Report.m_nBytesRead += received;
+  return ok;
 }
 
 bool CDV_VrimUsb_Base::HasTransport()

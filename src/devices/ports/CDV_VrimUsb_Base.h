@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "cutters/CDV_VrimDevicePort.h"
 #include "devices/transport/CDV_Device.h"
@@ -70,6 +71,21 @@ struct TDV_UsbId
 {
   int64_t m_nVendorId;
   int64_t m_nProductId;
+};
+
+// What the port object did since its report was last reset: the transport it found (or was
+// given by the saved port), whether that transport opened, and the bytes that went each way.
+// The connection test reads it to tell the user what it tried and what happened.
+struct TDV_PortReport
+{
+  bool m_bFound = false;         // a transport was there to open
+  bool m_bOpened = false;        // and it opened
+  int m_nSlot = -1;              // its slot
+  std::string m_strTarget;       // the path, address or name its record holds
+  int64_t m_nOpenError = 0;      // the transport's error of a failed open
+  int64_t m_nWriteError = 0;     // the transport's error of the first failed write
+  uint64_t m_nBytesWritten = 0;
+  uint64_t m_nBytesRead = 0;
 };
 
 class CDV_VrimUsb_Base
@@ -140,6 +156,9 @@ public:
   // Whether the kernel has its FTDI serial driver.
   virtual bool IsFtdiDriverLoaded();
 
+  void ResetReport() { m_Report = TDV_PortReport(); }
+  const TDV_PortReport& GetReport() const { return m_Report; }
+
   void SetLog(CDV_TransportLog* log) { m_pLog = log; }
   CDV_TransportLog* GetLog() const { return m_pLog; }
   CDV_Device* GetTransport(int slot) const { return slot >= 0 && slot < kDV_SlotCount ? m_pSlots[slot] : nullptr; }
@@ -156,6 +175,7 @@ public:
   CDV_TransportLog* m_pLog = nullptr;
   CDV_Device* m_pSlots[kDV_SlotCount] = {};
   CDV_VrimCutter* m_pCutter = nullptr;
+  TDV_PortReport m_Report;
 
 protected:
   // A new transport of the slot's kind (a registered provider first), or null.

@@ -1,5 +1,8 @@
 #include "devices/transport/CDV_Device.h"
 
+#include <libusb.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -60,4 +63,31 @@ char* CDV_Device::LowerCaseCopy(const char* text)
 bool CDV_Device::Submit()
 {
   return false;
+}
+
+EDV_TransportErrorKind ClassifyTransportError(int64_t error)
+{
+  // Negative codes are libusb's, positive ones errno values.
+  switch (error) {
+  case 0: return EDV_TransportErrorKind::None;
+  case ENOENT:
+  case ENODEV:
+  case ENXIO:
+  case ENOTDIR:
+  case LIBUSB_ERROR_NO_DEVICE:
+  case LIBUSB_ERROR_NOT_FOUND: return EDV_TransportErrorKind::Missing;
+  case EACCES:
+  case EPERM:
+  case LIBUSB_ERROR_ACCESS: return EDV_TransportErrorKind::Denied;
+  case ETIMEDOUT:
+  case LIBUSB_ERROR_TIMEOUT: return EDV_TransportErrorKind::TimedOut;
+  default: return EDV_TransportErrorKind::Other;
+  }
+}
+
+std::string TransportErrorText(int64_t error)
+{
+  if (error < 0)
+    return libusb_error_name(static_cast<int>(error));
+  return std::strerror(static_cast<int>(error));
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "cutters/CDV_VrimDevicePort.h"
 #include "devices/transport/CDV_LineSettings.h"
@@ -56,6 +57,8 @@ public:
   CDV_TransportLog* GetLog() const { return m_pLog; }
   int64_t GetLastError() const { return m_nLastError; }
 
+  // The last failure: errno for the serial lines (ETIMEDOUT when a write found no taker), a
+  // libusb code (negative) for the USB transports; 0 after a successful open.
   int64_t m_nLastError = 0;
   CDV_VrimDevicePort m_Port;
   CDV_TransportLog* m_pLog = nullptr;
@@ -70,6 +73,19 @@ public:
 
   CDV_VrimCutter* m_pCutter = nullptr;
 };
+
+// What a transport's error code (m_nLastError) means to the user.
+enum class EDV_TransportErrorKind
+{
+  None,      // 0
+  Missing,   // the port or device does not exist (or went away)
+  Denied,    // the system refuses it to this user
+  TimedOut,  // the machine took or sent nothing within the time-out
+  Other,
+};
+EDV_TransportErrorKind ClassifyTransportError(int64_t error);
+// The system's words for the code: strerror for errno values, libusb's name for its codes.
+std::string TransportErrorText(int64_t error);
 
 // The text of a record's string field ("" when unset).
 inline const char* PortText(const CDV_String& text)

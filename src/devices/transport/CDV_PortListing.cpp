@@ -62,6 +62,18 @@ void ListSerialPorts(CDV_VrimDevicePortList& list)
     record->m_nPort = ++position;
     list.Add(record);
   }
+  // The adapters' stable names follow, each with its adapter and the tty it stands for: the
+  // name survives replugging and another adapter taking the tty's number.
+  std::vector<TDV_SerialLink> links;
+  ListSerialLinks(services, links);
+  for (const TDV_SerialLink& link : links) {
+    auto* record = new CDV_VrimDevicePort();
+    record->m_Path.Assign(link.m_LinkPath.c_str());
+    const std::string name = link.m_ProductName.empty() ? link.m_TtyName : link.m_ProductName + ", " + link.m_TtyName;
+    record->m_Name.Assign(name.c_str());
+    record->m_nPort = ++position;
+    list.Add(record);
+  }
 }
 
 }  // namespace

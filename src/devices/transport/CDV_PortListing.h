@@ -7,7 +7,8 @@
 #include "cutters/CDV_VrimDevicePort.h"
 
 // Fills the list (without clearing it) by the port type: 11, and 0 when the list has an id
-// filter, list USB devices; 4 lists printer queues; any other type lists serial ports. True.
+// filter, list USB devices; 4 lists printer queues; any other type lists serial ports: the ttys
+// of ListSerialServices, then the links of /dev/serial/by-id named "product, tty". True.
 bool ListPorts(CDV_VrimDevicePortList& list, uint32_t portType);
 
 // The queue names in the output of "lpstat -p -d": on each line the word after the first word

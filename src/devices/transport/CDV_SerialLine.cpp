@@ -111,6 +111,7 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
   if (!path || !*path) {
     if (log)
       log->Printf("Empty path");
+    errno = ENOENT;
     return -1;
   }
   int fd = open(path, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -118,6 +119,7 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
     int error = errno;
     if (log)
       log->Printf("Open failed: %s, %d, %s", path, error, strerror(error));
+    errno = error;
     return -1;
   }
   const char* failed = nullptr;
@@ -149,6 +151,7 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
     int error = errno;
     LogFailure(log, failed, error);
     close(fd);
+    errno = error;
     return -1;
   }
   int lines = SerialModemLinesFor(request.m_nFlowControl);
@@ -182,6 +185,7 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
       uint64_t now = MonotonicMs();
       if (now >= deadline) {
         ok = false;
+        errno = ETIMEDOUT;
         break;
       }
       pollfd entry{fd, POLLOUT, 0};
@@ -191,8 +195,10 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
     ok = false;
     break;
   }
+  const int error = errno;
   if (timed)
     fcntl(fd, F_SETFL, flags);
+  errno = error;
   return ok;
 }
 

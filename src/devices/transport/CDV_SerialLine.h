@@ -46,15 +46,16 @@ int64_t GetSerialSpeed(int fd);
 
 // Opens and sets up the callout device `path`: exclusive use, blocking again, attributes saved
 // into `saved`, raw with VMIN/VTIME, speed, the request's steps, applied at once, then the
-// modem lines. Failures are logged with errno and its text. The descriptor, or -1. With
+// modem lines. Failures are logged with errno and its text. The descriptor, or -1 with errno
+// telling why (ENOENT for an empty path). With
 // `applied` the attributes handed to the line are copied there (a pseudo-terminal keeps eight
 // data bits and no parity whatever it is given).
 int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_TransportLog* log,
                    termios& saved, bool alwaysFlow, termios* applied = nullptr);
 
 // Writes the whole block, going on after partial writes and interruptions. With a time-out
-// (milliseconds, not 0) the write stops when the line takes nothing for that long. `written`
-// gets the bytes that left; true when all did.
+// (milliseconds, not 0) the write stops when the line takes nothing for that long (errno
+// ETIMEDOUT). `written` gets the bytes that left; true when all did.
 bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
                  uint64_t timeoutMs);
 // One read; `received` gets the count (0 on an error); true unless the read failed. With a

@@ -94,6 +94,35 @@ bool ListSerialServices(std::vector<TDV_SerialService>& services)
   return true;
 }
 
+bool ListSerialLinks(const std::vector<TDV_SerialService>& services, std::vector<TDV_SerialLink>& links)
+{
+  links.clear();
+  std::string sysRoot, devFolder;
+  Roots(sysRoot, devFolder);
+  std::error_code error;
+  const fs::path folder = fs::path(devFolder) / "serial" / "by-id";
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    entries.push_back(it->path());
+  if (error)
+    return false;
+  std::sort(entries.begin(), entries.end());
+  for (const fs::path& entry : entries) {
+    std::error_code linkError;
+    const fs::path target = fs::read_symlink(entry, linkError);
+    if (linkError || !fs::exists(entry, linkError))
+      continue;
+    TDV_SerialLink link;
+    link.m_LinkPath = entry.string();
+    link.m_TtyName = target.filename().string();
+    for (const TDV_SerialService& service : services)
+      if (fs::path(service.m_CalloutPath).filename() == link.m_TtyName)
+        link.m_ProductName = service.m_ProductName;
+    links.push_back(link);
+  }
+  return true;
+}
+
 bool IsUsbSerialDriverPresent(const char* driverName)
 {
   if (!driverName || !*driverName)

@@ -28,6 +28,21 @@ void SetSerialServiceRoots(const char* sysRoot, const char* devFolder);
 // at the first level with "idVendor" or "idProduct". False when the tty folder cannot be read.
 bool ListSerialServices(std::vector<TDV_SerialService>& services);
 
+// A stable name of a serial device: a link of /dev/serial/by-id (udev makes one per USB-serial
+// adapter, named after its maker, model and serial number), the tty it leads to and that tty's
+// USB product name (empty when it has none).
+struct TDV_SerialLink
+{
+  std::string m_LinkPath;
+  std::string m_TtyName;
+  std::string m_ProductName;
+};
+
+// The links of /dev/serial/by-id in name order, each with its tty and the product name that
+// `services` (ListSerialServices) gives that tty. Links that lead nowhere are left out. False
+// when the folder cannot be read (no adapter is plugged in).
+bool ListSerialLinks(const std::vector<TDV_SerialService>& services, std::vector<TDV_SerialLink>& links);
+
 // Whether the kernel has a USB-serial driver of that name (a folder of
 // /sys/bus/usb-serial/drivers, or a module of /sys/module): "cp210x", "ftdi_sio", "ch341".
 bool IsUsbSerialDriverPresent(const char* driverName);

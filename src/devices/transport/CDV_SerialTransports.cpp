@@ -5,6 +5,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -82,6 +83,7 @@ bool CDV_VrimDevice_SerialCallout::Open(const TDV_LineSettings& settings)
     CloseSerialLine(m_fd, m_bRestoreOnClose ? &m_SavedAttributes : nullptr);
   m_fd = OpenSerialLine(PortText(m_Port.m_Path), SerialRequestOf(settings), m_pLog,
                         m_SavedAttributes, m_bAlwaysFlow);
+  m_nLastError = m_fd >= 0 ? 0 : errno;
   return m_fd >= 0;
 }
 
@@ -93,7 +95,10 @@ bool CDV_VrimDevice_SerialCallout::Close()
 
 bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint64_t& written)
 {
-  return SerialWrite(m_fd, data, length, written, SerialRequestOf(m_LineSettings).m_nWriteTimeout);
+  const bool ok = SerialWrite(m_fd, data, length, written, SerialRequestOf(m_LineSettings).m_nWriteTimeout);
+  if (!ok)
+    m_nLastError = m_fd >= 0 ? errno : EBADF;
+  return ok;
 }
 
 bool CDV_VrimDevice_SerialCallout::Read(void* buffer, uint64_t capacity, uint64_t& received)

@@ -157,14 +157,10 @@ CDV_VrimPlotterGenericPrint2CutDialog::CDV_VrimPlotterGenericPrint2CutDialog(CDV
 
 // ------------------------------------------------------------------------------ Janome, AmCoZa
 
-bool CDV_VrimHpglPrint2CutForwardOnlyDialog::OnInitControls()
+int32_t CDV_VrimHpglPrint2CutForwardOnlyDialog::GetMarkType() const
 {
-  if (GetMarkType() == kVrimMarkType3tbr && GetRegistrationKind() != 2) {
-    ShowMessage(kVrimStringMarkTypeRefused);
-    EndWizard(kDV_EndCancel);
-    return true;
-  }
-  return CDV_VrimHpglPrint2CutDialog::OnInitControls();
+  const int32_t type = CDV_VrimHpglPrint2CutDialog::GetMarkType();
+  return type == kVrimMarkType3tbr ? kVrimMarkType3t : type;
 }
 
 void CDV_VrimJanomePrint2CutDialog::MatToMachine(double x, double y, bool toMat, double& a, double& b)

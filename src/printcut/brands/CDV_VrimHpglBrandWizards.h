@@ -74,13 +74,14 @@ public:
   VRIM_P2C_CONSTRUCTOR(CDV_VrimPlotterGenericPrint2CutDialog);
 };
 
-// The wizards whose pages have no reverse order: the "3tbr" layout would end after its first mark
-// without a correction, so it is refused when the wizard opens, as unsupported layouts are.
+// The wizards whose pages have no reverse order: the "3tbr" layout, whose three marks stand at
+// the corners of "3t" (only their printed numbers run the other way), is measured in the "3t"
+// order, top-left, top-right, bottom-right, and corrected as "3t" is.
 class CDV_VrimHpglPrint2CutForwardOnlyDialog : public CDV_VrimHpglPrint2CutDialog
 {
 public:
   using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
-  bool OnInitControls() override;
+  int32_t GetMarkType() const override;
 };
 
 class CDV_VrimJanomePrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog

@@ -189,6 +189,7 @@ int PrintPages(CDV_PrintSession* session, const CDV_PrintPageFormat& format, CDV
     TDV_PrintJobRequest request;
     request.m_strQueue = settings.m_strPrinter;
     request.m_strFile = pdfPath;
+    request.m_strOutputFile = settings.m_strOutputFile;
     request.m_strTitle = title ? title : "";
     request.m_strMedia = format.m_Media.m_strName;
     request.m_nOrientation = format.m_nOrientation;

@@ -62,6 +62,7 @@ class CDV_PrintSettings
 {
 public:
   std::string m_strPrinter;   // the queue
+  std::string m_strOutputFile;  // the file of the PDF file destination
   int m_nCopies = 1;
   int m_nFirstPage = 0;       // 0: not given
   int m_nLastPage = 0;        // 0: not given

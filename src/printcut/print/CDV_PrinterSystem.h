@@ -26,6 +26,7 @@ struct TDV_PrintJobRequest
 {
   std::string m_strQueue;
   std::string m_strFile;     // the PDF to print
+  std::string m_strOutputFile;  // the PDF file destination: where the page is saved
   std::string m_strTitle;
   std::string m_strMedia;    // empty: the queue's default
   int m_nOrientation = 1;    // 1 portrait, 2 landscape, 3 reverse portrait, 4 reverse landscape
@@ -42,7 +43,15 @@ enum : int
   kDV_PrintErrRender = -9004,       // the page could not be drawn
   kDV_PrintErrNoPrinter = -9005,    // no printer is known
   kDV_PrintErrCancelled = -9006,    // the user did not confirm printing
+  kDV_PrintErrOutputFile = -9007,   // the PDF file could not be written where the user chose
 };
+
+// The destination that saves the page as a PDF file instead of printing it: offered beside the
+// system's queues, with the common papers, whether the system has printers or none. Its name
+// holds a blank, which no queue name of the printing system can hold.
+inline constexpr const char* kDV_PdfFileDestination = "PDF File";
+// The resolution the page is drawn at for the file (dots per inch).
+inline constexpr double kDV_PdfFileResolution = 300.0;
 
 class CDV_PrinterSystem
 {
@@ -69,7 +78,10 @@ public:
   bool IsKnownQueue(const std::string& queue);
 };
 
-// The printing system in force: the installed one, else the machine's (CUPS).
+// The printing system in force: the installed one, else the machine's (CUPS), with the PDF
+// file destination added: listed after the queues, the default when the system has none, and
+// answered by writing the page's PDF to the request's output file (through a temporary name in
+// its folder, renamed into place).
 CDV_PrinterSystem* GetPrinterSystem();
 // Installs a printing system (not owned; null restores the machine's).
 void SetPrinterSystem(CDV_PrinterSystem* system);

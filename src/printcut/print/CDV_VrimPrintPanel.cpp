@@ -1,8 +1,10 @@
 #include "printcut/print/CDV_VrimPrintPanel.h"
 
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
+#include "ui/CDV_FileDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -134,6 +136,41 @@ bool CDV_VrimPrintPanel::ControlsToData()
   return true;
 }
 
+bool CDV_VrimPrintPanel::ChooseOutputFile()
+{
+  if (m_pVrimPrintDialog == nullptr || m_pSettings == nullptr || m_pSettings->m_strPrinter != kDV_PdfFileDestination)
+    return true;
+  // The PDF file destination asks where the page goes; without an answer the panel stays.
+  auto* params = new CDV_FileDialogParams;
+  params->m_nFlags |= kDV_FileDialogFileTypes | kDV_FileDialogDefaultName;
+  params->m_FileTypes.AddFilterSpec("*.pdf", false, 0, kDV_FileTypeAppend);
+  INIT_SETTINGS* request = m_pVrimPrintDialog->GetRequest();
+  std::string name = request && request->m_strTitle.GetBuffer() && *request->m_strTitle.GetBuffer()
+                         ? request->m_strTitle.GetBuffer()
+                         : "Untitled";
+  params->m_strDefaultName = (CDV_Path(name).GetFileName(kDV_FileNameNoExtension) + ".pdf").c_str();
+  std::string chosen;
+  struct Receiver
+  {
+    std::string* path;
+    void OnResult(CDV_FileDialog* dialog)
+    {
+      const CDV_FileDialogResult* result = dialog ? dialog->GetResult() : nullptr;
+      if (result && result->m_bAccepted && !result->m_FirstPath.IsEmpty())
+        *path = result->m_FirstPath.GetPathString();
+    }
+  } receiver{&chosen};
+  auto* panel = new CDV_FileSaveDialog();
+  panel->Show(params, GetParentHandle(), CDV_FileDialog::ResultHandler::Bind(&receiver, &Receiver::OnResult));
+  panel->Destroy();
+  if (chosen.empty())
+    return false;
+  if (CDV_Path(chosen).GetExtension().empty())
+    chosen += ".pdf";
+  m_pSettings->m_strOutputFile = chosen;
+  return true;
+}
+
 bool CDV_VrimPrintPanel::OnInitDialog()
 {
   AttachControls();
@@ -157,7 +194,7 @@ int64_t CDV_VrimPrintPanel::OnCommand(int64_t id, int64_t*)
   if (OnOptionCommand(id))
     return 1;
   if (id == kDV_EndOK) {
-    if (!ControlsToData())
+    if (!ControlsToData() || !ChooseOutputFile())
       return 1;
     if (m_pVrimPrintDialog)
       m_pVrimPrintDialog->OnDialogEnd(kDV_EndOK);

@@ -1,5 +1,6 @@
 // The program's print and page-layout panels over the printing system: the queue (only queues
-// the system lists), the paper of that queue and the orientation; the print panel adds the
+// the system lists, and the PDF file destination, which asks for its file when the print panel
+// is confirmed), the paper of that queue and the orientation; the print panel adds the
 // number of copies and, below, the print options: the three option boxes of the print dialog
 // object.
 #pragma once
@@ -54,6 +55,10 @@ public:
   CDV_ControlDropList m_comboPaper;
   CDV_ControlDropList m_comboOrientation;
   CDV_ControlEditBox m_editCopies;
+
+  // With the PDF file destination chosen in the print panel: the save panel asks for the file,
+  // which the settings take; false (the panel stays) when the user gives none.
+  bool ChooseOutputFile();
 
 private:
   void FillPapers(const std::string& queue, const std::string& selectName);

@@ -152,7 +152,9 @@ public:
   // The machine-frame index of a mark as the user sees it (kVrimMarkTL ...) for the orientation.
   int MarkIndex(int mark) const;
   int GetRegistrationKind() const;
-  int32_t GetMarkType() const;
+  // The layout the pages follow: the mark set's type (brand wizards measure some layouts in the
+  // order of another).
+  virtual int32_t GetMarkType() const;
 
   CDV_VrimCutUI* m_pCutUI = nullptr;
   CDV_VrimRegMarksBase* m_pRegMarks = nullptr;

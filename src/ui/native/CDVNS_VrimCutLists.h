@@ -91,9 +91,9 @@ public:
   ~CDVNS_VrimControlCutOrderPreviewNSView() override;
 };
 
-// The entry list of the cut-order window: an outline view of a tree control that tells the tree
-// (OnItemSelected) about the selections the user makes with the mouse or the keys; selections
-// made from code are not reported.
+// The entry list of the cut-order window and the cutter list of the cutter manager: an outline
+// view of a tree control that tells the tree (OnItemSelected) about the selections the user makes
+// with the mouse or the keys; selections made from code are not reported.
 class CDVNS_VrimCutOrderOutlineView : public CDVNS_NSTreeView
 {
   Q_OBJECT

@@ -4,6 +4,8 @@
 // bytes that reach the cutter (or the file); and a catalogue model's plot file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -19,8 +21,15 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
+#include "export/CDV_VrimExportProcessor.h"
+#include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
+#include "foundation/CDV_Platform.h"
+#include "support/PtyPair.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
@@ -56,20 +65,7 @@ protected:
     CutWindowFixture::TearDown();
   }
   // Chooses the entry of the list whose text starts with `prefix`; whether there was one.
-  static bool Choose(const char* tag, const char* prefix)
-  {
-    auto* list = qobject_cast<QComboBox*>(Tagged(tag));
-    if (list == nullptr)
-      return false;
-    for (int i = 0; i < list->count(); ++i)
-      if (list->itemText(i).startsWith(QString::fromUtf8(prefix)))
-      {
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-        return true;
-      }
-    return false;
-  }
+  static bool Choose(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
   // Types the text into the field and ends the editing there.
   static void Type(const char* tag, const char* text)
   {
@@ -187,6 +183,223 @@ TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
             "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
   // "The plotter files were written."
   EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
+}
+
+// The generic HP-GL model reached over a serial line the user names by its path: a pseudo-terminal
+// stands for the cutter. The cut window's connection is "Serial (COM)" and the slave's path is
+// typed into the field under the port list; Test Connection reports that the line opened and the
+// test went out, and the machine end reads the test's bytes; Cut sends the job, every byte of it;
+// once the line is gone, Test Connection reports it missing.
+TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
+{
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  InstallDeviceClasses();
+  CDV_VrimCutter_AmCoZa cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  auto testConnection = [] {
+    auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+    WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
+    Button("bTst")->click();
+    window->GetGeneralPane()->WaitForTestConnection();
+    return window->GetGeneralPane()->GetTestConnectionReport();
+  };
+  std::string opened, testBytes, missing;
+  // A serial line keeps the connection until the user ends it in the progress window.
+  QTimer done;
+  done.setInterval(5);
+  QObject::connect(&done, &QTimer::timeout, [] {
+    CDVNS_WindowController* progress = GetInnermostModalController();
+    if (progress == nullptr || progress->GetClassName().toStdString() != kVrimProgressWindowClass)
+      return;
+    if (auto* button = qobject_cast<QAbstractButton*>(Tagged("bDon")); button && button->isVisible() && button->isEnabled())
+      button->click();
+  });
+  done.start();
+  CDV_VrimCutUI runner(&m_Workspace);
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    EXPECT_TRUE(Choose("mCnT", "Serial (COM)"));
+    Type("ePrt", pty.SlavePath().c_str());
+    Type("eBof", "0");
+    Type("eOvr", "0");
+    m_bEndActionChosen = Choose("mAft", "Return");
+    opened = testConnection();
+    testBytes = pty.ReadMaster(4096, 500);
+    Button("bCut")->click();
+  });
+  EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+  done.stop();
+  EXPECT_TRUE(m_bEndActionChosen);
+  const std::string square = "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@";
+  EXPECT_EQ(pty.ReadMaster(4096, 500), square);
+  // The typed line is the cutter's saved serial port.
+  CDV_VrimCutterSettings* settings = cutter.GetCurrentSettings();
+  EXPECT_EQ(settings->m_nLastConnection, kVrimLastSerial);
+  EXPECT_STREQ(PortText(settings->m_Ports[kVrimPortSlotSerial].m_Path), pty.SlavePath().c_str());
+  EXPECT_EQ(testBytes, "IN;PA;SP1;PU0,500;PU0,0;!PG;@;@");
+  EXPECT_EQ(opened, pty.SlavePath() + " opened and the test was sent (" + std::to_string(testBytes.size()) +
+                        " bytes). The cutter does not answer over this connection: if its head moved, the "
+                        "connection works.");
+
+  // The line goes away: the next test finds nothing there.
+  const std::string slave = pty.SlavePath();
+  pty.Close();
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    missing = testConnection();
+    Button("not!")->click();
+  });
+  runner.StartCutCommand(&cutter, 0);
+  EXPECT_EQ(missing, slave + " was not found. Check that the cutter is plugged in and switched on, then choose its "
+                             "port again (Reload lists the ports again).");
+  ASSERT_EQ(alerts.GetAlerts().size(), 2u);
+  EXPECT_EQ(alerts.GetAlerts()[1].message, missing);
+  SetDesktopServices(previous);
+}
+
+// The cut area of a 12 by 24 inch mat lying across (24 inches wide on the screen): a shape across
+// the 12-inch line is cut whole; a shape reaching past the mat's right edge makes the window say
+// so before anything is sent: Cancel keeps the window open and sends nothing, Cut Anyway sends
+// the part inside.
+TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
+{
+  // The cut jobs are collected as the program collects them: cropped to the cut area.
+  InstallExportCutJobHooks();
+  CDV_VrimDocument& document = m_Workspace.m_Document;
+  ASSERT_TRUE(document.SetMatSize(12, 24));
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  double area[4];
+  document.GetOrientedCutArea(area);
+  EXPECT_EQ(std::vector<double>(area, area + 4), (std::vector<double>{0, 0, 24, 12}));
+  CDV_VrimPage* page = document.GetCurrentPage();
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(10, 2, 4, 2);  // across the 12-inch line
+
+  // The spans of the outlines of a stream, along its two axes.
+  auto spans = [](const std::string& stream) {
+    long minX = 1L << 40, maxX = -minX, minY = minX, maxY = -minX;
+    std::istringstream moves(stream);
+    std::string move;
+    while (std::getline(moves, move, ' '))
+    {
+      const size_t comma = move.find(',');
+      if (move.empty() || (move[0] != 'D') || comma == std::string::npos)
+        continue;
+      const long x = std::stol(move.substr(1, comma - 1)), y = std::stol(move.substr(comma + 1));
+      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    return std::make_pair(maxX - minX, maxY - minY);
+  };
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  {
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [this] {
+      MakeChoices();
+      Button("bCut")->click();
+    });
+    EXPECT_TRUE(runner.StartCutCommand(&m_Cutter, 0));
+  }
+  // Four inches across the mat, two along it: nothing was cropped at 12 inches.
+  EXPECT_EQ(spans(m_Cutter.Taken()), std::make_pair(4L * 1016, 2L * 1016)) << m_Cutter.Taken();
+  EXPECT_TRUE(alerts.GetAlerts().empty());
+
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(22, 2, 4, 2);  // two inches past the right edge
+  for (int answer : {1, 0})  // Cancel, then Cut Anyway
+  {
+    alerts.SetAlertAnswer(answer);
+    m_Cutter.m_vWrites.clear();
+    bool stayedOpen = false;
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* window = GetInnermostModalController()->m_pCPPDlg;
+      MakeChoices();
+      Button("bCut")->click();
+      stayedOpen = !window->IsEnded();
+      if (stayedOpen)
+        Button("not!")->click();
+    });
+    runner.StartCutCommand(&m_Cutter, 0);
+    ASSERT_FALSE(alerts.GetAlerts().empty());
+    const CDV_AlertRequest warning = alerts.GetAlerts().back();
+    EXPECT_EQ(warning.title, "Part of the design lies outside the cut area");
+    EXPECT_NE(warning.message.find("(24.00 \u00d7 12.00 in); the design reaches 2.00 in past the right edge."),
+              std::string::npos)
+        << warning.message;
+    EXPECT_EQ(warning.buttonText[0], "Cut Anyway");
+    if (answer == 1)
+    {
+      EXPECT_TRUE(stayedOpen);
+      EXPECT_EQ(m_Cutter.Taken(), "");
+    }
+    else
+    {
+      EXPECT_FALSE(stayedOpen);
+      EXPECT_EQ(spans(m_Cutter.Taken()), std::make_pair(2L * 1016, 2L * 1016));
+    }
+  }
+  EXPECT_EQ(alerts.GetAlerts().size(), 2u);
+  SetDesktopServices(previous);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+
+// "Add registration marks" in Save to File hands the mark mode to the device: the job is placed
+// by the marks instead of by the cut mode. The generic HP-GL model finds the marks by hand, so
+// its job keeps the design where it lies between the marks although the cut mode moves it to the
+// origin without them; a model whose sensor reads the marks begins with the mark search and
+// places the job at the far corner of the marked area.
+TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
+{
+  InstallDeviceClasses();
+  InstallPrintCutRegMarks();
+  struct Case
+  {
+    int64_t listIndex;  // the model's place in the list
+    const char* cutMode;
+    std::string without, with;
+  };
+  std::vector<Case> cases = {{1, "From Origin", "", ""}, {18, "As Shown on Mat", "", ""}};
+  for (Case& c : cases)
+  {
+    for (bool marks : {false, true})
+    {
+      CDV_VrimCutter_AmCoZa cutter;
+      cutter.SetSubModelIndex(c.listIndex);
+      ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+      const std::string name = std::string(marks ? "with" : "without") + std::to_string(c.listIndex) + ".plt";
+      CDV_VrimCutUI runner(&m_Workspace);
+      WhenShown(kVrimCutSettingsWindowClass, [&] {
+        Type("eBof", "0");
+        Type("eOvr", "0");
+        EXPECT_TRUE(Choose("mCmd", c.cutMode));
+        EXPECT_TRUE(Choose("mAft", "Return"));
+        WhenShown(kVrimSaveCutWindowClass, [&] {
+          auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+          save->SetChosenFolder(CDV_Path(m_Dir.Str()));
+          save->m_editName.SetText(name.c_str(), false);
+          EXPECT_TRUE(save->m_checkMarks.IsVisible());
+          if (marks)
+            Button("cReg")->click();
+          Button("ok  ")->click();
+        });
+        Button("bSav")->click();
+      });
+      EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+      (marks ? c.with : c.without) = vrimtest::ReadBytes(m_Dir.File(name));
+    }
+  }
+  // The square at (1, 1) on the 12-inch mat, 1000 units an inch, the origin at the mat's right.
+  EXPECT_EQ(cases[0].without, "IN;PA;SP1;SP1;PU0,1000;PD1000,1000;PD1000,0;PD0,0;PD0,1000;PU0,0;!PG;@;@");
+  EXPECT_EQ(cases[0].with, "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
+  EXPECT_NE(cases[1].with, cases[1].without);
+  EXPECT_EQ(cases[1].with.rfind("TB26,0,", 0), 0u) << cases[1].with;
+  EXPECT_EQ(cases[1].without.find("TB26"), std::string::npos) << cases[1].without;
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,

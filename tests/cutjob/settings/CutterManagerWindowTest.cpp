@@ -2,7 +2,9 @@
 // writes to the preferences, and the mat of the fifteen-inch family.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QTreeView>
 
 #include <memory>
 #include <string>
@@ -146,6 +148,40 @@ TEST_F(CutterManagerWindow, AddingFillsTheListAndDoneWritesIt)
   EXPECT_EQ(Pref("cutter0_company"), "alpha");
   EXPECT_EQ(Pref("cutter1_company"), "beta");
   EXPECT_EQ(Pref("cutter_current"), "alpha");
+  EXPECT_EQ(m_pHost->m_nMenuRebuilds, 1);
+}
+
+// The rows name brand and model; a click on a row makes its cutter the chosen one, and Done keeps
+// the choice for the next start.
+TEST_F(CutterManagerWindow, AClickedRowBecomesTheChosenCutter)
+{
+  CDV_VrimCutterManagerDialog dialog(m_pHost.get());
+  std::vector<std::string> rows;
+  std::string selectedAfterAdding;
+  Run(dialog, [&] {
+    for (const char* family : {"Alpha", "Beta", "Noted"})
+    {
+      ChooseFamily(family);
+      auto* model = qobject_cast<QComboBox*>(Tagged("mMod"));
+      model->setCurrentIndex(std::string(family) == "Beta" ? 1 : 0);
+      Button("bAdd")->click();
+    }
+    auto* view = qobject_cast<QTreeView*>(Tagged("lvCt"));
+    ASSERT_NE(view, nullptr);
+    const QModelIndex current = view->currentIndex();
+    selectedAfterAdding = current.isValid() ? current.data().toString().toStdString() : "";
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      rows.push_back(view->model()->index(row, 0).data().toString().toStdString());
+    // The user clicks the second row.
+    const QRect second = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"Alpha \u2014 One", "Beta \u2014 Two", "Noted \u2014 One"}));
+  EXPECT_EQ(selectedAfterAdding, "Noted \u2014 One");  // the cutter added last is the chosen one
+  EXPECT_EQ(m_pUser->m_pCurrent, &m_Beta);
+  EXPECT_EQ(Pref("cutter_current"), "beta");
+  EXPECT_EQ(m_pPrefs->GetLongOr("total_cutters", -1), 3);
   EXPECT_EQ(m_pHost->m_nMenuRebuilds, 1);
 }
 

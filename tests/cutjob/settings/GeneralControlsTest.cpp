@@ -34,7 +34,14 @@ constexpr uint64_t kConnection = kVrimCapA_Connection | kVrimCapA_Port;
 class GeneralGroupTest : public ::testing::Test
 {
 protected:
-  void SetUp() override { InstallHostLayout(m_folder); }
+  void SetUp() override
+  {
+    InstallHostLayout(m_folder);
+    // The test's report is answered and kept.
+    m_pPreviousDesktop = &GetDesktopServices();
+    SetDesktopServices(&m_alerts);
+  }
+  void TearDown() override { SetDesktopServices(m_pPreviousDesktop); }
 
   std::unique_ptr<HostDialog> Open(uint64_t wordA, uint64_t wordB = 0)
   {
@@ -64,6 +71,8 @@ protected:
       std::this_thread::yield();
   }
 
+  CDV_HeadlessDesktopServices m_alerts;
+  CDV_DesktopServices* m_pPreviousDesktop = nullptr;
   uitest::LayoutFolder m_folder;
   FakeEnumerator m_ports;
   TestCutter m_cutter;
@@ -267,6 +276,48 @@ TEST_F(GeneralGroupTest, AnEmptyTcpAddressKeepsTheStoredOne)
   host->m_editPort.SetText("192.168.1.20", false);
   EXPECT_TRUE(host->ApplyPort());
   EXPECT_STREQ(m_cutter.Settings().m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "192.168.1.20");
+}
+
+// A serial line is picked from the list or named by a path the user types below it; the field
+// shows the chosen entry's path, a typed path becomes the saved port, and picking an entry again
+// puts the entry back. The field is there for serial lines and TCP/IP only.
+TEST_F(GeneralGroupTest, ASerialLineIsPickedOrNamedByItsTypedPath)
+{
+  m_ports.AddSerial("/dev/ttyUSB0", "Plotter");
+  m_cutter.Settings().m_nConnectionKinds = kVrimConnUsb | kVrimConnSerial;
+  auto host = Open(kConnection);
+  ChooseConnection(*host, "USB");
+  EXPECT_FALSE(host->m_editPort.IsVisible());
+  ChooseConnection(*host, "Serial (COM)");
+  EXPECT_TRUE(host->m_editPort.IsVisible());
+  EXPECT_EQ(Entries(host->m_comboPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  CDV_VrimDevicePort& saved = m_cutter.Settings().m_Ports[kVrimPortSlotSerial];
+
+  host->m_comboPort.SetCurSel(1);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  CDV_String shown;
+  host->m_editPort.GetTextString(shown);
+  EXPECT_STREQ(shown.GetBuffer(), "/dev/ttyUSB0");
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/ttyUSB0");
+  EXPECT_STREQ(saved.m_Name.GetBuffer(), "Plotter");
+
+  host->m_editPort.SetText("  /dev/pts/7 ", false);
+  host->OnEditEnd(host->m_editPort.GetNativePeer());
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/pts/7");
+  EXPECT_STREQ(saved.m_Name.GetBuffer(), "");
+  EXPECT_EQ(saved.m_nType, uint32_t(kVrimPortSerial));
+  EXPECT_EQ(host->m_comboPort.GetCurSel(), 0);  // no enumeration lists it
+  ASSERT_TRUE(host->CDV_VrimCutSettingsGeneralControls4::ControlsToData());
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/pts/7");
+
+  // Opened again, the window shows the typed path.
+  host.reset();
+  host = Open(kConnection);
+  host->m_editPort.GetTextString(shown);
+  EXPECT_STREQ(shown.GetBuffer(), "/dev/pts/7");
+  host->m_comboPort.SetCurSel(1);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/ttyUSB0");
 }
 
 TEST_F(GeneralGroupTest, TheSavedPortIsSelectedOnlyOnTypeAndPathOrName)

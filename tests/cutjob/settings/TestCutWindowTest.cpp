@@ -7,6 +7,7 @@
 #include "GroupTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "foundation/CDV_Platform.h"
 
 namespace test_cut_window_test {
 
@@ -117,9 +118,18 @@ TEST(TestConnectionWindow, CancelRunsNoTestAndOkRunsIt)
   WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
   host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagTestConnection);
   EXPECT_TRUE(host.IsTestConnectionRunning());
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
   device.Release();
   host.WaitForTestConnection();
+  SetDesktopServices(previous);
   EXPECT_EQ(device.Calls(), 1);
+  // The report says what happened: nothing was found for the cutter.
+  ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(alerts.GetAlerts()[0].title, "Test Connection");
+  EXPECT_EQ(alerts.GetAlerts()[0].message, host.GetTestConnectionReport());
+  EXPECT_NE(alerts.GetAlerts()[0].message.find("No "), std::string::npos) << alerts.GetAlerts()[0].message;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "devices/ports/PortTestSupport.h"
+#include "support/PtyPair.h"
 
 namespace port_base_tests {
 
@@ -124,6 +127,49 @@ TEST(PortBase, SerialAdaptersAndNetworkServices)
   }
   // The port object deletes every transport it still holds.
   EXPECT_EQ(provider.m_nLive, 0);
+}
+
+}  // namespace port_base_tests
+
+namespace port_base_tests {
+
+// What the port object did is kept for the connection test: the line it was given, whether it
+// opened, the bytes each way, and the system's reason when it did not open.
+TEST(PortBase, TheReportTellsWhatWasOpenedAndWhatWentThrough)
+{
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  TestCutter cutter;
+  cutter.Use(1);
+  CDV_VrimDevicePort& record = cutter.m_pSettings->GetCurrentPort();
+  record.Reset(kVrimPortSerial);
+  record.m_Path.Assign(pty.SlavePath().c_str());
+  SavedOnly port;
+  EXPECT_FALSE(port.GetReport().m_bFound);
+  ASSERT_TRUE(port.FindDevice(&cutter));
+  ASSERT_TRUE(port.Open(TDV_LineSettings()));
+  uint64_t written = 0;
+  ASSERT_TRUE(port.Write("IN;PU0,500;", 11, written));
+  const TDV_PortReport& report = port.GetReport();
+  EXPECT_TRUE(report.m_bFound);
+  EXPECT_TRUE(report.m_bOpened);
+  EXPECT_EQ(report.m_nSlot, int(kDV_SlotSerial));
+  EXPECT_EQ(report.m_strTarget, pty.SlavePath());
+  EXPECT_EQ(report.m_nBytesWritten, 11u);
+  EXPECT_EQ(report.m_nOpenError, 0);
+  EXPECT_EQ(pty.ReadMaster(11), "IN;PU0,500;");
+  port.Close();
+
+  const std::string gone = pty.SlavePath();
+  pty.Close();
+  port.ResetReport();
+  ASSERT_TRUE(port.FindDevice(&cutter));
+  EXPECT_FALSE(port.Open(TDV_LineSettings()));
+  EXPECT_TRUE(port.GetReport().m_bFound);
+  EXPECT_FALSE(port.GetReport().m_bOpened);
+  EXPECT_EQ(port.GetReport().m_strTarget, gone);
+  EXPECT_EQ(port.GetReport().m_nOpenError, ENOENT);
+  EXPECT_EQ(port.GetReport().m_nBytesWritten, 0u);
 }
 
 }  // namespace port_base_tests

@@ -207,6 +207,31 @@ TEST(PortListing, SerialAndUsbEnumerations)
   EXPECT_EQ(usb.GetCount(), 2u);
 }
 
+// The adapters' stable names follow the ttys, each named by its adapter and the tty it leads to;
+// a link to a tty that is gone is left out.
+TEST(PortListing, SerialLinksFollowTheTtysWithTheirAdapter)
+{
+  FakeSerialTree tree;
+  tree.AddUsbTty("ttyUSB0", 0x0403, 0x6001, "FT232R USB UART", "/dev/null");
+  tree.AddUsbTty("ttyACM0", 0x2341, 0x0043, "", "/dev/null");
+  tree.AddLink("usb-FTDI_FT232R_USB_UART_A9K1-if00-port0", "ttyUSB0");
+  tree.AddLink("usb-Arduino_Uno_55736-if00", "ttyACM0");
+  tree.AddLink("usb-Gone_Adapter-if00", "ttyUSB7");
+  CDV_VrimDevicePortList list;
+  ListPorts(list, kVrimPortSerial);
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < list.GetCount(); ++i)
+    shown.push_back(list.GetItem(i)->GetDisplayText());
+  const std::string links = tree.DevPath("serial/by-id/");
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       tree.DevPath("ttyACM0"),
+                       tree.DevPath("ttyUSB0") + " (FT232R USB UART)",
+                       links + "usb-Arduino_Uno_55736-if00 (ttyACM0)",
+                       links + "usb-FTDI_FT232R_USB_UART_A9K1-if00-port0 (FT232R USB UART, ttyUSB0)",
+                   }));
+  EXPECT_EQ(list.GetItem(3)->m_nPort, 4);
+}
+
 TEST(FileTransport, EachRunReplacesOutputPlt)
 {
   TempDir home;

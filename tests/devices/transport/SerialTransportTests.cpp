@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <termios.h>
 #include <unistd.h>
@@ -74,6 +75,44 @@ TEST(SerialTransports, SearchMatchesIdsOrTheProductNameButNeverThePath)
     EXPECT_EQ(silent.FindAndOpen(item.vendor, item.product, item.text), found);
     EXPECT_EQ(log.Text(), found ? "" : "GenericIO Found 0\n");
   }
+}
+
+// A line that cannot be opened keeps the system's reason, which says what the user must do.
+TEST(SerialTransports, AFailedOpenKeepsTheSystemsReason)
+{
+  TempDir folder;
+  CDV_VrimDevice_GenericComIO transport(nullptr);
+  CDV_VrimDevicePort record(kVrimPortSerial);
+  record.m_Path.Assign(folder.File("ttyGone").c_str());
+  transport.SetPortRecord(&record);
+  EXPECT_FALSE(transport.Open(Settings(0)));
+  EXPECT_EQ(transport.GetLastError(), ENOENT);
+  EXPECT_EQ(ClassifyTransportError(transport.GetLastError()), EDV_TransportErrorKind::Missing);
+
+  // A plain file is no terminal: the line's set-up refuses it.
+  WriteBytes(folder.File("notatty"), "x");
+  record.m_Path.Assign(folder.File("notatty").c_str());
+  transport.SetPortRecord(&record);
+  EXPECT_FALSE(transport.Open(Settings(0)));
+  EXPECT_EQ(transport.GetLastError(), ENOTTY);
+  EXPECT_EQ(ClassifyTransportError(ENOTTY), EDV_TransportErrorKind::Other);
+}
+
+TEST(SerialTransports, ErrorCodesAreToldApartForTheUser)
+{
+  struct Case
+  {
+    int64_t code;
+    EDV_TransportErrorKind kind;
+  };
+  for (const Case& c : {Case{0, EDV_TransportErrorKind::None}, Case{ENOENT, EDV_TransportErrorKind::Missing},
+                        Case{ENXIO, EDV_TransportErrorKind::Missing}, Case{EACCES, EDV_TransportErrorKind::Denied},
+                        Case{EPERM, EDV_TransportErrorKind::Denied}, Case{ETIMEDOUT, EDV_TransportErrorKind::TimedOut},
+                        Case{EBUSY, EDV_TransportErrorKind::Other}, Case{-3, EDV_TransportErrorKind::Denied},
+                        Case{-4, EDV_TransportErrorKind::Missing}, Case{-7, EDV_TransportErrorKind::TimedOut}})
+    EXPECT_EQ(ClassifyTransportError(c.code), c.kind) << c.code;
+  EXPECT_EQ(TransportErrorText(EACCES), "Permission denied");
+  EXPECT_EQ(TransportErrorText(-3), "LIBUSB_ERROR_ACCESS");
 }
 
 TEST(SerialTransports, GeneralLineOpensWritesAndClosesTwice)

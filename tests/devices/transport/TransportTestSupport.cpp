@@ -5,49 +5,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
 #include <sstream>
 
 namespace vrimtest {
-
-PtyPair::PtyPair()
-{
-  char name[256] = {};
-  int slave = -1;
-  if (openpty(&m_nMaster, &slave, name, nullptr, nullptr) != 0) {
-    m_nMaster = -1;
-    return;
-  }
-  m_SlavePath = name;
-  // Keeping one slave descriptor open keeps the master readable after the transport closes.
-  m_nSlaveKeep = slave;
-}
-
-PtyPair::~PtyPair()
-{
-  if (m_nSlaveKeep >= 0)
-    close(m_nSlaveKeep);
-  if (m_nMaster >= 0)
-    close(m_nMaster);
-}
-
-std::string PtyPair::ReadMaster(size_t count, int timeoutMs)
-{
-  std::string bytes;
-  while (bytes.size() < count) {
-    pollfd entry{m_nMaster, POLLIN, 0};
-    if (poll(&entry, 1, bytes.empty() ? timeoutMs : 200) != 1)
-      break;
-    char chunk[4096];
-    ssize_t got = read(m_nMaster, chunk, std::min(sizeof chunk, count - bytes.size()));
-    if (got <= 0)
-      break;
-    bytes.append(chunk, size_t(got));
-  }
-  return bytes;
-}
 
 namespace {
 
@@ -162,6 +124,12 @@ void FakeSerialTree::AddPlaceholders()
 void FakeSerialTree::AddDriver(const std::string& name)
 {
   std::filesystem::create_directories(m_Dir.Path() / "sys" / "bus" / "usb-serial" / "drivers" / name);
+}
+
+void FakeSerialTree::AddLink(const std::string& name, const std::string& tty)
+{
+  std::filesystem::create_directories(m_Dir.Path() / "dev" / "serial" / "by-id");
+  std::filesystem::create_symlink("../../" + tty, m_Dir.Path() / "dev" / "serial" / "by-id" / name);
 }
 
 TestLog::TestLog()

@@ -1,10 +1,11 @@
-// Shared fixtures of the transport tests: a sleeper that records instead of sleeping, a pty
-// pair, and a log whose lines can be read back.
+// Shared fixtures of the transport tests: a sleeper that records instead of sleeping, the pty
+// pair (support/PtyPair.h), and a log whose lines can be read back.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "support/PtyPair.h"
 #include "support/TestSupport.h"
 #include "foundation/CDV_TransportLog.h"
 #include "devices/transport/CDV_SerialServices.h"
@@ -22,25 +23,6 @@ public:
 
 private:
   CDV_VirtualSleeper m_Sleeper;
-};
-
-// A pseudo-terminal: the slave's path is the "device", the master plays the machine.
-class PtyPair
-{
-public:
-  PtyPair();
-  ~PtyPair();
-  bool IsOpen() const { return m_nMaster >= 0; }
-  const std::string& SlavePath() const { return m_SlavePath; }
-  int Master() const { return m_nMaster; }
-  // Reads what the master has (waiting at most `timeoutMs` for the first byte, then taking
-  // what follows at once) until `count` bytes arrived or nothing more comes.
-  std::string ReadMaster(size_t count, int timeoutMs = 2000);
-
-private:
-  int m_nMaster = -1;
-  int m_nSlaveKeep = -1;
-  std::string m_SlavePath;
 };
 
 // A TCP listener on 127.0.0.1 with a port of the system's choice.
@@ -75,6 +57,8 @@ public:
   // A UART placeholder without hardware (type 0) and a tty without a device.
   void AddPlaceholders();
   void AddDriver(const std::string& name);
+  // A link /dev/serial/by-id/<name> leading to /dev/<tty> (as udev makes for an adapter).
+  void AddLink(const std::string& name, const std::string& tty);
   std::string DevPath(const std::string& name) const { return m_Dir.File("dev/" + name); }
 
 private:

@@ -294,6 +294,43 @@ TEST_F(ExportOptionsWindowTest, ConfirmedWithATargetExportsThePage)
   EXPECT_TRUE(recorder.handed.kinds.empty());
 }
 
+// With registration marks the host is asked whether they fit the page first; without its yes
+// nothing is written and the window stays open for another choice.
+TEST_F(ExportOptionsWindowTest, MarksThatDoNotFitThePageAreAskedAboutBeforeWriting)
+{
+  RecordVectorExports recorder;
+  for (bool fit : {false, true})
+  {
+    recorder.handed = Handed();
+    m_host.marksFit = fit;
+    m_host.marksAsked = 0;
+    CDV_VrimExportTarget target;
+    target.m_nKind = kVrimExportTargetPdf;
+    target.m_Path = CDV_Path("/tmp/out.pdf");
+    CDV_VrimExportImageSettings settings = Settings(39, 300);
+    settings.m_bRegMarks = 1;
+    CDV_VrimExportImageOptionsDialog dialog(&m_host, settings, &target);
+    bool stayed = false;
+    Run(dialog, [&] {
+      Click("ok  ");
+      stayed = !dialog.IsEnded();
+      if (stayed)
+        Click("not!");
+    });
+    EXPECT_EQ(m_host.marksAsked, 1) << fit;
+    EXPECT_EQ(stayed, !fit);
+    EXPECT_EQ(recorder.handed.kinds.size(), fit ? 1u : 0u);
+  }
+  // Without marks nothing is asked.
+  m_host.marksAsked = 0;
+  CDV_VrimExportTarget target;
+  target.m_nKind = kVrimExportTargetPdf;
+  target.m_Path = CDV_Path("/tmp/out.pdf");
+  CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(39, 300), &target);
+  Run(dialog, [&] { Click("ok  "); });
+  EXPECT_EQ(m_host.marksAsked, 0);
+}
+
 }  // namespace
 
 }  // namespace export_options_window_test

@@ -45,11 +45,18 @@ public:
   CDV_VrimPage* GetExportPage() override { return page; }
   CDV_VrimApplicationSettings* GetExportSettings() override { return &app; }
   bool ShowsExportUnits() override { return units; }
+  bool ConfirmRegMarksFit() override
+  {
+    ++marksAsked;
+    return marksFit;
+  }
 
   CDV_VrimDocument document{nullptr};
   CDV_VrimPage* page = nullptr;
   CDV_VrimApplicationSettings app;
   bool units = false;
+  bool marksFit = true;
+  int marksAsked = 0;
 };
 
 // What a vector exporter was handed.

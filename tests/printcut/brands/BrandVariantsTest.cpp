@@ -493,20 +493,42 @@ TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight
   }
 }
 
-TEST_F(MatWizardTest, WizardsWithoutAReverseOrderRefuseItAtTheStart)
+// The wizards without a reverse order (AmCoZa, Janome) take the "3tbr" layout, the default of the
+// generic HP-GL models, in the "3t" order: top-left, top-right, bottom-right, and the last
+// confirmation ends with the correction from those three marks. The base wizard keeps its own
+// order for the layout, which starts at the bottom-right mark.
+TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
 {
   run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3tbr);
   for (int family : {3, 58, 12}) {
     run.m_Workspace.m_vMessages.clear();
     run.m_Device.m_vCalls.clear();
+    run.m_Cutter.m_Marks.m_vCalls.clear();
     std::unique_ptr<CDV_VrimHpglPrint2CutDialog> w(
         CreateHpglPrint2CutDialog(family, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record));
     w->OnInitDialog();
-    const bool refused = family != 12;
-    EXPECT_EQ(w->IsEnded(), refused) << family;
-    EXPECT_EQ(run.m_Workspace.m_vMessages.size(), refused ? 1u : 0u) << family;
-    if (refused)
-      EXPECT_EQ(w->GetEndCode(), kDV_EndCancel);
+    EXPECT_FALSE(w->IsEnded()) << family;
+    EXPECT_TRUE(run.m_Workspace.m_vMessages.empty()) << family;
+    if (family == 12) {
+      EXPECT_EQ(w->GetMarkType(), kVrimMarkType3tbr);
+      continue;
+    }
+    EXPECT_EQ(w->GetMarkType(), kVrimMarkType3t) << family;
+    std::vector<int> pages;
+    w->SetPage(1);
+    pages.push_back(w->GetPage());
+    for (int mark = 0; mark < 3 && !w->IsEnded(); ++mark) {
+      w->OnBladePosition(1000 + 100 * mark, 2000 + 50 * mark, 1);
+      if (!w->IsEnded())
+        pages.push_back(w->GetPage());
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1, 2, 4})) << family;
+    EXPECT_TRUE(w->IsEnded()) << family;
+    EXPECT_EQ(w->GetEndCode(), kDV_EndOK) << family;
+    std::vector<std::string> marks;
+    for (const std::string& call : run.m_Cutter.m_Marks.m_vCalls)
+      marks.push_back(call.substr(0, call == "compute" ? 7 : 2));
+    EXPECT_EQ(marks, (std::vector<std::string>{"TR", "TL", "BR", "compute"})) << family;
   }
 }
 

@@ -105,7 +105,8 @@ TEST_F(PrintPanelTest, PrintPanelShowsTheSavedOptionsAndTakesTheChoice)
         qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("2");
         ASSERT_TRUE(uitest::ClickTagged("ok  "));
       });
-  EXPECT_EQ(queues, (std::vector<std::string>{"Office", "Cutter"}));
+  // The PDF file destination follows the system's queues.
+  EXPECT_EQ(queues, (std::vector<std::string>{"Office", "Cutter", "PDF File"}));
   EXPECT_EQ(officePapers, (std::vector<std::string>{"A4", "Letter"}));
   EXPECT_EQ(paperShown, "Letter");
   EXPECT_TRUE(outlines);

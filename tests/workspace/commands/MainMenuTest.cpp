@@ -480,8 +480,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mS2C", "window CDVNS_VrimScanCutWindowController"},
       {"mFCM", "window CDVNS_VrimBatchFcmWindowController"},
       {"mPgP", "documents"},
-      {"page", "message"},
-      {"prnt", "message"},
+      // Without a printer the PDF file destination stands in: the panels open.
+      {"page", "window CDVNS_VrimPageLayoutWindowController"},
+      {"prnt", "window CDVNS_VrimPrintPanelWindowController"},
       {"mPrO", "checked"},
       {"undV", "off"},
       {"redV", "off"},

@@ -1,0 +1,85 @@
+#include "cutjob/settings/CDV_VrimConnectionTest.h"
+
+#include <cinttypes>
+#include <cstdarg>
+
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "ui/CDV_MessageBox.h"
+
+namespace {
+
+// The text of a string id filled with the arguments its base text expects.
+std::string Text(int stringId, ...)
+{
+  std::string format;
+  if (!LoadMessageFormat(stringId, format))
+    return std::string();
+  va_list args;
+  va_start(args, stringId);
+  std::string text;
+  FormatMessageText(text, format.c_str(), args);
+  va_end(args);
+  return text;
+}
+
+}  // namespace
+
+EDV_ConnectionTestOutcome ClassifyConnectionTest(const TDV_PortReport& report)
+{
+  if (!report.m_bFound)
+    return EDV_ConnectionTestOutcome::NothingFound;
+  if (!report.m_bOpened) {
+    switch (ClassifyTransportError(report.m_nOpenError)) {
+    case EDV_TransportErrorKind::Missing: return EDV_ConnectionTestOutcome::NotFound;
+    case EDV_TransportErrorKind::Denied: return EDV_ConnectionTestOutcome::PermissionDenied;
+    default: return EDV_ConnectionTestOutcome::OpenFailed;
+    }
+  }
+  if (report.m_nWriteError != 0)
+    return ClassifyTransportError(report.m_nWriteError) == EDV_TransportErrorKind::TimedOut
+               ? EDV_ConnectionTestOutcome::NoAnswer
+               : EDV_ConnectionTestOutcome::SendFailed;
+  return report.m_nBytesRead > 0 ? EDV_ConnectionTestOutcome::Answered : EDV_ConnectionTestOutcome::Sent;
+}
+
+std::string DescribeConnectionTarget(const CDV_VrimConnectionTestSubject& subject)
+{
+  const char* type = GetConnectionTypeText(subject.m_nConnectionType);
+  std::string text = type ? type : "";
+  if (!subject.m_strPort.empty())
+    return text + " " + subject.m_strPort;
+  return Text(kVrimStringTestSearch, text.c_str());
+}
+
+std::string FormatConnectionTestQuestion(const CDV_VrimConnectionTestSubject& subject)
+{
+  return Text(kVrimStringTestConnectionQuestion, DescribeConnectionTarget(subject).c_str(), subject.m_strCutter.c_str());
+}
+
+std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report)
+{
+  // The port the transport was given names the line best; the settings' one stands in before
+  // anything was found.
+  const std::string port = !report.m_strTarget.empty() ? report.m_strTarget
+                           : !subject.m_strPort.empty() ? subject.m_strPort
+                                                        : DescribeConnectionTarget(subject);
+  const unsigned long long written = report.m_nBytesWritten;
+  switch (ClassifyConnectionTest(report)) {
+  case EDV_ConnectionTestOutcome::NothingFound:
+    if (!subject.m_strPort.empty())
+      return Text(kVrimStringTestNotFound, subject.m_strPort.c_str());
+    return Text(kVrimStringTestNothingFound, subject.m_strCutter.c_str(), DescribeConnectionTarget(subject).c_str());
+  case EDV_ConnectionTestOutcome::NotFound: return Text(kVrimStringTestNotFound, port.c_str());
+  case EDV_ConnectionTestOutcome::PermissionDenied: return Text(kVrimStringTestPermission, port.c_str());
+  case EDV_ConnectionTestOutcome::OpenFailed:
+    return Text(kVrimStringTestOpenFailed, port.c_str(), TransportErrorText(report.m_nOpenError).c_str());
+  case EDV_ConnectionTestOutcome::NoAnswer:
+    return Text(kVrimStringTestNoAnswer, port.c_str(), written, static_cast<long long>(subject.m_nBaudRate));
+  case EDV_ConnectionTestOutcome::SendFailed:
+    return Text(kVrimStringTestSendFailed, port.c_str(), TransportErrorText(report.m_nWriteError).c_str());
+  case EDV_ConnectionTestOutcome::Sent: return Text(kVrimStringTestSent, port.c_str(), written);
+  case EDV_ConnectionTestOutcome::Answered:
+    return Text(kVrimStringTestAnswered, port.c_str(), written, static_cast<unsigned long long>(report.m_nBytesRead));
+  }
+  return std::string();
+}

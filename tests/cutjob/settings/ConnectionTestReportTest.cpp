@@ -1,0 +1,71 @@
+// What the connection test tells the user, from the port object's report: each outcome with the
+// port it tried, the group and udev hint for a refused port, the bytes that went out.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+#include "cutjob/settings/CDV_VrimConnectionTest.h"
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+
+namespace connection_test_report_test {
+
+namespace {
+
+TDV_PortReport Report(bool found, bool opened, int64_t openError, int64_t writeError, uint64_t written, uint64_t read)
+{
+  TDV_PortReport report;
+  report.m_bFound = found;
+  report.m_bOpened = opened;
+  report.m_strTarget = found ? "/dev/ttyUSB0" : "";
+  report.m_nOpenError = openError;
+  report.m_nWriteError = writeError;
+  report.m_nBytesWritten = written;
+  report.m_nBytesRead = read;
+  return report;
+}
+
+}  // namespace
+
+TEST(ConnectionTestReport, EachOutcomeSaysWhatWasTriedAndWhatHappened)
+{
+  CDV_VrimConnectionTestSubject subject;
+  subject.m_strCutter = "AM.CO.ZA";
+  subject.m_nConnectionType = kVrimConnTypeSerial;
+  subject.m_strPort = "/dev/ttyUSB0";
+  subject.m_nBaudRate = 9600;
+  struct Case
+  {
+    TDV_PortReport report;
+    EDV_ConnectionTestOutcome outcome;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {Report(true, true, 0, 0, 31, 0), EDV_ConnectionTestOutcome::Sent, {"/dev/ttyUSB0 opened", "(31 bytes)"}},
+      {Report(true, true, 0, 0, 31, 12), EDV_ConnectionTestOutcome::Answered, {"answered (12 bytes)"}},
+      {Report(true, true, 0, ETIMEDOUT, 8, 0), EDV_ConnectionTestOutcome::NoAnswer,
+       {"took no data within the time-out (8 bytes sent)", "(9600 baud)"}},
+      {Report(true, true, 0, EIO, 0, 0), EDV_ConnectionTestOutcome::SendFailed, {"sending failed: Input/output error"}},
+      {Report(true, false, EACCES, 0, 0, 0), EDV_ConnectionTestOutcome::PermissionDenied,
+       {"permission denied", "dialout", "usermod -aG dialout", "udev rules"}},
+      {Report(true, false, -3, 0, 0, 0), EDV_ConnectionTestOutcome::PermissionDenied, {"permission denied"}},
+      {Report(true, false, ENOENT, 0, 0, 0), EDV_ConnectionTestOutcome::NotFound, {"/dev/ttyUSB0 was not found"}},
+      {Report(true, false, EBUSY, 0, 0, 0), EDV_ConnectionTestOutcome::OpenFailed,
+       {"could not be opened: Device or resource busy"}},
+      {Report(false, false, 0, 0, 0, 0), EDV_ConnectionTestOutcome::NothingFound, {"/dev/ttyUSB0 was not found"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassifyConnectionTest(c.report), c.outcome);
+    const std::string text = FormatConnectionTestReport(subject, c.report);
+    for (const std::string& part : c.says)
+      EXPECT_NE(text.find(part), std::string::npos) << text << " / " << part;
+  }
+  // Without a saved port the cutter is searched for, and the texts say so.
+  subject.m_strPort.clear();
+  subject.m_nConnectionType = kVrimConnTypeUsb;
+  EXPECT_EQ(DescribeConnectionTarget(subject), "USB (the cutter is searched for)");
+  EXPECT_EQ(FormatConnectionTestReport(subject, Report(false, false, 0, 0, 0, 0)).rfind("No AM.CO.ZA was found over USB", 0), 0u);
+  EXPECT_NE(FormatConnectionTestQuestion(subject).find("opens USB (the cutter is searched for)"), std::string::npos);
+}
+
+}  // namespace connection_test_report_test

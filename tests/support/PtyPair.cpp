@@ -1,0 +1,54 @@
+#include "support/PtyPair.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace vrimtest {
+
+PtyPair::PtyPair()
+{
+  char name[256] = {};
+  int slave = -1;
+  if (openpty(&m_nMaster, &slave, name, nullptr, nullptr) != 0) {
+    m_nMaster = -1;
+    return;
+  }
+  m_SlavePath = name;
+  // Keeping one slave descriptor open keeps the master readable after the transport closes.
+  m_nSlaveKeep = slave;
+}
+
+PtyPair::~PtyPair()
+{
+  Close();
+}
+
+void PtyPair::Close()
+{
+  if (m_nSlaveKeep >= 0)
+    close(m_nSlaveKeep);
+  if (m_nMaster >= 0)
+    close(m_nMaster);
+  m_nSlaveKeep = m_nMaster = -1;
+}
+
+std::string PtyPair::ReadMaster(size_t count, int timeoutMs)
+{
+  std::string bytes;
+  while (m_nMaster >= 0 && bytes.size() < count) {
+    pollfd entry{m_nMaster, POLLIN, 0};
+    if (poll(&entry, 1, bytes.empty() ? timeoutMs : 200) != 1)
+      break;
+    char chunk[4096];
+    ssize_t got = read(m_nMaster, chunk, std::min(sizeof chunk, count - bytes.size()));
+    if (got <= 0)
+      break;
+    bytes.append(chunk, size_t(got));
+  }
+  return bytes;
+}
+
+}  // namespace vrimtest

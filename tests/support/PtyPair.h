@@ -1,0 +1,32 @@
+// A pseudo-terminal pair as a loopback serial peer: the slave's path is the "device" the program
+// opens, the master plays the machine and reads what it was sent.
+#pragma once
+
+#include <string>
+
+namespace vrimtest {
+
+class PtyPair
+{
+public:
+  PtyPair();
+  ~PtyPair();
+  PtyPair(const PtyPair&) = delete;
+  PtyPair& operator=(const PtyPair&) = delete;
+
+  bool IsOpen() const { return m_nMaster >= 0; }
+  const std::string& SlavePath() const { return m_SlavePath; }
+  int Master() const { return m_nMaster; }
+  // Reads what the master has (waiting at most `timeoutMs` for the first byte, then taking
+  // what follows at once) until `count` bytes arrived or nothing more comes.
+  std::string ReadMaster(size_t count, int timeoutMs = 2000);
+  // Closes both ends: the slave's path goes away, as a machine's port does when it is unplugged.
+  void Close();
+
+private:
+  int m_nMaster = -1;
+  int m_nSlaveKeep = -1;
+  std::string m_SlavePath;
+};
+
+}  // namespace vrimtest
