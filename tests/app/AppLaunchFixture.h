@@ -172,22 +172,6 @@ protected:
     });
     timer->start();
   }
-  // The menu item of that code, run as a click on it runs it.
-  bool Choose(const char* code)
-  {
-    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
-    if (item == nullptr)
-      return false;
-    // The menu opens first, bringing its items up to date.
-    for (QObject* holder : item->associatedObjects())
-      if (auto* menu = qobject_cast<QMenu*>(holder))
-        emit menu->aboutToShow();
-    if (!item->isEnabled())
-      return false;
-    item->trigger();
-    uitest::Flush();
-    return true;
-  }
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
   static void Click(const char* tag)
