@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cutjob/runner/CDV_VrimCutModeTarget.h"
+#include "document/CDV_VrimControlObjectPreviewScrollable.h"
 #include "foundation/TDV_Event.h"
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_ControlScrollView.h"
@@ -81,14 +82,12 @@ private:
   std::vector<CDV_VrimObject*> m_vObjects;  // not owned
 };
 
-// Zoom modes of SetZoom and ComputeZoom.
+// Zoom modes of SetZoom and ComputeZoom: the width, in and out modes are the object previews' own
+// (kVrimPreviewZoomWidth, kVrimPreviewZoomIn, kVrimPreviewZoomOut); the cut preview adds these.
 enum : int64_t
 {
-  kVrimPreviewZoomWidth = 0,
   kVrimPreviewZoomDesign = 1,
   kVrimPreviewZoomMat = 2,
-  kVrimPreviewZoomIn = 3,
-  kVrimPreviewZoomOut = 4,
   kVrimPreviewZoomMachine = 5,
 };
 
