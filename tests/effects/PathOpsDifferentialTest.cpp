@@ -553,9 +553,8 @@ ClipperLib::Paths EvenOddRun(ClipperLib::ClipType type, const ClipperLib::Paths&
     return out;
 }
 
-// The area rings enclose under the even-odd rule, in path units (integrated exactly: Clipper's
-// directions may not tell outer rings from holes).
-double EvenOddArea(const ClipperLib::Paths& rings, double scale)
+// Clipper rings in units of 1/scale as an outline in path units.
+Outline FromClipper(const ClipperLib::Paths& rings, double scale)
 {
     Outline outline;
     for (const ClipperLib::Path& p : rings) {
@@ -564,7 +563,14 @@ double EvenOddArea(const ClipperLib::Paths& rings, double scale)
             r.push_back({static_cast<double>(q.X) / scale, static_cast<double>(q.Y) / scale});
         outline.push_back(r);
     }
-    return ExactAreas({outline}, {kUnion})[0];
+    return outline;
+}
+
+// The area rings enclose under the even-odd rule, in path units (integrated exactly: Clipper's
+// directions may not tell outer rings from holes).
+double EvenOddArea(const ClipperLib::Paths& rings, double scale)
+{
+    return ExactAreas({FromClipper(rings, scale)}, {kUnion})[0];
 }
 
 double RingsPerimeter(const ClipperLib::Paths& rings, double scale)
@@ -640,21 +646,10 @@ bool RegionInside(const ClipperLib::Path& p, const Outline& rings)
 ClipperLib::Paths FineOffset(const ClipperLib::Paths& rings, double distance, ClipperLib::JoinType join,
                              double miterLimit)
 {
-    Outline outline;
-    ClipperLib::Paths region;
-    for (const ClipperLib::Path& p : rings) {
-        if (p.size() < 3)
-            continue;
-        ClipperLib::Path q;
-        Ring r;
-        for (const ClipperLib::IntPoint& v : p) {
-            q.emplace_back(static_cast<ClipperLib::cInt>(std::llround(static_cast<double>(v.X) * kFine / kClipperScale)),
-                           static_cast<ClipperLib::cInt>(std::llround(static_cast<double>(v.Y) * kFine / kClipperScale)));
-            r.push_back({static_cast<double>(q.back().X), static_cast<double>(q.back().Y)});
-        }
-        region.push_back(q);
-        outline.push_back(r);
-    }
+    ClipperLib::Paths region = ToClipper(FromClipper(rings, kClipperScale), kFine);
+    region.erase(std::remove_if(region.begin(), region.end(), [](const ClipperLib::Path& p) { return p.size() < 3; }),
+                 region.end());
+    const Outline outline = FromClipper(region, 1.0);
     ClipperLib::Paths outer, holes;
     for (ClipperLib::Path& q : region) {
         const bool isOuter = RegionInside(q, outline);
@@ -701,14 +696,7 @@ Outline ConvertedOutline(const Outline& outline)
     ClipperShapeParams params;
     ClipperLib::Paths closed, open;
     ObjectToClipperPaths(object.get(), closed, open, params);
-    Outline converted;
-    for (const ClipperLib::Path& p : closed) {
-        Ring r;
-        for (const ClipperLib::IntPoint& q : p)
-            r.push_back({static_cast<double>(q.X) / kClipperScale, static_cast<double>(q.Y) / kClipperScale});
-        converted.push_back(r);
-    }
-    return converted;
+    return FromClipper(closed, kClipperScale);
 }
 
 struct Contours
