@@ -16,6 +16,8 @@ constexpr size_t kEdgesPerBand = 8;
 constexpr size_t kMostBands = 4096;
 // Sets of more rings find the rings that may hold a ring through a grid of their boxes.
 constexpr size_t kGriddedRingCount = 32;
+// Points inside a ring tried when all its corners and the middles of its sides lie by another.
+constexpr size_t kInnerPointTries = 16;
 
 struct Box
 {
@@ -140,6 +142,21 @@ int LiesInside(const ClipperLib::Path& a, const RingReader& b)
         const ClipperLib::IntPoint& q = a[(i + 1) % n];
         const int at = b.Locate(0.5 * (static_cast<double>(p.X) + static_cast<double>(q.X)),
                                 0.5 * (static_cast<double>(p.Y) + static_cast<double>(q.Y)));
+        if (at >= 0)
+            return at;
+    }
+    // Every side of `a` runs along `b`: points within `a`, clear of its sides, the centres of the
+    // triangles of a fan from its first corner (a few of them, spread over the ring).
+    if (n < 3)
+        return -1;
+    const RingReader own(a);
+    const size_t step = std::max<size_t>(1, (n - 2) / kInnerPointTries);
+    for (size_t i = 1; i + 1 < n; i += step) {
+        const double x = (static_cast<double>(a[0].X) + static_cast<double>(a[i].X) + static_cast<double>(a[i + 1].X)) / 3.0;
+        const double y = (static_cast<double>(a[0].Y) + static_cast<double>(a[i].Y) + static_cast<double>(a[i + 1].Y)) / 3.0;
+        if (own.Locate(x, y) != 1)
+            continue;
+        const int at = b.Locate(x, y);
         if (at >= 0)
             return at;
     }

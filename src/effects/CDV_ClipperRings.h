@@ -10,7 +10,8 @@
 // negative way. The rings of one simplification do not cross; they may touch, and the rounding of
 // crossing points to the integer grid may leave a corner of one a grid step or so on the wrong
 // side of another, so a ring's place is read at its first point that lies clearly (more than
-// kRingNestingTolerance) off the other ring.
+// kRingNestingTolerance) off the other ring: a corner, the middle of a side, or (where all its
+// sides run along the other ring) a point within it.
 #pragma once
 
 #include "clipper.hpp"
@@ -18,8 +19,8 @@
 // How far (Clipper units) a point must lie from a ring to be taken as inside or outside it.
 constexpr double kRingNestingTolerance = 2.0;
 
-// Whether ring `a` lies inside ring `b`: 1 inside, 0 outside, -1 when no corner and no middle of
-// an edge of `a` lies clearly off `b` (a sliver along `b`, or `a` running on `b`).
+// Whether ring `a` lies inside ring `b`: 1 inside, 0 outside, -1 when no corner of `a`, no middle
+// of its edges and no point well within it lies clearly off `b` (a sliver along `b`).
 int RingLiesInside(const ClipperLib::Path& a, const ClipperLib::Path& b);
 
 // Sets the direction of every ring by its nesting (see above) and puts the outer rings first,

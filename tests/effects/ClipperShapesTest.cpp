@@ -345,6 +345,9 @@ TEST(ClipperShapes, RingNestingIsReadClearOfTheOtherRing)
     EXPECT_EQ(RingLiesInside({{0, 500}, {-1, 400}, {-300, 300}}, square), 0);
     // A sliver along the side: nothing of it lies clear of the square.
     EXPECT_EQ(RingLiesInside({{100, 1}, {900, 1}, {500, 2}}, square), -1);
+    // A triangle whose every side runs a step inside one of the square's: its middle tells.
+    const ClipperLib::Path wedge{{0, 0}, {1000, 0}, {0, 1000}};
+    EXPECT_EQ(RingLiesInside({{1, 1}, {998, 1}, {1, 998}}, wedge), 1);
     EXPECT_EQ(RingLiesInside(square, {{2000, 2000}, {3000, 2000}, {3000, 3000}}), 0);
 }
 
