@@ -619,12 +619,13 @@ CDV_Point PointInside(const ClipperLib::Path& p, double depth)
 }
 
 // Whether the region of the rings (even-odd) lies inside the ring, which is one of them: the vote
-// of the points a thousandth of a unit inside the middles of its edges (a point may fall in a
-// sliver between the ring and one close by; the ring's sides do not all run along others).
+// of points a thousandth of a unit inside the ring along its edges, eight to an edge, each
+// weighed by its share of the edge's length. (Rings may overlap a little where the routes' grid
+// rounded them apart: points of a ring that lie in such a sliver vote the other way.)
 bool RegionInside(const ClipperLib::Path& p, const Outline& rings)
 {
     const double side = ClipperLib::Area(p) > 0.0 ? 1.0 : -1.0;
-    int in = 0, out = 0;
+    double in = 0.0, out = 0.0;
     for (size_t i = 0; i < p.size(); ++i) {
         const ClipperLib::IntPoint& a = p[i];
         const ClipperLib::IntPoint& b = p[(i + 1) % p.size()];
@@ -632,9 +633,12 @@ bool RegionInside(const ClipperLib::Path& p, const Outline& rings)
         if (length < 1.0)
             continue;
         const double dx = static_cast<double>(b.X - a.X) / length, dy = static_cast<double>(b.Y - a.Y) / length;
-        const double x = static_cast<double>(a.X + b.X) / 2.0 - side * dy * 1e-3;
-        const double y = static_cast<double>(a.Y + b.Y) / 2.0 + side * dx * 1e-3;
-        (Covers({rings}, kUnion, x, y) ? in : out) += 1;
+        for (int k = 0; k < 8; ++k) {
+            const double t = (k + 0.5) / 8.0;
+            const double x = static_cast<double>(a.X) + t * (b.X - a.X) - side * dy * 1e-3;
+            const double y = static_cast<double>(a.Y) + t * (b.Y - a.Y) + side * dx * 1e-3;
+            (Covers({rings}, kUnion, x, y) ? in : out) += length / 8.0;
+        }
     }
     return in > out;
 }
@@ -711,14 +715,31 @@ std::ostream& operator<<(std::ostream& s, const Contours& c)
     return s << c.outer << " outer, " << c.holes << " holes";
 }
 
-// The outer contours and holes of rings on the grid (in units of 1/scale) once Clipper has made
-// them strictly simple: a ring is an outer contour when the exact region holds the point just
-// inside the middle of its longest edge. Holes are told from the region, not from directions.
-Contours CountContours(const ClipperLib::Paths& rings, double scale, const std::vector<Outline>& objects,
-                       const Cover& cover)
+// The rings made strictly simple by Clipper, again until their number stays: Clipper may leave two
+// rings glued along an edge where the inputs' edges coincided (both sides of it covered), and
+// unites them only when it meets them as they are.
+ClipperLib::Paths StrictlySimple(const ClipperLib::Paths& rings)
 {
     ClipperLib::Paths simple;
     ClipperLib::SimplifyPolygons(rings, simple, ClipperLib::pftEvenOdd);
+    for (int pass = 0; pass < 3; ++pass) {
+        ClipperLib::Paths again;
+        ClipperLib::SimplifyPolygons(simple, again, ClipperLib::pftEvenOdd);
+        const bool same = again.size() == simple.size();
+        simple.swap(again);
+        if (same)
+            break;
+    }
+    return simple;
+}
+
+// The outer contours and holes of rings on the grid (in units of 1/scale) once made strictly
+// simple: a ring is an outer contour when the exact region holds the point just inside the
+// middle of its longest edge. Holes are told from the region, not from directions.
+Contours CountContours(const ClipperLib::Paths& rings, double scale, const std::vector<Outline>& objects,
+                       const Cover& cover)
+{
+    const ClipperLib::Paths simple = StrictlySimple(rings);
     Contours counts;
     for (const ClipperLib::Path& p : simple) {
         if (p.size() < 3)
@@ -733,12 +754,12 @@ Contours CountContours(const ClipperLib::Paths& rings, double scale, const std::
 }
 
 // Whether rings (made strictly simple) meet: a corner shared by two rings, or lying on an edge of
-// another ring or on an edge of its own ring that it does not join. Where they do the rings may split the region's outline in more than one way (a
-// hole touching its outer ring twice is also two outer rings), so that their count is not fixed.
+// another ring or on an edge of its own ring that it does not join. Where they do the rings may
+// split the region's outline in more than one way (a hole touching its outer ring twice is also
+// two outer rings), so that their count is not fixed.
 bool RingsMeet(const ClipperLib::Paths& rings)
 {
-    ClipperLib::Paths simple;
-    ClipperLib::SimplifyPolygons(rings, simple, ClipperLib::pftEvenOdd);
+    const ClipperLib::Paths simple = StrictlySimple(rings);
     std::map<std::pair<ClipperLib::cInt, ClipperLib::cInt>, size_t> owner;
     for (size_t i = 0; i < simple.size(); ++i)
         for (const ClipperLib::IntPoint& p : simple[i]) {
@@ -957,8 +978,17 @@ public:
         const ClipperLib::JoinType type =
             join == 0 ? ClipperLib::jtSquare : (join == 1 ? ClipperLib::jtRound : ClipperLib::jtMiter);
         const ClipperLib::Paths fine = FineOffset(region, distance, type, params.m_dMiterLimit);
-        // Besides the grid, the chords of round corners (a quarter unit inside the arc).
-        const double bound = Bound(1.0 / kClipperScale, fine, kFine) + 0.0025 * RingsPerimeter(fine, kFine);
+        // Besides the grid, the chords of round corners (a quarter unit inside the arc), and the
+        // whole band round every ring of the region thinner than four times the clean-up's
+        // distance: the offsetter takes the nearly parallel sides of such a ring differently on
+        // grids of different steps.
+        double bound = Bound(1.0 / kClipperScale, fine, kFine) + 0.0025 * RingsPerimeter(fine, kFine);
+        for (const ClipperLib::Path& p : region) {
+            const double perimeter = RingsPerimeter({p}, kClipperScale);
+            const double area = std::fabs(ClipperLib::Area(p)) / (kClipperScale * kClipperScale);
+            if (perimeter > 0.0 && 2.0 * area / perimeter < 4.0 * 1.415 / kClipperScale)
+                bound += perimeter * std::fabs(distance) + M_PI * distance * distance;
+        }
         std::ostringstream name;
         name << "offset " << distance << " join " << join;
         Area(name.str().c_str(), EvenOddArea(rings, kClipperScale), EvenOddArea(fine, kFine), bound);
