@@ -194,7 +194,10 @@ bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, Cli
     return true;
 }
 
-bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
+namespace {
+
+// The even-odd simplification as Clipper gives it, the rings' directions as they come.
+void SimplifyEvenOdd(const ClipperLib::Paths& in, ClipperLib::Paths& out)
 {
     out.clear();
     try {
@@ -202,6 +205,13 @@ bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
     } catch (...) {
         out.clear();
     }
+}
+
+}  // namespace
+
+bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
+{
+    SimplifyEvenOdd(in, out);
     return OrientRingsByNesting(out);
 }
 
@@ -498,16 +508,17 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
     MergeIdLists(idsA, b->m_vecIdListA);
     MergeIdLists(idsB, b->m_vecIdListB);
 
+    // Both operands are read with the even-odd rule: the directions of their rings play no part.
     ClipperLib::Paths ca, la, sa, cb, lb, sb;
     params.closedAsPolygons = 1;
     ObjectToClipperPaths(a, ca, la, params);
-    SimplifyClipperPaths(ca, sa);
+    SimplifyEvenOdd(ca, sa);
     if (params.keepFirstPolygons)
         StorePolygons(params.firstPolygons, sa);
     // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
     params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
     ObjectToClipperPaths(b, cb, lb, params);
-    SimplifyClipperPaths(cb, sb);
+    SimplifyEvenOdd(cb, sb);
     if (params.keepSecondPolygons)
         StorePolygons(params.secondPolygons, sb);
     if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
