@@ -1111,6 +1111,38 @@ TEST(PathOpsDifferential, LatticeOfSelfTouchingRingsIsUnitedWhole)
     EXPECT_EQ(tally.failures, 0) << "of " << tally.checks << " checks";
 }
 
+// Enough objects for the union to be built region by region (20 × 20 copies of the same ring),
+// with a few squares among them whose sliver holes along a side leave their rings' directions
+// untold (folded into the union afterwards): the union keeps the exact area.
+TEST(PathOpsDifferential, ManyObjectsUnitedRegionByRegionKeepTheExactArea)
+{
+    const Ring ring{{0, 0},  {10, 30}, {0, 20},  {40, 0},  {10, 0}, {10, 30},
+                    {0, 40}, {30, 10}, {30, 10}, {40, 0},  {0, 0},  {20, 10}};
+    std::vector<Outline> objects;
+    for (int i = 0; i < 20; ++i)
+        for (int j = 0; j < 20; ++j)
+            objects.push_back({Moved(ring, 15.0 * i, 15.0 * j)});
+    for (int k = 0; k < 5; ++k) {
+        const double x = 37.0 + 61.0 * k, y = 300.0 - 53.0 * k;
+        objects.push_back({Rect(x, y, x + 10.0, y + 10.0), {{x + 1.0, y + 0.01}, {x + 9.0, y + 0.01}, {x + 5.0, y + 0.02}}});
+    }
+    std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+    std::vector<CDV_VrimObject*> inputs;
+    for (const Outline& o : objects) {
+        owned.emplace_back(NewObject(o));
+        inputs.push_back(owned.back().get());
+    }
+    std::unique_ptr<CDV_VrimObject> united(ClipperUnionObjects(inputs, false));
+    ClipperLib::Paths rings;
+    CollectRings(united.get(), rings);
+    std::vector<Outline> taken;
+    for (const Outline& o : objects)
+        taken.push_back(ConvertedOutline(o));
+    const double exact = ExactAreas(taken, {kUnion})[0];
+    const double bound = 2.5 / kClipperScale * (Perimeter(objects) + RingsPerimeter(rings, kClipperScale));
+    EXPECT_NEAR(EvenOddArea(rings, kClipperScale), exact, bound);
+}
+
 TEST(PathOpsDifferential, SeededShapesAgreeWithTheExactAreaAndClipper)
 {
     const uint32_t cases = FromEnvironment("VRIM_PATH_OPS_CASES", 240);
