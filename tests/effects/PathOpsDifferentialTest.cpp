@@ -815,6 +815,21 @@ ClipperLib::Paths RunCommand(const std::vector<Outline>& outlines, int command)
     return rings;
 }
 
+// The rings of the union of the objects (ClipperUnionObjects, Clipper's polygons).
+ClipperLib::Paths UnionRings(const std::vector<Outline>& outlines)
+{
+    std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+    std::vector<CDV_VrimObject*> inputs;
+    for (const Outline& o : outlines) {
+        owned.emplace_back(NewObject(o));
+        inputs.push_back(owned.back().get());
+    }
+    std::unique_ptr<CDV_VrimObject> united(ClipperUnionObjects(inputs, false));
+    ClipperLib::Paths rings;
+    CollectRings(united.get(), rings);
+    return rings;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The checks
 
@@ -898,15 +913,7 @@ public:
         // The union of the objects, and the weld command over them.
         const ClipperLib::Paths fineTaken = FineUnion(taken);
         {
-            std::vector<std::unique_ptr<CDV_VrimObject>> owned;
-            std::vector<CDV_VrimObject*> inputs;
-            for (const Outline& o : objects) {
-                owned.emplace_back(NewObject(o));
-                inputs.push_back(owned.back().get());
-            }
-            std::unique_ptr<CDV_VrimObject> united(ClipperUnionObjects(inputs, false));
-            ClipperLib::Paths rings;
-            CollectRings(united.get(), rings);
+            const ClipperLib::Paths rings = UnionRings(objects);
             Area("union", EvenOddArea(rings, kClipperScale), takenUnion, Bound(step, rings, kClipperScale));
             Counts("union", rings, kClipperScale, fineTaken, taken, kUnion);
         }
@@ -1126,15 +1133,7 @@ TEST(PathOpsDifferential, ManyObjectsUnitedRegionByRegionKeepTheExactArea)
         const double x = 37.0 + 61.0 * k, y = 300.0 - 53.0 * k;
         objects.push_back({Rect(x, y, x + 10.0, y + 10.0), {{x + 1.0, y + 0.01}, {x + 9.0, y + 0.01}, {x + 5.0, y + 0.02}}});
     }
-    std::vector<std::unique_ptr<CDV_VrimObject>> owned;
-    std::vector<CDV_VrimObject*> inputs;
-    for (const Outline& o : objects) {
-        owned.emplace_back(NewObject(o));
-        inputs.push_back(owned.back().get());
-    }
-    std::unique_ptr<CDV_VrimObject> united(ClipperUnionObjects(inputs, false));
-    ClipperLib::Paths rings;
-    CollectRings(united.get(), rings);
+    const ClipperLib::Paths rings = UnionRings(objects);
     std::vector<Outline> taken;
     for (const Outline& o : objects)
         taken.push_back(ConvertedOutline(o));
