@@ -8,6 +8,7 @@
 #include "document/CDV_VrimObjectCopy.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "effects/CDV_ClipperRings.h"
 #include "effects/CDV_VrimObjectSimplify.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -193,7 +194,10 @@ bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, Cli
     return true;
 }
 
-void SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
+namespace {
+
+// The even-odd simplification as Clipper gives it, the rings' directions as they come.
+void SimplifyEvenOdd(const ClipperLib::Paths& in, ClipperLib::Paths& out)
 {
     out.clear();
     try {
@@ -201,6 +205,14 @@ void SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
     } catch (...) {
         out.clear();
     }
+}
+
+}  // namespace
+
+bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
+{
+    SimplifyEvenOdd(in, out);
+    return OrientRingsByNesting(out);
 }
 
 void MergeIdLists(std::vector<uint32_t>& into, const std::vector<uint32_t>& other)
@@ -275,19 +287,21 @@ constexpr size_t kSplitUnionMinObjects = 400;
 constexpr size_t kSplitUnionLeafObjects = 64;
 
 // One object's part of a union: its closed outline as rings that wind once around what it
-// covers, its open lines, and the box of the outline in Clipper units.
+// covers (outer rings the positive way, holes the other), its open lines, the box of the outline
+// in Clipper units, and whether the rings' directions could be told (SimplifyClipperPaths).
 struct UnionOperand
 {
     ClipperLib::Paths rings;
     ClipperLib::Paths lines;
     ClipperLib::IntRect box{0, 0, 0, 0};
+    bool wound = true;
 };
 
 void MakeUnionOperand(CDV_VrimObject* object, const ClipperShapeParams& params, UnionOperand& operand)
 {
     ClipperLib::Paths outline;
     ObjectToClipperPaths(object, outline, operand.lines, params);
-    SimplifyClipperPaths(outline, operand.rings);
+    operand.wound = SimplifyClipperPaths(outline, operand.rings);
     bool any = false;
     for (const ClipperLib::Path& ring : operand.rings) {
         ClipperLib::IntRect box;
@@ -323,6 +337,11 @@ ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
 // union that lies apart (along the split) from every operand of the other half is a ring of the
 // whole union as it stands, and only the other rings, those near the split, meet in one more
 // sweep.
+//
+// A region of few operands is one sweep that counts how many operands cover each point (each
+// operand's rings wind once around what it covers) and keeps where that count is above zero. The
+// two halves meet as subject and clip, each read with the even-odd rule: the rings of one
+// half's union do not overlap, so the rule gives what they cover whichever way Clipper ran them.
 bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>& order, size_t first, size_t last,
                  ClipperLib::Paths& closed)
 {
@@ -332,7 +351,7 @@ bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>&
         ClipperLib::Clipper clipper;
         for (size_t k = first; k < last; ++k)
             AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true);
-        return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
+        return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
     }
     ClipperLib::IntRect extent = operands[order[first]].box;
     for (size_t k = first; k < last; ++k) {
@@ -369,24 +388,40 @@ bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>&
                 continue;
             const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
             if (near)
-                AddClipperPaths(clipper, ClipperLib::Paths{ring}, ClipperLib::ptSubject, true);
+                AddClipperPaths(clipper, ClipperLib::Paths{ring}, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip,
+                                true);
             else
                 apart.push_back(std::move(ring));
         }
     }
-    if (!ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open))
+    if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
         return false;
     closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
     return true;
+}
+
+// One step of the fold: the operand united with the union so far (its closed and open paths), as
+// subject and clip read with the even-odd rule, so that the directions of the rings play no part.
+bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, ClipperLib::Paths& open)
+{
+    ClipperLib::Clipper clipper;
+    AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
+    AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
+    AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+    AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
+    return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open);
 }
 
 }  // namespace
 
 // All objects go through one sweep. Each object's closed outline is first simplified with the
 // even-odd rule into rings that wind once around what the object covers (outer rings one way,
-// holes the other), so the sum of the windings counts the objects covering a point and the
-// union is where that count is not zero. Open paths keep the parts outside every closed outline.
-// Many objects with closed outlines only are united region by region (UniteRegion).
+// holes the other, told by how the rings nest), so the sum of the windings counts the objects
+// covering a point and the union is where that count is above zero. Open paths keep the parts
+// outside every closed outline. Many objects with closed outlines only are united region by
+// region (UniteRegion). An object whose rings' directions could not be told (a sliver of a ring
+// along another) is left out of the sweep and folded into its result afterwards, as subject and
+// clip under the even-odd rule.
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
@@ -401,20 +436,34 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
         MakeUnionOperand(objects[i], params, operands[i]);
         lines = lines || !operands[i].lines.empty();
     }
+    bool united = true;
     if (!lines && objects.size() >= kSplitUnionMinObjects) {
         // Objects without a closed outline add nothing.
         std::vector<size_t> order;
         for (size_t i = 0; i < operands.size(); ++i)
-            if (!operands[i].rings.empty())
+            if (!operands[i].rings.empty() && operands[i].wound)
                 order.push_back(i);
-        return UniteRegion(operands, order, 0, order.size(), closed);
+        united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
+    } else {
+        ClipperLib::Clipper clipper;
+        bool swept = false, folded = false;
+        for (const UnionOperand& operand : operands) {
+            if (!operand.wound) {
+                folded = true;
+                continue;
+            }
+            AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+            AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
+            swept = swept || !operand.lines.empty() || !operand.rings.empty();
+        }
+        // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
+        if (swept || !folded)
+            united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
     }
-    ClipperLib::Clipper clipper;
-    for (const UnionOperand& operand : operands) {
-        AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
-    }
-    return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftNonZero, closed, open);
+    for (size_t i = 0; i < operands.size() && united; ++i)
+        if (!operands[i].wound)
+            united = FoldIntoUnion(operands[i], closed, open);
+    return united;
 }
 
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
@@ -459,16 +508,17 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
     MergeIdLists(idsA, b->m_vecIdListA);
     MergeIdLists(idsB, b->m_vecIdListB);
 
+    // Both operands are read with the even-odd rule: the directions of their rings play no part.
     ClipperLib::Paths ca, la, sa, cb, lb, sb;
     params.closedAsPolygons = 1;
     ObjectToClipperPaths(a, ca, la, params);
-    SimplifyClipperPaths(ca, sa);
+    SimplifyEvenOdd(ca, sa);
     if (params.keepFirstPolygons)
         StorePolygons(params.firstPolygons, sa);
     // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
     params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
     ObjectToClipperPaths(b, cb, lb, params);
-    SimplifyClipperPaths(cb, sb);
+    SimplifyEvenOdd(cb, sb);
     if (params.keepSecondPolygons)
         StorePolygons(params.secondPolygons, sb);
     if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))

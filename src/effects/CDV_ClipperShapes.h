@@ -102,8 +102,10 @@ void CleanObjectOutline(CDV_VrimObject* object, const ClipperShapeParams& params
 
 // ---- Shared with the offset helpers ----
 
-// Even-odd simplification of closed paths; an empty set when Clipper refuses.
-void SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out);
+// Even-odd simplification of closed paths; an empty set when Clipper refuses. The rings wind
+// once round what they cover: outer rings the positive way, holes the other (OrientRingsByNesting);
+// false when the nesting of some ring could not be told.
+bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out);
 // Sorted union without duplicates of id lists.
 void MergeIdLists(std::vector<uint32_t>& into, const std::vector<uint32_t>& other);
 // Appends the paths to the shape without refitting; RefitAndFinishShape does that once at the end.

@@ -1,8 +1,11 @@
 // Conversion of objects to and from Clipper paths; unions and combinations.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "effects/CDV_ClipperOffset.h"
+#include "effects/CDV_ClipperRings.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "EffectsTestSupport.h"
 
@@ -294,6 +297,96 @@ TEST(ClipperShapes, FlattenedCopyAndCleanOutline)
     EXPECT_TRUE(list.GetSubpath(0)->m_bClosed);
     EXPECT_TRUE(list.GetSubpath(1)->m_bClosed);
     EXPECT_FALSE(list.GetSubpath(2)->m_bClosed);
+}
+
+}  // namespace clipper_shapes_test
+
+namespace clipper_shapes_test {
+
+namespace {
+
+double SignedAreaSum(const ClipperLib::Paths& rings)
+{
+    double sum = 0.0;
+    for (const ClipperLib::Path& ring : rings)
+        sum += ClipperLib::Area(ring);
+    return sum;
+}
+
+}  // namespace
+
+// A ring that runs over itself and touches itself at four of its corners (in Clipper units):
+// Clipper's simplification gives some of its outer rings a hole's direction. The rings wind once
+// round what the ring covers under the even-odd rule (385.714… square units, integrated exactly)
+// whichever way Clipper ran them, outer rings first.
+TEST(ClipperShapes, SimplifiedRingsWindOnceRoundWhatTheyCover)
+{
+    const ClipperLib::Path ring{{0, 0},       {1000, 3000}, {0, 2000},    {4000, 0},  {1000, 0},    {1000, 3000},
+                                {0, 4000},    {3000, 1000}, {3000, 1000}, {4000, 0},  {0, 0},       {2000, 1000}};
+    ClipperLib::Paths rings;
+    EXPECT_TRUE(SimplifyClipperPaths({ring}, rings));
+    ASSERT_GT(rings.size(), 2u);
+    EXPECT_NEAR(SignedAreaSum(rings) / 10000.0, 385.714286, 0.05);
+    bool holes = false;
+    for (const ClipperLib::Path& r : rings) {
+        holes = holes || !ClipperLib::Orientation(r);
+        EXPECT_FALSE(holes && ClipperLib::Orientation(r)) << "an outer ring after a hole";
+    }
+}
+
+// Whether one ring lies in another is read at its first point clearly off the other: a point on
+// the other ring, or within a grid step or two of it (where rounded crossings land), decides
+// nothing.
+TEST(ClipperShapes, RingNestingIsReadClearOfTheOtherRing)
+{
+    const ClipperLib::Path square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    // A triangle touching the square's side at a corner, its next corner a step off the side.
+    EXPECT_EQ(RingLiesInside({{0, 500}, {1, 400}, {300, 300}}, square), 1);
+    EXPECT_EQ(RingLiesInside({{0, 500}, {-1, 400}, {-300, 300}}, square), 0);
+    // A sliver along the side: nothing of it lies clear of the square.
+    EXPECT_EQ(RingLiesInside({{100, 1}, {900, 1}, {500, 2}}, square), -1);
+    // A triangle whose every side runs a step inside one of the square's: its middle tells.
+    const ClipperLib::Path wedge{{0, 0}, {1000, 0}, {0, 1000}};
+    EXPECT_EQ(RingLiesInside({{1, 1}, {998, 1}, {1, 998}}, wedge), 1);
+    EXPECT_EQ(RingLiesInside(square, {{2000, 2000}, {3000, 2000}, {3000, 3000}}), 0);
+}
+
+// A square with a sliver hole along its side, whose place the rounding cannot tell: the union
+// folds that object in under the even-odd rule, the others go through the one sweep.
+TEST(ClipperShapes, UnionFoldsInAnObjectWhoseRingsCannotBeTold)
+{
+    std::unique_ptr<CDV_VrimObject> slivered(
+        NewPolylineShape({{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{1, 0.01}, {9, 0.01}, {5, 0.02}}}, true));
+    ClipperLib::Paths closed, open, rings;
+    ClipperShapeParams params;
+    ObjectToClipperPaths(slivered.get(), closed, open, params);
+    EXPECT_FALSE(SimplifyClipperPaths(closed, rings));
+    std::unique_ptr<CDV_VrimObject> a(NewRect(5, 5, 15, 15)), b(NewRect(20, 0, 30, 10));
+    ClipperLib::Paths united;
+    ASSERT_TRUE(UniteObjectsToPaths({a.get(), slivered.get(), b.get()}, united, open));
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(united, ClipperLib::ptSubject, true);
+    ClipperLib::Paths region;
+    clipper.Execute(ClipperLib::ctUnion, region, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    // 100 + 100 - 25 + 100, less the sliver (0.04).
+    EXPECT_NEAR(std::fabs(SignedAreaSum(region)) / 10000.0, 275.0 - 0.04, 0.01);
+}
+
+// A hole touching its outer ring at the ring's lowest corner (greatest y), drawn before the
+// ring: Clipper's offsetter turns every ring round when the first ring it finds there runs the
+// negative way, so the outer rings must come first. Grown by 1 with round corners, the narrow
+// hole closes and the square's outset remains (less a little where the hole meets the corner).
+TEST(ClipperShapes, OffsetOfAHoleTouchingTheLowestCorner)
+{
+    std::unique_ptr<CDV_VrimObject> object(
+        NewPolylineShape({{{0, 10}, {2.66, 2.98}, {1.41, 1.74}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, true));
+    ClipperShapeParams params;
+    params.joinKind = 1;
+    params.distance = 1.0;
+    params.simplifyResult = 0;
+    std::unique_ptr<CDV_VrimObject> grown(OffsetObjectWithClipper(object.get(), params));
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NEAR(SumOfAreas(grown.get()), 100.0 + 40.0 + M_PI, 0.5);
 }
 
 }  // namespace clipper_shapes_test

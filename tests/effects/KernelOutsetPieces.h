@@ -72,11 +72,44 @@ inline ClipperLib::Paths OutsetPieces(const Shape& source, double distance, bool
             ClipperLib::ReversePath(cycle);
         pieces.push_back(std::move(cycle));
     }
-    // The edge into every point.
-    std::vector<int> into(static_cast<size_t>(source.PointCount()), -1);
-    for (int i = 0; i < source.EdgeCount(); ++i)
-        if (source.Edge(i).end >= 0)
-            into[static_cast<size_t>(source.Edge(i).end)] = i;
+    // The edge whose join meets each edge at its start. Where the outline touches itself (more
+    // than one edge in and out of a point) the kernel joins an edge to its neighbour on the side of
+    // its piece: the edge met first turning from it away from the inside, so that two corners of
+    // the inside touching there get no mitre of their own.
+    std::vector<std::vector<int>> at(static_cast<size_t>(source.PointCount()));
+    for (int i = 0; i < source.EdgeCount(); ++i) {
+        const ShapeEdge& e = source.Edge(i);
+        if (e.start >= 0 && e.end >= 0) {
+            at[static_cast<size_t>(e.start)].push_back(i);
+            at[static_cast<size_t>(e.end)].push_back(i);
+        }
+    }
+    auto into = [&](int edge) {
+        const ShapeEdge& e = source.Edge(edge);
+        const double out = std::atan2(e.dy, e.dx);
+        int best = -1;
+        double bestTurn = 0.0;
+        bool bestIn = false;
+        for (int other : at[static_cast<size_t>(e.start)]) {
+            if (other == edge)
+                continue;
+            const ShapeEdge& o = source.Edge(other);
+            const bool in = o.end == e.start;
+            // The other edge as a ray from the point.
+            const double ray = in ? std::atan2(-o.dy, -o.dx) : std::atan2(o.dy, o.dx);
+            double turn = ray - out;
+            while (turn <= 0.0)
+                turn += 2.0 * M_PI;
+            while (turn > 2.0 * M_PI)
+                turn -= 2.0 * M_PI;
+            if (best < 0 || turn < bestTurn) {
+                best = other;
+                bestTurn = turn;
+                bestIn = in;
+            }
+        }
+        return bestIn ? best : -1;
+    };
     for (int i = 0; i < source.EdgeCount(); ++i) {
         const ShapeEdge& e = source.Edge(i);
         if (e.start < 0 || e.end < 0)
@@ -87,7 +120,7 @@ inline ClipperLib::Paths OutsetPieces(const Shape& source, double distance, bool
         const double bx = e.dx / length, by = e.dy / length;
         addPiece({clip(p.x, p.y), clip(q.x, q.y), clip(q.x - by * distance, q.y + bx * distance),
                   clip(p.x - by * distance, p.y + bx * distance)});
-        const int before = into[static_cast<size_t>(e.start)];
+        const int before = into(i);
         if (before < 0)
             continue;
         const double la = std::hypot(source.Edge(before).dx, source.Edge(before).dy);

@@ -154,6 +154,91 @@ TEST_F(ShapeCommandsTest, WeldOfTwoOverlappingRectanglesIsOneShapeAndOneUndoStep
   EXPECT_DOUBLE_EQ(AreaOf(TopLevel()[0]), 7.0);
 }
 
+namespace {
+
+// Whether an odd number of the closed polylines (internal units) run round the point.
+bool EvenOddHolds(const std::vector<Points>& rings, double x, double y)
+{
+  bool inside = false;
+  for (const Points& r : rings)
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+      if ((r[i].second > y) != (r[j].second > y) &&
+          x < (r[j].first - r[i].first) * (y - r[i].second) / (r[j].second - r[i].second) + r[i].first)
+        inside = !inside;
+  return inside;
+}
+
+// The distance from the point to the nearest edge of the closed polylines.
+double ToNearestEdge(const std::vector<Points>& rings, double x, double y)
+{
+  double nearest = INFINITY;
+  for (const Points& r : rings)
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+    {
+      const double dx = r[i].first - r[j].first, dy = r[i].second - r[j].second;
+      const double length = dx * dx + dy * dy;
+      const double t =
+          length > 0.0 ? std::clamp(((x - r[j].first) * dx + (y - r[j].second) * dy) / length, 0.0, 1.0) : 0.0;
+      nearest = std::min(nearest, std::hypot(r[j].first + t * dx - x, r[j].second + t * dy - y));
+    }
+  return nearest;
+}
+
+}  // namespace
+
+// A lattice of 5 x 5 copies of one ring that runs over itself and touches itself at its corners,
+// each copy over its neighbours, welded through the Path menu: the weld covers every point that
+// some copy covers (under the even-odd rule) and no other. (Clipper gives some of each copy's
+// outer rings a hole's direction; the weld once lost the sixth of the lattice they share.)
+TEST_F(ShapeCommandsTest, WeldOfALatticeOfSelfTouchingRingsCoversWhatTheRingsCover)
+{
+  const Points ring = {{0, 0},  {10, 30}, {0, 20},  {40, 0}, {10, 0}, {10, 30},
+                       {0, 40}, {30, 10}, {30, 10}, {40, 0}, {0, 0},  {20, 10}};
+  std::vector<std::vector<Points>> copies;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j)
+    {
+      Points copy, inches;
+      for (const auto& [x, y] : ring)
+      {
+        copy.emplace_back(x + 15.0 * i, y + 15.0 * j);
+        inches.emplace_back(copy.back().first / g_dUnitsPerInch, copy.back().second / g_dUnitsPerInch);
+      }
+      copies.push_back({copy});
+      AddPolygon("ring", inches, true);
+    }
+  Run("mNun");
+  ASSERT_EQ(TopLevel().size(), 1u);
+  std::vector<Points> welded;
+  for (const CDV_VrimSubpath* subpath : TopLevel()[0]->GetOwnPathList().m_vecSubpaths)
+  {
+    Points points;
+    for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
+      if (!point->IsControlPoint())
+        points.emplace_back(point->m_dX, point->m_dY);
+    welded.push_back(points);
+  }
+  int covered = 0, wrong = 0;
+  for (double x = -0.5; x < 101.0; x += 0.53)
+    for (double y = -0.5; y < 101.0; y += 0.59)
+    {
+      bool inCopy = false;
+      double nearest = INFINITY;
+      for (const std::vector<Points>& copy : copies)
+      {
+        inCopy = inCopy || EvenOddHolds(copy, x, y);
+        nearest = std::min(nearest, ToNearestEdge(copy, x, y));
+      }
+      // Points within the rounding of the weld's corners decide nothing.
+      if (nearest < 0.05)
+        continue;
+      covered += inCopy ? 1 : 0;
+      wrong += inCopy != EvenOddHolds(welded, x, y) ? 1 : 0;
+    }
+  EXPECT_GT(covered, 15000);
+  EXPECT_EQ(wrong, 0) << "of " << covered << " points covered";
+}
+
 TEST_F(ShapeCommandsTest, EachBooleanGivesItsNamedResultSelectedAndUndoesExactly)
 {
   // A at (0,0)-(2,2) lies behind B at (1,1)-(3,3); they share a square inch.
