@@ -101,6 +101,26 @@ public:
     uitest::Flush();
   }
 
+  // A new page from the page menu's command, its window confirmed as it shows.
+  void AddPageFromMenu()
+  {
+    WhenShown("CDVNS_VrimPageWindowController", [] {
+      if (auto* button = qobject_cast<QAbstractButton*>(Tagged("ok  ")))
+        button->click();
+    });
+    Run("mPgn");
+  }
+
+  // Rhinestones on the selection from their window, fill stones switched on, confirmed.
+  void AddRhinestonesWithFill()
+  {
+    RunAndPress("mOrh", "ok  ", [] {
+      if (auto* b = qobject_cast<QAbstractButton*>(Tagged("cFil")))
+        if (!b->isChecked())
+          b->click();
+    });
+  }
+
   // Selects exactly these objects.
   void Select(std::initializer_list<CDV_VrimObject*> objects)
   {

@@ -116,11 +116,7 @@ void ProjectRoundTrip::BuildEverything(vrimtest::TempDir& dir)
   Select({rect});
   RunAndPress("mOLt", "ok  ");
   Select({circle});
-  RunAndPress("mOrh", "ok  ", [] {
-    if (auto* b = qobject_cast<QAbstractButton*>(Tagged("cFil")))
-      if (!b->isChecked())
-        b->click();
-  });
+  AddRhinestonesWithFill();
   Select({star});
   RunAndPress("mOpc", "ok  ");
 
@@ -172,11 +168,7 @@ void ProjectRoundTrip::BuildEverything(vrimtest::TempDir& dir)
   // Single stones: a second circle's stones broken apart (outline and fill stones).
   CDV_VrimObject* stoned = DrawShape(kDV_ToolShapeCircle, 10, 4, 11.5, 5.5);
   Select({stoned});
-  RunAndPress("mOrh", "ok  ", [] {
-    if (auto* b = qobject_cast<QAbstractButton*>(Tagged("cFil")))
-      if (!b->isChecked())
-        b->click();
-  });
+  AddRhinestonesWithFill();
   Select({stoned});
   Run("mObb");
 
@@ -256,11 +248,7 @@ void ProjectRoundTrip::BuildEverything(vrimtest::TempDir& dir)
   Run("mObh");
 
   // A second page with guides and tiles; the document in millimetres.
-  WhenShown("CDVNS_VrimPageWindowController", [] {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged("ok  ")))
-      button->click();
-  });
-  Run("mPgn");
+  AddPageFromMenu();
   ASSERT_EQ(document->GetPageCount(), 2);
   DrawShape(kDV_ToolShapeRect, 2, 2, 5, 4);
   CDV_VrimGuideSettings* guides = Page()->GetGuidelines();
