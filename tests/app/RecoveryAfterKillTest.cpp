@@ -1,7 +1,8 @@
 // A run of the program that is killed loses no work: the program runs as a child process in a
-// profile of its own, makes a two-page project with an effect's result on each page, saves it
-// under a name, changes it again and waits until its recovery copy has caught up; then it is
-// killed with SIGKILL. The next run in the same profile is asked whether to recover, recovers,
+// profile of its own, makes a two-page project with every object class on its first page and an
+// effect's result on each page (the design of the project round trip), saves it under a name,
+// changes it again and waits until its recovery copy has caught up; then it is killed with
+// SIGKILL. The next run in the same profile is asked whether to recover, recovers,
 // shows the recovered document in its window and opens it with a click: the document is the one
 // that was there, object for object, under its name and path. Killed again with the recovered
 // document open and not edited, the run after it is offered the document once more.
@@ -192,12 +193,9 @@ TEST_F(RecoveryMakeRun, DISABLED_MakeTwoPagesWithEffectsThenWait)
 {
   ASSERT_FALSE(Exchange().empty());
   CDV_VrimDocument* document = Workspace()->GetDocument();
-  // Page 1: a rectangle with a lattice.
-  CDV_VrimObject* rect = DrawShape(kDV_ToolShapeRect, 1, 1, 4, 3);
-  Select({rect});
-  RunAndPress("mOLt", "ok  ");
-  // Page 2: a circle with rhinestones, outline and fill.
-  AddPageFromMenu();
+  // Every object class on page 1 (a lattice and rhinestones among the effects' results), and on
+  // page 2 a circle with rhinestones.
+  BuildEverything(Exchange());
   ASSERT_EQ(document->GetPageCount(), 2);
   CDV_VrimObject* circle = DrawShape(kDV_ToolShapeCircle, 2, 2, 4.36, 4.36);
   Select({circle});
