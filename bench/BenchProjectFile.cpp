@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -257,5 +258,28 @@ void BM_RecoveryCopyPage(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_RecoveryCopyPage)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The recovery copy as the recovery timer and the undo trigger write it: the whole document as a
+// project file and its index, into the document's folder, for a one-page document of 10,000
+// objects. Goal: no slower than the page file of the same page (BM_RecoveryCopyPage).
+void BM_RecoveryCopyDocument(benchmark::State& state)
+{
+    const int objects = static_cast<int>(state.range(0));
+    CDV_VrimDocument document(nullptr);
+    FillDocument(document, objects, 0);
+    CDV_UndoManager_Vrim manager(&document, 0);
+    CDV_VrimAutoSave record;
+    record.Init(&manager);
+    for (auto _ : state) {
+        if (!record.WriteAutoSaveIndex(&document, kDV_AutoSaveAllPages))
+            state.SkipWithError("write failed");
+    }
+    CDV_Path copy;
+    copy.SetChildPath(kDV_AutoSaveDocumentName, manager.GetDocumentFolder());
+    state.counters["file_kB"] = static_cast<double>(FileSize(copy.GetPathString())) / 1024.0;
+    state.SetItemsProcessed(state.iterations() * objects);
+    record.DeleteCopy();
+}
+BENCHMARK(BM_RecoveryCopyDocument)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // After a crash the program rebuilds the autosaved copies it finds in its temporary folder: the
-// index file and the page files it names, all left by an earlier run and read back through the
-// version-6 element readers. The input up to its first NUL byte is the index, the rest the page
-// file "_sa_0_0" beside it; the page file is also read on its own.
+// index file and the project file or the page files it names, all left by an earlier run and read
+// back through the version-6 readers. The input up to its first NUL byte is the index, the rest
+// both the copy's project file "_sa_document_0.jurn6" and the page file "_sa_0_0" beside it; the
+// page file is also read on its own.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   const size_t split = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - data) : size;
   const std::string index = g_copyFolder + "/_vrimauto_0", page = g_copyFolder + "/_sa_0_0";
   const size_t pageStart = split < size ? split + 1 : size;
-  if (!WriteFuzzBytes(index, data, split) || !WriteFuzzBytes(page, data + pageStart, size - pageStart))
+  const std::string project = g_copyFolder + "/" + kDV_AutoSaveDocumentName;
+  if (!WriteFuzzBytes(index, data, split) || !WriteFuzzBytes(page, data + pageStart, size - pageStart) ||
+      !WriteFuzzBytes(project, data + pageStart, size - pageStart))
     return 0;
   CDV_VrimAutoSave restorer;
   {

@@ -14,6 +14,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "ui/native/CDVNS_LayoutLoader.h"
@@ -66,6 +67,35 @@ int& PendingDelay()
 CDV_VrimWorkspaceViewController_Impl::CDV_VrimWorkspaceViewController_Impl(CDV_Dialog* dialog)
     : CDVNS_Dialog_Impl(dialog)
 {
+}
+
+CDV_VrimWorkspaceViewController_Impl::~CDV_VrimWorkspaceViewController_Impl() = default;
+
+void CDV_VrimWorkspaceViewController_Impl::StartTimer(int64_t timerId)
+{
+  KillTimer(timerId);
+  CDV_Dialog* dialog = GetDialog();
+  if (!dialog)
+    return;
+  auto timer = std::make_unique<QTimer>();
+  timer->setInterval(static_cast<int>(std::min<uint64_t>(dialog->GetTimerIntervalMs(timerId), 2147483647u)));
+  QObject::connect(timer.get(), &QTimer::timeout, [this, timerId] {
+    if (CDV_Dialog* served = GetDialog())
+      served->OnTimer(timerId);
+  });
+  timer->start();
+  m_mapTimers[timerId] = std::move(timer);
+}
+
+void CDV_VrimWorkspaceViewController_Impl::KillTimer(int64_t timerId)
+{
+  auto it = m_mapTimers.find(timerId);
+  if (it == m_mapTimers.end())
+    return;
+  // Deleted later: the timer may be the one whose tick is being served.
+  it->second->stop();
+  it->second.release()->deleteLater();
+  m_mapTimers.erase(it);
 }
 
 DV_FRAME CDV_VrimWorkspaceViewController_Impl::GetFrame()

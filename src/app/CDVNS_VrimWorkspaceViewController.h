@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -26,11 +27,15 @@ struct SDV_PendingOpen
 };
 class CDV_VrimWorkspaceUI;
 
-// The workspace's peer: frame and title are the main window's.
+// The workspace's peer: frame and title are the main window's; its timers are repeating timers of
+// the main thread, each at the interval the workspace gives it.
 class CDV_VrimWorkspaceViewController_Impl : public CDVNS_Dialog_Impl
 {
 public:
   explicit CDV_VrimWorkspaceViewController_Impl(CDV_Dialog* dialog);
+  ~CDV_VrimWorkspaceViewController_Impl() override;
+  void StartTimer(int64_t timerId) override;
+  void KillTimer(int64_t timerId) override;
   DV_FRAME GetFrame() override;
   void SetFrame(const DV_RECT& rect) override;
   void SetFrameRect(const DV_FRAME& frame) override;
@@ -41,6 +46,7 @@ public:
 
 private:
   QPointer<QWidget> m_pWindow;
+  std::map<int64_t, std::unique_ptr<QTimer>> m_mapTimers;
 };
 
 class CDVNS_VrimWorkspaceViewController : public CDVNS_DialogViewController

@@ -1,4 +1,5 @@
 #include "app/CDV_VrimStartWindows.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -459,7 +460,11 @@ void CDV_VrimControlRecoveredDocsThumbs::RemoveAll()
 {
   std::error_code error;
   for (const CDV_Path& file : m_vFiles)
+  {
     std::filesystem::remove_all(file.GetPathString(), error);
+    // The file that kept the document's name and path goes with it.
+    std::filesystem::remove(GetRecoveredOriginPath(file).GetPathString(), error);
+  }
   m_vFiles.clear();
   SetScroll(0);
   Paint();

@@ -95,8 +95,8 @@ struct CDV_UndoTextOperations
 };
 CDV_UndoTextOperations& GetUndoTextOperations();
 
-// The recovery save of the design-files library: saves the document with the autosave flags
-// (2: the current page only). Without it the recovery trigger only resets its counter.
+// The recovery save of the design-files library: writes the document's recovery copy (the whole
+// document, whatever the autosave flags). Without it the recovery trigger only resets its counter.
 using UndoRecoverySaver = std::function<void(CDV_VrimDocument* document, int flags)>;
 void SetUndoRecoverySaver(UndoRecoverySaver saver);
 const UndoRecoverySaver& GetUndoRecoverySaver();
@@ -112,6 +112,9 @@ public:
     virtual bool Init(CDV_UndoManager_Vrim* owner) = 0;
     // The next copy rewrites the index (the manager's history was cleared).
     virtual void ResetPageCount() = 0;
+    // The document changed (an action was recorded, undone or redone): the copy is out of date
+    // until it is written again.
+    virtual void MarkChanged() {}
 };
 using UndoRecoveryRecordFactory = std::function<CDV_UndoRecoveryRecord*()>;
 void SetUndoRecoveryRecordFactory(UndoRecoveryRecordFactory factory);

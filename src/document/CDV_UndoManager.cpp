@@ -196,6 +196,8 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
     const bool held = CDV_UndoManager::Add(action);
     if (failed)
         return false;
+    if (m_pRecoveryRecord)
+        m_pRecoveryRecord->MarkChanged();
     const int64_t n = g_nUndoRecoveryCounter++;
     const size_t count = m_vecActions.size();
     bool save = false;
@@ -210,6 +212,20 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
         g_nUndoRecoveryCounter = 0;
     }
     return held;
+}
+
+void CDV_UndoManager_Vrim::Undo()
+{
+    CDV_UndoManager::Undo();
+    if (m_pRecoveryRecord)
+        m_pRecoveryRecord->MarkChanged();
+}
+
+void CDV_UndoManager_Vrim::Redo()
+{
+    CDV_UndoManager::Redo();
+    if (m_pRecoveryRecord)
+        m_pRecoveryRecord->MarkChanged();
 }
 
 void CDV_UndoManager_Vrim::DeleteUndoFiles(bool removeFolder)

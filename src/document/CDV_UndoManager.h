@@ -2,8 +2,9 @@
 //
 // `CDV_UndoManager` knows nothing of documents or files; `CDV_UndoManager_Vrim`, the document's
 // manager, adds the temporary folders of the document's undo files, their clean-up and the
-// recovery trigger (a recovery save of the current page on the first action and then once
-// fifteen actions were added since the last one).
+// recovery trigger (a recovery copy of the document on the first action and then once fifteen
+// actions were added since the last one; every action, undo and redo marks the copy out of date
+// for the workspace's recovery timer).
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ constexpr int32_t kUndoStateRedoing = 4;
 
 // The level limit of a new manager.
 constexpr int64_t kUndoDefaultLimit = 5;
-// Autosave flags of the recovery save the trigger asks for: the current page only.
+// Autosave flags of the recovery save the trigger asks for (the copy holds the whole document).
 constexpr int kUndoRecoverySaveFlags = 2;
 
 class CDV_UndoManager
@@ -89,6 +90,9 @@ public:
     void Clear() override;
     // Base Add, then the recovery trigger.
     bool Add(CDV_UndoAction* action) override;
+    // Base Undo and Redo; the recovery copy is then out of date.
+    void Undo() override;
+    void Redo() override;
 
     // Deletes the files of the document folder whose names begin with "_undo", "_redo",
     // "_vrimauto", "_sa_" or "cp_"; with the flag the folder goes too when it is then empty.

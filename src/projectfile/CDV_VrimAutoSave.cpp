@@ -174,51 +174,47 @@ bool CDV_VrimAutoSave::Init(CDV_UndoManager_Vrim* owner)
 
 bool CDV_VrimAutoSave::WriteAutoSaveIndex(CDV_VrimDocument* document, int flags)
 {
+    (void)flags;
     if (!document || !m_pOwner || m_pathIndex.IsEmpty())
         return false;
+    // Written as the program saves a project (the pictures in it, no preview), so that it comes
+    // back whole: the pages, every object with its generated results, the document's settings.
+    CDV_Path copy;
+    copy.SetChildPath(kDV_AutoSaveDocumentName, m_pOwner->GetDocumentFolder());
+    CDV_VrimJurnWriter project;
+    if (!project.Write(copy, document, 0))
+        return false;
     const int64_t n = document->GetPageCount();
-    if (n != m_nWrittenPageCount) {
-        DeletePagePaths();
-        CDV_XmlWriter writer;
-        const bool opened = WriteAutoSaveHeader(writer, m_pathIndex);
-        if (opened) {
-            writer.WriteString("<vrim_auto p=\"").WriteUInt64(static_cast<uint64_t>(n)).WriteString("\" >\n");
-        }
-        for (int64_t i = 0; i < n; ++i) {
-            CDV_VrimPage* page = document->m_vecPages[static_cast<size_t>(i)];
-            const std::string name = NumberedName("_sa_%lld_%lld", page->GetId(), kDV_AutoSaveSerial);
-            auto* path = new CDV_Path();
-            path->SetChildPath(name.c_str(), m_pOwner->GetDocumentFolder());
-            m_vecPagePaths.push_back(path);
-            if (opened) {
-                writer.WriteString("<page f=\"").WriteEscapedText(name.c_str(), true).WriteString("\"");
-                if (page == document->GetCurrentPage())
-                    writer.WriteString(" current=\"true\"");
-                writer.WriteString(" />\n");
-            }
-        }
-        bool written = false;
-        if (opened) {
-            writer.WriteString("</vrim_auto>\n");
-            written = writer.Close();
-        }
-        // A count that was not written stays unequal, so the next copy tries the index again.
-        if (written)
-            m_nWrittenPageCount = n;
-    }
-    if (flags & kDV_AutoSaveCurrentPage) {
-        CDV_VrimPage* current = document->GetCurrentPage();
-        if (!current)
-            return true;
-        const int64_t index = IndexOfPage(document, current);
-        if (index < 0 || index >= static_cast<int64_t>(m_vecPagePaths.size()))
-            return true;
-        WritePageFile(current, document, *m_vecPagePaths[static_cast<size_t>(index)]);
-    } else if (flags & kDV_AutoSaveAllPages) {
-        for (int64_t i = 0; i < n && i < static_cast<int64_t>(m_vecPagePaths.size()); ++i)
-            WritePageFile(document->m_vecPages[static_cast<size_t>(i)], document, *m_vecPagePaths[static_cast<size_t>(i)]);
-    }
+    CDV_XmlWriter writer;
+    if (!WriteAutoSaveHeader(writer, m_pathIndex))
+        return false;
+    writer.WriteString("<vrim_auto p=\"").WriteUInt64(static_cast<uint64_t>(n)).WriteString("\" f=\"");
+    writer.WriteEscapedText(kDV_AutoSaveDocumentName, true).WriteString("\" name=\"");
+    writer.WriteEscapedText(document->m_strName.GetBuffer(), true).WriteString("\" path=\"");
+    writer.WriteEscapedText(document->m_pathFile.GetPathString().c_str(), true).WriteString("\" >\n");
+    writer.WriteString("</vrim_auto>\n");
+    if (!writer.Close())
+        return false;
+    DeletePagePaths();
+    m_nWrittenPageCount = n;
+    m_bOutOfDate = false;
+    m_bHaveCopy = true;
     return true;
+}
+
+void CDV_VrimAutoSave::DeleteCopy()
+{
+    if (m_pOwner && !m_pathIndex.IsEmpty()) {
+        // The index first: a copy without its index is never offered.
+        if (m_pathIndex.FileExists())
+            m_pathIndex.DeleteFile();
+        CDV_Path copy;
+        copy.SetChildPath(kDV_AutoSaveDocumentName, m_pOwner->GetDocumentFolder());
+        if (copy.FileExists())
+            copy.DeleteFile();
+    }
+    m_nWrittenPageCount = 0;
+    m_bHaveCopy = false;
 }
 
 bool CDV_VrimAutoSave::WritePageFile(CDV_VrimPage* page, CDV_VrimDocument* document, const CDV_Path& path)
@@ -332,6 +328,9 @@ bool CDV_VrimAutoSave::RestoreCopy(const CDV_Path& indexPath)
     }
     if (written) {
         m_pathLastRestored = target;
+        // The name and path go beside it; a project that lost them still opens, as untitled.
+        if (!m_strOriginName.empty() || !m_strOriginPath.empty())
+            WriteRecoveredOrigin(target, m_strOriginName, m_strOriginPath);
         DeleteCopyFolders(indexPath);
     }
     release();
@@ -352,6 +351,26 @@ bool CDV_VrimAutoSave::ReadIndexFile(const CDV_Path& indexPath, CDV_VrimDocument
 
 bool CDV_VrimAutoSave::ReadIndexElement(const CDV_XmlNode& element, CDV_VrimDocument* document)
 {
+    m_strOriginName.clear();
+    m_strOriginPath.clear();
+    CDV_XmlAttributeList own;
+    CDV_XmlNode value;
+    if (element.GetAttributes(own) && own.GetAttribute("f", value)) {
+        // The whole document in one project file beside the index.
+        const std::string name = value.GetStdStringValue();
+        if (!IsPlainFileName(name.c_str()))
+            return false;
+        CDV_Path path;
+        path.SetChildPath(name.c_str(), m_pathIndexFolder);
+        if (!ReadDocumentFile(path, document))
+            return false;
+        if (own.GetAttribute("name", value))
+            m_strOriginName = value.GetStdStringValue();
+        if (own.GetAttribute("path", value))
+            m_strOriginPath = value.GetStdStringValue();
+        return true;
+    }
+    // The older form: one page file per page.
     CDV_XmlNodeList children;
     if (!element.GetChildren(children))
         return false;
@@ -374,6 +393,13 @@ bool CDV_VrimAutoSave::ReadIndexElement(const CDV_XmlNode& element, CDV_VrimDocu
         ReadPageFile(path, document);
     }
     return true;
+}
+
+bool CDV_VrimAutoSave::ReadDocumentFile(const CDV_Path& path, CDV_VrimDocument* document)
+{
+    CDV_VrimJurnReader reader;
+    reader.SetReadsIntoNewDocument(true);
+    return reader.Read(path, document, 0);
 }
 
 bool CDV_VrimAutoSave::ReadPageFile(const CDV_Path& path, CDV_VrimDocument* document)
@@ -432,6 +458,43 @@ bool CDV_VrimAutoSave::IsProcessOfThisProgram(int64_t processId)
     if (ProcessCheck())
         return ProcessCheck()(processId);
     return GetProcessProductCode(processId, GetOwnProductKind()) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CDV_Path GetRecoveredOriginPath(const CDV_Path& project)
+{
+    if (project.IsEmpty())
+        return CDV_Path();
+    return CDV_Path(project.GetPathString() + ".origin");
+}
+
+bool WriteRecoveredOrigin(const CDV_Path& project, const std::string& name, const std::string& path)
+{
+    const CDV_Path origin = GetRecoveredOriginPath(project);
+    CDV_XmlWriter writer;
+    if (origin.IsEmpty() || !WriteAutoSaveHeader(writer, origin))
+        return false;
+    writer.WriteString("<vrim_recovered name=\"").WriteEscapedText(name.c_str(), true);
+    writer.WriteString("\" path=\"").WriteEscapedText(path.c_str(), true).WriteString("\" />\n");
+    return writer.Close();
+}
+
+bool ReadRecoveredOrigin(const CDV_Path& project, std::string& name, std::string& path)
+{
+    const CDV_Path origin = GetRecoveredOriginPath(project);
+    CDV_XmlReader reader;
+    if (origin.IsEmpty() || !origin.FileExists() || !reader.OpenFile(origin))
+        return false;
+    CDV_XmlNode root, element;
+    CDV_XmlAttributeList attributes;
+    if (!reader.GetRootElement(root) || !FindChildElement(root, "vrim_recovered", element) ||
+        !element.GetAttributes(attributes))
+        return false;
+    CDV_XmlNode value;
+    name = attributes.GetAttribute("name", value) ? value.GetStdStringValue() : std::string();
+    path = attributes.GetAttribute("path", value) ? value.GetStdStringValue() : std::string();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,10 +2,12 @@
 //
 // Every document's undo manager owns one `CDV_VrimAutoSave`. While the document is edited it
 // keeps, in the manager's document folder ("ru/<process id>/<document number>" directly in the
-// private temporary root), an index file "_vrimauto_0" that lists the pages and one page file
-// "_sa_<page id>_0" per page, each page written by the version-6 page writer. At start-up the
-// copies that ended instances left behind are found and rebuilt into project files in the
-// Recovery folder.
+// private temporary root), the whole document as a project file "_sa_document_0.jurn6" (every
+// page with every object and the objects generated from them, the document's settings) and an
+// index file "_vrimauto_0" that names it with the document's name and path. Both are written to
+// a temporary name and renamed into place. At start-up the copies that ended instances left
+// behind are found and rebuilt into project files in the Recovery folder, each with a small
+// file beside it that keeps the document's name and path for when it is opened again.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +26,11 @@ class CDV_XmlNode;
 
 // The number that ends the names of the index and page files.
 constexpr int64_t kDV_AutoSaveSerial = 0;
-// Flags of WriteAutoSaveIndex.
+// Flags of WriteAutoSaveIndex (the copy always holds the whole document).
 constexpr int kDV_AutoSaveAllPages = 1;
 constexpr int kDV_AutoSaveCurrentPage = 2;
+// The project file of the copy, beside its index.
+constexpr const char* kDV_AutoSaveDocumentName = "_sa_document_0.jurn6";
 
 class CDV_VrimAutoSave : public CDV_UndoRecoveryRecord
 {
@@ -40,12 +44,20 @@ public:
     // one leaves the path empty: a search-only record).
     bool Init(CDV_UndoManager_Vrim* owner) override;
     void ResetPageCount() override { m_nWrittenPageCount = 0; }
+    void MarkChanged() override { m_bOutOfDate = true; }
 
-    // Writes the copy: the index when the page count differs from the one last written, then
-    // with flag 2 the current page, else with flag 1 every page.
+    // Writes the copy: the whole document, then the index that names it (whatever the flags).
+    // False when either file could not be written; the copy is then still out of date.
     bool WriteAutoSaveIndex(CDV_VrimDocument* document, int flags);
-    // Writes one page file; false when no page is given or the file could not be written.
+    // Writes one page file of the older form of copies; false when no page is given or the file
+    // could not be written.
     bool WritePageFile(CDV_VrimPage* page, CDV_VrimDocument* document, const CDV_Path& path);
+    // Whether the document changed since the copy was last written.
+    bool IsOutOfDate() const { return m_bOutOfDate; }
+    // Whether this record's copy is on the disk.
+    bool HasCopy() const { return m_bHaveCopy; }
+    // Deletes the copy (the document was saved, or holds nothing unsaved any more).
+    void DeleteCopy();
 
     // Appends the index files left by instances that are no longer running; true when one was
     // found. Folders of running instances and folders not named by a number are skipped.
@@ -57,7 +69,10 @@ public:
     // The project file RestoreCopy wrote last (empty when none).
     const CDV_Path& GetLastRestoredPath() const { return m_pathLastRestored; }
 
+    // Reads a copy into the document; the name and path it kept are then those of the record.
     bool ReadIndexFile(const CDV_Path& indexPath, CDV_VrimDocument* document);
+    const std::string& GetOriginName() const { return m_strOriginName; }
+    const std::string& GetOriginPath() const { return m_strOriginPath; }
     bool ReadIndexElement(const CDV_XmlNode& element, CDV_VrimDocument* document);
     bool ReadPageFile(const CDV_Path& path, CDV_VrimDocument* document);
     bool ReadPageElement(const CDV_XmlNode& element, CDV_VrimDocument* document, CDV_VrimJurnV6& reader);
@@ -85,8 +100,20 @@ public:
 
 private:
     void DeletePagePaths();
+    bool ReadDocumentFile(const CDV_Path& path, CDV_VrimDocument* document);
     CDV_Path m_pathLastRestored;
+    std::string m_strOriginName;
+    std::string m_strOriginPath;
+    bool m_bOutOfDate = false;
+    bool m_bHaveCopy = false;
 };
+
+// The file beside a restored project that keeps the name and path of the document it was made
+// from ("<project file>.origin"), and its writing and reading. Reading answers false when there
+// is no such file or it cannot be read.
+CDV_Path GetRecoveredOriginPath(const CDV_Path& project);
+bool WriteRecoveredOrigin(const CDV_Path& project, const std::string& name, const std::string& path);
+bool ReadRecoveredOrigin(const CDV_Path& project, std::string& name, std::string& path);
 
 // The record of the document's undo manager, or null.
 CDV_VrimAutoSave* GetDocumentAutoSave(CDV_VrimDocument* document);

@@ -22,6 +22,7 @@
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_XmlReader.h"
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -55,6 +56,9 @@ constexpr int kNewerProjectTitleId = 10000;
 constexpr int kNewerProjectOpenedId = 10522;
 constexpr int kNewerProjectReplaceId = 10523;
 constexpr uint64_t kRecoverStyle = 0x2208;
+// The recovery timer and how often it brings the open documents' recovery copies up to date.
+constexpr int64_t kRecoveryCopyTimer = 0x61536176;  // 'aSav'
+uint64_t g_nRecoveryCopyInterval = 30000;
 
 // The title of the image panel.
 constexpr int kImagePanelTitleId = 2172;
@@ -245,6 +249,9 @@ bool CDV_VrimWorkspaceUI::IsDocumentModified(const CDV_VrimDocument* document) c
 void CDV_VrimWorkspaceUI::SetDocumentModified(const CDV_VrimDocument* document, bool modified)
 {
   auto it = std::find(m_vModifiedDocuments.begin(), m_vModifiedDocuments.end(), document);
+  if (modified && document)
+    if (CDV_VrimAutoSave* record = GetDocumentAutoSave(const_cast<CDV_VrimDocument*>(document)))
+      record->MarkChanged();
   if (modified && it == m_vModifiedDocuments.end() && document)
     m_vModifiedDocuments.push_back(document);
   else if (!modified && it != m_vModifiedDocuments.end())
@@ -600,16 +607,35 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
     dropMade();
     return false;
   }
+  // A recovered project takes back the name and path of the document it was made from; one that
+  // was never saved gets a new untitled name of this run.
+  std::string originName, originPath;
+  const bool haveOrigin = made && (flags & kDV_OpenUntitled) && ReadRecoveredOrigin(path, originName, originPath) &&
+                          !originPath.empty();
   if (made && !listed)
   {
     StoreViewState();
     if (flags & kDV_OpenUntitled)
       made->ResetNameAndPath();
-    m_pDataList->AddDocument(made, (flags & kDV_OpenUntitled) ? kVrimAddDocumentUntitled : 0);
+    if (haveOrigin)
+    {
+      made->SetFilePath(CDV_Path(originPath));
+      if (!originName.empty())
+        made->SetName(originName.c_str());
+    }
+    const bool untitled = (flags & kDV_OpenUntitled) && !haveOrigin;
+    m_pDataList->AddDocument(made, untitled ? kVrimAddDocumentUntitled : 0);
   }
   const bool finished = FinishOpenProject(reader, target, flags);
   if (finished && (flags & kDV_OpenUntitled) && !inserting)
-    DeleteRecoveryFile(path);
+  {
+    // The recovered file goes only once the document has a recovery copy of its own: a run that
+    // ends before it is saved offers it again.
+    if (GetDocumentAutoSave(target) && !WriteAutoSaveIndex(target, kDV_AutoSaveAllPages))
+      Log("Recovery copy not written");
+    else
+      DeleteRecoveryFile(path);
+  }
   return finished;
 }
 
@@ -630,7 +656,55 @@ bool CDV_VrimWorkspaceUI::DeleteRecoveryFile(const CDV_Path& path)
   const fs::path baseReal = fs::canonical(base, error);
   if (error || parentReal.lexically_relative(baseReal).native().rfind("..", 0) == 0)
     return false;
+  const fs::path origin = GetRecoveredOriginPath(CDV_Path(file.string())).GetPathString();
+  if (fs::symlink_status(origin, error).type() == fs::file_type::regular)
+    fs::remove(origin, error);
   return fs::remove(file, error);
+}
+
+void CDV_VrimWorkspaceUI::UpdateRecoveryCopies()
+{
+  if (!m_pDataList || m_nJobsRunning > 0)
+    return;
+  for (CDV_VrimDocument* document : m_pDataList->m_vecDocuments)
+  {
+    CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+    if (!record)
+      continue;
+    if (!IsDocumentModified(document))
+    {
+      if (record->HasCopy())
+        record->DeleteCopy();
+    }
+    else if (record->IsOutOfDate() || !record->HasCopy())
+    {
+      WriteAutoSaveIndex(document, kDV_AutoSaveAllPages);
+    }
+  }
+}
+
+void CDV_VrimWorkspaceUI::SetRecoveryCopyInterval(uint64_t milliseconds)
+{
+  g_nRecoveryCopyInterval = std::max<uint64_t>(milliseconds, 1);
+}
+
+uint64_t CDV_VrimWorkspaceUI::GetRecoveryCopyInterval()
+{
+  return g_nRecoveryCopyInterval;
+}
+
+void CDV_VrimWorkspaceUI::StartRecoveryTimer()
+{
+  SetTimerIntervalMs(kRecoveryCopyTimer, g_nRecoveryCopyInterval);
+  StartTimer(kRecoveryCopyTimer);
+}
+
+void CDV_VrimWorkspaceUI::OnTimer(int64_t timerId)
+{
+  if (timerId == kRecoveryCopyTimer)
+    UpdateRecoveryCopies();
+  else
+    CDV_Dialog::OnTimer(timerId);
 }
 
 bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_VrimDocument* document, int64_t flags)

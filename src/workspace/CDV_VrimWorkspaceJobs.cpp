@@ -119,6 +119,14 @@ void CDV_VrimWorkspaceUI::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 // Save
 // ---------------------------------------------------------------------------------------------
 
+bool CDV_VrimWorkspaceUI::RunJob()
+{
+  ++m_nJobsRunning;
+  const bool ran = RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle());
+  --m_nJobsRunning;
+  return ran;
+}
+
 bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t flags)
 {
   CDV_VrimDocument* document = GetDocument();
@@ -136,7 +144,7 @@ bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t 
     writerFlags |= 8;
   m_Job.m_nFlags = writerFlags;
   m_Job.m_nResultCode = -1;
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+  if (!RunJob())
     m_Job.m_nResultCode = kVrimJurnErrorNoVersion;
   OnWorkDone(&m_Job);
   return m_Job.m_nResultCode == 0;
@@ -194,7 +202,7 @@ bool CDV_VrimWorkspaceUI::StartImportJob(const CDV_Path& path, const char* filte
   m_Job.m_pPath = new CDV_Path(path);
   m_Job.m_Filter = filter ? filter : "";
   m_Job.m_nFlags = flags;
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+  if (!RunJob())
   {
     m_Job.Reset();
     return false;
@@ -209,7 +217,7 @@ bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
   m_Job.m_nTaskKind = kDV_JobReadImage;
   m_Job.m_pWorker = this;
   m_Job.m_pPath = new CDV_Path(path);
-  if (!RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle()))
+  if (!RunJob())
   {
     m_Job.Reset();
     return false;

@@ -826,6 +826,8 @@ bool CDV_VrimWorkspaceUI::FinishStart()
   Log("Init Font Menus");
   Log("Check Recov");
   const bool recovered = CheckForRecoveredDocuments();
+  // From here on the open documents' unsaved changes are kept in their recovery copies.
+  StartRecoveryTimer();
   Log("Show Work");
   const int64_t layout = ApplicationSettings().GetInt("current_workspace");
   if (layout == 1)

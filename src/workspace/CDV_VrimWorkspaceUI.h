@@ -705,15 +705,29 @@ public:
   const std::vector<CDV_Path>& GetRecoveredPaths() const { return m_vRecoveredPaths; }
   // The recovery folder of the application folders (the edition's "Recovery" without them).
   virtual std::string GetRecoveryFolder();
-  // Deletes a recovered document's file once it is open again; only a plain file inside the
-  // recovery folder. Whether it was deleted.
+  // Deletes a recovered document's file (and the file that keeps its name and path) once it is
+  // open again; only a plain file inside the recovery folder. Whether it was deleted.
   bool DeleteRecoveryFile(const CDV_Path& path);
+  // Brings the recovery copies of the open documents up to date: a document with unsaved changes
+  // made since its copy was written gets a new copy, a document with none loses its copy. Run by
+  // the recovery timer, which the start-up starts.
+  void UpdateRecoveryCopies();
+  // The recovery timer's interval (30 seconds unless changed, at least 1 ms), for documents
+  // opened afterwards and for the timer started next.
+  static void SetRecoveryCopyInterval(uint64_t milliseconds);
+  static uint64_t GetRecoveryCopyInterval();
+  // Starts (again) the recovery timer at the interval.
+  void StartRecoveryTimer();
+  void OnTimer(int64_t timerId) override;
   // Mat presets of the custom mat-size list: name, width and height; false past the end.
   virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
 
   // The background jobs: one job record; DoWork runs on the worker, OnWorkDone on the main thread.
   void DoWork(CDV_DialogWorkerThreadParams* params) override;
   void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
+  // Runs m_Job on a worker (the wait window shows when it takes long); false when it could not
+  // start.
+  bool RunJob();
   // Saves the document through a background job; false without a document.
   virtual bool SaveProjectInBackground(const CDV_Path& path, int64_t flags);
   // Starts an import job (kind 1) or an image read (kind 2); false when none could start.
@@ -916,6 +930,9 @@ protected:
   std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
   // project files and background jobs
   CDV_VrimWorkspaceJob m_Job;
+  // Background jobs under way: the recovery timer writes no copy meanwhile (a save job's writer
+  // reads the document on its worker).
+  int m_nJobsRunning = 0;
   CDV_String m_WindowTitle;
   std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
   std::vector<CDV_Path> m_vRecoveredPaths;

@@ -101,6 +101,30 @@ public:
     uitest::Flush();
   }
 
+  // A new page from the page menu's command, its window confirmed as it shows.
+  void AddPageFromMenu()
+  {
+    WhenShown("CDVNS_VrimPageWindowController", [] {
+      if (auto* button = qobject_cast<QAbstractButton*>(Tagged("ok  ")))
+        button->click();
+    });
+    Run("mPgn");
+  }
+
+  // Rhinestones on the selection from their window, fill stones switched on, confirmed.
+  void AddRhinestonesWithFill()
+  {
+    RunAndPress("mOrh", "ok  ", [] {
+      if (auto* b = qobject_cast<QAbstractButton*>(Tagged("cFil")))
+        if (!b->isChecked())
+          b->click();
+    });
+  }
+
+  // Every object class the program puts on a page, with the properties the side bar sets, on
+  // two pages (the second current at the end); the pictures it uses are written into the folder.
+  void BuildEverything(const std::string& folder);
+
   // Selects exactly these objects.
   void Select(std::initializer_list<CDV_VrimObject*> objects)
   {
@@ -146,6 +170,10 @@ public:
   // A small picture of four coloured quarters, written as a PNG file.
   static std::string WritePicture(vrimtest::TempDir& dir, const char* name, int side)
   {
+    return WritePicture(dir.Str(), name, side);
+  }
+  static std::string WritePicture(const std::string& folder, const char* name, int side)
+  {
     std::vector<uint8_t> pixels(static_cast<size_t>(side * side * 4));
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x)
@@ -158,7 +186,7 @@ public:
       }
     CDV_ImagePng png;
     EXPECT_TRUE(png.Create32(side, side, 32, pixels.data()));
-    const std::string file = dir.File(name);
+    const std::string file = folder + "/" + name;
     EXPECT_TRUE(png.SaveFile(CDV_Path(file)));
     return file;
   }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProfileEnvironment.h"
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "support/TestSupport.h"
 
@@ -104,14 +105,7 @@ TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
     QDir().mkpath(QString::fromStdString(home.File(folder)));
   QFile::setPermissions(QString::fromStdString(home.File("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", QString::fromStdString(home.Str()));
-  environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.File("config")));
-  environment.insert("XDG_DATA_HOME", QString::fromStdString(home.File("data")));
-  environment.insert("XDG_CACHE_HOME", QString::fromStdString(home.File("cache")));
-  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.File("runtime")));
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  program.setProcessEnvironment(environment);
+  program.setProcessEnvironment(apptest::ProfileEnvironment(home));
   program.start(QCoreApplication::applicationDirPath() + "/vrim", {});
   ASSERT_TRUE(program.waitForStarted(5000));
   // The program is up once it answers on its socket (its run folder exists by then).

@@ -96,7 +96,8 @@ protected:
 TEST_F(StartWindowsTest, RecoveredGridListsJurnFilesAndHovers)
 {
   vrimtest::TempDir folder;
-  for (const char* name : {"a.jurn5", "b.JURN5", "c.jurn2", "d.txt"})
+  // "a.jurn5.origin" keeps the name and path of a.jurn5's document: not listed, removed with it.
+  for (const char* name : {"a.jurn5", "a.jurn5.origin", "b.JURN5", "c.jurn2", "d.txt"})
     vrimtest::WriteBytes(folder.File(name), "x");
   CDV_VrimRecoveredDocsUI window(&m_workspace);
   CDV_VrimControlRecoveredDocsThumbs& thumbs = window.GetThumbs();
@@ -121,6 +122,7 @@ TEST_F(StartWindowsTest, RecoveredGridListsJurnFilesAndHovers)
   EXPECT_EQ(m_workspace.m_vOpened[0], thumbs.GetFiles()[0].GetFileName() + " 1");
   thumbs.RemoveAll();
   EXPECT_FALSE(std::filesystem::exists(folder.File("a.jurn5")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("a.jurn5.origin")));
   EXPECT_TRUE(std::filesystem::exists(folder.File("b.JURN5")));
 }
 

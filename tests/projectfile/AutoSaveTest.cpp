@@ -1,5 +1,6 @@
-// Recovery copies: what the undo trigger writes, the index and page files, the search for copies
-// of ended runs, and their restoration into project files.
+// Recovery copies: what the undo trigger writes, the index and the whole document's project file
+// (and the older page files), the search for copies of ended runs, and their restoration into
+// project files with the document's name and path beside them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -146,6 +147,7 @@ protected:
     {
         return Folder() + "/_sa_" + std::to_string(page->GetId()) + "_0";
     }
+    std::string CopyFile() const { return Folder() + "/_sa_document_0.jurn6"; }
 
     ScopedAutoSave m_scope;
     std::unique_ptr<CDV_VrimDocument> m_pDocument{new CDV_VrimDocument(nullptr)};
@@ -170,68 +172,100 @@ TEST_F(AutoSaveTest, ClosingTheDocumentRemovesItsCopy)
     EXPECT_FALSE(fs::exists(folder));
 }
 
-TEST_F(AutoSaveTest, FirstActionWritesIndexAndPageThenTheSeventeenth)
+TEST_F(AutoSaveTest, FirstActionWritesTheWholeDocumentThenTheSeventeenth)
 {
     CDV_VrimPage* page = AddPage("Front");
     ASSERT_TRUE(page->AddObject(NewRectangle("Leaf"), 0, nullptr));
     Manager()->Add(new PlainAction(false));
     const std::string index = Folder() + "/_vrimauto_0";
-    EXPECT_EQ(ReadBytes(index), std::string(kHeader) + "<vrim_auto p=\"1\" >\n<page f=\"_sa_" +
-                                    std::to_string(page->GetId()) + "_0\" current=\"true\" />\n</vrim_auto>\n" +
-                                    kClosing);
-    const std::string pageText = ReadBytes(PageFile(page));
-    EXPECT_EQ(pageText.rfind(std::string(kHeader) + "<vrim_auto_page p=\"0\" >\n<page ", 0), 0u) << pageText;
-    EXPECT_NE(pageText.find("Leaf"), std::string::npos);
-    ASSERT_GE(pageText.size(), 30u);
-    EXPECT_EQ(pageText.substr(pageText.size() - 26), std::string("</vrim_auto_page>\n") + kClosing);
+    EXPECT_EQ(ReadBytes(index), std::string(kHeader) +
+                                    "<vrim_auto p=\"1\" f=\"_sa_document_0.jurn6\" name=\"Untitled\" path=\"\" >\n"
+                                    "</vrim_auto>\n" + kClosing);
+    const std::string copyText = ReadBytes(CopyFile());
+    EXPECT_EQ(copyText.rfind(std::string(kHeader) + "<quorvane version_major=\"6\"", 0), 0u) << copyText.substr(0, 200);
+    EXPECT_NE(copyText.find("\"Leaf\""), std::string::npos);
+    EXPECT_FALSE(GetDocumentAutoSave(m_pDocument.get())->IsOutOfDate());
 
-    fs::remove(PageFile(page));
+    fs::remove(CopyFile());
     for (int k = 2; k <= 16; ++k) {
         Manager()->Add(new PlainAction(false));
-        ASSERT_FALSE(fs::exists(PageFile(page))) << "action " << k;
+        ASSERT_FALSE(fs::exists(CopyFile())) << "action " << k;
     }
+    EXPECT_TRUE(GetDocumentAutoSave(m_pDocument.get())->IsOutOfDate());
     Manager()->Add(new PlainAction(false));
-    EXPECT_TRUE(fs::exists(PageFile(page)));
+    EXPECT_TRUE(fs::exists(CopyFile()));
 }
 
 TEST_F(AutoSaveTest, TypingActionsWriteNothingUntilAnOrdinaryAction)
 {
-    CDV_VrimPage* page = AddPage("Front");
+    AddPage("Front");
     Manager()->Add(new PlainAction(true));  // the only action: written even though typing
-    ASSERT_TRUE(fs::exists(PageFile(page)));
-    fs::remove(PageFile(page));
+    ASSERT_TRUE(fs::exists(CopyFile()));
+    fs::remove(CopyFile());
     for (int k = 2; k <= 40; ++k)
         Manager()->Add(new PlainAction(true));
-    EXPECT_FALSE(fs::exists(PageFile(page)));
+    EXPECT_FALSE(fs::exists(CopyFile()));
     EXPECT_EQ(g_nUndoRecoveryCounter, 39);
     Manager()->Add(new PlainAction(false));
-    EXPECT_TRUE(fs::exists(PageFile(page)));
+    EXPECT_TRUE(fs::exists(CopyFile()));
     EXPECT_EQ(g_nUndoRecoveryCounter, 0);
 }
 
-TEST_F(AutoSaveTest, IndexIsRewrittenOnlyWhenThePageCountChanges)
+// Whatever the flags ask, the copy is the whole document: every page, not only the current one,
+// with the document's name and path in the index.
+TEST_F(AutoSaveTest, EveryCopyHoldsEveryPageAndTheNameAndPath)
 {
     CDV_VrimPage* first = AddPage("One");
+    ASSERT_TRUE(first->AddObject(NewRectangle("Leaf"), 0, nullptr));
     CDV_VrimPage* second = AddPage("Two");
-    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
-    const std::string index = Folder() + "/_vrimauto_0";
-    const std::string two = std::string(kHeader) + "<vrim_auto p=\"2\" >\n<page f=\"_sa_" +
-                            std::to_string(first->GetId()) + "_0\" />\n<page f=\"_sa_" +
-                            std::to_string(second->GetId()) + "_0\" current=\"true\" />\n</vrim_auto>\n" + kClosing;
-    EXPECT_EQ(ReadBytes(index), two);
-    EXPECT_NE(ReadBytes(PageFile(first)).find("<vrim_auto_page p=\"0\" >"), std::string::npos);
-    EXPECT_NE(ReadBytes(PageFile(second)).find("<vrim_auto_page p=\"1\" >"), std::string::npos);
+    ASSERT_TRUE(second->AddObject(NewRectangle("Stem"), 0, nullptr));
+    m_pDocument->SetFilePath(CDV_Path(m_scope.m_dir.File("Garden & \"Yard\".jurn6")));
+    m_pDocument->SetCurrentPageIndex(1);
+    for (int flags : {kDV_AutoSaveCurrentPage, 0, kDV_AutoSaveAllPages}) {
+        fs::remove(CopyFile());
+        ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), flags)) << flags;
+        const std::string copyText = ReadBytes(CopyFile());
+        EXPECT_NE(copyText.find("\"Leaf\""), std::string::npos) << flags;
+        EXPECT_NE(copyText.find("\"Stem\""), std::string::npos) << flags;
+    }
+    EXPECT_EQ(ReadBytes(Folder() + "/_vrimauto_0"),
+              std::string(kHeader) + "<vrim_auto p=\"2\" f=\"_sa_document_0.jurn6\" name=\"Garden &amp; &quot;Yard&quot;\" path=\"" +
+                  m_scope.m_dir.File("Garden &amp; &quot;Yard&quot;.jurn6") + "\" >\n</vrim_auto>\n" + kClosing);
 
-    // The same count: the current mark stays where it was written.
-    m_pDocument->SetCurrentPageIndex(0);
-    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveCurrentPage));
-    EXPECT_EQ(ReadBytes(index), two);
-    // After the history is cleared the index is written again.
-    Manager()->Clear();
-    EXPECT_EQ(GetDocumentAutoSave(m_pDocument.get())->GetWrittenPageCount(), 0);
+    CDV_VrimAutoSave reader;
+    CDV_VrimDocument copy(nullptr);
+    ASSERT_TRUE(reader.ReadIndexFile(CDV_Path(Folder() + "/_vrimauto_0"), &copy));
+    ASSERT_EQ(copy.GetPageCount(), 2);
+    EXPECT_STREQ(copy.m_vecPages[0]->m_strName.GetBuffer(), "One");
+    EXPECT_STREQ(copy.m_vecPages[1]->m_strName.GetBuffer(), "Two");
+    ASSERT_EQ(copy.m_vecPages[0]->GetRoot()->GetChildCount(), 1);
+    EXPECT_STREQ(copy.m_vecPages[0]->GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Leaf");
+    EXPECT_EQ(reader.GetOriginName(), "Garden & \"Yard\"");
+    EXPECT_EQ(reader.GetOriginPath(), m_scope.m_dir.File("Garden & \"Yard\".jurn6"));
+}
+
+// Undoing and redoing change the document too; a write brings the copy up to date, and deleting
+// it (the document saved) leaves nothing to offer.
+TEST_F(AutoSaveTest, ChangesMarkTheCopyOutOfDateAndDeletingItLeavesNoIndex)
+{
+    AddPage("One");
+    CDV_VrimAutoSave* record = GetDocumentAutoSave(m_pDocument.get());
+    EXPECT_FALSE(record->IsOutOfDate());
+    EXPECT_FALSE(record->HasCopy());
+    Manager()->Add(new PlainAction(false));
+    EXPECT_FALSE(record->IsOutOfDate());
+    EXPECT_TRUE(record->HasCopy());
+    Manager()->Undo();
+    EXPECT_TRUE(record->IsOutOfDate());
     ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
-    EXPECT_NE(ReadBytes(index).find("_sa_" + std::to_string(first->GetId()) + "_0\" current=\"true\""),
-              std::string::npos);
+    EXPECT_FALSE(record->IsOutOfDate());
+    Manager()->Redo();
+    EXPECT_TRUE(record->IsOutOfDate());
+    record->DeleteCopy();
+    EXPECT_FALSE(record->HasCopy());
+    EXPECT_FALSE(fs::exists(Folder() + "/_vrimauto_0"));
+    EXPECT_FALSE(fs::exists(CopyFile()));
+    EXPECT_TRUE(fs::exists(Folder()));
 }
 
 TEST_F(AutoSaveTest, AnIndexThatCouldNotBeWrittenIsTriedAgain)
@@ -239,14 +273,19 @@ TEST_F(AutoSaveTest, AnIndexThatCouldNotBeWrittenIsTriedAgain)
     AddPage("One");
     const std::string index = Folder() + "/_vrimauto_0";
     ASSERT_TRUE(fs::create_directory(index));  // nothing can be renamed over it
-    ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
     CDV_VrimAutoSave* record = GetDocumentAutoSave(m_pDocument.get());
+    record->MarkChanged();
+    EXPECT_FALSE(WriteAutoSaveIndex(m_pDocument.get(), 0));
     EXPECT_EQ(record->GetWrittenPageCount(), 0);
-    EXPECT_EQ(record->GetPagePaths().size(), 1u);
+    EXPECT_TRUE(record->IsOutOfDate());
+    EXPECT_FALSE(record->HasCopy());
     ASSERT_TRUE(fs::remove(index));
     ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), 0));
     EXPECT_EQ(record->GetWrittenPageCount(), 1);
+    EXPECT_FALSE(record->IsOutOfDate());
     EXPECT_TRUE(fs::is_regular_file(index));
+    // No temporary file is left beside them.
+    EXPECT_EQ(Names(Folder()), std::vector<std::string>({"_sa_document_0.jurn6", "_vrimauto_0"}));
 }
 
 TEST_F(AutoSaveTest, SearchSkipsRunningInstancesAndNamesThatAreNoNumbers)
@@ -292,6 +331,7 @@ TEST_F(AutoSaveTest, RestoreCopyWritesTheProjectAndDeletesTheCopy)
     CDV_VrimPage* first = AddPage("One");
     ASSERT_TRUE(first->AddObject(NewRectangle("Leaf"), 0, nullptr));
     AddPage("Two");
+    m_pDocument->SetFilePath(CDV_Path(m_scope.m_dir.File("Plants.jurn6")));
     ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
     // Hand the copy over to a run that has ended.
     const std::string ended = m_scope.Root() + "/3999995";
@@ -302,9 +342,14 @@ TEST_F(AutoSaveTest, RestoreCopyWritesTheProjectAndDeletesTheCopy)
 
     CDV_VrimAutoSave restorer;
     ASSERT_TRUE(restorer.RestoreCopy(CDV_Path(index)));
-    EXPECT_EQ(Names(m_scope.RecoveryFolder()), std::vector<std::string>({stem + ".jurn6"}));
+    EXPECT_EQ(Names(m_scope.RecoveryFolder()), std::vector<std::string>({stem + ".jurn6", stem + ".jurn6.origin"}));
     EXPECT_EQ(restorer.GetLastRestoredPath().GetPathString(), m_scope.RecoveryFolder() + "/" + stem + ".jurn6");
     EXPECT_FALSE(fs::exists(ended));
+    // The name and path of the document wait beside it.
+    std::string name, path;
+    ASSERT_TRUE(ReadRecoveredOrigin(restorer.GetLastRestoredPath(), name, path));
+    EXPECT_EQ(name, "Plants");
+    EXPECT_EQ(path, m_scope.m_dir.File("Plants.jurn6"));
 
     CDV_VrimDocument restored(nullptr);
     CDV_VrimJurnReader reader;
@@ -339,10 +384,21 @@ TEST_F(AutoSaveTest, UnreadableIndexKeepsTheCopyAndPageNamesStayBesideTheIndex)
     EXPECT_TRUE(fs::exists(folder + "/_vrimauto_0"));
     EXPECT_FALSE(fs::exists(m_scope.RecoveryFolder()));
 
-    // A page name leading out of the copy's folder is not read.
+    // A document file name leading out of the copy's folder is not read.
     AddPage("Outside");
     ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
-    const std::string page = ReadBytes(PageFile(m_pDocument->m_vecPages[0]));
+    ASSERT_TRUE(fs::copy_file(CopyFile(), m_scope.Root() + "/3999996/outside.jurn6"));
+    ASSERT_TRUE(WriteBytes(folder + "/_vrimauto_0",
+                           "<xml>\n<vrim_auto p=\"1\" f=\"../outside.jurn6\" >\n</vrim_auto>\n</xml>\n"));
+    {
+        CDV_VrimDocument outside(nullptr);
+        EXPECT_FALSE(restorer.ReadIndexFile(CDV_Path(folder + "/_vrimauto_0"), &outside));
+    }
+
+    // The older form of copies, a page file per page: a page name leading out is not read either.
+    const std::string pagePath = Folder() + "/_sa_9_0";
+    ASSERT_TRUE(GetDocumentAutoSave(m_pDocument.get())->WritePageFile(m_pDocument->m_vecPages[0], m_pDocument.get(), CDV_Path(pagePath)));
+    const std::string page = ReadBytes(pagePath);
     ASSERT_TRUE(WriteBytes(m_scope.Root() + "/3999996/_sa_9_0", page));
     ASSERT_TRUE(WriteBytes(folder + "/_vrimauto_0",
                            "<xml>\n<vrim_auto p=\"1\" >\n<page f=\"../_sa_9_0\" />\n</vrim_auto>\n</xml>\n"));
@@ -381,7 +437,9 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
     fs::create_directories(root + "/3999997");
     fs::copy(Folder(), root + "/3999997/1");
     EXPECT_EQ(CheckForRecoveryCopies([] { return int64_t{0x6F6B2020}; }), 1);
-    EXPECT_EQ(Names(m_scope.RecoveryFolder()).size(), 1u);
+    const std::vector<std::string> restored = Names(m_scope.RecoveryFolder());
+    ASSERT_EQ(restored.size(), 2u);  // the project and the file with its name and path
+    EXPECT_EQ(restored[1], restored[0] + ".origin");
     EXPECT_FALSE(fs::exists(root + "/3999997"));
     EXPECT_TRUE(fs::exists(root));
 

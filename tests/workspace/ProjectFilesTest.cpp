@@ -31,6 +31,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnV6.h"
@@ -592,6 +593,60 @@ TEST_F(ProjectFilesTest, ARecoveredDocumentOpensUnsavedAndOnlyItsRecoveryFileGoe
   EXPECT_FALSE(std::filesystem::exists(recovered));
   EXPECT_TRUE(std::filesystem::exists(outside));  // not a recovery file: never deleted
   EXPECT_EQ(m_workspace.GetRecentProjectsMenu().GetList().GetEntryCount(), 2);  // the saves only
+}
+
+// The recovery timer keeps a copy of a document's unsaved work and drops it once the work is
+// saved; a recovered project opens under the name and path it kept, unsaved, and its recovered
+// file goes only once the document has a copy of its own.
+TEST_F(ProjectFilesTest, RecoveryCopiesFollowUnsavedWorkAndRecoveredProjectsKeepTheirNames)
+{
+  struct Uninstall
+  {
+    ~Uninstall()
+    {
+      SetUndoRecoveryRecordFactory(nullptr);
+      SetUndoRecoverySaver(nullptr);
+    }
+  } uninstall;
+  InstallAutoSave();
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->IsOutOfDate());
+  EXPECT_FALSE(record->HasCopy());
+  m_workspace.UpdateRecoveryCopies();
+  EXPECT_TRUE(record->HasCopy());
+  const std::string index = record->GetIndexPath().GetPathString();
+  ASSERT_TRUE(std::filesystem::is_regular_file(index));
+  CDV_VrimDocument copy(nullptr);
+  CDV_VrimAutoSave reader;
+  ASSERT_TRUE(reader.ReadIndexFile(CDV_Path(index), &copy));
+  EXPECT_EQ(copy.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+
+  const std::string file = m_dir.File("design.jurn6");
+  m_panel.answers.push_back(file);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("svas")));
+  ASSERT_FALSE(m_workspace.IsDocumentModified(document));
+  m_workspace.UpdateRecoveryCopies();
+  EXPECT_FALSE(record->HasCopy());
+  EXPECT_FALSE(std::filesystem::exists(index));
+  m_workspace.CloseDocument();
+
+  const std::string recovered = m_workspace.GetRecoveryFolder() + "/2026_01_02_03_04_05.jurn6";
+  std::filesystem::create_directories(m_workspace.GetRecoveryFolder());
+  std::filesystem::copy_file(file, recovered);
+  ASSERT_TRUE(WriteRecoveredOrigin(CDV_Path(recovered), "Garden", m_dir.File("Garden.jurn6")));
+  ASSERT_TRUE(m_workspace.OpenProject(P(recovered), kDV_OpenUntitled));
+  CDV_VrimDocument* opened = m_workspace.GetDocument();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_STREQ(opened->m_strName.GetBuffer(), "Garden");
+  EXPECT_EQ(opened->m_pathFile.GetPathString(), m_dir.File("Garden.jurn6"));
+  EXPECT_TRUE(m_workspace.IsDocumentModified(opened));
+  ASSERT_NE(GetDocumentAutoSave(opened), nullptr);
+  EXPECT_TRUE(GetDocumentAutoSave(opened)->HasCopy());
+  EXPECT_FALSE(std::filesystem::exists(recovered));
+  EXPECT_FALSE(std::filesystem::exists(recovered + ".origin"));
+  m_workspace.CloseDocument();
 }
 
 TEST_F(ProjectFilesTest, RevertAsksAndReadsTheFileAgain)
