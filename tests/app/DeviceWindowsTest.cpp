@@ -78,28 +78,32 @@ struct Case
   const char* family;
   const char* model;
   const char* command;       // the menu item
-  const char* cutButton;     // the cut window's button, or null when the command opens the window
-  const char* window;        // the window it opens, or null when the cut window tells it at once
+  const char* first;         // the window it opens
+  const char* button;        // the first window's button (or pad) that opens the window, or null
+  const char* window;        // the window the button opens, or null when the first window tells it
   const char* windowButton;  // the window's button that needs the cutter, or null
   bool readout;              // the window's pad has the position readout
-  bool backToCut;            // the cut window opens again when the window closes
+  const char* backTo;        // the window that opens again when the window closes, or null
 };
 
 TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
 {
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  const char* cut = kVrimCutSettingsWindowClass;
+  const char* wizard = "CDVNS_VrimHpglPrint2CutWindowController";
   const std::vector<Case> cases = {
-      {"KNK Force", nullptr, "zUvo", "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, true},
-      {"KNK Force", nullptr, "zUvo", "bTlr", "CDVNS_VrimHpglReplaceToolWindowController", nullptr, true, true},
-      {"VZK i-Drell", nullptr, "zUvo", "bTct", "CDVNS_VrimCutterTestCutWindowController", "bCut", false, true},
-      {"Silhouette CAMEO 3", nullptr, "zUvo", "bTct", nullptr, nullptr, false, false},
-      {"Galdro-DIY", nullptr, "zUvo", "uDir", nullptr, nullptr, false, false},
-      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", nullptr, "CDVNS_VrimHpglPrint2CutWindowController", "bNxt", true,
-       false},
+      {"KNK Force", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
+      {"KNK Force", nullptr, "zUvo", cut, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController", nullptr, true, cut},
+      {"VZK i-Drell", nullptr, "zUvo", cut, "bTct", "CDVNS_VrimCutterTestCutWindowController", "bCut", false, cut},
+      {"Silhouette CAMEO 3", nullptr, "zUvo", cut, "bTct", nullptr, nullptr, false, nullptr},
+      {"Galdro-DIY", nullptr, "zUvo", cut, "uDir", nullptr, nullptr, false, nullptr},
+      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, nullptr, wizard, "bNxt", true, nullptr},
+      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, "bCal", "CDVNS_VrimHpglCalibrateWindowController", "bNxt",
+       true, wizard},
   };
   for (const Case& c : cases)
   {
-    SCOPED_TRACE(std::string(c.family) + " " + (c.cutButton ? c.cutButton : c.command));
+    SCOPED_TRACE(std::string(c.family) + " " + (c.button ? c.button : c.command));
     AddCutter(c.family, c.model);
     std::vector<std::string> said;
     std::string readoutBefore, readoutAfter;
@@ -115,8 +119,8 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
         ClickTagged(c.windowButton);
       if (c.readout)
         readoutAfter = Readout();
-      if (c.backToCut)
-        WhenShown(kVrimCutSettingsWindowClass, [&] {
+      if (c.backTo != nullptr)
+        WhenShown(c.backTo, [&] {
           done = true;
           ClickTagged("not!");
         });
@@ -124,29 +128,31 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
         done = true;
       ClickTagged("not!");
     };
-    if (c.cutButton == nullptr)
-      WhenShown(c.window, inWindow);
-    else
-      WhenShown(kVrimCutSettingsWindowClass, [&] {
-        if (c.window != nullptr)
-          WhenShown(c.window, inWindow);
-        if (std::string(c.cutButton) == "uDir")
-        {
-          // The up arrow of the cut window's 100-point pad.
-          QWidget* pad = Tagged("uDir");
-          ASSERT_NE(pad, nullptr);
-          EXPECT_TRUE(pad->isVisible());
-          QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(50, 19));
-        }
-        else
-          ClickTagged(c.cutButton);
-        if (c.window == nullptr)
-        {
-          shown = true;
-          done = true;
-          ClickTagged("not!");
-        }
-      });
+    WhenShown(c.first, [&] {
+      if (c.button == nullptr)
+      {
+        inWindow();
+        return;
+      }
+      if (c.window != nullptr)
+        WhenShown(c.window, inWindow);
+      if (std::string(c.button) == "uDir")
+      {
+        // The up arrow of the cut window's 100-point pad.
+        QWidget* pad = Tagged("uDir");
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(pad->isVisible());
+        QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(50, 19));
+      }
+      else
+        ClickTagged(c.button);
+      if (c.window == nullptr)
+      {
+        shown = true;
+        done = true;
+        ClickTagged("not!");
+      }
+    });
     ASSERT_TRUE(Choose(c.command));
     ASSERT_TRUE(uitest::RunUntil([&] { return done; }));
     uitest::Flush();
@@ -156,8 +162,8 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
     if (c.readout)
     {
       EXPECT_FALSE(padOn);
-      // The wizard's pad is off until Next reaches the cutter, the set-origin and tool windows'
-      // once they have found none: the readout tells it before and after.
+      // The wizard's and the calibration's pads are off until Next reaches the cutter, the
+      // set-origin and tool windows' once they have found none: the readout tells it.
       EXPECT_EQ(readoutAfter, "No cutter connected");
       if (c.windowButton != nullptr)
         EXPECT_EQ(readoutBefore, "No cutter connected");
