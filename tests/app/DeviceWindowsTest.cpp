@@ -92,7 +92,10 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
   const char* cut = kVrimCutSettingsWindowClass;
   const char* wizard = "CDVNS_VrimHpglPrint2CutWindowController";
   const std::vector<Case> cases = {
+      {"KNK", "Maxx", "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
       {"KNK Force", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
+      {"KNK Zing Orbit", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true,
+       cut},
       {"KNK Force", nullptr, "zUvo", cut, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController", nullptr, true, cut},
       {"VZK i-Drell", nullptr, "zUvo", cut, "bTct", "CDVNS_VrimCutterTestCutWindowController", "bCut", false, cut},
       {"Silhouette CAMEO 3", nullptr, "zUvo", cut, "bTct", nullptr, nullptr, false, nullptr},
