@@ -214,8 +214,17 @@ bool CDV_VrimHpglControllerDialogBase::ConnectDevice(CDV_Control* okButton)
     return true;
   }
   m_controlBladeMover.EnablePad(false);
+  ShowCutterConnected(false);
   ShowCutterNotFound(okButton);
   return false;
+}
+
+void CDV_VrimHpglControllerDialogBase::ShowCutterConnected(bool connected)
+{
+  if (connected)
+    m_staticPosition.SetTextId(kVrimStringToolPosition);
+  else
+    m_staticPosition.SetNativeText(kVrimTextNoCutterConnected, true);
 }
 
 void CDV_VrimHpglControllerDialogBase::SetHelpFolder(const char* first, const char* second)

@@ -25,6 +25,8 @@ inline constexpr int64_t kVrimTagJogPad = DV_FourCC("uDir");
 inline constexpr int64_t kVrimTagPosition = DV_FourCC("sPos");
 inline constexpr int64_t kVrimTagHelp = DV_FourCC("uHlp");
 inline constexpr int kVrimStringToolPosition = 10021;
+// What the position readout says while the pad is off because no cutter is connected.
+inline constexpr const char* kVrimTextNoCutterConnected = "No cutter connected";
 
 // Jog pad report flags: Return (or the pad's PressOk) confirms; a click on the centre key
 // reports 0; jogs report 2 left, 4 right, 8 up, 16 down.
@@ -91,6 +93,9 @@ public:
   const CDV_Path& GetHelpFile() const { return m_HelpFile; }
   // Points the hint folder at "Hints/<first>/<second>" of the resources.
   void SetHelpFolder(const char* first, const char* second);
+
+  // The position readout says "No cutter connected" (false) or shows its caption again (true).
+  void ShowCutterConnected(bool connected);
 
   // Older names of the same operations.
   void UpdatePosition(int64_t* x, int64_t* y, uint64_t flags) { OnBladePosition(*x, *y, flags); }

@@ -90,8 +90,13 @@ int64_t CDV_VrimCutterTestCutDialog::OnCommand(int64_t id, int64_t* result)
       // A refused value stops the test cut; the window stays open either way.
       if (ControlsToData() && m_pDevice != nullptr)
       {
-        m_pDevice->TestCut();
         ++m_nTestCuts;
+        // A cutter that cannot be reached is told, as the cut itself tells it.
+        if (!m_pDevice->TestCut() && m_pWorkspace != nullptr)
+        {
+          CDV_VrimCutter* cutter = GetCutter();
+          m_pWorkspace->ShowCutStatus(cutter ? cutter->GetCompanyId() : 0, kVrimDeviceNotFound);
+        }
       }
       return 1;
     case kTagDefaults: return 1;

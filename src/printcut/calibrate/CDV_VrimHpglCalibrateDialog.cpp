@@ -110,11 +110,14 @@ void CDV_VrimHpglCalibrateDialog::ShowIntroPage()
   m_buttonNext.Enable(true);
   m_controlBladeMover.EnablePad(false);
   m_controlBladeMover.SetPadMode(0);
+  // The pad stays off until Next has reached the cutter: the readout says why.
+  ShowCutterConnected(m_bDeviceStarted);
 }
 
 void CDV_VrimHpglCalibrateDialog::ShowMoveBladePage()
 {
   StartDevice();
+  ShowCutterConnected(true);
   ShowMoveBladeHint();
   m_buttonPrevious.Enable(true);
   m_buttonNext.Enable(true);

@@ -236,8 +236,11 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
     m_buttonNext.Enable(true);
     pad.SetPadMode(0);
     pad.EnablePad(false);
+    // The pad stays off until Next has reached the cutter: the readout says why.
+    ShowCutterConnected(IsDeviceJobBegun());
     return;
   }
+  ShowCutterConnected(true);
   m_buttonPrevious.Enable(true);
   m_buttonNext.Enable(true);
   const int32_t type = GetMarkType();

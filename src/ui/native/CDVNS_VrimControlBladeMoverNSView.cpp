@@ -61,6 +61,13 @@ void CDVNS_VrimControlBladeMoverNSView::paintEvent(QPaintEvent* event)
     return;
   QPainter painter(this);
   control->OnDraw(AsGraphicsContext(&painter));
+  // A switched-off pad looks it: the window's background veils the face.
+  if (!isEnabled())
+  {
+    QColor veil = palette().color(QPalette::Window);
+    veil.setAlpha(160);
+    painter.fillRect(rect(), veil);
+  }
 }
 
 void CDVNS_VrimControlBladeMoverNSView::mousePressEvent(QMouseEvent* event)

@@ -364,7 +364,7 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
     const char* cutMode;
     std::string without, with;
   };
-  std::vector<Case> cases = {{1, "From Origin", "", ""}, {18, "As Shown on Mat", "", ""}};
+  std::vector<Case> cases = {{1, "From Origin", "", ""}, {18, "As Shown on Mat", "", ""}, {1, "As Shown on Mat", "", ""}};
   for (Case& c : cases)
   {
     for (bool marks : {false, true})
@@ -400,6 +400,11 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
   EXPECT_NE(cases[1].with, cases[1].without);
   EXPECT_EQ(cases[1].with.rfind("TB26,0,", 0), 0u) << cases[1].with;
   EXPECT_EQ(cases[1].without.find("TB26"), std::string::npos) << cases[1].without;
+  // Where the cut mode already keeps the design as it lies on the mat, the generic model's job is
+  // the same with and without the marks: nothing on the machine searches them (the marks are
+  // found by hand in the print-and-cut wizard), and the marks' origin is the mat's own.
+  EXPECT_EQ(cases[2].without, cases[0].with);
+  EXPECT_EQ(cases[2].with, cases[0].with);
 }
 
 // Text set in an installed font cuts like any shape: "Vrim" in DejaVu Sans, one inch high,

@@ -23,9 +23,10 @@ public:
   bool TestCut() override
   {
     ++m_nTestCuts;
-    return true;
+    return m_bReachable;
   }
   int m_nTestCuts = 0;
+  bool m_bReachable = true;
 };
 
 class TestCutWindow : public CutWindowFixture
@@ -67,6 +68,28 @@ TEST_F(TestCutWindow, CancelAfterATestCutPutsTheValuesBack)
   EXPECT_EQ(m_TestDevice.m_nTestCuts, 1);
   EXPECT_NE(speedAtCut, m_nSpeedBefore);
   EXPECT_EQ(Tool()->m_nSpeed, m_nSpeedBefore);
+}
+
+// A test cut that does not reach the cutter says so, with the cut's own not-found message; one
+// that reaches it says nothing.
+TEST_F(TestCutWindow, ATestCutThatReachesNoCutterSaysSo)
+{
+  for (bool reachable : {true, false})
+  {
+    m_Workspace.m_vMessages.clear();
+    m_TestDevice.m_bReachable = reachable;
+    CDV_VrimCutterTestCutDialog dialog(&m_Workspace, &m_Cutter, &m_TestDevice);
+    int64_t speedAtCut = -1;
+    EXPECT_EQ(Code(CutThenClose(dialog, "ok  ", speedAtCut)), "ok  ");
+    if (reachable)
+      EXPECT_TRUE(m_Workspace.m_vMessages.empty());
+    else
+      EXPECT_EQ(m_Workspace.m_vMessages,
+                (std::vector<std::string>{std::to_string(kVrimStringTitleCut) + "/" +
+                                          std::to_string(kVrimStringCutterNotFoundOther) + " " +
+                                          std::to_string(kVrimStyleError)}));
+  }
+  EXPECT_EQ(m_TestDevice.m_nTestCuts, 2);
 }
 
 TEST_F(TestCutWindow, OkAfterATestCutKeepsTheNewestValues)

@@ -1,0 +1,179 @@
+// The windows that drive a cutter by hand, reached in the running program as a user reaches
+// them: the cut window's Set Origin, Load Tool and Test Cut buttons and its jog pad, and the
+// print-and-cut wizard with its pad. No cutter is connected here, and each says so: the
+// cutter-not-found window shows, a pad that cannot move anything is switched off and the
+// readout under it says "No cutter connected".
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+#include <string>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "workspace/CDV_VrimToolUI.h"
+
+namespace device_windows_test {
+
+namespace {
+
+constexpr const char* kNotFoundPrefix = "CDVNS_VrimCutterNotFound";
+
+class DeviceWindows : public apptest::DesignFixture
+{
+protected:
+  void SetUp() override
+  {
+    DeleteAllCutterListsForTesting();
+    DesignFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    DesignFixture::TearDown();
+    DeleteAllCutterListsForTesting();
+  }
+  // The cutter manager adds the family's model and makes it the cutter.
+  void AddCutter(const char* family, const char* model)
+  {
+    WhenShown("CDVNS_VrimCutterManagerWindowController", [=] {
+      EXPECT_TRUE(ChooseEntry("mCmp", family)) << family;
+      if (model != nullptr)
+        EXPECT_TRUE(ChooseEntry("mMod", model)) << model;
+      Click("bAdd");
+      Click("ok  ");
+    });
+    ASSERT_TRUE(Choose("mMgC"));
+  }
+  // Answers the first cutter-not-found window with OK and keeps its texts.
+  void WhenNotFound(std::vector<std::string>& said)
+  {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, &said] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString().rfind(kNotFoundPrefix, 0) != 0)
+        return;
+      timer->stop();
+      timer->deleteLater();
+      std::string text;
+      for (QLabel* label : controller->GetRootView()->findChildren<QLabel*>())
+        text += label->text().toStdString();
+      said.push_back(text);
+      ClickTagged("ok  ");
+    });
+    timer->start();
+  }
+  static std::string Readout()
+  {
+    auto* label = qobject_cast<QLabel*>(Tagged("sPos"));
+    return label ? label->text().toStdString() : "<none>";
+  }
+};
+
+struct Case
+{
+  const char* family;
+  const char* model;
+  const char* command;       // the menu item
+  const char* first;         // the window it opens
+  const char* button;        // the first window's button (or pad) that opens the window, or null
+  const char* window;        // the window the button opens, or null when the first window tells it
+  const char* windowButton;  // the window's button that needs the cutter, or null
+  bool readout;              // the window's pad has the position readout
+  const char* backTo;        // the window that opens again when the window closes, or null
+};
+
+TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  const char* cut = kVrimCutSettingsWindowClass;
+  const char* wizard = "CDVNS_VrimHpglPrint2CutWindowController";
+  const std::vector<Case> cases = {
+      {"KNK", "Maxx", "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
+      {"KNK Force", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
+      {"KNK Zing Orbit", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true,
+       cut},
+      {"KNK Force", nullptr, "zUvo", cut, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController", nullptr, true, cut},
+      {"VZK i-Drell", nullptr, "zUvo", cut, "bTct", "CDVNS_VrimCutterTestCutWindowController", "bCut", false, cut},
+      {"Silhouette CAMEO 3", nullptr, "zUvo", cut, "bTct", nullptr, nullptr, false, nullptr},
+      {"Galdro-DIY", nullptr, "zUvo", cut, "uDir", nullptr, nullptr, false, nullptr},
+      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, nullptr, wizard, "bNxt", true, nullptr},
+      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, "bCal", "CDVNS_VrimHpglCalibrateWindowController", "bNxt",
+       true, wizard},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.family) + " " + (c.button ? c.button : c.command));
+    AddCutter(c.family, c.model);
+    std::vector<std::string> said;
+    std::string readoutBefore, readoutAfter;
+    bool shown = false, padOn = true, done = false;
+    WhenNotFound(said);
+    auto inWindow = [&] {
+      shown = true;
+      if (QWidget* pad = Tagged("uDir"))
+        padOn = pad->isEnabled();
+      if (c.readout)
+        readoutBefore = Readout();
+      if (c.windowButton != nullptr)
+        ClickTagged(c.windowButton);
+      if (c.readout)
+        readoutAfter = Readout();
+      if (c.backTo != nullptr)
+        WhenShown(c.backTo, [&] {
+          done = true;
+          ClickTagged("not!");
+        });
+      else
+        done = true;
+      ClickTagged("not!");
+    };
+    WhenShown(c.first, [&] {
+      if (c.button == nullptr)
+      {
+        inWindow();
+        return;
+      }
+      if (c.window != nullptr)
+        WhenShown(c.window, inWindow);
+      if (std::string(c.button) == "uDir")
+      {
+        // The up arrow of the cut window's 100-point pad.
+        QWidget* pad = Tagged("uDir");
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(pad->isVisible());
+        QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(50, 19));
+      }
+      else
+        ClickTagged(c.button);
+      if (c.window == nullptr)
+      {
+        shown = true;
+        done = true;
+        ClickTagged("not!");
+      }
+    });
+    ASSERT_TRUE(Choose(c.command));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done; }));
+    uitest::Flush();
+    EXPECT_TRUE(shown);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("The cutter was not found"), std::string::npos) << said[0];
+    if (c.readout)
+    {
+      EXPECT_FALSE(padOn);
+      // The wizard's and the calibration's pads are off until Next reaches the cutter, the
+      // set-origin and tool windows' once they have found none: the readout tells it.
+      EXPECT_EQ(readoutAfter, "No cutter connected");
+      if (c.windowButton != nullptr)
+        EXPECT_EQ(readoutBefore, "No cutter connected");
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace device_windows_test
