@@ -397,6 +397,38 @@ TEST_F(MatPanelsTools, SnapToGridTakesDrawnCornersAndMovedEdgesOnBothAxes)
   EXPECT_NEAR(box.maxY - box.minY, 1.0, 1e-6);
 }
 
+TEST_F(MatPanelsTools, TheCornerHandleKeepsProportionsWhenTheOptionsSaySo)
+{
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 3);
+  ASSERT_TRUE(shape->GetKeepAspectRatio()) << "new shapes keep their proportions";
+  Select({shape});
+  Workspace()->OnSelectionChanged(Selection(), 0);
+  // The bottom-right handle lies just outside the corner (basic handles: 32 pixels).
+  auto dragHandle = [&](double dx, double dy) {
+    const CDV_Box2d box = Inches(shape);
+    const QPoint corner = At(box.maxX, box.maxY);
+    const QPoint handle = corner + QPoint(16, 16);
+    const QPoint to = handle + QPoint(static_cast<int>(dx), static_cast<int>(dy));
+    QTest::mouseMove(MatView(), handle);
+    QTest::mousePress(MatView(), Qt::LeftButton, Qt::NoModifier, handle);
+    QTest::mouseMove(MatView(), (handle + to) / 2);
+    QTest::mouseMove(MatView(), to);
+    QTest::mouseRelease(MatView(), Qt::LeftButton, Qt::NoModifier, to);
+    uitest::Flush();
+  };
+  // "Resize freely with the corner handles" unticked in the options: the handle keeps 2 : 1.
+  ApplicationSettings().SetBool("keep_proportions_free_transform", true);
+  dragHandle(60, 5);
+  CDV_Box2d box = Inches(shape);
+  EXPECT_GT(box.maxX - box.minX, 2.1);
+  EXPECT_NEAR((box.maxX - box.minX) / (box.maxY - box.minY), 2.0, 1e-3);
+  // Ticked (the default), the handle resizes freely unless Shift is held.
+  ApplicationSettings().SetBool("keep_proportions_free_transform", false);
+  dragHandle(0, 40);
+  box = Inches(shape);
+  EXPECT_GT(std::fabs((box.maxX - box.minX) / (box.maxY - box.minY) - 2.0), 0.1);
+}
+
 }  // namespace
 
 }  // namespace mat_panels_tools_test
