@@ -406,15 +406,9 @@ TEST_F(MatPanelsTools, TheCornerHandleKeepsProportionsWhenTheOptionsSaySo)
   // The bottom-right handle lies just outside the corner (basic handles: 32 pixels).
   auto dragHandle = [&](double dx, double dy) {
     const CDV_Box2d box = Inches(shape);
-    const QPoint corner = At(box.maxX, box.maxY);
-    const QPoint handle = corner + QPoint(16, 16);
-    const QPoint to = handle + QPoint(static_cast<int>(dx), static_cast<int>(dy));
-    QTest::mouseMove(MatView(), handle);
-    QTest::mousePress(MatView(), Qt::LeftButton, Qt::NoModifier, handle);
-    QTest::mouseMove(MatView(), (handle + to) / 2);
-    QTest::mouseMove(MatView(), to);
-    QTest::mouseRelease(MatView(), Qt::LeftButton, Qt::NoModifier, to);
-    uitest::Flush();
+    const double pixel = 1.0 / (96.0 * Workspace()->GetMatView()->GetZoom());
+    const double x = box.maxX + 16 * pixel, y = box.maxY + 16 * pixel;
+    Drag(x, y, x + dx * pixel, y + dy * pixel);
   };
   // "Resize freely with the corner handles" unticked in the options: the handle keeps 2 : 1.
   ApplicationSettings().SetBool("keep_proportions_free_transform", true);
