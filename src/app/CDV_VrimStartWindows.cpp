@@ -32,6 +32,7 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -219,18 +220,11 @@ CDV_VrimNewProjectDialog::CurrentCutterQuery& CutterQuery()
   return s_query;
 }
 
-struct SDV_FixedSize
+// The fixed size of a code: the row of the named mat sizes with that id.
+const SDV_VrimDocumentMatSize& FixedSize(int64_t code)
 {
-  const char* m_szText;
-  int64_t m_nWidth;
-  int64_t m_nHeight;
-};
-
-const SDV_FixedSize kFixedSizes[] = {
-  {"12\" x 12\"", 12000, 12000},          {"12\" x 24\"", 12000, 24000},        {"24\" x 24\"", 24000, 24000},
-  {"8.5\" x 11\"", 8500, 11000},          {"A3 (29.7 x 42 cm)", 11690, 16540}, {"A4 (21 x 29.7 cm)", 8270, 11690},
-  {"4.5\" x 6\"", 4500, 6000},            {"7.5\"x10.5\"", 7500, 10500},        {"8\"x10\"", 8000, 10000},
-};
+  return GetDocumentMatSizes()[static_cast<size_t>(code)];
+}
 
 bool IsQuillmart()
 {
@@ -578,7 +572,7 @@ void CDV_VrimNewProjectDialog::FillSizeList()
   }
   m_vSizeItems.clear();
   for (int64_t code : m_vSizeCodes)
-    m_vSizeItems.push_back(kFixedSizes[code].m_szText);
+    m_vSizeItems.push_back(FixedSize(code).title);
   m_vSizeItems.push_back("");  // separator; the mat templates follow when their list exists
   m_vSizeItems.push_back(CDV_String(1128).GetBuffer());
 }
@@ -669,7 +663,7 @@ void CDV_VrimNewProjectDialog::DataToControls()
   CDV_VrimDocument* open = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
   if (subModel == 0 || subModel == 1)
   {
-    project.SetMatSizeRaw(subModel == 0 ? 8000 : 7500, subModel == 0 ? 10000 : 10500);
+    project.SetMatSizeHeightFirstRaw(subModel == 0 ? 8000 : 7500, subModel == 0 ? 10000 : 10500);
     project.m_nOrientation = settings.GetBool("last_mat_orientation") ? 0 : 1;
     project.m_nMatUnits = static_cast<int32_t>(settings.GetCode("last_mat_units"));
   }
@@ -694,14 +688,15 @@ void CDV_VrimNewProjectDialog::DataToControls()
   m_sWidth.clear();
   m_sHeight.clear();
   SetUnits(m_nUnits);
+  // The fields show the size as its name reads it: the width and height of the upright mat.
   int64_t w = 0, h = 0;
   project.GetMatSizeRaw(&w, &h);
   m_nSizeItem = GetCustomItem();
   for (size_t i = 0; i < m_vSizeCodes.size(); ++i)
-    if (kFixedSizes[m_vSizeCodes[i]].m_nWidth == w && kFixedSizes[m_vSizeCodes[i]].m_nHeight == h)
+    if (FixedSize(m_vSizeCodes[i]).height == h && FixedSize(m_vSizeCodes[i]).width == w)
       m_nSizeItem = FindSizeItem(m_vSizeCodes[i]);
-  m_sWidth = FormatFixed(w / 1000.0 * m_fScale, 2);
-  m_sHeight = FormatFixed(h / 1000.0 * m_fScale, 2);
+  m_sWidth = FormatFixed(h / 1000.0 * m_fScale, 2);
+  m_sHeight = FormatFixed(w / 1000.0 * m_fScale, 2);
   m_nOrientation = project.m_nOrientation == 1 ? 1 : 0;
   PushToControls();
 }
@@ -724,9 +719,9 @@ void CDV_VrimNewProjectDialog::OnSizeSelected()
   PullFromControls();
   if (m_nSizeItem < 0 || m_nSizeItem >= static_cast<int64_t>(m_vSizeCodes.size()))
     return;  // the custom item changes nothing
-  const SDV_FixedSize& size = kFixedSizes[GetSizeCode(m_nSizeItem)];
-  m_sWidth = FormatFixed(size.m_nWidth / 1000.0 * m_fScale, 2);
-  m_sHeight = FormatFixed(size.m_nHeight / 1000.0 * m_fScale, 2);
+  const SDV_VrimDocumentMatSize& size = FixedSize(GetSizeCode(m_nSizeItem));
+  m_sWidth = FormatFixed(size.height / 1000.0 * m_fScale, 2);
+  m_sHeight = FormatFixed(size.width / 1000.0 * m_fScale, 2);
   PushToControls();
 }
 
@@ -751,7 +746,7 @@ void CDV_VrimNewProjectDialog::OnEditEnd(int field)
   m_pProject->GetMatSize(&width, &height);
   int64_t w = 0, h = 0;
   m_pProject->GetMatSizeRaw(&w, &h);
-  const double current = (field == 0 ? w : h) / 1000.0;
+  const double current = (field == 0 ? h : w) / 1000.0;
   if (std::fabs(value / m_fScale - current) > 1e-9)
     m_nSizeItem = GetCustomItem();
   PushToControls();
@@ -775,8 +770,8 @@ bool CDV_VrimNewProjectDialog::ControlsToData()
   ApplicationSettings().SetCode("last_mat_units", m_nUnits);
   if (m_nSizeItem >= 0 && m_nSizeItem < static_cast<int64_t>(m_vSizeCodes.size()))
   {
-    const SDV_FixedSize& size = kFixedSizes[GetSizeCode(m_nSizeItem)];
-    project.SetMatSizeRaw(size.m_nWidth, size.m_nHeight);
+    const SDV_VrimDocumentMatSize& size = FixedSize(GetSizeCode(m_nSizeItem));
+    project.SetMatSizeHeightFirstRaw(size.height, size.width);
     return true;
   }
   double width = 0.0, height = 0.0;
@@ -796,7 +791,7 @@ bool CDV_VrimNewProjectDialog::ControlsToData()
     ShowMessageBoxId(nullptr, 10001, 3121, 1.0 * unitFactor, limits.m_fMaxHeight * unitFactor);
     return false;
   }
-  project.SetMatSizeRaw(static_cast<int64_t>(std::llround(width * 1000.0)), static_cast<int64_t>(std::llround(height * 1000.0)));
+  project.SetMatSizeHeightFirstRaw(std::llround(width * 1000.0), std::llround(height * 1000.0));
   return true;
 }
 

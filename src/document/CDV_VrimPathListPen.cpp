@@ -76,11 +76,12 @@ bool CDV_VrimPathList::HitTest(int flags, double x, double y)
     for (CDV_VrimSubpath* s : m_vecSubpaths) {
         if (skipInner && s->m_nContainment == CDV_VrimSubpath::kInner)
             continue;
-        if (!s->m_bClosed || outlineOnly) {
-            if (s->HitTestOutline(nullptr, 0, x, y, 1.0, tolerance))
-                return true;
+        // An open or unfilled subpath takes the point on its outline; a filled one inside it, or
+        // on its edge within the tolerance.
+        if (s->HitTestOutline(nullptr, 0, x, y, 1.0, tolerance))
+            return true;
+        if (!s->m_bClosed || outlineOnly)
             continue;
-        }
         if (s->PointInPolygon(x, y))
             ++count;
     }

@@ -103,7 +103,15 @@ void CDV_VrimControlFillButton4::OnViewPressed()
       CDV_Color color;
       color.Assign(m_Color);
       if (PickColor(color))
+      {
         SetColor(color);
+        // The colour window took the press's release: the button reports the choice itself.
+        if (CDV_Dialog* dialog = GetDialog())
+        {
+          int64_t result = 0;
+          dialog->OnCommand(GetId(), &result);
+        }
+      }
       break;
     }
     case 2:

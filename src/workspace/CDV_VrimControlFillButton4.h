@@ -1,8 +1,9 @@
 // A button that shows one fill: none (kind 0), a colour (1), a pattern (2) or a gradient (3).
 //
 // A press on an enabled button changes what it shows: a colour is chosen in the colour picker,
-// a pattern through its owner's ChoosePattern, a gradient through its owner's EditGradient; then
-// the button's action delivers its id to the owner dialog's OnCommand as any button's does.
+// a pattern through its owner's ChoosePattern, a gradient through its owner's EditGradient. A
+// colour chosen in the picker is reported at once to the owner dialog's OnCommand with the
+// button's id (the picker's window took the press's release, so no click follows it).
 #pragma once
 
 #include <cstdint>

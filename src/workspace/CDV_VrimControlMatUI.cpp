@@ -457,6 +457,12 @@ void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
       m_pOwner->GetMatScrollPosition(nx, ny);
     SetScroll(nx, ny);
     ShowScaledZoomFrame(oldZoom, oldOffsetX, oldOffsetY);
+  } else if (m_pPeer && !m_bOutputPreview) {
+    // No picture to scale meanwhile: the view renders at the new zoom at its next paint (and
+    // the rulers with it).
+    m_bScrollRenderPending = true;
+    if (!m_bFlushingInPaint)
+      m_pPeer->Redraw();
   }
 }
 
@@ -556,6 +562,7 @@ void CDV_VrimControlMatUI::OnSize()
 {
   DV_RECT client;
   GetClientRect(client);
+  const bool resized = m_nClientW != client.right - client.left || m_nClientH != client.bottom - client.top;
   m_nClientW = client.right - client.left;
   m_nClientH = client.bottom - client.top;
   m_dPixelRatio = m_pPeer ? std::max(1.0, m_pPeer->GetDevicePixelRatio()) : 1.0;
@@ -565,6 +572,8 @@ void CDV_VrimControlMatUI::OnSize()
     ShowOutputPreview(m_PreviewFirst, m_PreviewSecond, m_nPreviewFlags);
   else
     RecomposeObjects();
+  if (resized && m_pOwner && m_nClientW > 0 && m_nClientH > 0)
+    m_pOwner->OnMatResized();
 }
 
 // ------------------------------------------------------------------ invalidation

@@ -114,6 +114,8 @@ public:
   virtual void RefreshMatScroll() {}
   virtual void OnZoomIn() {}
   virtual void OnZoomOut() {}
+  // The view's client area changed size (the window was resized).
+  virtual void OnMatResized() {}
   virtual void OpenDroppedFile(const std::string& path) { (void)path; }
   virtual void DropLibraryItems(uint64_t token, int64_t x, int64_t y) { (void)token, (void)x, (void)y; }
   virtual void SelectTool(int32_t kind, int64_t flags) { (void)kind, (void)flags; }
@@ -563,6 +565,11 @@ public:
   // Moves a rectangle (inches) so that its edges (query flags) meet the nearest targets; the
   // result is kept for drawing. True when anything snapped.
   bool SnapMovedRect(double& left, double& top, double width, double height, uint32_t flags);
+  // A drawn point (inches) taken onto the nearest vertical and horizontal target (the left, else
+  // centre, line and the top, else centre, line the page's index finds): grid lines, guides and
+  // object lines as the switches say. The result is left for drawing; true when anything
+  // snapped.
+  bool SnapDrawnPoint(CDV_VrimSnapResult& result, double& x, double& y);
   // The edges a resize grip moves (grip codes as DragResizeSelection) meet the nearest targets.
   void SnapResizedEdges(int64_t grip, double& left, double& top, double& width, double& height);
   const CDV_VrimSnapResult& GetLastSnap() const { return m_LastSnap; }

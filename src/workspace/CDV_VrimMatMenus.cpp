@@ -7,6 +7,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ bool CDV_VrimControlMatUI::LoadContextMenus(CDV_Dialog* window)
   document.RemoveItem(2, true);
   m_Menus[kMenuMaterialSizes].ReleaseNative();
   m_Menus[kMenuMatSizes].RemoveItem(DV_FourCC("mSz1"), false);
+  LabelMatSizeItems(m_Menus[kMenuMatSizes]);
   m_bMenusLoaded = true;
   return true;
 }

@@ -65,6 +65,27 @@ bool CDV_VrimControlMatUI::SnapMovedRect(double& left, double& top, double width
   return true;
 }
 
+bool CDV_VrimControlMatUI::SnapDrawnPoint(CDV_VrimSnapResult& result, double& x, double& y)
+{
+  result.Clear();
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !IsSnapping())
+    return false;
+  ApplySnapSettings();
+  const double k = kVrimSnapPixelsPerInch;
+  const uint32_t flags = kVrimSnapLeft | kVrimSnapTop | kVrimSnapRight | kVrimSnapBottom;
+  if (page->GetSnapIndex()->SnapPoint(x * k, y * k, flags, result) == 0)
+    return false;
+  using R = CDV_VrimSnapResult;
+  const CDV_VrimSnapLine* vertical = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX);
+  const CDV_VrimSnapLine* horizontal = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY);
+  if (vertical)
+    x = static_cast<double>(vertical->m_nPosition) / k;
+  if (horizontal)
+    y = static_cast<double>(horizontal->m_nPosition) / k;
+  return vertical != nullptr || horizontal != nullptr;
+}
+
 void CDV_VrimControlMatUI::SnapResizedEdges(int64_t grip, double& left, double& top, double& width, double& height)
 {
   m_LastSnap.Clear();

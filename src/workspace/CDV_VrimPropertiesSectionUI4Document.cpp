@@ -43,18 +43,6 @@ void SetDocToolTip(CDV_Control& control, int stringId)
 
 }  // namespace
 
-const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes()
-{
-  static const std::vector<SDV_VrimDocumentMatSize> kSizes = {
-      {0, "12\" x 12\"", DV_FourCC("mSz2"), 12000, 12000},   {1, "12\" x 24\"", DV_FourCC("mSz3"), 12000, 24000},
-      {2, "24\" x 24\"", DV_FourCC("mSzD"), 24000, 24000},   {3, "8.5\" x 11\"", DV_FourCC("mSz4"), 8500, 11000},
-      {4, "A3 (29.7 x 42 cm)", DV_FourCC("mSz6"), 11690, 16540}, {5, "A4 (21 x 29.7 cm)", DV_FourCC("mSz7"), 8270, 11690},
-      {6, "4.5\" x 6\"", DV_FourCC("mSzO"), 4500, 6000},     {7, "7.5\"x10.5\"", DV_FourCC("mSzF"), 7500, 10500},
-      {8, "8\"x10\"", DV_FourCC("mSzG"), 8000, 10000},
-  };
-  return kSizes;
-}
-
 std::vector<int> DocumentMatSizeIds(int64_t brand, int32_t family, int64_t subModel, bool hasCutter)
 {
   if (brand != kDocMatBrand)

@@ -18,18 +18,8 @@
 #include "ui/CDV_ControlStaticText.h"
 #include "workspace/CDV_VrimControlFillButton4.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4.h"
+#include "workspace/CDV_VrimWorkspaceCommands.h"
 
-// The built-in mat sizes of the list: id, title, the command that selects the size, and the
-// size as mat height and width in thousandths of an inch.
-struct SDV_VrimDocumentMatSize
-{
-  int id;
-  const char* title;
-  int64_t command;
-  int64_t height;
-  int64_t width;
-};
-const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes();
 // The ids the list offers: for bundle brand 5 by the current cutter (family 76: sub-model 0 only
 // id 8, sub-model 1 only id 7, others 7 then 8; other cutters 7 then 8), else ids 0 to 6.
 std::vector<int> DocumentMatSizeIds(int64_t brand, int32_t family, int64_t subModel, bool hasCutter);

@@ -13,6 +13,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
+#include "document/CDV_VrimSelectionNodes.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DrawContext.h"
 #include "workspace/CDV_VrimControlMatUI.h"
@@ -30,7 +31,8 @@ constexpr int32_t kHandleCursor[8] = {17, 15, 18, 16, 17, 15, 18, 16};
 constexpr int32_t kDuplicateUndoName = 4034;
 constexpr int32_t kNudgeUndoName = 4057;
 // Pointer tolerance of the object hit test, in view pixels.
-constexpr double kHitPixels = 3.0;
+// The object hit test of the select tool's press, hover and double click.
+constexpr int kSelectToolHitFlags = 612;
 
 enum class EArrowOp { Move, Scale, Rotate };
 
@@ -186,16 +188,10 @@ CDV_VrimObject* CDV_VrimToolUI_Arrow::ObjectAt(double x, double y) const
   CDV_VrimPage* page = GetCurrentPage();
   if (!page || !m_pMatView)
     return nullptr;
-  const double tolerance = kHitPixels / (GetUnitsPerInch() * m_pMatView->GetZoom());
-  // A selected object under the point comes first, so that a press on the selection moves it.
-  if (CDV_VrimSelection* selection = page->GetSelection()) {
-    for (auto it = selection->GetObjects().rbegin(); it != selection->GetObjects().rend(); ++it) {
-      const CDV_Box2d b = InchBounds(*it);
-      if (x >= b.minX - tolerance && x <= b.maxX + tolerance && y >= b.minY - tolerance && y <= b.maxY + tolerance)
-        return *it;
-    }
-  }
-  return page->FindObjectAtPoint(x, y, tolerance, tolerance);
+  // By the shapes, not their boxes: a selected object whose outline takes the point (so that a
+  // press on the selection moves it), then the topmost visible unlocked object whose fill (or,
+  // unfilled, its outline) takes it, then a selected object whose box holds it.
+  return FindObjectAt(page, kSelectToolHitFlags, x, y);
 }
 
 // ------------------------------------------------------------------ press

@@ -27,7 +27,6 @@ constexpr double kPressHitTolerance = 2.0;
 constexpr double kDrawClickLimit = 0.02;  // inches: a smaller drag is a click
 constexpr double kNodeHitTolerance = 4.0;  // path units
 constexpr uint32_t kCuspNode = 0;
-constexpr uint32_t kSnapPointMask = 15;
 constexpr uint32_t kDrawnPathFlags = 193;
 constexpr int kDrawnPathColour = 4;  // blue
 constexpr uint32_t kHoverObjectFlags = 192;
@@ -112,23 +111,8 @@ CDV_Point CDV_VrimToolUI_Draw::ViewPoint(double fx, double fy) const
 CDV_Point CDV_VrimToolUI_Draw::PreparePoint(const CDV_Point& raw, bool constrain) const
 {
   CDV_Point p = PenGridPoint(raw, ApplicationSettings().m_fSnapDistance);
-  CDV_VrimPage* page = GetCurrentPage();
-  m_LastSnap.Clear();
-  if (page && CDV_VrimControlMatUI::IsSnapping()) {
-    // Onto object lines, grid lines and guides: the left (else centre) vertical line and the
-    // top (else centre) horizontal line that the index finds.
-    CDV_VrimControlMatUI::ApplySnapSettings();
-    CDV_VrimSnapResult& result = m_LastSnap;
-    if (page->GetSnapIndex()->SnapPoint(p.x * kUnits, p.y * kUnits, kSnapPointMask, result) > 0) {
-      using R = CDV_VrimSnapResult;
-      const CDV_VrimSnapLine* vertical = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX);
-      const CDV_VrimSnapLine* horizontal = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY);
-      if (vertical)
-        p.x = static_cast<double>(vertical->m_nPosition) / kUnits;
-      if (horizontal)
-        p.y = static_cast<double>(horizontal->m_nPosition) / kUnits;
-    }
-  }
+  // Onto object lines, grid lines and guides.
+  m_pMatView->SnapDrawnPoint(m_LastSnap, p.x, p.y);
   CDV_VrimObject* path = GetDrawnPath();
   if (!constrain || !path || !IsConstrainOn())
     return p;

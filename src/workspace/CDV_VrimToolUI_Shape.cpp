@@ -63,6 +63,16 @@ CDV_Point CDV_VrimShapeToolUI::LastPointer() const
   return p;
 }
 
+CDV_Point CDV_VrimShapeToolUI::Snapped(const CDV_Point& p) const
+{
+  CDV_Point q = p;
+  if (SnapsToTargets()) {
+    CDV_VrimSnapResult result;
+    m_pMatView->SnapDrawnPoint(result, q.x, q.y);
+  }
+  return q;
+}
+
 CDV_VrimObject* CDV_VrimShapeToolUI::GetShapeObject() const
 {
   CDV_VrimToolData* data = GetToolData();
@@ -105,7 +115,9 @@ bool CDV_VrimShapeToolUI::OnMouseDown(int64_t, int64_t, uint64_t, double, double
     FinishShape();
     m_pMatView->EndDrag(false);
   }
-  const CDV_Point p = LastPointer();
+  if (SnapsToTargets())
+    m_pMatView->RebuildSnapIndex(false);
+  const CDV_Point p = Snapped(LastPointer());
   ReadPressSettings();
   m_pMatView->SetDragMoved(false);
   m_pMatView->BeginDrag(kDV_ShapeDragState, nullptr, p.x, p.y);
@@ -157,6 +169,7 @@ void CDV_VrimShapeToolUI::UpdateDrag(int64_t x, int64_t y)
     return;
   CDV_Point c;
   m_pMatView->ViewToDocument(c.x, c.y, static_cast<double>(x), static_cast<double>(y));
+  c = Snapped(c);
   CDV_DrawContext& screen = m_pMatView->GetBuffer(kDV_MatBufferScreen);
   CDV_DrawContext& scene = m_pMatView->GetBuffer(kDV_MatBufferScene);
   // Put back the scene where the previous preview was.

@@ -56,6 +56,9 @@ protected:
   virtual bool DiscardsClicks() const { return false; }
   // Whether the commit gives the shape the style of new objects.
   virtual bool TakesDefaultStyle() const { return true; }
+  // Whether the press and the pointer are taken onto the grid, the guides and the objects'
+  // lines while snapping is on.
+  virtual bool SnapsToTargets() const { return true; }
   // Whether Shift or the "draw_shape_constain" option constrains the drag.
   bool IsConstrained(bool optionCounts) const;
   // Rebuilds the last added shape's outline with the builder as one undo step and redraws;
@@ -68,6 +71,8 @@ protected:
 private:
   // The pointer's last position in inches.
   CDV_Point LastPointer() const;
+  // A point of the drag taken onto the snap targets (unchanged when the tool does not snap).
+  CDV_Point Snapped(const CDV_Point& p) const;
 };
 
 class CDV_VrimToolUI_ShapeRect : public CDV_VrimShapeToolUI

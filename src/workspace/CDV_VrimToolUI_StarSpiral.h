@@ -52,6 +52,8 @@ protected:
   void Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c) override;
   bool KeepsLastShape() const override { return true; }
   bool DiscardsClicks() const override { return true; }
+  // The star grows from its centre as dragged: nothing snaps.
+  bool SnapsToTargets() const override { return false; }
 };
 
 class CDV_VrimToolUI_ShapeSpiral : public CDV_VrimShapeToolUI
@@ -75,6 +77,7 @@ protected:
   bool KeepsLastShape() const override { return true; }
   bool DiscardsClicks() const override { return true; }
   bool TakesDefaultStyle() const override { return false; }
+  bool SnapsToTargets() const override { return false; }
 
 private:
   // The raw points of the drag as one open polyline.

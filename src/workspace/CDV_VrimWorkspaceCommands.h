@@ -92,8 +92,30 @@ struct SDV_SizeCode
   int64_t height;
 };
 
-// One table per menu: the command sets the size of its row, and the check mark goes to the row
-// whose size matches, whichever way round. A size of no row checks the "other size" item.
+// The named mat sizes, one table for the new-project window, the mat-size menus and the
+// Document section: id, title, the command that selects the size, and the size as the mat's
+// height and width in thousandths of an inch. A title reads width x height of the upright
+// (vertical) mat: the mat is kept lying (width the long side) and the vertical orientation stands
+// it up, so the named width is the mat height and the named height the mat width; the horizontal
+// orientation shows the size turned.
+struct SDV_VrimDocumentMatSize
+{
+  int id;
+  const char* title;
+  int64_t command;
+  int64_t height;
+  int64_t width;
+};
+const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes();
+// The named size of a command, or null.
+const SDV_VrimDocumentMatSize* FindDocumentMatSize(int64_t command);
+// Gives the items of the mat-size menu that the table names the table's titles.
+void LabelMatSizeItems(CDV_Menu& menu);
+
+// One table per menu: the command sets the size of its row. The mat's check mark goes to the row
+// of exactly the document's size (the orientation turns the mat, not its size); the material's
+// to the row whose size matches whichever way round. A size of no row checks the "other size"
+// item.
 const std::vector<SDV_SizeCode>& GetMatSizeTable();
 const std::vector<SDV_SizeCode>& GetMaterialSizeTable();
 inline constexpr int64_t kVrimMatSizeOtherCode = DV_FourCC("mSz5");

@@ -2,6 +2,7 @@
 // new, open, save, save as, revert, close and close all, the reopen question, recovered
 // documents, recent files, document switching and the mat presets.
 #include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 
 #include <strings.h>
 #include <unistd.h>
@@ -87,11 +88,6 @@ std::string ExtensionOf(const CDV_Path& path)
   if (!path.CopyExtension(extension))
     return std::string();
   return extension.GetBuffer() ? extension.GetBuffer() : "";
-}
-
-double UnitFactor(int64_t units)
-{
-  return units == kVrimUnitsMillimetres ? 25.4 : units == kVrimUnitsCentimetres ? 2.54 : 1.0;
 }
 
 // Shows a question and answers the code of the pressed button.
@@ -203,12 +199,12 @@ bool IsCurrentProjectExtension(const char* extension)
 void StoreRememberedMat(const CDV_VrimDocument& document)
 {
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  // The size is kept in hundredths of an inch whatever unit the mat is shown in.
   double width = 0.0, height = 0.0;
   document.GetMatSize(&width, &height);
   const int units = document.m_nMatUnits;
-  const double factor = UnitFactor(units);
-  settings.SetInt("last_mat_xu", static_cast<int64_t>(width * factor * 100.0 + 0.5));
-  settings.SetInt("last_mat_yu", static_cast<int64_t>(height * factor * 100.0 + 0.5));
+  settings.SetInt("last_mat_xu", UnitsToHundredths(width));
+  settings.SetInt("last_mat_yu", UnitsToHundredths(height));
   int64_t materialW = 0, materialH = 0;
   document.GetMaterialSizeRaw(&materialW, &materialH);
   settings.SetInt("last_material_wu", materialW);
@@ -223,8 +219,7 @@ void ApplyRememberedMat(CDV_VrimDocument& document)
 {
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   const int64_t units = settings.GetCode("last_mat_units");
-  const double factor = UnitFactor(units);
-  document.SetMatSize(settings.GetInt("last_mat_xu") / 100.0 / factor, settings.GetInt("last_mat_yu") / 100.0 / factor);
+  document.SetMatSize(HundredthsToUnits(settings.GetInt("last_mat_xu")), HundredthsToUnits(settings.GetInt("last_mat_yu")));
   document.SetOrientation(settings.GetBool("last_mat_orientation") ? 0 : 1, false);
   if (units >= 0 && units <= 2)
     document.SetMatUnits(static_cast<int>(units));

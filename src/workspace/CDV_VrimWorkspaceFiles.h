@@ -35,8 +35,8 @@ std::string GetProjectPanelName(const CDV_VrimDocument* document, const char* ex
 // (GetWorkspace), when it has one.
 void InstallFilePanelProjectFolder();
 
-// The document's mat in the settings ("last_mat_xu", "last_mat_yu" in hundredths of the mat
-// unit, "last_material_wu", "last_material_hu", "last_mat_orientation", "last_mat_units") and
+// The document's mat in the settings ("last_mat_xu", "last_mat_yu" in hundredths of an inch,
+// whatever unit the mat is shown in, "last_material_wu", "last_material_hu", "last_mat_orientation", "last_mat_units") and
 // its zoom ("last_mat_zoom").
 void StoreRememberedMat(const CDV_VrimDocument& document);
 // The remembered mat size, orientation, units and zoom given to a document.

@@ -1,4 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
+
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
 #include <algorithm>
@@ -45,6 +47,12 @@ void CDV_VrimWorkspaceMatOwner::RefreshMatScroll()
 {
   if (m_fnReloadScroll)
     m_fnReloadScroll();
+}
+
+void CDV_VrimWorkspaceMatOwner::OnMatResized()
+{
+  if (m_pWorkspace && m_pWorkspace->GetDocument() && ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+    m_pWorkspace->OnZoomFit(0);
 }
 
 void CDV_VrimWorkspaceMatOwner::OnZoomIn()

@@ -23,6 +23,8 @@ public:
   void RefreshMatScroll() override;
   void OnZoomIn() override;
   void OnZoomOut() override;
+  // With "Scale the mat to fit the window" on, the mat is fitted to the new size.
+  void OnMatResized() override;
   void OpenDroppedFile(const std::string& path) override;
   // The items of a design-library drag are placed at the drop point.
   void DropLibraryItems(uint64_t token, int64_t x, int64_t y) override;

@@ -602,11 +602,20 @@ void CDV_VrimWorkspaceUI::UpdateLayerMenu()
 namespace {
 
 void CheckSizeItems(CDV_Menu* menu, const std::vector<SDV_SizeCode>& table, int64_t other, int64_t width,
-                    int64_t height)
+                    int64_t height, bool eitherWay)
 {
   if (menu == nullptr)
     return;
-  const int64_t match = MatchSizeCode(table, width, height, other);
+  int64_t match = other;
+  if (eitherWay)
+    match = MatchSizeCode(table, width, height, other);
+  else
+    for (const SDV_SizeCode& row : table)
+      if (row.width == width && row.height == height)
+      {
+        match = row.code;
+        break;
+      }
   for (const SDV_SizeCode& row : table)
     menu->CheckItem(row.code, false, row.code == match);
   menu->CheckItem(other, false, other == match);
@@ -620,7 +629,7 @@ void CDV_VrimWorkspaceUI::UpdateMatSizeChecks(CDV_Menu* menu)
   if (document == nullptr)
     return;
   CheckSizeItems(menu ? menu : &CommandState().matSizeMenu, GetMatSizeTable(), kVrimMatSizeOtherCode,
-                 document->m_nMatWidth, document->m_nMatHeight);
+                 document->m_nMatWidth, document->m_nMatHeight, false);
 }
 
 void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
@@ -629,7 +638,7 @@ void CDV_VrimWorkspaceUI::UpdateMaterialSizeChecks(CDV_Menu* menu)
   if (document == nullptr)
     return;
   CheckSizeItems(menu ? menu : &CommandState().materialSizeMenu, GetMaterialSizeTable(), kVrimMaterialSizeOtherCode,
-                 document->m_nMaterialWidth, document->m_nMaterialHeight);
+                 document->m_nMaterialWidth, document->m_nMaterialHeight, true);
 }
 
 void CDV_VrimWorkspaceUI::UpdateUnitsChecks(CDV_Menu* menu)
@@ -689,6 +698,7 @@ void CDV_VrimWorkspaceUI::BindCommandMenus()
     const int64_t index = view->IndexOfCommand(CodeOf("mSzM"));
     if (index >= 0 && view->GetSubMenu(index, state.matSizeMenu))
     {
+      LabelMatSizeItems(state.matSizeMenu);
       RebuildMatSizeMenu();
       UpdateMatSizeChecks(nullptr);
     }

@@ -27,14 +27,51 @@
 // Size tables and labels
 // ---------------------------------------------------------------------------------------------
 
+const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes()
+{
+  static const std::vector<SDV_VrimDocumentMatSize> kSizes = {
+      {0, "12\" x 12\"", DV_FourCC("mSz2"), 12000, 12000},       {1, "12\" x 24\"", DV_FourCC("mSz3"), 12000, 24000},
+      {2, "24\" x 24\"", DV_FourCC("mSzD"), 24000, 24000},       {3, "8.5\" x 11\"", DV_FourCC("mSz4"), 8500, 11000},
+      {4, "A3 (29.7 x 42 cm)", DV_FourCC("mSz6"), 11690, 16540}, {5, "A4 (21 x 29.7 cm)", DV_FourCC("mSz7"), 8270, 11690},
+      {6, "4.5\" x 6\"", DV_FourCC("mSzO"), 4500, 6000},         {7, "7.5\"x10.5\"", DV_FourCC("mSzF"), 7500, 10500},
+      {8, "8\"x10\"", DV_FourCC("mSzG"), 8000, 10000},
+  };
+  return kSizes;
+}
+
+const SDV_VrimDocumentMatSize* FindDocumentMatSize(int64_t command)
+{
+  for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+    if (size.command == command)
+      return &size;
+  return nullptr;
+}
+
+namespace {
+
+// The menus' smallest mat, which the Document section and the new-project window do not list.
+constexpr int64_t kSmallMatCode = DV_FourCC("mSz1");
+constexpr const char* kSmallMatTitle = "6\" x 12\"";
+
+}  // namespace
+
+void LabelMatSizeItems(CDV_Menu& menu)
+{
+  for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+    if (menu.IndexOfCommand(size.command) >= 0)
+      menu.SetItemText(size.title, size.command, false);
+  if (menu.IndexOfCommand(kSmallMatCode) >= 0)
+    menu.SetItemText(kSmallMatTitle, kSmallMatCode, false);
+}
+
 const std::vector<SDV_SizeCode>& GetMatSizeTable()
 {
-  static const std::vector<SDV_SizeCode> kTable = {
-      {DV_FourCC("mSz1"), 12000, 6000},  {DV_FourCC("mSz2"), 12000, 12000}, {DV_FourCC("mSz3"), 24000, 12000},
-      {DV_FourCC("mSzD"), 24000, 24000}, {DV_FourCC("mSz4"), 11000, 8500},  {DV_FourCC("mSz6"), 11690, 16540},
-      {DV_FourCC("mSz7"), 8270, 11690},  {DV_FourCC("mSzF"), 7500, 10500},  {DV_FourCC("mSzG"), 8000, 10000},
-      {DV_FourCC("mSzO"), 4500, 6000},
-  };
+  static const std::vector<SDV_SizeCode> kTable = [] {
+    std::vector<SDV_SizeCode> rows = {{kSmallMatCode, 12000, 6000}};
+    for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+      rows.push_back({size.command, size.width, size.height});
+    return rows;
+  }();
   return kTable;
 }
 
@@ -550,6 +587,10 @@ void CDV_VrimWorkspaceUI::OnMatSizeCommand(int64_t code)
     return;
   SetMatSizeAndZoom(0, CDV_VrimDocument::ThousandthsToUnits(row->width),
                     CDV_VrimDocument::ThousandthsToUnits(row->height));
+  if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
+    OnZoomFit(0);
+  // The Document section names the new size.
+  RefreshDocumentSection();
 }
 
 void CDV_VrimWorkspaceUI::SetMatSizeAndZoom(int64_t flags, double width, double height)
@@ -557,8 +598,12 @@ void CDV_VrimWorkspaceUI::SetMatSizeAndZoom(int64_t flags, double width, double 
   CDV_VrimDocument* document = GetDocument();
   if (document != nullptr && width > 0 && height > 0)
     document->SetMatSize(width, height);
+  // The mat view lays the mat out in the document's orientation and draws it again.
+  int64_t layout = flags;
+  if (document != nullptr)
+    layout |= document->m_nOrientation == kVrimOrientationVertical ? 4 : 5;
   if (GetMatView() != nullptr)
-    GetMatView()->SetMatSize(flags, width, height);
+    GetMatView()->SetMatSize(layout, width, height);
   UpdateMatSizeChecks(nullptr);
 }
 

@@ -34,12 +34,24 @@ bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)
   if (m_pPropSideBar != nullptr)
     m_pPropSideBar->UpdateDocumentIcon();
   RefreshProperties();
+  // Every panel shows the document that is current now, at once: the page bar, the layer list,
+  // the mat at this document's size and orientation, and the selection in the footer, the
+  // status bar and the sections.
+  RedrawPageBar();
+  RefreshProjectBar();
+  RefreshLayers(1);
   if (document)
   {
     document->UpdateCutArea();
+    double width = 0.0, height = 0.0;
+    document->GetMatSize(&width, &height);
+    SetMatSizeAndZoom(0, width, height);
     if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window") && !(flags & 2))
       OnZoomFit(0);
   }
+  CDV_VrimPage* page = GetCurrentPage();
+  OnSelectionChanged(page != nullptr ? page->GetSelection() : nullptr, 0);
+  RedrawMat(1);
   ShowWelcome(document == nullptr);
   return true;
 }

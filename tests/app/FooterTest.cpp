@@ -476,6 +476,7 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   ASSERT_EQ((patterned->GetFillType(type), type), 2);
 
   int chooserRuns = 0;
+  const auto savedChooser = GetReplaceColorHooks().choosePattern;
   GetReplaceColorHooks().choosePattern = [&](CDV_VrimWorkspaceUI&, CDV_VrimSelection*, CDV_VrimFooterSectionUI_ToolReplaceColor&) {
     ++chooserRuns;
     return kDV_EndCancel;
@@ -532,7 +533,8 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   patterned->GetPatternFillInto(left);
   EXPECT_EQ(left, nullptr);
   EXPECT_EQ(UndoSteps(), steps + 1);
-  GetReplaceColorHooks().choosePattern = nullptr;
+  // The program's own chooser again for the tests that follow.
+  GetReplaceColorHooks().choosePattern = savedChooser;
 }
 
 TEST_F(FooterTest, TheArchedTextSectionChangesTheSelectedArchedTextAsOneUndoStep)

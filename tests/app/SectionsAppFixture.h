@@ -22,6 +22,25 @@
 
 namespace apptest {
 
+// Clicks the section's icon in the side bar's strip of the running program's main window.
+inline void ClickSectionIcon(AppDelegate& delegate, CDV_VrimWorkspaceDialog5* workspace,
+                             CDV_VrimPropertiesSectionUI4* section)
+{
+  CDV_VrimPropSideBarUI_Entry* entry = workspace->GetPropSideBar()->GetEntry(section->GetKind());
+  const int64_t index = entry->GetGroup()->IndexOf(entry);
+  const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
+  QTest::mouseClick(delegate.GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
+                    Qt::NoModifier, icon);
+  uitest::Flush();
+}
+
+// The section's view, null until it is loaded.
+inline QWidget* SectionViewOf(CDV_VrimPropertiesSectionUI4* section)
+{
+  CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
+  return controller != nullptr ? controller->PeekRootView() : nullptr;
+}
+
 class SectionsFixture : public LaunchFixture
 {
 protected:
@@ -46,20 +65,11 @@ protected:
   template <class Section>
   Section* Shown(Section* section)
   {
-    CDV_VrimPropSideBarUI_Entry* entry = Workspace()->GetPropSideBar()->GetEntry(section->GetKind());
-    const int64_t index = entry->GetGroup()->IndexOf(entry);
-    const QPoint icon(20, static_cast<int>(entry->GetGroup()->GetTop() + 22 + 42 * index + 16));
-    QTest::mouseClick(m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uPrb")), Qt::LeftButton,
-                      Qt::NoModifier, icon);
-    uitest::Flush();
+    ClickSectionIcon(*m_delegate, Workspace(), section);
     return section;
   }
   // The section's view, null until it is loaded.
-  QWidget* View(CDV_VrimPropertiesSectionUI4* section)
-  {
-    CDVNS_ControllerBase* controller = section->GetNativeControllerOf();
-    return controller != nullptr ? controller->PeekRootView() : nullptr;
-  }
+  QWidget* View(CDV_VrimPropertiesSectionUI4* section) { return SectionViewOf(section); }
   // Whether the section's view shows in the panel.
   bool Visible(CDV_VrimPropertiesSectionUI4* section)
   {

@@ -190,10 +190,15 @@ TEST_F(StartWindowsTest, NewProjectUnitsCustomSizeAndLimits)
   EXPECT_EQ(dialog.m_sWidth, "12.500");
   EXPECT_EQ(dialog.m_nSizeItem, dialog.GetCustomItem());
   ASSERT_TRUE(dialog.ControlsToData());
+  // The fields read the upright mat: 12.5 wide and 12 high, kept lying as 12 by 12.5.
   int64_t w = 0, h = 0;
   dialog.GetProject()->GetMatSizeRaw(&w, &h);
-  EXPECT_EQ(w, 12500);
-  EXPECT_EQ(h, 12000);
+  EXPECT_EQ(w, 12000);
+  EXPECT_EQ(h, 12500);
+  double shownWidth = 0, shownHeight = 0;
+  dialog.GetProject()->GetOrientedMatSize(&shownWidth, &shownHeight);
+  EXPECT_DOUBLE_EQ(shownWidth, 12.5);
+  EXPECT_DOUBLE_EQ(shownHeight, 12.0);
 
   dialog.m_sWidth = "0.5";
   EXPECT_FALSE(dialog.ControlsToData());

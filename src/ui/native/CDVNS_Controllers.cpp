@@ -512,10 +512,26 @@ void CDVNS_WindowController::close()
     m_root->hide();
 }
 
+namespace {
+
+uint64_t& ModalRunCount()
+{
+  static uint64_t s_nRuns = 0;
+  return s_nRuns;
+}
+
+}  // namespace
+
+uint64_t GetModalRunCount()
+{
+  return ModalRunCount();
+}
+
 int64_t CDVNS_WindowController::RunModalLoop()
 {
   if (m_pRun != nullptr)
     return kDV_EndNoClass;  // the window already runs modally
+  ++ModalRunCount();
   QPointer<CDVNS_WindowController> self(this);
   ModalRun run;
   run.code = kDV_EndClosed;

@@ -241,6 +241,9 @@ void BringWindowToFront(QWidget* window);
 
 // The modal runs in progress, innermost last.
 CDVNS_WindowController* GetInnermostModalController();
+// How many modal runs have begun since the start (a caller compares two counts to tell whether
+// a window ran modally in between).
+uint64_t GetModalRunCount();
 
 // The window a window opens over: the window of what the parent handle names (a top-level widget,
 // or a dialog or controller of the window layer) when it is visible, else the active window, else

@@ -2,6 +2,7 @@
 
 #include "ui/CDV_FillButtonPicture.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -14,6 +15,7 @@
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
@@ -170,7 +172,18 @@ CDVNS_VrimControlFillNSButton::~CDVNS_VrimControlFillNSButton() = default;
 void CDVNS_VrimControlFillNSButton::mousePressEvent(QMouseEvent* event)
 {
   if (CDV_CustomViewEvents* events = EventsOf(m_pCPPControl))
+  {
+    QPointer<CDVNS_VrimControlFillNSButton> alive(this);
+    const uint64_t runs = GetModalRunCount();
     events->OnViewPressed();
+    // A window that the press opened (a colour picker) took the release: the button is not
+    // left held down, and the control has reported what was chosen.
+    if (alive.isNull() || GetModalRunCount() != runs)
+    {
+      event->accept();
+      return;
+    }
+  }
   QPushButton::mousePressEvent(event);
 }
 

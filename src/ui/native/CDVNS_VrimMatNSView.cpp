@@ -73,6 +73,13 @@ void CDVNS_VrimMatNSView::ClientPoint(const QPointF& local, int64_t& x, int64_t&
 
 void CDVNS_VrimMatNSView::Redraw()
 {
+  // A paint asked for during a paint (a zoom's scaled picture shown first, its render next) is
+  // lost if asked for now: it is asked for once this paint is over.
+  if (m_bInPaint)
+  {
+    QTimer::singleShot(0, this, [this] { update(); });
+    return;
+  }
   update();
 }
 
@@ -150,7 +157,9 @@ void CDVNS_VrimMatNSView::paintEvent(QPaintEvent* event)
   Scroll(sx, sy);
   const QRect dirty = event->rect();
   const DV_RECT content{dirty.left() + sx, dirty.top() + sy, dirty.right() + 1 + sx, dirty.bottom() + 1 + sy};
+  m_bInPaint = true;
   const DV_MATPAINTCOPY copy = m_pEvents->OnPaint(content);
+  m_bInPaint = false;
   if (copy.width > 0 && copy.height > 0) {
     QImage image = CDVNS_SurfaceImage(*screen);
     const double ratio = devicePixelRatioF();

@@ -71,6 +71,8 @@ private:
 
   CDV_VrimMatViewEvents* m_pEvents = nullptr;  // not owned
   QTimer m_CaretTimer;
+  // Whether the view is inside its paint event.
+  bool m_bInPaint = false;
 };
 
 class CDVNS_VrimMatNSScrollView : public QAbstractScrollArea, public CDV_VrimMatScrollPeer

@@ -173,7 +173,7 @@ TEST(UndoTitle, LongTitlesAreCutOnACharacterBoundary)
   EXPECT_EQ(FormatUndoTitle("Undo", "ab\xF0\x9F\x98\x80", 11), "Undo (ab");
 }
 
-TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
+TEST_F(MenuState, MatSizesCheckTheItemOfExactlyTheMatSize)
 {
   CDV_Menu matSizes;
   BoundMenu bound(&matSizes, {"mSz1", "mSz2", "mSz3", "mSz4", "mSz5", "mSzD", "mSz6", "mSz7", "mSzF", "mSzG", "mSzO"});
@@ -182,10 +182,13 @@ TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
     int64_t width, height;
     const char* checked;
   };
-  const Case cases[] = {{12000, 6000, "mSz1"},  {6000, 12000, "mSz1"},  {12000, 12000, "mSz2"},
-                        {12000, 24000, "mSz3"}, {8500, 11000, "mSz4"},  {24000, 24000, "mSzD"},
-                        {9000, 6000, "mSz5"},   {16540, 11690, "mSz6"}, {8270, 11690, "mSz7"},
-                        {7500, 10500, "mSzF"},  {10000, 8000, "mSzG"},  {4500, 6000, "mSzO"}};
+  // The mat lies (width the long side): a named size's rows, and the same size turned checks the
+  // custom item, for the orientation turns the mat, not its size.
+  const Case cases[] = {{12000, 6000, "mSz1"},  {6000, 12000, "mSz5"},  {12000, 12000, "mSz2"},
+                        {24000, 12000, "mSz3"}, {12000, 24000, "mSz5"}, {11000, 8500, "mSz4"},
+                        {8500, 11000, "mSz5"},  {24000, 24000, "mSzD"}, {9000, 6000, "mSz5"},
+                        {16540, 11690, "mSz6"}, {11690, 16540, "mSz5"}, {11690, 8270, "mSz7"},
+                        {10500, 7500, "mSzF"},  {10000, 8000, "mSzG"},  {6000, 4500, "mSzO"}};
   for (const Case& c : cases)
   {
     m_pDocument->m_nMatWidth = c.width;
@@ -203,11 +206,19 @@ TEST_F(MenuState, MatSizesCheckOneItemWhicheverWayRound)
   EXPECT_EQ(m_pDocument->m_nMatHeight, 6000);
   // The letter edition's two sizes have rows of their own.
   m_Workspace.OnCommand(Code("mSzF"));
-  EXPECT_EQ(m_pDocument->m_nMatWidth, 7500);
-  EXPECT_EQ(m_pDocument->m_nMatHeight, 10500);
+  EXPECT_EQ(m_pDocument->m_nMatWidth, 10500);
+  EXPECT_EQ(m_pDocument->m_nMatHeight, 7500);
   m_Workspace.OnCommand(Code("mSzG"));
-  EXPECT_EQ(m_pDocument->m_nMatWidth, 8000);
-  EXPECT_EQ(m_pDocument->m_nMatHeight, 10000);
+  EXPECT_EQ(m_pDocument->m_nMatWidth, 10000);
+  EXPECT_EQ(m_pDocument->m_nMatHeight, 8000);
+  // Every named size's command gives the mat the size its row in the Document section names.
+  for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+  {
+    m_Workspace.OnCommand(size.command);
+    EXPECT_EQ(m_pDocument->m_nMatWidth, size.width) << size.title;
+    EXPECT_EQ(m_pDocument->m_nMatHeight, size.height) << size.title;
+    EXPECT_LE(size.height, size.width) << size.title;
+  }
   EXPECT_EQ(MatchSizeCode(GetMaterialSizeTable(), 11690, 8270, kVrimMaterialSizeOtherCode), Code("mPz5"));
 }
 
