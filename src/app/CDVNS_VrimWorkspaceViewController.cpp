@@ -20,6 +20,7 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "document/CDV_VrimDocument.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
@@ -127,8 +128,19 @@ void CDV_VrimWorkspaceViewController_Impl::SetFrameRect(const DV_FRAME& frame)
 
 void CDV_VrimWorkspaceViewController_Impl::SetTitle(const char* text)
 {
-  if (m_pWindow)
-    m_pWindow->setWindowTitle(QString::fromUtf8(text ? text : ""));
+  if (m_pWindow == nullptr)
+    return;
+  // The workspace's title reads "Vrim - <project>"; the desktop adds the program's name after every window's
+  // own title, so the window shows the project's name alone ("<project> — Vrim"), and the program's name
+  // alone without a project.
+  QString title = QString::fromUtf8(text ? text : "");
+  const QString program = QString::fromUtf8(kDV_ProgramName);
+  const QString prefix = program + QStringLiteral(" - ");
+  if (title.startsWith(prefix))
+    title = title.mid(prefix.size()).trimmed();
+  if (title.isEmpty())
+    title = program;
+  m_pWindow->setWindowTitle(title);
 }
 
 void CDV_VrimWorkspaceViewController_Impl::Show(bool show)

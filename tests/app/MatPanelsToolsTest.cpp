@@ -206,6 +206,15 @@ TEST_F(MatPanelsTools, MillimetresLeaveTheRememberedMatInInches)
   EXPECT_EQ(ShownMat(), std::make_pair(12.0, 12.0));
 }
 
+TEST_F(MatPanelsTools, TheWindowIsTitledByTheProjectAndByTheProgramWithoutOne)
+{
+  // The desktop puts " — Vrim" after the window's own title.
+  EXPECT_EQ(m_delegate->window()->windowTitle().toStdString(), "Untitled-1");
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
+  EXPECT_EQ(m_delegate->window()->windowTitle().toStdString(), "Vrim");
+}
+
 TEST_F(MatPanelsTools, TheLayerListTheMatAndTheStatusBarFollowTheCurrentProjectAtOnce)
 {
   vrimtest::TempDir dir;
