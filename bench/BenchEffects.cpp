@@ -15,7 +15,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"

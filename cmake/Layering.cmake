@@ -44,6 +44,11 @@ function(vrim_add_layering_tests)
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
                    --map ARCHITECTURE.md)
+  # The DEPS edges that hold a library up for one or two headers: each is cut or reviewed.
+  add_test(NAME layering.thin_edges
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
+                   --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
+                   --reviewed scripts/layering_reviewed_edges.txt)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
 endfunction()

@@ -15,8 +15,11 @@ vrim_fuzz_target, are mirrored here).
 
 Usage: check_layering.py --source <repository> --build <build folder> [--map ARCHITECTURE.md]
 Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --map,
-the map of the libraries must name each library. With --layers it prints the libraries in layer
-order (the table of ARCHITECTURE.md) instead.
+the map of the libraries must name each library, and its table must give each library's layer
+and the libraries it builds on as the build has them. With --layers it prints the libraries in layer
+order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
+that the library uses through at most two headers of the library it builds on; with --reviewed
+<list> each such edge must be recorded in the list with the reason it stays.
 """
 
 import argparse
@@ -28,6 +31,9 @@ SOURCE_SUFFIXES = ('.h', '.hpp', '.hh', '.c', '.cc', '.cpp', '.cxx', '.inc', '.i
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # Folders of programs that may be configured in builds of their own.
 SEPARATELY_CONFIGURED = ('bench', 'fuzz')
+# A direct DEPS edge whose library includes at most this many headers of the library it builds
+# on is thin: it may lift the library far up the layers for little, so it is cut or reviewed.
+THIN_EDGE_HEADERS = 2
 
 
 class Target:
@@ -284,6 +290,8 @@ class Checker:
                                      % (rel(folder, self.source), self.folder_owner[folder], name))
             self.folder_owner[folder] = name
         self.reach = reach_of(targets)
+        # (library, other library) -> the headers of the other that the library's files include.
+        self.used = {}
 
     def owner(self, path):
         """The library whose folder holds path most closely, or None."""
@@ -330,6 +338,8 @@ class Checker:
                                                 m.group(2), '>' if m.group(1) == '<' else '"')
             if is_below(found, self.src_root):
                 owner = self.owner(found)
+                if owner is not None and target.kind == 'library' and owner != target.name:
+                    self.used.setdefault((target.name, owner), set()).add(found)
                 if owner is None:
                     self.findings.append('%s, which is in the folder of no library' % where)
                 elif owner not in self.reach[target.name]:
@@ -370,33 +380,174 @@ class Checker:
         return self.findings
 
 
+def direct_deps(checker, name):
+    """The libraries among name's DEPS less those another of its DEPS already brings."""
+    targets, libraries, reach = checker.targets, checker.libraries, checker.reach
+    deps = [d for d in dict.fromkeys(targets[name].links) if d in libraries and d != name]
+    return [d for d in deps if not any(o != d and d in reach[o] for o in deps)]
+
+
+def read_reviewed(path, shown):
+    """The reviewed thin edges: lines "vrim_a -> vrim_b: reason" ('#' starts a comment). Answers
+    {(a, b): line number} and the findings of malformed lines."""
+    reviewed, findings = {}, []
+    try:
+        with open(path, encoding='utf-8') as f:
+            lines = f.readlines()
+    except OSError as error:
+        return reviewed, ['%s: cannot be read: %s' % (shown, error)]
+    edge_re = re.compile(r'^\s*(\S+)\s*->\s*(\S+?)\s*:\s*(\S.*)$')
+    for number, line in enumerate(lines, 1):
+        text = line.split('#', 1)[0].strip()
+        if not text:
+            continue
+        m = edge_re.match(text)
+        if not m:
+            findings.append('%s:%d: not "library -> library: reason"' % (shown, number))
+            continue
+        reviewed[(m.group(1), m.group(2))] = number
+    return reviewed, findings
+
+
+def needed_layer(checker, layer, dep, headers):
+    """The lowest layer the headers of dep could sit at: one above the highest library that they,
+    their sources of the same name and the files of dep these include, include themselves."""
+    target = checker.targets[dep]
+    search = [d for d in target.includes if checker.in_tree(d)] + [checker.src_root]
+    pending, seen, owners = [], set(), set()
+    for header in headers:
+        pending.append(header)
+        stem = os.path.splitext(header)[0]
+        pending.extend(stem + s for s in ('.cpp', '.cc', '.c') if os.path.isfile(stem + s))
+    while pending:
+        path = pending.pop()
+        if path in seen:
+            continue
+        seen.add(path)
+        try:
+            with open(path, encoding='utf-8', errors='replace') as f:
+                lines = f.readlines()
+        except OSError:
+            continue
+        for line in lines:
+            m = INCLUDE_RE.match(line)
+            found = m and checker.resolve(path, m.group(1), m.group(2), search)
+            if not found or not is_below(found, checker.src_root):
+                continue
+            owner = checker.owner(found)
+            if owner == dep:
+                pending.append(found)
+            elif owner is not None:
+                owners.add(owner)
+    return 1 + max(layer[o] for o in owners) if owners else 0
+
+
+def thin_edges(checker, limit):
+    """Each direct DEPS edge that holds its library up for at most limit headers, as (library,
+    dependency, headers), in layer order: the dependency sets the library's layer, the library
+    includes at most limit of its headers, and those headers need so little that, were they
+    lower, the library would fall at least one layer."""
+    layer = layers_of(checker.targets, checker.libraries)
+    edges = []
+    for name in sorted(checker.libraries, key=lambda n: (layer[n], n)):
+        for dep in direct_deps(checker, name):
+            used = checker.used.get((name, dep), set())
+            if len(used) > limit or layer[dep] + 1 != layer[name]:
+                continue
+            if needed_layer(checker, layer, dep, used) + 1 < layer[name]:
+                edges.append((name, dep, sorted(rel(h, checker.source) for h in used)))
+    return edges
+
+
+def check_thin_edges(checker, reviewed_path, limit):
+    """A direct DEPS edge used through at most limit headers either is recorded as reviewed in
+    reviewed_path, or is a finding; so is a reviewed edge that is no longer thin."""
+    reviewed, findings = read_reviewed(os.path.join(checker.source, reviewed_path), reviewed_path)
+    seen = set()
+    for name, dep, headers in thin_edges(checker, limit):
+        seen.add((name, dep))
+        if (name, dep) not in reviewed:
+            findings.append('%s -> %s is used through %s: cut it or review it in %s'
+                            % (name, dep, ', '.join(headers) if headers else 'no header',
+                               reviewed_path))
+    for (name, dep), number in sorted(reviewed.items(), key=lambda item: item[1]):
+        if (name, dep) not in seen:
+            findings.append('%s:%d: %s -> %s is no longer a thin edge of the DEPS'
+                            % (reviewed_path, number, name, dep))
+    return findings
+
+
+def print_thin_edges(checker, limit):
+    for name, dep, headers in thin_edges(checker, limit):
+        print('%s -> %s: %s' % (name, dep, ', '.join(headers) if headers else '(no header)'))
+
+
 def print_layers(checker):
     """The libraries in layer order, lowest first, each with its folder and the libraries it
     builds on directly (a DEPS entry that another entry already brings is left out)."""
-    targets, libraries, reach = checker.targets, checker.libraries, checker.reach
+    targets, libraries = checker.targets, checker.libraries
     layer = layers_of(targets, libraries)
     for name in sorted(libraries, key=lambda n: (layer[n], n)):
-        deps = [d for d in dict.fromkeys(targets[name].links) if d in libraries and d != name]
-        direct = [d for d in deps if not any(o != d and d in reach[o] for o in deps)]
+        direct = direct_deps(checker, name)
         print(('%2d  %-26s %-26s %s' % (layer[name], name, rel(targets[name].folder, checker.source),
                                        ', '.join(direct))).rstrip())
 
 
+def short_name(name):
+    return name[len('vrim_'):] if name.startswith('vrim_') else name
+
+
+MAP_ROW_RE = re.compile(r'^\|\s*(\d+)\s*\|\s*`([A-Za-z0-9_]+)`[^|]*\|[^|]*\|[^|]*\|([^|]*)\|\s*$')
+
+
+def map_rows(text):
+    """The rows of the map's table of libraries: {short name: (line, layer, builds on)}."""
+    rows = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        m = MAP_ROW_RE.match(line)
+        if m:
+            builds_on = [item.strip() for item in m.group(3).split(',')]
+            rows[m.group(2)] = (number, int(m.group(1)),
+                                sorted(item for item in builds_on if item and item != '—'))
+    return rows
+
+
 def check_map(checker, path):
     """Each library must be named in the map of the libraries, as `name` without the vrim_
-    prefix."""
+    prefix. Where the map has a table of libraries (| Layer | `name` | Folder | Holds | Builds
+    on |), each library has one row whose layer and builds-on list are the build's, and each
+    row is a library of the build."""
     try:
         with open(path, encoding='utf-8') as f:
             text = f.read()
     except OSError as error:
         return ['%s: cannot be read: %s' % (path, error)]
+    shown = rel(path, checker.source)
     findings = []
     for name in sorted(checker.libraries):
-        short = name[len('vrim_'):] if name.startswith('vrim_') else name
-        if '`%s`' % short not in text:
+        if '`%s`' % short_name(name) not in text:
             findings.append('%s does not name the library %s (%s)'
-                            % (rel(path, checker.source), name,
-                               rel(checker.targets[name].folder, checker.source)))
+                            % (shown, name, rel(checker.targets[name].folder, checker.source)))
+    rows = map_rows(text)
+    if not rows:
+        return findings
+    layer = layers_of(checker.targets, checker.libraries)
+    by_short = {short_name(n): n for n in checker.libraries}
+    for short, (number, mapped_layer, mapped_deps) in sorted(rows.items(), key=lambda r: r[1][0]):
+        name = by_short.get(short)
+        if name is None:
+            findings.append('%s:%d: `%s` is no library of the build' % (shown, number, short))
+            continue
+        if mapped_layer != layer[name]:
+            findings.append('%s:%d: `%s` sits at layer %d in the build, the map says %d'
+                            % (shown, number, short, layer[name], mapped_layer))
+        deps = sorted(short_name(d) for d in direct_deps(checker, name))
+        if mapped_deps != deps:
+            findings.append('%s:%d: `%s` builds on %s in the build, the map says %s'
+                            % (shown, number, short, ', '.join(deps) or '—',
+                               ', '.join(mapped_deps) or '—'))
+    for short in sorted(set(by_short) - set(rows)):
+        findings.append('%s has no row for the library %s' % (shown, by_short[short]))
     return findings
 
 
@@ -407,6 +558,11 @@ def main(argv):
     parser.add_argument('--map', help='the map of the libraries, which must name every library')
     parser.add_argument('--layers', action='store_true',
                         help='print the libraries in layer order instead of checking')
+    parser.add_argument('--thin-edges', action='store_true',
+                        help='print the direct DEPS edges used through at most %d headers '
+                             'instead of checking' % THIN_EDGE_HEADERS)
+    parser.add_argument('--reviewed',
+                        help='the list of reviewed thin edges: every thin edge must be in it')
     options = parser.parse_args(argv)
     source = os.path.normpath(os.path.abspath(options.source))
     targets = read_records(source, options.build)
@@ -424,6 +580,11 @@ def main(argv):
         print_layers(checker)
         return 0
     findings = checker.run()
+    if options.thin_edges:
+        print_thin_edges(checker, THIN_EDGE_HEADERS)
+        return 0
+    if options.reviewed:
+        findings += check_thin_edges(checker, options.reviewed, THIN_EDGE_HEADERS)
     if options.map:
         findings += check_map(checker, os.path.join(source, options.map))
     # One line per finding, in a stable order, each reported once.

@@ -20,7 +20,7 @@
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "devices/transport/CDV_ChildProcess.h"
 #include "devices/transport/CDV_LibUsbTransports.h"
 #include "document/CDV_VrimDocument.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 #include "effects/CDV_VrimGeneratorSizeDialog.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

@@ -18,6 +18,7 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnOld.h"
+#include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
@@ -119,7 +120,10 @@ void InstallJurnVersions2To4()
     RegisterJurnVersion(4, &MakeJurnV4);
 }
 
-CDV_VrimJurnOld::CDV_VrimJurnOld(int64_t mode) : m_nMode(mode < 0 ? 1 : mode) {}
+CDV_VrimJurnOld::CDV_VrimJurnOld(int64_t mode, const SDV_VrimJurnOldForm& form)
+    : m_nMode(mode < 0 ? 1 : mode), m_form(form)
+{
+}
 CDV_VrimJurnOld::~CDV_VrimJurnOld() = default;
 
 EDV_VrimJurnElementSet CDV_VrimJurnOld::GetElementSet() const
@@ -131,34 +135,216 @@ EDV_VrimJurnElementSet CDV_VrimJurnOld::GetElementSet() const
     }
 }
 
-// ---- Slots without an element in the base layout ----
+VrimJurnOldIO CDV_VrimJurnOld::Io(int form)
+{
+    return VrimJurnOldIO{*this, form, m_context, m_nReadFailure};
+}
+
+VrimJurnOldIO CDV_VrimJurnOld::Io()
+{
+    return Io(m_form.elementForm);
+}
+
+// ---- The frame and the document level ----
+
+bool CDV_VrimJurnOld::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
+{
+    return ReadProject(path, document, readFlags);
+}
+
+bool CDV_VrimJurnOld::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
+{
+    VrimJurnScramble::RestartValues();
+    return WriteProject(path, document, writeFlags);
+}
+
+void CDV_VrimJurnOld::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& writer)
+{
+    VrimJurnWriteFontElement(glyph, writer);
+}
+
+bool CDV_VrimJurnOld::ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node)
+{
+    return ReadFontCommon(glyph, node);
+}
+
+void CDV_VrimJurnOld::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer)
+{
+    WriteProjectNotesCommon(notes, writer);
+}
+
+bool CDV_VrimJurnOld::ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node)
+{
+    return ReadProjectNotesCommon(notes, node);
+}
+
+void CDV_VrimJurnOld::WriteProjectHelpElement(CDV_VrimDocument* document, CDV_XmlWriter& writer)
+{
+    if (!m_form.laterElements)
+        return;
+    CDV_VrimProjectNotes notes;
+    VrimJurnNotesFromDocument(document, notes);
+    WriteProjectHelp(notes, writer);
+}
+
+bool CDV_VrimJurnOld::ReadProjectHelpElement(CDV_VrimDocument*, const CDV_XmlNode& node)
+{
+    return m_form.laterElements && ReadProjectHelpCommon(node);
+}
+
+void CDV_VrimJurnOld::WriteBody(CDV_VrimDocument* document, CDV_XmlWriter& writer)
+{
+    WriteBodyElement(document, writer, m_form.bodyElement, false);
+}
+
+bool CDV_VrimJurnOld::ReadBody(CDV_VrimDocument* document, const CDV_XmlNode& node)
+{
+    return ReadBodyCommon(document, node, false, m_form.bodyHoldsPage);
+}
+
+// ---- Pages ----
+
+bool CDV_VrimJurnOld::ReadPages(CDV_VrimDocument* document, const CDV_XmlNode& node)
+{
+    return ReadPagesCommon(document, node, false);
+}
+
+void CDV_VrimJurnOld::WritePage(CDV_VrimPage* page, CDV_XmlWriter& writer)
+{
+    WritePageCommon(page, writer);
+}
+
+void CDV_VrimJurnOld::WriteSelection(CDV_VrimPage* page, CDV_XmlWriter& writer)
+{
+    WriteSelectionCommon(page, writer);
+}
+
+bool CDV_VrimJurnOld::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    return ReadPageCommon(page, node);
+}
+
+bool CDV_VrimJurnOld::ReadSelection(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    return ReadSelectionCommon(page, node);
+}
 
 bool CDV_VrimJurnOld::ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     return ReadLayersCommon(page, node);
 }
-void CDV_VrimJurnOld::WriteObjectGroup(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurnOld::ReadObjectGroup(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
-bool CDV_VrimJurnOld::ReadGroupMemberRef(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
-bool CDV_VrimJurnOld::ReadGlyphBaseTransform(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
-void CDV_VrimJurnOld::WriteTextGroup(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurnOld::ReadTextGroup(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
-void CDV_VrimJurnOld::WritePathGroup(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurnOld::ReadPathGroup(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
-void CDV_VrimJurnOld::WriteGroupAttributes(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurnOld::ReadGroupAttributes(CDV_VrimObject*, const CDV_XmlNode&, const CDV_XmlAttributeList&)
+
+void CDV_VrimJurnOld::WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer)
 {
-    return false;
+    if (m_form.laterElements)
+        WriteRootCommon(root, writer);
 }
-CDV_VrimPathPoint* CDV_VrimJurnOld::ReadPoint(CDV_VrimObject*, const CDV_XmlNode&, uint32_t, uint32_t, uint32_t,
-                                              double, double)
+
+// ---- Objects ----
+
+bool CDV_VrimJurnOld::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node)
 {
-    return nullptr;
+    return m_form.laterElements && ReadObjectsCommon(parent, node);
 }
-CDV_VrimObject* CDV_VrimJurnOld::ReadPathGroupRefs(std::vector<int64_t>&, const CDV_XmlNode&) { return nullptr; }
-void CDV_VrimJurnOld::WriteRoot(CDV_VrimObject*, CDV_XmlWriter&) {}
-void CDV_VrimJurnOld::WriteGroupFolder(CDV_VrimObject*, CDV_XmlWriter&) {}
-bool CDV_VrimJurnOld::ReadGroupFolder(CDV_VrimObject*, const CDV_XmlNode&) { return false; }
+
+CDV_VrimObject* CDV_VrimJurnOld::ReadObjectElement(const CDV_String& name, const CDV_XmlNode& node)
+{
+    if (!m_form.laterElements)
+        return nullptr;
+    return CreateObjectCommon(name.GetBuffer() ? name.GetBuffer() : "", node);
+}
+
+void CDV_VrimJurnOld::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    WriteObjectCommon(object, writer);
+}
+
+bool CDV_VrimJurnOld::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return ReadObjectCommon(object, node);
+}
+
+void CDV_VrimJurnOld::WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    WriteObjectGroupCommon(object, writer);
+}
+
+bool CDV_VrimJurnOld::ReadObjectGroup(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return ReadObjectGroupCommon(object, node);
+}
+
+void CDV_VrimJurnOld::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& writer)
+{
+    WriteGroupCommon(group, writer);
+}
+
+bool CDV_VrimJurnOld::ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
+{
+    return ReadGroupCommon(group, node);
+}
+
+bool CDV_VrimJurnOld::ReadGroupMemberRef(CDV_VrimObject* group, const CDV_XmlNode& node)
+{
+    return ReadGroupMemberRefCommon(group, node);
+}
+
+void CDV_VrimJurnOld::WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer)
+{
+    if (m_form.laterElements)
+        WriteGroupFolderCommon(folder, writer);
+}
+
+bool CDV_VrimJurnOld::ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node)
+{
+    return m_form.laterElements && ReadGroupFolderCommon(folder, node);
+}
+
+void CDV_VrimJurnOld::WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& writer)
+{
+    WritePlainShapeCommon(shape, writer);
+}
+
+bool CDV_VrimJurnOld::ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& node)
+{
+    return ReadPlainShapeCommon(shape, node);
+}
+
+// ---- Attributes and transforms ----
+
+void CDV_VrimJurnOld::WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    WriteObjectAttributesCommon(object, writer);
+}
+
+bool CDV_VrimJurnOld::ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
+                                           const CDV_XmlAttributeList& attributes)
+{
+    return ReadObjectAttributesCommon(object, element, attributes);
+}
+
+void CDV_VrimJurnOld::WriteGroupAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    if (m_form.laterElements)
+        WriteGroupAttributesCommon(object, writer);
+}
+
+bool CDV_VrimJurnOld::ReadGroupAttributes(CDV_VrimObject* object, const CDV_XmlNode&,
+                                          const CDV_XmlAttributeList& attributes)
+{
+    return m_form.laterElements && ReadGroupAttributesCommon(object, attributes);
+}
+
+void CDV_VrimJurnOld::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    WriteTransformCommon(object, writer);
+}
+
+bool CDV_VrimJurnOld::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return ReadTransformCommon(object, node);
+}
+
 bool CDV_VrimJurnOld::ReadOwnPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
     return ReadPathList(object, node);

@@ -1,7 +1,9 @@
-// The common ground of the project-file versions 2, 3 and 4: the reading state they share, the
-// element slots their layout has beyond the version-6 base (object groups, member references,
-// text and path groups, group attributes, path points, the layer list of a page), and the layer
-// readers, which the three versions share unchanged.
+// The common ground of the project-file versions 2, 3 and 4: every element operation of the
+// three, carried once here and written in each version's form (SDV_VrimJurnOldForm, given once
+// by each version class), the reading state they share, the element slots their layout has
+// beyond the version-6 base (object groups, member references, text and path groups, group
+// attributes, path points, the layer list of a page) and the layer readers. A version class
+// keeps only what differs: its body elements and its own element forms.
 #pragma once
 
 #include <cstddef>
@@ -59,15 +61,114 @@ void InstallJurnVersions2To4();
 // start-up by the cutter side); without a source, or when it answers false, none are written.
 void SetJurnCutterNames(std::function<bool(std::string& maker, std::string& model)> source);
 
+struct VrimJurnOldIO;
+
+// What sets one version apart in the element operations the three share. Each version class
+// gives its record once, to the constructor; the shared operations read it.
+struct SDV_VrimJurnOldForm
+{
+    // The number in the body element names (2, 3 or 4).
+    int fileVersion = 2;
+    // The body element WriteBody writes ("vrim2_data", "vrim4_data").
+    const char* bodyElement = "";
+    // The form of the glyph, text, path-group and image elements (kVrimJurnForm2 to 4).
+    int elementForm = 2;
+    // Versions 3 and 4: project help, object lists by element name, the page root, group
+    // folders and group attributes, path groups, the arc transform of glyphs, gradients, tiles
+    // and the reader of packed "pts" strings. Without them those operations write nothing and
+    // their readers answer false.
+    bool laterElements = false;
+    // The path lists are "path_list" elements with packed "pts" strings, else "outlines" of "pt"
+    // points.
+    bool pathListForm = false;
+    // A body read without pages gets one empty page.
+    bool bodyHoldsPage = false;
+    // A pattern fill without attributes leaves the read failure 1.
+    bool patternFailures = false;
+    // Gradients take the copies of their colour stops along.
+    bool gradientCopies = false;
+};
+
 class CDV_VrimJurnOld : public CDV_VrimJurn
 {
 public:
     // A negative mode becomes 1.
-    explicit CDV_VrimJurnOld(int64_t mode);
+    CDV_VrimJurnOld(int64_t mode, const SDV_VrimJurnOldForm& form);
     ~CDV_VrimJurnOld() override;
 
     // The number in the body element name this class writes (2, 3 or 4).
-    virtual int GetFileVersion() const = 0;
+    int GetFileVersion() const { return m_form.fileVersion; }
+    const SDV_VrimJurnOldForm& GetForm() const { return m_form; }
+
+    // ---- The operations of the base order, once for the three versions ----
+    bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags) override;
+    bool Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags) override;
+
+    // Document level.
+    void WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& writer) override;
+    bool ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node) override;
+    void WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer) override;
+    bool ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node) override;
+    void WriteProjectHelpElement(CDV_VrimDocument* document, CDV_XmlWriter& writer) override;
+    bool ReadProjectHelpElement(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
+    void WriteBody(CDV_VrimDocument* document, CDV_XmlWriter& writer) override;
+    bool ReadBody(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
+
+    // Pages and selection.
+    bool ReadPages(CDV_VrimDocument* document, const CDV_XmlNode& node) override;
+    void WritePage(CDV_VrimPage* page, CDV_XmlWriter& writer) override;
+    void WriteSelection(CDV_VrimPage* page, CDV_XmlWriter& writer) override;
+    bool ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node) override;
+    bool ReadSelection(CDV_VrimPage* page, const CDV_XmlNode& node) override;
+    bool ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node) override;
+    void WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& writer) override;
+    bool ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node) override;
+
+    // Objects and groups.
+    bool ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node) override;
+    CDV_VrimObject* ReadObjectElement(const CDV_String& name, const CDV_XmlNode& node) override;
+    void WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node) override;
+    void WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& writer) override;
+    bool ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node) override;
+    void WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& writer) override;
+    bool ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& node) override;
+
+    // Glyphs, text groups and images in the version's element form.
+    void WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& writer) override;
+    bool ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node) override;
+    bool ReadGlyphTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node) override;
+    bool ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node) override;
+    void WriteImage(CDV_VrimObject* image, CDV_XmlWriter& writer) override;
+    bool ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node) override;
+    bool ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node) override;
+
+    // Attributes and transforms.
+    void WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
+                              const CDV_XmlAttributeList& attributes) override;
+    void WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& node) override;
+
+    // Path lists in the version's form, and the packed "pts" reader.
+    void WritePathList(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node) override;
+    bool ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx) override;
+    CDV_VrimSubpath* ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s) override;
+    void SkipSpaces() override;
+    bool ReadNodeKind(int* kind) override;
+    bool ReadPointPair(double* x, double* y) override;
+
+    // Decorations and fills.
+    void WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node) override;
+    void WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node) override;
+    void WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node) override;
+    bool ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node) override;
+    void WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
+    bool ReadGradientFill(CDV_VrimGradient* gradient, const CDV_XmlNode& node) override;
 
     int64_t GetMode() const { return m_nMode; }
     void SetMode(int64_t mode) { m_nMode = mode; }
@@ -95,7 +196,7 @@ public:
     // Deletes an object read from the file that found no place, with its waits.
     void DeleteReadObject(CDV_VrimObject* object);
 
-    // ---- Element slots of these versions (write nothing, readers answer false) ----
+    // ---- Element slots of these versions beyond the base order ----
     virtual bool ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node);
     virtual void WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& writer);
     virtual bool ReadObjectGroup(CDV_VrimObject* object, const CDV_XmlNode& node);
@@ -141,6 +242,10 @@ protected:
     bool ReadProject(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags);
     virtual bool ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
                                  bool* isBody) = 0;
+    // The shared readers and writers of the glyph, text, path-group and image elements in a form
+    // (the version's own unless given).
+    VrimJurnOldIO Io(int form);
+    VrimJurnOldIO Io();
     bool WriteProject(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags);
     // A body element with the version's tool names; the pages through WritePage (or WritePage3's
     // writer when threeForm is set).
@@ -196,4 +301,14 @@ protected:
     CDV_VrimProjectNotes m_readHelp;
     // The import-name suffix " (name)" of the file being read.
     std::string m_strImportSuffix;
+
+    // State of the "pts" path-string reader.
+    const char* m_pPathText = nullptr;
+    size_t m_nPathTextLeft = 0;
+    char m_szPathNumber[144] = {};
+    double m_dPathBaseX = 0.0;
+    double m_dPathBaseY = 0.0;
+
+private:
+    const SDV_VrimJurnOldForm& m_form;
 };

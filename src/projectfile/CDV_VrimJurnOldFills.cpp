@@ -1,6 +1,7 @@
 // Rhinestone, lattice, line-fill and pierce records and the pattern and gradient fills of
-// versions 2 to 4. Version 2 has no gradient, only version 4 has line fills and pierce settings
-// (the others keep the base operations). The elements are the version-6 ones where they agree.
+// versions 2 to 4, once for the three; version 2 has no gradient (its form has no later
+// elements), only version 4 has line fills and pierce settings. The elements are the version-6
+// ones where they agree.
 
 #include <cstdint>
 #include <string>
@@ -12,8 +13,6 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnOldPaths.h"
-#include "projectfile/CDV_VrimJurnV2.h"
-#include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
@@ -113,111 +112,55 @@ bool ReadOldPatternRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node, int64
 }
 }  // namespace
 
-// ---- Version 2 ----
+// ---- The three versions ----
 
-void CDV_VrimJurnV2::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     WriteOldRhinestone(object, w);
 }
 
-bool CDV_VrimJurnV2::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
 {
     return ReadOldRhinestone(settings, node);
 }
 
-void CDV_VrimJurnV2::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     VrimJurnWriteLatticeElement(object, w);
 }
 
-bool CDV_VrimJurnV2::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node)
 {
     return VrimJurnReadLatticeElement(settings, node, false);
 }
 
-void CDV_VrimJurnV2::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     WriteOldPattern(object, w);
 }
 
-bool CDV_VrimJurnV2::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
 {
-    return ReadOldPattern(*this, fill, node, nullptr);
+    return ReadOldPattern(*this, fill, node, GetForm().patternFailures ? &m_nReadFailure : nullptr);
 }
 
-bool CDV_VrimJurnV2::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
 {
-    return ReadOldPatternRaw(fill, node, nullptr);
+    return ReadOldPatternRaw(fill, node, GetForm().patternFailures ? &m_nReadFailure : nullptr);
 }
 
-// ---- Version 3 ----
-
-void CDV_VrimJurnV3::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
-    WriteOldRhinestone(object, w);
+    if (GetForm().laterElements)
+        VrimJurnWriteGradientElement(object, w, GetForm().gradientCopies);
 }
 
-bool CDV_VrimJurnV3::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadGradientFill(CDV_VrimGradient* gradient, const CDV_XmlNode& node)
 {
-    return ReadOldRhinestone(settings, node);
+    return GetForm().laterElements && VrimJurnReadGradientElement(gradient, node, GetForm().gradientCopies);
 }
 
-void CDV_VrimJurnV3::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnWriteLatticeElement(object, w);
-}
-
-bool CDV_VrimJurnV3::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node)
-{
-    return VrimJurnReadLatticeElement(settings, node, false);
-}
-
-void CDV_VrimJurnV3::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    WriteOldPattern(object, w);
-}
-
-bool CDV_VrimJurnV3::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
-{
-    return ReadOldPattern(*this, fill, node, nullptr);
-}
-
-bool CDV_VrimJurnV3::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
-{
-    return ReadOldPatternRaw(fill, node, nullptr);
-}
-
-void CDV_VrimJurnV3::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnWriteGradientElement(object, w, false);
-}
-
-bool CDV_VrimJurnV3::ReadGradientFill(CDV_VrimGradient* gradient, const CDV_XmlNode& node)
-{
-    return VrimJurnReadGradientElement(gradient, node, false);
-}
-
-// ---- Version 4 ----
-
-void CDV_VrimJurnV4::WriteObjectRhinestone(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    WriteOldRhinestone(object, w);
-}
-
-bool CDV_VrimJurnV4::ReadRhinestone(CDV_VrimRhinestoneSettings* settings, const CDV_XmlNode& node)
-{
-    return ReadOldRhinestone(settings, node);
-}
-
-void CDV_VrimJurnV4::WriteLattice(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnWriteLatticeElement(object, w);
-}
-
-bool CDV_VrimJurnV4::ReadLattice(CDV_VrimLatticeSettings* settings, const CDV_XmlNode& node)
-{
-    return VrimJurnReadLatticeElement(settings, node, false);
-}
+// ---- Version 4 alone: line fills and pierce settings ----
 
 void CDV_VrimJurnV4::WriteLineFill(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
@@ -245,29 +188,4 @@ void CDV_VrimJurnV4::WritePierce(CDV_VrimObject* object, CDV_XmlWriter& w)
 bool CDV_VrimJurnV4::ReadPierce(CDV_VrimPierceSettings* settings, const CDV_XmlNode& node)
 {
     return VrimJurnReadPierceElement(settings, node);
-}
-
-void CDV_VrimJurnV4::WritePatternFill(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    WriteOldPattern(object, w);
-}
-
-bool CDV_VrimJurnV4::ReadPatternFill(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
-{
-    return ReadOldPattern(*this, fill, node, &m_nReadFailure);
-}
-
-bool CDV_VrimJurnV4::ReadPatternFillRaw(CDV_VrimPatternFill* fill, const CDV_XmlNode& node)
-{
-    return ReadOldPatternRaw(fill, node, &m_nReadFailure);
-}
-
-void CDV_VrimJurnV4::WriteGradientFill(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnWriteGradientElement(object, w, true);
-}
-
-bool CDV_VrimJurnV4::ReadGradientFill(CDV_VrimGradient* gradient, const CDV_XmlNode& node)
-{
-    return VrimJurnReadGradientElement(gradient, node, true);
 }

@@ -16,9 +16,7 @@
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"
-#include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
-#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 #include "trace/image/CDV_Image.h"
@@ -320,54 +318,36 @@ bool VrimJurnOldIO::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
 // ---------------------------------------------------------------------------------------------
 // The version classes
 
-void CDV_VrimJurnV2::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteImage(image, w);
+    Io().WriteImage(image, w);
 }
-bool CDV_VrimJurnV2::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadImage(image, node);
+    return Io().ReadImage(image, node);
 }
-bool CDV_VrimJurnV2::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadRawImage(image, node);
+    return Io().ReadRawImage(image, node);
 }
 
+// Version 3: the version-2 form in mode 0, its own form in mode 1.
 void CDV_VrimJurnV3::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
 {
     if (m_nMode == 1)
         WriteImage3(image, w);
     else
-        VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteImage(image, w);
+        Io(kVrimJurnForm2).WriteImage(image, w);
 }
 bool CDV_VrimJurnV3::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
 {
-    if (m_nMode == 1)
-        return ReadImage3(image, node);
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadImage(image, node);
-}
-bool CDV_VrimJurnV3::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadRawImage(image, node);
+    return m_nMode == 1 ? ReadImage3(image, node) : Io(kVrimJurnForm2).ReadImage(image, node);
 }
 void CDV_VrimJurnV3::WriteImage3(CDV_VrimObject* image, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.WriteImage(image, w);
+    CDV_VrimJurnOld::WriteImage(image, w);
 }
 bool CDV_VrimJurnV3::ReadImage3(CDV_VrimObject* image, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadImage(image, node);
-}
-
-void CDV_VrimJurnV4::WriteImage(CDV_VrimObject* image, CDV_XmlWriter& w)
-{
-    VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.WriteImage(image, w);
-}
-bool CDV_VrimJurnV4::ReadImage(CDV_VrimObject* image, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadImage(image, node);
-}
-bool CDV_VrimJurnV4::ReadRawImage(CDV_VrimObject* image, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadRawImage(image, node);
+    return CDV_VrimJurnOld::ReadImage(image, node);
 }

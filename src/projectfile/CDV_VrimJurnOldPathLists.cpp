@@ -15,9 +15,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnOldPaths.h"
-#include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
-#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
 namespace
@@ -367,35 +365,6 @@ CDV_VrimSubpath* VrimJurnOldParsePackedPoints(CDV_VrimJurn& jurn, CDV_VrimObject
     return subpath;
 }
 
-// ---- Version 2: the outlines form ----
-
-// The base positions go with the object's "transform", as in every other form: positions after
-// the matrix would take the matrix a second time when the file is read.
-void CDV_VrimJurnV2::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnOldWritePathList(object, w, false);
-}
-
-bool CDV_VrimJurnV2::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    VrimJurnOldReadPathListElement(object, node,
-                                   [&](const CDV_XmlNode& child, uint32_t seed) { ReadPath(object, child, seed); });
-    return true;
-}
-
-bool CDV_VrimJurnV2::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx)
-{
-    return VrimJurnOldReadOutlinePath(*this, object, node, emx);
-}
-
-CDV_VrimPathPoint* CDV_VrimJurnV2::ReadPoint(CDV_VrimObject*, const CDV_XmlNode& node, uint32_t emx, uint32_t s,
-                                             uint32_t, double baseX, double baseY)
-{
-    return VrimJurnOldReadOutlinePoint(node, emx, s, baseX, baseY);
-}
-
-// ---- Version 3: the outlines form in mode 0, the path-list form in mode 1 ----
-
 // Numbers of up to 127 characters.
 #define VRIM_OLD_PATH_STATE                                                                                    \
     CDV_VrimJurnOldPathText                                                                                    \
@@ -403,45 +372,72 @@ CDV_VrimPathPoint* CDV_VrimJurnV2::ReadPoint(CDV_VrimObject*, const CDV_XmlNode&
         {m_pPathText, m_nPathTextLeft, m_szPathNumber, 128, m_nReadFailure}, m_dPathBaseX, m_dPathBaseY        \
     }
 
+// ---- The three versions: "outlines" of "pt" points, or "path_list" with packed "pts" ----
+
+// The base positions go with the object's "transform", as in every other form: positions after
+// the matrix would take the matrix a second time when the file is read.
+void CDV_VrimJurnOld::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
+{
+    VrimJurnOldWritePathList(object, w, GetForm().pathListForm);
+}
+
+bool CDV_VrimJurnOld::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    VrimJurnOldReadPathListElement(object, node,
+                                   [&](const CDV_XmlNode& child, uint32_t seed) { ReadPath(object, child, seed); });
+    if (GetForm().pathListForm)
+        VrimJurnOldEndOpenSubpath(object);
+    return true;
+}
+
+bool CDV_VrimJurnOld::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx)
+{
+    if (!GetForm().pathListForm)
+        return VrimJurnOldReadOutlinePath(*this, object, node, emx);
+    return VrimJurnOldReadPackedPath(node, emx, VRIM_OLD_PATH_STATE, [&](const char* text, uint32_t e, uint32_t s) {
+               return ParsePathPoints(object, text, e, s);
+           }) != nullptr;
+}
+
+CDV_VrimPathPoint* CDV_VrimJurnOld::ReadPoint(CDV_VrimObject*, const CDV_XmlNode& node, uint32_t emx, uint32_t s,
+                                              uint32_t, double baseX, double baseY)
+{
+    if (GetForm().pathListForm)
+        return nullptr;
+    return VrimJurnOldReadOutlinePoint(node, emx, s, baseX, baseY);
+}
+
+CDV_VrimSubpath* CDV_VrimJurnOld::ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s)
+{
+    if (!GetForm().pathListForm)
+        return nullptr;
+    return VrimJurnOldParsePackedPoints(*this, object, text, emx, s, VRIM_OLD_PATH_STATE);
+}
+
+void CDV_VrimJurnOld::SkipSpaces()
+{
+    if (GetForm().laterElements)
+        VrimJurnScanSpaces(VRIM_OLD_PATH_STATE.scan);
+}
+
+bool CDV_VrimJurnOld::ReadNodeKind(int* kind)
+{
+    return GetForm().laterElements && VrimJurnScanNodeKind(VRIM_OLD_PATH_STATE.scan, kind);
+}
+
+bool CDV_VrimJurnOld::ReadPointPair(double* x, double* y)
+{
+    return GetForm().laterElements && VrimJurnScanPointPair(VRIM_OLD_PATH_STATE.scan, x, y);
+}
+
+// ---- Version 3: the outlines form in mode 0, the path-list form in mode 1 ----
+
 void CDV_VrimJurnV3::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
 {
     if (m_nMode == 1)
         WritePathListV3(object, w);
     else
-        VrimJurnOldWritePathList(object, w, false);
-}
-
-bool CDV_VrimJurnV3::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    VrimJurnOldReadPathListElement(object, node,
-                                   [&](const CDV_XmlNode& child, uint32_t seed) { ReadPath(object, child, seed); });
-    return true;
-}
-
-bool CDV_VrimJurnV3::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx)
-{
-    return VrimJurnOldReadOutlinePath(*this, object, node, emx);
-}
-
-CDV_VrimPathPoint* CDV_VrimJurnV3::ReadPoint(CDV_VrimObject*, const CDV_XmlNode& node, uint32_t emx, uint32_t s,
-                                             uint32_t, double baseX, double baseY)
-{
-    return VrimJurnOldReadOutlinePoint(node, emx, s, baseX, baseY);
-}
-
-void CDV_VrimJurnV3::SkipSpaces()
-{
-    VrimJurnScanSpaces(VRIM_OLD_PATH_STATE.scan);
-}
-
-bool CDV_VrimJurnV3::ReadNodeKind(int* kind)
-{
-    return VrimJurnScanNodeKind(VRIM_OLD_PATH_STATE.scan, kind);
-}
-
-bool CDV_VrimJurnV3::ReadPointPair(double* x, double* y)
-{
-    return VrimJurnScanPointPair(VRIM_OLD_PATH_STATE.scan, x, y);
+        CDV_VrimJurnOld::WritePathList(object, w);
 }
 
 void CDV_VrimJurnV3::WritePathListV3(CDV_VrimObject* object, CDV_XmlWriter& w)
@@ -468,48 +464,6 @@ CDV_VrimSubpath* CDV_VrimJurnV3::ParsePathPointsV3(CDV_VrimObject* object, const
                                                    uint32_t s)
 {
     return VrimJurnOldParsePackedPoints(*this, object, text, emx, s, VRIM_OLD_PATH_STATE);
-}
-
-// ---- Version 4: the path-list form ----
-
-void CDV_VrimJurnV4::WritePathList(CDV_VrimObject* object, CDV_XmlWriter& w)
-{
-    VrimJurnOldWritePathList(object, w, true);
-}
-
-bool CDV_VrimJurnV4::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    VrimJurnOldReadPathListElement(object, node,
-                                   [&](const CDV_XmlNode& child, uint32_t seed) { ReadPath(object, child, seed); });
-    VrimJurnOldEndOpenSubpath(object);
-    return true;
-}
-
-bool CDV_VrimJurnV4::ReadPath(CDV_VrimObject* object, const CDV_XmlNode& node, uint32_t emx)
-{
-    return VrimJurnOldReadPackedPath(node, emx, VRIM_OLD_PATH_STATE, [&](const char* text, uint32_t e, uint32_t s) {
-               return ParsePathPoints(object, text, e, s);
-           }) != nullptr;
-}
-
-CDV_VrimSubpath* CDV_VrimJurnV4::ParsePathPoints(CDV_VrimObject* object, const char* text, uint32_t emx, uint32_t s)
-{
-    return VrimJurnOldParsePackedPoints(*this, object, text, emx, s, VRIM_OLD_PATH_STATE);
-}
-
-void CDV_VrimJurnV4::SkipSpaces()
-{
-    VrimJurnScanSpaces(VRIM_OLD_PATH_STATE.scan);
-}
-
-bool CDV_VrimJurnV4::ReadNodeKind(int* kind)
-{
-    return VrimJurnScanNodeKind(VRIM_OLD_PATH_STATE.scan, kind);
-}
-
-bool CDV_VrimJurnV4::ReadPointPair(double* x, double* y)
-{
-    return VrimJurnScanPointPair(VRIM_OLD_PATH_STATE.scan, x, y);
 }
 
 #undef VRIM_OLD_PATH_STATE

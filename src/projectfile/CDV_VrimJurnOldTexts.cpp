@@ -15,9 +15,7 @@
 #include "document/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"
-#include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
-#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
 
@@ -598,35 +596,48 @@ bool VrimJurnBindTextToPath(CDV_VrimObject* group, double startLength)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Version 2
+// The operations of the three versions, in each version's element form
 
-void CDV_VrimJurnV2::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteGlyph(glyph, w);
+    Io().WriteGlyph(glyph, w);
 }
-bool CDV_VrimJurnV2::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadGlyph(glyph, node);
+    return Io().ReadGlyph(glyph, node);
 }
-bool CDV_VrimJurnV2::ReadGlyphBaseTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadGlyphBaseTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadGlyphMatrix(glyph, node, false);
+    return Io().ReadGlyphMatrix(glyph, node, false);
 }
-bool CDV_VrimJurnV2::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadGlyphTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadHiliteBox(box, node);
+    return GetForm().laterElements && Io().ReadGlyphMatrix(glyph, node, true);
 }
-void CDV_VrimJurnV2::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w)
+bool CDV_VrimJurnOld::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteTextGroup(text, w);
+    return Io().ReadHiliteBox(box, node);
 }
-bool CDV_VrimJurnV2::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
+void CDV_VrimJurnOld::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadTextGroup(text, node);
+    Io().WriteTextGroup(text, w);
 }
-CDV_VrimObject* CDV_VrimJurnV2::ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadPathGroupRefs(ids, node);
+    return Io().ReadTextGroup(text, node);
+}
+void CDV_VrimJurnOld::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
+{
+    if (GetForm().laterElements)
+        Io().WritePathGroup(group, w);
+}
+bool CDV_VrimJurnOld::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
+{
+    return GetForm().laterElements && Io().ReadPathGroup(group, node);
+}
+CDV_VrimObject* CDV_VrimJurnOld::ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node)
+{
+    return Io().ReadPathGroupRefs(ids, node);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -637,36 +648,26 @@ void CDV_VrimJurnV3::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
     if (m_nMode == 1)
         WriteGlyph3(glyph, w);
     else
-        VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteGlyph(glyph, w);
+        Io(kVrimJurnForm2).WriteGlyph(glyph, w);
 }
 bool CDV_VrimJurnV3::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
-    if (m_nMode == 1)
-        return ReadGlyph3(glyph, node);
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadGlyph(glyph, node);
-}
-bool CDV_VrimJurnV3::ReadGlyphBaseTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadGlyphMatrix(glyph, node, false);
+    return m_nMode == 1 ? ReadGlyph3(glyph, node) : Io(kVrimJurnForm2).ReadGlyph(glyph, node);
 }
 bool CDV_VrimJurnV3::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node)
 {
-    if (m_nMode == 1)
-        return ReadHiliteBox3(box, node);
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadHiliteBox(box, node);
+    return m_nMode == 1 ? ReadHiliteBox3(box, node) : Io(kVrimJurnForm2).ReadHiliteBox(box, node);
 }
 void CDV_VrimJurnV3::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w)
 {
     if (m_nMode == 1)
         WriteTextGroup3(text, w);
     else
-        VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.WriteTextGroup(text, w);
+        Io(kVrimJurnForm2).WriteTextGroup(text, w);
 }
 bool CDV_VrimJurnV3::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
 {
-    if (m_nMode == 1)
-        return ReadTextGroup3(text, node);
-    return VrimJurnOldIO{*this, kVrimJurnForm2, m_context, m_nReadFailure}.ReadTextGroup(text, node);
+    return m_nMode == 1 ? ReadTextGroup3(text, node) : Io(kVrimJurnForm2).ReadTextGroup(text, node);
 }
 void CDV_VrimJurnV3::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
 {
@@ -676,87 +677,33 @@ void CDV_VrimJurnV3::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
 bool CDV_VrimJurnV3::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
 {
     // The version-2 style set accepts the element without reading it.
-    if (m_nMode != 1)
-        return true;
-    return ReadPathGroup3(group, node);
-}
-CDV_VrimObject* CDV_VrimJurnV3::ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadPathGroupRefs(ids, node);
+    return m_nMode != 1 || ReadPathGroup3(group, node);
 }
 void CDV_VrimJurnV3::WriteGlyph3(CDV_VrimObject* glyph, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.WriteGlyph(glyph, w);
+    CDV_VrimJurnOld::WriteGlyph(glyph, w);
 }
 bool CDV_VrimJurnV3::ReadGlyph3(CDV_VrimObject* glyph, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadGlyph(glyph, node);
-}
-bool CDV_VrimJurnV3::ReadGlyphTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadGlyphMatrix(glyph, node, true);
+    return CDV_VrimJurnOld::ReadGlyph(glyph, node);
 }
 bool CDV_VrimJurnV3::ReadHiliteBox3(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadHiliteBox(box, node);
+    return CDV_VrimJurnOld::ReadHiliteBox(box, node);
 }
 void CDV_VrimJurnV3::WriteTextGroup3(CDV_VrimObject* text, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.WriteTextGroup(text, w);
+    CDV_VrimJurnOld::WriteTextGroup(text, w);
 }
 bool CDV_VrimJurnV3::ReadTextGroup3(CDV_VrimObject* text, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadTextGroup(text, node);
+    return CDV_VrimJurnOld::ReadTextGroup(text, node);
 }
 void CDV_VrimJurnV3::WritePathGroup3(CDV_VrimObject* group, CDV_XmlWriter& w)
 {
-    VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.WritePathGroup(group, w);
+    CDV_VrimJurnOld::WritePathGroup(group, w);
 }
 bool CDV_VrimJurnV3::ReadPathGroup3(CDV_VrimObject* group, const CDV_XmlNode& node)
 {
-    return VrimJurnOldIO{*this, kVrimJurnForm3, m_context, m_nReadFailure}.ReadPathGroup(group, node);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Version 4
-
-void CDV_VrimJurnV4::WriteGlyph(CDV_VrimObject* glyph, CDV_XmlWriter& w)
-{
-    VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.WriteGlyph(glyph, w);
-}
-bool CDV_VrimJurnV4::ReadGlyph(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadGlyph(glyph, node);
-}
-bool CDV_VrimJurnV4::ReadGlyphBaseTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadGlyphMatrix(glyph, node, false);
-}
-bool CDV_VrimJurnV4::ReadGlyphTransform(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadGlyphMatrix(glyph, node, true);
-}
-bool CDV_VrimJurnV4::ReadHiliteBox(CDV_VrimObjectHiliteBox* box, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadHiliteBox(box, node);
-}
-void CDV_VrimJurnV4::WriteTextGroup(CDV_VrimObject* text, CDV_XmlWriter& w)
-{
-    VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.WriteTextGroup(text, w);
-}
-bool CDV_VrimJurnV4::ReadTextGroup(CDV_VrimObject* text, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadTextGroup(text, node);
-}
-void CDV_VrimJurnV4::WritePathGroup(CDV_VrimObject* group, CDV_XmlWriter& w)
-{
-    VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.WritePathGroup(group, w);
-}
-bool CDV_VrimJurnV4::ReadPathGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadPathGroup(group, node);
-}
-CDV_VrimObject* CDV_VrimJurnV4::ReadPathGroupRefs(std::vector<int64_t>& ids, const CDV_XmlNode& node)
-{
-    return VrimJurnOldIO{*this, kVrimJurnForm4, m_context, m_nReadFailure}.ReadPathGroupRefs(ids, node);
+    return CDV_VrimJurnOld::ReadPathGroup(group, node);
 }

@@ -3,9 +3,8 @@
 
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
+#include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldPaths.h"
-#include "projectfile/CDV_VrimJurnV3.h"
-#include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
 namespace
@@ -19,32 +18,18 @@ bool ReadOldTile(CDV_VrimPage* page, const CDV_XmlNode& node)
 }
 }  // namespace
 
-bool CDV_VrimJurnV3::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
-    return VrimJurnReadTilesElement(*this, page, node);
+    return GetForm().laterElements && VrimJurnReadTilesElement(*this, page, node);
 }
 
-void CDV_VrimJurnV3::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
+void CDV_VrimJurnOld::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
 {
-    VrimJurnWriteTilesElement(page, w);
+    if (GetForm().laterElements)
+        VrimJurnWriteTilesElement(page, w);
 }
 
-bool CDV_VrimJurnV3::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
+bool CDV_VrimJurnOld::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
-    return ReadOldTile(page, node);
-}
-
-bool CDV_VrimJurnV4::ReadTiles(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return VrimJurnReadTilesElement(*this, page, node);
-}
-
-void CDV_VrimJurnV4::WriteTiles(CDV_VrimPage* page, CDV_XmlWriter& w)
-{
-    VrimJurnWriteTilesElement(page, w);
-}
-
-bool CDV_VrimJurnV4::ReadTile(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadOldTile(page, node);
+    return GetForm().laterElements && ReadOldTile(page, node);
 }

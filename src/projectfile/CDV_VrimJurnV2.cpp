@@ -14,6 +14,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
+#include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV6.h"
@@ -28,17 +29,17 @@ const char* const kV2ToolNames[10] = {"arrow", "arrow_node", "text", "text_vert"
                                       "text_circle", "zoom", "zoom_out", "hand", "draw_bezier"};
 }
 
-CDV_VrimJurnV2::CDV_VrimJurnV2(int64_t mode) : CDV_VrimJurnOld(mode) {}
+namespace
+{
+const SDV_VrimJurnOldForm kVersion2Form{.fileVersion = 2, .bodyElement = "vrim2_data", .elementForm = kVrimJurnForm2};
+}
+
+CDV_VrimJurnV2::CDV_VrimJurnV2(int64_t mode) : CDV_VrimJurnOld(mode, kVersion2Form) {}
 CDV_VrimJurnV2::~CDV_VrimJurnV2() = default;
 
 CDV_VrimJurn* MakeJurnV2()
 {
     return new CDV_VrimJurnV2();
-}
-
-bool CDV_VrimJurnV2::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
-{
-    return ReadProject(path, document, readFlags);
 }
 
 bool CDV_VrimJurnV2::ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
@@ -56,44 +57,6 @@ bool CDV_VrimJurnV2::ReadBodyElement(CDV_VrimDocument* document, const std::stri
         return true;
     }
     return false;
-}
-
-bool CDV_VrimJurnV2::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
-{
-    VrimJurnScramble::RestartValues();
-    return WriteProject(path, document, writeFlags);
-}
-
-// ---- Document level ----
-
-void CDV_VrimJurnV2::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& writer)
-{
-    VrimJurnWriteFontElement(glyph, writer);
-}
-
-bool CDV_VrimJurnV2::ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return ReadFontCommon(glyph, node);
-}
-
-void CDV_VrimJurnV2::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer)
-{
-    WriteProjectNotesCommon(notes, writer);
-}
-
-bool CDV_VrimJurnV2::ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node)
-{
-    return ReadProjectNotesCommon(notes, node);
-}
-
-void CDV_VrimJurnV2::WriteBody(CDV_VrimDocument* document, CDV_XmlWriter& writer)
-{
-    WriteBodyElement(document, writer, "vrim2_data", false);
-}
-
-bool CDV_VrimJurnV2::ReadBody(CDV_VrimDocument* document, const CDV_XmlNode& node)
-{
-    return ReadBodyCommon(document, node, false, false);
 }
 
 bool CDV_VrimJurnV2::ReadBody2(CDV_VrimDocument* d, const CDV_XmlNode& node)
@@ -170,11 +133,6 @@ bool CDV_VrimJurnV2::ReadBody2(CDV_VrimDocument* d, const CDV_XmlNode& node)
 
 // ---- Pages ----
 
-bool CDV_VrimJurnV2::ReadPages(CDV_VrimDocument* document, const CDV_XmlNode& node)
-{
-    return ReadPagesCommon(document, node, false);
-}
-
 bool CDV_VrimJurnV2::ReadPages2(CDV_VrimDocument* d, const CDV_XmlNode& node)
 {
     const bool importing = (m_context.m_nReadFlags & kVrimJurnReadMerge) != 0;
@@ -203,31 +161,6 @@ bool CDV_VrimJurnV2::ReadPages2(CDV_VrimDocument* d, const CDV_XmlNode& node)
 bool CDV_VrimJurnV2::ReadPage2(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
     return ReadPageCommon(page, node);
-}
-
-void CDV_VrimJurnV2::WritePage(CDV_VrimPage* page, CDV_XmlWriter& writer)
-{
-    WritePageCommon(page, writer);
-}
-
-void CDV_VrimJurnV2::WriteSelection(CDV_VrimPage* page, CDV_XmlWriter& writer)
-{
-    WriteSelectionCommon(page, writer);
-}
-
-bool CDV_VrimJurnV2::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadPageCommon(page, node);
-}
-
-bool CDV_VrimJurnV2::ReadSelection(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadSelectionCommon(page, node);
-}
-
-bool CDV_VrimJurnV2::ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadLayersCommon(page, node);
 }
 
 bool CDV_VrimJurnV2::ReadPageGroups(CDV_VrimPage* page, const CDV_XmlNode& node)
@@ -271,16 +204,11 @@ CDV_VrimObject* CDV_VrimJurnV2::ReadFolderObjects(std::vector<int64_t>& ids, con
     return folder;
 }
 
-// ---- Objects ----
+// ---- Objects as layers ----
 
 void CDV_VrimJurnV2::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
 {
     WriteLayerObject(object, writer, 0);
-}
-
-bool CDV_VrimJurnV2::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return ReadObjectCommon(object, node);
 }
 
 void CDV_VrimJurnV2::WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& writer)
@@ -288,55 +216,12 @@ void CDV_VrimJurnV2::WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& wri
     WriteLayerObject(object, writer, 1);
 }
 
-bool CDV_VrimJurnV2::ReadObjectGroup(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return ReadObjectGroupCommon(object, node);
-}
-
 void CDV_VrimJurnV2::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& writer)
 {
     WriteLayerObject(group, writer, 2);
 }
 
-bool CDV_VrimJurnV2::ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
-{
-    return ReadGroupCommon(group, node);
-}
-
-bool CDV_VrimJurnV2::ReadGroupMemberRef(CDV_VrimObject* group, const CDV_XmlNode& node)
-{
-    return ReadGroupMemberRefCommon(group, node);
-}
-
 void CDV_VrimJurnV2::WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& writer)
 {
     WriteLayerObject(shape, writer, 2);
-}
-
-bool CDV_VrimJurnV2::ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& node)
-{
-    return ReadPlainShapeCommon(shape, node);
-}
-
-// ---- Attributes and transforms ----
-
-void CDV_VrimJurnV2::WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    WriteObjectAttributesCommon(object, writer);
-}
-
-bool CDV_VrimJurnV2::ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
-                                          const CDV_XmlAttributeList& attributes)
-{
-    return ReadObjectAttributesCommon(object, element, attributes);
-}
-
-void CDV_VrimJurnV2::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    WriteTransformCommon(object, writer);
-}
-
-bool CDV_VrimJurnV2::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return ReadTransformCommon(object, node);
 }

@@ -8,21 +8,27 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_XmlReader.h"
+#include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 
-CDV_VrimJurnV3::CDV_VrimJurnV3(int64_t mode) : CDV_VrimJurnOld(mode) {}
+namespace
+{
+// The shared operations in mode 0 (and the ones that know no mode): the version-2 style body and
+// path lists, the version-3 form of the glyph, text and image elements otherwise.
+const SDV_VrimJurnOldForm kVersion3Form{.fileVersion = 3,
+                                        .bodyElement = "vrim2_data",
+                                        .elementForm = kVrimJurnForm3,
+                                        .laterElements = true};
+}
+
+CDV_VrimJurnV3::CDV_VrimJurnV3(int64_t mode) : CDV_VrimJurnOld(mode, kVersion3Form) {}
 CDV_VrimJurnV3::~CDV_VrimJurnV3() = default;
 
 CDV_VrimJurn* MakeJurnV3()
 {
     return new CDV_VrimJurnV3();
-}
-
-bool CDV_VrimJurnV3::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
-{
-    return ReadProject(path, document, readFlags);
 }
 
 bool CDV_VrimJurnV3::ReadBodyElement(CDV_VrimDocument* document, const std::string& name, const CDV_XmlNode& node,
@@ -41,63 +47,92 @@ bool CDV_VrimJurnV3::ReadBodyElement(CDV_VrimDocument* document, const std::stri
     return false;
 }
 
-bool CDV_VrimJurnV3::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
-{
-    VrimJurnScramble::RestartValues();
-    return WriteProject(path, document, writeFlags);
-}
-
 bool CDV_VrimJurnV3::ReadOwnPathList(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
     return m_nMode == 1 ? ReadPathListV3(object, node) : ReadPathList(object, node);
 }
 
-// ---- Document level ----
-
-void CDV_VrimJurnV3::WriteFont(CDV_VrimObject* glyph, CDV_XmlWriter& writer)
-{
-    VrimJurnWriteFontElement(glyph, writer);
-}
-
-bool CDV_VrimJurnV3::ReadFont(CDV_VrimObject* glyph, const CDV_XmlNode& node)
-{
-    return ReadFontCommon(glyph, node);
-}
-
-void CDV_VrimJurnV3::WriteProjectNotes(const CDV_VrimProjectNotes& notes, CDV_XmlWriter& writer)
-{
-    WriteProjectNotesCommon(notes, writer);
-}
-
-bool CDV_VrimJurnV3::ReadProjectNotes(CDV_VrimProjectNotes& notes, const CDV_XmlNode& node)
-{
-    return ReadProjectNotesCommon(notes, node);
-}
-
-void CDV_VrimJurnV3::WriteProjectHelpElement(CDV_VrimDocument* document, CDV_XmlWriter& writer)
-{
-    CDV_VrimProjectNotes notes;
-    VrimJurnNotesFromDocument(document, notes);
-    WriteProjectHelp(notes, writer);
-}
-
-bool CDV_VrimJurnV3::ReadProjectHelpElement(CDV_VrimDocument*, const CDV_XmlNode& node)
-{
-    return ReadProjectHelpCommon(node);
-}
+// ---- Mode 1 hands the shared slots to the vrim3 set ----
 
 void CDV_VrimJurnV3::WriteBody(CDV_VrimDocument* document, CDV_XmlWriter& writer)
 {
     if (m_nMode == 1)
         WriteBody3(document, writer);
     else
-        WriteBodyElement(document, writer, "vrim2_data", false);
+        CDV_VrimJurnOld::WriteBody(document, writer);
 }
 
-bool CDV_VrimJurnV3::ReadBody(CDV_VrimDocument* document, const CDV_XmlNode& node)
+void CDV_VrimJurnV3::WritePage(CDV_VrimPage* page, CDV_XmlWriter& writer)
 {
-    return ReadBodyCommon(document, node, false, false);
+    if (m_nMode == 1)
+        WritePage3(page, writer);
+    else
+        CDV_VrimJurnOld::WritePage(page, writer);
 }
+
+bool CDV_VrimJurnV3::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 ? ReadPage3(page, node) : CDV_VrimJurnOld::ReadPage(page, node);
+}
+
+bool CDV_VrimJurnV3::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 && ReadObjects3(parent, node);
+}
+
+void CDV_VrimJurnV3::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    if (m_nMode == 1)
+        WriteObject3(object, writer);
+    else
+        CDV_VrimJurnOld::WriteObject(object, writer);
+}
+
+bool CDV_VrimJurnV3::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 ? ReadObject3(object, node) : CDV_VrimJurnOld::ReadObject(object, node);
+}
+
+void CDV_VrimJurnV3::WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& writer)
+{
+    if (m_nMode == 1)
+        WriteObjectGroup3(object, writer);
+    else
+        CDV_VrimJurnOld::WriteObjectGroup(object, writer);
+}
+
+bool CDV_VrimJurnV3::ReadObjectGroup(CDV_VrimObject* object, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 ? ReadObjectGroup3(object, node) : CDV_VrimJurnOld::ReadObjectGroup(object, node);
+}
+
+void CDV_VrimJurnV3::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& writer)
+{
+    if (m_nMode == 1)
+        WriteGroup3(group, writer);
+    else
+        CDV_VrimJurnOld::WriteGroup(group, writer);
+}
+
+bool CDV_VrimJurnV3::ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 ? ReadGroup3(group, node) : CDV_VrimJurnOld::ReadGroup(group, node);
+}
+
+void CDV_VrimJurnV3::WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& writer)
+{
+    if (m_nMode == 1)
+        WritePlainShape3(shape, writer);
+    else
+        CDV_VrimJurnOld::WritePlainShape(shape, writer);
+}
+
+bool CDV_VrimJurnV3::ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& node)
+{
+    return m_nMode == 1 ? ReadPlainShape3(shape, node) : CDV_VrimJurnOld::ReadPlainShape(shape, node);
+}
+
+// ---- The vrim3 set: the shared work in the version-3 form ----
 
 void CDV_VrimJurnV3::WriteBody3(CDV_VrimDocument* document, CDV_XmlWriter& writer)
 {
@@ -109,215 +144,62 @@ bool CDV_VrimJurnV3::ReadBody3(CDV_VrimDocument* document, const CDV_XmlNode& no
     return ReadBodyCommon(document, node, true, true);
 }
 
-// ---- Pages ----
-
-bool CDV_VrimJurnV3::ReadPages(CDV_VrimDocument* document, const CDV_XmlNode& node)
-{
-    return ReadPagesCommon(document, node, false);
-}
-
 bool CDV_VrimJurnV3::ReadPages3(CDV_VrimDocument* document, const CDV_XmlNode& node)
 {
     return ReadPagesCommon(document, node, true);
 }
 
-void CDV_VrimJurnV3::WritePage(CDV_VrimPage* page, CDV_XmlWriter& writer)
-{
-    if (m_nMode == 1)
-        WritePage3(page, writer);
-    else
-        WritePageCommon(page, writer);
-}
-
 void CDV_VrimJurnV3::WritePage3(CDV_VrimPage* page, CDV_XmlWriter& writer)
 {
-    WritePageCommon(page, writer);
-}
-
-void CDV_VrimJurnV3::WriteSelection(CDV_VrimPage* page, CDV_XmlWriter& writer)
-{
-    WriteSelectionCommon(page, writer);
-}
-
-bool CDV_VrimJurnV3::ReadPage(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadPage3(page, node) : ReadPageCommon(page, node);
+    CDV_VrimJurnOld::WritePage(page, writer);
 }
 
 bool CDV_VrimJurnV3::ReadPage3(CDV_VrimPage* page, const CDV_XmlNode& node)
 {
-    return ReadPageCommon(page, node);
-}
-
-bool CDV_VrimJurnV3::ReadSelection(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadSelectionCommon(page, node);
-}
-
-bool CDV_VrimJurnV3::ReadLayers(CDV_VrimPage* page, const CDV_XmlNode& node)
-{
-    return ReadLayersCommon(page, node);
-}
-
-void CDV_VrimJurnV3::WriteRoot(CDV_VrimObject* root, CDV_XmlWriter& writer)
-{
-    WriteRootCommon(root, writer);
-}
-
-// ---- Objects ----
-
-bool CDV_VrimJurnV3::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadObjects3(parent, node) : false;
+    return CDV_VrimJurnOld::ReadPage(page, node);
 }
 
 bool CDV_VrimJurnV3::ReadObjects3(CDV_VrimObject* parent, const CDV_XmlNode& node)
 {
-    return ReadObjectsCommon(parent, node);
-}
-
-CDV_VrimObject* CDV_VrimJurnV3::ReadObjectElement(const CDV_String& name, const CDV_XmlNode& node)
-{
-    return CreateObjectCommon(name.GetBuffer() ? name.GetBuffer() : "", node);
-}
-
-void CDV_VrimJurnV3::WriteObject(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    if (m_nMode == 1)
-        WriteObject3(object, writer);
-    else
-        WriteObjectCommon(object, writer);
+    return CDV_VrimJurnOld::ReadObjects(parent, node);
 }
 
 void CDV_VrimJurnV3::WriteObject3(CDV_VrimObject* object, CDV_XmlWriter& writer)
 {
-    WriteObjectCommon(object, writer);
-}
-
-bool CDV_VrimJurnV3::ReadObject(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadObject3(object, node) : ReadObjectCommon(object, node);
+    CDV_VrimJurnOld::WriteObject(object, writer);
 }
 
 bool CDV_VrimJurnV3::ReadObject3(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
-    return ReadObjectCommon(object, node);
-}
-
-void CDV_VrimJurnV3::WriteObjectGroup(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    if (m_nMode == 1)
-        WriteObjectGroup3(object, writer);
-    else
-        WriteObjectGroupCommon(object, writer);
+    return CDV_VrimJurnOld::ReadObject(object, node);
 }
 
 void CDV_VrimJurnV3::WriteObjectGroup3(CDV_VrimObject* object, CDV_XmlWriter& writer)
 {
-    WriteObjectGroupCommon(object, writer);
-}
-
-bool CDV_VrimJurnV3::ReadObjectGroup(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadObjectGroup3(object, node) : ReadObjectGroupCommon(object, node);
+    CDV_VrimJurnOld::WriteObjectGroup(object, writer);
 }
 
 bool CDV_VrimJurnV3::ReadObjectGroup3(CDV_VrimObject* object, const CDV_XmlNode& node)
 {
-    return ReadObjectGroupCommon(object, node);
-}
-
-void CDV_VrimJurnV3::WriteGroup(CDV_VrimObject* group, CDV_XmlWriter& writer)
-{
-    if (m_nMode == 1)
-        WriteGroup3(group, writer);
-    else
-        WriteGroupCommon(group, writer);
+    return CDV_VrimJurnOld::ReadObjectGroup(object, node);
 }
 
 void CDV_VrimJurnV3::WriteGroup3(CDV_VrimObject* group, CDV_XmlWriter& writer)
 {
-    WriteGroupCommon(group, writer);
-}
-
-bool CDV_VrimJurnV3::ReadGroup(CDV_VrimObject* group, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadGroup3(group, node) : ReadGroupCommon(group, node);
+    CDV_VrimJurnOld::WriteGroup(group, writer);
 }
 
 bool CDV_VrimJurnV3::ReadGroup3(CDV_VrimObject* group, const CDV_XmlNode& node)
 {
-    return ReadGroupCommon(group, node);
-}
-
-bool CDV_VrimJurnV3::ReadGroupMemberRef(CDV_VrimObject* group, const CDV_XmlNode& node)
-{
-    return ReadGroupMemberRefCommon(group, node);
-}
-
-void CDV_VrimJurnV3::WriteGroupFolder(CDV_VrimObject* folder, CDV_XmlWriter& writer)
-{
-    WriteGroupFolderCommon(folder, writer);
-}
-
-bool CDV_VrimJurnV3::ReadGroupFolder(CDV_VrimObject* folder, const CDV_XmlNode& node)
-{
-    return ReadGroupFolderCommon(folder, node);
-}
-
-void CDV_VrimJurnV3::WritePlainShape(CDV_VrimObject* shape, CDV_XmlWriter& writer)
-{
-    if (m_nMode == 1)
-        WritePlainShape3(shape, writer);
-    else
-        WritePlainShapeCommon(shape, writer);
+    return CDV_VrimJurnOld::ReadGroup(group, node);
 }
 
 void CDV_VrimJurnV3::WritePlainShape3(CDV_VrimObject* shape, CDV_XmlWriter& writer)
 {
-    WritePlainShapeCommon(shape, writer);
-}
-
-bool CDV_VrimJurnV3::ReadPlainShape(CDV_VrimObject* shape, const CDV_XmlNode& node)
-{
-    return m_nMode == 1 ? ReadPlainShape3(shape, node) : ReadPlainShapeCommon(shape, node);
+    CDV_VrimJurnOld::WritePlainShape(shape, writer);
 }
 
 bool CDV_VrimJurnV3::ReadPlainShape3(CDV_VrimObject* shape, const CDV_XmlNode& node)
 {
-    return ReadPlainShapeCommon(shape, node);
-}
-
-// ---- Attributes and transforms ----
-
-void CDV_VrimJurnV3::WriteObjectAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    WriteObjectAttributesCommon(object, writer);
-}
-
-bool CDV_VrimJurnV3::ReadObjectAttributes(CDV_VrimObject* object, const CDV_XmlNode& element,
-                                          const CDV_XmlAttributeList& attributes)
-{
-    return ReadObjectAttributesCommon(object, element, attributes);
-}
-
-void CDV_VrimJurnV3::WriteGroupAttributes(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    WriteGroupAttributesCommon(object, writer);
-}
-
-bool CDV_VrimJurnV3::ReadGroupAttributes(CDV_VrimObject* object, const CDV_XmlNode&,
-                                         const CDV_XmlAttributeList& attributes)
-{
-    return ReadGroupAttributesCommon(object, attributes);
-}
-
-void CDV_VrimJurnV3::WriteTransform(CDV_VrimObject* object, CDV_XmlWriter& writer)
-{
-    WriteTransformCommon(object, writer);
-}
-
-bool CDV_VrimJurnV3::ReadTransform(CDV_VrimObject* object, const CDV_XmlNode& node)
-{
-    return ReadTransformCommon(object, node);
+    return CDV_VrimJurnOld::ReadPlainShape(shape, node);
 }

@@ -14,7 +14,7 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/families/CDV_VrimCutter_Bren.h"

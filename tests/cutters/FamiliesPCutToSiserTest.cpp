@@ -14,7 +14,7 @@
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/families/CDV_VrimCutter_Roland.h"

@@ -10,7 +10,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 #include "cutters/models/CDV_VrimCutterSettings_AnaGraph.h"
 #include "cutters/models/CDV_VrimCutterSettings_Apd.h"

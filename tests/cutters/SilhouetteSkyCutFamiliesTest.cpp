@@ -11,7 +11,7 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "CutterTestSupport.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_Silhouette.h"
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/families/CDV_VrimCutter_Ssk.h"

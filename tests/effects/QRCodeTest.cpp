@@ -6,7 +6,7 @@
 
 #include "EffectsTestSupport.h"
 #include "effects/CDV_ClipperShapes.h"
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 #include "support/TestSupport.h"
 
 #include <cstdio>

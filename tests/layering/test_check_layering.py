@@ -143,6 +143,36 @@ class LayeringCheckTest(unittest.TestCase):
                 write_tree(root, dict(BASE_FILES, **{'ARCHITECTURE.md': map_text}), BASE_TARGETS)
                 self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
 
+    def test_the_map_table_gives_each_library_its_layer_and_what_it_builds_on(self):
+        header = '| Layer | Library | Folder | Holds | Builds on |\n|---|---|---|---|---|\n'
+        rows = {
+            'low': '| 0 | `low` | src/low | the lowest | — |\n',
+            'mid': '| 1 | `mid` | src/mid | the middle | low |\n',
+            'top': '| 2 | `top` | src/top | the top | mid |\n',
+            'top_inner': '| 1 | `top_inner` ▼ | src/top/inner | inside | low |\n',
+        }
+        passes = '4 libraries, 1 programs, 9 files checked: no layering faults'
+        for name, changed, code, lines in [
+            ('a table as the build has it passes', {}, 0, [passes]),
+            ('a wrong layer fails with the row and both layers',
+             {'top': '| 3 | `top` | src/top | the top | mid |\n'}, 1,
+             ['ARCHITECTURE.md:5: `top` sits at layer 2 in the build, the map says 3']),
+            ('a wrong builds-on list fails with both lists',
+             {'top': '| 2 | `top` | src/top | the top | mid, low |\n'}, 1,
+             ['ARCHITECTURE.md:5: `top` builds on mid in the build, the map says low, mid']),
+            ('a library without a row fails', {'top_inner': '`top_inner`\n'}, 1,
+             ['ARCHITECTURE.md has no row for the library vrim_top_inner']),
+            ('a row of no library fails',
+             {'top_inner': rows['top_inner'] + '| 1 | `gone` | src/gone | old | low |\n'}, 1,
+             ['ARCHITECTURE.md:7: `gone` is no library of the build']),
+        ]:
+            table = header + ''.join(dict(rows, **changed)[n] for n in rows)
+            if code:
+                lines = lines + ['4 libraries, 1 programs, 9 files checked: 1 layering faults']
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(BASE_FILES, **{'ARCHITECTURE.md': table}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
+
     def test_layers_lists_the_libraries_lowest_first_with_what_they_build_on(self):
         with tempfile.TemporaryDirectory() as root:
             targets = dict(BASE_TARGETS, vrim_top=('STATIC_LIBRARY', 'src/top',
@@ -154,6 +184,49 @@ class LayeringCheckTest(unittest.TestCase):
                 ' 1  vrim_top_inner             src/top/inner              vrim_low',
                 ' 2  vrim_top                   src/top                    vrim_mid, vrim_top_inner',
             ]))
+
+    # vrim_high builds on vrim_mid, vrim_top on vrim_high (layer 3) for one small header that
+    # needs only vrim_low: were it lower, vrim_top would fall to layer 2.
+    THIN_FILES = dict(BASE_FILES, **{
+        'src/high/High.h': '#pragma once\n#include "mid/Mid.h"\n',
+        'src/high/Small.h': '#pragma once\n#include "low/Low.h"\n',
+        'src/high/Small.cpp': '#include "high/Small.h"\n',
+        'src/top/Top.h': '#pragma once\n#include "high/Small.h"\n',
+    })
+    THIN_TARGETS = dict(BASE_TARGETS,
+                        vrim_high=('STATIC_LIBRARY', 'src/high', ['vrim_mid'], ['Small.cpp']),
+                        vrim_top=('STATIC_LIBRARY', 'src/top', ['vrim_high'], ['Top.cpp']))
+    THIN = ('vrim_top -> vrim_high is used through src/high/Small.h: cut it or review it in '
+            'reviewed.txt')
+
+    def test_thin_edges_are_reported_until_reviewed(self):
+        summary = '5 libraries, 1 programs, 12 files checked: %s'
+        for name, files, reviewed, code, lines in [
+            ('an edge held up by one small header fails without a review', self.THIN_FILES,
+             '# none yet\n', 1, [self.THIN, summary % '1 layering faults']),
+            ('a reviewed edge passes', self.THIN_FILES,
+             'vrim_top -> vrim_high: the small header belongs there\n', 0,
+             [summary % 'no layering faults']),
+            ('a header that needs the whole library is no thin edge',
+             dict(self.THIN_FILES, **{'src/high/Small.h': '#pragma once\n#include "high/High.h"\n'}),
+             '', 0, [summary % 'no layering faults']),
+            ('a review of an edge that is no longer thin fails',
+             dict(self.THIN_FILES, **{'src/high/Small.h': '#pragma once\n#include "high/High.h"\n'}),
+             '\nvrim_top -> vrim_high: kept\n', 1,
+             ['reviewed.txt:2: vrim_top -> vrim_high is no longer a thin edge of the DEPS',
+              summary % '1 layering faults']),
+            ('a review without a reason fails', self.THIN_FILES, 'vrim_top -> vrim_high\n', 1,
+             ['reviewed.txt:1: not "library -> library: reason"', self.THIN, summary % '2 layering faults']),
+        ]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(files, **{'reviewed.txt': reviewed}), self.THIN_TARGETS)
+                self.assertEqual(run_check(root, '--reviewed', 'reviewed.txt'), (code, lines))
+
+    def test_thin_edges_lists_each_with_its_headers(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, self.THIN_FILES, self.THIN_TARGETS)
+            self.assertEqual(run_check(root, '--thin-edges'),
+                             (0, ['vrim_top -> vrim_high: src/high/Small.h']))
 
     def test_a_build_without_records_fails_and_says_so(self):
         with tempfile.TemporaryDirectory() as root:

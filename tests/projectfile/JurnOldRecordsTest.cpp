@@ -7,6 +7,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimGradient.h"
+#include "document/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -498,6 +499,37 @@ TEST_F(JurnOldRecords, HandWrittenTilesElements)
         // Settings without "tile" children leave the page without tiles.
         EXPECT_TRUE(jurn->ReadTiles(page, Element("<tiles col_even=\"3\" />").node));
         EXPECT_EQ(page->m_tiles.GetCount(), 0);
+    }
+}
+
+// The operations of the later elements are the base's for version 2 (nothing written, false
+// read) and the shared ones for versions 3 and 4; every class answers every operation.
+TEST_F(JurnOldRecords, OnlyVersionsThreeAndFourAnswerTheLaterElements)
+{
+    CDV_VrimJurnV2 v2;
+    CDV_VrimJurnV3 v3;
+    CDV_VrimJurnV4 v4;
+    CDV_VrimDocument d(nullptr);
+    auto* page = new CDV_VrimPage(&d);
+    d.AddPage(page);
+    for (CDV_VrimJurnOld* jurn : {static_cast<CDV_VrimJurnOld*>(&v2), static_cast<CDV_VrimJurnOld*>(&v3),
+                                  static_cast<CDV_VrimJurnOld*>(&v4)}) {
+        SCOPED_TRACE(jurn->GetFileVersion());
+        const bool later = jurn->GetFileVersion() >= 3;
+        EXPECT_EQ(jurn->ReadTiles(page, Element("<tiles col_even=\"3\" />").node), later);
+        EXPECT_EQ(Written([&](CDV_XmlWriter& w) { jurn->WriteTiles(page, w); }).empty(), !later);
+        CDV_VrimObjectGroupFolder folder;
+        EXPECT_EQ(Written([&](CDV_XmlWriter& w) { jurn->WriteGroupFolder(&folder, w); }).empty(), !later);
+        CDV_VrimObjectShape shape;
+        EXPECT_EQ(jurn->ReadGlyphTransform(&shape, Element("<transform_pathr m00=\"1\" />").node), later);
+        std::unique_ptr<CDV_VrimObject> made(jurn->ReadObjectElement(CDV_String("shape"), Element("<shape />").node));
+        EXPECT_EQ(made != nullptr, later);
+        double x = 0, y = 0;
+        EXPECT_FALSE(jurn->ReadPointPair(&x, &y));  // no "pts" text is being read
+        // The version-4 path-list form alone parses packed strings.
+        const bool packed = jurn->GetFileVersion() == 4;
+        EXPECT_EQ(jurn->GetForm().pathListForm, packed);
+        EXPECT_EQ(jurn->GetForm().patternFailures, packed);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "foundation/CDV_NumberText.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

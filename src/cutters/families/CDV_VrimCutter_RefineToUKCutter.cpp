@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"

@@ -1,6 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_SkyCut.h"
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Vevor.h"
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vevor.h"

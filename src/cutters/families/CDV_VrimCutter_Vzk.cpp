@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimFlipFrame.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkDorviII.h"

@@ -1,7 +1,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_Ssk.h"
 
 #include "cutters/CDV_VrimCutter.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_DrawContext.h"

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "devices/transport/CDV_Device.h"
 #include "foundation/CDV_TransportLog.h"
 

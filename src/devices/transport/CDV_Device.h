@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "devices/transport/CDV_LineSettings.h"
 #include "foundation/CDV_TransportLog.h"
 

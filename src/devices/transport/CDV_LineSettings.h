@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "cutters/CDV_VrimLineConfiguration.h"
+#include "devices/transport/CDV_VrimLineConfiguration.h"
 #include "devices/transport/CDV_SerialLine.h"
 
 using TDV_LineSettings = CDV_VrimLineConfiguration;

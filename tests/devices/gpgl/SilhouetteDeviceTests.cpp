@@ -5,7 +5,7 @@
 #include <future>
 
 #include "GpglTestSupport.h"
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "devices/transport/TransportTestSupport.h"
 

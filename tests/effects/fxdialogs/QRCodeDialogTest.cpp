@@ -15,7 +15,7 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"

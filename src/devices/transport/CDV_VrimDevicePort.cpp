@@ -1,4 +1,4 @@
-#include "cutters/CDV_VrimDevicePort.h"
+#include "devices/transport/CDV_VrimDevicePort.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "effects/CDV_QRCode.h"
+#include "document/CDV_QRCode.h"
 
 #include <qrcodegen/qrcodegen.hpp>
 
