@@ -4,6 +4,7 @@
 // drawing context alive for every object. The cache owns neither objects nor thumbnails.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 

@@ -1,6 +1,7 @@
 #include "text/CDV_VrimFontList.h"
 
 #include <algorithm>
+#include <cstring>
 #include <strings.h>
 
 #include "document/CDV_VrimObject.h"

@@ -1,5 +1,7 @@
 #include "text/CDV_VrimTextLineLayout.h"
 
+#include <cstddef>
+
 namespace {
 
 // What the spaces of a line may take: each grows to at most this many times its width.

@@ -18,6 +18,7 @@
 // Frames are the toolkit's: top-left origin, y growing downward.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
