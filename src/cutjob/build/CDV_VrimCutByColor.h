@@ -2,6 +2,7 @@
 // gradient, image), so that the colours can be cut one after the other, left out or reordered.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>

@@ -2,6 +2,7 @@
 // path) in a plain store that the Graphtec device walks.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "geometry/CDV_Point.h"
