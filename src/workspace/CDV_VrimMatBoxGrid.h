@@ -4,6 +4,7 @@
 // every object of the page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -11,6 +11,7 @@
 // object. Every operation is virtual so that a family can replace a single step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -4,6 +4,7 @@
 // The Terrak, KNK, OmniSign Plus and Black Cat devices (and the later reusers) share it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "devices/families/CDV_VrimFourMarkExchange.h"
