@@ -108,5 +108,7 @@ if(VRIM_TESTS)
   add_test(NAME install.check
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_install.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR})
-  set_tests_properties(install.check PROPERTIES TIMEOUT 300)
+  # Alone: a program that quits counts the other running instances before it removes its run
+  # folder, and the tests that watch for that must not see the installed one.
+  set_tests_properties(install.check PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
 endif()

@@ -6,7 +6,8 @@ files' MIME type, the udev rules, the copyright file and the change log. The des
 desktop-file-validate; the MIME database built from the installed type must give project files
 (by name, and by content without a name) the project type. Last the installed program is started
 with a fresh home folder, without any hint where its resources are, and must show its welcome
-window drawn from the installed resources.
+window drawn from the installed resources; the desktop entry's command then hands it a project,
+which the running program opens, and the program ends cleanly on SIGTERM.
 
 Usage: scripts/check_install.py --source DIR --build DIR [--keep]
 """
