@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs (only when something is missing) and builds into build/.
+# Installs what the build needs (only when something is missing) and builds into $VRIM_BUILD_DIR
+# (build/ unless set), configured with $VRIM_CMAKE_ARGS.
 # Usage: scripts/setup.sh [cmake --build arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

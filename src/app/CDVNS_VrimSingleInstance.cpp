@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaObject>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -174,8 +175,17 @@ void CDVNS_VrimSingleInstance::OnReadyRead(QLocalSocket* socket)
     const std::string path = line.mid(tab + 1).toStdString();
     if (path.empty() || path[0] != '/' || (kind != "open" && kind != "import"))
       continue;
-    if (m_Handler)
-      m_Handler(path, kind == "import" ? 1 : 0);
+    // The file is opened from the event loop, after this request is read and acknowledged:
+    // opening may show a window (a damaged file, a question) and wait in it, and the starter
+    // must have its "ok" by then, or it would start as a second program.
+    const int64_t flags = kind == "import" ? 1 : 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this, path, flags] {
+          if (m_Handler)
+            m_Handler(path, flags);
+        },
+        Qt::QueuedConnection);
   }
   if (static_cast<size_t>(buffer.size()) > kDV_MaxHandOverLine)
   {

@@ -2,7 +2,8 @@
 // private runtime folder; a later start with files hands them over, one line per file
 // ("open\t<absolute path>" or "import\t<absolute path>", then "end"), waits for "ok" and exits.
 // The server accepts only peers of the same user, lines of at most 4 KiB, at most 256 lines and
-// absolute paths. A socket left by a crashed run (connection refused) is replaced.
+// absolute paths, and hands each file to its handler from the event loop, after the request was
+// read. A socket left by a crashed run (connection refused) is replaced.
 #pragma once
 
 #include <QtCore/QObject>

@@ -16,6 +16,12 @@
 #include <sstream>
 #include <unordered_map>
 
+#ifndef VRIM_INSTALLED_RESOURCES
+#define VRIM_INSTALLED_RESOURCES "../share/vrim"
+#endif
+
+const char* const kDV_InstalledResourcesFolder = VRIM_INSTALLED_RESOURCES;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,10 +79,7 @@ std::string ResourceFolderLocked(const ResourceState& state)
   const char* env = std::getenv(kDV_ResourcesEnvironmentVariable);
   if (env != nullptr && env[0] != 0)
     return StripTrailingSlashes(env);
-  std::string exeFolder = GetExecutableFolderPath();
-  if (exeFolder.empty())
-    return std::string();
-  return exeFolder + "/resources";
+  return GetResourceFolderBeside(GetExecutableFolderPath());
 }
 
 
@@ -427,6 +430,18 @@ std::string GetExecutableFolderPath()
       folder = StripTrailingSlashes(exe.parent_path().string());
   });
   return folder;
+}
+
+std::string GetResourceFolderBeside(const std::string& executableFolder)
+{
+  if (executableFolder.empty())
+    return std::string();
+  std::string beside = executableFolder + "/resources";
+  if (IsDirectory(beside))
+    return beside;
+  const std::string installed =
+      StripTrailingSlashes((fs::path(executableFolder) / kDV_InstalledResourcesFolder).lexically_normal().string());
+  return IsDirectory(installed) ? installed : beside;
 }
 
 std::string GetResourceFolderPath()

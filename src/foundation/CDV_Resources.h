@@ -30,9 +30,19 @@ constexpr const char* kDV_ResourcesEnvironmentVariable = "VRIM_RESOURCES";
 // Empty when it cannot be found.
 std::string GetExecutableFolderPath();
 
+// Where an installed program's resources are, relative to the folder of its executable (the
+// build sets it from the installation's folders: "../share/vrim" for "<prefix>/bin/vrim").
+extern const char* const kDV_InstalledResourcesFolder;
+
+// The resources folder of a program whose executable is in `executableFolder`: its
+// "resources" folder when that exists (a build tree), else the installed data folder
+// (kDV_InstalledResourcesFolder) when that exists, else "<executableFolder>/resources". Empty
+// for an empty folder.
+std::string GetResourceFolderBeside(const std::string& executableFolder);
+
 // The resources folder, without a trailing "/": the folder set by SetResourceFolderPath when
-// one is set, else $VRIM_RESOURCES when that is set and not empty, else "<executable
-// folder>/resources". Empty when none can be found.
+// one is set, else $VRIM_RESOURCES when that is set and not empty, else the folder that
+// GetResourceFolderBeside finds for the executable's folder. Empty when none can be found.
 std::string GetResourceFolderPath();
 
 // Makes `folder` the resources folder; an empty text returns to the default rule above. The

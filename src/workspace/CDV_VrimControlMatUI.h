@@ -321,7 +321,7 @@ public:
   void RequestPaint(int32_t mode);
   void RepaintWithMode() { RequestPaint(3); }
   virtual void Repaint();
-  virtual DV_MATPAINTCOPY OnPaint(const DV_RECT& dirty) override;
+  DV_MATPAINTCOPY OnPaint(const DV_RECT& dirty) override;
   CDV_DrawContext* GetScreenBuffer() override { return m_Buffers[kDV_MatBufferScreen].get(); }
   // Overlay layers of the current page (0 top, 1 under the objects, 2 over them): the page owns
   // what is added; nothing without a current page (the object is then deleted).

@@ -118,8 +118,8 @@ public:
 
   // ---- accessors
 
-  CDV_VrimDocument* GetDocument() const;
-  CDV_VrimPage* GetCurrentPage() const;
+  CDV_VrimDocument* GetDocument() const override;
+  CDV_VrimPage* GetCurrentPage() const override;
   CDV_UndoManager* GetUndoManager() const;
   CDV_VrimDataList* GetDataList() const { return m_pDataList; }
   // The property panel's owner and its side bar (made with the workspace), and the panel's
@@ -837,7 +837,7 @@ public:
   virtual void RefreshPosSizeSection();
   // The footer shows the current page's selection (nothing without a page).
   virtual void RefreshFooterForSelection();
-  virtual void RedrawMat(int64_t flags);
+  void RedrawMat(int64_t flags) override;
   virtual void RedrawPageBar() {}
   virtual void RefreshProjectBar() {}
   virtual void RefreshFooterZoom() {}
@@ -847,7 +847,7 @@ public:
   // The page window for a page (null: a new page); null when no window maker is installed.
   virtual CDV_Dialog* NewPageDialog(CDV_VrimPage* page);
   virtual void RunPageDialog(CDV_Dialog* dialog);
-  virtual void UpdateUndoMenu();
+  void UpdateUndoMenu() override;
   // One Edit item and its quick-bar button.
   void EnableEditMenuItem(const char* code, bool on);
   // An item of the Object menu or of its sub-menus.

@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtNetwork/QLocalSocket>
 
@@ -23,6 +24,23 @@ namespace single_instance_test {
 namespace {
 
 using Received = std::vector<std::pair<std::string, int64_t>>;
+
+// Starts the real program with files, its home and runtime folder in `folder` and its working
+// folder there, and serves events until it has ended (or for 20 s).
+void RunSecondStart(QProcess& second, const vrimtest::TempDir& folder, const QStringList& arguments)
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    environment.insert(name, QString::fromStdString(folder.Str()));
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  second.setProcessEnvironment(environment);
+  second.setWorkingDirectory(QString::fromStdString(folder.Str()));
+  QEventLoop loop;
+  QObject::connect(&second, &QProcess::finished, &loop, &QEventLoop::quit);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  second.start(QCoreApplication::applicationDirPath() + "/vrim", arguments);
+  loop.exec();
+}
 
 TEST(SingleInstanceTest, CommandLineMarksImports)
 {
@@ -46,20 +64,50 @@ TEST(SingleInstanceTest, SecondStartHandsItsFilesOverAndExits)
   server.SetHandler([&](const std::string& path, int64_t flags) { received.emplace_back(path, flags); });
 
   QProcess second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(folder.Str()));
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  second.setProcessEnvironment(environment);
-  second.setWorkingDirectory(QString::fromStdString(folder.Str()));
-  QEventLoop loop;
-  QObject::connect(&second, &QProcess::finished, &loop, &QEventLoop::quit);
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  second.start(QCoreApplication::applicationDirPath() + "/vrim", {"a.SVG", "--import", "b.jurn6"});
-  loop.exec();
+  RunSecondStart(second, folder, {"a.SVG", "--import", "b.jurn6"});
   ASSERT_EQ(second.state(), QProcess::NotRunning);
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(received, (Received{{folder.File("a.SVG"), 0}, {folder.File("b.jurn6"), 1}}));
+}
+
+// Opening a handed-over file may show a window that waits for the user (a damaged file, a
+// question): the second start has its answer before that and ends, instead of waiting for it in
+// vain and starting as a second program.
+TEST(SingleInstanceTest, SecondStartEndsWhileTheFirstFileShowsAWindow)
+{
+  QProcess second;  // ended last: the handler below refers to it
+  Received received;
+  bool secondEndedInWindow = false;
+  vrimtest::TempDir folder;
+  const QString socket = QString::fromStdString(folder.File("vrim.sock"));
+  CDVNS_VrimSingleInstance server(socket);
+  ASSERT_TRUE(server.Listen());
+  server.SetHandler([&](const std::string& path, int64_t flags) {
+    received.emplace_back(path, flags);
+    if (received.size() != 1)
+      return;
+    // The window's own event loop, left when the second start has ended (or after 20 s).
+    QEventLoop window;
+    QObject::connect(&second, &QProcess::finished, &window, &QEventLoop::quit);
+    QTimer::singleShot(20000, &window, &QEventLoop::quit);
+    if (second.state() != QProcess::NotRunning)
+      window.exec();
+    secondEndedInWindow = second.state() == QProcess::NotRunning;
+  });
+
+  RunSecondStart(second, folder, {"damaged.jurn6", "b.jurn6"});
+  QCoreApplication::processEvents();  // the second file's turn, once the first one's window closed
+  const bool ended = second.state() == QProcess::NotRunning;
+  if (!ended)
+  {
+    second.kill();  // it started as a second program
+    second.waitForFinished(10000);
+  }
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(secondEndedInWindow);
+  EXPECT_EQ(received, (Received{{folder.File("damaged.jurn6"), 0}, {folder.File("b.jurn6"), 0}}));
 }
 
 TEST(SingleInstanceTest, StaleSocketIsReplacedAndBadLinesAreRefused)

@@ -86,6 +86,33 @@ TEST(Resources, FolderBesideTheExecutableHoldsTheStringsTables)
     EXPECT_STREQ(CDV_String(button.first).GetBuffer(), button.second);
 }
 
+// A program run from its build folder finds the resources beside it; an installed one finds them
+// in the installation's data folder ("<prefix>/share/vrim" for "<prefix>/bin/vrim").
+TEST(Resources, InstalledProgramFindsTheDataFolder)
+{
+  EXPECT_STREQ(kDV_InstalledResourcesFolder, "../share/vrim");
+  struct Case
+  {
+    const char* name;
+    std::vector<const char*> folders;  // made under the case's root
+    const char* expected;              // relative to the root
+  };
+  const Case cases[] = {
+      {"build tree", {"bin/resources"}, "bin/resources"},
+      {"installed", {"bin", "share/vrim"}, "share/vrim"},
+      {"both: the folder beside wins", {"bin/resources", "share/vrim"}, "bin/resources"},
+      {"neither", {"bin"}, "bin/resources"},
+  };
+  for (const Case& c : cases)
+  {
+    vrimtest::TempDir root;
+    for (const char* folder : c.folders)
+      std::filesystem::create_directories(root.Path() / folder);
+    EXPECT_EQ(GetResourceFolderBeside(root.File("bin")), root.File(c.expected)) << c.name;
+  }
+  EXPECT_EQ(GetResourceFolderBeside(""), "");
+}
+
 TEST(Resources, EnvironmentAndExplicitFolder)
 {
   vrimtest::TempDir dir;

@@ -33,7 +33,7 @@ class CDV_VrimControlCutPreviewData : public CDV_VrimCutModeTarget
 public:
   CDV_VrimControlCutPreviewData();
   CDV_VrimControlCutPreviewData(CDV_VrimCutJobList* jobs, CDV_VrimDevice* device);
-  virtual ~CDV_VrimControlCutPreviewData();
+  ~CDV_VrimControlCutPreviewData() override;
 
   void SetPreviewCutMode(int64_t mode) override { m_nCutMode = mode; }
 

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""The format check over small throw-away git repositories: each case makes a main branch and a
+change on a topic branch and says whether the check passes and what it prints."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+SCRIPT = os.path.join(ROOT, 'scripts', 'check_format.py')
+STYLE = os.path.join(ROOT, '.clang-format')
+
+# On the main branch: a formatted function and an old line that does not follow the style.
+MAIN_SOURCE = '''int Twice(int value)
+{
+  return 2 * value;
+}
+
+int  Old( int value ) { if (value) { return 1; } return 0; }
+'''
+FORMATTED_ADDITION = '''
+int Thrice(int value)
+{
+  if (value > 10)
+  {
+    return 30;
+  }
+  return 3 * value;
+}
+'''
+UNFORMATTED_ADDITION = '''
+int Thrice(int value) {
+    return 3*value;
+}
+'''
+
+
+class FormatCheckTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix='format-check-')
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.env = dict(os.environ, HOME=self.folder, GIT_CONFIG_NOSYSTEM='1',
+                        GIT_AUTHOR_NAME='Test', GIT_AUTHOR_EMAIL='test@example.org',
+                        GIT_COMMITTER_NAME='Test', GIT_COMMITTER_EMAIL='test@example.org',
+                        GIT_CEILING_DIRECTORIES=os.path.dirname(self.folder))
+        self.env.pop('VRIM_FORMAT_BASE', None)
+        shutil.copy(STYLE, os.path.join(self.folder, '.clang-format'))
+        self.write('src/Math.cpp', MAIN_SOURCE)
+
+    def write(self, path, text, append=False):
+        full = os.path.join(self.folder, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'a' if append else 'w') as f:
+            f.write(text)
+
+    def read(self, path):
+        with open(os.path.join(self.folder, path)) as f:
+            return f.read()
+
+    def git(self, *args):
+        subprocess.run(['git', '-C', self.folder, *args], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def repository(self, main='main'):
+        """Commits the main source on the branch `main` and starts the branch "topic"."""
+        self.git('init', '-q', '-b', main)
+        self.git('add', '.')
+        self.git('commit', '-q', '-m', 'first')
+        self.git('checkout', '-q', '-b', 'topic')
+
+    def commit_on_topic(self, addition):
+        """A repository whose topic branch adds `addition` to the main source in one commit."""
+        self.repository()
+        self.write('src/Math.cpp', addition, append=True)
+        self.git('commit', '-q', '-am', 'thrice')
+
+    def check(self, *args):
+        result = subprocess.run([sys.executable, SCRIPT, '--source', self.folder, *args],
+                                env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                text=True)
+        return result.returncode, result.stdout
+
+    def test_formatted_change_passes_beside_an_old_unformatted_line(self):
+        self.commit_on_topic(FORMATTED_ADDITION)
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('the 9 touched lines in 1 files since the merge base with main follow', output)
+
+    def test_committed_unformatted_line_fails_with_the_wanted_form(self):
+        self.commit_on_topic(UNFORMATTED_ADDITION)
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('-int Thrice(int value) {\n-    return 3*value;\n+int Thrice(int value)\n+{\n'
+                      '+  return 3 * value;\n', output)
+        # The old line is not touched, so it is not reported.
+        self.assertNotIn('-int  Old(', output)
+        self.assertIn('not follow .clang-format: src/Math.cpp', output)
+
+    def test_uncommitted_and_new_files_count_as_the_change(self):
+        self.repository()
+        self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)  # not committed
+        self.assertEqual(self.check()[0], 1)
+        self.git('checkout', '-q', '--', 'src/Math.cpp')
+        self.assertEqual(self.check()[0], 0)
+        self.write('src/New.h', 'struct  Point{int x;};\n')  # a new file git does not know yet
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('+struct Point\n+{\n+  int x;\n+};\n', output)
+
+    def test_fix_formats_only_the_touched_lines(self):
+        self.commit_on_topic(UNFORMATTED_ADDITION)
+        status, output = self.check('--fix')
+        self.assertEqual(status, 0, output)
+        self.assertEqual(self.read('src/Math.cpp'),
+                         MAIN_SOURCE + '\nint Thrice(int value)\n{\n  return 3 * value;\n}\n')
+        self.assertEqual(self.check()[0], 0)
+
+    def test_no_main_branch_passes_with_a_message(self):
+        self.repository(main='trunk')
+        self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('Format check skipped: no main branch (main, origin/main) is known here', output)
+
+    def test_named_base_branch_is_used(self):
+        self.repository(main='trunk')
+        self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)
+        self.assertEqual(self.check('--base', 'trunk')[0], 1)
+        self.env['VRIM_FORMAT_BASE'] = 'trunk'
+        self.assertEqual(self.check()[0], 1)
+
+    def test_unrelated_main_passes_with_a_message(self):
+        self.repository()
+        self.git('checkout', '-q', '--orphan', 'main-new')
+        self.git('commit', '-q', '-m', 'unrelated')
+        self.git('branch', '-q', '-D', 'main')
+        self.git('branch', '-q', '-m', 'main-new', 'main')
+        self.git('checkout', '-q', 'topic')
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('HEAD and main share no history here', output)
+
+    def test_sources_without_git_pass_with_a_message(self):
+        self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('Format check skipped: the sources are not a git work tree', output)
+
+
+if __name__ == '__main__':
+    unittest.main()
