@@ -458,6 +458,8 @@ void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
     SetScroll(nx, ny);
     ShowScaledZoomFrame(oldZoom, oldOffsetX, oldOffsetY);
   }
+  if (m_pOwner && m_dZoom != oldZoom)
+    m_pOwner->RefreshZoomDisplay();
 }
 
 double CDV_VrimControlMatUI::ZoomToRect(const DV_REALRECT& docRect)
@@ -523,6 +525,8 @@ void CDV_VrimControlMatUI::FitDocument()
   ZoomAt(zoom, 0, 0);
   if (document)
     document->SetZoom(m_dZoom);
+  if (m_pOwner)
+    m_pOwner->RefreshZoomDisplay();
   int64_t x = m_nScrollX, y = m_nScrollY;
   if (m_pOwner)
     m_pOwner->GetMatScrollPosition(x, y);

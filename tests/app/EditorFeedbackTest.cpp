@@ -1,0 +1,103 @@
+// What the main window tells while a user edits, driven through its own keys and clicks: the
+// layers list, the status bar's selection size and the zoom box follow every change at once.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+
+#include "DesignFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimControlLayers.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
+#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace editor_feedback_test {
+
+namespace {
+
+class EditorFeedback : public apptest::DesignFixture
+{
+protected:
+  // The rows the layers list last laid out (as the side bar shows them until it refreshes).
+  int ShownRows()
+  {
+    return static_cast<int>(Workspace()->GetLayersSection()->GetList().GetContentHeight() / kVrimLayerRowHeight);
+  }
+  std::string SelectionText()
+  {
+    return Workspace()->GetStatusBar()->GetText(kVrimSelectionStatusField).GetBuffer();
+  }
+  std::string ExpectedSelectionText()
+  {
+    return FormatSelectionStatus(Selection(), Workspace()->GetDocument()->m_nMatUnits);
+  }
+  std::string ZoomBoxText()
+  {
+    QWidget* bar = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uStb"));
+    auto* box = qobject_cast<QComboBox*>(FindWidgetByTag(bar, uitest::TagOf("mZmm")));
+    return box ? box->currentText().toStdString() : std::string("no zoom box");
+  }
+  static std::string Percent(double zoom) { return std::to_string(static_cast<int>(zoom * 100.0)) + "%"; }
+};
+
+TEST_F(EditorFeedback, CopiesMadeWithCtrlDShowInLayersAndTheStatusBarAtOnce)
+{
+  CDV_VrimObject* square = DrawShape(kDV_ToolShapeRect, 1.0, 1.0, 2.0, 2.0);
+  ClickAt(1.5, 1.5);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  ASSERT_EQ(ShownRows(), 1);
+  const std::string before = SelectionText();
+  ASSERT_FALSE(before.empty());
+
+  // Ctrl+D: the duplicate window; three columns, OK.
+  uitest::WhenShown duplicateWindow("eCol", [] {
+    if (auto* columns = qobject_cast<QLineEdit*>(Tagged("eCol")))
+      columns->setText("3");
+    Click("ok  ");
+  });
+  Press(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 3);
+  (void)square;
+  // No click needed: the list has its three rows, the status bar tells the selection as it is.
+  EXPECT_EQ(ShownRows(), 3);
+  EXPECT_EQ(SelectionText(), ExpectedSelectionText());
+
+  // Ctrl+Z takes the copies away again, and the read-outs follow.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(ShownRows(), 1);
+  EXPECT_EQ(SelectionText(), ExpectedSelectionText());
+}
+
+TEST_F(EditorFeedback, TheZoomBoxFollowsTheZoomToolAndTheKeys)
+{
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+  // A click with the zoom tool zooms in about the point.
+  const double zoom = mat->GetZoom();
+  Workspace()->SetTool(kDV_ToolZoom, 0);
+  ClickAt(3.0, 3.0);
+  ASSERT_GT(mat->GetZoom(), zoom);
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+  // Ctrl+0 fits the mat again.
+  Press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+}
+
+}  // namespace
+
+}  // namespace editor_feedback_test
