@@ -11,6 +11,7 @@
 
 #include "DesignFixture.h"
 #include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
@@ -23,6 +24,7 @@
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
 
 namespace editor_feedback_test {
 
@@ -96,6 +98,54 @@ TEST_F(EditorFeedback, TheZoomBoxFollowsTheZoomToolAndTheKeys)
   // Ctrl+0 fits the mat again.
   Press(Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+}
+
+// The characters of the page's top text.
+std::string TextOf(apptest::DesignFixture& f, CDV_VrimObject* text)
+{
+  (void)f;
+  std::u32string characters;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!text || !hooks.getCharacters || !hooks.getCharacters(text, characters))
+    return "<none>";
+  std::string utf8;
+  for (char32_t c : characters)
+    utf8 += c < 0x80 ? static_cast<char>(c) : '?';
+  return utf8;
+}
+
+TEST_F(EditorFeedback, OneTypingRunIsOneUndoStep)
+{
+  CDV_UndoManager* undo = Workspace()->GetDocument()->m_pUndoManager;
+  const int64_t steps = undo->GetCount();
+  CDV_VrimObject* text = TypeText(kDV_ToolText, 2.0, 3.0, "Hello");
+  ASSERT_EQ(TextOf(*this, text), "Hello");
+  EXPECT_EQ(undo->GetCount(), steps + 1);
+  // A second run at the end of the same text is a step of its own.
+  Workspace()->SetTool(kDV_ToolText, 0);
+  double x = 0, y = 0;
+  CDV_Box2d box = text->GetBounds();
+  x = (box.maxX - 2) / 96.0, y = (box.minY + box.maxY) / 2 / 96.0;
+  ClickAt(x, y);
+  MatView()->setFocus();
+  QTest::keyClicks(MatView(), " you");
+  uitest::Flush();
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(TextOf(*this, Top()), "Hello you");
+  EXPECT_EQ(undo->GetCount(), steps + 2);
+  QTest::keyClick(MatView(), Qt::Key_Escape);
+  uitest::Flush();
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+
+  // Ctrl+Z takes back " you" at once, then "Hello" at once; Ctrl+Y brings "Hello" back whole.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(TextOf(*this, Top()), "Hello");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(TextOf(*this, Top()), "Hello");
 }
 
 }  // namespace
