@@ -2,12 +2,16 @@
 // layers list, the status bar's selection size and the zoom box follow every change at once.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <string>
+#include <vector>
 
 #include "DesignFixture.h"
 #include "UiTestSupport.h"
@@ -146,6 +150,40 @@ TEST_F(EditorFeedback, OneTypingRunIsOneUndoStep)
   Press(Qt::Key_Y, Qt::ControlModifier);
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
   EXPECT_EQ(TextOf(*this, Top()), "Hello");
+}
+
+// File > Import of files that are not what their names say: the message names the file and the
+// reason, and nothing lands on the page.
+TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
+{
+  vrimtest::TempDir dir;
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"photo.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       "The file \"photo.svg\" could not be imported: it is not an SVG file (its content is not XML text)."},
+      {"cut.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">\n<rect width=\"1\"\n",
+       "The file \"cut.svg\" could not be imported: it is damaged at line 2, column 1 (unclosed token)."},
+      {"notes.svg", "<?xml version=\"1.0\"?>\n<notes><note>x</note></notes>\n",
+       "The file \"notes.svg\" could not be imported: it is not an SVG file (its root element is \"notes\")."},
+      {"empty.svg", "", "The file \"empty.svg\" could not be imported: it is empty."},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string file = dir.File(c.name);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes)) << c.name;
+    apptest::AnsweredMessages messages;
+    const std::vector<std::string>& shown = messages.Texts();
+    m_panels.answers.push_back(file);
+    ASSERT_TRUE(Choose("mImp")) << c.name;
+    ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); })) << c.name;
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
+    EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0) << c.name;
+  }
 }
 
 }  // namespace
