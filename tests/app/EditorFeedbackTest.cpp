@@ -186,6 +186,68 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
   }
 }
 
+// File > Trace Bitmap with a picture selected: the window takes the picture at once.
+TEST_F(EditorFeedback, TheTraceWindowTakesTheSelectedPicture)
+{
+  vrimtest::TempDir dir;
+  const std::string picture = WritePicture(dir, "quarters.png", 64);
+  m_panels.answers.push_back(picture);
+  ASSERT_TRUE(Choose("mImg"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; }));
+  const CDV_Box2d box = Top()->GetBounds();
+  ClickAt((box.minX + box.maxX) / 2 / 96.0, (box.minY + box.maxY) / 2 / 96.0);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  std::string label;
+  uitest::WhenShown traceWindow("sAui", [&] {
+    if (auto* text = qobject_cast<QLabel*>(Tagged("sAui")))
+      label = text->text().toStdString();
+    Click("not!");
+  });
+  ASSERT_TRUE(Choose("mTbm"));
+  EXPECT_EQ(label, "(selection)");
+}
+
+// Imported designs do not hide one another: each further import of the same file lands a
+// quarter inch right of and below the last; a QR code made with Effects > QR Code lands where
+// imports land in the view (and beyond them), not at the mat's corner.
+TEST_F(EditorFeedback, ImportsStepAwayFromTheLastAndCodesComeIntoView)
+{
+  vrimtest::TempDir dir;
+  const std::string svg = dir.File("square.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"2in\" "
+                                        "viewBox=\"0 0 2 2\"><rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>"));
+  std::vector<CDV_Box2d> boxes;
+  for (int i = 0; i < 3; ++i)
+  {
+    m_panels.answers.push_back(svg);
+    ASSERT_TRUE(Choose("mImp"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == i + 1; }));
+    boxes.push_back(Top()->GetBounds());
+  }
+  for (int i = 1; i < 3; ++i)
+  {
+    EXPECT_NEAR(boxes[i].minX - boxes[i - 1].minX, 24.0, 1e-6) << i;
+    EXPECT_NEAR(boxes[i].minY - boxes[i - 1].minY, 24.0, 1e-6) << i;
+  }
+  double x = 0, y = 0;
+  Workspace()->GetMatView()->GetPlacementPoint(x, y);
+  EXPECT_NEAR(boxes[0].minX, x * 96.0, 1e-6);
+  EXPECT_NEAR(boxes[0].minY, y * 96.0, 1e-6);
+
+  // The QR code's OK puts it at the same point, a step beyond the three squares.
+  Press(Qt::Key_A, Qt::ControlModifier);
+  uitest::WhenShown qrWindow("eVl1", [] {
+    if (auto* text = qobject_cast<QLineEdit*>(Tagged("eVl1")))
+      text->setText("https://example.org/");
+    Click("ok  ");
+  });
+  ASSERT_TRUE(Choose("mOQR"));
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 4);
+  const CDV_Box2d code = Top()->GetBounds();
+  EXPECT_NEAR(code.minX, x * 96.0 + 3 * 24.0, 1e-6);
+  EXPECT_NEAR(code.minY, y * 96.0 + 3 * 24.0, 1e-6);
+}
+
 }  // namespace
 
 }  // namespace editor_feedback_test
