@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -22,6 +23,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimControlLayers.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
@@ -246,6 +248,41 @@ TEST_F(EditorFeedback, ImportsStepAwayFromTheLastAndCodesComeIntoView)
   const CDV_Box2d code = Top()->GetBounds();
   EXPECT_NEAR(code.minX, x * 96.0 + 3 * 24.0, 1e-6);
   EXPECT_NEAR(code.minY, y * 96.0 + 3 * 24.0, 1e-6);
+}
+
+// At 800 x 600 the tools panel is shorter than its buttons: it scrolls, and the last tools (the
+// hand among them) come within reach through its lower arrow.
+TEST_F(EditorFeedback, InASmallWindowTheToolsPanelScrollsToItsLastTools)
+{
+  QMainWindow* window = m_delegate->window();
+  window->resize(800, 600);
+  uitest::Flush();
+  QWidget* root = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp"));
+  auto* panel = qobject_cast<CDVNS_VrimToolsPanelNSView*>(root);
+  ASSERT_NE(panel, nullptr);
+  QWidget* hand = FindWidgetByTag(panel, uitest::TagOf("bHnd"));
+  ASSERT_NE(hand, nullptr);
+  ASSERT_GT(panel->GetScrollRange(), 0) << "panel " << panel->height();
+  auto* down = panel->findChild<QAbstractButton*>(QStringLiteral("m_buttonToolsScrollDown"));
+  ASSERT_NE(down, nullptr);
+  ASSERT_TRUE(down->isVisible());
+  // The hand lies below the panel's visible height until the arrow is pressed often enough.
+  EXPECT_GT(hand->geometry().bottom(), panel->height() - 14);
+  for (int i = 0; i < 20 && hand->geometry().bottom() > panel->height() - 14; ++i)
+  {
+    ASSERT_TRUE(uitest::ClickOn(down)) << "the arrow is covered";
+    uitest::Flush();
+  }
+  EXPECT_LE(hand->geometry().bottom(), panel->height() - 14);
+  EXPECT_TRUE(uitest::ClickOn(hand));
+  uitest::Flush();
+  EXPECT_EQ(Workspace()->GetDocument()->m_toolData.GetKind(), kDV_ToolHand);
+  // Back at the window's own size everything fits and nothing is scrolled.
+  window->resize(1200, 900);
+  uitest::Flush();
+  EXPECT_EQ(panel->GetScrollRange(), 0);
+  EXPECT_EQ(panel->GetScrollOffset(), 0);
+  EXPECT_FALSE(down->isVisible());
 }
 
 }  // namespace
