@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
@@ -71,7 +72,8 @@ void InstallFontWindows()
   };
   services.addNewObject = [](CDV_VrimObject* object) {
     CDV_VrimWorkspaceUI* workspace = GetWorkspace();
-    return workspace != nullptr && workspace->AddGroupToPage(object, 0);
+    // A glyph or text from the font windows comes where new objects go in the view.
+    return workspace != nullptr && workspace->AddGroupToPage(object, kDV_PlaceAtPlacementPoint);
   };
   services.applyFontToSelection = [](const CDV_VrimFont& font, int64_t index, uint32_t flags) {
     CDV_VrimWorkspaceUI* workspace = GetWorkspace();

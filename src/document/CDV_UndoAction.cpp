@@ -487,3 +487,49 @@ void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int li
             saved.m_vecIds.push_back(id.GetIntValue(0));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// CDV_UndoActionRun
+
+CDV_UndoActionRun::CDV_UndoActionRun(CDV_UndoAction* first)
+    : CDV_UndoAction(first ? first->GetDescription().GetBuffer() : "")
+{
+    Append(first);
+}
+
+CDV_UndoActionRun::~CDV_UndoActionRun()
+{
+    for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
+        delete *it;
+}
+
+bool CDV_UndoActionRun::Undo()
+{
+    bool all = true;
+    for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
+        all = (*it)->Undo() && all;
+    return all;
+}
+
+bool CDV_UndoActionRun::Redo()
+{
+    bool all = true;
+    for (CDV_UndoAction* action : m_vecActions)
+        all = action->Redo() && all;
+    return all;
+}
+
+void CDV_UndoActionRun::ReleaseItems()
+{
+    for (CDV_UndoAction* action : m_vecActions)
+        action->ReleaseItems();
+}
+
+void CDV_UndoActionRun::Append(CDV_UndoAction* action)
+{
+    if (!action)
+        return;
+    m_vecActions.push_back(action);
+    m_bAddGlyph = m_bAddGlyph || action->HasAddGlyph();
+    m_bWriteFailed = m_bWriteFailed || action->HasWriteFailed();
+}

@@ -128,3 +128,23 @@ private:
     bool ReadItemElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
     void ReadSelectionRecord(const CDV_XmlNode& element, int list);
 };
+
+// Several actions recorded one after the other that the user takes back and forth as one step
+// (a run of typed characters): Undo reverts them from the last to the first, Redo re-applies
+// them in their order. The run owns them and carries the first one's description.
+class CDV_UndoActionRun : public CDV_UndoAction
+{
+public:
+    explicit CDV_UndoActionRun(CDV_UndoAction* first);
+    ~CDV_UndoActionRun() override;
+
+    bool Undo() override;
+    bool Redo() override;
+    void ReleaseItems() override;
+
+    void Append(CDV_UndoAction* action);
+    int64_t GetCount() const { return static_cast<int64_t>(m_vecActions.size()); }
+
+private:
+    std::vector<CDV_UndoAction*> m_vecActions;  // owned, oldest first
+};

@@ -91,6 +91,24 @@ bool CDV_UndoManager::Add(CDV_UndoAction* action)
     return held;
 }
 
+bool CDV_UndoManager::JoinLastToPrevious()
+{
+    const int64_t count = GetCount();
+    if (count < 2 || m_nPosition != count)
+        return false;
+    CDV_UndoAction* last = m_vecActions.back();
+    CDV_UndoAction*& previous = m_vecActions[static_cast<size_t>(count - 2)];
+    auto* run = dynamic_cast<CDV_UndoActionRun*>(previous);
+    if (!run) {
+        run = new CDV_UndoActionRun(previous);
+        previous = run;
+    }
+    m_vecActions.pop_back();
+    run->Append(last);
+    m_nPosition = GetCount();
+    return true;
+}
+
 void CDV_UndoManager::Undo()
 {
     if (m_nPosition > 0 && m_nPosition - 1 <= GetCount()) {

@@ -44,6 +44,10 @@ public:
     // whose undo file could not be written is deleted and refused. Answers whether the action
     // is now held (a limit of 0 holds none).
     virtual bool Add(CDV_UndoAction* action);
+    // The last action joins the one before it (both done, nothing to redo), so that Undo and
+    // Redo take the two as one step under the earlier one's description. False, with nothing
+    // changed, when there are not two such actions.
+    bool JoinLastToPrevious();
     // Reverts the action before the position.
     virtual void Undo();
     // Re-applies the action at the position when a redo is allowed.

@@ -464,6 +464,8 @@ void CDV_VrimControlMatUI::ZoomAt(double zoom, double x, double y)
     if (!m_bFlushingInPaint)
       m_pPeer->Redraw();
   }
+  if (m_pOwner && m_dZoom != oldZoom)
+    m_pOwner->RefreshZoomDisplay();
 }
 
 double CDV_VrimControlMatUI::ZoomToRect(const DV_REALRECT& docRect)
@@ -529,6 +531,8 @@ void CDV_VrimControlMatUI::FitDocument()
   ZoomAt(zoom, 0, 0);
   if (document)
     document->SetZoom(m_dZoom);
+  if (m_pOwner)
+    m_pOwner->RefreshZoomDisplay();
   int64_t x = m_nScrollX, y = m_nScrollY;
   if (m_pOwner)
     m_pOwner->GetMatScrollPosition(x, y);

@@ -394,6 +394,9 @@ public:
   virtual void DrawMatBrandText(const CDV_String& text, const DV_RECT& rect, uint32_t color, CDV_DrawContext& context);
   void DrawGuidelines(CDV_DrawContext& context);
   void DrawRulers();
+  // How many major ticks apart the ruler numbers stand: the least of 1, 2, 5, 10, 20, 50, ...
+  // major spacings that is at least `room` pixels (a number's extent and its gap).
+  static int64_t RulerLabelInterval(double major, double room);
   void DrawRulerCursorMarks(bool invalidate);
   void DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context);
   // The brand label of a code (empty when the code draws a mat of its own or has none).

@@ -25,6 +25,8 @@ constexpr uint32_t Rgb(uint32_t rrggbb)
 
 // The size of the ruler numbers (client pixels).
 constexpr double kRulerFontSize = 8;
+// The least white space between two ruler numbers (pixels).
+constexpr double kRulerLabelGap = 6;
 
 int64_t RenderTrunc(double value)
 {
@@ -897,6 +899,18 @@ void CDV_VrimControlMatUI::DrawGuidelines(CDV_DrawContext& context)
   context.Restore();
 }
 
+int64_t CDV_VrimControlMatUI::RulerLabelInterval(double major, double room)
+{
+  if (!(major > 0) || !(room > 0) || !std::isfinite(major) || !std::isfinite(room))
+    return 1;
+  static const int64_t kSteps[] = {1, 2, 5};
+  for (int64_t scale = 1; scale <= 1000000; scale *= 10)
+    for (int64_t s : kSteps)
+      if (static_cast<double>(s * scale) * major >= room)
+        return s * scale;
+  return 10000000;
+}
+
 void CDV_VrimControlMatUI::DrawRulers()
 {
   // Strips of a scrolled view leave the rulers to the composition that follows.
@@ -934,8 +948,16 @@ void CDV_VrimControlMatUI::DrawRulers()
       Line(ruler, t - 0.5, 0, t - 0.5, client);
     ruler.Stroke(0);
     ruler.Translate(axis == 0 ? -scroll : 0, axis == 0 ? 0 : -scroll);
-    // Labels.
+    // Labels: on every major tick where they have room, else on every second, fifth, tenth, ...
+    // major tick, as many as the widest visible number (or, down the vertical ruler, the height
+    // of a line) leaves room for.
     const int64_t count = L > 0 ? RenderTrunc((client + scroll) / L * f) : 0;
+    const int64_t after = L > 0 ? std::min<int64_t>(count, RenderTrunc((scroll + client - origin) / L) + 1) : 0;
+    const int64_t before = L > 0 ? RenderTrunc((origin - scroll) / L) + 1 : 0;
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(std::max(after, before) * step));
+    double widest = 0, lineTop = 0;
+    MatText::Measure(text, kRulerFontSize, widest, lineTop);
+    const int64_t every = RulerLabelInterval(L, (axis == 0 ? widest : lineTop) + kRulerLabelGap);
     auto label = [&](double centre, int value) {
       std::snprintf(text, sizeof text, "%d", value);
       if (axis == 0) {
@@ -945,9 +967,9 @@ void CDV_VrimControlMatUI::DrawRulers()
       }
     };
     const double last = scroll + client;
-    for (int64_t i = 0; i <= count && origin + i * L - L / 2 < last; ++i)
+    for (int64_t i = 0; i <= count && origin + i * L - L / 2 < last; i += every)
       label(origin + i * L, static_cast<int>(i * step));
-    for (int64_t i = 1; origin - i * L + L / 2 > scroll; ++i)
+    for (int64_t i = every; origin - i * L + L / 2 > scroll; i += every)
       label(origin - i * L, static_cast<int>(i * step));
     // Ticks.
     const double spacing = L / subdivisions;

@@ -225,6 +225,7 @@ bool CDV_VrimToolUI_Text::DeleteEmptyTexts()
 bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
+  EndTypingRun();
   double px = 0, py = 0;
   CDV_VrimPage* page = PagePoint(fx, fy, px, py);
   if (!page)
@@ -311,6 +312,7 @@ bool CDV_VrimToolUI_Text::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, do
 bool CDV_VrimToolUI_Text::OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
+  EndTypingRun();
   double px = 0, py = 0;
   CDV_VrimPage* page = PagePoint(fx, fy, px, py);
   if (!page)

@@ -9,6 +9,7 @@
 
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Resources.h"
@@ -133,6 +134,21 @@ void CDV_VrimWorkspaceDialog::RefreshFooterZoom()
 {
   if (auto* zoom = m_pFooter ? dynamic_cast<CDV_VrimFooterSectionUI_ToolZoom*>(m_pFooter->GetSection(4)) : nullptr)
     zoom->OnZoomChanged();
+  // The zoom box shows the zoom the mat is drawn at, whichever way it changed.
+  if (m_pStatusBar)
+  {
+    CDV_VrimControlMatUI* mat = GetMatView();
+    CDV_VrimDocument* document = GetDocument();
+    m_pStatusBar->SetZoomText(mat != nullptr ? mat->GetZoom() : document != nullptr ? document->m_dZoom : 1.0);
+  }
+}
+
+void CDV_VrimWorkspaceDialog::RefreshLayers(int64_t flags)
+{
+  CDV_VrimWorkspaceUI::RefreshLayers(flags);
+  // Every edit ends by refreshing the layers: the selection's size in the status bar follows it.
+  CDV_VrimPage* page = GetCurrentPage();
+  ShowSelectionStatus(page != nullptr ? page->GetSelection() : nullptr);
 }
 
 bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)

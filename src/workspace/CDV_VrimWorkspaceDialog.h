@@ -208,6 +208,7 @@ public:
   void OnSelectionChanged(CDV_VrimSelection* selection, int64_t flags) override;
   // The footer's zoom section shows the zoom in force.
   void RefreshFooterZoom() override;
+  void RefreshLayers(int64_t flags) override;
   CDV_Dialog* GetBarWindow(EDV_WorkspaceBar bar) const;
   // The main window's bars (CDV_VrimWorkspaceBarWindows.cpp): the quick bar and the status bar
   // as panes made from their layouts, the project bar, the page bar and the pages menu button

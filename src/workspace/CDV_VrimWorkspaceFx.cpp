@@ -57,9 +57,12 @@ bool CDV_VrimWorkspaceUI::AddUndoAction(CDV_UndoAction_Vrim* action)
   return CDV_VrimUndoHost::AddUndoAction(action);
 }
 
+// The panels after a window changed the page: the properties, and the layers with the copies or
+// results it added.
 void CDV_VrimWorkspaceUI::UpdatePanels(int64_t)
 {
   RefreshPropertiesPanel();
+  RefreshLayers(0);
 }
 
 void CDV_VrimWorkspaceUI::FinishTools()

@@ -3,6 +3,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -38,6 +39,11 @@ int CDV_VrimWorkspaceGeneratorHost::GetDocumentUnits()
 
 bool CDV_VrimWorkspaceGeneratorHost::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
 {
+  // A generated object (a code, a puzzle) comes where new objects go in the view, not where the
+  // generator drew it.
+  constexpr int64_t kPositions = kDV_PlaceAtOrigin | kDV_PlaceAtPlacementPoint | kDV_PlaceNewBatch | kDV_PlaceInBatch;
+  if ((flags & kPositions) == 0)
+    flags |= kDV_PlaceAtPlacementPoint;
   if (object && m_Workspace.AddGroupToPage(object, flags))
     return true;
   delete object;

@@ -12,6 +12,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPage.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -226,6 +227,24 @@ bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
   return true;
 }
 
+namespace {
+
+// The filters the import work hands to an importer.
+bool IsImportedFilter(const std::string& filter)
+{
+  static const char* const kFilters[] = {"*.ai",  "*.eps", "*.pdf", "*.mtc", "*.dxf",    "*.fcm",    "*.gsd",
+                                         "*.wpc", "*.plt", "*.svg", "*.studio", "*.studio3"};
+  for (const char* known : kFilters)
+    if (filter == known)
+      return true;
+  for (const char* embroidery : kEmbroideryFilters)
+    if (filter == embroidery)
+      return true;
+  return false;
+}
+
+}  // namespace
+
 void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
 {
   if (!job.m_pPath)
@@ -279,8 +298,7 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
   }
   job.m_pResult = group;
   job.m_nResultCode = error;
-  delete job.m_pPath;
-  job.m_pPath = nullptr;
+  // The path stays with the job: a failure names the file.
 }
 
 bool CDV_VrimWorkspaceUI::GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const
@@ -314,9 +332,9 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
       m_vPageFileMarks.push_back(marks);
     }
   }
-  // Without a result the importer's error says why; a result that could not be placed fails in
-  // general.
-  int message = ImportFailureMessage(job.m_nResultCode);
+  // Without a result the message names the file and says why (from the importer's error and
+  // what the file holds); a result that could not be placed says so.
+  bool read = false;
   if (group)
   {
     // Line styles the import made on the worker join the registry here, on the main thread.
@@ -327,9 +345,12 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
       return;
     }
     delete group;
-    message = 3096;
+    read = true;
   }
-  ShowMessageBoxId(this, 10000, message);
+  const std::string text =
+      DescribeImportFailure(job.m_pPath ? *job.m_pPath : CDV_Path(), job.m_Filter, job.m_nResultCode, read,
+                            IsImportedFilter(job.m_Filter));
+  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
 }
 
 void CDV_VrimWorkspaceUI::ReadImageWork(CDV_VrimWorkspaceJob& job)
@@ -346,8 +367,7 @@ void CDV_VrimWorkspaceUI::ReadImageWork(CDV_VrimWorkspaceJob& job)
     delete image;
     job.m_pResult = nullptr;
   }
-  delete job.m_pPath;
-  job.m_pPath = nullptr;
+  // The path stays with the job: a failure names the file.
 }
 
 void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
@@ -363,7 +383,8 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
     }
     delete image;
   }
-  ShowMessageBoxId(this, 10000, 3096);
+  const std::string text = DescribeImportFailure(job.m_pPath ? *job.m_pPath : CDV_Path(), job.m_Filter, 0, image != nullptr);
+  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
 }
 
 int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
@@ -379,7 +400,8 @@ int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
     }
     delete group;
   }
-  ShowMessageBoxId(this, 10000, 3096);
+  const std::string text = DescribeImportFailure(path, "*.plt", error, group != nullptr);
+  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
   return 0;
 }
 

@@ -1,8 +1,11 @@
 // Import entries by file type and the placement of new groups on the current page.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
@@ -196,6 +199,43 @@ void CDV_VrimWorkspaceUI::GetPlacementRecord(double record[4]) const
   std::copy(m_rcPlacement, m_rcPlacement + 4, record);
 }
 
+namespace {
+
+// The step between objects placed at the same point: a quarter inch (object units).
+constexpr double kCascadeStep = 24.0;
+// Corners closer than this count as the same place (object units).
+constexpr double kCascadeTolerance = 0.5;
+
+// Moves (left, top) a step right and down for as long as a top-level object of the page has
+// its corner there.
+void CascadeFromPlacedObjects(CDV_VrimPage* page, double& left, double& top)
+{
+  CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+  if (!root)
+    return;
+  std::vector<std::pair<double, double>> corners;
+  corners.reserve(static_cast<size_t>(root->GetChildCount()));
+  for (int64_t i = 0; i < root->GetChildCount(); ++i)
+    if (CDV_VrimObject* child = root->GetChild(i))
+    {
+      const CDV_Box2d box = child->GetBounds();
+      corners.emplace_back(box.minX, box.minY);
+    }
+  // At most one step per object on the page, so that the walk ends.
+  for (size_t steps = 0; steps <= corners.size(); ++steps)
+  {
+    const bool taken = std::any_of(corners.begin(), corners.end(), [&](const std::pair<double, double>& corner) {
+      return std::fabs(corner.first - left) < kCascadeTolerance && std::fabs(corner.second - top) < kCascadeTolerance;
+    });
+    if (!taken)
+      return;
+    left += kCascadeStep;
+    top += kCascadeStep;
+  }
+}
+
+}  // namespace
+
 bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x, double y)
 {
   CDV_VrimPage* page = GetCurrentPage();
@@ -232,6 +272,9 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
   else if (flags & kDV_PlaceAtPlacementPoint)
   {
     left = pointX, top = pointY;
+    // What was placed there before stays in sight: each further object goes a step right and
+    // down from the one whose corner already stands there.
+    CascadeFromPlacedObjects(page, left, top);
   }
   else if (flags & kDV_PlaceNewBatch)
   {

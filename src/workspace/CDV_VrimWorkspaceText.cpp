@@ -3,6 +3,7 @@
 #include <string>
 #include <utf8.h>
 
+#include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
@@ -73,7 +74,65 @@ void ShowFavouritesChange(CDV_VrimWorkspaceUI& workspace, const DV_FONTLISTCHANG
       text->OnFontListChanged(kVrimFontListFavourites, change.index, change.added);
 }
 
+// The typing run: characters typed one after the other into the same text, with nothing else
+// recorded or moved between them, are one undo step. What the last typed character left behind:
+// the document's undo manager with its top action and count, the text and the caret in it.
+struct SDV_TypingRun
+{
+  const CDV_UndoManager* manager = nullptr;
+  const CDV_UndoAction* action = nullptr;
+  int64_t count = -1;
+  const CDV_VrimObject* text = nullptr;
+  int64_t caret = -1;
+};
+
+SDV_TypingRun& TypingRun()
+{
+  static SDV_TypingRun run;
+  return run;
+}
+
+int64_t CaretOf(CDV_VrimObject* text)
+{
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  int64_t start = -1, end = -1;
+  if (text && hooks.getCharacterRange)
+    hooks.getCharacterRange(text, start, end);
+  return start == end ? end : -1;
+}
+
+// Whether a character typed now continues the last run.
+bool ContinuesTypingRun(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+  const SDV_TypingRun& run = TypingRun();
+  const CDV_UndoManager* manager = document ? document->m_pUndoManager : nullptr;
+  CDV_VrimObject* text = page ? page->GetSelectedText() : nullptr;
+  return manager && text && run.manager == manager && run.action == manager->GetUndoAction() &&
+         run.count == manager->GetCount() && manager->GetPosition() == manager->GetCount() && run.text == text &&
+         run.caret >= 0 && run.caret == CaretOf(text);
+}
+
+void RememberTypingRun(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+  SDV_TypingRun& run = TypingRun();
+  run = SDV_TypingRun();
+  CDV_UndoManager* manager = document ? document->m_pUndoManager : nullptr;
+  CDV_VrimObject* text = page ? page->GetSelectedText() : nullptr;
+  if (!manager || !text)
+    return;
+  run.manager = manager;
+  run.action = manager->GetUndoAction();
+  run.count = manager->GetCount();
+  run.text = text;
+  run.caret = CaretOf(text);
+}
+
 }  // namespace
+
+void EndTypingRun()
+{
+  TypingRun() = SDV_TypingRun();
+}
 
 CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks()
 {
@@ -112,6 +171,8 @@ int64_t CDV_VrimWorkspaceUI::TypeCharacter(uint32_t code, int64_t toolKind)
   std::string font = hooks.getGlyphFont ? hooks.getGlyphFont(glyph) : std::string();
   if (!font.empty())
     AddDocumentFont(font.c_str());
+  const bool continues = ContinuesTypingRun(document, page);
+  const CDV_UndoAction* before = document && document->m_pUndoManager ? document->m_pUndoManager->GetUndoAction() : nullptr;
   CDV_VrimWorkspaceUndoStep step(*this, kUndoTyping, 0);
   if (!page->AddObject(glyph, 1, step.GetAction()))
   {
@@ -128,6 +189,10 @@ int64_t CDV_VrimWorkspaceUI::TypeCharacter(uint32_t code, int64_t toolKind)
       selection->ApplyToObjects(0);
   }
   step.Close();
+  // A character that continues a run joins the run's undo step.
+  if (continues && document->m_pUndoManager->GetUndoAction() != before)
+    document->m_pUndoManager->JoinLastToPrevious();
+  RememberTypingRun(document, page);
   RedrawMat(0);
   RefreshLayers(0);
   return 1;

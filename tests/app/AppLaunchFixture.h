@@ -41,6 +41,31 @@
 
 namespace apptest {
 
+// While it lives, every message box that shows is answered with its default button and its
+// texts kept ("text|informative text"), in the order they showed.
+class AnsweredMessages
+{
+public:
+  AnsweredMessages()
+  {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+        {
+          m_texts.push_back(box->text().toStdString() + "|" + box->informativeText().toStdString());
+          box->accept();
+        }
+    });
+    m_timer.start();
+  }
+  const std::vector<std::string>& Texts() const { return m_texts; }
+
+private:
+  QTimer m_timer;
+  std::vector<std::string> m_texts;
+};
+
 // The preferences start from the defaults: what an earlier launch saved at its end (the window's
 // frame among it) is gone from the disk and from memory.
 inline void ForgetSavedPreferences()

@@ -29,6 +29,7 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceUndoStep.h"
 
@@ -215,10 +216,10 @@ TEST_F(TextWiring, TypingInThePathLayoutOnASelectedShapeStartsATextAlongIt)
   EXPECT_NEAR(second.maxY, 96.0, 3.0);
   EXPECT_LT(first.minY, 96.0 - 10.0);
   EXPECT_GE(first.minX, 96.0 - 3.0);
-  EXPECT_EQ(manager->GetCount(), steps + 2);
+  // The two characters typed one after the other are one undo step.
+  EXPECT_EQ(manager->GetCount(), steps + 1);
 
-  // Undo takes both characters back and puts the shape back alone.
-  m_workspace.OnUndo();
+  // Undo takes both characters back at once and puts the shape back alone.
   m_workspace.OnUndo();
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
   EXPECT_STREQ(Page()->GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Frame");
@@ -292,6 +293,8 @@ TEST_F(TextWiring, UndoTakesATypedCharacterOutAndPutsADeletedOneBack)
   CDV_VrimObjectGroupText* text = TypeText("ab");
   ASSERT_NE(text, nullptr);
   const double bLeft = text->GetGlyphAt(1)->GetBounds().minX;
+  // A press at the caret ends the run of typing: the next character is a step of its own.
+  EndTypingRun();
   EXPECT_EQ(m_workspace.TypeCharacter('c', 2), 1);
   std::string edited;
   ASSERT_TRUE(m_workspace.GetEditedText(edited));

@@ -51,6 +51,33 @@ TEST(UndoManagerTest, SixthActionWithLimitFiveDropsTheOldest)
     EXPECT_EQ(std::string(manager.GetUndoAction()->GetDescription().GetBuffer()), "a6");
 }
 
+TEST(UndoManagerTest, JoinedActionsAreUndoneAndRedoneAsOneStep)
+{
+    std::vector<std::string> log;
+    CDV_UndoManager manager;
+    manager.Add(new LoggingAction(log, "a"));
+    EXPECT_FALSE(manager.JoinLastToPrevious());  // only one
+    manager.Add(new LoggingAction(log, "t1"));
+    manager.Add(new LoggingAction(log, "t2"));
+    EXPECT_TRUE(manager.JoinLastToPrevious());
+    manager.Add(new LoggingAction(log, "t3"));
+    EXPECT_TRUE(manager.JoinLastToPrevious());
+    EXPECT_EQ(manager.GetCount(), 2);
+    EXPECT_EQ(manager.GetPosition(), 2);
+    EXPECT_EQ(std::string(manager.GetUndoAction()->GetDescription().GetBuffer()), "t1");
+    manager.Undo();
+    EXPECT_EQ(log, std::vector<std::string>({"undo t3", "undo t2", "undo t1"}));
+    EXPECT_EQ(manager.GetPosition(), 1);
+    // With a redo tail nothing is joined.
+    EXPECT_FALSE(manager.JoinLastToPrevious());
+    log.clear();
+    manager.Redo();
+    EXPECT_EQ(log, std::vector<std::string>({"redo t1", "redo t2", "redo t3"}));
+    log.clear();
+    manager.Clear();
+    EXPECT_EQ(log, std::vector<std::string>({"delete a", "delete t3", "delete t2", "delete t1"}));
+}
+
 TEST(UndoManagerTest, LimitZeroKeepsNothing)
 {
     std::vector<std::string> log;

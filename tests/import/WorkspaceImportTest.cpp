@@ -107,7 +107,8 @@ TEST_F(WorkspaceImportTest, PlotterFileIsPlacedAndAnEmptyOneGivesTheMessage)
   ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("empty.plt"))));
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
   ASSERT_EQ(m_services.m_alerts.size(), 1u);
-  EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+  EXPECT_EQ(m_services.m_alerts[0].message,
+            "The file \"empty.plt\" could not be imported: the PLT importer cannot read its content.");
 }
 
 TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyLie)
@@ -151,9 +152,9 @@ TEST_F(WorkspaceImportTest, AnImportThatGivesNothingShowsTheImportersReason)
     int64_t error;
     const char* message;
   } cases[] = {
-      {kDV_ImportErrorNothingToImport, "The file (or the chosen page) holds nothing that can be imported."},
-      {kDV_ImportErrorNeedsPassword, "The document is protected by a password and cannot be imported."},
-      {7, "The file could not be imported."},
+      {kDV_ImportErrorNothingToImport, "The file \"a.pdf\" could not be imported: it holds nothing that can be imported."},
+      {kDV_ImportErrorNeedsPassword, "The file \"a.pdf\" could not be imported: it is protected by a password."},
+      {7, "The file \"a.pdf\" could not be imported: the PDF importer cannot read its content."},
   };
   for (const auto& c : cases)
   {
@@ -191,7 +192,8 @@ TEST_F(WorkspaceImportTest, StudioDocumentsImportAndUnreadableFormatsSaySo)
   ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("a.ART"), "x"));
   ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("a.ART"))));
   ASSERT_EQ(m_services.m_alerts.size(), 2u);
-  EXPECT_EQ(m_services.m_alerts[1].message, "The file could not be imported.");
+  EXPECT_EQ(m_services.m_alerts[0].message, "The file \"p.pfx\" could not be imported: files of the kind PFX cannot be imported.");
+  EXPECT_EQ(m_services.m_alerts[1].message, "The file \"a.ART\" could not be imported: files of the kind ART cannot be imported.");
 }
 
 TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)

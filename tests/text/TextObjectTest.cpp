@@ -300,6 +300,11 @@ TEST_F(TextObject, NameReplacesBlanksAndControlCodes)
     Type(shortText, u"Hi");
     shortText.UpdateNameFromContent();
     EXPECT_STREQ(shortText.m_strName.GetBuffer(), "Hi");
+    // Eight characters, not eight bytes: a character beyond the plain range is one "_".
+    CDV_VrimObjectGroupText accented;
+    Type(accented, u"Grüße aus Köln");
+    accented.UpdateNameFromContent();
+    EXPECT_STREQ(accented.m_strName.GetBuffer(), "Gr__e_au");
 }
 
 TEST_F(TextObject, LineLengthIsInInches)

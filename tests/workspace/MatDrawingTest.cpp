@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "MatViewTestSupport.h"
@@ -91,6 +93,73 @@ TEST(MatText, RulerNumbersAreCentredOnTheirInch)
   EXPECT_GE(first, static_cast<int64_t>(std::floor(left + inkLeft)) - 1);
   EXPECT_LE(last, static_cast<int64_t>(std::ceil(left + inkRight)) + 1);
   EXPECT_LE(std::llabs((first + last + 1) / 2 - static_cast<int64_t>(std::lround(left + (inkLeft + inkRight) / 2))), 1);
+}
+
+// The runs of ink columns across the numbers' band of the horizontal ruler: [first, last] each,
+// runs closer than `join` pixels counted as one.
+std::vector<std::pair<int64_t, int64_t>> LabelRuns(CDV_DrawContext& ruler, int64_t from, int64_t to, int64_t join)
+{
+  std::vector<std::pair<int64_t, int64_t>> runs;
+  for (int64_t x = from; x < to; ++x) {
+    bool ink = false;
+    for (int64_t y = 0; y <= 7 && !ink; ++y)
+      ink = Pixel(ruler, x, y) != 0xFFFFFFu;
+    if (!ink)
+      continue;
+    if (!runs.empty() && x - runs.back().second <= join)
+      runs.back().second = x;
+    else
+      runs.emplace_back(x, x);
+  }
+  return runs;
+}
+
+TEST(MatText, MillimetreRulerNumbersKeepApartAtEveryZoom)
+{
+  // In millimetres a number stands at every centimetre while "100" fits in one; zoomed out, at
+  // every second, fifth or tenth centimetre, never running into the next.
+  for (double zoom : {1.0, 0.5, 0.39, 0.25, 0.1}) {
+    MatFixture f;
+    int64_t clientW = 0, clientH = 0;
+    f.peer.GetClientSize(clientW, clientH);
+    // The widest number the ruler can show: the count of centimetres across it, in millimetres.
+    const double cm = 96.0 * zoom / 2.54;
+    const std::string most = std::to_string((static_cast<int64_t>(clientW / cm) + 2) * 10);
+    double widest = 0, baseline = 0;
+    MatText::Measure(most.c_str(), 8, widest, baseline);
+    f.document->m_nMatUnits = 1;
+    f.view->ZoomAt(zoom, 0, 0);
+    f.view->OnScroll();
+    CDV_DrawContext& ruler = f.view->GetBuffer(kDV_MatBufferRulerH);
+    int64_t sx = 0, sy = 0;
+    f.view->GetScroll(sx, sy);
+    const int64_t origin = f.view->GetOriginX() - sx;
+    const auto runs = LabelRuns(ruler, std::max<int64_t>(origin - 20, 0), clientW, 2);
+    ASSERT_GE(runs.size(), 3u) << zoom;
+    for (const auto& run : runs)
+      EXPECT_LE(run.second - run.first + 1, static_cast<int64_t>(std::ceil(widest)) + 1)
+          << "numbers run together at zoom " << zoom << " from x " << run.first;
+    // The numbers stand on whole multiples of the chosen centimetre spacing.
+    const int64_t every = CDV_VrimControlMatUI::RulerLabelInterval(cm, widest + 6);
+    const double pitch = cm * static_cast<double>(every);
+    EXPECT_GE(pitch, widest + 6) << zoom;
+    EXPECT_EQ(every == 1, cm >= widest + 6) << zoom;
+    for (size_t i = 1; i + 1 < runs.size(); ++i) {
+      const double centre = (runs[i].first + runs[i].second + 1) / 2.0 - static_cast<double>(origin);
+      const double steps = centre / pitch;
+      EXPECT_NEAR(steps, std::round(steps), 0.2) << zoom << " at x " << runs[i].first;
+    }
+  }
+}
+
+TEST(MatText, RulerNumberIntervalsRunOneTwoFive)
+{
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(40, 20), 1);
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(15, 20), 2);
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(5, 20), 5);
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(3.7, 24), 10);
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(1, 24), 50);
+  EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(0, 24), 1);
 }
 
 // ------------------------------------------------------------------ brand marks

@@ -479,7 +479,7 @@ TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
     ASSERT_EQ(m_services.m_alerts.size(), row.messages);
     if (row.messages)
     {
-      EXPECT_EQ(m_services.m_alerts[0].message, "The file could not be imported.");
+      EXPECT_EQ(m_services.m_alerts[0].message, "The file \"in.eps\" could not be imported: it does not exist.");
     }
   }
 }

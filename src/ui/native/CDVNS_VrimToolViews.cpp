@@ -1,12 +1,17 @@
 #include "ui/native/CDVNS_VrimToolViews.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPalette>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -560,6 +565,123 @@ void CDVNS_VrimBarBackgroundView::paintEvent(QPaintEvent*)
   painter.drawLine(w - 1, h - 1, w - 1, 0);
 }
 
+namespace {
+
+// One button's pitch in the panel: a step of the arrows.
+constexpr int kToolsScrollStep = 33;
+constexpr int kToolsArrowHeight = 14;
+
+}  // namespace
+
+CDVNS_VrimToolsPanelNSView::CDVNS_VrimToolsPanelNSView(QWidget* parent) : CDVNS_VrimBarBackgroundView(parent, false)
+{
+  auto arrow = [this](Qt::ArrowType type, const char* name) {
+    auto* button = new QToolButton(this);
+    button->setArrowType(type);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(16, 10));
+    // The arrow covers the buttons that scroll under it.
+    button->setAutoFillBackground(true);
+    QPalette colours = button->palette();
+    colours.setColor(QPalette::Button, QColor(204, 204, 204));
+    colours.setColor(QPalette::Window, QColor(204, 204, 204));
+    button->setPalette(colours);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+  };
+  m_pUp = arrow(Qt::UpArrow, "m_buttonToolsScrollUp");
+  m_pDown = arrow(Qt::DownArrow, "m_buttonToolsScrollDown");
+  connect(m_pUp, &QToolButton::clicked, this, [this] { ScrollBy(-kToolsScrollStep); });
+  connect(m_pDown, &QToolButton::clicked, this, [this] { ScrollBy(kToolsScrollStep); });
+  m_pUp->hide();
+  m_pDown->hide();
+}
+
+bool CDVNS_VrimToolsPanelNSView::IsArrow(const QWidget* widget) const
+{
+  return widget == m_pUp || widget == m_pDown;
+}
+
+int CDVNS_VrimToolsPanelNSView::ContentBottom() const
+{
+  int bottom = 0;
+  for (QObject* object : children())
+    if (auto* child = qobject_cast<QWidget*>(object); child && !IsArrow(child) && !child->isHidden())
+      bottom = std::max(bottom, child->geometry().bottom() + 1 - m_nShift);
+  return bottom;
+}
+
+int CDVNS_VrimToolsPanelNSView::GetScrollRange() const
+{
+  const int bottom = ContentBottom() + 4;
+  if (bottom <= height())
+    return 0;
+  return std::max(0, bottom - (height() - 2 * kToolsArrowHeight));
+}
+
+void CDVNS_VrimToolsPanelNSView::Place(int offset)
+{
+  // The buttons move by the scroll, and below the upper arrow while the arrows show.
+  const int range = GetScrollRange();
+  const int shift = (range > 0 ? kToolsArrowHeight : 0) - offset;
+  const int delta = shift - m_nShift;
+  if (delta != 0)
+    for (QObject* object : children())
+      if (auto* child = qobject_cast<QWidget*>(object); child && !IsArrow(child))
+        child->move(child->x(), child->y() + delta);
+  m_nShift = shift;
+  m_nOffset = offset;
+  UpdateArrows();
+}
+
+void CDVNS_VrimToolsPanelNSView::ScrollBy(int pixels)
+{
+  Place(std::clamp(m_nOffset + pixels, 0, GetScrollRange()));
+}
+
+void CDVNS_VrimToolsPanelNSView::UpdateArrows()
+{
+  if (!m_pUp || !m_pDown)
+    return;
+  const int range = GetScrollRange();
+  const bool scrolls = range > 0;
+  m_pUp->setGeometry(0, 0, width(), kToolsArrowHeight);
+  m_pDown->setGeometry(0, height() - kToolsArrowHeight, width(), kToolsArrowHeight);
+  m_pUp->setVisible(scrolls);
+  m_pDown->setVisible(scrolls);
+  m_pUp->setEnabled(scrolls && m_nOffset > 0);
+  m_pDown->setEnabled(scrolls && m_nOffset < range);
+  m_pUp->raise();
+  m_pDown->raise();
+}
+
+void CDVNS_VrimToolsPanelNSView::resizeEvent(QResizeEvent* event)
+{
+  CDVNS_VrimBarBackgroundView::resizeEvent(event);
+  // With room for everything the buttons go back to their places; otherwise the first one
+  // starts under the upper arrow.
+  Place(std::clamp(m_nOffset, 0, GetScrollRange()));
+}
+
+void CDVNS_VrimToolsPanelNSView::wheelEvent(QWheelEvent* event)
+{
+  const int steps = event->angleDelta().y() / 120;
+  if (steps == 0 || GetScrollRange() == 0)
+  {
+    event->ignore();
+    return;
+  }
+  ScrollBy(-steps * kToolsScrollStep);
+  event->accept();
+}
+
+void CDVNS_VrimToolsPanelNSView::childEvent(QChildEvent* event)
+{
+  CDVNS_VrimBarBackgroundView::childEvent(event);
+  if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+    UpdateArrows();
+}
+
 QWidget* CDVNS_VrimToolsPanelViewController::GetNativeControl(int64_t id)
 {
   static constexpr int64_t kIds[] = {
@@ -706,7 +828,7 @@ void RegisterToolViewClasses()
   RegisterNativeViewClass("CDVNS_VrimToolNSButton",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimToolNSButton(parent); });
   RegisterNativeViewClass("CDVNS_VrimToolsPanelNSView",
-                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimBarBackgroundView(parent, false); });
+                          [](QWidget* parent) -> QWidget* { return new CDVNS_VrimToolsPanelNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimFooterNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimBarBackgroundView(parent, true); });
   RegisterNativeViewClass("CDVNS_VrimToolExtrasNSView",

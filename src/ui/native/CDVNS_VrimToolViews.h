@@ -15,6 +15,8 @@
 #include "ui/CDV_VrimToolButtonEvents.h"
 #include "ui/native/CDVNS_Controllers.h"
 
+class QToolButton;
+
 class QPalette;
 
 // The picture of that name (the tool, overlay, node and footer button pictures) at a side of
@@ -86,6 +88,39 @@ protected:
 
 private:
   bool m_bFollowsDarkMode;
+};
+
+// The tools panel's background: when the window leaves it less height than its buttons need, the
+// buttons scroll (the wheel over the panel, or the arrows that show at its top and bottom edges)
+// so that every tool stays in reach.
+class CDVNS_VrimToolsPanelNSView : public CDVNS_VrimBarBackgroundView
+{
+  Q_OBJECT
+
+public:
+  explicit CDVNS_VrimToolsPanelNSView(QWidget* parent = nullptr);
+  // How far the buttons are scrolled up (pixels) and how far they can be.
+  int GetScrollOffset() const { return m_nOffset; }
+  int GetScrollRange() const;
+  // Scrolls the buttons up by `pixels` (down for a negative value), within the range.
+  void ScrollBy(int pixels);
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+
+private:
+  // The bottom of the lowest button at no scroll.
+  int ContentBottom() const;
+  void Place(int offset);
+  void UpdateArrows();
+  bool IsArrow(const QWidget* widget) const;
+
+  int m_nOffset = 0;  // the scroll
+  int m_nShift = 0;   // how far the buttons stand below their places in the layout
+  QToolButton* m_pUp = nullptr;
+  QToolButton* m_pDown = nullptr;
 };
 
 // The tools panel's view controller: the 17 button views by their ids, nothing for any other id.

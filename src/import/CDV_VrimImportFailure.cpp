@@ -1,0 +1,188 @@
+#include "import/CDV_VrimImportFailure.h"
+
+#include <expat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "import/CDV_VrimObjectImporter.h"
+
+namespace {
+
+// Message ids: the whole message, then its reasons.
+constexpr int kImportFailed = 10530;         // The file "%s" could not be imported: %s.
+constexpr int kReasonMissing = 10531;        // it does not exist
+constexpr int kReasonUnreadable = 10532;     // it could not be read (%s)
+constexpr int kReasonEmpty = 10533;          // it is empty
+constexpr int kReasonNotXml = 10534;         // it is not an SVG file (its content is not XML text)
+constexpr int kReasonNotSvg = 10535;         // it is not an SVG file (its root element is "%s")
+constexpr int kReasonDamaged = 10536;        // it is damaged at line %s, column %s (%s)
+constexpr int kReasonPassword = 10537;       // it is protected by a password
+constexpr int kReasonNothing = 10538;        // it holds nothing that can be imported
+constexpr int kReasonUnsupported = 10539;    // the %s importer cannot read its content
+constexpr int kReasonNotPlaced = 10540;      // its content could not be placed on the page
+constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
+
+constexpr size_t kChunk = 64 * 1024;
+
+// The localised text of the id with each "%s" replaced by the next argument, in turn.
+std::string Fill(int id, const std::vector<std::string>& arguments = {})
+{
+  const std::string pattern = CDV_String(id).GetBuffer();
+  std::string text;
+  size_t next = 0;
+  for (size_t i = 0; i < pattern.size(); ++i)
+  {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size())
+    {
+      text += arguments[next++];
+      ++i;
+    }
+    else
+    {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+bool IsSvgFilter(const std::string& filter)
+{
+  return filter == "*.svg";
+}
+
+// The first element's name, or why the bytes are no XML: for SVG files.
+struct SDV_SvgSniff
+{
+  std::string root;
+};
+
+void XMLCALL SniffStart(void* data, const XML_Char* name, const XML_Char**)
+{
+  auto* sniff = static_cast<SDV_SvgSniff*>(data);
+  if (sniff->root.empty() && name)
+    sniff->root = name;
+}
+
+struct SDV_ParserFree
+{
+  void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
+};
+struct SDV_FileClose
+{
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Whether the first bytes can begin XML text: after a byte order mark and white space, "<".
+bool LooksLikeXml(const char* bytes, size_t length)
+{
+  if (std::memchr(bytes, '\0', length))
+    return false;
+  size_t at = length >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+  while (at < length && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
+    ++at;
+  return at < length && bytes[at] == '<';
+}
+
+// The reason an SVG file gave nothing, or empty when its XML is sound and its root is "svg".
+std::string SvgReason(std::FILE* file)
+{
+  std::unique_ptr<XML_ParserStruct, SDV_ParserFree> parser(XML_ParserCreateNS(nullptr, ' '));
+  if (!parser)
+    return std::string();
+  SDV_SvgSniff sniff;
+  XML_SetUserData(parser.get(), &sniff);
+  XML_SetStartElementHandler(parser.get(), SniffStart);
+  std::vector<char> buffer(kChunk);
+  bool first = true;
+  for (;;)
+  {
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+    const bool last = got < buffer.size();
+    if (first)
+    {
+      first = false;
+      if (!LooksLikeXml(buffer.data(), got))
+        return Fill(kReasonNotXml);
+    }
+    if (XML_Parse(parser.get(), buffer.data(), static_cast<int>(got), last ? 1 : 0) == XML_STATUS_ERROR)
+    {
+      const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser.get()));
+      return Fill(kReasonDamaged, {std::to_string(XML_GetCurrentLineNumber(parser.get())),
+                                   std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1),
+                                   message ? message : ""});
+    }
+    if (last)
+      break;
+  }
+  // Namespaced names arrive as "uri local"; the local name decides.
+  const size_t space = sniff.root.rfind(' ');
+  const std::string local = space == std::string::npos ? sniff.root : sniff.root.substr(space + 1);
+  if (local != "svg")
+    return Fill(kReasonNotSvg, {local});
+  return std::string();
+}
+
+// "PLT" from "*.plt"; without a filter, from the file's extension.
+std::string KindOfFilter(const std::string& filter, const CDV_Path& path)
+{
+  std::string kind = filter.rfind("*.", 0) == 0 ? filter.substr(2) : filter;
+  if (kind.empty() || kind == "*")
+  {
+    const std::string name = path.GetFileName();
+    const size_t dot = name.rfind('.');
+    kind = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+  }
+  for (char& c : kind)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return kind;
+}
+
+std::string Reason(const CDV_Path& path, const std::string& filter, int64_t error, bool read, bool supported)
+{
+  namespace fs = std::filesystem;
+  const std::string name = path.GetPathString();
+  std::error_code failure;
+  if (!fs::exists(name, failure))
+    return Fill(kReasonMissing);
+  if (fs::is_directory(name, failure))
+    return Fill(kReasonUnreadable, {std::strerror(EISDIR)});
+  errno = 0;
+  std::unique_ptr<std::FILE, SDV_FileClose> file(std::fopen(name.c_str(), "rb"));
+  if (!file)
+    return Fill(kReasonUnreadable, {std::strerror(errno ? errno : EIO)});
+  if (fs::file_size(name, failure) == 0 && !failure)
+    return Fill(kReasonEmpty);
+  if (error == kDV_ImportErrorNeedsPassword)
+    return Fill(kReasonPassword);
+  if (error == kDV_ImportErrorNothingToImport)
+    return Fill(kReasonNothing);
+  if (read)
+    return Fill(kReasonNotPlaced);
+  if (IsSvgFilter(filter))
+  {
+    const std::string svg = SvgReason(file.get());
+    if (!svg.empty())
+      return svg;
+    return Fill(kReasonNothing);
+  }
+  const std::string kind = KindOfFilter(filter, path);
+  if (!supported)
+    return Fill(kReasonNoImporter, {kind});
+  return Fill(kReasonUnsupported, {kind});
+}
+
+}  // namespace
+
+std::string DescribeImportFailure(const CDV_Path& path, const std::string& filter, int64_t error, bool read,
+                                  bool supported)
+{
+  return Fill(kImportFailed, {path.GetFileName(), Reason(path, filter, error, read, supported)});
+}

@@ -1,0 +1,290 @@
+// What the main window tells while a user edits, driven through its own keys and clicks: the
+// layers list, the status bar's selection size and the zoom box follow every change at once.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "UiTestSupport.h"
+#include "document/CDV_UndoManager.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimSelection.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
+#include "workspace/CDV_VrimControlLayers.h"
+#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
+#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+
+namespace editor_feedback_test {
+
+namespace {
+
+class EditorFeedback : public apptest::DesignFixture
+{
+protected:
+  // The rows the layers list last laid out (as the side bar shows them until it refreshes).
+  int ShownRows()
+  {
+    return static_cast<int>(Workspace()->GetLayersSection()->GetList().GetContentHeight() / kVrimLayerRowHeight);
+  }
+  std::string SelectionText()
+  {
+    return Workspace()->GetStatusBar()->GetText(kVrimSelectionStatusField).GetBuffer();
+  }
+  std::string ExpectedSelectionText()
+  {
+    return FormatSelectionStatus(Selection(), Workspace()->GetDocument()->m_nMatUnits);
+  }
+  std::string ZoomBoxText()
+  {
+    QWidget* bar = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uStb"));
+    auto* box = qobject_cast<QComboBox*>(FindWidgetByTag(bar, uitest::TagOf("mZmm")));
+    return box ? box->currentText().toStdString() : std::string("no zoom box");
+  }
+  static std::string Percent(double zoom) { return std::to_string(static_cast<int>(zoom * 100.0)) + "%"; }
+};
+
+TEST_F(EditorFeedback, CopiesMadeWithCtrlDShowInLayersAndTheStatusBarAtOnce)
+{
+  CDV_VrimObject* square = DrawShape(kDV_ToolShapeRect, 1.0, 1.0, 2.0, 2.0);
+  ClickAt(1.5, 1.5);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  ASSERT_EQ(ShownRows(), 1);
+  const std::string before = SelectionText();
+  ASSERT_FALSE(before.empty());
+
+  // Ctrl+D: the duplicate window; three columns, OK.
+  uitest::WhenShown duplicateWindow("eCol", [] {
+    if (auto* columns = qobject_cast<QLineEdit*>(Tagged("eCol")))
+      columns->setText("3");
+    Click("ok  ");
+  });
+  Press(Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 3);
+  (void)square;
+  // No click needed: the list has its three rows, the status bar tells the selection as it is.
+  EXPECT_EQ(ShownRows(), 3);
+  EXPECT_EQ(SelectionText(), ExpectedSelectionText());
+
+  // Ctrl+Z takes the copies away again, and the read-outs follow.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(ShownRows(), 1);
+  EXPECT_EQ(SelectionText(), ExpectedSelectionText());
+}
+
+TEST_F(EditorFeedback, TheZoomBoxFollowsTheZoomToolAndTheKeys)
+{
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+  // A click with the zoom tool zooms in about the point.
+  const double zoom = mat->GetZoom();
+  Workspace()->SetTool(kDV_ToolZoom, 0);
+  ClickAt(3.0, 3.0);
+  ASSERT_GT(mat->GetZoom(), zoom);
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+  // Ctrl+0 fits the mat again.
+  Press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(ZoomBoxText(), Percent(mat->GetZoom()));
+}
+
+// The characters of the page's top text.
+std::string TextOf(apptest::DesignFixture& f, CDV_VrimObject* text)
+{
+  (void)f;
+  std::u32string characters;
+  CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
+  if (!text || !hooks.getCharacters || !hooks.getCharacters(text, characters))
+    return "<none>";
+  std::string utf8;
+  for (char32_t c : characters)
+    utf8 += c < 0x80 ? static_cast<char>(c) : '?';
+  return utf8;
+}
+
+TEST_F(EditorFeedback, OneTypingRunIsOneUndoStep)
+{
+  CDV_UndoManager* undo = Workspace()->GetDocument()->m_pUndoManager;
+  const int64_t steps = undo->GetCount();
+  CDV_VrimObject* text = TypeText(kDV_ToolText, 2.0, 3.0, "Hello");
+  ASSERT_EQ(TextOf(*this, text), "Hello");
+  EXPECT_EQ(undo->GetCount(), steps + 1);
+  // A second run at the end of the same text is a step of its own.
+  Workspace()->SetTool(kDV_ToolText, 0);
+  double x = 0, y = 0;
+  CDV_Box2d box = text->GetBounds();
+  x = (box.maxX - 2) / 96.0, y = (box.minY + box.maxY) / 2 / 96.0;
+  ClickAt(x, y);
+  MatView()->setFocus();
+  QTest::keyClicks(MatView(), " you");
+  uitest::Flush();
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  ASSERT_EQ(TextOf(*this, Top()), "Hello you");
+  EXPECT_EQ(undo->GetCount(), steps + 2);
+  QTest::keyClick(MatView(), Qt::Key_Escape);
+  uitest::Flush();
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+
+  // Ctrl+Z takes back " you" at once, then "Hello" at once; Ctrl+Y brings "Hello" back whole.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(TextOf(*this, Top()), "Hello");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  EXPECT_EQ(TextOf(*this, Top()), "Hello");
+}
+
+// File > Import of files that are not what their names say: the message names the file and the
+// reason, and nothing lands on the page.
+TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
+{
+  vrimtest::TempDir dir;
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"photo.svg", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       "The file \"photo.svg\" could not be imported: it is not an SVG file (its content is not XML text)."},
+      {"cut.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">\n<rect width=\"1\"\n",
+       "The file \"cut.svg\" could not be imported: it is damaged at line 2, column 1 (unclosed token)."},
+      {"notes.svg", "<?xml version=\"1.0\"?>\n<notes><note>x</note></notes>\n",
+       "The file \"notes.svg\" could not be imported: it is not an SVG file (its root element is \"notes\")."},
+      {"empty.svg", "", "The file \"empty.svg\" could not be imported: it is empty."},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string file = dir.File(c.name);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes)) << c.name;
+    apptest::AnsweredMessages messages;
+    const std::vector<std::string>& shown = messages.Texts();
+    m_panels.answers.push_back(file);
+    ASSERT_TRUE(Choose("mImp")) << c.name;
+    ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); })) << c.name;
+    ASSERT_EQ(shown.size(), 1u) << c.name;
+    EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
+    EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0) << c.name;
+  }
+}
+
+// File > Trace Bitmap with a picture selected: the window takes the picture at once.
+TEST_F(EditorFeedback, TheTraceWindowTakesTheSelectedPicture)
+{
+  vrimtest::TempDir dir;
+  const std::string picture = WritePicture(dir, "quarters.png", 64);
+  m_panels.answers.push_back(picture);
+  ASSERT_TRUE(Choose("mImg"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; }));
+  const CDV_Box2d box = Top()->GetBounds();
+  ClickAt((box.minX + box.maxX) / 2 / 96.0, (box.minY + box.maxY) / 2 / 96.0);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  std::string label;
+  uitest::WhenShown traceWindow("sAui", [&] {
+    if (auto* text = qobject_cast<QLabel*>(Tagged("sAui")))
+      label = text->text().toStdString();
+    Click("not!");
+  });
+  ASSERT_TRUE(Choose("mTbm"));
+  EXPECT_EQ(label, "(selection)");
+}
+
+// Imported designs do not hide one another: each further import of the same file lands a
+// quarter inch right of and below the last; a QR code made with Effects > QR Code lands where
+// imports land in the view (and beyond them), not at the mat's corner.
+TEST_F(EditorFeedback, ImportsStepAwayFromTheLastAndCodesComeIntoView)
+{
+  vrimtest::TempDir dir;
+  const std::string svg = dir.File("square.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"2in\" "
+                                        "viewBox=\"0 0 2 2\"><rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>"));
+  std::vector<CDV_Box2d> boxes;
+  for (int i = 0; i < 3; ++i)
+  {
+    m_panels.answers.push_back(svg);
+    ASSERT_TRUE(Choose("mImp"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == i + 1; }));
+    boxes.push_back(Top()->GetBounds());
+  }
+  for (int i = 1; i < 3; ++i)
+  {
+    EXPECT_NEAR(boxes[i].minX - boxes[i - 1].minX, 24.0, 1e-6) << i;
+    EXPECT_NEAR(boxes[i].minY - boxes[i - 1].minY, 24.0, 1e-6) << i;
+  }
+  double x = 0, y = 0;
+  Workspace()->GetMatView()->GetPlacementPoint(x, y);
+  EXPECT_NEAR(boxes[0].minX, x * 96.0, 1e-6);
+  EXPECT_NEAR(boxes[0].minY, y * 96.0, 1e-6);
+
+  // The QR code's OK puts it at the same point, a step beyond the three squares.
+  Press(Qt::Key_A, Qt::ControlModifier);
+  uitest::WhenShown qrWindow("eVl1", [] {
+    if (auto* text = qobject_cast<QLineEdit*>(Tagged("eVl1")))
+      text->setText("https://example.org/");
+    Click("ok  ");
+  });
+  ASSERT_TRUE(Choose("mOQR"));
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 4);
+  const CDV_Box2d code = Top()->GetBounds();
+  EXPECT_NEAR(code.minX, x * 96.0 + 3 * 24.0, 1e-6);
+  EXPECT_NEAR(code.minY, y * 96.0 + 3 * 24.0, 1e-6);
+}
+
+// At 800 x 600 the tools panel is shorter than its buttons: it scrolls, and the last tools (the
+// hand among them) come within reach through its lower arrow.
+TEST_F(EditorFeedback, InASmallWindowTheToolsPanelScrollsToItsLastTools)
+{
+  QMainWindow* window = m_delegate->window();
+  window->resize(800, 600);
+  uitest::Flush();
+  QWidget* root = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp"));
+  auto* panel = qobject_cast<CDVNS_VrimToolsPanelNSView*>(root);
+  ASSERT_NE(panel, nullptr);
+  QWidget* hand = FindWidgetByTag(panel, uitest::TagOf("bHnd"));
+  ASSERT_NE(hand, nullptr);
+  ASSERT_GT(panel->GetScrollRange(), 0) << "panel " << panel->height();
+  auto* down = panel->findChild<QAbstractButton*>(QStringLiteral("m_buttonToolsScrollDown"));
+  ASSERT_NE(down, nullptr);
+  ASSERT_TRUE(down->isVisible());
+  // The hand lies below the panel's visible height until the arrow is pressed often enough.
+  EXPECT_GT(hand->geometry().bottom(), panel->height() - 14);
+  for (int i = 0; i < 20 && hand->geometry().bottom() > panel->height() - 14; ++i)
+  {
+    ASSERT_TRUE(uitest::ClickOn(down)) << "the arrow is covered";
+    uitest::Flush();
+  }
+  EXPECT_LE(hand->geometry().bottom(), panel->height() - 14);
+  EXPECT_TRUE(uitest::ClickOn(hand));
+  uitest::Flush();
+  EXPECT_EQ(Workspace()->GetDocument()->m_toolData.GetKind(), kDV_ToolHand);
+  // Back at the window's own size everything fits and nothing is scrolled.
+  window->resize(1200, 900);
+  uitest::Flush();
+  EXPECT_EQ(panel->GetScrollRange(), 0);
+  EXPECT_EQ(panel->GetScrollOffset(), 0);
+  EXPECT_FALSE(down->isVisible());
+}
+
+}  // namespace
+
+}  // namespace editor_feedback_test
