@@ -10,6 +10,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +25,8 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -347,6 +351,75 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
   EXPECT_EQ(alerts.GetAlerts().size(), 2u);
   SetDesktopServices(previous);
   GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+
+// Tiles reach past the cut area: the design runs 2 inches past the 24-inch edge of the 12 by 24
+// mat (a 4 by 2 inch rectangle from 22 inches, and a half-inch square at 25, 4.5 in the
+// overhang), the page is laid out in two even columns (the tile area is the design grown by the
+// 0.1-inch margin, 9 units: 2103 to 2505, split at 2304, 24 inches), and the tiles are switched
+// on in the Tiles tab. No warning is shown, since each tile's part (2 by 3 inches) fits the cut
+// area, and Save to File from the origin writes two jobs: the left half of the rectangle alone,
+// and the right half with the square. Each part's box (the design's bounds within the tile:
+// 22 to 24 and 24 to 26 across, 2 to 5 down) is placed with its corner at the origin of the
+// generic HP-GL model (1000 units an inch; the mat lies across, so the part's right edge, x 24
+// or 26, is 0 across the machine and its bottom, y 5, is 0 along it); the rectangle's cropped
+// outline runs from its first corner inside the tile.
+TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
+{
+  InstallExportCutJobHooks();
+  InstallTilingCutJobHooks();
+  InstallDeviceClasses();
+  ApplicationSettings().SetBool("cuttiles", false);
+  CDV_VrimDocument& document = m_Workspace.m_Document;
+  ASSERT_TRUE(document.SetMatSize(12, 24));
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  CDV_VrimPage* page = document.GetCurrentPage();
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(22, 2, 4, 2);
+  m_Workspace.AddRect(25, 4.5, 0.5, 0.5);
+  ASSERT_TRUE(page->m_tiles.FitToPage(page));
+  page->m_tiles.SetColEven(2);
+  ASSERT_EQ(page->m_tiles.m_vTiles.size(), 2u);
+  EXPECT_EQ(page->m_tiles.m_vTiles[0]->m_nRight, 2304);
+
+  CDV_VrimCutter_AmCoZa cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  {
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [this] {
+      Type("eBof", "0");
+      Type("eOvr", "0");
+      EXPECT_TRUE(Choose("mCmd", "From Origin"));
+      EXPECT_TRUE(Choose("mAft", "Return"));
+      Button("cTil")->click();
+      SaveToFile("tiles.plt");
+    });
+    EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+  }
+  SetDesktopServices(previous);
+  ApplicationSettings().SetBool("cuttiles", false);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+  EXPECT_TRUE(alerts.GetAlerts().empty()) << alerts.GetAlerts().front().message;
+  // The plot files in name order, each with its bytes.
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(m_Dir.Path()))
+    if (entry.path().extension() == ".plt")
+      files.emplace_back(entry.path().filename().string(), vrimtest::ReadBytes(entry.path().string()));
+  std::sort(files.begin(), files.end());
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_NE(files[0].first.find("Tile 1"), std::string::npos) << files[0].first;
+  EXPECT_NE(files[1].first.find("Tile 2"), std::string::npos) << files[1].first;
+  // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1000..3000 (5 - y).
+  EXPECT_EQ(files[0].second, "IN;PA;SP1;SP1;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@");
+  // The square 25..25.5 by 4.5..5 at 500..1000 and 0..500 (26 - x, 5 - y), then the rectangle
+  // 24..26 by 2..4, from its corner at the tile's left edge.
+  EXPECT_EQ(files[1].second, "IN;PA;SP1;SP1;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
+                             "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@");
 }
 
 // "Add registration marks" in Save to File hands the mark mode to the device: the job is placed
