@@ -85,6 +85,7 @@ bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bo
   const double unit = GetUnitsPerInch();
   const double areaWidth = out.m_dArea[2] - out.m_dArea[0];
   const double areaHeight = out.m_dArea[3] - out.m_dArea[1];
+  bool met = false;
   for (const CDV_VrimCutTile& tile : tiles)
   {
     // The tile's part of the design, as the device places a tile's job.
@@ -94,6 +95,7 @@ bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bo
                          std::min(design.maxY, static_cast<double>(tile.bottom))};
     if (part.maxX < part.minX || part.maxY < part.minY)
       continue;
+    met = true;
     if (keepsPositions)
     {
       SetOverhang(part, out);
@@ -102,7 +104,8 @@ bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bo
     out.m_dRight = std::max(out.m_dRight, Beyond((part.maxX - part.minX) / unit - areaWidth));
     out.m_dBottom = std::max(out.m_dBottom, Beyond((part.maxY - part.minY) / unit - areaHeight));
   }
-  return true;
+  // No active tile meets the design: the cut is made as without tiles.
+  return met ? true : FindCutAreaOverhang(document, page, selectionOnly, out);
 }
 
 bool GetActiveCutTiles(CDV_VrimPage* page, std::vector<CDV_VrimCutTile>& tiles, CDV_Box2d& bounds)

@@ -34,7 +34,8 @@ bool FindCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool se
 // tiles counts. Where the cut mode keeps positions (`keepsPositions`) that part must lie inside
 // the cut area; in the other modes each tile's part of the design is moved to the origin and
 // must be no larger than the cut area: what the largest part is wider or higher by shows as
-// overhang on the right or the bottom. Without an active tile, as FindCutAreaOverhang.
+// overhang on the right or the bottom. Without an active tile that meets the design (the cut is
+// then made as without tiles), as FindCutAreaOverhang.
 bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool selectionOnly,
                               bool keepsPositions, CDV_VrimCutAreaOverhang& out);
 
