@@ -8,11 +8,13 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DesignFixture.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "workspace/CDV_VrimToolUI.h"
 
@@ -172,6 +174,91 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
         EXPECT_EQ(readoutBefore, "No cutter connected");
     }
   }
+}
+
+// A design running 2 inches past the cut area's right edge, saved to a plot file from the cut
+// window of the generic HP-GL model with the cut placed from the origin. Without tiles the
+// window warns that part of the design lies outside the cut area. With the Tiles tab's check box
+// on, each tile is cut on its own from the origin: a 4-inch design in one tile or two fits (no
+// warning, one plot file per tile); a design 2 inches wider than the cut area in one tile does
+// not, and the warning is back; in two columns its halves fit again.
+TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
+{
+  AddCutter("AM.CO.ZA", "AM-Generic HPGL");
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  double area[4];
+  document->GetOrientedCutArea(area);
+  apptest::RecordingPresenter presenter;
+  SetAlertPresenter(&presenter);
+  const vrimtest::TempDir dir;
+  struct Case
+  {
+    double width;  // inches, to 2 inches past the right edge
+    bool tiles;
+    int64_t columns;
+    bool warned;
+    size_t files;
+  };
+  const double areaWidth = area[2] - area[0];
+  const std::vector<Case> cases = {{4, false, 1, true, 1},
+                                   {4, true, 2, false, 2},
+                                   {4, true, 1, false, 1},
+                                   {areaWidth + 2, true, 1, true, 1},
+                                   {areaWidth + 2, true, 2, false, 2}};
+  int run = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(run));
+    presenter.m_vMessages.clear();
+    const std::string folder = dir.File(std::to_string(run++));
+    std::filesystem::create_directories(folder);
+    if (Page()->GetRoot()->GetChildCount() > 0)
+    {
+      Select({Top()});
+      Press(Qt::Key_Delete);
+    }
+    ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+    CDV_VrimObject* rect = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+    ASSERT_NE(rect, nullptr);
+    rect->SetSize(c.width, 2);
+    rect->SetPosition(area[2] + 2 - c.width, 2);
+    ASSERT_NEAR(rect->GetBounds().maxX / 96.0, area[2] + 2, 1e-6) << rect->GetBounds().minX / 96.0;
+    ASSERT_TRUE(Page()->m_tiles.FitToPage(Page()));
+    Page()->m_tiles.SetColEven(c.columns);
+    Page()->m_tiles.Relayout();
+    bool done = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      EXPECT_TRUE(ChooseEntry("mCmd", "From Origin"));
+      auto* tiles = qobject_cast<QAbstractButton*>(Tagged("cTil"));
+      ASSERT_NE(tiles, nullptr);
+      if (tiles->isChecked() != c.tiles)
+        tiles->click();
+      WhenShown(kVrimSaveCutWindowClass, [&] {
+        auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+        ASSERT_NE(save, nullptr);
+        save->SetChosenFolder(CDV_Path(folder));
+        save->m_editName.SetText("cut.plt", false);
+        ClickTagged("ok  ");
+        done = true;
+      });
+      ClickTagged("bSav");
+    });
+    ASSERT_TRUE(Choose("zUvo"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done; }));
+    const auto count = [&] {
+      size_t n = 0;
+      for (const auto& entry : std::filesystem::directory_iterator(folder))
+        n += entry.path().extension() == ".plt" ? 1 : 0;
+      return n;
+    };
+    ASSERT_TRUE(uitest::RunUntil([&] { return count() == c.files; })) << count();
+    uitest::Flush();
+    bool warned = false;
+    for (const std::string& message : presenter.m_vMessages)
+      warned = warned || message.find("past the right edge") != std::string::npos;
+    EXPECT_EQ(warned, c.warned);
+  }
+  SetAlertPresenter(nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // Whether a design fits the part of the mat the cutter can cut. The cut crops what lies beyond
-// the cut area's edges (the collector of the cut jobs crops to it), so the cut windows ask the
-// user before anything leaves for the cutter.
+// the cut area's edges (the collector of the cut jobs crops to it; with tiles, each tile's job is
+// cropped where its cut mode keeps positions), so the cut windows ask the user before anything
+// leaves for the cutter.
 #pragma once
+
+#include <vector>
+
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 
 class CDV_VrimDocument;
 class CDV_VrimPage;
@@ -24,3 +29,16 @@ struct CDV_VrimCutAreaOverhang
 // document, a page or anything to cut.
 bool FindCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool selectionOnly,
                          CDV_VrimCutAreaOverhang& out);
+
+// With the cut's tiles on each active tile is cut on its own: only the design inside the active
+// tiles counts. Where the cut mode keeps positions (`keepsPositions`) that part must lie inside
+// the cut area; in the other modes each tile's part of the design is moved to the origin and
+// must be no larger than the cut area: what the largest part is wider or higher by shows as
+// overhang on the right or the bottom. Without an active tile that meets the design (the cut is
+// then made as without tiles), as FindCutAreaOverhang.
+bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool selectionOnly,
+                              bool keepsPositions, CDV_VrimCutAreaOverhang& out);
+
+// The page's active tiles as the tiles hook gives them, with their bounds (tile units); false
+// when there is none.
+bool GetActiveCutTiles(CDV_VrimPage* page, std::vector<CDV_VrimCutTile>& tiles, CDV_Box2d& bounds);

@@ -192,9 +192,24 @@ public:
     bool GetJobsBounds(CDV_Box2d& out) const;
 
     // ---- building
+    // Collects over the document's cut area, or, with the tiles on and any tile of the page
+    // active, over the active tiles (each tile is cut on its own, so the design may reach past
+    // the cut area).
     bool CollectPageObjects(CDV_VrimDocument* document, CDV_VrimPage* page, const void* collectOptions);
+    // Collects again when the area the cut needs now (the tiles may have been switched on or off,
+    // or edited, since the last collection) is not the one the objects were collected over. The
+    // colour groups keep their order and enabled flags, the material groups their order and
+    // included flags (members by object). True when it collected.
+    bool RecollectIfAreaChanged(CDV_VrimDocument* document, CDV_VrimPage* page, const void* collectOptions);
+    // The area (inches: left, top, right, bottom) a collection now takes for the page: see
+    // CollectPageObjects.
+    void GetCollectArea(CDV_VrimDocument* document, CDV_VrimPage* page, double area[4]) const;
     int64_t BuildJobs(const CDV_VrimCutJobBuildOptions& options, CDV_VrimCutJobCutter* cutter);
     bool FinishJobs(CDV_VrimCutJobCutter* cutter, const CDV_VrimCutJobFinishOptions& options);
+    // One job per active tile and job that meets it, cropped to the tile. Where the cut mode
+    // keeps positions (cut mode 0, or no settings) the tile is cut where it lies, so its job is
+    // cropped to the cut area as well. When no tile meets a job the jobs stay, cropped to the cut
+    // area when they were collected beyond it.
     bool SplitIntoTiles(CDV_VrimPage* page);
     // Pen jobs (type 1) of the objects, one per pen identity number in ascending order.
     void MakePenJobs(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimCutJob*>& out);
@@ -236,6 +251,11 @@ public:
     uint8_t m_bMaterialPresets = 0;
     uint8_t m_bColorJobs = 0;
     uint8_t m_bTilesEnabled = 0;
+    // The document's cut area at the last collection and the area collected over (inches: left,
+    // top, right, bottom); both unknown until a collection with a document.
+    double m_dCutArea[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_dCollectedArea[4] = {0.0, 0.0, 0.0, 0.0};
+    uint8_t m_bCutAreaKnown = 0;
     CDV_TransportLog* m_pLog = nullptr;  // not owned
 
 private:
@@ -254,6 +274,9 @@ private:
     void SplitPenJobs();
     void PairToolJobs(const CDV_VrimCutJobBuildOptions& options);
     void OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options);
+    // Gives `to` the crops of `from`'s objects to the rectangle (tile units) as its copies; `to`
+    // keeps only the objects with something inside. Nothing changes without the crop hook.
+    void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4]);
     CDV_VrimCutJob* NewJob(int32_t type);
     // A job of a material group: its type, both tool data records and their preset; `tool` is
     // the settings' record it copied.

@@ -1,15 +1,20 @@
 // Building the jobs of a cut: collecting the page's objects into groups, making the jobs per
 // mode and tool, separating, merging, splitting and pairing them, and finishing them for a run.
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <string>
 #include <unordered_set>
 
+#include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
+#include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimObject.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
@@ -72,11 +77,28 @@ CDV_VrimCutterSettingsToolData* CDV_VrimCutJobList::CopyToolRecord(CDV_VrimCutte
     return copy;
 }
 
+void CDV_VrimCutJobList::GetCollectArea(CDV_VrimDocument* document, CDV_VrimPage* page, double area[4]) const
+{
+    std::fill(area, area + 4, 0.0);
+    if (document)
+        document->GetOrientedCutArea(area);
+    std::vector<CDV_VrimCutTile> tiles;
+    CDV_Box2d bounds;
+    if (!m_bTilesEnabled || !page || !GetActiveCutTiles(page, tiles, bounds))
+        return;
+    const double unit = GetUnitsPerInch();
+    area[0] = bounds.minX / unit;
+    area[1] = bounds.minY / unit;
+    area[2] = bounds.maxX / unit;
+    area[3] = bounds.maxY / unit;
+}
+
 bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_VrimPage* page, const void* options)
 {
     if (page)
         page->RenumberObjects();
-    // What lies outside the cut area of the mat as the design lies on it is cropped off.
+    // What lies outside the cut area of the mat as the design lies on it (with tiles: outside
+    // the active tiles) is cropped off.
     double area[4] = {0.0, 0.0, 0.0, 0.0};
     if (document) {
         double h = 1.0, w = 1.0;
@@ -84,7 +106,10 @@ bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_Vrim
         m_dCopiesAreaHeight = h;
         m_dCopiesAreaWidth = w;
         m_bSwapExtents = document->m_nOrientation == kVrimOrientationHorizontal ? 1 : 0;
-        document->GetOrientedCutArea(area);
+        document->GetOrientedCutArea(m_dCutArea);
+        GetCollectArea(document, page, area);
+        std::copy(area, area + 4, m_dCollectedArea);
+        m_bCutAreaKnown = 1;
     }
     m_vCollected.clear();
     if (page) {
@@ -97,6 +122,105 @@ bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_Vrim
     m_colorGroups.SetObjects(m_vCollected);
     m_materialGroups.Clear();
     m_materialGroups.BuildFromObjects(m_vCollected);
+    return true;
+}
+
+namespace {
+
+bool SameArea(const double a[4], const double b[4])
+{
+    return std::equal(a, a + 4, b);
+}
+
+bool SameColorGroup(const CDV_VrimCutByColor::CUT_COLOR_GROUP& a, const CDV_VrimCutByColor::CUT_COLOR_GROUP& b)
+{
+    return a.m_nKind == b.m_nKind && (a.m_nKind != CDV_VrimCutByColor::kGroupColor || a.m_Color.Equals(b.m_Color)) &&
+           a.m_pPattern == b.m_pPattern && a.m_pGradient == b.m_pGradient;
+}
+
+// Puts the groups that match the remembered keys first, in the keys' order, and hands each
+// matched group with its key to `apply`; the others follow in their order.
+template <class Group, class Key, class Match, class Apply>
+void ReorderLike(std::vector<Group*>& groups, const std::vector<Key>& keys, Match match, Apply apply)
+{
+    std::vector<Group*> ordered;
+    for (const Key& key : keys)
+        for (Group*& g : groups)
+            if (g && match(*g, key)) {
+                apply(*g, key);
+                ordered.push_back(g);
+                g = nullptr;
+                break;
+            }
+    for (Group* g : groups)
+        if (g)
+            ordered.push_back(g);
+    groups.swap(ordered);
+}
+
+struct MaterialGroupState
+{
+    int64_t tool = 0;
+    std::string name;
+    uint8_t images = 0;
+    uint8_t included = 1;
+    uint8_t expanded = 0;
+};
+
+std::string PresetName(const Group& g)
+{
+    const char* name = g.m_Preset.m_strName.GetBuffer();
+    return name ? name : "";
+}
+
+}  // namespace
+
+bool CDV_VrimCutJobList::RecollectIfAreaChanged(CDV_VrimDocument* document, CDV_VrimPage* page, const void* options)
+{
+    // Only a cut with tiles, now or at the last collection, is collected over another area.
+    if (!document || !page || !m_bCutAreaKnown || (!m_bTilesEnabled && SameArea(m_dCollectedArea, m_dCutArea)))
+        return false;
+    double area[4];
+    GetCollectArea(document, page, area);
+    if (SameArea(area, m_dCollectedArea))
+        return false;
+    Log("collect again over %.3f, %.3f, %.3f, %.3f", area[0], area[1], area[2], area[3]);
+    // The user's choices of the cut window, by group and by object.
+    std::vector<CDV_VrimCutByColor::CUT_COLOR_GROUP> colors;
+    for (const CDV_VrimCutByColor::CUT_COLOR_GROUP* g : m_colorGroups.m_vGroups) {
+        CDV_VrimCutByColor::CUT_COLOR_GROUP key;
+        key.m_nKind = g->m_nKind;
+        key.m_Color = g->m_Color;
+        key.m_pPattern = g->m_pPattern;
+        key.m_pGradient = g->m_pGradient;
+        key.m_bEnabled = g->m_bEnabled;
+        colors.push_back(key);
+    }
+    std::vector<MaterialGroupState> materials;
+    std::unordered_set<const CDV_VrimObject*> excluded;
+    for (const Group* g : m_materialGroups.m_vecGroups) {
+        materials.push_back(MaterialGroupState{g->m_nTool, PresetName(*g), g->m_bImages, g->m_bIncluded, g->m_bExpanded});
+        for (const Group* member : g->m_vecChildren)
+            if (member && !member->m_bIncluded)
+                excluded.insert(member->m_pObject);
+    }
+    CollectPageObjects(document, page, options);
+    ReorderLike(m_colorGroups.m_vGroups, colors, SameColorGroup,
+                [](CDV_VrimCutByColor::CUT_COLOR_GROUP& g, const CDV_VrimCutByColor::CUT_COLOR_GROUP& key) {
+                    g.m_bEnabled = key.m_bEnabled;
+                });
+    ReorderLike(
+        m_materialGroups.m_vecGroups, materials,
+        [](const Group& g, const MaterialGroupState& key) {
+            return g.m_nTool == key.tool && g.m_bImages == key.images && PresetName(g) == key.name;
+        },
+        [&excluded](Group& g, const MaterialGroupState& key) {
+            g.m_bIncluded = key.included;
+            g.m_bExpanded = key.expanded;
+            for (Group* member : g.m_vecChildren)
+                if (member && excluded.count(member->m_pObject))
+                    member->m_bIncluded = 0;
+        });
     return true;
 }
 
@@ -493,6 +617,43 @@ bool CDV_VrimCutJobList::FinishJobs(CDV_VrimCutJobCutter* cutter, const CDV_Vrim
     return true;
 }
 
+namespace {
+
+// The part of the rectangle (tile units) that lies inside the other; false when they do not
+// meet.
+bool IntersectRect(int64_t rect[4], const int64_t with[4])
+{
+    rect[0] = std::max(rect[0], with[0]);
+    rect[1] = std::max(rect[1], with[1]);
+    rect[2] = std::min(rect[2], with[2]);
+    rect[3] = std::min(rect[3], with[3]);
+    return rect[0] <= rect[2] && rect[1] <= rect[3];
+}
+
+}  // namespace
+
+void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4])
+{
+    if (!GetCutJobHooks().cropToRect)
+        return;
+    const CDV_Box2d box{static_cast<double>(rect[0]), static_cast<double>(rect[1]), static_cast<double>(rect[2]),
+                        static_cast<double>(rect[3])};
+    // An object with nothing inside is not the job's: left in, it would be cut whole.
+    std::vector<CDV_VrimObject*> kept;
+    for (CDV_VrimObject* o : from->m_vObjects) {
+        CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
+        if (!cropped)
+            continue;
+        cropped->SetTool(BuildToolOf(o));
+        cropped->SetCutMaterialPreset(o->GetCutMaterialPreset());
+        if (from == to)
+            o->SetCopyFor(nullptr, to);  // the copy it had gives way to its crop
+        o->SetCopyFor(cropped, to);
+        kept.push_back(o);
+    }
+    to->m_vObjects = kept;
+}
+
 bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
 {
     std::vector<CDV_VrimCutTile> tiles;
@@ -500,12 +661,23 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
         GetCutJobHooks().getTiles(page, tiles);
     if (tiles.empty())
         return true;
+    // The cut area in tile units, rounded outwards.
+    const double unit = GetUnitsPerInch();
+    const int64_t cutArea[4] = {static_cast<int64_t>(std::floor(m_dCutArea[0] * unit)),
+                                static_cast<int64_t>(std::floor(m_dCutArea[1] * unit)),
+                                static_cast<int64_t>(std::ceil(m_dCutArea[2] * unit)),
+                                static_cast<int64_t>(std::ceil(m_dCutArea[3] * unit))};
+    CDV_VrimCutterSettings* settings = m_pCutter ? m_pCutter->GetSettings() : nullptr;
+    const bool keepsPositions = m_bCutAreaKnown && (!settings || settings->m_nCutMode == 0);
     std::vector<CDV_VrimCutJob*> tileJobs;
     for (size_t n = 0; n < tiles.size(); ++n) {
         const CDV_VrimCutTile& tile = tiles[n];
         if (!tile.enabled)
             continue;
-        const int64_t rect[4] = {tile.left, tile.top, tile.right, tile.bottom};
+        int64_t rect[4] = {tile.left, tile.top, tile.right, tile.bottom};
+        // A tile cut where it lies reaches no further than the cutter does.
+        if (keepsPositions && !IntersectRect(rect, cutArea))
+            continue;
         for (CDV_VrimCutJob* job : m_vJobs) {
             CDV_Box2d b;
             if (!job->GetObjectsBounds(b))
@@ -520,25 +692,19 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
             T->CopyFields(*job, 0xFF);
             T->m_ToolData0.CopyFrom(job->m_ToolData0);
             T->m_ToolData1.CopyFrom(job->m_ToolData1);
-            if (GetCutJobHooks().cropToRect) {
-                const CDV_Box2d box{static_cast<double>(rect[0]), static_cast<double>(rect[1]),
-                                    static_cast<double>(rect[2]), static_cast<double>(rect[3])};
-                for (CDV_VrimObject* o : job->m_vObjects) {
-                    CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
-                    if (!cropped)
-                        continue;
-                    cropped->SetTool(BuildToolOf(o));
-                    cropped->SetCutMaterialPreset(o->GetCutMaterialPreset());
-                    o->SetCopyFor(cropped, T);
-                }
-            }
+            CropJobObjects(job, T, rect);
             T->SetTile(rect);
             T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), static_cast<int>(n + 1));
             tileJobs.push_back(T);
         }
     }
-    if (tileJobs.empty())
+    if (tileJobs.empty()) {
+        // No tile meets the design: the jobs are cut as without tiles, inside the cut area.
+        if (m_bCutAreaKnown && !SameArea(m_dCollectedArea, m_dCutArea))
+            for (CDV_VrimCutJob* job : m_vJobs)
+                CropJobObjects(job, job, cutArea);
         return true;
+    }
     // The original jobs' copies belong to them; the tile jobs keep their own.
     for (CDV_VrimCutJob* job : m_vJobs)
         delete job;

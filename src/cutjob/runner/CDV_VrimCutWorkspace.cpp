@@ -46,6 +46,9 @@ bool CDV_VrimCutWorkspace::BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* 
 {
   if (jobs == nullptr || jobs->m_pCutter == nullptr)
     return false;
+  // The tiles were switched or edited in the cut window after the objects were collected.
+  if (page != nullptr)
+    jobs->RecollectIfAreaChanged(GetCurrentDocument(), page, nullptr);
   CDV_VrimCutJobBuildOptions options;
   if (jobs->BuildJobs(options, jobs->m_pCutter) <= 0)
     return false;

@@ -45,8 +45,10 @@ public:
   virtual void* PrepareJobOutput(void* context, CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimCutJob* job);
   // Called before the jobs of a run are built.
   virtual void BeforeCutJobs() {}
-  // Builds the run's jobs for the page; true when it built any. The default builds them with
-  // the job list's own building (its cutter must be set) and finishes them for the page.
+  // Builds the run's jobs for the page; true when it built any. The default collects the page's
+  // objects again when the tiles now need another area than they were collected over, builds
+  // the jobs with the job list's own building (its cutter must be set) and finishes them for the
+  // page.
   virtual bool BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* page, bool saveToFile);
 
   // ---- the end of a run

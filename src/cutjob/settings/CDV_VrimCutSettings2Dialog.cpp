@@ -389,9 +389,14 @@ bool CDV_VrimCutSettings2Dialog::ConfirmCutArea()
 {
   CDV_VrimCutterSettings* settings = GetSettings();
   CDV_VrimCutAreaOverhang overhang;
-  if (!FindCutAreaOverhang(m_pDocument, m_pDocument ? m_pDocument->GetCurrentPage() : nullptr,
-                           settings != nullptr && settings->m_bSelectionOnly, overhang) ||
-      !overhang.Any())
+  CDV_VrimPage* page = m_pDocument ? m_pDocument->GetCurrentPage() : nullptr;
+  const bool selectionOnly = settings != nullptr && settings->m_bSelectionOnly;
+  // With tiles each tile is cut on its own: it is the tiles that must fit.
+  const bool found = m_pJobs != nullptr && m_pJobs->m_bTilesEnabled
+                         ? FindTiledCutAreaOverhang(m_pDocument, page, selectionOnly,
+                                                    settings == nullptr || settings->m_nCutMode == 0, overhang)
+                         : FindCutAreaOverhang(m_pDocument, page, selectionOnly, overhang);
+  if (!found || !overhang.Any())
     return true;
   // Lengths in the document's unit.
   double factor = 1.0;

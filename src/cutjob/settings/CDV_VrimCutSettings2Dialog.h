@@ -83,7 +83,9 @@ public:
   // Before anything goes to the cutter (Cut, Save to File, Print and Cut): when part of the design
   // lies outside the cut area, which the cut crops to, the user hears how far past which edges
   // and chooses to cut the part inside (true) or to go back to the window (false) and move the
-  // design, change the mat or cut it in tiles.
+  // design, change the mat or cut it in tiles. With tiles on the active tiles count: no question
+  // while every tile fits, one when a tile is larger than the cut area (or, where the cut mode
+  // keeps positions, lies past it).
   virtual bool ConfirmCutArea();
   virtual void OnCancel();
   virtual void OnPrintAndCut();

@@ -10,6 +10,8 @@
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPen.h"
 #include "document/ObjectTestShapes.h"
@@ -293,6 +295,69 @@ TEST(CutJobBuild, TilesSplitTheJobs)
     FakeCutter none;
     none.m_bHasSettings = false;
     EXPECT_FALSE(list.FinishJobs(&none, finish));
+}
+
+// The tiles are switched on in the cut window after the page's objects were collected over the
+// cut area (24 by 12 inches, the mat lying across): building collects them again over the active
+// tiles (the second tile, 20 to 30 inches, is skipped), and the colour groups keep the order and
+// the enabled flags the user gave them. With the same area nothing is collected again; with the
+// tiles off the cut area is collected over once more.
+TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
+{
+    static Design d;
+    d = Design();
+    d.Add(0x0000FF);
+    d.Add(0x00FF00);
+    d.Add(0xFF0000);
+    static std::vector<std::vector<double>> areas;
+    areas.clear();
+    CDV_VrimCutJobHooks saved = GetCutJobHooks();
+    GetCutJobHooks().collectCuttable = [](CDV_VrimPage*, const double* area, const void*,
+                                          std::vector<CDV_VrimObject*>& out) {
+        areas.emplace_back(area, area + 4);
+        out = d.all;
+    };
+    GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
+        out.push_back(CDV_VrimCutTile{true, 960, 96, 1920, 480});
+        out.push_back(CDV_VrimCutTile{false, 1920, 96, 2880, 480});
+        out.push_back(CDV_VrimCutTile{true, 1920, 480, 2496, 960});
+    };
+    CDV_VrimDocument document(nullptr);
+    ASSERT_TRUE(document.SetMatSize(12, 24));
+    document.m_nOrientation = kVrimOrientationVertical;
+    document.UpdateCutArea();
+    document.AddPage(new CDV_VrimPage(&document));
+    CDV_VrimPage* page = document.GetCurrentPage();
+    ASSERT_NE(page, nullptr);
+    CDV_VrimCutJobList list;
+    // The collection the runner makes before the cut window.
+    ASSERT_TRUE(list.CollectPageObjects(&document, page, nullptr));
+    ASSERT_EQ(areas, (std::vector<std::vector<double>>{{0, 0, 24, 12}}));
+    ASSERT_EQ(list.m_colorGroups.GetGroupCount(), 3);
+    list.m_colorGroups.MoveGroup(2, 0);  // the third colour first
+    list.m_colorGroups.GetGroup(1)->m_bEnabled = 0;  // the first colour left out
+    auto colors = [&list] {
+        std::vector<std::string> out;
+        for (const CDV_VrimCutByColor::CUT_COLOR_GROUP* g : list.m_colorGroups.m_vGroups)
+            for (uint32_t rgb : {0x0000FFu, 0x00FF00u, 0xFF0000u})
+                if (g->m_Color.Equals(Rgb(rgb)))
+                    out.push_back(std::to_string(rgb) + (g->m_bEnabled ? "" : " off"));
+        return out;
+    };
+    ASSERT_EQ(colors(), (std::vector<std::string>{"16711680", "255 off", "65280"}));
+    const std::vector<std::string> chosen = colors();
+    EXPECT_FALSE(list.RecollectIfAreaChanged(&document, page, nullptr));  // tiles off: the same area
+    list.SetTilesEnabled(true);
+    EXPECT_TRUE(list.RecollectIfAreaChanged(&document, page, nullptr));
+    EXPECT_EQ(areas.back(), (std::vector<double>{10, 1, 26, 10}));
+    EXPECT_EQ(colors(), chosen);
+    EXPECT_FALSE(list.RecollectIfAreaChanged(&document, page, nullptr));
+    list.SetTilesEnabled(false);
+    EXPECT_TRUE(list.RecollectIfAreaChanged(&document, page, nullptr));
+    EXPECT_EQ(areas.back(), (std::vector<double>{0, 0, 24, 12}));
+    EXPECT_EQ(areas.size(), 3u);
+    EXPECT_EQ(colors(), chosen);
+    GetCutJobHooks() = saved;
 }
 
 TEST(CutJobContents, ExtractionRemovalAndDuplicates)

@@ -10,6 +10,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +25,8 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingHost.h"
+#include "app/settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"
@@ -106,6 +110,16 @@ protected:
         emit endAction->activated(static_cast<int>(i));
         m_bEndActionChosen = true;
       }
+  }
+
+  // The generic HP-GL model's window: no blade offset and no overcut, the cut mode, and the
+  // return to the origin after the cut; whether both lists had the entries.
+  bool ChooseGenericModelRun(const char* cutMode)
+  {
+    Type("eBof", "0");
+    Type("eOvr", "0");
+    const bool mode = Choose("mCmd", cutMode);
+    return Choose("mAft", "Return") && mode;
   }
 
   // Save to File, into the test's folder under the name.
@@ -349,6 +363,107 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
   GetCutJobHooks() = CDV_VrimCutJobHooks();
 }
 
+// Tiles reach past the cut area: the design runs 2 inches past the 24-inch edge of the 12 by 24
+// mat (a 4 by 2 inch rectangle from 22 inches, and a half-inch square at 25, 4.5 in the
+// overhang), the page is laid out in two even columns (the tile area is the design grown by the
+// 0.1-inch margin, 9 units: 2103 to 2505, split at 2304, 24 inches), and the tiles are switched
+// on in the Tiles tab. Cut from the origin, no warning is shown, since each tile's part (2 by 3
+// inches) fits the cut area, and Save to File writes two jobs: the left half of the rectangle
+// alone, and the right half with the square. Each part's box (the design's bounds within the tile:
+// 22 to 24 and 24 to 26 across, 2 to 5 down) is placed with its corner at the origin of the
+// generic HP-GL model (1000 units an inch; the mat lies across, so the part's right edge, x 24
+// or 26, is 0 across the machine and its bottom, y 5, is 0 along it); the rectangle's cropped
+// outline runs from its first corner inside the tile.
+TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
+{
+  InstallExportCutJobHooks();
+  InstallTilingCutJobHooks();
+  InstallDeviceClasses();
+  ApplicationSettings().SetBool("cuttiles", false);
+  CDV_VrimDocument& document = m_Workspace.m_Document;
+  ASSERT_TRUE(document.SetMatSize(12, 24));
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  CDV_VrimPage* page = document.GetCurrentPage();
+  page->GetRoot()->RemoveAllChildren(true);
+  m_Workspace.AddRect(22, 2, 4, 2);
+  m_Workspace.AddRect(25, 4.5, 0.5, 0.5);
+  ASSERT_TRUE(page->m_tiles.FitToPage(page));
+  page->m_tiles.SetColEven(2);
+  ASSERT_EQ(page->m_tiles.m_vTiles.size(), 2u);
+  EXPECT_EQ(page->m_tiles.m_vTiles[0]->m_nRight, 2304);
+
+  struct Case
+  {
+    const char* cutMode;
+    std::string warning;  // what the warning says of the design, or empty for none
+    std::vector<std::string> streams;  // the plot files' bytes in tile order
+  };
+  const std::vector<Case> cases = {
+      // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1000..3000 (5 - y). Then the
+      // square 25..25.5 by 4.5..5 at 500..1000 and 0..500 (26 - x, 5 - y), and the rectangle
+      // 24..26 by 2..4, from its corner at the tile's left edge.
+      {"From Origin",
+       "",
+       {"IN;PA;SP1;SP1;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
+        "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@"}},
+      // Where the cut mode keeps positions the tiles are cut where they lie: the second tile lies
+      // past the cut area, so the window warns, and the first tile's rectangle is the only job,
+      // in its place on the mat (across 24 - x, along 12 - y).
+      {"As Shown on Mat",
+       "the design reaches 2.00 in past the right edge.",
+       {"IN;PA;SP1;SP1;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.cutMode);
+    CDV_VrimCutter_AmCoZa cutter;
+    cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+    ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+    CDV_HeadlessDesktopServices alerts;
+    alerts.SetAlertAnswer(0);  // Cut Anyway
+    CDV_DesktopServices* previous = &GetDesktopServices();
+    SetDesktopServices(&alerts);
+    {
+      CDV_VrimCutUI runner(&m_Workspace);
+      WhenShown(kVrimCutSettingsWindowClass, [&] {
+        EXPECT_TRUE(ChooseGenericModelRun(c.cutMode));
+        if (auto* tiles = qobject_cast<QAbstractButton*>(Tagged("cTil")); tiles != nullptr && !tiles->isChecked())
+          tiles->click();
+        SaveToFile("tiles.plt");
+      });
+      EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
+    }
+    SetDesktopServices(previous);
+    if (c.warning.empty())
+      EXPECT_TRUE(alerts.GetAlerts().empty()) << alerts.GetAlerts().front().message;
+    else
+    {
+      ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+      const std::string& said = alerts.GetAlerts()[0].message;
+      EXPECT_NE(said.find(c.warning), std::string::npos) << said;
+    }
+    // The plot files in name order (of several jobs, the tile's number is in each name), each
+    // with its bytes.
+    std::vector<std::string> names, streams;
+    for (const auto& entry : std::filesystem::directory_iterator(m_Dir.Path()))
+      if (entry.path().extension() == ".plt")
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+      if (names.size() > 1)
+        EXPECT_NE(names[i].find("Tile " + std::to_string(i + 1)), std::string::npos) << names[i];
+      streams.push_back(vrimtest::ReadBytes(m_Dir.File(names[i])));
+      std::filesystem::remove(m_Dir.File(names[i]));
+    }
+    EXPECT_EQ(streams, c.streams);
+  }
+  ApplicationSettings().SetBool("cuttiles", false);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+
 // "Add registration marks" in Save to File hands the mark mode to the device: the job is placed
 // by the marks instead of by the cut mode. The generic HP-GL model finds the marks by hand, so
 // its job keeps the design where it lies between the marks although the cut mode moves it to the
@@ -375,10 +490,7 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
       const std::string name = std::string(marks ? "with" : "without") + std::to_string(c.listIndex) + ".plt";
       CDV_VrimCutUI runner(&m_Workspace);
       WhenShown(kVrimCutSettingsWindowClass, [&] {
-        Type("eBof", "0");
-        Type("eOvr", "0");
-        EXPECT_TRUE(Choose("mCmd", c.cutMode));
-        EXPECT_TRUE(Choose("mAft", "Return"));
+        EXPECT_TRUE(ChooseGenericModelRun(c.cutMode));
         WhenShown(kVrimSaveCutWindowClass, [&] {
           auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
           save->SetChosenFolder(CDV_Path(m_Dir.Str()));
