@@ -10,6 +10,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTreeView>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
@@ -41,6 +43,61 @@ namespace {
 const char kSquare[] =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" viewBox=\"0 0 96 96\">"
     "<rect x=\"8\" y=\"8\" width=\"80\" height=\"80\" fill=\"#2222cc\"/></svg>";
+
+
+// The designs a folder holds on the disk (files of the library's kinds, not in sub-folders).
+int64_t DesignsOnDisk(const std::string& folder)
+{
+  int64_t count = 0;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    const std::string extension = item.path().extension().string();
+    count += item.is_regular_file() && (extension == ".svg" || extension == ".vrim") ? 1 : 0;
+  }
+  return count;
+}
+
+// The designs tab's folder tree as the user sees it.
+QTreeView* FolderTree(QWidget* window)
+{
+  return qobject_cast<QTreeView*>(FindWidgetByTag(window, DV_FourCC("lvFl")));
+}
+
+// The row whose label starts with `label`, at any depth; invalid when there is none.
+QModelIndex RowLabelled(QTreeView* tree, const std::string& label, const QModelIndex& parent = QModelIndex())
+{
+  QAbstractItemModel* model = tree->model();
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    if (index.data().toString().toStdString().rfind(label, 0) == 0)
+      return index;
+    const QModelIndex below = RowLabelled(tree, label, index);
+    if (below.isValid())
+      return below;
+  }
+  return QModelIndex();
+}
+
+// A click on the row, as the user clicks it.
+bool ClickRow(QTreeView* tree, const std::string& label)
+{
+  const QModelIndex index = RowLabelled(tree, label);
+  if (!index.isValid())
+    return false;
+  tree->scrollTo(index);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+  uitest::Flush();
+  return true;
+}
+
+// The row opened with the Right key, as the user opens it.
+bool ExpandRow(QTreeView* tree, const std::string& label)
+{
+  if (!ClickRow(tree, label))
+    return false;
+  QTest::keyClick(tree, Qt::Key_Right);
+  uitest::Flush();
+  return tree->isExpanded(RowLabelled(tree, label));
+}
 
 class DesignLibraryWindowTest : public apptest::LaunchFixture
 {
@@ -476,6 +533,149 @@ TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)
     EXPECT_TRUE(places[i].y() > places[i - 1].y() + 8 ||
                 (std::abs(places[i].y() - places[i - 1].y()) <= 8 && places[i].x() > places[i - 1].x()))
         << names[i - 1] << " then " << names[i];
+}
+
+
+TEST_F(DesignLibraryWindowTest, AChosenFolderShowsItsDesignsAndTheirCountEachTime)
+{
+  Start();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  const std::string folder = mine->m_Path.GetPathString();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  // A folder made by the add-folder window, filled on the disk afterwards.
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  WhenShown(kDV_AddFolderLayout, [&] {
+    qobject_cast<QLineEdit*>(Tagged("eNam"))->setText("Invitations");
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  auto* addFolder = qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), DV_FourCC("bFad")));
+  ASSERT_NE(addFolder, nullptr);
+  ASSERT_TRUE(addFolder->isEnabled());
+  addFolder->click();
+  ASSERT_TRUE(std::filesystem::is_directory(folder + "/Invitations"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/Invitations/one.svg", kSquare));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/Invitations/two.svg", kSquare));
+  ASSERT_TRUE(ExpandRow(tree, "My Designs"));
+  ASSERT_TRUE(ClickRow(tree, "Invitations"));
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  EXPECT_EQ(RowLabelled(tree, "Invitations").data().toString().toStdString(), "Invitations (2)");
+  // To the built-in library and back: the same designs and the same count.
+  ASSERT_TRUE(ClickRow(tree, "Library"));
+  ASSERT_TRUE(ClickRow(tree, "Invitations"));
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  EXPECT_EQ(RowLabelled(tree, "Invitations").data().toString().toStdString(), "Invitations (2)");
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  const int64_t mineCount = DesignsOnDisk(folder);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  EXPECT_EQ(RowLabelled(tree, "My Designs").data().toString().toStdString(),
+            "My Designs (" + std::to_string(mineCount) + ")");
+}
+
+
+TEST_F(DesignLibraryWindowTest, SearchFindsTheTitleAFileCarriesAndAnEmptySearchShowsTheFolderAgain)
+{
+  CDV_VrimFileEntry* mine = nullptr;
+  Start();
+  mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  const std::string folder = mine->m_Path.GetPathString();
+  // One drawing titled in the file, one tagged by the library, one neither.
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/heart.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">"
+                                   "<title> Love </title><rect width=\"40\" height=\"40\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/star.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">"
+                                   "<title>Star</title><vrim_meta title=\"Night\"><keywords><kw val=\"lovely\"/>"
+                                   "</keywords></vrim_meta><rect width=\"40\" height=\"40\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  const int64_t mineCount = DesignsOnDisk(folder);
+  ASSERT_EQ(grid.GetItemCount(), mineCount);
+  auto* field = qobject_cast<QLineEdit*>(FindWidgetByTag(WindowView(), DV_FourCC("eSch")));
+  auto* go = qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), DV_FourCC("bSch")));
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(go, nullptr);
+  // The titles found, the title first, then the keyword ("lovely" holds "love").
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (int64_t i = 0; i < grid.GetItemCount(); ++i)
+      shown.push_back(grid.GetItem(i)->m_strTitle.GetBuffer());
+    return shown;
+  };
+  auto search = [&](const char* text, bool byReturn) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    if (byReturn)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      go->click();
+    uitest::Flush();
+  };
+  search("Love", true);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Love", "Night"}));
+  // Cleared: the whole folder again, by Return and by the search button.
+  search("", true);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  search("night", false);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Night"}));
+  search("", false);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  // Choosing the folder again shows it whole too.
+  search("Love", false);
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  EXPECT_EQ(RowLabelled(tree, "My Designs").data().toString().toStdString(), "My Designs (" + std::to_string(mineCount) + ")");
+}
+
+TEST_F(DesignLibraryWindowTest, TheFolderButtonsFollowTheChosenFolderFromTheStart)
+{
+  Start();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  auto button = [&](const char* tag) {
+    return qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), uitest::TagOf(tag)));
+  };
+  ASSERT_NE(button("bFad"), nullptr);
+  // Add folder, delete folder, add files, reload: for the built-in library only reload.
+  struct Row
+  {
+    const char* label;
+    bool add, remove, addFiles;
+  };
+  auto check = [&](const Row& row) {
+    EXPECT_EQ(button("bFad")->isEnabled(), row.add) << row.label;
+    EXPECT_EQ(button("bFdl")->isEnabled(), row.remove) << row.label;
+    EXPECT_EQ(button("bAdd")->isEnabled(), row.addFiles) << row.label;
+    EXPECT_TRUE(button("bRel")->isEnabled()) << row.label;
+  };
+  ASSERT_TRUE(tree->currentIndex().isValid());
+  EXPECT_EQ(tree->currentIndex().data().toString().toStdString().rfind("Library", 0), 0u);
+  check({"Library", false, false, false});
+  for (const Row& row : {Row{"My Designs", true, false, true}, Row{"Favorites", false, false, false},
+                         Row{"Library", false, false, false}}) {
+    ASSERT_TRUE(ClickRow(tree, row.label));
+    check(row);
+  }
 }
 
 }  // namespace
