@@ -11,6 +11,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTreeView>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -23,6 +25,7 @@
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "import/library/CDV_VrimImportShapesDialog.h"
@@ -676,6 +679,50 @@ TEST_F(DesignLibraryWindowTest, TheFolderButtonsFollowTheChosenFolderFromTheStar
     ASSERT_TRUE(ClickRow(tree, row.label));
     check(row);
   }
+}
+
+
+TEST_F(DesignLibraryWindowTest, TheWindowOpensAtStartOnlyWhenOpenAtQuitAndAlwaysWithItsFrameOnTheScreen)
+{
+  // What the quit leaves for the next start, by how the window was left.
+  auto quitAndReadShown = [&] {
+    EXPECT_TRUE(Workspace()->OnCommand(DV_FourCC("quit")));
+    CDV_PrefsManager prefs;
+    bool shown = true;
+    EXPECT_TRUE(prefs.GetBool("lstwnd_shape_sh", shown));
+    return shown;
+  };
+  Start();
+  EXPECT_FALSE(Window()->IsVisible());
+  EXPECT_FALSE(quitAndReadShown());  // never opened
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  EXPECT_TRUE(quitAndReadShown());  // left open
+  WindowView()->close();  // its close button
+  uitest::Flush();
+  EXPECT_FALSE(Window()->IsVisible());
+  EXPECT_FALSE(quitAndReadShown());
+  // A frame kept above the screen's top edge (and off its left) comes back with its title bar
+  // on the screen, at the size it had.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  ApplicationSettings().m_ShapesWindow = {area.left() - 50, area.top() - 200, area.left() + 550, area.top() + 200};
+  ApplicationSettings().m_bShapesWindowShown = true;
+  CDV_PrefsManager prefs;
+  ASSERT_TRUE(prefs.SetBool("lstwnd_shape_sh", true));
+  StopDesignLibraryWindow(*Workspace());
+  StartDesignLibraryWindow(*Workspace());
+  ASSERT_NE(Window(), nullptr);
+  uitest::Flush();
+  EXPECT_TRUE(Window()->IsVisible());
+  DV_RECT frame{};
+  Window()->GetWindowRect(frame);
+  EXPECT_EQ(frame.left, area.left());
+  EXPECT_EQ(frame.top, area.top());
+  EXPECT_EQ(frame.right - frame.left, 600);
+  EXPECT_EQ(frame.bottom - frame.top, 400);
+  EXPECT_EQ(WindowView()->window()->frameGeometry().topLeft(), area.topLeft());
 }
 
 }  // namespace
