@@ -34,6 +34,10 @@
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
+#include "library/CDV_VrimControlMyLibraryThumbnails_Fonts.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "ui/CDV_DrawContext.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_Menu.h"
@@ -124,6 +128,15 @@ protected:
       if (top->menu() && uitest::FindMenuItem(top->menu(), uitest::TagOf(letters)))
         emit top->menu()->aboutToShow();
     return uitest::FindMenuItem(bar, uitest::TagOf(letters));
+  }
+  // The program started with the test fonts and the window shown; its fonts view, not yet chosen.
+  CDV_VrimMyLibraryView_Fonts* StartWithFontsView()
+  {
+    if (vrimtest::UseTextTestFonts().empty())
+      return nullptr;
+    Start();
+    Workspace()->ShowLibraryWindow(true);
+    return dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(Window()->GetPanes()[1]);
   }
   void Start()
   {
@@ -367,12 +380,9 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
 
 TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
 {
-  ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
-  Start();
-  CDV_VrimMyLibraryDialog* window = Window();
-  Workspace()->ShowLibraryWindow(true);
-  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetPanes()[1]);
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
   ASSERT_NE(fonts, nullptr);
+  CDV_VrimMyLibraryDialog* window = Window();
   // The fonts are listed when the tab is first shown, not at start-up.
   EXPECT_EQ(fonts->GetFontCount(), 0);
   ASSERT_TRUE(window->SelectPane(1));
@@ -723,6 +733,67 @@ TEST_F(DesignLibraryWindowTest, TheWindowOpensAtStartOnlyWhenOpenAtQuitAndAlways
   EXPECT_EQ(frame.right - frame.left, 600);
   EXPECT_EQ(frame.bottom - frame.top, 400);
   EXPECT_EQ(WindowView()->window()->frameGeometry().topLeft(), area.topLeft());
+}
+
+TEST_F(DesignLibraryWindowTest, GlyphCellsDrawEachGlyphAtItsFontsScaleOnItsLine)
+{
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
+  ASSERT_NE(fonts, nullptr);
+  CDV_VrimMyLibraryDialog* window = Window();
+  ASSERT_TRUE(window->SelectPane(1));
+  ASSERT_GT(fonts->GetFontCount(), 0);
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimControlMyLibraryThumbnails_Fonts& grid = fonts->GetGlyphPane().GetGlyphGrid();
+  // The ink of a glyph's cell: its box in the 120-pixel cell.
+  struct Ink
+  {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+  };
+  auto inkOf = [&](uint16_t character) {
+    Ink ink;
+    for (int64_t i = 0; i < grid.GetPictureCount(); ++i) {
+      auto* glyph = dynamic_cast<CDV_VrimObjectGlyph*>(grid.GetGlyphAt(i));
+      if (glyph == nullptr || glyph->m_nCharacter != character)
+        continue;
+      CDV_DrawContext cell;
+      if (!cell.Create(120, 120, 1))  // clear pixels; the ink is what the glyph covers
+        return ink;
+      CDV_Color colour;
+      colour.SetFromRgbValue(0);
+      DrawGlyphInCell(glyph, cell, DV_RECT{0, 0, 120, 120}, kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill,
+                      &colour);
+      bool copy = false;
+      const uint8_t* pixels = cell.GetPixelData(copy);
+      const int64_t stride = cell.GetStride();
+      for (int y = 0; pixels != nullptr && y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+          if (pixels[y * stride + 4 * x + 3] > 128) {
+            ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+          }
+      if (copy)
+        delete[] pixels;
+      return ink;
+    }
+    return ink;
+  };
+  const Ink capital = inkOf('H'), stop = inkOf('.'), hyphen = inkOf('-');
+  ASSERT_GE(capital.right, 0);
+  ASSERT_GE(stop.right, 0);
+  ASSERT_GE(hyphen.right, 0);
+  // A full stop is a small dot on the capital's baseline, not a square filling the cell.
+  EXPECT_LT(stop.right - stop.left, (capital.right - capital.left) / 2);
+  EXPECT_LT(stop.bottom - stop.top, (capital.bottom - capital.top) / 3);
+  EXPECT_NEAR(stop.bottom, capital.bottom, 2);
+  // A hyphen is short and sits between the capital's top and baseline.
+  EXPECT_LT(hyphen.bottom - hyphen.top, (capital.bottom - capital.top) / 4);
+  EXPECT_GT(hyphen.top, capital.top);
+  EXPECT_LT(hyphen.bottom, capital.bottom);
+  // Each is centred across the cell on its advance.
+  EXPECT_NEAR((capital.left + capital.right) / 2.0, 60.0, 6.0);
+  window->SelectPane(0);
 }
 
 }  // namespace
