@@ -469,12 +469,20 @@ QMargins FrameMarginsOf(QWidget* window)
                   frame.bottom() - client.bottom());
 }
 
+// Whether the window manager puts a frame around the window (pop-ups and frameless windows have
+// none).
+bool HasWindowFrame(const QWidget* window)
+{
+  const Qt::WindowType type = window->windowType();
+  return window->isWindow() && (window->windowFlags() & Qt::FramelessWindowHint) == 0 && type != Qt::Popup &&
+         type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
 // The frame margins of the first shown window that has a frame (none when no window has one).
 QMargins FrameMarginsOfShownWindows(const QWidget* except)
 {
   for (QWidget* shown : QApplication::topLevelWidgets()) {
-    if (shown == except || !shown->isVisible() || (shown->windowFlags() & Qt::FramelessWindowHint) != 0 ||
-        shown->windowType() == Qt::Popup || shown->windowType() == Qt::ToolTip)
+    if (shown == except || !shown->isVisible() || !HasWindowFrame(shown))
       continue;
     const QMargins margins = FrameMarginsOf(shown);
     if (!margins.isNull())
@@ -573,10 +581,11 @@ void CDVNS_Window_Impl::SetFrameRect(const DV_FRAME& frame)
   const QMargins known = FrameMarginsOf(window);
   QMargins margins = known;
   // A window never shown has no frame yet: it gets the frame the shown windows have.
-  if (margins.isNull() && window->isWindow() && !window->isVisible())
+  const bool framed = HasWindowFrame(window);
+  if (margins.isNull() && framed && !window->isVisible())
     margins = FrameMarginsOfShownWindows(window);
   QRect outer(RoundToInt(frame.x), RoundToInt(frame.y), RoundToInt(frame.width), RoundToInt(frame.height));
-  if (window->isWindow())
+  if (framed)
     outer = KeepFrameOnScreen(outer);
   const int width = std::max(0, outer.width() - margins.left() - margins.right());
   const int height = std::max(0, outer.height() - margins.top() - margins.bottom());
@@ -591,7 +600,7 @@ void CDVNS_Window_Impl::SetFrameRect(const DV_FRAME& frame)
     controller->NoteDialogPlacement();
   // Without a frame yet the window manager adds one around the window: once it is known, the
   // frame is put where it was asked for.
-  if (controller != nullptr && window->isWindow() && known.isNull())
+  if (controller != nullptr && framed && known.isNull())
     controller->SetPendingFrame(outer);
 }
 
