@@ -476,6 +476,8 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   ASSERT_EQ((patterned->GetFillType(type), type), 2);
 
   int chooserRuns = 0;
+  // The program's own chooser comes back at the end, for the tests that follow.
+  const auto programsChooser = GetReplaceColorHooks().choosePattern;
   GetReplaceColorHooks().choosePattern = [&](CDV_VrimWorkspaceUI&, CDV_VrimSelection*, CDV_VrimFooterSectionUI_ToolReplaceColor&) {
     ++chooserRuns;
     return kDV_EndCancel;
@@ -532,7 +534,7 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   patterned->GetPatternFillInto(left);
   EXPECT_EQ(left, nullptr);
   EXPECT_EQ(UndoSteps(), steps + 1);
-  GetReplaceColorHooks().choosePattern = nullptr;
+  GetReplaceColorHooks().choosePattern = programsChooser;
 }
 
 TEST_F(FooterTest, TheArchedTextSectionChangesTheSelectedArchedTextAsOneUndoStep)
