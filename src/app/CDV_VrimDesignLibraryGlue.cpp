@@ -212,16 +212,17 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
         }}});
   // The favourite fonts of the last run.
   StartLibraryFontLists(workspace);
+  // The frame of the last run, and the window shown again when it was shown at its end (read
+  // before the window is made).
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const SDV_SettingsRect frame = settings.m_ShapesWindow;
+  CDV_PrefsManager prefs;
+  const bool wasShown = prefs.HasKey("lstwnd_shape_sh") && settings.m_bShapesWindowShown;
   window->m_pWindow = std::make_unique<CDV_VrimMyLibraryDialog>(&workspace);
   if (!window->m_pWindow->Create(nullptr))
     return;
-  // The frame of the last run, and the window shown again when it was shown at its end.
-  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
-  const SDV_SettingsRect& frame = settings.m_ShapesWindow;
   if (frame.m_nRight > frame.m_nLeft && frame.m_nBottom > frame.m_nTop)
     window->m_pWindow->SetWindowRect(DV_RECT{frame.m_nLeft, frame.m_nTop, frame.m_nRight, frame.m_nBottom});
-  CDV_PrefsManager prefs;
-  const bool wasShown = prefs.HasKey("lstwnd_shape_sh") && settings.m_bShapesWindowShown;
   CDV_VrimWorkspaceLibraryWindow* registered = window.get();
   TheLibraryWindow() = std::move(window);
   workspace.SetLibraryWindow(registered);

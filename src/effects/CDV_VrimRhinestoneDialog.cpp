@@ -338,6 +338,9 @@ bool CDV_VrimRhinestoneDialog::AttachControls()
     AttachControl(kVrimStoneTagFillSizeList, &m_comboFillSize);
     AttachControl(kVrimStoneTagFillSize, &m_editFillSize);
     AttachControl(kVrimStoneTagFillSpacing, &m_editFillSpacing);
+    AttachControl(kVrimStoneTagSpacingUnit, &m_staticSpacingUnit);
+    AttachControl(kVrimStoneTagRowSpacingUnit, &m_staticRowSpacingUnit);
+    AttachControl(kVrimStoneTagFillSpacingUnit, &m_staticFillSpacingUnit);
     AttachControl(kVrimStoneTagFillCountLabel, &m_staticFillCountLabel);
     AttachControl(kVrimStoneTagFillCount, &m_staticFillCount);
     AttachControl(kVrimStoneTagFillAdjust, &m_checkFillAdjust);
@@ -433,6 +436,9 @@ void CDV_VrimRhinestoneDialog::ApplyDocumentUnits(int64_t unit)
     }
     for (CDV_ControlEditBoxMeasure* field : {&m_editStoneSpacing, &m_editFillSpacing, &m_editRowSpacing})
         field->SetUnit(shown, false);
+    // The spacings read in the document's unit, named beside their fields.
+    for (CDV_ControlStaticText* label : {&m_staticSpacingUnit, &m_staticFillSpacingUnit, &m_staticRowSpacingUnit})
+        label->SetText(CDV_ControlEditBoxMeasure::UnitName(shown), false);
     for (auto& pane : m_sections)
         if (pane)
             pane->ApplyDocumentUnits(unit);

@@ -54,6 +54,10 @@ constexpr int64_t kVrimStoneTagFillMode = DV_FourCC("mFil");
 constexpr int64_t kVrimStoneTagFillSizeList = DV_FourCC("mSzF");
 constexpr int64_t kVrimStoneTagFillSize = DV_FourCC("eSzF");
 constexpr int64_t kVrimStoneTagFillSpacing = DV_FourCC("eSpF");
+// The unit names beside the spacing, row spacing and fill spacing fields.
+constexpr int64_t kVrimStoneTagSpacingUnit = DV_FourCC("sUsp");
+constexpr int64_t kVrimStoneTagRowSpacingUnit = DV_FourCC("sUrs");
+constexpr int64_t kVrimStoneTagFillSpacingUnit = DV_FourCC("sUsF");
 constexpr int64_t kVrimStoneTagFillCountLabel = DV_FourCC("sCLF");
 constexpr int64_t kVrimStoneTagFillCount = DV_FourCC("sCtF");
 constexpr int64_t kVrimStoneTagFillAdjust = DV_FourCC("cAsF");
@@ -178,6 +182,9 @@ public:
     CDV_ControlDropList m_comboFillAdjust;
     CDV_ControlStaticText m_staticFillAdjust;
     CDV_ControlEditBox m_editFillAdjust;
+    CDV_ControlStaticText m_staticSpacingUnit;
+    CDV_ControlStaticText m_staticRowSpacingUnit;
+    CDV_ControlStaticText m_staticFillSpacingUnit;
     CDV_ControlCheckBox m_checkFillCorners;
     CDV_ControlGroupBox m_SectionView;
     CDV_ControlWebBrowser m_help;

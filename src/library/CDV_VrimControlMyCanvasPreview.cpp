@@ -243,13 +243,7 @@ void CDV_VrimControlMyCanvasPreview::OnDraw(CDV_NativeGraphicsContext context)
 
 void CDV_VrimControlMyCanvasPreview::BlitToView(CDV_NativeGraphicsContext context)
 {
-  if (context == nullptr || !m_pDraw)
-    return;
-  // The view is the whole scrollable document: the surface goes where the visible part is.
-  int64_t sx = 0;
-  int64_t sy = 0;
-  GetScrollOffset(sx, sy);
-  m_pDraw->DrawToCGContextAt(context, static_cast<double>(sx), static_cast<double>(sy));
+  DrawVisibleSurface(context, m_pDraw.get());
 }
 
 void CDV_VrimControlMyCanvasPreview::Render(uint64_t flags)

@@ -7,11 +7,13 @@
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectDraw.h"
+#include "document/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"
 #include "library/LibraryShapeFile.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "text/CDV_VrimObjectGlyph.h"
 
 namespace {
 // Filled and stroked in the caller's colours (the caller-colour bits 8 and 16 with fill, stroke
@@ -104,6 +106,35 @@ bool CDV_VrimControlMyLibraryThumbnails_Fonts::OnMouseMove(int64_t x, int64_t y)
   return true;
 }
 
+void DrawGlyphInCell(CDV_VrimObject* object, CDV_DrawContext& context, const DV_RECT& cell, uint32_t flags,
+                     const CDV_Color* colour)
+{
+  auto* glyph = dynamic_cast<CDV_VrimObjectGlyph*>(object);
+  // The glyph's line box in its own units: its advance across, ascent and descent down from the
+  // top of the line (the baseline lies at the ascent).
+  const double advance = glyph != nullptr ? glyph->m_dAdvanceWidth * g_dUnitsPerInch : 0.0;
+  const double line = glyph != nullptr ? (glyph->m_dAscent + glyph->m_dDescent) * g_dUnitsPerInch : 0.0;
+  const double em = glyph != nullptr ? glyph->m_dEmSize : 0.0;
+  const double width = static_cast<double>(cell.right - cell.left);
+  const double height = static_cast<double>(cell.bottom - cell.top);
+  if (glyph == nullptr || !(line > 0.0) || !(em > 0.0) || !(width > 0.0) || !(height > 0.0)) {
+    if (object != nullptr)
+      object->DrawFittedToRect(&context, cell, flags, colour, colour);
+    return;
+  }
+  // One scale for every glyph of the font: its line (or its em, when wider) fills the cell.
+  const double k = std::min(height / line, width / std::max(em, line));
+  const double saved = context.m_fUserFactor;
+  context.Save();
+  context.Scale(k, k);
+  context.m_fUserFactor = k;
+  context.Translate(cell.left / k + (width / k - advance) / 2.0, cell.top / k + (height / k - line) / 2.0);
+  context.SetLineWidth(1.0 / k);
+  glyph->Draw(&context, flags, colour, colour);
+  context.Restore();
+  context.m_fUserFactor = saved;
+}
+
 bool CDV_VrimControlMyLibraryThumbnails_Fonts::DrawPictureIntoScratch(int64_t index)
 {
   CDV_VrimObject* glyph = GetGlyphAt(index);
@@ -115,8 +146,7 @@ bool CDV_VrimControlMyLibraryThumbnails_Fonts::DrawPictureIntoScratch(int64_t in
   m_Scratch.SetLineWidth(2.0);
   CDV_Color colour;
   colour.SetFromRgbValue(kDV_GlyphColour);
-  glyph->DrawFittedToRect(&m_Scratch, DV_RECT{0, 0, kDV_PictureSide, kDV_PictureSide}, kGlyphDrawFlags, &colour,
-                          &colour);
+  DrawGlyphInCell(glyph, m_Scratch, DV_RECT{0, 0, kDV_PictureSide, kDV_PictureSide}, kGlyphDrawFlags, &colour);
   return true;
 }
 
@@ -158,6 +188,6 @@ bool CDV_VrimControlMyLibraryThumbnails_Fonts::DrawGlyphPreview(int64_t index, C
   surface.FillRect(DV_RECT{4, 4, width - 4, height - 4}, 0xFFFFFFu);
   CDV_Color colour;
   colour.SetFromRgbValue(kDV_GlyphColour);
-  glyph->DrawFittedToRect(&surface, DV_RECT{8, 8, width - 8, height - 8}, kGlyphDrawFlags, &colour, &colour);
+  DrawGlyphInCell(glyph, surface, DV_RECT{8, 8, width - 8, height - 8}, kGlyphDrawFlags, &colour);
   return true;
 }

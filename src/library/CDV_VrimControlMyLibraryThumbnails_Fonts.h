@@ -14,6 +14,17 @@ class LibraryShapeFile;
 // The fill and line colour of the glyph pictures (#646464).
 constexpr uint32_t kDV_GlyphColour = 0x646464;
 
+class CDV_Color;
+class CDV_DrawContext;
+struct DV_RECT;
+
+// Draws a glyph into a cell at its font's scale: the font's line (or its em, when that is wider)
+// fills the cell, the glyph's advance is centred across it and the line from ascent to descent
+// down it, so that a full stop stays small and low and a hyphen short. Any other object is
+// fitted to the cell.
+void DrawGlyphInCell(CDV_VrimObject* object, CDV_DrawContext& context, const DV_RECT& cell, uint32_t flags,
+                     const CDV_Color* colour);
+
 class CDV_VrimControlMyLibraryThumbnails_Fonts : public CDV_VrimControlMyLibraryThumbnails
 {
 public:

@@ -21,7 +21,7 @@ inline constexpr int64_t kVrimButtonBrowseImage = DV_FourCC("bBrs");
 inline constexpr int kVrimImageNotReadTitle = 3022;
 inline constexpr int kVrimImageNotReadText = 3023;
 // The title of the image panel.
-inline constexpr int kVrimAddImagesTitle = 2172;
+inline constexpr int kVrimAddImagesTitle = 2171;
 
 // What the tree pane asks of the library pane that holds it.
 class CDV_VrimMyCollectionTreeOwner

@@ -37,7 +37,7 @@ namespace {
 const int64_t kTreePaneId = DV_FourCC("uTre");
 const int64_t kThumbPaneId = DV_FourCC("vThm");
 // The title of the add-files panel: patterns, canvases.
-constexpr int kAddPatternFilesTitle = 2172;
+constexpr int kAddPatternFilesTitle = 2171;
 constexpr int kAddCanvasFilesTitle = 1013;
 // The batch of added files: its category, output flags, the canvases' part group.
 constexpr const char* kAddedFilesCategory = "Miscellaneous";

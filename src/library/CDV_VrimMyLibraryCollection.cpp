@@ -388,10 +388,10 @@ void CDV_VrimMyLibraryCollection::ForgetReferences(CDV_VrimFileEntry* entry)
     m_pCurrentFolder = m_pRoot;
 }
 
-bool CDV_VrimMyLibraryCollection::RereadFolder(CDV_VrimFileEntry* folder)
+void CDV_VrimMyLibraryCollection::UnloadFolder(CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)
-    return false;
+    return;
   for (CDV_VrimFileEntry* entry : folder->m_Files)
   {
     ForgetReferences(entry);
@@ -399,6 +399,13 @@ bool CDV_VrimMyLibraryCollection::RereadFolder(CDV_VrimFileEntry* folder)
       ForgetReferences(part);
   }
   folder->RemoveAllChildren(kDV_EntryFiles);
+}
+
+bool CDV_VrimMyLibraryCollection::RereadFolder(CDV_VrimFileEntry* folder)
+{
+  if (folder == nullptr)
+    return false;
+  UnloadFolder(folder);
   return AddFolderFiles(folder->m_Path, folder, nullptr, nullptr);
 }
 

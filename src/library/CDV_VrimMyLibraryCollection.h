@@ -48,6 +48,9 @@ public:
   // Deletes the file entries of a folder (the favourites, recent-downloads and search folders
   // forget them first) and reads the folder's files again.
   bool RereadFolder(CDV_VrimFileEntry* folder);
+  // Deletes the folder's file entries after the favourites, the recent downloads and the search
+  // result forget them.
+  void UnloadFolder(CDV_VrimFileEntry* folder);
   // Makes the test folder over "dtest" and fills it; the caller adds it to its tree.
   CDV_VrimFileEntry* LoadTestFolder();
   // Marks or unmarks an entry as a favourite (its row and the favourites folder).

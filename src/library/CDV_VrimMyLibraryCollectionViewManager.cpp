@@ -28,6 +28,14 @@ bool CDV_VrimMyLibraryCollectionViewManager::LoadFolderItems(CDV_VrimFileEntry* 
   return m_pCollection != nullptr && folder != nullptr && m_pCollection->RereadFolder(folder);
 }
 
+void CDV_VrimMyLibraryCollectionViewManager::UnloadFolderItems(CDV_VrimFileEntry* folder)
+{
+  if (m_pCollection != nullptr)
+    m_pCollection->UnloadFolder(folder);
+  else
+    CDV_VrimMyLibraryViewManager::UnloadFolderItems(folder);
+}
+
 bool CDV_VrimMyLibraryCollectionViewManager::LoadFavorites()
 {
   return m_pCollection != nullptr && m_pCollection->LoadFavorites();

@@ -19,6 +19,7 @@ public:
   CDV_VrimFileEntry* GetExtraFolder() override;
   // Reads the folder's files again.
   bool LoadFolderItems(CDV_VrimFileEntry* folder) override;
+  void UnloadFolderItems(CDV_VrimFileEntry* folder) override;
   bool LoadFavorites() override;
   bool LoadRecentDownloads() override;
   void ClearTree() override;

@@ -119,8 +119,12 @@ bool CDV_VrimMyLibraryDialog::SelectPane(int64_t index)
 
 int64_t CDV_VrimMyLibraryDialog::ShowLibrary(bool show)
 {
+  // The frame is kept as it was shown, before the window goes.
+  if (!show)
+    KeepFrame();
   const bool done = ShowWindow(show);
   KeepFrame();
+  ApplicationSettings().m_bShapesWindowShown = IsVisible();
   return done ? 1 : 0;
 }
 
@@ -131,8 +135,9 @@ int64_t CDV_VrimMyLibraryDialog::IsLibraryVisible()
 
 bool CDV_VrimMyLibraryDialog::OnClose()
 {
-  Hide();
   KeepFrame();
+  Hide();
+  ApplicationSettings().m_bShapesWindowShown = false;
   return true;
 }
 
@@ -191,14 +196,15 @@ int64_t CDV_VrimMyLibraryDialog::OnMouseMove(int64_t x, int64_t y)
 
 void CDV_VrimMyLibraryDialog::KeepFrame()
 {
-  if (GetPeer() == nullptr)
+  // Only a shown window has the frame the user sees: a hidden one (one being made among them)
+  // leaves the kept frame as it is.
+  if (GetPeer() == nullptr || !IsVisible())
     return;
   DV_RECT frame{};
   GetWindowRect(frame);
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
   if (frame.right > frame.left && frame.bottom > frame.top)
     settings.m_ShapesWindow = SDV_SettingsRect{frame.left, frame.top, frame.right, frame.bottom};
-  settings.m_bShapesWindowShown = IsVisible();
 }
 
 bool DeclareMyLibraryWindow()

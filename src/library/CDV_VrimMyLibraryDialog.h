@@ -86,7 +86,7 @@ public:
   const DV_RECT& GetInitialClientRect() const { return m_InitialClient; }
 
 private:
-  // The frame and the shown flag go to the application settings (kept in the preferences).
+  // The shown window's frame goes to the application settings (kept in the preferences).
   void KeepFrame();
   int64_t OnTabMenuChosen(int64_t code) { return OnMenuCommand(code); }
 

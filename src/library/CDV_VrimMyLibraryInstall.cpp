@@ -1,5 +1,7 @@
 #include "library/CDV_VrimMyLibraryInstall.h"
 
+#include <algorithm>
+
 #include "library/CDV_VrimDBusRevealService.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"
@@ -9,7 +11,8 @@
 
 namespace {
 
-// The open panel with several files allowed, one format of the patterns.
+// The open panel with several files allowed: every readable file of the patterns, then the files
+// of their kind (pictures, or scalable vector graphics) by name.
 std::vector<std::string> RunOpenPanel(const std::string& title, const std::vector<std::string>& patterns)
 {
   CDV_FileDialogParams params;
@@ -18,7 +21,10 @@ std::vector<std::string> RunOpenPanel(const std::string& title, const std::vecto
   std::vector<const char*> list;
   for (const std::string& pattern : patterns)
     list.push_back(pattern.c_str());
-  params.m_FileTypes.AddFilterGroup(title.c_str(), static_cast<int64_t>(list.size()), list.data(), 0);
+  params.m_FileTypes.AddFilterGroup("All Readable Files", static_cast<int64_t>(list.size()), list.data(), 0);
+  const std::string kind = LibraryFileKindLabel(patterns);
+  if (!kind.empty())
+    params.m_FileTypes.AddFilterGroup(kind.c_str(), static_cast<int64_t>(list.size()), list.data(), 0);
   CDV_FileDialogResult result;
   std::vector<std::string> chosen;
   if (CDVNS_NSOpenPanel().DoModal(&params, &result) != 1)
@@ -33,6 +39,28 @@ std::vector<std::string> RunOpenPanel(const std::string& title, const std::vecto
 }
 
 }  // namespace
+
+std::string LibraryFileKindLabel(const std::vector<std::string>& patterns)
+{
+  static const std::vector<std::string> pictures = {"*.bmp", "*.gif", "*.jpg", "*.png", "*.tiff"};
+  static const std::vector<std::string> vectors = {"*.svg", "*.svgz"};
+  auto within = [&](const std::vector<std::string>& kind) {
+    return !patterns.empty() && std::all_of(patterns.begin(), patterns.end(), [&](const std::string& pattern) {
+      return std::find(kind.begin(), kind.end(), pattern) != kind.end();
+    });
+  };
+  if (within(pictures)) {
+    std::vector<std::string> sorted(patterns);
+    std::sort(sorted.begin(), sorted.end());
+    std::string label = "All Images (";
+    for (size_t i = 0; i < sorted.size(); ++i)
+      label += (i > 0 ? "," : "") + sorted[i];
+    return label + ")";
+  }
+  if (within(vectors))
+    return "All Scalable Vector Graphic (*.svg, *.svgz)";
+  return {};
+}
 
 bool InstallMyLibraryViews()
 {

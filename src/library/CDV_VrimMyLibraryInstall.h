@@ -4,5 +4,12 @@
 // (RegisterMyLibraryViewClasses, RegisterLibraryThumbViews), registered by the application.
 #pragma once
 
+#include <string>
+#include <vector>
+
+// The name of the file panel's list of the patterns' kind: "All Images (...)" for pictures, "All
+// Scalable Vector Graphic (*.svg, *.svgz)" for vector files, empty for a mixture.
+std::string LibraryFileKindLabel(const std::vector<std::string>& patterns);
+
 // False when a layout could not be declared.
 bool InstallMyLibraryViews();

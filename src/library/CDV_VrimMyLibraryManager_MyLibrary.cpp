@@ -107,7 +107,8 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryManager_MyLibrary::CreateEntry(CDV_Path& pat
   if (extension == "svg" || extension == "svgz")
   {
     auto svg = std::make_unique<CDV_VrimFileEntrySvg>();
-    if (!svg->SetFromFile(path, 0))
+    // The title and keywords the file carries go into the index, where the search finds them.
+    if (!svg->SetFromFile(path, kDV_EntryReadTexts))
       return nullptr;
     if (m_pIndex != nullptr)
       m_pIndex->InsertEntry(svg.get(), 0);

@@ -122,8 +122,9 @@ std::string CDV_VrimMyLibraryThumbView::SearchText()
 
 void CDV_VrimMyLibraryThumbView::DoSearch()
 {
+  // An empty text is handed on too: the view shows its folder again.
   const std::string text = SearchText();
-  if (!text.empty() && m_Actions.search)
+  if (m_Actions.search)
     m_Actions.search(text);
 }
 

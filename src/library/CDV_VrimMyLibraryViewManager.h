@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "projectfile/library/CDV_VrimFileEntry.h"
+
 class CDV_Path;
 class CDV_VrimFileEntry;
 
@@ -20,6 +22,9 @@ public:
   virtual CDV_VrimFileEntry* GetExtraFolder() { return nullptr; }
   // Loads the items of a folder, the favourites, the recent downloads.
   virtual bool LoadFolderItems(CDV_VrimFileEntry* folder) = 0;
+  // Lets go of a folder's items (read again when it is next shown); the collection's other lists
+  // (favourites, search result) keep nothing of them.
+  virtual void UnloadFolderItems(CDV_VrimFileEntry* folder);
   virtual bool LoadFavorites() = 0;
   virtual bool LoadRecentDownloads() { return false; }
   // Forgets and rebuilds the collection's folder tree.
@@ -38,3 +43,9 @@ public:
   // Reads the files of a linked folder.
   virtual bool ScanFolderFiles(CDV_VrimFileEntry* folder) { (void)folder; return false; }
 };
+
+inline void CDV_VrimMyLibraryViewManager::UnloadFolderItems(CDV_VrimFileEntry* folder)
+{
+  if (folder != nullptr)
+    folder->RemoveAllChildren(kDV_EntryFiles);
+}

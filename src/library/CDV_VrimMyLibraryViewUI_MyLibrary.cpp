@@ -54,6 +54,6 @@ bool CDV_VrimMyLibraryViewUI_MyLibrary::SelectDefaultEntry()
     return false;
   // A choice made by the program may not reach the view: the folder is shown here then.
   if (m_pCurrentFolder != entry)
-    ShowFolder(entry);
+    pane->OnFolderPicked(entry);
   return true;
 }

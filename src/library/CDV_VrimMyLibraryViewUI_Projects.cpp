@@ -11,7 +11,8 @@ bool LibraryFolderKeepsItems(const CDV_VrimFileEntry* folder)
   if (folder == nullptr || folder->m_nKind != kDV_EntryFolder)
     return false;
   const int32_t kind = folder->m_nFolderKind;
-  return kind == kDV_FolderFavorites || kind == kDV_FolderRecentDownloads || folder->IsBundleFolder();
+  return kind == kDV_FolderFavorites || kind == kDV_FolderRecentDownloads || kind == kDV_FolderVrimLibrary ||
+         folder->IsBundleFolder();
 }
 
 CDV_VrimMyLibraryViewUI_Projects::CDV_VrimMyLibraryViewUI_Projects(CDV_VrimMyLibraryUI* window, void* workspace,
@@ -40,7 +41,10 @@ void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
     if (m_pSelection)
       m_pSelection->Clear();
     ShowInThumbPane(nullptr);
-    m_pCurrentFolder->RemoveAllChildren(kDV_EntryFiles);
+    if (m_pManager != nullptr)
+      m_pManager->UnloadFolderItems(m_pCurrentFolder);
+    else
+      m_pCurrentFolder->RemoveAllChildren(kDV_EntryFiles);
   }
   m_pCurrentFolder = nullptr;
   if (entry == nullptr) {
@@ -52,7 +56,7 @@ void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
       m_pManager->LoadRecentDownloads();
     else if (entry->m_nKind == kDV_EntryFolder && entry->m_nFolderKind == kDV_FolderFavorites)
       m_pManager->LoadFavorites();
-    else
+    else if (!LibraryFolderKeepsItems(entry))
       m_pManager->LoadFolderItems(entry);
   }
   // The folder's row shows the count of the items just read.
@@ -111,8 +115,15 @@ bool CDV_VrimMyLibraryViewUI_Projects::CopyFileToFolder(const CDV_Path& path, CD
 
 bool CDV_VrimMyLibraryViewUI_Projects::ShowSearchResult(const char* text)
 {
-  if (m_pManager == nullptr || text == nullptr || text[0] == 0)
+  if (m_pManager == nullptr || text == nullptr)
     return false;
+  // No search text: the chosen folder shows again, whole.
+  if (text[0] == 0) {
+    CDV_VrimFileEntry* folder = m_pCurrentFolder;
+    if (folder != nullptr && m_pShownFolder != folder)
+      ShowFolder(folder);
+    return folder != nullptr;
+  }
   CDV_VrimFileEntry* found = m_pManager->Search(text);
   ShowInThumbPane(found);
   return found != nullptr;

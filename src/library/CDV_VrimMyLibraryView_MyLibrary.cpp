@@ -111,8 +111,9 @@ bool CDV_VrimMyLibraryView_MyLibrary::OnInitDialog()
   CDV_VrimFileEntry* library = m_pDesigns != nullptr ? m_pDesigns->GetLibraryFolder() : nullptr;
   if (!SelectDefaultEntry() && library != nullptr) {
     SelectEntryRow(m_TreePane.GetTreeControl(), library);
+    // The folder's buttons follow the choice made here as they follow the user's.
     if (m_pCurrentFolder != library)
-      ShowFolder(library);
+      m_TreePane.OnFolderPicked(library);
   }
   return true;
 }

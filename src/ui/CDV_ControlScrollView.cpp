@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -204,3 +205,13 @@ void CDV_ControlScrollViewContent::Refresh(bool redraw)
 }
 
 void CDV_ControlScrollViewContent::OnViewResized() {}
+
+void CDV_ControlScrollViewContent::DrawVisibleSurface(CDV_NativeGraphicsContext context, CDV_DrawContext* surface)
+{
+  if (context == nullptr || surface == nullptr)
+    return;
+  int64_t x = 0;
+  int64_t y = 0;
+  GetScrollOffset(x, y);
+  surface->DrawToCGContextAt(context, static_cast<double>(x), static_cast<double>(y));
+}

@@ -17,6 +17,7 @@
 #include "ui/CDV_CustomView.h"
 
 class CDV_ControlScrollViewContent;
+class CDV_DrawContext;
 
 // Peer class name of the scroll view (registered by the window layer).
 inline constexpr const char* kDV_PeerClassScrollView = "CDVNS_ControlScrollView_Impl";
@@ -115,5 +116,9 @@ public:
   CDV_ControlScrollView* GetScrollView() const { return m_pScrollView; }
 
 protected:
+  // Puts a surface that holds the visible part into the view (the whole scrollable document) at
+  // the scroll position; nothing without a context or a surface.
+  void DrawVisibleSurface(CDV_NativeGraphicsContext context, CDV_DrawContext* surface);
+
   CDV_ControlScrollView* m_pScrollView = nullptr;  // not owned
 };

@@ -162,7 +162,9 @@ bool CDV_VrimStatusBarUI::ZoomToTypedText(const char* text)
 
 void CDV_VrimStatusBarUI::SetZoomText(double zoom)
 {
-  m_comboZoom.SetText(ZoomText(zoom).GetBuffer());
+  const CDV_String text = ZoomText(zoom);
+  m_strShownZoom = text.GetBuffer() != nullptr ? text.GetBuffer() : "";
+  m_comboZoom.SetText(m_strShownZoom.c_str());
 }
 
 int64_t CDV_VrimStatusBarUI::OnCommand(int64_t id, int64_t* result)
@@ -171,6 +173,12 @@ int64_t CDV_VrimStatusBarUI::OnCommand(int64_t id, int64_t* result)
     return 1;
   if (id != DV_FourCC("mZmm"))
     return 0;
+  // The editable box also reports its item when its field merely loses the focus: a text the bar
+  // showed itself was not chosen.
+  CDV_String text;
+  m_comboZoom.GetText(text);
+  if (!m_strShownZoom.empty() && m_strShownZoom == (text.GetBuffer() != nullptr ? text.GetBuffer() : ""))
+    return 1;
   ChooseZoomItem(m_comboZoom.GetSelectedIndex());
   return 1;
 }
@@ -190,6 +198,9 @@ int64_t CDV_VrimStatusBarUI::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Con
     return 0;
   CDV_String text;
   m_comboZoom.GetText(text);
+  // Leaving the field as the bar showed it changes nothing: the zoom may have changed since.
+  if (m_strShownZoom == (text.GetBuffer() != nullptr ? text.GetBuffer() : ""))
+    return 1;
   ZoomToTypedText(text.GetBuffer());
   return 1;
 }

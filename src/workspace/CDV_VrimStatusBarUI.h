@@ -10,6 +10,8 @@
 // from the user (names, paths) only ever goes in as an argument.
 #pragma once
 
+#include <string>
+
 #include <cstdarg>
 #include <cstdint>
 
@@ -94,5 +96,7 @@ private:
   CDV_ControlLittleArrows m_Stepper;
   CDV_ControlComboBox m_comboZoom;
   CDV_String m_SavedTexts[3];
+  // The zoom text the bar last showed: a field left with it unchanged was not edited.
+  std::string m_strShownZoom;
   CDV_VrimWorkspaceUI* m_pWorkspace;
 };

@@ -561,6 +561,16 @@ void CDV_VrimWorkspaceDialog::SaveSettingsAndQuit(bool quit)
   }
   settings.m_MainWindow = {frame[0], frame[1], frame[2], frame[3]};
   settings.m_bMainWindowMaximised = maximised;
+  // The design library window opens at the next start only when it is open now, where it is.
+  if (CDV_Dialog* library = m_pLibraryWindow != nullptr ? m_pLibraryWindow->GetWindow() : nullptr)
+  {
+    settings.m_bShapesWindowShown = library->IsVisible();
+    DV_RECT rect{};
+    if (library->IsVisible())
+      library->GetWindowRect(rect);
+    if (rect.right > rect.left && rect.bottom > rect.top)
+      settings.m_ShapesWindow = {rect.left, rect.top, rect.right, rect.bottom};
+  }
   settings.SetBool("recover_crash", false);
   m_RecentMenu.CopyListTo(settings.m_RecentProjects);
   // The colour picker's custom colours go where the start reads them.

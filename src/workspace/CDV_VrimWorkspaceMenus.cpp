@@ -661,11 +661,10 @@ bool CDV_VrimWorkspaceUI::HasCopiedObjects()
 void CDV_VrimWorkspaceUI::RefreshMenuState()
 {
   UpdateUndoMenu();
+  // With a page the items that need no selection (the generators that make new objects among
+  // them) are on; the others follow the selection.
   CDV_VrimSelection* selection = PageSelection(*this);
-  if (selection != nullptr)
-    UpdateObjectMenu(LeafCount(selection) > 0, selection);
-  else
-    UpdateObjectMenu(false, nullptr);
+  UpdateObjectMenu(GetCurrentPage() != nullptr, selection);
   UpdatePathMenu();
   UpdateLayerMenu();
   EnablePaste(HasCopiedObjects());

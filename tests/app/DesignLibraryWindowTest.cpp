@@ -10,6 +10,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QTreeView>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
 #include <cstdlib>
@@ -21,6 +25,7 @@
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "import/library/CDV_VrimImportShapesDialog.h"
@@ -29,6 +34,10 @@
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
+#include "library/CDV_VrimControlMyLibraryThumbnails_Fonts.h"
+#include "text/CDV_VrimObjectGlyph.h"
+#include "document/CDV_VrimObjectDraw.h"
+#include "ui/CDV_DrawContext.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_Menu.h"
@@ -41,6 +50,61 @@ namespace {
 const char kSquare[] =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" viewBox=\"0 0 96 96\">"
     "<rect x=\"8\" y=\"8\" width=\"80\" height=\"80\" fill=\"#2222cc\"/></svg>";
+
+
+// The designs a folder holds on the disk (files of the library's kinds, not in sub-folders).
+int64_t DesignsOnDisk(const std::string& folder)
+{
+  int64_t count = 0;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    const std::string extension = item.path().extension().string();
+    count += item.is_regular_file() && (extension == ".svg" || extension == ".vrim") ? 1 : 0;
+  }
+  return count;
+}
+
+// The designs tab's folder tree as the user sees it.
+QTreeView* FolderTree(QWidget* window)
+{
+  return qobject_cast<QTreeView*>(FindWidgetByTag(window, DV_FourCC("lvFl")));
+}
+
+// The row whose label starts with `label`, at any depth; invalid when there is none.
+QModelIndex RowLabelled(QTreeView* tree, const std::string& label, const QModelIndex& parent = QModelIndex())
+{
+  QAbstractItemModel* model = tree->model();
+  for (int row = 0; row < model->rowCount(parent); ++row) {
+    const QModelIndex index = model->index(row, 0, parent);
+    if (index.data().toString().toStdString().rfind(label, 0) == 0)
+      return index;
+    const QModelIndex below = RowLabelled(tree, label, index);
+    if (below.isValid())
+      return below;
+  }
+  return QModelIndex();
+}
+
+// A click on the row, as the user clicks it.
+bool ClickRow(QTreeView* tree, const std::string& label)
+{
+  const QModelIndex index = RowLabelled(tree, label);
+  if (!index.isValid())
+    return false;
+  tree->scrollTo(index);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, tree->visualRect(index).center());
+  uitest::Flush();
+  return true;
+}
+
+// The row opened with the Right key, as the user opens it.
+bool ExpandRow(QTreeView* tree, const std::string& label)
+{
+  if (!ClickRow(tree, label))
+    return false;
+  QTest::keyClick(tree, Qt::Key_Right);
+  uitest::Flush();
+  return tree->isExpanded(RowLabelled(tree, label));
+}
 
 class DesignLibraryWindowTest : public apptest::LaunchFixture
 {
@@ -64,6 +128,15 @@ protected:
       if (top->menu() && uitest::FindMenuItem(top->menu(), uitest::TagOf(letters)))
         emit top->menu()->aboutToShow();
     return uitest::FindMenuItem(bar, uitest::TagOf(letters));
+  }
+  // The program started with the test fonts and the window shown; its fonts view, not yet chosen.
+  CDV_VrimMyLibraryView_Fonts* StartWithFontsView()
+  {
+    if (vrimtest::UseTextTestFonts().empty())
+      return nullptr;
+    Start();
+    Workspace()->ShowLibraryWindow(true);
+    return dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(Window()->GetPanes()[1]);
   }
   void Start()
   {
@@ -307,12 +380,9 @@ TEST_F(DesignLibraryWindowTest, ChosenDesignReachesThePage)
 
 TEST_F(DesignLibraryWindowTest, FontsTabShowsAFontsGlyphsAndAPressedGlyphReachesThePage)
 {
-  ASSERT_FALSE(vrimtest::UseTextTestFonts().empty());
-  Start();
-  CDV_VrimMyLibraryDialog* window = Window();
-  Workspace()->ShowLibraryWindow(true);
-  auto* fonts = dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(window->GetPanes()[1]);
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
   ASSERT_NE(fonts, nullptr);
+  CDV_VrimMyLibraryDialog* window = Window();
   // The fonts are listed when the tab is first shown, not at start-up.
   EXPECT_EQ(fonts->GetFontCount(), 0);
   ASSERT_TRUE(window->SelectPane(1));
@@ -476,6 +546,254 @@ TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)
     EXPECT_TRUE(places[i].y() > places[i - 1].y() + 8 ||
                 (std::abs(places[i].y() - places[i - 1].y()) <= 8 && places[i].x() > places[i - 1].x()))
         << names[i - 1] << " then " << names[i];
+}
+
+
+TEST_F(DesignLibraryWindowTest, AChosenFolderShowsItsDesignsAndTheirCountEachTime)
+{
+  Start();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  const std::string folder = mine->m_Path.GetPathString();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  // A folder made by the add-folder window, filled on the disk afterwards.
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  WhenShown(kDV_AddFolderLayout, [&] {
+    qobject_cast<QLineEdit*>(Tagged("eNam"))->setText("Invitations");
+    qobject_cast<QAbstractButton*>(Tagged("ok  "))->click();
+  });
+  auto* addFolder = qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), DV_FourCC("bFad")));
+  ASSERT_NE(addFolder, nullptr);
+  ASSERT_TRUE(addFolder->isEnabled());
+  addFolder->click();
+  ASSERT_TRUE(std::filesystem::is_directory(folder + "/Invitations"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/Invitations/one.svg", kSquare));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/Invitations/two.svg", kSquare));
+  ASSERT_TRUE(ExpandRow(tree, "My Designs"));
+  ASSERT_TRUE(ClickRow(tree, "Invitations"));
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  EXPECT_EQ(RowLabelled(tree, "Invitations").data().toString().toStdString(), "Invitations (2)");
+  // To the built-in library and back: the same designs and the same count.
+  ASSERT_TRUE(ClickRow(tree, "Library"));
+  ASSERT_TRUE(ClickRow(tree, "Invitations"));
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  EXPECT_EQ(RowLabelled(tree, "Invitations").data().toString().toStdString(), "Invitations (2)");
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  const int64_t mineCount = DesignsOnDisk(folder);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  EXPECT_EQ(RowLabelled(tree, "My Designs").data().toString().toStdString(),
+            "My Designs (" + std::to_string(mineCount) + ")");
+}
+
+
+TEST_F(DesignLibraryWindowTest, SearchFindsTheTitleAFileCarriesAndAnEmptySearchShowsTheFolderAgain)
+{
+  CDV_VrimFileEntry* mine = nullptr;
+  Start();
+  mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  const std::string folder = mine->m_Path.GetPathString();
+  // One drawing titled in the file, one tagged by the library, one neither.
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/heart.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">"
+                                   "<title> Love </title><rect width=\"40\" height=\"40\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/star.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">"
+                                   "<title>Star</title><vrim_meta title=\"Night\"><keywords><kw val=\"lovely\"/>"
+                                   "</keywords></vrim_meta><rect width=\"40\" height=\"40\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  const int64_t mineCount = DesignsOnDisk(folder);
+  ASSERT_EQ(grid.GetItemCount(), mineCount);
+  auto* field = qobject_cast<QLineEdit*>(FindWidgetByTag(WindowView(), DV_FourCC("eSch")));
+  auto* go = qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), DV_FourCC("bSch")));
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(go, nullptr);
+  // The titles found, the title first, then the keyword ("lovely" holds "love").
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (int64_t i = 0; i < grid.GetItemCount(); ++i)
+      shown.push_back(grid.GetItem(i)->m_strTitle.GetBuffer());
+    return shown;
+  };
+  auto search = [&](const char* text, bool byReturn) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    if (byReturn)
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      go->click();
+    uitest::Flush();
+  };
+  search("Love", true);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Love", "Night"}));
+  // Cleared: the whole folder again, by Return and by the search button.
+  search("", true);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  search("night", false);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Night"}));
+  search("", false);
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  // Choosing the folder again shows it whole too.
+  search("Love", false);
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  ASSERT_TRUE(ClickRow(tree, "My Designs"));
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+  EXPECT_EQ(RowLabelled(tree, "My Designs").data().toString().toStdString(), "My Designs (" + std::to_string(mineCount) + ")");
+}
+
+TEST_F(DesignLibraryWindowTest, TheFolderButtonsFollowTheChosenFolderFromTheStart)
+{
+  Start();
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  QTreeView* tree = FolderTree(WindowView());
+  ASSERT_NE(tree, nullptr);
+  auto button = [&](const char* tag) {
+    return qobject_cast<QAbstractButton*>(FindWidgetByTag(WindowView(), uitest::TagOf(tag)));
+  };
+  ASSERT_NE(button("bFad"), nullptr);
+  // Add folder, delete folder, add files, reload: for the built-in library only reload.
+  struct Row
+  {
+    const char* label;
+    bool add, remove, addFiles;
+  };
+  auto check = [&](const Row& row) {
+    EXPECT_EQ(button("bFad")->isEnabled(), row.add) << row.label;
+    EXPECT_EQ(button("bFdl")->isEnabled(), row.remove) << row.label;
+    EXPECT_EQ(button("bAdd")->isEnabled(), row.addFiles) << row.label;
+    EXPECT_TRUE(button("bRel")->isEnabled()) << row.label;
+  };
+  ASSERT_TRUE(tree->currentIndex().isValid());
+  EXPECT_EQ(tree->currentIndex().data().toString().toStdString().rfind("Library", 0), 0u);
+  check({"Library", false, false, false});
+  for (const Row& row : {Row{"My Designs", true, false, true}, Row{"Favorites", false, false, false},
+                         Row{"Library", false, false, false}}) {
+    ASSERT_TRUE(ClickRow(tree, row.label));
+    check(row);
+  }
+}
+
+
+TEST_F(DesignLibraryWindowTest, TheWindowOpensAtStartOnlyWhenOpenAtQuitAndAlwaysWithItsFrameOnTheScreen)
+{
+  // What the quit leaves for the next start, by how the window was left.
+  auto quitAndReadShown = [&] {
+    EXPECT_TRUE(Workspace()->OnCommand(DV_FourCC("quit")));
+    CDV_PrefsManager prefs;
+    bool shown = true;
+    EXPECT_TRUE(prefs.GetBool("lstwnd_shape_sh", shown));
+    return shown;
+  };
+  Start();
+  EXPECT_FALSE(Window()->IsVisible());
+  EXPECT_FALSE(quitAndReadShown());  // never opened
+  Workspace()->ShowLibraryWindow(true);
+  uitest::Flush();
+  EXPECT_TRUE(quitAndReadShown());  // left open
+  WindowView()->close();  // its close button
+  uitest::Flush();
+  EXPECT_FALSE(Window()->IsVisible());
+  EXPECT_FALSE(quitAndReadShown());
+  // A frame kept above the screen's top edge (and off its left) comes back with its title bar
+  // on the screen, at the size it had.
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  ApplicationSettings().m_ShapesWindow = {area.left() - 50, area.top() - 200, area.left() + 550, area.top() + 200};
+  ApplicationSettings().m_bShapesWindowShown = true;
+  CDV_PrefsManager prefs;
+  ASSERT_TRUE(prefs.SetBool("lstwnd_shape_sh", true));
+  StopDesignLibraryWindow(*Workspace());
+  StartDesignLibraryWindow(*Workspace());
+  ASSERT_NE(Window(), nullptr);
+  uitest::Flush();
+  EXPECT_TRUE(Window()->IsVisible());
+  DV_RECT frame{};
+  Window()->GetWindowRect(frame);
+  EXPECT_EQ(frame.left, area.left());
+  EXPECT_EQ(frame.top, area.top());
+  EXPECT_EQ(frame.right - frame.left, 600);
+  EXPECT_EQ(frame.bottom - frame.top, 400);
+  EXPECT_EQ(WindowView()->window()->frameGeometry().topLeft(), area.topLeft());
+}
+
+TEST_F(DesignLibraryWindowTest, GlyphCellsDrawEachGlyphAtItsFontsScaleOnItsLine)
+{
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
+  ASSERT_NE(fonts, nullptr);
+  CDV_VrimMyLibraryDialog* window = Window();
+  ASSERT_TRUE(window->SelectPane(1));
+  ASSERT_GT(fonts->GetFontCount(), 0);
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimControlMyLibraryThumbnails_Fonts& grid = fonts->GetGlyphPane().GetGlyphGrid();
+  // The ink of a glyph's cell: its box in the 120-pixel cell.
+  struct Ink
+  {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+  };
+  auto inkOf = [&](uint16_t character) {
+    Ink ink;
+    for (int64_t i = 0; i < grid.GetPictureCount(); ++i) {
+      auto* glyph = dynamic_cast<CDV_VrimObjectGlyph*>(grid.GetGlyphAt(i));
+      if (glyph == nullptr || glyph->m_nCharacter != character)
+        continue;
+      CDV_DrawContext cell;
+      if (!cell.Create(120, 120, 1))  // clear pixels; the ink is what the glyph covers
+        return ink;
+      CDV_Color colour;
+      colour.SetFromRgbValue(0);
+      DrawGlyphInCell(glyph, cell, DV_RECT{0, 0, 120, 120}, kVrimDrawFill | kVrimDrawChildren | kVrimDrawCallerFill,
+                      &colour);
+      bool copy = false;
+      const uint8_t* pixels = cell.GetPixelData(copy);
+      const int64_t stride = cell.GetStride();
+      for (int y = 0; pixels != nullptr && y < 120; ++y)
+        for (int x = 0; x < 120; ++x)
+          if (pixels[y * stride + 4 * x + 3] > 128) {
+            ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+          }
+      if (copy)
+        delete[] pixels;
+      return ink;
+    }
+    return ink;
+  };
+  const Ink capital = inkOf('H'), stop = inkOf('.'), hyphen = inkOf('-');
+  ASSERT_GE(capital.right, 0);
+  ASSERT_GE(stop.right, 0);
+  ASSERT_GE(hyphen.right, 0);
+  // A full stop is a small dot on the capital's baseline, not a square filling the cell.
+  EXPECT_LT(stop.right - stop.left, (capital.right - capital.left) / 2);
+  EXPECT_LT(stop.bottom - stop.top, (capital.bottom - capital.top) / 3);
+  EXPECT_NEAR(stop.bottom, capital.bottom, 2);
+  // A hyphen is short and sits between the capital's top and baseline.
+  EXPECT_LT(hyphen.bottom - hyphen.top, (capital.bottom - capital.top) / 4);
+  EXPECT_GT(hyphen.top, capital.top);
+  EXPECT_LT(hyphen.bottom, capital.bottom);
+  // Each is centred across the cell on its advance.
+  EXPECT_NEAR((capital.left + capital.right) / 2.0, 60.0, 6.0);
+  window->SelectPane(0);
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ using uitest::RunUntil;
 class LibraryCollectionsStartupTest : public apptest::LaunchFixture
 {
 protected:
+  // The start makes the collections anew, whatever an earlier run of the program left.
+  void SetUp() override
+  {
+    apptest::LaunchFixture::SetUp();
+    SetLibraryCollections(nullptr);
+    DestroyDatabaseSets();
+  }
   void TearDown() override
   {
     apptest::LaunchFixture::TearDown();

@@ -347,6 +347,28 @@ TEST_F(OptionsDialogTest, ConfirmedValuesSurviveARestart)
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("user_grid_hdistance"), 2.0);
 }
 
+TEST_F(OptionsDialogTest, ThePrintAndCutEdgesNameTheirUnit)
+{
+  CDV_VrimOptionsDialog dialog(nullptr, m_settings, 2);
+  CDV_VrimOptionsPrintCutPane& pane = dialog.GetPrintCutPane();
+  std::vector<std::string> units;
+  Run(dialog, [&] {
+    QWidget* root = pane.GetNativeControllerOf()->GetRootView();
+    // The label to the right of each edge field, on its row.
+    for (const char* id : {"eSmL", "eSmR", "eSmT", "eSmB"}) {
+      QLineEdit* field = Field(pane, id);
+      std::string unit = "<none>";
+      for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->geometry().left() > field->geometry().right() &&
+            std::abs(label->geometry().center().y() - field->geometry().center().y()) < 6)
+          unit = label->text().toStdString();
+      units.push_back(unit);
+    }
+    dialog.OnCommand(kDV_EndCancel, nullptr);
+  });
+  EXPECT_EQ(units, (std::vector<std::string>{"in", "in", "in", "in"}));
+}
+
 TEST_F(OptionsDialogTest, PrintAndCutValuesAreCheckedBeforeAnyIsStored)
 {
   struct Case

@@ -15,8 +15,10 @@
 #include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -31,6 +33,7 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimSelection.h"
 #include "library/CDV_VrimImportPatternsDialog.h"
+#include "library/CDV_VrimMyLibraryInstall.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
@@ -351,6 +354,50 @@ TEST_F(PatternWindowWiring, TheReplaceColourToolChoosesItsPatternWithoutTouching
   // The replacement lasts for the run: the next test starts without it.
   ReplaceColorSettings().pattern.reset();
   ReplaceColorSettings().kind = 1;
+}
+
+
+TEST_F(PatternWindowWiring, TheImagePanesFilePanelHasItsOwnTitleAndFilters)
+{
+  // The program's own file panel, not the picture handed in.
+  InstallMyLibraryViews();
+  QString title;
+  QStringList filters;
+  bool shown = false;
+  WhenShown(kVrimPatternsWindowLayout, [&] {
+    shown = true;
+    QWidget* tabs = Shown("uMyb");
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, QPoint(140, 10));
+    uitest::Flush();
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* panel = qobject_cast<QFileDialog*>(window); panel != nullptr && panel->isVisible()) {
+          title = panel->windowTitle();
+          filters = panel->nameFilters();
+          panel->reject();
+        }
+    });
+    answer.start();
+    Click("bBrs");
+    uitest::Flush();
+    answer.stop();
+    Click("not!");
+    CloseIfOpen();
+  });
+  OpenFromAppearance();
+  uitest::Flush();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(title.toStdString(), "Choose Pattern Pictures");
+  // Every readable picture, and the pictures by their kind's name.
+  ASSERT_EQ(filters.size(), 2);
+  std::vector<std::string> names;
+  for (const QString& filter : filters)
+    names.push_back(filter.left(filter.lastIndexOf(" (")).toStdString());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"All Images (*.bmp,*.gif,*.jpg,*.png)", "All Readable Files"}));
 }
 
 }  // namespace pattern_window_wiring_test

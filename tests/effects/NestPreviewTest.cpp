@@ -111,11 +111,12 @@ TEST(NestPreview, RenderPaintsBackgroundSheetAndRulerBands)
     CDV_VrimControlFxNestPreview preview(&document);
     preview.ResizeSurface(300, 300, false);
     preview.Render(2);
-    CDV_DrawContext& surface = *preview.m_draw;
-    bool isCopy = false;
-    const uint8_t* pixels = surface.GetPixelData(isCopy);
+    // The surface's pixels as the view shows them.
+    DV_SURFACEPIXELS shown;
+    ASSERT_TRUE(preview.m_draw->GetSurfacePixels(shown));
+    const uint8_t* pixels = shown.data;
     ASSERT_NE(pixels, nullptr);
-    const int64_t stride = surface.GetStride();
+    const int64_t stride = shown.stride;
     auto rgb = [&](int64_t x, int64_t y) {
         const uint8_t* p = pixels + y * stride + x * 4;  // B, G, R, A in memory
         return (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];

@@ -27,6 +27,17 @@ CDV_VrimControlFxNestPreview::CDV_VrimControlFxNestPreview(CDV_VrimDocument* doc
 
 CDV_VrimControlFxNestPreview::~CDV_VrimControlFxNestPreview() = default;
 
+void CDV_VrimControlFxNestPreview::WrapNative(CDV_NativeView view)
+{
+    if (view != nullptr)
+        WrapNativeView(kVrimNestPreviewPeerClass, view);
+}
+
+void CDV_VrimControlFxNestPreview::OnDraw(CDV_NativeGraphicsContext context)
+{
+    DrawVisibleSurface(context, m_draw.get());
+}
+
 void CDV_VrimControlFxNestPreview::LayoutFromMat()
 {
     double a = 12.0;
@@ -163,7 +174,8 @@ void CDV_VrimControlFxNestPreview::ResizeSurface(int64_t width, int64_t height, 
     if (width <= 0 || height <= 0)
         return;
     auto draw = std::make_unique<CDV_DrawContext>();
-    if (!draw->Create(width, height, 1))
+    // A view bitmap: opaque pixels, as the view shows them.
+    if (!draw->Create(width, height, 2))
         return;
     m_draw = std::move(draw);
     m_surfaceWidth = width;
@@ -181,6 +193,9 @@ void CDV_VrimControlFxNestPreview::Render(uint64_t flags)
 {
     DV_RECT visible;
     GetVisibleRect(visible);
+    // A scroll view that cannot tell what is in view: the view's own size.
+    if (visible.right <= visible.left || visible.bottom <= visible.top)
+        GetClientRect(visible);
     ResizeSurface(visible.right - visible.left, visible.bottom - visible.top, (flags & 2) != 0);
     if (!m_draw)
         return;

@@ -27,11 +27,20 @@ enum : int64_t
     kVrimNestZoomOrigin = 5,
 };
 
+// The preview's view and peer classes (a scroll content view that paints through OnDraw).
+inline constexpr const char* kVrimNestPreviewViewClass = "CDVNS_VrimFxNestPreviewNSView";
+inline constexpr const char* kVrimNestPreviewPeerClass = "CDVNS_VrimFxNestPreviewNSViewControl_Impl";
+
 class CDV_VrimControlFxNestPreview : public CDV_ControlScrollViewContent
 {
 public:
     explicit CDV_VrimControlFxNestPreview(CDV_VrimDocument* document);
     ~CDV_VrimControlFxNestPreview() override;
+
+    // Binds the view through the preview's peer class, so that the view shows the surface.
+    void WrapNative(CDV_NativeView view) override;
+    // Copies the rendered surface into the view at the scroll position.
+    void OnDraw(CDV_NativeGraphicsContext context) override;
 
     // Lays out the content from the mat size and fits the whole sheet.
     bool OnInit() override;

@@ -157,7 +157,19 @@ bool CDV_VrimFileEntrySvg::ReadInfo()
   DocPtr doc = ReadSvgTree(m_Path, &packed);
   if (!doc)
     return false;
-  xmlNode* meta = FirstChildNamed(xmlDocGetRootElement(doc.get()), "vrim_meta");
+  xmlNode* root = xmlDocGetRootElement(doc.get());
+  // The drawing's own title names the design unless the library's tags give it another.
+  if (xmlNode* title = FirstChildNamed(root, "title"))
+  {
+    xmlChar* value = xmlNodeGetContent(title);
+    std::string text = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    if (first != std::string::npos)
+      m_strTitle.Assign(text.substr(first, last - first + 1).c_str());
+  }
+  xmlNode* meta = FirstChildNamed(root, "vrim_meta");
   if (!meta)
     return true;
   for (const xmlAttr* attribute = meta->properties; attribute; attribute = attribute->next)

@@ -643,6 +643,23 @@ bool CDVNS_WindowController::eventFilter(QObject* watched, QEvent* event)
   }
   if (event->type() == QEvent::Hide)
     RememberPlaceIfMoved();
+  // The window manager may put a frame above the screen's top edge (a window placed before its
+  // frame was known): the title bar comes back on the screen.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Paint ||
+       event->type() == QEvent::WindowActivate) &&
+      watched == m_root) {
+    KeepTitleBarOnScreen();
+    // The window manager tells of the frame some time after the window shows, and not always
+    // with an event of the window's: the frame is looked at again a little later.
+    if (event->type() == QEvent::Show && m_bFramePending) {
+      QPointer<CDVNS_WindowController> self(this);
+      for (int delay : {50, 250, 1000})
+        QTimer::singleShot(delay, m_root, [self] {
+          if (self != nullptr)
+            self->KeepTitleBarOnScreen();
+        });
+    }
+  }
   if (event->type() == QEvent::Resize) {
     if (CDV_Dialog* dialog = m_pCPPDlg) {
       QWidget* content = GetContentView();
@@ -651,6 +668,41 @@ bool CDVNS_WindowController::eventFilter(QObject* watched, QEvent* event)
     }
   }
   return QObject::eventFilter(watched, event);
+}
+
+void CDVNS_WindowController::SetPendingFrame(const QRect& frame)
+{
+  m_bFramePending = true;
+  m_pendingFrame = frame;
+}
+
+void CDVNS_WindowController::KeepTitleBarOnScreen()
+{
+  QWidget* root = m_root;
+  if (root == nullptr || !root->isWindow() || !root->isVisible() || root->windowType() == Qt::Popup)
+    return;
+  if (m_bFramePending && root->frameGeometry() != root->geometry()) {
+    // The frame is known now: the window goes where the dialog put the frame.
+    m_bFramePending = false;
+    const QRect frame = root->frameGeometry(), client = root->geometry();
+    const QSize size(std::max(0, m_pendingFrame.width() - (frame.width() - client.width())),
+                     std::max(0, m_pendingFrame.height() - (frame.height() - client.height())));
+    if (size != root->size())
+      root->resize(size);
+    const QPoint shift = m_pendingFrame.topLeft() - frame.topLeft();
+    if (!shift.isNull())
+      root->move(root->pos() + shift);
+  }
+  const QRect frame = root->frameGeometry();
+  QScreen* screen = ScreenOfFrame(frame);
+  if (screen == nullptr)
+    return;
+  const QRect area = screen->availableGeometry();
+  if (frame.top() >= area.top() && frame.intersects(area))
+    return;
+  const QRect kept = KeepFrameOnScreen(frame);
+  if (kept.topLeft() != frame.topLeft())
+    root->move(root->pos() + (kept.topLeft() - frame.topLeft()));
 }
 
 void CDVNS_WindowController::PlaceWindow(bool always)
@@ -888,6 +940,14 @@ QWidget* FindParentWindow(void* parentHandle, const QWidget* window)
       return widget;
   }
   return nullptr;
+}
+
+QRect KeepFrameOnScreen(const QRect& frame)
+{
+  QScreen* screen = ScreenOfFrame(frame);
+  if (screen == nullptr)
+    return frame;
+  return RectOfFrame(KeepFrameInside(FrameOfRect(frame), FrameOfRect(screen->availableGeometry())));
 }
 
 bool GetRememberedWindowPlace(const QString& className, QPoint& place)

@@ -25,6 +25,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
@@ -140,6 +141,10 @@ public:
   // Moves the window to where it opens (see the header comment). Without `always`, only a window
   // that has not been placed yet (by this or by its dialog) moves.
   void PlaceWindow(bool always);
+  // Moves the shown window down (or back) when its title bar lies off the screen; a frame given
+  // before the frame was known is taken first.
+  void KeepTitleBarOnScreen();
+  void SetPendingFrame(const QRect& frame);
   // The dialog moved the window itself: that place holds, and is not the user's doing.
   void NoteDialogPlacement();
 
@@ -169,6 +174,10 @@ private:
   QMetaObject::Connection m_stateConnection;
   bool m_bPlaced = false;  // placed by the window layer or by the dialog
   QPoint m_placedAt;       // the frame's origin then
+  // The frame the dialog gave while the window had no frame yet: the window takes it once its
+  // frame is known.
+  bool m_bFramePending = false;
+  QRect m_pendingFrame;
 };
 
 // The controller of a layout whose class needs nothing beyond the base: after loading it calls
@@ -256,3 +265,7 @@ QWidget* FindParentWindow(void* parentHandle, const QWidget* window);
 bool GetRememberedWindowPlace(const QString& className, QPoint& place);
 // Forgets the places of every class.
 void ForgetRememberedWindowPlaces();
+
+// The window frame moved, as little as needed, to lie on the screen it is on or nearest to (its
+// top left corner first when it is larger): its title bar can always be reached.
+QRect KeepFrameOnScreen(const QRect& frame);

@@ -1,6 +1,7 @@
 // The dialog peers over Qt: panes (view controllers) and windows (window controllers).
 #include "ui/CDVNS_Dialog_Impl.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -468,6 +469,28 @@ QMargins FrameMarginsOf(QWidget* window)
                   frame.bottom() - client.bottom());
 }
 
+// Whether the window manager puts a frame around the window (pop-ups and frameless windows have
+// none).
+bool HasWindowFrame(const QWidget* window)
+{
+  const Qt::WindowType type = window->windowType();
+  return window->isWindow() && (window->windowFlags() & Qt::FramelessWindowHint) == 0 && type != Qt::Popup &&
+         type != Qt::ToolTip && type != Qt::SplashScreen;
+}
+
+// The frame margins of the first shown window that has a frame (none when no window has one).
+QMargins FrameMarginsOfShownWindows(const QWidget* except)
+{
+  for (QWidget* shown : QApplication::topLevelWidgets()) {
+    if (shown == except || !shown->isVisible() || !HasWindowFrame(shown))
+      continue;
+    const QMargins margins = FrameMarginsOf(shown);
+    if (!margins.isNull())
+      return margins;
+  }
+  return QMargins();
+}
+
 }  // namespace
 
 CDVNS_Window_Impl::CDVNS_Window_Impl(CDV_Dialog* dialog) : CDVNS_Dialog_Impl(dialog) {}
@@ -555,17 +578,30 @@ void CDVNS_Window_Impl::SetFrameRect(const DV_FRAME& frame)
   QWidget* window = WindowOf(m_Controller);
   if (window == nullptr)
     return;
-  const QMargins margins = FrameMarginsOf(window);
-  const int x = RoundToInt(frame.x);
-  const int y = RoundToInt(frame.y);
-  const int width = std::max(0, RoundToInt(frame.width) - margins.left() - margins.right());
-  const int height = std::max(0, RoundToInt(frame.height) - margins.top() - margins.bottom());
+  const QMargins known = FrameMarginsOf(window);
+  QMargins margins = known;
+  // A window never shown has no frame yet: it gets the frame the shown windows have.
+  const bool framed = HasWindowFrame(window);
+  if (margins.isNull() && framed && !window->isVisible())
+    margins = FrameMarginsOfShownWindows(window);
+  QRect outer(RoundToInt(frame.x), RoundToInt(frame.y), RoundToInt(frame.width), RoundToInt(frame.height));
+  if (framed)
+    outer = KeepFrameOnScreen(outer);
+  const int width = std::max(0, outer.width() - margins.left() - margins.right());
+  const int height = std::max(0, outer.height() - margins.top() - margins.bottom());
   const QPoint before = window->pos();
-  window->setGeometry(x + margins.left(), y + margins.top(), width, height);
+  window->resize(width, height);
+  // The frame given (and read back) is the frame shown, title bar included. A window's position
+  // is its frame's as far as its frame is known; the rest of the margins is added here.
+  window->move(outer.left() + margins.left() - known.left(), outer.top() + margins.top() - known.top());
   // A window its dialog moved keeps that place (a new size alone changes nothing).
-  if (window->pos() != before)
-    if (CDVNS_WindowController* controller = AsWindowController(m_Controller))
-      controller->NoteDialogPlacement();
+  CDVNS_WindowController* controller = AsWindowController(m_Controller);
+  if (window->pos() != before && controller != nullptr)
+    controller->NoteDialogPlacement();
+  // Without a frame yet the window manager adds one around the window: once it is known, the
+  // frame is put where it was asked for.
+  if (controller != nullptr && framed && known.isNull())
+    controller->SetPendingFrame(outer);
 }
 
 bool CDVNS_Window_Impl::RemoveFromParent()

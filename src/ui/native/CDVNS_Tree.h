@@ -115,6 +115,9 @@ public:
   void ExpandParentsOfItem(const DV_TVITEM* record);
   // The visual position of a row among the rows shown; -1 when it is not shown.
   int64_t VisualRowOf(const QModelIndex& index) const;
+  // True while rebuilt rows are opened again as they were: those expansions are nobody's doing.
+  bool IsRestoringRows() const { return m_bRestoringRows; }
+  void SetRestoringRows(bool restoring) { m_bRestoringRows = restoring; }
 
 protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -125,6 +128,7 @@ protected:
 
 private:
   CDV_Control* m_pCPPControl;
+  bool m_bRestoringRows = false;
 };
 
 // Registers the tree's peer and the view class for layouts.

@@ -293,6 +293,8 @@ void RegisterCutListPeers()
   RegisterControlPeerClass("CDVNS_VrimCutColorsNSViewControl_Impl", customPeer);
   RegisterControlPeerClass("CDVNS_VrimCutLayersNSViewControl_Impl", customPeer);
   RegisterControlPeerClass("CDVNS_VrimControlCutOrderPreviewNSViewControl_Impl", customPeer);
+  // The nesting window's preview
+  RegisterScrollContentViewClass("CDVNS_VrimFxNestPreviewNSView", "CDVNS_VrimFxNestPreviewNSViewControl_Impl");
   // Cut preview
   RegisterControlPeerClass("CDVNS_VrimCutPreviewNSViewControl_Impl", customPeer);
   RegisterNativeViewClass("CDVNS_VrimCutPreviewNSView",

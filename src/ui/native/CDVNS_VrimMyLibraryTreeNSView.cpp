@@ -18,7 +18,8 @@ CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(CDVNS_NSTreeView* v
   connect(view, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     CDV_ControlTree* tree = m_pView->GetTree();
     CDVNS_TreeModel* model = m_pView->GetTreeModel();
-    if (m_bUserInput && tree != nullptr && model != nullptr)
+    // Rows opened again after a rebuild were opened before: only the user's opening reads anew.
+    if (m_bUserInput && !m_pView->IsRestoringRows() && tree != nullptr && model != nullptr)
       tree->OnItemExpanding(model->RecordOfIndex(index));
   });
   connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
@@ -26,6 +27,14 @@ CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(CDVNS_NSTreeView* v
     CDVNS_TreeModel* model = m_pView->GetTreeModel();
     if (tree != nullptr && model != nullptr)
       tree->OnItemNotify(model->RecordOfIndex(index));
+  });
+  connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    CDV_ControlTree* tree = m_pView->GetTree();
+    CDVNS_TreeModel* model = m_pView->GetTreeModel();
+    const bool again = m_PressedSelected.isValid() && m_PressedSelected == index;
+    m_PressedSelected = QPersistentModelIndex();
+    if (again && tree != nullptr && model != nullptr)
+      tree->OnItemSelected(model->RecordOfIndex(index));
   });
   if (QItemSelectionModel* selection = view->selectionModel())
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this] { OnSelectionChanged(); });
@@ -35,7 +44,13 @@ CDVNS_VrimMyLibraryTreeNSView::~CDVNS_VrimMyLibraryTreeNSView() = default;
 
 bool CDVNS_VrimMyLibraryTreeNSView::eventFilter(QObject* watched, QEvent* event)
 {
-  (void)watched;
+  if (event->type() == QEvent::MouseButtonPress && watched == m_pView->viewport()) {
+    const QModelIndex at = m_pView->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    QItemSelectionModel* selection = m_pView->selectionModel();
+    m_PressedSelected = at.isValid() && selection != nullptr && selection->isRowSelected(at.row(), at.parent())
+                            ? QPersistentModelIndex(at)
+                            : QPersistentModelIndex();
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

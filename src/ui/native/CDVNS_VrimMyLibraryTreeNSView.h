@@ -1,10 +1,12 @@
 // The outline view of the library folder trees over Qt: the toolkit's tree view, followed so that
 // its tree control hears of a changed selection (OnItemSelected), a row the user expanded
 // (OnItemExpanding; rows the program expands, to show a row or after a reload, are not told) and
-// an activated row (OnItemNotify). The follower lives as a child of the view.
+// an activated row (OnItemNotify). A click on the row already selected tells of it again
+// (OnItemSelected), so that its folder is shown anew. The follower lives as a child of the view.
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPersistentModelIndex>
 
 class CDVNS_NSTreeView;
 
@@ -24,4 +26,6 @@ private:
 
   CDVNS_NSTreeView* m_pView;
   bool m_bUserInput = false;
+  // The selected row that the last press fell on (invalid when it fell elsewhere).
+  QPersistentModelIndex m_PressedSelected;
 };

@@ -22,6 +22,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFxDialog_Nest.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 #include "support/TestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_DialogWorkerThread.h"
@@ -130,6 +131,7 @@ protected:
     {
         InstallFxDialogs();
         RegisterProgressPeers();
+        RegisterCutListPeers();  // the preview's scroll content view, as at start-up
         SetDialogWorkerSleeper(&m_sleeper);
         ASSERT_TRUE(m_document.SetMatSize(12.0, 12.0));
         m_page = new CDV_VrimPage(&m_document);
