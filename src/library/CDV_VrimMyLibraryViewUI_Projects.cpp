@@ -35,11 +35,17 @@ void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
 
 void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
 {
+  // The grid and the selection let go of the shown items first: the items of the folder left
+  // go (they are read again when it is picked again), and the favourites and recent downloads
+  // are read anew below, freeing the entries they own.
+  if (m_pSelection)
+    m_pSelection->Clear();
+  ShowInThumbPane(nullptr);
   if (m_pCurrentFolder != nullptr && !LibraryFolderKeepsItems(m_pCurrentFolder)) {
-    // Its items are read again when it is picked again.
-    if (m_pSelection)
-      m_pSelection->Clear();
-    ShowInThumbPane(nullptr);
+    // The favourites and the recent downloads may list some of them: they let go first.
+    if (m_pManager != nullptr)
+      for (CDV_VrimFileEntry* item : m_pCurrentFolder->m_Files)
+        m_pManager->ForgetFolderTree(item);
     m_pCurrentFolder->RemoveAllChildren(kDV_EntryFiles);
   }
   m_pCurrentFolder = nullptr;

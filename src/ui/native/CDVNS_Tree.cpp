@@ -412,11 +412,13 @@ void CDVNS_ControlTree_Impl::Reload()
   }
   const DV_TVITEM* selected = GetSelectedItem();
   model->Rebuild();
+  model->SetRestoringExpansions(true);
   for (const DV_TVITEM* record : expanded) {
     const QModelIndex index = model->IndexOfRecord(record);
     if (index.isValid())
       view->expand(index);
   }
+  model->SetRestoringExpansions(false);
   if (selected != nullptr && model->HasRow(selected))
     view->selectionModel()->setCurrentIndex(model->IndexOfRecord(selected),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

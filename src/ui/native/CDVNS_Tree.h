@@ -48,6 +48,10 @@ public:
   // Counts the changes that free rows (rebuilds, clears, removals): an index taken before a change
   // is stale once the count moved.
   uint64_t GetRowGeneration() const { return m_nRowGeneration; }
+  // Whether the view is opening again, after a rebuild, the rows that were open before it: such
+  // an expansion shows what was shown, it is no opening of a row by the user.
+  bool IsRestoringExpansions() const { return m_bRestoringExpansions; }
+  void SetRestoringExpansions(bool restoring) { m_bRestoringExpansions = restoring; }
 
   QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
   QModelIndex parent(const QModelIndex& index) const override;
@@ -74,6 +78,7 @@ private:
   std::unique_ptr<Node> m_pRoot;
   std::unordered_map<const DV_TVITEM*, Node*> m_Nodes;
   uint64_t m_nRowGeneration = 0;
+  bool m_bRestoringExpansions = false;
 };
 
 // The native wrapper of one stored item.

@@ -18,7 +18,10 @@ CDVNS_VrimMyLibraryTreeNSView::CDVNS_VrimMyLibraryTreeNSView(CDVNS_NSTreeView* v
   connect(view, &QTreeView::expanded, this, [this](const QModelIndex& index) {
     CDV_ControlTree* tree = m_pView->GetTree();
     CDVNS_TreeModel* model = m_pView->GetTreeModel();
-    if (m_bUserInput && tree != nullptr && model != nullptr)
+    // Rows opened again by a rebuild of the rows (while the user's event is handled, a folder's
+    // row label changed) are no opening by the user: the folder is not read again, which would
+    // free the entries the library shows.
+    if (m_bUserInput && tree != nullptr && model != nullptr && !model->IsRestoringExpansions())
       tree->OnItemExpanding(model->RecordOfIndex(index));
   });
   connect(view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
