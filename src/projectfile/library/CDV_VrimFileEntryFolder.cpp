@@ -65,16 +65,27 @@ CDV_VrimFileEntryFolderFavorites::CDV_VrimFileEntryFolderFavorites(int32_t folde
 
 CDV_VrimFileEntryFolderFavorites::~CDV_VrimFileEntryFolderFavorites()
 {
-  m_Files.clear();
+  DeleteOwnFiles();
   m_Folders.clear();
 }
 
 void CDV_VrimFileEntryFolderFavorites::RemoveAllChildren(unsigned flags)
 {
   if (flags & kDV_EntryFiles)
-    m_Files.clear();
+    DeleteOwnFiles();
   if (flags & kDV_EntryFolders)
     CDV_VrimFileEntry::RemoveAllChildren(kDV_EntryFolders);
+}
+
+void CDV_VrimFileEntryFolderFavorites::DeleteOwnFiles()
+{
+  std::vector<CDV_VrimFileEntry*> files;
+  files.swap(m_Files);
+  // An entry whose folder is not in the tree was given to this folder (its parent is this
+  // folder): it goes with the list. The others belong to their own folders.
+  for (CDV_VrimFileEntry* entry : files)
+    if (entry->m_pParent == this)
+      delete entry;
 }
 
 CDV_VrimFileEntryFolderDownloads::CDV_VrimFileEntryFolderDownloads(const char* caption)

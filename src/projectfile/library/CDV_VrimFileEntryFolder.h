@@ -43,11 +43,15 @@ class CDV_VrimFileEntryFolderFavorites : public CDV_VrimFileEntryFolder
 public:
   CDV_VrimFileEntryFolderFavorites();
   ~CDV_VrimFileEntryFolderFavorites() override;
-  // Bit 0 empties the file list without deleting; bit 1 deletes the sub-folders.
+  // Bit 0 empties the file list, deleting only the entries this folder owns (those added
+  // without the keep-parent flag, whose parent is this folder); bit 1 deletes the sub-folders.
   void RemoveAllChildren(unsigned flags) override;
 
 protected:
   CDV_VrimFileEntryFolderFavorites(int32_t folderKind, const char* caption);
+
+private:
+  void DeleteOwnFiles();
 };
 
 class CDV_VrimFileEntryFolderDownloads : public CDV_VrimFileEntryFolder
