@@ -35,6 +35,14 @@ using uitest::RunUntil;
 class LibraryCollectionsStartupTest : public apptest::LaunchFixture
 {
 protected:
+  // The collections live for the process: an earlier test's start may have made and read them
+  // already. This start makes its own.
+  void SetUp() override
+  {
+    SetLibraryCollections(nullptr);
+    DestroyDatabaseSets();
+    apptest::LaunchFixture::SetUp();
+  }
   void TearDown() override
   {
     apptest::LaunchFixture::TearDown();
