@@ -815,7 +815,9 @@ Shape* CDV_DuvuviObjectLivarot::BuildOffsetShape(double distance)
 {
   delete m_pShape;
   m_pShape = nullptr;
-  if (!m_pPath)
+  // An endless distance (from an em box beyond the number range) grows no outline: the kernel's
+  // sweep would not end on the shape it gives.
+  if (!m_pPath || !std::isfinite(distance))
     return nullptr;
   double tolerance = kOffsetTolerance;
   for (int attempt = 0; attempt < kOffsetTries; ++attempt, tolerance += kOffsetToleranceStep) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -208,6 +209,22 @@ TEST_F(DuvuviObjectGroupTest, AShadowGrownFromAHugeEmBoxStaysAFewThousandPoints)
   EXPECT_LT(points, 50000u);
   EXPECT_LT(xmin, 0.0f);
   EXPECT_GT(xmax, 100.0f);
+}
+
+// A damaged library design whose em box is beyond the number range: its shadow would grow
+// without end. The shadow has no outline, and setting the style ends.
+TEST_F(DuvuviObjectGroupTest, AShadowOfAnEmBoxBeyondTheNumberRangeHasNoOutline)
+{
+  Xml xml("<outlines emw=\"12\" emh=\"1e400\"><path t=\"u\"><pt x=\"0\" y=\"0\" t=\"l\"/>"
+          "<pt x=\"24\" y=\"0\" t=\"l\"/><pt x=\"24\" y=\"10\" t=\"l\"/><pt x=\"0\" y=\"0\" t=\"l\"/>"
+          "</path></outlines>");
+  CDV_DuvuviObject shape;
+  shape.ReadOutlines(xml.root);
+  ASSERT_FALSE(std::isfinite(shape.m_dEmHeight));
+  ASSERT_GT(shape.GetPointCount(), 0);
+  shape.SetStyle(kDV_DuvuviStyleShadow);
+  ASSERT_NE(shape.m_pShadowOutline, nullptr);
+  EXPECT_TRUE(shape.m_pShadowOutline->m_vecContours.empty());
 }
 
 TEST_F(DuvuviObjectGroupTest, ReadingPathsIntoContoursMarksSegmentStarts)
