@@ -177,6 +177,11 @@ TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  // Nothing else of the run stays in the temporary folders either (no folder of another name made
+  // before the run's was named); only the recovery copies' folder is kept between runs.
+  const QStringList left = QDir(QString::fromStdString(home.File("cache") + "/vrim/tmp"))
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left.join(" ").toStdString(), "ru");
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(home.File("config") + "/com.vandrel.tarvelmax/preferences.xml")));
 }
 
