@@ -11,13 +11,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// Where the fuzz inputs' files and folders go: the memory-backed /dev/shm when it can be written
+// (a reader that syncs what it writes, as the SQLite stores do, then waits for no disk), /tmp
+// otherwise.
+inline const char* FuzzTempBase()
+{
+    static const char* const s_base = access("/dev/shm", W_OK | X_OK) == 0 ? "/dev/shm" : "/tmp";
+    return s_base;
+}
+
 class FuzzInputFile
 {
 public:
     FuzzInputFile(const uint8_t* data, size_t size)
     {
-        char name[] = "/tmp/vrimfuzz-XXXXXX";
-        int fd = mkstemp(name);
+        std::string name = std::string(FuzzTempBase()) + "/vrimfuzz-XXXXXX";
+        int fd = mkstemp(name.data());
         if (fd < 0)
             return;
         m_path = name;
@@ -41,13 +50,13 @@ private:
     std::string m_path;
 };
 
-// Points the program's private temporary root at a fresh folder "/tmp/vrimfuzz-<tag>-XXXXXX",
+// Points the program's private temporary root at a fresh folder "vrimfuzz-<tag>-XXXXXX" there,
 // removed when the run ends, so that whatever the readers store there stays out of the user's
 // cache. The folder's path, or empty when it could not be made.
 inline const std::string& UsePrivateFuzzTempRoot(const char* tag)
 {
     static std::string root;
-    std::string pattern = std::string("/tmp/vrimfuzz-") + tag + "-XXXXXX";
+    std::string pattern = std::string(FuzzTempBase()) + "/vrimfuzz-" + tag + "-XXXXXX";
     if (root.empty() && mkdtemp(pattern.data())) {
         root = pattern;
         setenv("XDG_CACHE_HOME", root.c_str(), 1);

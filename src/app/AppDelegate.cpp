@@ -11,6 +11,7 @@
 #include "app/CDV_VrimLibraryCollectionsGlue.h"
 #include "app/CDV_VrimLibraryFilesGlue.h"
 #include "app/CDV_VrimMainWindowFrame.h"
+#include "app/CDV_VrimSettingsSaver.h"
 #include "app/CDV_VrimStartup.h"
 #include "app/CDV_XAppSplashScreen.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
@@ -95,6 +96,7 @@ AppDelegate::AppDelegate() : m_bWorkspaceRunning(false)
 
 AppDelegate::~AppDelegate()
 {
+  m_pSettingsSaver.reset();
   SetMainMenuItemHandler({});
   SetMainMenuRefreshHandler({});
   if (GetProgramLog() == m_pLog.get())
@@ -230,6 +232,8 @@ void AppDelegate::LaunchCompletion()
   }
   m_vLaunchSteps.push_back("workspace started");
   m_bWorkspaceRunning = true;
+  // From now on a changed setting is written soon after the change, not only at quit.
+  m_pSettingsSaver = std::make_unique<CDV_VrimSettingsSaver>(ApplicationSettings());
   std::vector<SDV_PendingOpen> pending;
   pending.swap(m_PendingOpenPaths);
   m_WorkspaceViewController->StartPendingOpen(pending);

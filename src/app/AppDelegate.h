@@ -5,7 +5,8 @@
 // settings, the edition defaults and the splash; then, once the event loop runs, the workspace
 // view controller is made and put into the main window (900 x 700), the splash goes, and unless
 // a quit was requested meanwhile the window shows, the workspace starts and the files that
-// arrived during the launch are routed two seconds later.
+// arrived during the launch are routed two seconds later. From then on changed settings are
+// written soon after they change (CDV_VrimSettingsSaver).
 #pragma once
 
 #include <QtCore/QObject>
@@ -23,6 +24,7 @@
 class QMenu;
 class QMenuBar;
 class CDV_ProgramLog;
+class CDV_VrimSettingsSaver;
 class AppDelegate;
 
 // The main window: its close button asks to quit and the window stays.
@@ -79,6 +81,8 @@ public:
   const std::vector<SDV_PendingOpen>& GetPendingOpenPaths() const { return m_PendingOpenPaths; }
   // What the launch did, in order (the tests read it).
   const std::vector<std::string>& GetLaunchSteps() const { return m_vLaunchSteps; }
+  // The writer of changed settings, from the workspace's start on (null before).
+  CDV_VrimSettingsSaver* GetSettingsSaver() const { return m_pSettingsSaver.get(); }
 
   // Loads the menu resource "MainMenu" (the override folder's first, then the resources) and
   // installs it as the application's main menu; false when it cannot be read.
@@ -92,6 +96,7 @@ private:
   QPointer<CDVNS_VrimWorkspaceViewController> m_WorkspaceViewController;
   std::vector<std::string> m_vLaunchSteps;
   std::unique_ptr<CDV_ProgramLog> m_pLog;
+  std::unique_ptr<CDV_VrimSettingsSaver> m_pSettingsSaver;
 };
 
 // The process-wide delegate (null before the application runs).

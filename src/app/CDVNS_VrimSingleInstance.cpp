@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kLineCount = "vrimLines";
-constexpr const char* kBuffer = "vrimBuffer";
-
 // Whether the peer of a connected socket runs as this user.
 bool PeerIsSameUser(QLocalSocket* socket)
 {
@@ -138,7 +135,8 @@ void CDVNS_VrimSingleInstance::OnNewConnection()
       socket->abort();
       continue;
     }
-    socket->setProperty(kLineCount, 0);
+    m_Readers[socket] = CDV_VrimHandOverReader();
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_Readers.erase(socket); });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
     if (socket->bytesAvailable() > 0)
       OnReadyRead(socket);
@@ -147,38 +145,19 @@ void CDVNS_VrimSingleInstance::OnNewConnection()
 
 void CDVNS_VrimSingleInstance::OnReadyRead(QLocalSocket* socket)
 {
-  QByteArray buffer = socket->property(kBuffer).toByteArray() + socket->readAll();
-  int lines = socket->property(kLineCount).toInt();
-  while (true)
+  auto reader = m_Readers.find(socket);
+  if (reader == m_Readers.end())
+    return;
+  const QByteArray bytes = socket->readAll();
+  std::vector<SDV_OpenRequest> requests;
+  const CDV_VrimHandOverReader::EState state = reader->second.Take(bytes.constData(), static_cast<size_t>(bytes.size()), requests);
+  // Each file is opened from the event loop, after this request is read and acknowledged:
+  // opening may show a window (a damaged file, a question) and wait in it, and the starter
+  // must have its "ok" by then, or it would start as a second program.
+  for (const SDV_OpenRequest& request : requests)
   {
-    const qsizetype end = buffer.indexOf('\n');
-    if (end < 0)
-      break;
-    const QByteArray line = buffer.left(end);
-    buffer.remove(0, end + 1);
-    if (static_cast<size_t>(line.size()) > kDV_MaxHandOverLine || static_cast<size_t>(++lines) > kDV_MaxHandOverLines)
-    {
-      socket->abort();
-      return;
-    }
-    if (line == "end")
-    {
-      socket->write("ok\n");
-      socket->flush();
-      socket->disconnectFromServer();
-      return;
-    }
-    const qsizetype tab = line.indexOf('\t');
-    if (tab < 0)
-      continue;
-    const QByteArray kind = line.left(tab);
-    const std::string path = line.mid(tab + 1).toStdString();
-    if (path.empty() || path[0] != '/' || (kind != "open" && kind != "import"))
-      continue;
-    // The file is opened from the event loop, after this request is read and acknowledged:
-    // opening may show a window (a damaged file, a question) and wait in it, and the starter
-    // must have its "ok" by then, or it would start as a second program.
-    const int64_t flags = kind == "import" ? 1 : 0;
+    const std::string path = request.m_sPath;
+    const int64_t flags = request.m_bImport ? 1 : 0;
     QMetaObject::invokeMethod(
         this,
         [this, path, flags] {
@@ -187,11 +166,16 @@ void CDVNS_VrimSingleInstance::OnReadyRead(QLocalSocket* socket)
         },
         Qt::QueuedConnection);
   }
-  if (static_cast<size_t>(buffer.size()) > kDV_MaxHandOverLine)
+  if (state != CDV_VrimHandOverReader::EState::More)
+    m_Readers.erase(reader);  // nothing more is read from this peer
+  if (state == CDV_VrimHandOverReader::EState::Refused)
   {
     socket->abort();
-    return;
   }
-  socket->setProperty(kBuffer, buffer);
-  socket->setProperty(kLineCount, lines);
+  else if (state == CDV_VrimHandOverReader::EState::End)
+  {
+    socket->write("ok\n");
+    socket->flush();
+    socket->disconnectFromServer();
+  }
 }

@@ -1,9 +1,10 @@
 // One running program per user. The first start listens on a local socket in the user's
 // private runtime folder; a later start with files hands them over, one line per file
 // ("open\t<absolute path>" or "import\t<absolute path>", then "end"), waits for "ok" and exits.
-// The server accepts only peers of the same user, lines of at most 4 KiB, at most 256 lines and
-// absolute paths, and hands each file to its handler from the event loop, after the request was
-// read. A socket left by a crashed run (connection refused) is replaced.
+// The server accepts only peers of the same user; what it reads from them goes through
+// CDV_VrimHandOverReader (lines of at most 4 KiB, at most 256 lines, absolute paths), and it hands
+// each file to its handler from the event loop, after the request was read. A socket left by a
+// crashed run (connection refused) is replaced.
 #pragma once
 
 #include <QtCore/QObject>
@@ -11,21 +12,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "app/CDV_VrimHandOverReader.h"
+
 class QLocalServer;
 class QLocalSocket;
-
-// One file of a command line and whether it is to be imported.
-struct SDV_OpenRequest
-{
-  std::string m_sPath;
-  bool m_bImport = false;
-};
-
-constexpr size_t kDV_MaxHandOverLine = 4096;
-constexpr size_t kDV_MaxHandOverLines = 256;
 
 class CDVNS_VrimSingleInstance : public QObject
 {
@@ -57,4 +51,6 @@ private:
   QString m_sSocketPath;
   QLocalServer* m_pServer;
   Handler m_Handler;
+  // What each connected peer has sent so far.
+  std::map<QLocalSocket*, CDV_VrimHandOverReader> m_Readers;
 };

@@ -26,7 +26,10 @@ void StartLibraryFontLists(CDV_VrimWorkspaceUI& workspace)
 int64_t OnLibraryFontListChanged(CDV_VrimMyLibraryUI* window, CDV_VrimWorkspaceUI& workspace, int list)
 {
   if (list == kWorkspaceFavorites)
+  {
     ApplicationSettings().m_vFavoriteFonts = workspace.GetFontLists().GetFavorites();
+    ApplicationSettings().NoteChanged();
+  }
   auto* fonts = window != nullptr ? dynamic_cast<CDV_VrimMyLibraryViewUI_Fonts*>(window->GetFontPane()) : nullptr;
   if (fonts == nullptr)
     return 0;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/CDV_VrimSettingsSaver.h"
 #include "app/CDV_VrimUpdateCheck.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
@@ -723,8 +724,11 @@ int64_t RunOptionsDialog(CDV_VrimWorkspaceUI& workspace, int64_t firstTab)
   CDV_VrimDocument* project = workspace.GetDocument();
   settings.m_nUnits = project && project->m_nMatUnits >= 0 && project->m_nMatUnits <= 2 ? project->m_nMatUnits : 0;
   CDV_VrimOptionsDialog dialog(&workspace, settings, firstTab);
-  return dialog.DoModal(GetAppInstance(), kVrimOptionsController, workspace.GetParentHandle(), kVrimOptionsDialogId,
-                        nullptr);
+  const int64_t code = dialog.DoModal(GetAppInstance(), kVrimOptionsController, workspace.GetParentHandle(),
+                                      kVrimOptionsDialogId, nullptr);
+  // What the window changed is written as it closes.
+  SaveChangedSettingsNow();
+  return code;
 }
 
 void DeclareOptionsWindows()

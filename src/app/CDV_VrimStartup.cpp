@@ -662,10 +662,22 @@ void SetRecoveryScanHook(std::function<void()> hook)
   RecoveryScan() = std::move(hook);
 }
 
-bool PrepareRunFolder()
+namespace {
+
+// This run's folder is named by the process number; the name of the folder's first request
+// otherwise (a random one) would stay with every path made from it.
+std::string NameRunFolder()
 {
   const std::string name = std::to_string(GetOwnProcessId());
   SetProgramTempFolderName(name.c_str());
+  return name;
+}
+
+}  // namespace
+
+bool PrepareRunFolder()
+{
+  const std::string name = NameRunFolder();
   std::string folder;
   if (!GetProgramTempFolder(folder) || !LockRunFolder(folder))
     return false;
@@ -703,6 +715,9 @@ int RunVrimApplication(int argc, char** argv)
   const QString socketPath = CDVNS_VrimSingleInstance::DefaultSocketPath();
   if (CDVNS_VrimSingleInstance::HandOver(socketPath, files, 3000))
     return 0;
+  // Named before the services ask for paths inside it (the assets folder among them), so that
+  // everything the run puts there goes with the folder at the end.
+  NameRunFolder();
   if (!InstallVrimServices())
     return 1;
   PrepareRunFolder();

@@ -52,6 +52,13 @@ bool QueryLatestVersionAt(const std::string& server, CDV_VrimVersionQuery& query
     return false;
   const std::string body(reinterpret_cast<const char*>(request.GetResponse() ? request.GetResponse() : nullptr),
                          request.GetResponse() ? request.GetResponseSize() : 0);
+  return ReadVersionAnswer(body, query);
+}
+
+}  // namespace
+
+bool ReadVersionAnswer(const std::string& body, CDV_VrimVersionQuery& query)
+{
   const size_t dot = body.find('.');
   query.m_nLatestMajor = LeadingNumber(body.substr(0, dot));
   if (dot == std::string::npos)
@@ -60,8 +67,6 @@ bool QueryLatestVersionAt(const std::string& server, CDV_VrimVersionQuery& query
   query.m_nLatestMinor = LeadingNumber(rest.substr(0, rest.find('.')));
   return true;
 }
-
-}  // namespace
 
 bool QueryLatestVersion(CDV_VrimVersionQuery& query, int64_t productCode, int64_t currentMajor, int64_t currentMinor)
 {

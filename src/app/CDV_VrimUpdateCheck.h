@@ -32,6 +32,10 @@ struct CDV_VrimVersionQuery
 // for no answer, an answer with an error status and an answer without a "." (the latest version
 // is then 0.0 or the major part only). Blocks: call it off the main thread.
 bool QueryLatestVersion(CDV_VrimVersionQuery& query, int64_t productCode, int64_t currentMajor, int64_t currentMinor);
+// Reads the server's answer "<major>.<minor>" into the latest version of the record (the
+// leading digits of each part; a part without digits is 0); false, with the major part only,
+// when the answer has no ".".
+bool ReadVersionAnswer(const std::string& body, CDV_VrimVersionQuery& query);
 // A newer minor version of the same major version.
 bool IsUpdateAvailable(const CDV_VrimVersionQuery& query);
 

@@ -21,6 +21,8 @@ constexpr double kOffsetToleranceStep = 0.1;
 constexpr int kOffsetTries = 100;
 constexpr double kOffsetMiterLimit = 160.0;
 constexpr double kSimplifyTolerance = 1.0;
+// The most steps the simplified outline takes across its extent.
+constexpr double kMaxFlattenSteps = 10000.0;
 
 double UnitsPerInch()
 {
@@ -813,7 +815,9 @@ Shape* CDV_DuvuviObjectLivarot::BuildOffsetShape(double distance)
 {
   delete m_pShape;
   m_pShape = nullptr;
-  if (!m_pPath)
+  // An endless distance (from an em box beyond the number range) grows no outline: the kernel's
+  // sweep would not end on the shape it gives.
+  if (!m_pPath || !std::isfinite(distance))
     return nullptr;
   double tolerance = kOffsetTolerance;
   for (int attempt = 0; attempt < kOffsetTries; ++attempt, tolerance += kOffsetToleranceStep) {
@@ -840,8 +844,21 @@ bool CDV_DuvuviObjectLivarot::BuildFromShape(Shape* shape)
     return false;
   LivarotPath path;
   shape->ToPath(&path);
-  path.FlattenEvenly(kSimplifyTolerance);
-  path.RefitCurves(kSimplifyTolerance);
+  // Even steps of the simplifying tolerance, but never more than kMaxFlattenSteps across the
+  // outline's extent: a shadow grown from a huge em box or shadow size stays a few thousand
+  // points instead of one point for every unit of its length.
+  double low = 0.0, high = 0.0;
+  for (int i = 0; i < path.CommandCount(); ++i) {
+    const PathCommand& cmd = path.Command(i);
+    low = std::min({low, cmd.x, cmd.y});
+    high = std::max({high, cmd.x, cmd.y});
+  }
+  const double extent = high - low;
+  if (!std::isfinite(extent))
+    return false;
+  const double step = std::max(kSimplifyTolerance, extent / kMaxFlattenSteps);
+  path.FlattenEvenly(step);
+  path.RefitCurves(step);
   ReadPathIntoContours(path);
   return true;
 }

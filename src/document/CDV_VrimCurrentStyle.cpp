@@ -3,10 +3,15 @@
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/CDV_VrimPatternFill.h"
 
 CDV_VrimObjectStyle& GetCurrentStyle()
 {
+  // A pattern fill of the style hands its stored copy back to the pattern registry when the
+  // style goes at exit: the registry is made first, so that it goes after the style.
+  static CDV_TempFileRegistry& patterns = CDV_VrimPatternFill::GetRegistry();
   static CDV_VrimObjectStyle style;
+  (void)patterns;
   return style;
 }
 

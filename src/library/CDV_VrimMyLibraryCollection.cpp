@@ -388,16 +388,27 @@ void CDV_VrimMyLibraryCollection::ForgetReferences(CDV_VrimFileEntry* entry)
     m_pCurrentFolder = m_pRoot;
 }
 
+void CDV_VrimMyLibraryCollection::ForgetFolderTree(CDV_VrimFileEntry* folder)
+{
+  if (folder == nullptr)
+    return;
+  std::vector<CDV_VrimFileEntry*> pending{folder};
+  while (!pending.empty())
+  {
+    CDV_VrimFileEntry* next = pending.back();
+    pending.pop_back();
+    ForgetReferences(next);
+    pending.insert(pending.end(), next->m_Files.begin(), next->m_Files.end());
+    pending.insert(pending.end(), next->m_Folders.begin(), next->m_Folders.end());
+  }
+}
+
 void CDV_VrimMyLibraryCollection::UnloadFolder(CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)
     return;
   for (CDV_VrimFileEntry* entry : folder->m_Files)
-  {
-    ForgetReferences(entry);
-    for (CDV_VrimFileEntry* part : entry->m_Files)
-      ForgetReferences(part);
-  }
+    ForgetFolderTree(entry);
   folder->RemoveAllChildren(kDV_EntryFiles);
 }
 

@@ -51,6 +51,9 @@ public:
   // Deletes the folder's file entries after the favourites, the recent downloads and the search
   // result forget them.
   void UnloadFolder(CDV_VrimFileEntry* folder);
+  // The folder and everything below it are about to go: the favourites, the recent downloads,
+  // the search result and the default entry let go of all of them.
+  void ForgetFolderTree(CDV_VrimFileEntry* folder);
   // Makes the test folder over "dtest" and fills it; the caller adds it to its tree.
   CDV_VrimFileEntry* LoadTestFolder();
   // Marks or unmarks an entry as a favourite (its row and the favourites folder).

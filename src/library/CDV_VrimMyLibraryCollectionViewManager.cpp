@@ -95,3 +95,9 @@ bool CDV_VrimMyLibraryCollectionViewManager::ScanFolderFiles(CDV_VrimFileEntry* 
   return m_pCollection != nullptr && folder != nullptr &&
          m_pCollection->AddFolderFiles(folder->m_Path, folder, nullptr, nullptr);
 }
+
+void CDV_VrimMyLibraryCollectionViewManager::ForgetFolderTree(CDV_VrimFileEntry* folder)
+{
+  if (m_pCollection != nullptr)
+    m_pCollection->ForgetFolderTree(folder);
+}

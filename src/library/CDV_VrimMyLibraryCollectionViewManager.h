@@ -32,6 +32,7 @@ public:
   bool StoreFavorite(CDV_VrimFileEntry* entry, bool add) override;
   bool ScanSubfolders(CDV_VrimFileEntry* folder) override;
   bool ScanFolderFiles(CDV_VrimFileEntry* folder) override;
+  void ForgetFolderTree(CDV_VrimFileEntry* folder) override;
 
   CDV_VrimMyLibraryCollection* GetCollection() const { return m_pCollection; }
 

@@ -136,26 +136,29 @@ void CDV_VrimMyLibraryTreeView_Projects::RescanFolderRows(CDV_VrimFileEntry* ent
     return;
   if (m_pView != nullptr)
     m_pView->ClearCurrentFolder();
-  m_Tree.RemoveChildRows(entry, false);
-  // Rows of the old subfolders are gone: forget and delete those entries, then read them anew.
-  // The view and its thumbnail pane let go of any of them first.
-  std::vector<CDV_VrimFileEntry*> old(entry->m_Folders);
-  for (CDV_VrimFileEntry* child : old) {
-    if (m_pView != nullptr)
-      m_pView->LetGoOfFolder(child);
-    RemoveRow(child, nullptr);
-  }
-  manager->ScanSubfolders(entry);
-  for (CDV_VrimFileEntry* child : entry->m_Folders)
-    manager->ScanSubfolders(child);
-  DV_HTREEITEM row = FindRowOfEntry(&m_Tree, entry, nullptr);
-  std::vector<std::pair<CDV_VrimFileEntry*, DV_HTREEITEM>> pending{{entry, row}};
-  while (!pending.empty()) {
-    auto [folder, folderRow] = pending.back();
-    pending.pop_back();
-    for (CDV_VrimFileEntry* child : folder->m_Folders)
-      pending.push_back({child, AddRow(child, folderRow)});
-  }
+  // Rows of the old subfolders go: those entries (with everything below them) are deleted and
+  // read anew. The view, its thumbnail pane and the collection let go of all of them first.
+  const auto replace = [&] {
+    m_Tree.RemoveChildRows(entry, false);
+    const std::vector<CDV_VrimFileEntry*> old(entry->m_Folders);
+    for (CDV_VrimFileEntry* child : old)
+      RemoveRow(child, nullptr);
+    manager->ScanSubfolders(entry);
+    for (CDV_VrimFileEntry* child : entry->m_Folders)
+      manager->ScanSubfolders(child);
+    DV_HTREEITEM row = FindRowOfEntry(&m_Tree, entry, nullptr);
+    std::vector<std::pair<CDV_VrimFileEntry*, DV_HTREEITEM>> pending{{entry, row}};
+    while (!pending.empty()) {
+      auto [folder, folderRow] = pending.back();
+      pending.pop_back();
+      for (CDV_VrimFileEntry* child : folder->m_Folders)
+        pending.push_back({child, AddRow(child, folderRow)});
+    }
+  };
+  if (m_pView != nullptr)
+    m_pView->ReplaceSubfolders(entry, replace);
+  else
+    replace();
   m_Tree.Refresh();
 }
 

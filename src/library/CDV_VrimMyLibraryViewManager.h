@@ -42,6 +42,9 @@ public:
   virtual bool ScanSubfolders(CDV_VrimFileEntry* folder) = 0;
   // Reads the files of a linked folder.
   virtual bool ScanFolderFiles(CDV_VrimFileEntry* folder) { (void)folder; return false; }
+  // The folder and everything below it are about to be deleted: nothing of the collection may
+  // keep referring to them (favourites, recent downloads, the search result).
+  virtual void ForgetFolderTree(CDV_VrimFileEntry* folder) { (void)folder; }
 };
 
 inline void CDV_VrimMyLibraryViewManager::UnloadFolderItems(CDV_VrimFileEntry* folder)

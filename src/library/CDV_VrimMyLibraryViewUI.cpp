@@ -268,6 +268,32 @@ void CDV_VrimMyLibraryViewUI::LetGoOfFolder(CDV_VrimFileEntry* folder)
   }
 }
 
+void CDV_VrimMyLibraryViewUI::ReplaceSubfolders(CDV_VrimFileEntry* folder, const std::function<void()>& replace)
+{
+  if (folder != nullptr)
+  {
+    CDV_VrimMyLibraryViewManager* manager = GetManager();
+    const std::vector<CDV_VrimFileEntry*> old(folder->m_Folders);
+    for (CDV_VrimFileEntry* child : old)
+    {
+      LetGoOfFolder(child);
+      if (manager != nullptr)
+        manager->ForgetFolderTree(child);
+    }
+  }
+  CDV_VrimFileEntry* shown = m_pShownFolder;
+  if (shown != nullptr)
+  {
+    if (m_pSelection)
+      m_pSelection->Clear();
+    ShowInThumbPane(nullptr);
+  }
+  if (replace)
+    replace();
+  if (shown != nullptr)
+    ShowInThumbPane(shown);
+}
+
 CDV_VrimFileEntry* CDV_VrimMyLibraryViewUI::FindOrCreateFolderRow(const CDV_Path& path, CDV_VrimFileEntry* folder)
 {
   if (folder == nullptr)

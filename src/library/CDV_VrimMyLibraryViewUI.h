@@ -7,6 +7,8 @@
 // pane and the thumbnail pane talk to the view. Members fill in the collection's behaviour.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -136,6 +138,12 @@ public:
   // view lets go of it; when it or a folder below it is shown, the selection is emptied and the
   // thumbnail pane shows nothing.
   void LetGoOfFolder(CDV_VrimFileEntry* folder);
+  // The subfolders of `folder` are about to be freed and read again by `replace`: the view lets
+  // go of each (LetGoOfFolder) and the collection forgets every entry below them (favourites,
+  // recent downloads and a search list them by reference); a folder still shown (favourites,
+  // recent downloads, a search result) leaves the thumbnail pane and the selection until
+  // `replace` has run and then shows again with what is left.
+  void ReplaceSubfolders(CDV_VrimFileEntry* folder, const std::function<void()>& replace);
 
 protected:
   // Shows the folder in the thumbnail pane (null: nothing); members pass it to their pane.

@@ -36,11 +36,14 @@ void CDV_VrimMyLibraryViewUI_Projects::OpenEntry(CDV_VrimFileEntry* entry)
 
 void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
 {
+  // The grid and the selection let go of the shown items first: the items of the folder left
+  // go (they are read again when it is picked again), and the favourites and recent downloads
+  // are read anew below, freeing the entries they own.
+  if (m_pSelection)
+    m_pSelection->Clear();
+  ShowInThumbPane(nullptr);
   if (m_pCurrentFolder != nullptr && !LibraryFolderKeepsItems(m_pCurrentFolder)) {
     // Its items are read again when it is picked again.
-    if (m_pSelection)
-      m_pSelection->Clear();
-    ShowInThumbPane(nullptr);
     if (m_pManager != nullptr)
       m_pManager->UnloadFolderItems(m_pCurrentFolder);
     else

@@ -12,9 +12,10 @@
 
 namespace {
 
-std::vector<CDV_VrimShapeFileList*>& Registry()
+// The registry owns its lists: those still registered when the program ends go with it.
+std::vector<std::unique_ptr<CDV_VrimShapeFileList>>& Registry()
 {
-  static std::vector<CDV_VrimShapeFileList*> s_registry;
+  static std::vector<std::unique_ptr<CDV_VrimShapeFileList>> s_registry;
   return s_registry;
 }
 
@@ -40,26 +41,26 @@ CDV_VrimShapeFileList* CDV_VrimShapeFileList::Create(const void* owner)
 {
   if (Find(owner) != nullptr)
     return nullptr;
-  auto* list = new CDV_VrimShapeFileList(owner);
-  Registry().push_back(list);
-  return list;
+  Registry().push_back(std::unique_ptr<CDV_VrimShapeFileList>(new CDV_VrimShapeFileList(owner)));
+  return Registry().back().get();
 }
 
 CDV_VrimShapeFileList* CDV_VrimShapeFileList::Find(const void* owner)
 {
-  for (CDV_VrimShapeFileList* list : Registry())
+  for (const std::unique_ptr<CDV_VrimShapeFileList>& list : Registry())
     if (list->m_pOwner == owner)
-      return list;
+      return list.get();
   return nullptr;
 }
 
 bool CDV_VrimShapeFileList::Remove(const void* owner)
 {
-  std::vector<CDV_VrimShapeFileList*>& registry = Registry();
+  std::vector<std::unique_ptr<CDV_VrimShapeFileList>>& registry = Registry();
   for (auto it = registry.begin(); it != registry.end(); ++it)
     if ((*it)->m_pOwner == owner)
     {
-      delete *it;
+      // Taken out of the registry before it goes: its files may look the registry up.
+      std::unique_ptr<CDV_VrimShapeFileList> list = std::move(*it);
       registry.erase(it);
       return true;
     }
@@ -68,10 +69,8 @@ bool CDV_VrimShapeFileList::Remove(const void* owner)
 
 void CDV_VrimShapeFileList::RemoveAll()
 {
-  std::vector<CDV_VrimShapeFileList*> lists;
+  std::vector<std::unique_ptr<CDV_VrimShapeFileList>> lists;
   lists.swap(Registry());
-  for (CDV_VrimShapeFileList* list : lists)
-    delete list;
 }
 
 void CDV_VrimShapeFileList::Clear(CDV_VrimShapeFileList* list)

@@ -1,5 +1,6 @@
 #include "online/CDV_VrimOnlineAccountSession.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -409,7 +410,10 @@ int64_t CDV_VrimOnlineAccountSession::UploadAnswerResult(const char* answer)
     case 222: return 1001;
     case 333: return 1002;
     case 555: return 1000;
-    default: return n + 1000;
+    default:
+      // A number too large to carry the offset is no code of the server's: it is answered as
+      // an unreadable answer.
+      return n > INT64_MAX - 1000 ? 1000 : n + 1000;
   }
 }
 

@@ -179,7 +179,7 @@ public:
   // Answers false when the answer holds no number or is 150 (the caller reports the result).
   static bool DecodeUploadCheckAnswer(const char* answer, int64_t& result,
                                       std::vector<int64_t>& ids);
-  // Result of an encrypted-upload answer.
+  // Result of an encrypted-upload answer (a number too large for its offset answers 1000).
   static int64_t UploadAnswerResult(const char* answer);
   // The numbers of an answer split at ";".
   static std::vector<int64_t> SplitAnswerNumbers(const char* answer);

@@ -4,6 +4,8 @@
 #include "workspace/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 
+#include "cutjob/runner/CDV_VrimCutUI.h"
+
 #include <strings.h>
 #include <unistd.h>
 
@@ -385,6 +387,9 @@ void CDV_VrimWorkspaceUI::CloseDocument()
                                                            marks.page) != document->m_vecPages.end();
                                         }),
                          m_vPageFileMarks.end());
+  // Cut jobs built over the document's objects go before the objects do.
+  if (CDV_VrimCutUI* runner = CommandState().cutRunner.get())
+    runner->ForgetDocument(document);
   m_pDataList->CloseDocument(document->m_nNumber);
   RefreshAfterDocumentChange(2);
 }

@@ -137,6 +137,7 @@ bool CDV_VrimSaveWorkspaceDialog::ControlsToData()
   {
     m_pRecord->m_sName = name;
     m_pRecord->m_bChanged = true;
+    ApplicationSettings().NoteChanged();
   }
   return true;
 }
@@ -170,6 +171,7 @@ bool CDV_VrimRenameWorkspaceDialog::ControlsToData()
   {
     m_pRecord->m_sName = name;
     m_pRecord->m_bChanged = true;
+    ApplicationSettings().NoteChanged();
   }
   return true;
 }

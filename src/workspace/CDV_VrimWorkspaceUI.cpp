@@ -331,6 +331,8 @@ CDV_VrimWorkspaceUI::~CDV_VrimWorkspaceUI()
   if (m_pWelcome && GetWorkspaceShellHooks().destroyWelcome)
     GetWorkspaceShellHooks().destroyWelcome(*this, m_pWelcome);
   m_pWelcome = nullptr;
+  // The cut runner's jobs let go of the documents' objects: they go before the documents.
+  SetCutRunner(nullptr);
   delete m_pDataList;
   m_pDataList = nullptr;
   if (CurrentWorkspace() == this)

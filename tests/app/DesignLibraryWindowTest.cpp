@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -18,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "AppLaunchFixture.h"
@@ -42,6 +45,8 @@
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_Tree.h"
 
 namespace design_library_window_test {
 
@@ -503,6 +508,113 @@ TEST_F(DesignLibraryWindowTest, ImportedShapesLandInMyDesignsAndShowThere)
   // The library is read again: My Designs, still chosen, shows the new design.
   EXPECT_EQ(designs->GetCurrentFolder()->m_Path.GetPathString(), folder);
   EXPECT_EQ(designs->GetThumbPane().GetDesignGrid().GetItemCount(), before + 1);
+}
+
+// A design of a folder of My Designs added to the favourites from its item menu, then the
+// Favorites row clicked: leaving the folder frees its items, and the favourites show the design
+// read again, not the freed item.
+TEST_F(DesignLibraryWindowTest, ADesignAddedToFavoritesShowsUnderFavorites)
+{
+  Start();
+  CDV_VrimMyLibraryDialog* window = Window();
+  Workspace()->ShowLibraryWindow(true);
+  ASSERT_TRUE(window->SelectPane(0));
+  uitest::Flush();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimMyLibraryManager_MyLibrary* collection = GetLibraryCollections()->GetDesigns();
+  ASSERT_NE(collection->GetUserFolder(), nullptr);
+  const std::string folder = collection->GetUserFolder()->m_Path.GetPathString() + "/Cards";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/heart.svg", kSquare));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/star.svg", kSquare));
+  // The menu button's Reload Library reads the new folder into the tree.
+  EXPECT_EQ(designs->OnMenuCommand(kDV_CommandReloadLibrary), 1);
+  uitest::Flush();
+
+  CDV_VrimControlMyLibraryTree* treeControl = designs->GetTreePane().GetTreeControl();
+  auto* tree = qobject_cast<CDVNS_NSTreeView*>(AsWidget(treeControl->GetNativeView()));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->GetTreeModel(), nullptr);
+  // A click on the row of a folder: its parents are opened first (which reads their subfolders
+  // again), and the entry is the one the row names after that.
+  auto clickRow = [&](const std::function<DV_HTREEITEM(CDV_VrimFileEntry*&)>& find) -> CDV_VrimFileEntry* {
+    CDV_VrimFileEntry* entry = nullptr;
+    DV_HTREEITEM row = find(entry);
+    if (row == nullptr)
+      return nullptr;
+    tree->ExpandParentsOfItem(row);
+    uitest::Flush();
+    row = find(entry);
+    if (row == nullptr)
+      return nullptr;
+    const QModelIndex index = tree->GetTreeModel()->IndexOfRecord(row);
+    tree->scrollTo(index);
+    uitest::Flush();
+    const QRect rect = tree->visualRect(index);
+    if (!rect.isValid())
+      return nullptr;
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, rect.center());
+    uitest::Flush();
+    return entry;
+  };
+  const auto cardsRow = [&](CDV_VrimFileEntry*& entry) {
+    return FindRowByPath(treeControl, CDV_Path(folder), nullptr, &entry);
+  };
+  const auto favoritesRow = [&](CDV_VrimFileEntry*& entry) {
+    entry = collection->GetFavoritesFolder();
+    return FindRowOfEntry(treeControl, entry, nullptr);
+  };
+  CDV_VrimFileEntry* cards = clickRow(cardsRow);
+  ASSERT_NE(cards, nullptr);
+  ASSERT_EQ(designs->GetCurrentFolder(), cards);
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  ASSERT_EQ(grid.GetItemCount(), 2);
+  const std::string first = grid.GetItem(0)->m_Path.GetPathString();
+
+  // Right-click the first thumbnail, Add to Favorites.
+  QWidget* gridView = AsWidget(grid.GetNativeView());
+  ASSERT_NE(gridView, nullptr);
+  bool offered = false;
+  uitest::WhenMenuPops([&](QMenu* popup) {
+    if (QAction* add = uitest::FindMenuItem(popup, kDV_ItemFavorite))
+    {
+      offered = add->isEnabled();
+      add->trigger();
+    }
+  });
+  const int middle = 2 + static_cast<int>(grid.GetCellSize() / 2);
+  ASSERT_EQ(grid.FindEntry(middle, middle, 0), 0);
+  {
+    // The press of the right button over the picture, as the window system hands it on.
+    const QPointF at(middle, middle);
+    const QPointF inWindow = gridView->mapTo(gridView->window(), at.toPoint());
+    QMouseEvent press(QEvent::MouseButtonPress, at, inWindow, gridView->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(gridView, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, inWindow, gridView->mapToGlobal(at), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(gridView, &release);
+  }
+  uitest::Flush();
+  EXPECT_TRUE(offered);
+  CDV_VrimFileEntry* favorites = collection->GetFavoritesFolder();
+  ASSERT_NE(favorites, nullptr);
+  ASSERT_EQ(favorites->m_Files.size(), 1u);
+
+  // The Favorites row: the grid draws the favourite design.
+  ASSERT_EQ(clickRow(favoritesRow), favorites);
+  ASSERT_EQ(designs->GetCurrentFolder(), favorites);
+  ASSERT_EQ(grid.GetItemCount(), 1);
+  EXPECT_EQ(grid.GetItem(0)->m_Path.GetPathString(), first);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(WindowView()->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/design_library_favorites.png")));
+  // Back to the folder and to the favourites again.
+  ASSERT_NE(clickRow(cardsRow), nullptr);
+  EXPECT_EQ(grid.GetItemCount(), 2);
+  ASSERT_EQ(clickRow(favoritesRow), favorites);
+  ASSERT_EQ(grid.GetItemCount(), 1);
+  EXPECT_EQ(grid.GetItem(0)->m_Path.GetPathString(), first);
 }
 
 TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)

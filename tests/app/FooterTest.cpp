@@ -476,7 +476,12 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   ASSERT_EQ((patterned->GetFillType(type), type), 2);
 
   int chooserRuns = 0;
-  const auto savedChooser = GetReplaceColorHooks().choosePattern;
+  // The chooser start-up installed comes back when the test ends, however it ends.
+  struct RestoredChooser
+  {
+    decltype(GetReplaceColorHooks().choosePattern) saved = GetReplaceColorHooks().choosePattern;
+    ~RestoredChooser() { GetReplaceColorHooks().choosePattern = std::move(saved); }
+  } restored;
   GetReplaceColorHooks().choosePattern = [&](CDV_VrimWorkspaceUI&, CDV_VrimSelection*, CDV_VrimFooterSectionUI_ToolReplaceColor&) {
     ++chooserRuns;
     return kDV_EndCancel;
@@ -533,8 +538,6 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
   patterned->GetPatternFillInto(left);
   EXPECT_EQ(left, nullptr);
   EXPECT_EQ(UndoSteps(), steps + 1);
-  // The program's own chooser again for the tests that follow.
-  GetReplaceColorHooks().choosePattern = savedChooser;
 }
 
 TEST_F(FooterTest, TheArchedTextSectionChangesTheSelectedArchedTextAsOneUndoStep)

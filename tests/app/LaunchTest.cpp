@@ -7,9 +7,14 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QMenuBar>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,7 @@
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimProcess.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
@@ -67,8 +73,59 @@ class LaunchTest : public apptest::LaunchFixture
 {
 };
 
+// While it lives, a process of the machine runs under the program's name: a copy of sleep
+// named "vrim", as another user's or another build's program would run.
+class ProgramOfTheSameName
+{
+public:
+  explicit ProgramOfTheSameName(const std::string& folder)
+  {
+    const std::string program = folder + "/vrim";
+    std::error_code error;
+    if (!std::filesystem::copy_file("/bin/sleep", program, error))
+      return;
+    char* arguments[] = {const_cast<char*>(program.c_str()), const_cast<char*>("120"), nullptr};
+    if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
+      m_pid = 0;
+  }
+  ~ProgramOfTheSameName()
+  {
+    if (m_pid > 0)
+    {
+      kill(m_pid, SIGKILL);
+      waitpid(m_pid, nullptr, 0);
+    }
+  }
+  // Whether the process runs and the machine names it as the program.
+  bool Runs() const
+  {
+    std::string name;
+    return m_pid > 0 && RunUntil([&] { return GetProcessName(m_pid, name) && name == "vrim"; });
+  }
+
+private:
+  pid_t m_pid = 0;
+};
+
+// The program under test is this process alone: its name for finding other instances is its
+// own, so that a program of the same name elsewhere on the machine (or another test program
+// running beside it) is no instance of it. Put back afterwards.
+class OwnProcessName
+{
+public:
+  OwnProcessName() : m_saved(GetOwnProcessName())
+  {
+    SetOwnProcessName(("vrim-launch-test-" + std::to_string(getpid())).c_str());
+  }
+  ~OwnProcessName() { SetOwnProcessName(m_saved.c_str()); }
+
+private:
+  std::string m_saved;
+};
+
 TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
 {
+  OwnProcessName own;
   ASSERT_TRUE(PrepareRunFolder());
   std::string runFolder;
   ASSERT_TRUE(GetProgramTempFolder(runFolder));
@@ -124,8 +181,17 @@ TEST_F(LaunchTest, MainWindowShowsWithItsMenusAndTheWelcomeWindow)
   const std::string file = uitest::PictureFolder(fallback) + "/main-window.png";
   EXPECT_TRUE(picture.save(QString::fromStdString(file)));
 
-  // Quit: the settings are written and this run's folder goes.
+  // Quit: the settings are written and this run's folder goes, whatever else runs on the
+  // machine under the program's name meanwhile.
+  // (Two of them: a run counts itself among the instances it finds.)
+  vrimtest::TempDir elsewhere[2];
+  auto first = std::make_unique<ProgramOfTheSameName>(elsewhere[0].Str());
+  auto second = std::make_unique<ProgramOfTheSameName>(elsewhere[1].Str());
+  ASSERT_TRUE(first->Runs());
+  ASSERT_TRUE(second->Runs());
   EXPECT_TRUE(workspace->OnCommand(DV_FourCC("quit")));
+  first.reset();
+  second.reset();
   EXPECT_TRUE(g_bTerminateAllowed);
   EXPECT_EQ(m_nTerminations, 1);
   CDV_PrefsManager prefs(kDV_VrimPrefsApplicationId);

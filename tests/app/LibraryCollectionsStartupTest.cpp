@@ -35,12 +35,13 @@ using uitest::RunUntil;
 class LibraryCollectionsStartupTest : public apptest::LaunchFixture
 {
 protected:
-  // The start makes the collections anew, whatever an earlier run of the program left.
+  // The collections live for the process: an earlier test's start may have made and read them
+  // already. This start makes its own.
   void SetUp() override
   {
-    apptest::LaunchFixture::SetUp();
     SetLibraryCollections(nullptr);
     DestroyDatabaseSets();
+    apptest::LaunchFixture::SetUp();
   }
   void TearDown() override
   {

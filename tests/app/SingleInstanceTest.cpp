@@ -54,6 +54,48 @@ TEST(SingleInstanceTest, CommandLineMarksImports)
   EXPECT_EQ(relative[0].m_sPath, QDir::current().absoluteFilePath("rel.jurn6").toStdString());
 }
 
+// The hand-over lines in pieces as they may arrive: the files asked for, then what ends the talk.
+TEST(SingleInstanceTest, HandOverReaderTakesLinesInPiecesWithinItsLimits)
+{
+  using State = CDV_VrimHandOverReader::EState;
+  struct Case
+  {
+    std::vector<std::string> pieces;
+    std::vector<std::string> files;  // "o:" opened, "i:" imported
+    State last;
+  };
+  const std::string longPath = "/" + std::string(kDV_MaxHandOverLine, 'a');
+  std::string manyLines;
+  for (size_t i = 0; i < kDV_MaxHandOverLines; ++i)
+    manyLines += "open\t/f\n";
+  const Case cases[] = {
+      {{"open\t/a.svg\nimport\t/b.svg\nend\n"}, {"o:/a.svg", "i:/b.svg"}, State::End},
+      {{"op", "en\t/a", ".svg\ne", "nd\n"}, {"o:/a.svg"}, State::End},
+      // Other forms and relative paths are passed over.
+      {{"open\trelative\nshow\t/x\nno tab\nopen\t\nend\n"}, {}, State::End},
+      {{"open\t/a\n", "open\t/b"}, {"o:/a"}, State::More},
+      // Bytes after the end are not read.
+      {{"end\nopen\t/late\n"}, {}, State::End},
+      {{"open\t" + longPath + "\n"}, {}, State::Refused},
+      {{"open\t" + longPath}, {}, State::Refused},
+      {{manyLines + "open\t/g\n"}, std::vector<std::string>(kDV_MaxHandOverLines, "o:/f"), State::Refused},
+      {{std::string("open\t/n\0ul\n", 11), "end\n"}, {std::string("o:/n\0ul", 7)}, State::End},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimHandOverReader reader;
+    std::vector<SDV_OpenRequest> requests;
+    State state = State::More;
+    for (const std::string& piece : c.pieces)
+      state = reader.Take(piece.data(), piece.size(), requests);
+    std::vector<std::string> files;
+    for (const SDV_OpenRequest& request : requests)
+      files.push_back((request.m_bImport ? "i:" : "o:") + request.m_sPath);
+    EXPECT_EQ(files, c.files) << c.pieces[0].substr(0, 40);
+    EXPECT_EQ(state, c.last) << c.pieces[0].substr(0, 40);
+  }
+}
+
 TEST(SingleInstanceTest, SecondStartHandsItsFilesOverAndExits)
 {
   vrimtest::TempDir folder;
@@ -177,6 +219,11 @@ TEST(ProgramRunTest, TermSignalTakesTheQuitRoad)
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(runFolder)));
+  // Nothing else of the run stays in the temporary folders either (no folder of another name made
+  // before the run's was named); only the recovery copies' folder is kept between runs.
+  const QStringList left = QDir(QString::fromStdString(home.File("cache") + "/vrim/tmp"))
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left.join(" ").toStdString(), "ru");
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(home.File("config") + "/com.vandrel.tarvelmax/preferences.xml")));
 }
 

@@ -97,6 +97,8 @@ TEST_F(UpdateCheckTest, TheServersAnswerDecides)
       {200, "6.0.9", EDV_UpdateAnswer::Current, 6, 0},
       {200, "6.x", EDV_UpdateAnswer::Current, 6, 0},  // a part that is not a number counts as 0
       {200, "6", EDV_UpdateAnswer::Failed, 6, 0},     // no minor part
+      // Numbers longer than any version stop growing past ten digits.
+      {200, "99999999999999999999.6", EDV_UpdateAnswer::Current, 9999999999, 6},
       {500, "6.2", EDV_UpdateAnswer::Failed, 0, 0},   // an error page is no answer
       {404, "6.2", EDV_UpdateAnswer::Failed, 0, 0},
   };

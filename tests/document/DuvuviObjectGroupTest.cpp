@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -182,6 +183,48 @@ TEST_F(DuvuviObjectGroupTest, ShadowSkipsAContourWithACoordinateOutOfRange)
         xmin = std::min(xmin, p->ox), xmax = std::max(xmax, p->ox);
   EXPECT_NEAR(xmin, -3.1, 0.3);
   EXPECT_NEAR(xmax, 103.1, 0.3);
+}
+
+// A damaged design: an em box of 1e21 units, so that the shadow grows by 3e19 units. Its outline
+// keeps to a few thousand points (not one for every unit of its length) and still surrounds the
+// square.
+TEST_F(DuvuviObjectGroupTest, AShadowGrownFromAHugeEmBoxStaysAFewThousandPoints)
+{
+  auto group = Read(
+      "<group_data><shape style=\"shadow\" shadow_size=\"3\"><outlines emw=\"100\" emh=\"1e21\">"
+      "<path t=\"e\"><pt x=\"0\" y=\"0\" t=\"l\"/><pt x=\"100\" y=\"0\" t=\"l\"/>"
+      "<pt x=\"100\" y=\"100\" t=\"l\"/><pt x=\"0\" y=\"100\" t=\"l\"/><pt x=\"0\" y=\"0\" t=\"l\"/></path>"
+      "</outlines></shape></group_data>");
+  const CDV_DuvuviObject* shape = group->GetChildren().at(0);
+  ASSERT_NE(shape->m_pShadowOutline, nullptr);
+  size_t points = 0;
+  float xmin = 1e30f, xmax = -1e30f;
+  for (const CDV_DuvuviContour* c : shape->m_pShadowOutline->m_vecContours)
+    for (const CDV_DuvuviPoint* p : c->points)
+    {
+      ++points;
+      xmin = std::min(xmin, p->ox), xmax = std::max(xmax, p->ox);
+    }
+  EXPECT_GT(points, 3u);
+  EXPECT_LT(points, 50000u);
+  EXPECT_LT(xmin, 0.0f);
+  EXPECT_GT(xmax, 100.0f);
+}
+
+// A damaged library design whose em box is beyond the number range: its shadow would grow
+// without end. The shadow has no outline, and setting the style ends.
+TEST_F(DuvuviObjectGroupTest, AShadowOfAnEmBoxBeyondTheNumberRangeHasNoOutline)
+{
+  Xml xml("<outlines emw=\"12\" emh=\"1e400\"><path t=\"u\"><pt x=\"0\" y=\"0\" t=\"l\"/>"
+          "<pt x=\"24\" y=\"0\" t=\"l\"/><pt x=\"24\" y=\"10\" t=\"l\"/><pt x=\"0\" y=\"0\" t=\"l\"/>"
+          "</path></outlines>");
+  CDV_DuvuviObject shape;
+  shape.ReadOutlines(xml.root);
+  ASSERT_FALSE(std::isfinite(shape.m_dEmHeight));
+  ASSERT_GT(shape.GetPointCount(), 0);
+  shape.SetStyle(kDV_DuvuviStyleShadow);
+  ASSERT_NE(shape.m_pShadowOutline, nullptr);
+  EXPECT_TRUE(shape.m_pShadowOutline->m_vecContours.empty());
 }
 
 TEST_F(DuvuviObjectGroupTest, ReadingPathsIntoContoursMarksSegmentStarts)

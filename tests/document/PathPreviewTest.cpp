@@ -104,6 +104,12 @@ TEST(PathPreview, HiddenObjectsStayOutAndGroupsGiveTheirChildren)
 {
   std::unique_ptr<CDV_VrimObject> group(new CDV_VrimObject());
   group->m_nKind = kVrimKindGroup;
+  // A plain object marked as a group does not free its children: the test does.
+  struct Children
+  {
+    CDV_VrimObject* group;
+    ~Children() { group->RemoveAllChildren(true); }
+  } children{group.get()};
   CDV_VrimObject* a = vrimtest::NewRectShape(0, 0, R, R);
   CDV_VrimObject* b = vrimtest::NewRectShape(2 * R, 0, R, R);
   group->AddChild(a);

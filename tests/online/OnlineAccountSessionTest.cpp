@@ -244,7 +244,11 @@ TEST_F(OnlineAccountSessionTest, AnswerDecoders)
   EXPECT_EQ(result, 1000);
 
   const std::pair<const char*, int64_t> uploads[] = {
-      {"0", 0}, {"555", 1000}, {"3", 1003}, {"222", 1001}, {"333", 1002}, {"", 1000}};
+      {"0", 0}, {"555", 1000}, {"3", 1003}, {"222", 1001}, {"333", 1002}, {"", 1000},
+      // Numbers with no room for the offset: the largest that has it, then one beyond, then 21
+      // digits (read as the largest number).
+      {"9223372036854774807", INT64_MAX}, {"9223372036854774808", 1000},
+      {"123456789012345678901", 1000}, {"-123456789012345678901", INT64_MIN + 1000}};
   for (const auto& [answer, expected] : uploads)
     EXPECT_EQ(CDV_VrimOnlineAccountSession::UploadAnswerResult(answer), expected) << answer;
 }

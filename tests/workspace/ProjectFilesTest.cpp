@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "support/ScriptedFilePanel.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "app/settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -199,6 +201,37 @@ TEST_F(ProjectFilesTest, SaveAsCloseAndReopenFromTheRecentList)
     EXPECT_DOUBLE_EQ(box.maxX, 20.0 * i + 10.0) << i;
     EXPECT_DOUBLE_EQ(box.maxY, 15.0) << i;
   }
+}
+
+// Cut jobs built over a document's objects go with the document, before its objects: a job lets
+// go of its objects (and of the stand-ins it owns) when it goes.
+TEST_F(ProjectFilesTest, ClosingADocumentDropsTheCutJobsBuiltOverItsObjects)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  m_workspace.SetDocumentModified(document, false);
+  CDV_VrimObjectRoot* root = document->GetCurrentPage()->GetRoot();
+  CDV_VrimCutUI* runner = m_workspace.GetCutRunner();
+  ASSERT_NE(runner, nullptr);
+  auto* job = new CDV_VrimCutJob(0);
+  job->m_vObjects = {root->GetChild(0), root->GetChild(1)};
+  auto* standIn = new CDV_VrimObject();
+  job->AddAuxiliaryObject(standIn);
+  root->GetChild(0)->SetWeldResult(standIn, false);
+  runner->GetJobList().AddJob(job);
+  ASSERT_EQ(runner->GetJobList().GetJobCount(), 1);
+  m_workspace.CloseDocument();
+  EXPECT_EQ(DocumentCount(), 0);
+  EXPECT_EQ(runner->GetJobList().GetJobCount(), 0);
+  // No document named: the jobs stay; the next document that closes takes them.
+  CDV_VrimDocument* second = NewDocumentWithSquares(1);
+  auto* other = new CDV_VrimCutJob(0);
+  other->m_vObjects = {second->GetCurrentPage()->GetRoot()->GetChild(0)};
+  runner->GetJobList().AddJob(other);
+  runner->ForgetDocument(nullptr);
+  EXPECT_EQ(runner->GetJobList().GetJobCount(), 1);
+  m_workspace.SetDocumentModified(second, false);
+  m_workspace.CloseDocument();
+  EXPECT_EQ(runner->GetJobList().GetJobCount(), 0);
 }
 
 TEST_F(ProjectFilesTest, OpenOffersEveryProjectFormatAndOpensTheChoice)

@@ -606,8 +606,22 @@ T CDV_VrimApplicationSettings::Read(const char* key, T Value::*field) const
 template <class T>
 void CDV_VrimApplicationSettings::Write(const char* key, T Value::*field, const T& data)
 {
-  if (Value* value = Find(key))
-    value->*field = data;
+  Value* value = Find(key);
+  if (value == nullptr || value->*field == data)
+    return;
+  value->*field = data;
+  NoteChanged();
+}
+
+void CDV_VrimApplicationSettings::SetChangeHandler(std::function<void()> handler)
+{
+  m_OnChange = std::move(handler);
+}
+
+void CDV_VrimApplicationSettings::NoteChanged()
+{
+  if (m_OnChange)
+    m_OnChange();
 }
 
 bool CDV_VrimApplicationSettings::GetBool(const char* key) const
@@ -720,8 +734,10 @@ void CDV_VrimApplicationSettings::SetSnapTo(int32_t code)
 
 void CDV_VrimApplicationSettings::AddFavoriteFont(const char* name)
 {
-  if (name)
-    m_vFavoriteFonts.emplace_back(name);
+  if (!name)
+    return;
+  m_vFavoriteFonts.emplace_back(name);
+  NoteChanged();
 }
 
 CDV_VrimWorkspaceRecord* CDV_VrimApplicationSettings::FindWorkspaceLayout(const char* name) const
@@ -747,6 +763,7 @@ bool CDV_VrimApplicationSettings::RemoveWorkspaceLayout(CDV_VrimWorkspaceRecord*
     if (it->get() == record)
     {
       m_vWorkspaces.erase(it);
+      NoteChanged();
       return true;
     }
   return false;
@@ -761,10 +778,12 @@ bool CDV_VrimApplicationSettings::AddWorkspaceLayout(CDV_VrimWorkspaceRecord* re
     if (same != record)
       *same = *record;
     same->m_bChanged = true;
+    NoteChanged();
     return false;
   }
   m_vWorkspaces.emplace_back(record);
   SetInt("current_workspace", 99 + GetWorkspaceCount());
+  NoteChanged();
   return true;
 }
 

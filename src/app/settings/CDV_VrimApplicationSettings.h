@@ -5,7 +5,9 @@
 //
 // It is mirrored to and from the preferences of the application id "com.vandrel.tarvelmax":
 // `LoadAppPreferences` reads every key once at start-up, `SaveAppPreferences` writes them all
-// when the workspace exits. Between those moments other code reads and changes the fields.
+// when the workspace exits. Between those moments other code reads and changes the fields; a
+// change handler hears of every change (the running program writes the record soon after one,
+// so that an unexpected end loses nothing changed before it).
 //
 // The plain stored values (flags, numbers, texts and enumeration codes) are kept in one table
 // keyed by their preference key, so that a field is named exactly as it is stored: `GetBool
@@ -216,6 +218,16 @@ public:
   // Account slots.
   void ClearAccountSlot(int slot);
 
+  // ---- changes
+
+  // Called after a stored value changed: a Set... operation that gave a key another value, the
+  // favourite fonts and workspace layouts changed through the operations above, or NoteChanged.
+  // Empty (the default): nothing is called.
+  void SetChangeHandler(std::function<void()> handler);
+  // Tells the change handler that a structured value changed (code that changes one of the
+  // public members directly calls it).
+  void NoteChanged();
+
 private:
   struct Value
   {
@@ -234,6 +246,7 @@ private:
   void Write(const char* key, T Value::*field, const T& data);
 
   std::map<std::string, Value> m_Values;
+  std::function<void()> m_OnChange;
 };
 
 // The process-wide record (made with its defaults on first use).

@@ -562,6 +562,15 @@ bool CDV_VrimCutUI::StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags)
   return (this->*m_Steps.StepBegin)(cutter, flags);
 }
 
+void CDV_VrimCutUI::ForgetDocument(CDV_VrimDocument* document)
+{
+  if (document == nullptr || (m_pDocument != nullptr && m_pDocument != document))
+    return;
+  m_JobList.Clear();
+  m_pCurrentJob = nullptr;
+  m_pDocument = nullptr;
+}
+
 bool CDV_VrimCutUI::StartCalibrate(CDV_VrimCutter* cutter)
 {
   InstallFamilyHooks(cutter);

@@ -213,6 +213,9 @@ public:
 
   // ---- entry points of the workspace (virtual: the workspace's tests stand in for the runner)
   virtual bool StartCutCommand(CDV_VrimCutter* cutter, uint64_t flags);
+  // The document is about to go (closed, or the program ends): the jobs built over its objects
+  // go first, while the objects they let go of still live.
+  void ForgetDocument(CDV_VrimDocument* document);
   virtual bool StartCalibrate(CDV_VrimCutter* cutter);
   virtual bool StartCalibrateOrigin(CDV_VrimCutter* cutter);
   // A job received from a network peer: refused while a run is open, and sent only after the

@@ -1,5 +1,8 @@
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "text/CDV_VrimFont.h"
 
 CDV_VrimFileEntryFolder::CDV_VrimFileEntryFolder(const char* caption)
@@ -65,16 +68,52 @@ CDV_VrimFileEntryFolderFavorites::CDV_VrimFileEntryFolderFavorites(int32_t folde
 
 CDV_VrimFileEntryFolderFavorites::~CDV_VrimFileEntryFolderFavorites()
 {
-  m_Files.clear();
+  DeleteOwnFiles();
   m_Folders.clear();
+}
+
+bool CDV_VrimFileEntryFolderFavorites::AddChild(CDV_VrimFileEntry* entry, unsigned flags)
+{
+  if (!CDV_VrimFileEntryFolder::AddChild(entry, flags))
+    return false;
+  // An entry given without the keep-parent flag has no folder in the tree: this folder owns it.
+  if (!(flags & kDV_EntryKeepParent) && entry->m_nKind != kDV_EntryFolder)
+    m_vOwnFiles.push_back(entry);
+  return true;
+}
+
+bool CDV_VrimFileEntryFolderFavorites::RemoveChild(CDV_VrimFileEntry* entry, unsigned flags)
+{
+  if (!CDV_VrimFileEntryFolder::RemoveChild(entry, flags))
+    return false;
+  // Taken out with its parent cleared, an owned entry goes to the caller.
+  if (!(flags & kDV_EntryKeepParent))
+    m_vOwnFiles.erase(std::remove(m_vOwnFiles.begin(), m_vOwnFiles.end(), entry), m_vOwnFiles.end());
+  return true;
 }
 
 void CDV_VrimFileEntryFolderFavorites::RemoveAllChildren(unsigned flags)
 {
   if (flags & kDV_EntryFiles)
-    m_Files.clear();
+  {
+    if (flags & kDV_EntryKeepChildren)
+      m_Files.clear();
+    else
+      DeleteOwnFiles();
+  }
   if (flags & kDV_EntryFolders)
     CDV_VrimFileEntry::RemoveAllChildren(kDV_EntryFolders);
+}
+
+void CDV_VrimFileEntryFolderFavorites::DeleteOwnFiles()
+{
+  // Only the entries given to this folder are touched: the others belong to folders of the tree,
+  // which may have freed them already.
+  m_Files.clear();
+  std::vector<CDV_VrimFileEntry*> owned;
+  owned.swap(m_vOwnFiles);
+  for (CDV_VrimFileEntry* entry : owned)
+    delete entry;
 }
 
 CDV_VrimFileEntryFolderDownloads::CDV_VrimFileEntryFolderDownloads(const char* caption)

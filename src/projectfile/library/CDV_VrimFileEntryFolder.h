@@ -43,11 +43,21 @@ class CDV_VrimFileEntryFolderFavorites : public CDV_VrimFileEntryFolder
 public:
   CDV_VrimFileEntryFolderFavorites();
   ~CDV_VrimFileEntryFolderFavorites() override;
-  // Bit 0 empties the file list without deleting; bit 1 deletes the sub-folders.
+  // A file entry added without the keep-parent flag (it has no folder in the tree) is owned by
+  // this folder until RemoveChild without that flag hands it back.
+  bool AddChild(CDV_VrimFileEntry* entry, unsigned flags) override;
+  bool RemoveChild(CDV_VrimFileEntry* entry, unsigned flags) override;
+  // Bit 0 empties the file list and deletes the entries this folder owns (with the keep-children
+  // flag it only empties the list); bit 1 deletes the sub-folders.
   void RemoveAllChildren(unsigned flags) override;
 
 protected:
   CDV_VrimFileEntryFolderFavorites(int32_t folderKind, const char* caption);
+
+private:
+  void DeleteOwnFiles();
+
+  std::vector<CDV_VrimFileEntry*> m_vOwnFiles;
 };
 
 class CDV_VrimFileEntryFolderDownloads : public CDV_VrimFileEntryFolder

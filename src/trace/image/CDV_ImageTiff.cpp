@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Path.h"
 
 namespace {
@@ -80,20 +81,43 @@ int StreamMap(thandle_t, void**, toff_t*)
 
 void StreamUnmap(thandle_t, void*, toff_t) {}
 
-TIFF* OpenStream(MemoryStream& stream, const char* mode)
+// `limit`: the most one allocation inside libtiff may take.
+TIFF* OpenStream(MemoryStream& stream, const char* mode, uint64_t limit = kDV_MaxTiffPictureBytes)
 {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   if (!options)
     return nullptr;
-  // No single allocation inside libtiff may exceed the pixel budget.
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kDV_MaxImageBytes));
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(limit));
+  stream.pos = 0;
   TIFF* tif = TIFFClientOpenExt("memory", mode, &stream, StreamRead, StreamWrite, StreamSeek,
                                 StreamClose, StreamSize, StreamMap, StreamUnmap, options);
   TIFFOpenOptionsFree(options);
   return tif;
 }
 
+// The working buffer libtiff's RGBA reader takes for the picture: one strip or tile, for
+// separate planes one of each colour and the alpha plane side by side. 0 when libtiff cannot
+// size it.
+uint64_t ReaderBufferBytes(TIFF* tif)
+{
+  const uint64_t piece = TIFFIsTiled(tif) ? TIFFTileSize64(tif) : TIFFStripSize64(tif);
+  uint16_t planar = PLANARCONFIG_CONTIG;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  return planar == PLANARCONFIG_SEPARATE ? piece * 4 : piece;
+}
+
 }  // namespace
+
+uint64_t TiffPictureCost(uint64_t pixelBytes, uint64_t readerBytes)
+{
+  if (readerBytes == 0 || pixelBytes > kDV_MaxTiffPictureBytes ||
+      readerBytes > kDV_MaxTiffPictureBytes - pixelBytes)
+    return UINT64_MAX;
+  // libtiff's own tables beside the buffer (colour maps, conversion tables) are small; they
+  // count with a fixed allowance.
+  const uint64_t cost = pixelBytes + readerBytes + kDV_TiffTablesAllowance;
+  return cost > kDV_MaxTiffPictureBytes ? UINT64_MAX : cost;
+}
 
 CDV_ImageTiff::CDV_ImageTiff() = default;
 
@@ -112,6 +136,7 @@ bool CDV_ImageTiff::LoadFromMemory(const uint8_t* data, size_t size)
 {
   if (!data || size == 0)
     return false;
+  m_bTooLarge = false;
   MemoryStream stream;
   stream.data = data;
   stream.size = size;
@@ -121,10 +146,33 @@ bool CDV_ImageTiff::LoadFromMemory(const uint8_t* data, size_t size)
   uint32_t width = 0, height = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+  if (width == 0 || height == 0)
+  {
+    TIFFClose(tif);
+    return false;
+  }
+  // What the picture costs in all, its pixels and libtiff's buffer, stays within one budget;
+  // a larger picture is refused before anything is allocated for it.
   uint64_t bytes = 0;
+  const bool counted = DV_ImageByteCount(width, height, 32, bytes);
+  const uint64_t reader = ReaderBufferBytes(tif);
+  const uint64_t cost = counted ? TiffPictureCost(bytes, reader) : UINT64_MAX;
+  if (cost == UINT64_MAX)
+  {
+    TIFFClose(tif);
+    m_bTooLarge = !counted || reader != 0;
+    if (m_bTooLarge)
+      WriteProgramLog(GetProgramLog(), "TIFF picture of %u x %u pixels refused: it needs more than %llu MB",
+                      width, height, static_cast<unsigned long long>(kDV_MaxTiffPictureBytes >> 20));
+    return false;
+  }
+  // Read again with libtiff held to what is left of the budget once the pixels have theirs.
+  TIFFClose(tif);
+  tif = OpenStream(stream, "rm", kDV_MaxTiffPictureBytes - bytes);
+  if (!tif)
+    return false;
   CDV_Image decoded;
-  bool ok = width > 0 && height > 0 && DV_ImageByteCount(width, height, 32, bytes) &&
-            decoded.Create(width, height, 32, nullptr, false);
+  bool ok = decoded.Create(width, height, 32, nullptr, false);
   // The block comes from new[], aligned for any fundamental type, so it can hold the
   // reader's 32-bit words; on this little-endian machine they are bytes R, G, B, A.
   ok = ok && TIFFReadRGBAImageOriented(tif, width, height,

@@ -9,6 +9,17 @@
 
 class CDV_Path;
 
+// What reading one TIFF picture may cost at most: its 32-bit pixels, libtiff's strip or tile
+// buffer and its tables together.
+constexpr uint64_t kDV_MaxTiffPictureBytes = kDV_MaxImageBytes;
+// The allowance for libtiff's tables beside the buffer.
+constexpr uint64_t kDV_TiffTablesAllowance = uint64_t(1) << 20;
+
+// The cost of reading a picture of `pixelBytes` 32-bit pixels through a reader buffer of
+// `readerBytes`, tables included; UINT64_MAX when it exceeds kDV_MaxTiffPictureBytes or the
+// buffer size is unknown (0).
+uint64_t TiffPictureCost(uint64_t pixelBytes, uint64_t readerBytes);
+
 class CDV_ImageTiff : public CDV_Image
 {
 public:
@@ -18,13 +29,19 @@ public:
   // The pixels stay (they go with the base image).
   void Free() override {}
   // Reads a TIFF file into 32-bit R, G, B, A pixels with straight alpha, rows top first.
-  // False (the image unchanged) when libtiff cannot read it, it has no size, or it exceeds
-  // kDV_MaxImageBytes.
+  // False (the image unchanged) when libtiff cannot read it, it has no size, or reading it
+  // would cost more than kDV_MaxTiffPictureBytes (IsTooLarge then tells, and the program log
+  // says so).
   bool LoadFile(const CDV_Path& path) override;
   // The same for a file already in memory.
   bool LoadFromMemory(const uint8_t* data, size_t size);
+  // Whether the last load refused the picture for its size.
+  bool IsTooLarge() const { return m_bTooLarge; }
   // WriteTiffFile of this image at its horizontal resolution.
   bool SaveFile(const CDV_Path& path) const;
+
+private:
+  bool m_bTooLarge = false;
 };
 
 // Writes 24-bit (R, G, B) or 32-bit (R, G, B, A, straight alpha) pixels as an uncompressed

@@ -111,9 +111,10 @@ protected:
   }
 
   CDV_VrimDocument m_Document{nullptr};
+  // The objects outlive the jobs, which let go of them when they go.
+  std::vector<std::unique_ptr<CDV_VrimObject>> m_Objects;
   CDV_VrimCutJobList m_Jobs;
   cutjobtest::FakeCutter m_Cutter{1};
-  std::vector<std::unique_ptr<CDV_VrimObject>> m_Objects;
   DefaultsGuard m_Defaults;
 };
 
@@ -378,10 +379,10 @@ TEST_F(CutOrderWindow, TheBandFieldKeepsAtLeastOneInch)
   for (const Case& c : cases) {
     CDV_VrimDocument document(nullptr);
     document.SetMatUnits(c.units);
+    std::unique_ptr<CDV_VrimObject> owned(vrimtest::NewRect(1, 1, 1, 1));
     CDV_VrimCutJobList jobs;
     auto* job = new CDV_VrimCutJob;
-    job->m_vObjects.push_back(vrimtest::NewRect(1, 1, 1, 1));
-    std::unique_ptr<CDV_VrimObject> owned(job->m_vObjects[0]);
+    job->m_vObjects.push_back(owned.get());
     jobs.AddJob(job);
     CDV_VrimCutPathSorterDialog dialog(&document, &jobs, &m_Cutter);
     std::string initial, shown;

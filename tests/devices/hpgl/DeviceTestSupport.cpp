@@ -112,6 +112,11 @@ RunFixture::RunFixture()
 
 RunFixture::~RunFixture()
 {
+  // The tests' objects went with the tests before the fixture: the jobs, which let go of their
+  // objects when they go, no longer name them.
+  for (CDV_VrimCutJob* job : m_JobList.m_vJobs)
+    job->m_vObjects.clear();
+  m_Job.m_vObjects.clear();
   SetSleeper(nullptr);
   SetDeviceLogFolder(CDV_Path());
 }

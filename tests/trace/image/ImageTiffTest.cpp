@@ -94,12 +94,9 @@ TEST(ImageTiff, ReadsBackTopRowFirstWithStraightAlpha)
     EXPECT_NEAR(image.m_pPixels[i], pixels[i], 1) << i;
 }
 
-TEST(ImageTiff, RefusesJunkAndHugeSizesBeforeAllocating)
+// A little-endian strip TIFF of the tags (tag, type, count, value), over no pixel data.
+std::vector<uint8_t> StripTiff(const std::vector<std::vector<uint32_t>>& entries)
 {
-  CDV_ImageTiff image;
-  const uint8_t junk[] = {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F};
-  EXPECT_FALSE(image.LoadFromMemory(junk, sizeof junk));
-  // A grey strip image claiming 100,000 x 100,000 pixels over one byte of data.
   std::vector<uint8_t> file = {'I', 'I', 42, 0, 8, 0, 0, 0};
   auto put16 = [&](uint32_t v) {
     file.push_back(v & 0xFF);
@@ -109,20 +106,66 @@ TEST(ImageTiff, RefusesJunkAndHugeSizesBeforeAllocating)
     put16(v & 0xFFFF);
     put16(v >> 16);
   };
-  const uint32_t entries[][4] = {{256, 4, 1, 100000}, {257, 4, 1, 100000}, {258, 3, 1, 8},
-                                 {262, 3, 1, 1},      {273, 4, 1, 8},      {278, 4, 1, 100000},
-                                 {279, 4, 1, 1}};
-  put16(7);
+  put16(static_cast<uint32_t>(entries.size()));
   for (const auto& e : entries)
   {
     put16(e[0]);
     put16(e[1]);
     put32(e[2]);
+    // A short value sits in the first two bytes of the field.
     put32(e[3]);
   }
   put32(0);
+  return file;
+}
+
+TEST(ImageTiff, RefusesJunkAndHugeSizesBeforeAllocating)
+{
+  CDV_ImageTiff image;
+  const uint8_t junk[] = {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F};
+  EXPECT_FALSE(image.LoadFromMemory(junk, sizeof junk));
+  EXPECT_FALSE(image.IsTooLarge());
+  // A grey strip image claiming 100,000 x 100,000 pixels over one byte of data.
+  const std::vector<uint8_t> file =
+      StripTiff({{256, 4, 1, 100000}, {257, 4, 1, 100000}, {258, 3, 1, 8}, {262, 3, 1, 1}, {273, 4, 1, 8},
+                 {278, 4, 1, 100000}, {279, 4, 1, 1}});
   EXPECT_FALSE(image.LoadFromMemory(file.data(), file.size()));
   EXPECT_EQ(image.m_pPixels, nullptr);
+  EXPECT_TRUE(image.IsTooLarge());
+}
+
+// 8196 x 65303 pixels of four samples in one LZW strip: the pixels alone (2,140,893,552 bytes)
+// fit the budget, but libtiff's strip buffer of as many bytes beside them does not. Refused
+// before either is allocated; the same picture in strips of one row would fit.
+TEST(ImageTiff, ThePixelsAndLibtiffsBufferShareOneBudget)
+{
+  const uint64_t pixels = uint64_t(8196) * 65303 * 4;
+  ASSERT_LT(pixels, kDV_MaxTiffPictureBytes);
+  const std::vector<uint8_t> file =
+      StripTiff({{256, 4, 1, 8196}, {257, 4, 1, 65303}, {258, 3, 1, 8}, {259, 3, 1, 5}, {262, 3, 1, 2},
+                 {273, 4, 1, 8}, {277, 3, 1, 4}, {278, 4, 1, 65303}, {279, 4, 1, 64}, {284, 3, 1, 1},
+                 {338, 3, 1, 2}});
+  CDV_ImageTiff image;
+  EXPECT_FALSE(image.LoadFromMemory(file.data(), file.size()));
+  EXPECT_TRUE(image.IsTooLarge());
+  EXPECT_EQ(image.m_pPixels, nullptr);
+
+  struct Case
+  {
+    uint64_t pixelBytes, readerBytes, cost;
+  };
+  const Case cases[] = {
+      {pixels, pixels, UINT64_MAX},                                  // one strip of all rows
+      {pixels, uint64_t(8196) * 4, pixels + 8196 * 4 + kDV_TiffTablesAllowance},  // rows one by one
+      {16, 16, 32 + kDV_TiffTablesAllowance},
+      {16, 0, UINT64_MAX},                                           // a buffer libtiff cannot size
+      {kDV_MaxTiffPictureBytes, 1, UINT64_MAX},
+      {kDV_MaxTiffPictureBytes - kDV_TiffTablesAllowance - 1, 1, kDV_MaxTiffPictureBytes},
+      {1, UINT64_MAX, UINT64_MAX},                                   // no sum wraps
+      {UINT64_MAX, 1, UINT64_MAX},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TiffPictureCost(c.pixelBytes, c.readerBytes), c.cost) << c.pixelBytes << " " << c.readerBytes;
 }
 
 }  // namespace image_tiff_test

@@ -1,6 +1,7 @@
 // The Path menu's split, reverse, close and join, and the Object menu's merge and clip commands
 // through the workspace's dispatch: what each leaves on the page, its names, and one undo step
 // or none.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,11 @@ TEST_F(PathCommands, TheSplitterAnswersItsCodes)
   SelectNodes(rect, {2});
   EXPECT_TRUE(CDV_VrimPathSplitter::HasTwoSelectedNodes(rect->GetOwnPathList()));
   EXPECT_EQ(splitter.SplitObject(rect), kVrimSplitDone);
-  EXPECT_EQ(splitter.TakeResults().size(), 2u);
+  // The pieces are the caller's from now on.
+  std::vector<std::unique_ptr<CDV_VrimObject>> pieces;
+  for (CDV_VrimObject* piece : splitter.TakeResults())
+    pieces.emplace_back(piece);
+  EXPECT_EQ(pieces.size(), 2u);
 }
 
 TEST_F(PathCommands, ReverseCloseAndJoin)
