@@ -74,9 +74,7 @@ int64_t CDV_VrimMyLibraryTreeView::OnSize(int64_t width, int64_t height)
 
 void CDV_VrimMyLibraryTreeView::OnFolderPicked(CDV_VrimFileEntry* entry)
 {
-  // The row of the folder shown picked again is the tree putting its selection back after its
-  // rows were rebuilt (a row's label changed): the folder stays as it is shown.
-  if (m_pView != nullptr && (entry == nullptr || entry != m_pView->GetCurrentFolder()))
+  if (m_pView != nullptr)
     m_pView->ShowFolder(entry);
 }
 

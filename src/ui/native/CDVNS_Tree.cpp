@@ -418,10 +418,10 @@ void CDVNS_ControlTree_Impl::Reload()
     if (index.isValid())
       view->expand(index);
   }
-  view->SetRestoringRows(false);
   if (selected != nullptr && model->HasRow(selected))
     view->selectionModel()->setCurrentIndex(model->IndexOfRecord(selected),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  view->SetRestoringRows(false);
 }
 
 void CDVNS_ControlTree_Impl::NoOp() {}

@@ -115,7 +115,8 @@ public:
   void ExpandParentsOfItem(const DV_TVITEM* record);
   // The visual position of a row among the rows shown; -1 when it is not shown.
   int64_t VisualRowOf(const QModelIndex& index) const;
-  // True while rebuilt rows are opened again as they were: those expansions are nobody's doing.
+  // True while rebuilt rows are opened and selected again as they were: those expansions and that
+  // selection are nobody's doing.
   bool IsRestoringRows() const { return m_bRestoringRows; }
   void SetRestoringRows(bool restoring) { m_bRestoringRows = restoring; }
 

@@ -71,6 +71,11 @@ void CDVNS_VrimMyLibraryTreeNSView::OnSelectionChanged()
   CDVNS_TreeModel* model = m_pView->GetTreeModel();
   if (tree == nullptr || model == nullptr || m_pView->selectionModel() == nullptr)
     return;
+  // The row selected again after a rebuild of the rows (a row's label changed while the user's
+  // event is handled) was selected before: its folder is not read again, which would free the
+  // entries the library shows.
+  if (m_pView->IsRestoringRows())
+    return;
   // A selection that went empty picks nothing.
   const QModelIndexList rows = m_pView->selectionModel()->selectedRows();
   if (!rows.isEmpty())

@@ -156,12 +156,13 @@ TEST_F(CollectionPane, SliderAndSearch)
     pane.SetThumbSize(position);
     EXPECT_EQ(pane.GetThumbnailsControl()->GetZoom(), static_cast<double>(position) / 10.0);
   }
+  // An empty search goes on too: the view shows its folder again.
   pane.SetSearchText("");
   pane.DoSearch();
-  EXPECT_TRUE(m_searches.empty());
+  EXPECT_EQ(m_searches, std::vector<std::string>{""});
   FindWidgetByTag(root, uitest::TagOf("eSch"))->setProperty("text", QString("abc"));
   pane.OnCommand(uitest::TagOf("bSch"), nullptr);
-  EXPECT_EQ(m_searches, std::vector<std::string>{"abc"});
+  EXPECT_EQ(m_searches, (std::vector<std::string>{"", "abc"}));
 }
 
 TEST_F(CollectionPane, TheImagePaneHasTheGridOnly)

@@ -161,16 +161,17 @@ TEST_F(ProjectsPane, ClearingTheFolderLetsTheGridAndListGoOfIt)
   EXPECT_EQ(m_pane.GetThumbnailsControl()->GetCurrentFolder(), nullptr);
 }
 
-TEST_F(ProjectsPane, AnEmptySearchStartsNothing)
+TEST_F(ProjectsPane, AnEmptySearchAsksForTheWholeFolder)
 {
+  // An empty text goes on to the view, which shows its folder again in place of the last result.
   m_pane.SetSearchText("");
   m_pane.DoSearch();
-  EXPECT_TRUE(m_searches.empty());
+  EXPECT_EQ(m_searches, std::vector<std::string>{""});
   auto* field = View("eSch");
   ASSERT_NE(field, nullptr);
   field->setProperty("text", QString("heart"));
   m_pane.OnCommand(uitest::TagOf("bSch"), nullptr);
-  EXPECT_EQ(m_searches, std::vector<std::string>{"heart"});
+  EXPECT_EQ(m_searches, (std::vector<std::string>{"", "heart"}));
 }
 
 }  // namespace library_thumb_pane_test

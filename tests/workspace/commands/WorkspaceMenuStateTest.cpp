@@ -110,7 +110,7 @@ TEST_F(MenuState, SelectionDecidesTheObjectPathAndLayerItems)
     EXPECT_EQ(got, row.on) << row.selected << " selected, " << row.pages << " pages";
     EXPECT_TRUE(On(m_Layer, "mLyf"));  // a page is there
     EXPECT_FALSE(On(m_Layer, "mLEc"));
-    EXPECT_EQ(On(m_Effects, "mOQR"), row.selected > 0);  // the object items need a selection here
+    EXPECT_TRUE(On(m_Effects, "mOQR"));  // a generator of new objects needs only the page
     EXPECT_EQ(On(m_Effects, "mOds"), row.selected > 0);
   }
   // Without the text windows Send to Layer has no window: its item is off.
