@@ -54,8 +54,9 @@ def find_merge_base(source, base):
 
 def touched_lines(source, merge_base):
     """{path relative to the source folder: [(first, last), ...]} of the change's new lines."""
-    status, diff = git(source, "diff", "-U0", "--no-color", "--no-ext-diff", "--no-renames",
-                       "--diff-filter=AM", merge_base, "--", *PATHSPECS)
+    # A file moved with git keeps its old lines: only the lines the move changed are touched.
+    status, diff = git(source, "diff", "-U0", "--no-color", "--no-ext-diff", "--find-renames",
+                       "--diff-filter=AMR", merge_base, "--", *PATHSPECS)
     if status != 0:
         raise RuntimeError("git diff failed")
     ranges = {}

@@ -110,6 +110,20 @@ class FormatCheckTest(unittest.TestCase):
         self.assertEqual(status, 1, output)
         self.assertIn('+struct Point\n+{\n+  int x;\n+};\n', output)
 
+    def test_moved_file_is_checked_only_where_the_move_changed_it(self):
+        self.repository()
+        os.makedirs(os.path.join(self.folder, 'src', 'core'))
+        self.git('mv', 'src/Math.cpp', 'src/core/Math.cpp')
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertNotIn('-int  Old(', output)
+        self.write('src/core/Math.cpp', UNFORMATTED_ADDITION, append=True)
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('-int Thrice(int value) {\n', output)
+        self.assertNotIn('-int  Old(', output)
+        self.assertIn('not follow .clang-format: src/core/Math.cpp', output)
+
     def test_fix_formats_only_the_touched_lines(self):
         self.commit_on_topic(UNFORMATTED_ADDITION)
         status, output = self.check('--fix')
