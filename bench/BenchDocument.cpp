@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "trace/image/CDV_ImageFilterPixels.h"
+#include "image/CDV_ImageFilterPixels.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimObjectShape.h"
@@ -15,7 +15,7 @@
 #include "document/CDV_VrimSelection.h"
 #include "geometry/CDV_Point.h"
 #include "support/BenchSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 using vrimbench::AllocationProbe;
 

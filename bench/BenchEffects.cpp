@@ -44,7 +44,7 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceEffectsHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 using vrimbench::AllocationProbe;
 

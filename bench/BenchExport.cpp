@@ -19,8 +19,8 @@
 #include <cstring>
 
 #include "document/CDV_VrimObjectImage.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "trace/filters/CDV_ImageFilterHalftone.h"
 #include "trace/filters/CDV_ImageFilterQuantize.h"
 #include "trace/filters/CDV_ImageFilterQuantize2.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageFilter.h"
 
 using vrimbench::AllocationProbe;
 

@@ -14,12 +14,12 @@
 
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_ImageTiff.h"
-#include "trace/image/JpegTestFiles.h"  // tests/trace/image
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_ImageTiff.h"
+#include "image/JpegTestFiles.h"  // tests/image
 
 using vrimbench::AllocationProbe;
 

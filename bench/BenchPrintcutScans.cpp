@@ -14,7 +14,7 @@
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "printcut/scan/CDV_VrimScanCutRectify.h"
 #include "support/BenchSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

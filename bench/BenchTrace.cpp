@@ -21,9 +21,9 @@
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceBitmap4.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_TraceOptions.h"
 
 extern char** environ;
 

@@ -11,7 +11,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

@@ -37,7 +37,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimSelection.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimControlMat.h"
 #include "workspace/CDV_VrimToolUI_Arrow.h"
 #include "workspace/CDV_VrimToolUI_StarSpiral.h"

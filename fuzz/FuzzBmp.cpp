@@ -1,5 +1,5 @@
 // BMP files are imported by the user.
-#include "trace/image/CDV_ImageBmp.h"
+#include "image/CDV_ImageBmp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -15,7 +15,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentFont.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentJurn.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

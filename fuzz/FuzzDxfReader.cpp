@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "import/dxf/CDV_DxfReader.h"
-#include "import/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // FCM cut files come from outside (the cutter's own designs, downloads): the reader with
 // callbacks that count what it reports.
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 
 #include "FuzzInputFile.h"
 

@@ -1,6 +1,6 @@
 // GIF files are imported by the user and embedded in SVG files.
 #include "import/CDV_GifDecoder.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

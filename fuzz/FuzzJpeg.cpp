@@ -1,6 +1,6 @@
 // JPEG pictures come from project files, pattern fills and imported photos; their EXIF block
 // is read by the photo importer.
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

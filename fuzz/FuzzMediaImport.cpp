@@ -9,7 +9,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporter.h"
 #include "import/CDV_MediaImporterFormats.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

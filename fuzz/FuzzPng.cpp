@@ -1,5 +1,5 @@
 // Images embedded in projects and imported by the user are decoded from memory.
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

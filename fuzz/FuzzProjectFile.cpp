@@ -19,7 +19,7 @@
 #include "projectfile/CDV_VrimJurnV5.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV7.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "FuzzInputFile.h"
 #include "app/CDV_VrimInstallInfo.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
-#include "app/settings/CDV_VrimRecentProjects.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimRecentProjects.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
 

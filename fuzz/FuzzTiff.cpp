@@ -1,7 +1,7 @@
 // TIFF files are imported by the user.
 #include <tiffio.h>
 
-#include "trace/image/CDV_ImageTiff.h"
+#include "image/CDV_ImageTiff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,7 +8,7 @@
 
 #include "app/CDV_VrimFontWindowsGlue.h"
 #include "app/CDV_VrimLibraryFontsGlue.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "import/library/CDV_VrimImportShapesDialog.h"

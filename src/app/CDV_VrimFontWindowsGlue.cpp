@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"

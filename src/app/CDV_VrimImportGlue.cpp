@@ -5,7 +5,7 @@
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
 #include "trace/CDV_TraceBitmap.h"

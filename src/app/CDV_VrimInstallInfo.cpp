@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"

@@ -1,6 +1,6 @@
 #include "app/CDV_VrimLibraryFilesGlue.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "library/CDV_VrimLibraryNotice.h"
 #include "library/CDV_VrimShapeFileList.h"

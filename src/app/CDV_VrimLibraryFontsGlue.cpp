@@ -1,6 +1,6 @@
 #include "app/CDV_VrimLibraryFontsGlue.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
 #include "text/CDV_VrimTextStyle.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens)

@@ -6,7 +6,7 @@
 
 #include "app/CDV_VrimSettingsSaver.h"
 #include "app/CDV_VrimUpdateCheck.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"

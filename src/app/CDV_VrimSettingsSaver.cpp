@@ -1,6 +1,6 @@
 #include "app/CDV_VrimSettingsSaver.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include <filesystem>
 
 #include "app/CDV_VrimInstallInfo.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_System.h"
 #include "foundation/CDV_NumberText.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

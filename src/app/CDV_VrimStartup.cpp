@@ -44,8 +44,8 @@
 #include "app/CDV_VrimLibraryFilesGlue.h"  // design library files: favourites, shape files
 #include "app/CDV_VrimTextGlue.h"
 #include "app/CDV_VrimTextWorkspaceGlue.h"
-#include "app/settings/CDV_CloudDriveFileData.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_CloudDriveFileData.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"

@@ -17,7 +17,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/transport/CDV_VrimDevicePort.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 int64_t ThumbGridColumns(int64_t width)
 {

@@ -19,7 +19,7 @@
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "online/CDV_VrimOnlineSettings.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"

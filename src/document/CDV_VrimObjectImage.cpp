@@ -15,9 +15,9 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_TempFileRegistry.h"
 #include "geometry/CDV_Matrix3x3.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 namespace
 {

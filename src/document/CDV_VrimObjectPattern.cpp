@@ -3,7 +3,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPathList.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 CDV_VrimObjectPattern::CDV_VrimObjectPattern()
 {

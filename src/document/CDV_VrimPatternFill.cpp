@@ -17,9 +17,9 @@
 #include "foundation/CDV_TempFileRegistry.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace

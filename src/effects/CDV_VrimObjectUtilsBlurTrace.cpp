@@ -9,7 +9,7 @@
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "foundation/CDV_Color.h"
 #include "trace/filters/CDV_ImageFilterGaussianBlur.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

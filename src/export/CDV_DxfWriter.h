@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "import/dxfrw/CDV_DxfEntities.h"
-#include "import/dxfrw/CDV_DxfFileWriter.h"
-#include "import/dxfrw/CDV_DxfInterface.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfFileWriter.h"
+#include "formats/dxfrw/CDV_DxfInterface.h"
 
 class CDV_Path;
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "export/CDV_VrimExportHost.h"

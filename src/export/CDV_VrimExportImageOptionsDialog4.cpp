@@ -1,6 +1,6 @@
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "export/CDV_VrimExportHost.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"

@@ -1,6 +1,6 @@
 #include "export/CDV_VrimExportImageSettings.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 
 CDV_Color ColorFromPacked(int64_t packed)

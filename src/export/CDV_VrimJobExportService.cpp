@@ -10,9 +10,9 @@
 #include "export/CDV_VrimExportTemp.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
-#include "export/svgtk/CDV_SvgObject.h"
-#include "export/svgtk/CDV_SvgPath.h"
-#include "export/svgtk/CDV_SvgWriter.h"
+#include "formats/svgtk/CDV_SvgObject.h"
+#include "formats/svgtk/CDV_SvgPath.h"
+#include "formats/svgtk/CDV_SvgWriter.h"
 
 bool CDV_VrimJobExportService::ExportFcm(CDV_VrimObjectGroup& group, std::string& bytes)
 {

@@ -13,11 +13,11 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "export/CDV_VrimExportTemp.h"
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace
 {

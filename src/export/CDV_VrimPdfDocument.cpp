@@ -9,8 +9,8 @@
 #include "foundation/CDV_AsciiText.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace
 {

@@ -18,10 +18,10 @@
 #include "export/CDV_VrimObjectExporterPdf.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImageTiff.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImageTiff.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_BSpline.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_ImportFileBytes.h"
 #include "import/CDV_MediaImporter.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "foundation/CDV_Path.h"
 #include "import/CDV_ImportFileBytes.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
 
 namespace {
 

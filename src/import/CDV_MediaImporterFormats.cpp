@@ -9,10 +9,10 @@
 #include <tiffio.h>
 
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_ImageTiff.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_ImageTiff.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "import/CDV_VrimObjectImporterEmbroidery.h"
 #include "import/CDV_VrimObjectImporterPlt.h"
 #include "import/CDV_VrimObjectImporterStudio.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace {
 

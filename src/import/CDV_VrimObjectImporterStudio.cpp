@@ -19,8 +19,8 @@
 #include "document/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "import/CDV_MediaImporter.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

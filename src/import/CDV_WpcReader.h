@@ -15,7 +15,7 @@
 
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_String.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 class CDV_Path;
 class CDV_WpcReader;

@@ -14,7 +14,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_FontInfo.h"
 
 namespace {

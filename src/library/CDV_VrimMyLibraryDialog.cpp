@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
 #include "library/CDV_VrimMyLibraryViewUI.h"

@@ -8,7 +8,7 @@
 #include "online/CDV_VrimPublishObjectPreview.h"
 #include "online/CDV_VrimPublishPanes.h"
 #include "online/CDV_VrimPublishWindowHost.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
 

@@ -25,11 +25,11 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "online/CDV_VrimPublishObjectPreview.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_ImageTiff.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_ImageTiff.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 #include "document/CDV_VrimPagePreview.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace

@@ -11,7 +11,7 @@
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishItemSelection.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"

@@ -15,7 +15,7 @@
 #include "online/CDV_VrimPublishWindowHost.h"
 #include "online/CDV_VrimSharePackage.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -19,7 +19,7 @@
 #include "foundation/CDV_XmlReaderSAX.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPointBlocks.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "document/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

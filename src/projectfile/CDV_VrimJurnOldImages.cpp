@@ -19,9 +19,9 @@
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 using namespace VrimJurnObj;
 

@@ -12,7 +12,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 #include "text/CDV_VrimTextServices.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 

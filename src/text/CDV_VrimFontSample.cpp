@@ -9,8 +9,8 @@
 #include "geometry/CDV_Point.h"
 #include "foundation/CDV_Color.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 bool DrawVrimFontSamplePng(const CDV_VrimFont& font, std::vector<uint8_t>& png)

@@ -16,9 +16,9 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "trace/CDV_TraceSvgText.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace
 {

@@ -8,8 +8,8 @@
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_ConcaveOutline.h"
 #include "trace/CDV_TraceSvgText.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace
 {

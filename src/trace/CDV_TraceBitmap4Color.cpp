@@ -9,16 +9,16 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
-#include "export/svgtk/CDV_SvgGroup.h"
-#include "export/svgtk/CDV_SvgHeader.h"
-#include "export/svgtk/CDV_SvgPath.h"
-#include "export/svgtk/CDV_SvgWriter.h"
+#include "formats/svgtk/CDV_SvgGroup.h"
+#include "formats/svgtk/CDV_SvgHeader.h"
+#include "formats/svgtk/CDV_SvgPath.h"
+#include "formats/svgtk/CDV_SvgWriter.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace
 {

@@ -16,8 +16,8 @@
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_TraceBitmap4.h"
 #include "trace/CDV_TraceObjectDrawing.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_DrawContext.h"
 
 CDV_VrimObject* TraceBitmapForEffects(const CDV_Image& picture, const CDV_VrimBitmapTraceParams& params)

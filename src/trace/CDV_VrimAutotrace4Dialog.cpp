@@ -16,7 +16,7 @@
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/CDV_VrimAutotraceHost.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace

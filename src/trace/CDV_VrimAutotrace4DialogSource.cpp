@@ -17,10 +17,10 @@
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "trace/CDV_VrimAutotraceHost.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace

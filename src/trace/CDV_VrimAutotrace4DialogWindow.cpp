@@ -12,7 +12,7 @@
 #include "trace/CDV_VrimAutotrace4Prepare.h"
 #include "ui/CDV_FileDialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_ProgressHUD.h"
 #include "ui/CDV_UiTypes.h"

@@ -16,7 +16,7 @@
 #include "trace/filters/CDV_ImageFilterHighPass.h"
 #include "trace/filters/CDV_ImageFilterMedian2.h"
 #include "trace/filters/CDV_ImageFilterQuantize2.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace
 {

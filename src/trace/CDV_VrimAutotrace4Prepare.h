@@ -8,7 +8,7 @@
 
 #include <opencv2/core.hpp>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 class CDV_Path;
 class CDV_TraceOptions;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "document/CDV_VrimObject.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "trace/filters/CDV_ImageFilterBrightness.h"
 #include "trace/filters/CDV_ImageFilterGrayscale.h"
 #include "trace/filters/CDV_ImageFilterHalftone.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 // ----------------------------------------------------------------------------- settings
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "foundation/CDV_String.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

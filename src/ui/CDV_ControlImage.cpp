@@ -1,7 +1,7 @@
 #include "ui/CDV_ControlImage.h"
 
 #include "foundation/CDV_Color.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_ControlWrapPeer.h"
 
 CDV_ControlImage::CDV_ControlImage() : m_nMode(0), m_fnClick(nullptr), m_pClickDialog(nullptr) {}

@@ -10,8 +10,8 @@
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
-#include "trace/image/CDV_ImageFilter.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageFilter.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_Icon.h"

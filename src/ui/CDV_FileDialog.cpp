@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/CDV_FileTypeRegistration.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FileDialogCloud.h"
 #include "ui/CDV_FileDialogPanels.h"

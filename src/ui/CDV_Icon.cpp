@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_BitmapCanvas.h"
 #include "ui/CDV_IconImageHolder.h"
 

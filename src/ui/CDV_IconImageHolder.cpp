@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/CDV_Path.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

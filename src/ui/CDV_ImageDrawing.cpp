@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_BitmapCanvas.h"
 
 CDV_CGImageRef CreateCGImage(const CDV_Image& image, bool flip)

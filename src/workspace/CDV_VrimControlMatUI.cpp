@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_ThreadPool.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"

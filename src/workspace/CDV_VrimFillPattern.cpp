@@ -8,7 +8,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

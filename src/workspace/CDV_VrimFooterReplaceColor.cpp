@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimGradient.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"

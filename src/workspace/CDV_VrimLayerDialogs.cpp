@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimDocument.h"

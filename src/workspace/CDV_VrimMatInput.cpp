@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectRoot.h"

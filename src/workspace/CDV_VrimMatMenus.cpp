@@ -1,6 +1,6 @@
 // The mat view's two context menus: the document menu for a secondary click on the mat or an
 // empty selection, the object menu while objects are selected.
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"

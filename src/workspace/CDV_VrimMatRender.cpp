@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <map>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimPage.h"

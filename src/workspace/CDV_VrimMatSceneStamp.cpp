@@ -7,7 +7,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimLineStyle.h"

@@ -1,6 +1,6 @@
 #include "CDV_VrimPreviewOptionsDialog4.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_UndoAction.h"

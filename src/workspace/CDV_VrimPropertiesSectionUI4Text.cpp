@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimSelection.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/settings/CDV_VrimRecentProjects.h"
+#include "settings/CDV_VrimRecentProjects.h"
 #include "ui/CDV_Menu.h"
 
 class CDV_VrimRecentProjectsMenu

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectCopy.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"

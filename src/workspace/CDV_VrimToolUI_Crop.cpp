@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"
 #include "document/CDV_VrimCurrentStyle.h"

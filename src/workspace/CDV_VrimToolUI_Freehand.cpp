@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimObjectShape.h"

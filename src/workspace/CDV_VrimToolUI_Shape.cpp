@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentRecords.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"

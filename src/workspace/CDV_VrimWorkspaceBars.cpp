@@ -5,7 +5,7 @@
 // quick bar across the window; below it the tools panel on the left, the project bar over the
 // mat, the page bar with its "+" button under the mat, and on the right the side bar's
 // splitter, strip and panel; at the bottom the footer and the status bar across the window.
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Menu.h"

@@ -4,7 +4,7 @@
 // messages or the cutter-not-found windows.
 #include <mutex>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutters/CDV_VrimCutter.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "ui/CDV_LayoutItems.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

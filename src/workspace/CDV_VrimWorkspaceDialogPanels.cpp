@@ -4,7 +4,7 @@
 
 #include "online/CDV_VrimDownloadManagerDialog.h"
 #include "online/CDV_VrimStoreDialog.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"

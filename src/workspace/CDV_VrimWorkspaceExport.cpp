@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"

@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

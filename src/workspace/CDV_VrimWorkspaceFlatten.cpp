@@ -2,7 +2,7 @@
 // them, as one undo step.
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"

@@ -1,6 +1,6 @@
 // The workspace side of the shape-effect windows: the effect commands, the undo step, the page
 // overlay layers on the mat view and the automatic-preview setting.
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/fx/CDV_VrimFxDialog.h"

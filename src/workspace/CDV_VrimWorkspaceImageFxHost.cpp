@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceImageFxHost.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimPage.h"
 #include "trace/CDV_VrimImageFxDialog.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"

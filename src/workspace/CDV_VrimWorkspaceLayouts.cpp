@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_Dialog.h"

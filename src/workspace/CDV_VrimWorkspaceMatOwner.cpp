@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // and the menus rebuilt at run time (open documents, cutters, mat sizes).
 #include <initializer_list>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_UndoAction.h"

@@ -5,7 +5,7 @@
 // windows.
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Zip.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

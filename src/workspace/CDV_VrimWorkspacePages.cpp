@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
-#include "app/settings/CDV_VrimMatSizeList.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimMatSizeList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoActionItem.h"

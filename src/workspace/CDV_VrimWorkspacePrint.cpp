@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDataList.h"

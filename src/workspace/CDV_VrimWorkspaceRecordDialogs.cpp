@@ -3,7 +3,7 @@
 #include <cmath>
 #include <strings.h>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_Utf8Text.h"
 #include "ui/CDV_MessageBox.h"

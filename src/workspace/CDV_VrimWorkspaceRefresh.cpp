@@ -2,7 +2,7 @@
 // opening of a path, the recent files and the window title.
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

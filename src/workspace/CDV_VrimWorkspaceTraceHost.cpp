@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceTraceHost.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include <memory>
 
 #include "document/CDV_VrimDocument.h"
@@ -12,7 +12,7 @@
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotraceTracers.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/CDV_Path.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "trace/CDV_TraceEffectsHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "document/CDV_VrimGradientPresets.h"

@@ -3,7 +3,7 @@
 // that act at once: Swap Fill and Stroke and Remove Effects.
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectGlobals.h"

@@ -25,7 +25,7 @@
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimStartup.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "foundation/CDV_Path.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "app/settings/CDV_VrimMatSizeList.h"
+#include "settings/CDV_VrimMatSizeList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "workspace/CDV_VrimWorkspaceCommands.h"
 

@@ -28,7 +28,7 @@
 #include "foundation/CDV_Path.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimToolUI.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "AppLaunchFixture.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "UiTestSupport.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/CDV_VrimInstallInfo.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"

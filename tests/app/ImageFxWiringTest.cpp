@@ -17,7 +17,7 @@
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -23,7 +23,7 @@
 #include "app/AppDelegate.h"
 #include "app/CDV_XAppSplashScreen.h"
 #include "app/CDV_VrimStartup.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimDocument.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/CDV_VrimLibraryFilesGlue.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "library/CDV_VrimShapeFileList.h"
 #include "library/LibraryFavoritesDatabase.h"

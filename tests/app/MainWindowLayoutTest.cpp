@@ -15,7 +15,7 @@
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "app/CDV_VrimMainWindowFrame.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Menu.h"

@@ -24,7 +24,7 @@
 #include "DesignFixture.h"
 #include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

@@ -31,7 +31,7 @@
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace records {
 

@@ -17,7 +17,7 @@
 
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineAccount.h"

@@ -16,7 +16,7 @@
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_Controllers.h"
 
 namespace product_picture_test {

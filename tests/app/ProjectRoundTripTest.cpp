@@ -30,7 +30,7 @@
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "foundation/CDV_Color.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"

@@ -9,7 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimFillSettings.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "foundation/CDV_PrefsManager.h"

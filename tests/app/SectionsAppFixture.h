@@ -13,7 +13,7 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"

@@ -12,7 +12,7 @@
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimSettingsSaver.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/CDV_VrimSystemReport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimDocument.h"

@@ -15,7 +15,7 @@
 
 #include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"

@@ -15,7 +15,7 @@
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimUpdateCheck.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "support/LoopbackHttpServer.h"

@@ -17,7 +17,7 @@
 
 #include "UiTestSupport.h"
 #include "app/CDV_VrimStartWindows.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimObjectShape.h"

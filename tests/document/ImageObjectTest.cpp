@@ -18,8 +18,8 @@
 #include "foundation/CDV_TempFileRegistry.h"
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace image_object_test {

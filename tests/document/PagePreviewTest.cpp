@@ -11,7 +11,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPagePreview.h"
 #include "document/CDV_VrimPathList.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace page_preview_test {

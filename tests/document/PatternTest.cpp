@@ -19,8 +19,8 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace pattern_test {

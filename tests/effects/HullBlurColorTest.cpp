@@ -9,7 +9,7 @@
 #include "effects/CDV_VrimObjectUtilsColorCounter.h"
 #include "effects/CDV_VrimObjectUtilsHull.h"
 #include "document/CDV_VrimObjectGroup.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "EffectsTestSupport.h"
 
 namespace hull_blur_color_test {

@@ -8,7 +8,7 @@
 
 #include "export/CDV_VrimBatchFcmConverter.h"
 #include "export/CDV_VrimBatchFcmDialog.h"
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 // render options and the remembered values it is primed from.
 #include <gtest/gtest.h>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 

@@ -7,9 +7,9 @@
 #include "SvgExportTestSupport.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
 #include "export/CDV_VrimJobExportService.h"
-#include "export/svgtk/CDV_SvgGroup.h"
-#include "export/svgtk/CDV_SvgObject.h"
-#include "export/svgtk/CDV_SvgWriter.h"
+#include "formats/svgtk/CDV_SvgGroup.h"
+#include "formats/svgtk/CDV_SvgObject.h"
+#include "formats/svgtk/CDV_SvgWriter.h"
 
 namespace export_service_test {
 

@@ -15,7 +15,7 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimJobExportService.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 #include "support/TestSupport.h"
 
 namespace fcm_exporter_test {

@@ -20,8 +20,8 @@
 #include "export/CDV_VrimRenderExport.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace render_export_test {

@@ -21,8 +21,8 @@
 #include "document/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace svgexporttest {
 

@@ -23,11 +23,11 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "export/svgtk/CDV_SvgImage.h"
+#include "formats/svgtk/CDV_SvgImage.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace svg_exporter_test {
 

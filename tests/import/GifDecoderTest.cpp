@@ -6,7 +6,7 @@
 #include "import/CDV_MediaImporterFormats.h"
 #include "import/MediaTestFiles.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace gif_decoder_test {
 

@@ -5,7 +5,7 @@
 #include "import/CDV_MediaImporter.h"
 #include "import/MediaTestFiles.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace media_importer_bmp_test {
 

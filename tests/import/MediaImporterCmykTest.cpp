@@ -12,7 +12,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporterFormats.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace media_importer_cmyk_test {
 

@@ -11,8 +11,8 @@
 #include "import/CDV_VrimImporters.h"
 #include "import/MediaTestFiles.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace media_importer_formats_test {
 

@@ -22,8 +22,8 @@
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace paperloft_importer_test {
 

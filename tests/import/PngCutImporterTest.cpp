@@ -16,9 +16,9 @@
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace png_cut_importer_test {
 

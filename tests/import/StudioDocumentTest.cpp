@@ -30,8 +30,8 @@
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporterStudio.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace studio_document_test {
 

@@ -16,7 +16,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace publish_item_test {
 

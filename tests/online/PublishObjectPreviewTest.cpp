@@ -15,7 +15,7 @@
 #include "online/CDV_VrimPublishObjectPreview.h"
 #include "support/TestSupport.h"
 #include "TextTestFonts.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace publish_object_preview_test {
 

@@ -12,7 +12,7 @@
 #include "document/CDV_VrimPage.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "support/TestSupport.h"
 
 namespace jurn_frame_test {

@@ -17,7 +17,7 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace jurnold
 {

@@ -24,7 +24,7 @@
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "JurnOldFakes.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace jurn_old_texts_test {
 

@@ -12,7 +12,7 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimThumbnailFrame.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace thumbnail_frame_test {
 

@@ -14,7 +14,7 @@
 #include "text/CDV_VrimFontMenu.h"
 #include "text/CDV_VrimFontPreview.h"
 #include "text/CDV_VrimTextServices.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace font_preview_test {

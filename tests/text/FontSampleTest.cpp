@@ -11,7 +11,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontSample.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "TextTestFonts.h"
 
 namespace font_sample_test {

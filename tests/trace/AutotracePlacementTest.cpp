@@ -10,8 +10,8 @@
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 #include "trace/AutotraceTestFakes.h"
 
 namespace autotrace_placement_test {

@@ -9,8 +9,8 @@
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotrace4Prepare.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace autotrace_prepare_test {
 

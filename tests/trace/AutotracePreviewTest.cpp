@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "trace/CDV_VrimControlAutotrace4Preview.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_ControlScrollView.h"
 
 namespace autotrace_preview_test {

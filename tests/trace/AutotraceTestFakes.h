@@ -9,7 +9,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotraceHost.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace autotracetest
 {

@@ -5,8 +5,8 @@
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotraceTracers.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace autotrace_tracers_test {
 

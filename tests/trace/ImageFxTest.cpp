@@ -13,7 +13,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_VrimImageFx.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace image_fx_test {
 

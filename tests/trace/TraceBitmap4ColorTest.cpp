@@ -17,8 +17,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap4Color.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 
 namespace trace_bitmap4_color_test {
 

@@ -11,8 +11,8 @@
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
 namespace trace_bitmap_test {

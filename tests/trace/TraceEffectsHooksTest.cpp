@@ -13,7 +13,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "trace/CDV_TraceEffectsHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include <cstring>
 #include "document/CDV_VrimObjectImage.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"

@@ -20,7 +20,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDVNS_ControlButton_Impl.h"
 #include "ui/CDV_ControlButtonSticky.h"
 #include "ui/CDV_ControlCheckBox.h"

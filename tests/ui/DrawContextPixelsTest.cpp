@@ -11,7 +11,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_Icon.h"

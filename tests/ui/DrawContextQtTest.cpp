@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "foundation/CDV_String.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_Icon.h"

@@ -13,7 +13,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FontInfo.h"
 

@@ -23,7 +23,7 @@
 #include "foundation/CDV_FileTypes.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_FileDialogCloud.h"

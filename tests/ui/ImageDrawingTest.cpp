@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_BitmapCanvas.h"
 #include "ui/CDV_ImageDrawing.h"
 

@@ -9,8 +9,8 @@
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "workspace/CDV_VrimFillPattern.h"
 

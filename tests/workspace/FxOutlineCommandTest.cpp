@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimObject.h"
 #include "effects/CDV_VrimFxWorkspace.h"

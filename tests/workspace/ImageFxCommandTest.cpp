@@ -7,7 +7,7 @@
 #include "document/CDV_VrimObjectImage.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "workspace/CDV_VrimWorkspaceImageFxHost.h"
 
 namespace image_fx_command_test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimObject.h"

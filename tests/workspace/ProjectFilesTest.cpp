@@ -19,7 +19,7 @@
 #include "support/ScriptedFilePanel.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimPropSideBarUI.h"
 
 namespace prop_side_bar_test {

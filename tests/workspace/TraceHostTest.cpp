@@ -8,7 +8,7 @@
 
 #include "document/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_TraceOptions.h"
 #include "workspace/CDV_VrimWorkspaceTraceHost.h"
 
 namespace trace_host_test {

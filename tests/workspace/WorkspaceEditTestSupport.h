@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoFile.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"

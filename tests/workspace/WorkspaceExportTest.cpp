@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectShape.h"

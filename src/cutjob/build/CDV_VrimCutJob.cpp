@@ -11,7 +11,7 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "document/CDV_VrimPen.h"
 #include "foundation/CDV_TransportLog.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_JogPadViewEvents.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "document/CDV_VrimDocument.h"

@@ -7,7 +7,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectsInRect.h"
 #include "document/CDV_VrimPatternFill.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace
 {

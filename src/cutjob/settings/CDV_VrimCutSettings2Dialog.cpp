@@ -7,7 +7,7 @@
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_CutByColor.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"

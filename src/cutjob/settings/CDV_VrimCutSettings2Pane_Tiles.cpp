@@ -1,6 +1,6 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectGlobals.h"

@@ -19,7 +19,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_Url.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace {
 

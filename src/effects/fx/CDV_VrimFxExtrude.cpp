@@ -12,7 +12,7 @@
 #include "effects/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "document/CDV_VrimPatternFill.h"
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_MtcReader.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 #include "geometry/CDV_Point.h"
 
 namespace {

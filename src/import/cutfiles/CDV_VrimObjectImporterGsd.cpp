@@ -18,7 +18,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "geometry/CDV_Point.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

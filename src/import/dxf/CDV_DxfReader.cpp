@@ -6,8 +6,8 @@
 
 #include "geometry/CDV_ArcFromBulge.h"
 #include "import/dxf/CDV_DxfSplineSampling.h"
-#include "import/dxfrw/CDV_DxfEntities.h"
-#include "import/dxfrw/CDV_DxfFileReader.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfFileReader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "foundation/CDV_Path.h"
-#include "import/dxfrw/CDV_DxfInterface.h"
+#include "formats/dxfrw/CDV_DxfInterface.h"
 
 class CDV_DxfEntity;
 class CDV_DxfHeader;

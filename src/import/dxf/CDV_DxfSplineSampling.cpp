@@ -3,7 +3,7 @@
 #include "geometry/CDV_BSplineInterpolation.h"
 #include "geometry/CDV_BSplineSampler.h"
 #include "import/dxf/CDV_DxfReader.h"
-#include "import/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
 
 namespace {
 // Points per knot span.

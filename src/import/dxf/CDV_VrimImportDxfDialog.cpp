@@ -1,6 +1,6 @@
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"

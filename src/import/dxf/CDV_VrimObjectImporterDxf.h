@@ -13,7 +13,7 @@
 
 #include "document/CDV_VrimObjectGroup.h"
 #include "import/CDV_VrimObjectImporter.h"
-#include "import/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
 
 class CDV_VrimObject;
 class CDV_VrimObjectShape;

@@ -9,7 +9,7 @@
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/CDV_Color.h"
-#include "trace/image/CDV_ColorTransform.h"
+#include "image/CDV_ColorTransform.h"
 #include "import/pdf/CDV_PDFParser.h"
 
 namespace PoDoFo {

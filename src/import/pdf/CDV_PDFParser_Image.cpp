@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "import/pdf/CDV_PdfStreams.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
 
 using namespace PoDoFo;
 

@@ -20,7 +20,7 @@
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

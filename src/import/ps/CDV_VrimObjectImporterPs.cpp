@@ -24,7 +24,7 @@
 #include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM.h"
 #include "import/ps/CDV_PsHostFonts.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

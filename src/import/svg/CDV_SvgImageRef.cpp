@@ -1,8 +1,8 @@
 #include "CDV_SvgImageRef.h"
 
 #include "import/CDV_GifDecoder.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 #include <cerrno>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "document/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPatternFill.h"
 #include "ui/CDV_DrawContext.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimGradient.h"

@@ -19,7 +19,7 @@
 #include <opencv2/videoio.hpp>
 
 #include "foundation/CDV_Platform.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_WebCameraView.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 bool FindStrongestHarrisCorner(const CDV_Image& image, double point[2])
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_SurfacePainting.h"
 #include "ui/CDV_VrimMatViewEvents.h"

@@ -11,7 +11,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

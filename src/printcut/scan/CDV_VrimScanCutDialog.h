@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "printcut/scan/CDV_VrimControlScanCutPreview.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

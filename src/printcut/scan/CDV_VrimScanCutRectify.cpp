@@ -13,7 +13,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "printcut/scan/CDV_VrimVzkIScanDialog.h"
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "document/CDV_VrimDocument.h"

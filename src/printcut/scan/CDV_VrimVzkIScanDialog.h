@@ -10,7 +10,7 @@
 
 #include "document/CDV_VrimControlObjectPreview.h"
 #include "document/CDV_VrimPage.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_ControlImage.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "printcut/camera/CDV_CameraCornerFinder.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_SurfacePainting.h"
 

@@ -2,7 +2,7 @@
 
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_WebCameraView.h"
 

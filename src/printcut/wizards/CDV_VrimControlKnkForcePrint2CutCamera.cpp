@@ -1,6 +1,6 @@
 #include "printcut/wizards/CDV_VrimControlKnkForcePrint2CutCamera.h"
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_WebCameraView.h"
 

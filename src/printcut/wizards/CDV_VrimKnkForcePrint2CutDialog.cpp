@@ -15,7 +15,7 @@
 #include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

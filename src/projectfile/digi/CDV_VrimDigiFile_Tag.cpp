@@ -11,7 +11,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "trace/filters/CDV_ImageFilterBrightness.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "text/CDV_VrimFont.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 uint32_t DigiNameChecksum(const CDV_String& name)
 {

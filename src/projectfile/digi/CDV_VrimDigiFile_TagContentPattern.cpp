@@ -6,8 +6,8 @@
 #include "foundation/CDV_BitStream.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 CDV_Image* DigiDecodeImageBytes(const uint8_t* bytes, size_t size, int type)
 {

@@ -9,8 +9,8 @@
 #include "foundation/CDV_BitStream.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiTypes.h"
 

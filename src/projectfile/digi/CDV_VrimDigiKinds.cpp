@@ -9,7 +9,7 @@
 #include "text/CDV_VrimFontFaceCache.h"
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimTextServices.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 bool CDV_VrimDigiFileExactSignature::CheckSignature(CDV_BitReader& reader)
 {

@@ -9,7 +9,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_CGContext.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"

@@ -7,7 +7,7 @@
 #include "foundation/CDV_XmlReaderSAX.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/library/CDV_VrimThumbnailFit.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace
 {

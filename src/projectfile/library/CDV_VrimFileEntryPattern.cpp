@@ -10,8 +10,8 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryContentFile.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageJpg.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "projectfile/library/CDV_VrimThumbnailFit.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryContentFile.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 CDV_VrimFileEntryVrimCanvas::CDV_VrimFileEntryVrimCanvas() : m_Selection(nullptr) { m_nKind = kDV_EntryVrimCanvas; }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 bool CDV_FilterRegion::Setup(const CDV_Image& source, const CDV_Image& destination,
                              const FilterRect* rect)

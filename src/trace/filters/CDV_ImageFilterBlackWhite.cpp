@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "trace/filters/CDV_FilterRegion.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 CDV_ImageFilterBlackWhite::CDV_ImageFilterBlackWhite()
 {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 
 class CDV_Image;
 

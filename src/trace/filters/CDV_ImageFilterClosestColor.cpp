@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 CDV_ImageFilterClosestColor::CDV_ImageFilterClosestColor() : CDV_ImageFilterWithControls(0, 255)
 {

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

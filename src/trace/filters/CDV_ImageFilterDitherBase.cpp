@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "trace/filters/CDV_FilterRegion.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 CDV_ImageFilterGrayscale::CDV_ImageFilterGrayscale()
 {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "trace/filters/CDV_ImageFilterDitherBase.h"
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 
 enum GrayMode : int32_t
 {

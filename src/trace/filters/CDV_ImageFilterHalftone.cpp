@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "trace/filters/CDV_FilterRegion.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 CDV_ImageFilterHalftone::CDV_ImageFilterHalftone() : CDV_ImageFilterWithControls(0, 255)
 {

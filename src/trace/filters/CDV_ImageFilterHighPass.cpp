@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // around mid grey 128.
 #pragma once
 
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 
 class CDV_Image;
 

@@ -7,8 +7,8 @@
 #include <new>
 #include <vector>
 
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageFilterPixels.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageFilterPixels.h"
 
 namespace {
 

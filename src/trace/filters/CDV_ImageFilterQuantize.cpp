@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace {
 

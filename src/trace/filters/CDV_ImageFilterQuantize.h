@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 
 struct PaletteOctreeNode
 {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_OctreeQuantizer.h"
-#include "trace/image/CDV_PaletteColors.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_OctreeQuantizer.h"
+#include "image/CDV_PaletteColors.h"
 
 CDV_ImageFilterQuantize2::CDV_ImageFilterQuantize2()
 {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 
 class CDV_ImageFilterQuantize2 : public CDV_ImageFilter
 {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_ImageFilter.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"

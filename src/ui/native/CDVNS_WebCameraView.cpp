@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_WebCameraView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"

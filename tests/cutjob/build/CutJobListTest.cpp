@@ -15,7 +15,7 @@
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPen.h"
 #include "document/ObjectTestShapes.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace cut_job_list_test {
 

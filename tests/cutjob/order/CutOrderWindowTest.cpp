@@ -20,7 +20,7 @@
 
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CutJobTestSupport.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"

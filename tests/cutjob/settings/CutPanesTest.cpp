@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CutWindowTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"

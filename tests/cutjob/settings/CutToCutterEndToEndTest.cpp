@@ -26,7 +26,7 @@
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/CDV_VrimObjectRoot.h"

@@ -15,7 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "WeedBoxTestShapes.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/CDV_UndoAction.h"
 #include "document/CDV_UndoManager.h"

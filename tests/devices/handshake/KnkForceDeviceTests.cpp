@@ -10,7 +10,7 @@
 
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace knk_force_device_tests {
 

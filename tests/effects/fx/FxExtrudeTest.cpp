@@ -10,7 +10,7 @@
 #include "FxTestSupport.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/fx/CDV_VrimFxExtrude.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace fx_extrude_test {
 

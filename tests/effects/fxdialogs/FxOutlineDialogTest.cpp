@@ -26,7 +26,7 @@
 #include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
 #include "effects/fx/CDV_VrimFxExtrudeDialog.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
 #include "effects/fx/CDV_VrimFxRays.h"
 #include "effects/fx/CDV_VrimFxShadowDialogs.h"

@@ -6,8 +6,8 @@
 
 #include "PdfTestSupport.h"
 #include "export/CDV_VrimPdfDocument.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 namespace pdf_document_test {
 

@@ -10,8 +10,8 @@
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimObjectPattern.h"
 #include "document/CDV_VrimPatternFill.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 namespace pdf_exporter_test {
 

@@ -12,9 +12,9 @@
 #include "PdfTestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
-#include "trace/image/CDV_ImageTiff.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/CDV_ImageTiff.h"
 
 namespace pdf_oracle_test {
 

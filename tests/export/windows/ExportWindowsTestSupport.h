@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"

@@ -14,7 +14,7 @@
 #include "ExportWindowsTestSupport.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

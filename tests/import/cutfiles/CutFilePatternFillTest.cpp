@@ -14,8 +14,8 @@
 #include "import/cutfiles/CDV_CutFilePatternFill.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 #include "support/TestSupport.h"
 
 namespace cut_file_pattern_fill_test {

@@ -6,7 +6,7 @@
 #include "document/CDV_VrimObject.h"
 #include "document/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "export/fcm/CDV_VrimFcmFile.h"
+#include "formats/fcm/CDV_VrimFcmFile.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/cutfiles/CDV_CutFileImporters.h"

@@ -8,7 +8,7 @@
 #include "foundation/CDV_Path.h"
 #include "import/CDV_FileGraphtecGsdReader.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace gsd_reader_test {
 

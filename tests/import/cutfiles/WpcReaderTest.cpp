@@ -8,7 +8,7 @@
 
 #include "WpcTestFile.h"
 #include "import/CDV_WpcReader.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace wpc_reader_test {
 

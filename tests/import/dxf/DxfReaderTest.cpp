@@ -12,7 +12,7 @@
 #include "import/dxf/CDV_DxfReader.h"
 #include "import/dxf/CDV_DxfSplineSampling.h"
 #include "geometry/CDV_BSplineSampler.h"
-#include "import/dxfrw/CDV_DxfEntities.h"
+#include "formats/dxfrw/CDV_DxfEntities.h"
 
 namespace dxf_reader_test {
 

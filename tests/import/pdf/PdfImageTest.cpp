@@ -4,10 +4,10 @@
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace pdf_image_test {
 

@@ -25,7 +25,7 @@
 #include "support/RunCommand.h"
 #include "support/Silhouette.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace ps_importer_files_test {

@@ -20,7 +20,7 @@
 #include "import/ps/CDV_PsImporterSetup.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace ps_importer_test {
 

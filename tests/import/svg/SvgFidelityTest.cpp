@@ -11,7 +11,7 @@
 #include "document/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SvgRecorder.h"
 #include "import/svg/CDV_SvgImageRef.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 #include <gtest/gtest.h>
 

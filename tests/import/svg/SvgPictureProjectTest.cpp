@@ -11,7 +11,7 @@
 #include "projectfile/CDV_VrimJurnImageObjects.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 #include <gtest/gtest.h>
 

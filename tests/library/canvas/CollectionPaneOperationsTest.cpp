@@ -17,7 +17,7 @@
 #include "document/ObjectTestShapes.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "document/CDV_VrimPatternFill.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"

@@ -9,7 +9,7 @@
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 // The native tree views (the library's registration).
 void RegisterMyLibraryViewClasses();

@@ -33,7 +33,7 @@
 #include "document/CDV_VrimObjectImageHooks.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "online/CDV_VrimPublishData.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishProgressDialog.h"

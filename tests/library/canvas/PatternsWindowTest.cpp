@@ -24,7 +24,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -23,7 +23,7 @@
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishWindowHost.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Native.h"
 

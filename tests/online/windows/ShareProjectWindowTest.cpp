@@ -24,8 +24,8 @@
 #include "online/CDV_VrimShareProjectDialog.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/CDV_VrimJurnOld.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImagePng.h"
 
 namespace share_project_window_test {
 

@@ -20,7 +20,7 @@
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_CameraCornerFinder.h"
 #include "printcut/camera/CDV_WebCamera.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace web_camera_test {
 

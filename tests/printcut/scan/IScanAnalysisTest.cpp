@@ -17,7 +17,7 @@
 
 #include "IScanPhotoSupport.h"
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace i_scan_analysis_test {
 

@@ -11,7 +11,7 @@
 #include "IScanPhotoSupport.h"
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimObject.h"

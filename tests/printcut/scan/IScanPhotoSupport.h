@@ -11,7 +11,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace iscantest {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "printcut/scan/CDV_VrimControlScanCutPreview.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 

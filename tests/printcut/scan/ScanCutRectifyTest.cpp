@@ -14,7 +14,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "printcut/scan/CDV_VrimScanCutRectify.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace scan_cut_rectify_test {
 

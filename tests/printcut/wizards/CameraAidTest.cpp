@@ -22,7 +22,7 @@
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
 #include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace camera_aid_test {

@@ -27,7 +27,7 @@
 #include "printcut/camera/CDV_WebCamera.h"
 #include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimControlKnkForcePrint2CutCamera.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_WebCameraView.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_WebCameraView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printcut/wizards/CDV_VrimControlKnkForcePrint2CutCamera.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace knk_force_camera_view_test {

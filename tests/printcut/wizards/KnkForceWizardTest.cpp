@@ -18,7 +18,7 @@
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace knk_force_wizard_test {

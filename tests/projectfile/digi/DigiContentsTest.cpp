@@ -11,7 +11,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace digi_contents_test {
 

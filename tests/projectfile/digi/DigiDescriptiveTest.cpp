@@ -12,7 +12,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImagePng.h"
 
 namespace digi_descriptive_test {
 

@@ -21,7 +21,7 @@
 #include "text/CDV_VrimFontSample.h"
 #include "text/CDV_VrimTextServices.h"
 #include "text/TextTestFonts.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace digi_font_services_test {

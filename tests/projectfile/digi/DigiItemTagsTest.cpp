@@ -17,8 +17,8 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
-#include "trace/image/CDV_ImageJpg.h"
-#include "trace/image/CDV_ImagePng.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 
 namespace digi_item_tags_test {
 

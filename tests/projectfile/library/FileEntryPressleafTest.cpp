@@ -6,7 +6,7 @@
 #include "projectfile/library/CDV_VrimFileEntryPressleaf.h"
 #include "EntryTestPixels.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 
 namespace file_entry_pressleaf_test {
 

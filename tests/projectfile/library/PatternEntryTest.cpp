@@ -14,7 +14,7 @@
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_ImageJpg.h"
+#include "image/CDV_ImageJpg.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace pattern_entry_test {

@@ -22,7 +22,7 @@
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_VrimImageFxHost.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_LayoutLoader.h"

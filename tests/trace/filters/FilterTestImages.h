@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 // A picture of the depth with the given bytes (width x height x depth / 8 of them).
 inline void MakeTestImage(CDV_Image& image, int64_t width, int64_t height, uint16_t bits,

@@ -10,8 +10,8 @@
 #include "trace/filters/CDV_ImageFilterGaussianBlur.h"
 #include "trace/filters/CDV_ImageFilterHighPass.h"
 #include "trace/filters/CDV_ImageFilterMedian2.h"
-#include "trace/image/CDV_Image.h"
-#include "trace/image/CDV_ImageFilter.h"
+#include "image/CDV_Image.h"
+#include "image/CDV_ImageFilter.h"
 
 namespace neighbourhood_filters_test {
 

@@ -11,7 +11,7 @@
 #include "trace/filters/CDV_ImageFilterClosestColor.h"
 #include "trace/filters/CDV_ImageFilterGaussianBlur.h"
 #include "trace/filters/CDV_ImageFilterMedian2.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 
 namespace pixel_filters_test {
 

@@ -14,8 +14,8 @@
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceSvgText.h"
-#include "trace/image/CDV_ImageBmp.h"
-#include "trace/image/CDV_TraceOptions.h"
+#include "image/CDV_ImageBmp.h"
+#include "image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
 
 namespace trace_oracle_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "CommandTestSupport.h"
 #include "SectionTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_UndoManager.h"
 #include "document/CDV_VrimObjectRoot.h"

@@ -10,7 +10,7 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"

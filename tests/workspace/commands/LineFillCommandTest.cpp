@@ -11,7 +11,7 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_UndoManager.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "document/CDV_VrimDocumentHooks.h"

@@ -20,7 +20,7 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimSelection.h"

@@ -9,7 +9,7 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"

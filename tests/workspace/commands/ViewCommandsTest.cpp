@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimSelection.h"

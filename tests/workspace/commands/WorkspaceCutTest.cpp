@@ -6,7 +6,7 @@
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "document/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/native/CDVNS_Controllers.h"

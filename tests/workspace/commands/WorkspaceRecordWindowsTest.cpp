@@ -2,7 +2,7 @@
 // manage and shortcut-warning windows over their shipped layouts.
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"

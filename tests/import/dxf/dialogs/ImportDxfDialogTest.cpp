@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Platform.h"

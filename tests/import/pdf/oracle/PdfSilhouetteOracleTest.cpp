@@ -17,7 +17,7 @@
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "support/Silhouette.h"
 #include "support/TestSupport.h"
-#include "trace/image/CDV_Image.h"
+#include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "document/CDV_VrimObjectImage.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"

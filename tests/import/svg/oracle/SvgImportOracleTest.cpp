@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/CDV_VrimApplicationSettings.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimObject.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
