@@ -8,6 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "workspace/CDV_VrimControlMatUI.h"
 
@@ -62,10 +67,41 @@ void CopyScrollImageRect(CDV_DrawContext& from, CDV_DrawContext& to, int64_t x, 
   cairo_surface_mark_dirty(to.GetSurface());
 }
 
+// Puts `bytes` (whole pixels) from `from` at `to`, and at `also` when given; `from` must not
+// overlap either target. A scroll step writes whole buffers that are read again only at the
+// next step or paint, far beyond the caches: the rows go straight to memory where the targets
+// allow it, so that no target line is read in only to be overwritten, and each source row is
+// read once for both targets.
+void PutScrollRow(uint8_t* to, uint8_t* also, const uint8_t* from, size_t bytes)
+{
+#if defined(__SSE2__)
+  const auto misalignment = [](const uint8_t* p) { return reinterpret_cast<uintptr_t>(p) & 15u; };
+  if (!also || misalignment(also) == misalignment(to)) {
+    const size_t head = std::min(bytes, static_cast<size_t>((16u - misalignment(to)) & 15u));
+    std::memcpy(to, from, head);
+    if (also)
+      std::memcpy(also, from, head);
+    size_t done = head;
+    for (; done + 16 <= bytes; done += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + done), block);
+      if (also)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(also + done), block);
+    }
+    std::memcpy(to + done, from + done, bytes - done);
+    if (also)
+      std::memcpy(also + done, from + done, bytes - done);
+    return;
+  }
+#endif
+  std::memcpy(to, from, bytes);
+  if (also)
+    std::memcpy(also, from, bytes);
+}
+
 // Moves the pixels of an image surface so that the pixel at (x + dx, y + dy) lands on (x, y);
 // what has no source keeps its old pixels. With `copy` (a surface of the same layout), every
-// moved row also goes there while it is still in the cache. False when the surface is not a
-// 32-bit image.
+// moved row also goes there. False when the surface is not a 32-bit image.
 bool ShiftImagePixels(CDV_DrawContext& context, int64_t dx, int64_t dy, CDV_DrawContext* copy = nullptr)
 {
   int64_t width = 0, height = 0, stride = 0;
@@ -82,18 +118,27 @@ bool ShiftImagePixels(CDV_DrawContext& context, int64_t dx, int64_t dy, CDV_Draw
   const size_t bytes = static_cast<size_t>(x1 - x0) * 4;
   const int64_t y0 = dy < 0 ? -dy : 0;
   const int64_t y1 = dy > 0 ? height - dy : height;
-  auto copyRow = [&](int64_t y) {
-    std::memmove(data + y * stride + x0 * 4, data + (y + dy) * stride + (x0 + dx) * 4, bytes);
-    if (copyData)
-      std::memcpy(copyData + y * stride + x0 * 4, data + y * stride + x0 * 4, bytes);
+  // A move along the row reads the row's old pixels from a copy of it.
+  std::vector<uint8_t> row(dy == 0 ? bytes : 0);
+  auto moveRow = [&](int64_t y) {
+    uint8_t* target = data + y * stride + x0 * 4;
+    const uint8_t* source = data + (y + dy) * stride + (x0 + dx) * 4;
+    if (dy == 0) {
+      std::memcpy(row.data(), source, bytes);
+      source = row.data();
+    }
+    PutScrollRow(target, copyData ? copyData + y * stride + x0 * 4 : nullptr, source, bytes);
   };
   if (dy > 0) {
     for (int64_t y = y0; y < y1; ++y)
-      copyRow(y);
+      moveRow(y);
   } else {
     for (int64_t y = y1 - 1; y >= y0; --y)
-      copyRow(y);
+      moveRow(y);
   }
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
   cairo_surface_mark_dirty(context.GetSurface());
   if (copyData)
     cairo_surface_mark_dirty(copy->GetSurface());

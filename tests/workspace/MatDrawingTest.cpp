@@ -562,13 +562,36 @@ TEST(MatScrolling, MovedPixelsEqualAFullRender)
     EXPECT_LE(CountDifferences(shiftedScreen, fullScreen), 16) << step[0] << ", " << step[1];
   }
   // Without the circles the pixels are the same.
+  // Steps along one axis and both, by odd and even amounts, each way, one after the other: the
+  // moved scene and the screen are, pixel for pixel, a fresh drawing of the same view.
   ApplicationSettings().SetBool("show_mat_cake_circles", false);
   f.view->Redraw(1);
-  f.owner.ScrollMatTo(f.owner.m_nScrollX + 41, f.owner.m_nScrollY - 17);
-  f.view->OnScroll();
-  const std::vector<uint32_t> shifted = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
-  f.view->Redraw(1);
-  EXPECT_EQ(CountDifferences(shifted, Snapshot(f.view->GetBuffer(kDV_MatBufferScreen))), 0);
+  const int64_t exactSteps[][2] = {{3, 0}, {-53, 0}, {0, 7}, {0, -30}, {-1, 1}, {41, -17}};
+  std::vector<uint32_t> shifted;
+  for (const auto& step : exactSteps) {
+    const int64_t before = f.view->GetScrollShiftCount();
+    f.owner.ScrollMatTo(f.owner.m_nScrollX + step[0], f.owner.m_nScrollY + step[1]);
+    f.view->OnScroll();
+    EXPECT_EQ(f.view->GetScrollShiftCount(), before + 1) << step[0] << ", " << step[1];
+    shifted = Snapshot(f.view->GetBuffer(kDV_MatBufferScreen));
+    const std::vector<uint32_t> shiftedScene = Snapshot(f.view->GetBuffer(kDV_MatBufferScene));
+    // A second view of the same page, drawn whole at the new position.
+    FakeOwner freshOwner;
+    freshOwner.m_pDocument = f.document.get();
+    FakePeer freshPeer;
+    CDV_VrimControlMat fresh(&freshOwner);
+    fresh.SetPeer(&freshPeer);
+    fresh.SetMatSize(0, 12, 12);
+    fresh.ZoomAt(0.8, 4, 3);
+    freshOwner.ScrollMatTo(f.owner.m_nScrollX, f.owner.m_nScrollY);
+    fresh.OnScroll();
+    fresh.Redraw(1);
+    EXPECT_EQ(fresh.GetScrollShiftCount(), 0);
+    EXPECT_EQ(CountDifferences(shiftedScene, Snapshot(fresh.GetBuffer(kDV_MatBufferScene))), 0)
+        << step[0] << ", " << step[1];
+    EXPECT_EQ(CountDifferences(shifted, Snapshot(fresh.GetBuffer(kDV_MatBufferScreen))), 0)
+        << step[0] << ", " << step[1];
+  }
   // The comparison sees a picture that was not moved: a stale scene differs.
   f.owner.ScrollMatTo(f.owner.m_nScrollX + 60, f.owner.m_nScrollY);
   f.view->SetScroll(f.owner.m_nScrollX, f.owner.m_nScrollY);
