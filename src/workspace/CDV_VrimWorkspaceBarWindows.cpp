@@ -125,6 +125,15 @@ bool CDV_VrimWorkspaceDialog::CreatePropertyPanel()
 
 void CDV_VrimWorkspaceDialog::OnPropertyPanelResized(int64_t moved)
 {
+  MovePropertyPanelEdge(moved);
+  // The width the user gave the panel is the one it comes back to on a wider window.
+  DV_RECT panel;
+  if (CDV_Control* view = GetWindowView(DV_FourCC("vhPr")); view != nullptr && view->GetFrame(panel))
+    m_nPanelWidthWanted = panel.right - panel.left;
+}
+
+void CDV_VrimWorkspaceDialog::MovePropertyPanelEdge(int64_t moved)
+{
   if (moved == 0)
     return;
   // The mat and the bars over and under it end at the split bar; the panel starts after it.
@@ -141,4 +150,36 @@ void CDV_VrimWorkspaceDialog::OnPropertyPanelResized(int64_t moved)
     moveEdges(tag, 0, -moved);
   moveEdges(DV_FourCC("bPgm"), -moved, -moved);
   moveEdges(DV_FourCC("vhPr"), -moved, 0);
+}
+
+void CDV_VrimWorkspaceDialog::KeepPanelLayout(int64_t width)
+{
+  if (m_nPanelWidthWanted > 0)
+    return;
+  CDV_Control* panel = GetWindowView(DV_FourCC("vhPr"));
+  DV_RECT frame;
+  if (panel == nullptr || !panel->GetFrame(frame) || width <= 0)
+    return;
+  m_nPanelWidthWanted = frame.right - frame.left;
+  m_nPanelLayoutWidth = m_nPanelWidthWanted;
+  m_nLayoutWidth = width;
+}
+
+void CDV_VrimWorkspaceDialog::FitPropertyPanel(int64_t width)
+{
+  CDV_Control* panel = GetWindowView(DV_FourCC("vhPr"));
+  CDV_Control* splitter = GetWindowView(DV_FourCC("uPsp"));
+  DV_RECT panelFrame, splitterFrame;
+  if (m_nPanelWidthWanted <= 0 || panel == nullptr || splitter == nullptr || !panel->GetFrame(panelFrame) ||
+      !splitter->GetFrame(splitterFrame))
+    return;
+  // Below the window's own width the panel takes the narrowing; the mat keeps its width.
+  const int64_t room = m_nPanelLayoutWidth - std::max<int64_t>(0, m_nLayoutWidth - width);
+  const int64_t moved = FittedPanelWidth(m_nPanelWidthWanted, room) - (panelFrame.right - panelFrame.left);
+  if (moved == 0)
+    return;
+  splitterFrame.left -= moved;
+  splitterFrame.right -= moved;
+  splitter->SetFrame(splitterFrame);
+  MovePropertyPanelEdge(moved);
 }

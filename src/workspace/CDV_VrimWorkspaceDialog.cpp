@@ -4,6 +4,7 @@
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -404,16 +405,23 @@ int64_t CDV_VrimWorkspaceDialog::PropertyBarStart(int64_t leftEdge)
   return leftEdge <= 350 ? 50 : leftEdge - 300;
 }
 
+int64_t CDV_VrimWorkspaceDialog::FittedPanelWidth(int64_t wanted, int64_t room)
+{
+  return std::min(wanted, std::max(room, kVrimPropPanelLeastWidth));
+}
+
 int64_t CDV_VrimWorkspaceDialog::OnSize(int64_t width, int64_t height)
 {
   if (width == 0 || height == 0)
     return 0;
+  KeepPanelLayout(m_LayoutItems.m_nWidth);
   ArrangeLayoutItemsCumulative(m_LayoutItems, width, height);
   // The welcome window covers the whole view.
   if (CDV_Dialog* welcome = GetWelcomeWindow())
     welcome->SetWindowRect(DV_RECT{0, 0, width, height});
   m_nLastWidth = width;
   m_nLastHeight = height;
+  FitPropertyPanel(width);
   // The panel's split bar keeps within 300 of the strip (from 50 on a narrow window).
   if (CDV_Control* strip = GetWindowView(DV_FourCC("uPrb")))
   {

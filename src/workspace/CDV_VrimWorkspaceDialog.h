@@ -65,6 +65,9 @@ inline constexpr uint8_t kVrimPreviewHidPurchaseDownloads = 8;
 
 // The status bar field that tells about the selection.
 inline constexpr int kVrimSelectionStatusField = 1;
+// The least width the property panel gives up to on a narrow window (its split bar still
+// reaches further).
+inline constexpr int64_t kVrimPropPanelLeastWidth = 180;
 
 // The selection's status text: "<name>: <w> x <h> <unit>" for one object ("1 object" for one
 // without a name), "<n> objects: <w> x <h> <unit>" for several (the size of their joint bounds),
@@ -151,6 +154,11 @@ public:
   int64_t GetPropertyBarStart() const { return m_nPropertyBarStart; }
   void SetPropertyBarLeftEdge(int64_t edge) { m_nPropertyBarLeft = edge; }
   int64_t GetLastWidth() const { return m_nLastWidth; }
+  // The property panel's width on a window narrower than its own layout: the panel gives the
+  // narrowing first, down to kVrimPropPanelLeastWidth, and is never wider than `wanted` (the
+  // width it was laid out at or the user dragged it to). `room` is the panel's laid-out width
+  // less the narrowing.
+  static int64_t FittedPanelWidth(int64_t wanted, int64_t room);
   int64_t GetLastHeight() const { return m_nLastHeight; }
 
   // The mat scroll position, clamped to 0..maximum (values below 1 become 0).
@@ -226,6 +234,12 @@ public:
   // The panel's split bar moved by `moved` to the left: the mat gives (or takes) the width and
   // the panel takes (or gives) it.
   void OnPropertyPanelResized(int64_t moved) override;
+  // Moves the edge between the mat (with its bars) and the panel by `moved` to the left.
+  void MovePropertyPanelEdge(int64_t moved);
+  // Fits the panel to the window's width (FittedPanelWidth) after a resize; the window's own
+  // width and the panel's are taken from the layout at the first resize.
+  void KeepPanelLayout(int64_t layoutWidth);
+  void FitPropertyPanel(int64_t width);
   CDV_VrimQuickbarUI* GetQuickbar() const { return m_pQuickbar.get(); }
   CDV_VrimStatusBarUI* GetStatusBar() const { return m_pStatusBar.get(); }
   CDV_VrimControlPageBar* GetPageBar() const { return m_pPageBar.get(); }
@@ -320,6 +334,9 @@ protected:
   int64_t m_nPropertyBarStart;
   int64_t m_nLastWidth;
   int64_t m_nLastHeight;
+  int64_t m_nPanelWidthWanted = 0;  // the panel's width as laid out or as the user dragged it
+  int64_t m_nPanelLayoutWidth = 0;  // the panel's width in the window's own layout
+  int64_t m_nLayoutWidth = 0;       // the window's own width
   CDV_VrimWorkspaceLibraryWindow* m_pLibraryWindow = nullptr;
   CDV_Dialog* m_pBars[static_cast<int>(EDV_WorkspaceBar::Count)] = {};
   std::unique_ptr<CDV_VrimToolsPanel> m_pToolsPanel;

@@ -10,7 +10,11 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimControlLayers.h"
 #include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimPropertiesParentView.h"
 #include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimToolUI.h"
@@ -283,6 +288,60 @@ TEST_F(EditorFeedback, InASmallWindowTheToolsPanelScrollsToItsLastTools)
   EXPECT_EQ(panel->GetScrollRange(), 0);
   EXPECT_EQ(panel->GetScrollOffset(), 0);
   EXPECT_FALSE(down->isVisible());
+}
+
+// At 800 x 600 the side bar gives room first: the property panel narrows (its sections scroll
+// sideways so that every control stays in reach) and the mat keeps five eighths of the width; at
+// 1600 x 1000 the panel is back at its own width with nothing to scroll.
+TEST_F(EditorFeedback, InASmallWindowTheSideBarGivesRoomToTheMatFirst)
+{
+  QMainWindow* window = m_delegate->window();
+  auto view = [this](const char* tag) { return m_delegate->GetViewController()->GetNativeControl(uitest::TagOf(tag)); };
+  const int usual = view("vhPr")->width();
+  ASSERT_EQ(usual, 253);
+  auto sideways = [&] {
+    int range = 0;
+    for (QScrollArea* scroll : view("vhPr")->findChildren<QScrollArea*>(QStringLiteral("m_scrollSection")))
+      if (scroll->isVisible())
+        range = std::max(range, scroll->horizontalScrollBar()->maximum());
+    return range;
+  };
+  window->resize(800, 600);
+  uitest::Flush();
+  const QRect mat = view("uPgs")->geometry();
+  EXPECT_GE(mat.width() * 8, window->width() * 5) << mat.width() << " of " << window->width();
+  EXPECT_EQ(view("vhPr")->width(), kVrimPropPanelLeastWidth);
+  EXPECT_EQ(mat.right() + 1, view("uPsp")->x());
+  EXPECT_EQ(view("uPsp")->geometry().right() + 1, view("vhPr")->x());
+  EXPECT_EQ(view("vhPr")->geometry().right() + 1, view("uPrb")->x());
+  EXPECT_EQ(view("uPrb")->geometry().right() + 1, window->width());
+  EXPECT_EQ(view("uPjb")->geometry().right(), mat.right());
+  EXPECT_GT(sideways(), 0);
+  vrimtest::TempDir fallback;
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/side-bar-800.png")));
+
+  window->resize(1600, 1000);
+  uitest::Flush();
+  EXPECT_EQ(view("vhPr")->width(), usual);
+  EXPECT_EQ(view("vhPr")->geometry().right() + 1, view("uPrb")->x());
+  EXPECT_EQ(view("uPgs")->geometry().right() + 1, view("uPsp")->x());
+  EXPECT_EQ(sideways(), 0);
+
+  // A width the user drags the panel to is the one it comes back to.
+  CDV_VrimControlPropertiesSplitBar* bar = Workspace()->GetPropSplitBar();
+  ASSERT_NE(bar, nullptr);
+  const int from = view("uPsp")->x() + 2;
+  bar->BeginDrag(from, 100);
+  bar->Drag(from + 40, 100, 0);
+  bar->EndDrag(from + 40, 100, 0);
+  ASSERT_EQ(view("vhPr")->width(), usual - 40);
+  window->resize(800, 600);
+  uitest::Flush();
+  EXPECT_EQ(view("vhPr")->width(), kVrimPropPanelLeastWidth);
+  window->resize(1600, 1000);
+  uitest::Flush();
+  EXPECT_EQ(view("vhPr")->width(), usual - 40);
+  EXPECT_EQ(view("vhPr")->geometry().right() + 1, view("uPrb")->x());
 }
 
 }  // namespace

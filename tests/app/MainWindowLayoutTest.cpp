@@ -6,6 +6,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QMainWindow>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -113,6 +114,14 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
   QWidget* clear = FindWidgetByTag(welcome, Code("bClr"));
   ASSERT_NE(clear, nullptr);
   const QPoint clearFromCorner = QPoint(welcome->width(), welcome->height()) - clear->geometry().topLeft();
+  // Below the window's own width the panel gives the narrowing first, down to its least width.
+  auto panelWidth = [&](int width) {
+    return std::clamp(start.at("vhPr").width() - (startRoot.width() - width), int(kVrimPropPanelLeastWidth),
+                      start.at("vhPr").width());
+  };
+  auto matWidth = [&](int width) {
+    return width - (startRoot.width() - start.at("uPgs").width()) + (start.at("vhPr").width() - panelWidth(width));
+  };
   for (const QSize size : {QSize(1600, 1000), QSize(1280, 760), QSize(640, 480), QSize(2400, 1500)})
   {
     ResizeWindow(size.width(), size.height());
@@ -136,7 +145,8 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
     EXPECT_EQ(f.at("bPgm").right(), f.at("uPgs").right());
     EXPECT_EQ(f.at("uTlp").bottom() + 1, f.at("uFtr").top());
     EXPECT_EQ(f.at("uPgb").bottom(), f.at("uTlp").bottom());
-    EXPECT_EQ(f.at("uPgs").width(), root.width() - (startRoot.width() - start.at("uPgs").width()));
+    EXPECT_EQ(f.at("vhPr").width(), panelWidth(root.width())) << size.width();
+    EXPECT_EQ(f.at("uPgs").width(), matWidth(root.width())) << size.width();
     EXPECT_EQ(f.at("uPgs").height(), root.height() - (startRoot.height() - start.at("uPgs").height()));
   }
   ResizeWindow(1600, 1000);
@@ -148,7 +158,7 @@ TEST_F(MainWindowLayoutTest, TheMatFillsWhatTheBarsLeaveAtEverySize)
   // Maximised, the mat grows with the window and keeps the bars' room.
   m_delegate->window()->showMaximized();
   uitest::Flush();
-  EXPECT_EQ(Frames().at("uPgs").width(), Root()->width() - (startRoot.width() - start.at("uPgs").width()));
+  EXPECT_EQ(Frames().at("uPgs").width(), matWidth(Root()->width()));
 }
 
 // Each bar switch hides its bar and gives its room to the views beside it; switching again puts

@@ -215,12 +215,14 @@ bool CDVNS_VrimPropParentNSViewControl_Impl::PutPane(CDV_NativeView container, C
     auto* scroll = qobject_cast<QScrollArea*>(PlacedViewOf(paneView));
     if (scroll == nullptr)
     {
-      // The section keeps at least its own height and scrolls when its pane is lower.
+      // The section keeps at least its own height and the width its controls reach, and
+      // scrolls when its pane is lower or narrower (a narrow window narrows the panel).
       paneView->setMinimumHeight(paneView->height());
+      paneView->setMinimumWidth(paneView->childrenRect().right() + 1);
       scroll = new QScrollArea;
       scroll->setObjectName(QStringLiteral("m_scrollSection"));
       scroll->setFrameShape(QFrame::NoFrame);
-      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       scroll->setWidgetResizable(true);
       scroll->setWidget(paneView);
     }
