@@ -50,10 +50,8 @@ void CDV_VrimMyLibraryViewUI_Projects::ShowFolder(CDV_VrimFileEntry* entry)
       m_pCurrentFolder->RemoveAllChildren(kDV_EntryFiles);
   }
   m_pCurrentFolder = nullptr;
-  if (entry == nullptr) {
-    ShowInThumbPane(nullptr);
+  if (entry == nullptr)
     return;
-  }
   if (m_pManager != nullptr) {
     if (entry->m_nKind == kDV_EntryFolder && entry->m_nFolderKind == kDV_FolderRecentDownloads)
       m_pManager->LoadRecentDownloads();

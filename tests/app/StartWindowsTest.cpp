@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
+#include "AppLaunchFixture.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -24,17 +25,7 @@ namespace start_windows_test {
 
 namespace {
 
-// Answers every alert with its first button and remembers the texts.
-class RecordingPresenter : public CDVNS_AlertPresenter
-{
-public:
-  int Present(const CDVNS_AlertSpec& alert) override
-  {
-    m_vMessages.push_back(alert.message);
-    return 0;
-  }
-  std::vector<std::string> m_vMessages;
-};
+using apptest::RecordingPresenter;
 
 // A workspace that records the projects it is asked to open.
 class OpeningWorkspace : public CDV_VrimWorkspaceDialog5

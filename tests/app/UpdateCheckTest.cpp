@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimUpdateCheck.h"
@@ -28,16 +29,7 @@ namespace {
 
 constexpr const char* kQueryPath = "/swupdate/swvers.php";
 
-class Presenter : public CDVNS_AlertPresenter
-{
-public:
-  int Present(const CDVNS_AlertSpec& alert) override
-  {
-    m_vMessages.push_back(alert.message);
-    return 0;
-  }
-  std::vector<std::string> m_vMessages;
-};
+using Presenter = apptest::RecordingPresenter;
 
 std::string Text(int stringId)
 {
