@@ -9,19 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimEditingHost.h"
+
 class CDV_Path;
 class CDV_VrimObject;
-
-// Placement flags of CDV_VrimWorkspaceUI::AddGroupToPage.
-constexpr int64_t kDV_PlaceCopy = 0x1;
-constexpr int64_t kDV_PlaceAtOrigin = 0x20;
-constexpr int64_t kDV_PlaceAtPlacementPoint = 0x40;
-constexpr int64_t kDV_PlaceNoUndo = 0x80;
-constexpr int64_t kDV_PlaceNewBatch = 0x100;
-constexpr int64_t kDV_PlaceInBatch = 0x200;
-constexpr int64_t kDV_PlaceNoRedraw = 0x400;
-constexpr int64_t kDV_PlaceCutActionNone = 0x800;
-constexpr int64_t kDV_PlaceAddMode2 = 0x1000;
 
 // Kinds of paged imports.
 constexpr int kDV_PagedImportPdf = 0;
