@@ -322,3 +322,12 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
   // A refused object stays the caller's (a copy made here is gone already).
   return added;
 }
+
+bool CDV_VrimWorkspaceUI::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
+{
+  // The page takes this object itself over, never a copy of it.
+  if (object && AddGroupToPage(object, static_cast<int64_t>(flags & ~kDV_PlaceCopy)))
+    return true;
+  delete object;
+  return false;
+}

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "document/CDV_VrimEditingHost.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
@@ -110,7 +111,10 @@ class CDV_VrimPropertiesSectionUI4Layers;
 class CDV_VrimPropSideBarUI;
 class CDV_VrimToolsUI;
 class CDV_VrimFooterUI;
-class CDV_VrimWorkspaceUI : public CDV_Dialog, public CDV_VrimUndoHost, public CDV_VrimFxWorkspace
+class CDV_VrimWorkspaceUI : public CDV_Dialog,
+                            public virtual CDV_VrimEditingHost,
+                            public CDV_VrimUndoHost,
+                            public CDV_VrimFxWorkspace
 {
 public:
   CDV_VrimWorkspaceUI();
@@ -120,6 +124,13 @@ public:
 
   CDV_VrimDocument* GetDocument() const override;
   CDV_VrimPage* GetCurrentPage() const override;
+  // ---- the editing services every window's host answers (the workspace's one implementation)
+  // A new top-level object of the current page, placed as AddGroupToPage places it.
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
+  // The property side bar and the layers panel (UpdatePanels).
+  void RefreshPanels(int64_t flags = 0) override { UpdatePanels(flags); }
+  // A message box titled with the application's name.
+  void ShowMessage(int stringId) override;
   CDV_UndoManager* GetUndoManager() const;
   CDV_VrimDataList* GetDataList() const { return m_pDataList; }
   // The property panel's owner and its side bar (made with the workspace), and the panel's
