@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectCanvas.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "ui/CDV_ControlScrollView.h"

@@ -26,9 +26,9 @@
 #include "document/CDV_VrimDocumentHooks.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "support/BenchSupport.h"
 

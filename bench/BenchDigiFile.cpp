@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_Point.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "image/CDV_ImageFilterPixels.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "geometry/CDV_Point.h"
 #include "support/BenchSupport.h"
 #include "image/CDV_Image.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "document/CDV_QRCode.h"
@@ -36,9 +36,9 @@
 #include "effects/fx/CDV_VrimFxRays.h"
 #include "effects/fx/CDV_VrimFxRoundCorners.h"
 #include "effects/fx/CDV_VrimFxShadows.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -18,7 +18,7 @@
 
 #include <cstring>
 
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "image/CDV_ImageJpg.h"
 #include "image/CDV_ImagePng.h"
 

@@ -11,11 +11,11 @@
 #include <random>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "support/BenchSupport.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
 #include "trace/filters/CDV_ImageFilterBrightness.h"

@@ -2,7 +2,7 @@
 // SVG import has a program of its own, BenchImportSvg.cpp).
 #include <benchmark/benchmark.h>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/CDV_VrimObjectImporterStudio.h"
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 #include "import/dxf/CDV_DxfReader.h"
@@ -106,7 +106,7 @@ BENCHMARK(BM_PostscriptScan)->Unit(benchmark::kMillisecond);
 // ---- Embroidery: DST and HUS files of N stitches in 20 colour blocks (a jump every 50
 // stitches), written by the benchmark and imported into a folder whose bounds are read; and the
 // section decoder alone on a 500,000-byte section. ----
-#include "document/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "import/CDV_FileEmbroideryExpander.h"
 #include "import/CDV_VrimObjectImporterEmbroidery.h"
 #include "import/EmbroideryTestFiles.h"  // tests/import

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "BenchImportLoop.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/BenchSupport.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
 

@@ -15,8 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchImportLoop.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include <cmath>

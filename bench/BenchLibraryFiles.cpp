@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Zip.h"

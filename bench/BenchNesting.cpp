@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "clipper.hpp"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -146,7 +146,7 @@
 #include <random>
 #include <vector>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
 namespace {

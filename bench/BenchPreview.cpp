@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathPreview.h"
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_DrawContext.h"

@@ -16,7 +16,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Path.h"
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceBitmap.h"

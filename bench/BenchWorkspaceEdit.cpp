@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "document/CDV_UndoFile.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"

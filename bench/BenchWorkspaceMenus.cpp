@@ -10,13 +10,13 @@
 
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_QtPlatform.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 #include "projectfile/digi/CDV_VrimDigiBundle.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentFont.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 #include "foundation/CDV_BitStream.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_DuvuviObject.h"
-#include "document/CDV_DuvuviObjectGroup.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_XmlReader.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_FileEmbroideryExpander.h"
 #include "import/CDV_VrimObjectImporterEmbroidery.h"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "foundation/CDV_Path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

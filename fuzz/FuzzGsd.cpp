@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_FileGraphtecGsdReader.h"
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimLineFill.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/fills/CDV_VrimLineFill.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"

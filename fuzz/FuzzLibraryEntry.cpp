@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"

@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectPattern.h"
-#include "document/CDV_VrimObjectRecord.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimObjectRecord.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_BitStream.h"
 
 namespace {

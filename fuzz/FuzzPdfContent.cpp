@@ -7,7 +7,7 @@
 
 #include <podofo/podofo.h>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 
 namespace {

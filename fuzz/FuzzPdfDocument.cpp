@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 

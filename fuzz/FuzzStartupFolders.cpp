@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzInputFile.h"
-#include "document/CDV_VrimGradientPresets.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "foundation/CDV_Path.h"
 

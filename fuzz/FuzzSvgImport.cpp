@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include <cstring>

@@ -9,8 +9,8 @@
 
 #include "FuzzInputFile.h"
 #include "FuzzJurnHooks.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"

@@ -21,7 +21,7 @@
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceFxSettings.h"
+#include "workspace/commands/CDV_VrimWorkspaceFxSettings.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {

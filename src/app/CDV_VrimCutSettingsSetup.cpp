@@ -7,7 +7,7 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimObjectUtilsStrokePath.h"
 #include "text/CDV_VrimControlFontPreview.h"
 #include "text/CDV_VrimFont.h"
@@ -21,7 +21,7 @@
 #include "text/CDV_VrimTextServices.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

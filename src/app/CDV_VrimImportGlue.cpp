@@ -1,6 +1,6 @@
 #include "app/CDV_VrimImportGlue.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"

@@ -2,10 +2,10 @@
 
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_VrimLayerViews.h"
-#include "workspace/CDV_VrimLayerDialogs.h"
+#include "workspace/sections/CDV_VrimLayerDialogs.h"
 #include "workspace/CDV_VrimProjectInfoDialog.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 void InstallLayerWindows()

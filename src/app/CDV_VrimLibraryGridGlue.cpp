@@ -2,7 +2,7 @@
 
 #include "app/CDV_VrimLibraryGridGlue.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"

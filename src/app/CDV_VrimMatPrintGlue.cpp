@@ -3,7 +3,7 @@
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "printcut/print/CDV_Printer.h"
-#include "workspace/CDV_VrimMatHooks.h"
+#include "workspace/mat/CDV_VrimMatHooks.h"
 
 void InstallMatPrintArea()
 {

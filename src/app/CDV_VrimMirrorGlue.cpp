@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
 
 CDV_VrimObjectShape* BuildWeedBoxCenterLine(CDV_VrimObject* outline, bool horizontal, double position)

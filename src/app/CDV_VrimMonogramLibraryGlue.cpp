@@ -1,6 +1,6 @@
 #include "app/CDV_VrimMonogramLibraryGlue.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 
 int CDV_VrimMonogramLibrarySource::GetEntryKind() const

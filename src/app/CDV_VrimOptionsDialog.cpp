@@ -12,7 +12,7 @@
 #include "online/CDV_VrimOnlineSettings.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

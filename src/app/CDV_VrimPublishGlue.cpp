@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporter.h"

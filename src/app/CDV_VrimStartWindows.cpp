@@ -32,8 +32,8 @@
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
-#include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectRhinestonePart.h"
 #include "foundation/CDV_Path.h"

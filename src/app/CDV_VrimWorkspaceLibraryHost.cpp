@@ -1,16 +1,16 @@
 #include "app/CDV_VrimWorkspaceLibraryHost.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 

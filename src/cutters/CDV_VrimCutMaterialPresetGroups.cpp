@@ -7,9 +7,9 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimPresetFile.h"
-#include "document/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
 using Groups = CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 #include "geometry/CDV_Point.h"
 
 using CDV_HullPoint = CDV_DuvuviHullPoint;

@@ -1,5 +1,5 @@
 // The cartridge settings setters and the outline hit test of a cartridge object.
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 
 void CDV_DuvuviContour::Init(int64_t contourType)
 {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_BezierProximity.h"

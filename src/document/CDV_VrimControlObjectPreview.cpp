@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectPreview.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectPreview.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimControlPreview.h"
 

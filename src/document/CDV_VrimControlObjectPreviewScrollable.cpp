@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "document/CDV_VrimCurrentStyle.h"
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 
 CDV_VrimObjectStyle& GetCurrentStyle()
 {

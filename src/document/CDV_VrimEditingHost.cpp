@@ -1,9 +1,9 @@
 #include "document/CDV_VrimEditingHost.h"
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 
 CDV_VrimEditingHost::~CDV_VrimEditingHost() = default;

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Path.h"
 
 namespace {

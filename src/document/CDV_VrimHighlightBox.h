@@ -5,7 +5,7 @@
 // the edges are read at their current, transformed positions.
 #pragma once
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 class CDV_VrimObjectHiliteBox : public CDV_VrimObject
 {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 CDV_VrimLayerThumbCache::~CDV_VrimLayerThumbCache() = default;
 

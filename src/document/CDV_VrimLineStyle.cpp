@@ -1,7 +1,7 @@
 // Line styles and their registries.
 #include "document/CDV_VrimLineStyle.h"
 
-#include "document/CDV_VrimXmlChildren.h"
+#include "document/objects/CDV_VrimXmlChildren.h"
 #include "document/TDV_OwnerRegistry.h"
 
 #include <algorithm>

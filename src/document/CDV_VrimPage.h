@@ -15,7 +15,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "document/CDV_VrimPageOverlay.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimTileSet.h"
 #include "geometry/CDV_Point.h"
 

@@ -1,6 +1,6 @@
 #include "document/CDV_VrimPageOverlay.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 
 CDV_VrimPageOverlay::~CDV_VrimPageOverlay()

@@ -9,9 +9,9 @@
 #include <cairo.h>
 
 #include "document/CDV_SubpathDraw.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

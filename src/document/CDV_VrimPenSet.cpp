@@ -1,7 +1,7 @@
 // Pens, pen sets, pen-set lists and their registry.
 #include "document/CDV_VrimPenSet.h"
 
-#include "document/CDV_VrimXmlChildren.h"
+#include "document/objects/CDV_VrimXmlChildren.h"
 #include "document/TDV_OwnerRegistry.h"
 
 #include <cstdlib>

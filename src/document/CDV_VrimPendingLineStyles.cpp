@@ -1,7 +1,7 @@
 #include "document/CDV_VrimPendingLineStyles.h"
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 #include <memory>
 #include <mutex>

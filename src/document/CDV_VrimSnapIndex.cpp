@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "document/CDV_VrimGuideline.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

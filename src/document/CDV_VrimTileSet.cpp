@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 
 namespace

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperRings.h"
 #include "effects/CDV_VrimObjectSimplify.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlEditBox.h"
 

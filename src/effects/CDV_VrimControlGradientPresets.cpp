@@ -1,6 +1,6 @@
 #include "effects/CDV_VrimControlGradientPresets.h"
 
-#include "document/CDV_VrimGradientPresets.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
 #include "ui/CDV_FontInfo.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "geometry/CDV_VrimPathCommand.h"
 

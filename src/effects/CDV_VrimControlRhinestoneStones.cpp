@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 
 namespace {
 

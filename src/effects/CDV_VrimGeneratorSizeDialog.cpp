@@ -1,6 +1,6 @@
 #include "effects/CDV_VrimGeneratorSizeDialog.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimMeasureFieldText.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimGradientPresets.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_VrimAppFolders.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "effects/CDV_VrimControlFillGradient.h"
 #include "effects/CDV_VrimControlGradientPresets.h"
 #include "ui/CDV_ControlColorButton.h"

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimLineFill.h"
+#include "document/fills/CDV_VrimLineFill.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

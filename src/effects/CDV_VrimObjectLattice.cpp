@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperShapes.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The lattice generator: bar sets over a host object, kept inside it or cut out of it.
 #pragma once
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 // The object kind of a lattice; it shares kind 11 with the rhinestone object. The system attaches
 // lattices as settings to hosts and never creates this class itself.

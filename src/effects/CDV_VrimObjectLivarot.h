@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 class LivarotPath;
 class Shape;

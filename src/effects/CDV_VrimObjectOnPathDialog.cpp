@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"

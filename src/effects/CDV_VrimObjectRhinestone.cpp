@@ -7,13 +7,13 @@
 #include <cstring>
 #include <memory>
 
-#include "document/CDV_VrimConvertToPaths.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_Color.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectRhinestonePart.h"

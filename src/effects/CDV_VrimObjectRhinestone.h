@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimObjectUtilsRhinestoneCounter.h"
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 

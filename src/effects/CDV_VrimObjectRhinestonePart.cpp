@@ -1,6 +1,6 @@
 #include "effects/CDV_VrimObjectRhinestonePart.h"
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimPathList.h"
 
 CDV_VrimObject* CDV_VrimObjectRhinestonePart::CutSettingsObject() const

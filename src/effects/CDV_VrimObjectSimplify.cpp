@@ -1,8 +1,8 @@
 // Refitting the outlines of objects with cubic curves.
 #include "effects/CDV_VrimObjectSimplify.h"
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "effects/CDV_VrimSimplifiedCopy.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "foundation/CDV_Color.h"
 #include "trace/filters/CDV_ImageFilterGaussianBlur.h"

@@ -1,7 +1,7 @@
 #include "effects/CDV_VrimObjectUtilsColorCounter.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Color.h"
 

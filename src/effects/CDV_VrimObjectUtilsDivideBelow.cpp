@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"

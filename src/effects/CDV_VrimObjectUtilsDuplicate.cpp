@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBoolOpCommand.h"

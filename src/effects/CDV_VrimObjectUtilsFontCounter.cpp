@@ -1,6 +1,6 @@
 #include "effects/CDV_VrimObjectUtilsFontCounter.h"
 
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"

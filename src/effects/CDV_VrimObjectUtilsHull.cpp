@@ -1,8 +1,8 @@
 #include "effects/CDV_VrimObjectUtilsHull.h"
 
 #include "document/CDV_ConvexHull.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_ConcaveOutline.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimConvertToPaths.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_VrimBezier.h"

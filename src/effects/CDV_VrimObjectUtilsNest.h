@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "clipper.hpp"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimNestSettings.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "geometry/CDV_Point.h"
 
 // One stone: the square box around its centre; x1 - x0 is the diameter.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDash.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "foundation/CDV_Color.h"
 

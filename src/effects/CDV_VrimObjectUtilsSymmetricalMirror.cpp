@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimConvertToPaths.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"

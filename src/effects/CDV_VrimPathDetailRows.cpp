@@ -1,7 +1,7 @@
 #include "effects/CDV_VrimPathDetailRows.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_VrimPathCommand.h"

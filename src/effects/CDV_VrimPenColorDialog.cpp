@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Utf8Text.h"
 #include "foundation/CDV_Color.h"

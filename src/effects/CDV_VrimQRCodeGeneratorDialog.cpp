@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimMeasureFieldText.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimSelection.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Path.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimControlRhinestoneStones.h"
 #include "effects/CDV_VrimRhinestoneSectionUI.h"
 #include "ui/CDV_ControlCheckBox.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "geometry/CDV_Point.h"

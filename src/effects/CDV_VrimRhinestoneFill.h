@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "effects/CDV_VrimObjectUtilsRhinestones6.h"
 
 class CDV_VrimObject;

@@ -1,7 +1,7 @@
 // Building a refitted working copy of one object.
 #include "effects/CDV_VrimSimplifiedCopy.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"
 #include "geometry/CDV_Matrix3x3.h"
 

@@ -1,7 +1,7 @@
 #include "effects/CDV_VrimSimplifyDialog.h"
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

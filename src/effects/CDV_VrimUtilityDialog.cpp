@@ -1,7 +1,7 @@
 #include "effects/CDV_VrimUtilityDialog.h"
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "ui/CDV_UiTypes.h"

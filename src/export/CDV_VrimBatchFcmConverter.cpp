@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterFcm.h"
 #include "foundation/CDV_String.h"

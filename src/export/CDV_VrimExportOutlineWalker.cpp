@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDash.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"

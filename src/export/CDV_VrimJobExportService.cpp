@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectOutput.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectOutput.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportTemp.h"
 #include "export/CDV_VrimObjectExporterFcm.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "foundation/CDV_NumberText.h"

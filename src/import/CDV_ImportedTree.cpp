@@ -5,8 +5,8 @@
 #include <iterator>
 #include <vector>
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporter.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include <mutex>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_Matrix3x3.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_Zip.h"

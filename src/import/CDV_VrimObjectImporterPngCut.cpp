@@ -5,8 +5,8 @@
 #include <string>
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_VrimObjectImporter.h"
 

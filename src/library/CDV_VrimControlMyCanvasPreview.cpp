@@ -7,8 +7,8 @@
 #include <cairo.h>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectCanvas.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_CustomView.h"
 

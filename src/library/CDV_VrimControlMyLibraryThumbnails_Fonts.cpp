@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"
 #include "library/CDV_VrimMyLibraryThumbView.h"

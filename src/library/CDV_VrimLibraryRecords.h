@@ -3,7 +3,7 @@
 // clearing of a pointer slot.
 #pragma once
 
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_XmlTreeNode.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectCanvas.h"
-#include "document/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"

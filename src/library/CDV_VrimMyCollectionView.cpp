@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
 #include "library/CDV_VrimMyLibraryCollection.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"

@@ -1,7 +1,7 @@
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "import/library/CDV_VrimImportShapesDialog.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <strings.h>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "library/CDV_VrimControlMyCollectionTabs.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Zip.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPagePreview.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/CDV_VrimDataSourceFileList.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "text/CDV_VrimObjectGlyph.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 #include "foundation/CDV_XmlReader.h"
 
 namespace

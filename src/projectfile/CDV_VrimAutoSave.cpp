@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_DateTime.h"

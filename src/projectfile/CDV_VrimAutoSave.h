@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoFile.h"
 #include "foundation/CDV_Path.h"
 
 class CDV_UndoManager_Vrim;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/selection/CDV_VrimSelection.h"
 
 CDV_VrimJurnContext::CDV_VrimJurnContext() = default;
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <string>
 
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "image/CDV_Image.h"

@@ -1,6 +1,6 @@
 #include "projectfile/CDV_VrimJurnLatticeHooks.h"
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 
 void InstallJurnLatticeHooks()

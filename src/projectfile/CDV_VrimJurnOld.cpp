@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"

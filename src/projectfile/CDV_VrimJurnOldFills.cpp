@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"

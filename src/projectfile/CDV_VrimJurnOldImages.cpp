@@ -11,8 +11,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnOld.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"

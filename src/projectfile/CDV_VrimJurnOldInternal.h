@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 class CDV_XmlAttributeList;
 

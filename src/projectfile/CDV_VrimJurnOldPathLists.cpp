@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_XmlReader.h"

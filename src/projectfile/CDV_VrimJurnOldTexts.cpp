@@ -9,10 +9,10 @@
 #include <string>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV3.h"

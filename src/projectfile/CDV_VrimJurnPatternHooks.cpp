@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 
 namespace

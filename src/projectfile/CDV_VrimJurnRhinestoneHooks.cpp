@@ -1,7 +1,7 @@
 #include "projectfile/CDV_VrimJurnRhinestoneHooks.h"
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 
 void RhinestoneValuesFromSettings(const CDV_VrimRhinestoneSettings& r, CDV_VrimJurnRhinestoneValues& v)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_XmlReader.h"

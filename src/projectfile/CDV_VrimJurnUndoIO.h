@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "document/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoFile.h"
 
 class CDV_VrimJurnV6;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_XmlReader.h"
 #include "projectfile/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV3.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "projectfile/CDV_VrimJurnV5.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectNames.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectNames.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
 #include "projectfile/CDV_VrimJurnV6.h"

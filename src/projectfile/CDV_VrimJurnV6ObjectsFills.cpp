@@ -6,9 +6,9 @@
 #include <string>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV5.h"

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnV6Objects.h"

@@ -1,6 +1,6 @@
 #include "text/CDV_VrimFontGlyphSet.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontCharList.h"
 #include "text/CDV_VrimObjectGlyph.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_LogFile.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontHooks.h"

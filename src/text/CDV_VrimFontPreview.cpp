@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 #include "text/CDV_VrimTextServices.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "ui/CDV_UiTypes.h"
 #include "geometry/CDV_Point.h"
 #include "foundation/CDV_Color.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"

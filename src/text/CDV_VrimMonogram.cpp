@@ -6,9 +6,9 @@
 #include <cstring>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontFaceCache.h"

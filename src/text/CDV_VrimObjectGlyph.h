@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_ContentKey;

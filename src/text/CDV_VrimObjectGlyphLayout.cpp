@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimObjectGlyph.h"
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextLineLayout.h"

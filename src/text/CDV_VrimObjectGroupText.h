@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimTextJustification.h"
 
 class CDV_ContentKey;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimTextLineLayout.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimTextLineLayout.h"

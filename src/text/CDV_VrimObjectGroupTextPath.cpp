@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Resources.h"
 #include "text/CDV_VrimTextWorkspace.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
-#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
+#include "document/selection/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"

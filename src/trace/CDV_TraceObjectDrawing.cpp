@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "ui/CDV_DrawContext.h"
 
 double DrawObjectForTrace(CDV_VrimObject& object, double scale, uint32_t flags, bool whiteGround,

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_TempFolder.h"
 #include "trace/CDV_TraceObjectDrawing.h"

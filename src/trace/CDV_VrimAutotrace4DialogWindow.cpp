@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"

@@ -1,7 +1,7 @@
 #include "trace/CDV_VrimAutotraceTracers.h"
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "trace/CDV_TraceBitmap4.h"
 #include "trace/CDV_TraceBitmap4Color.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "image/CDV_Image.h"
 
 namespace

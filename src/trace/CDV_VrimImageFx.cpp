@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_TempFileRegistry.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
 #include "trace/filters/CDV_ImageFilterBrightness.h"
 #include "trace/filters/CDV_ImageFilterGrayscale.h"

@@ -1,7 +1,7 @@
 #include "trace/CDV_VrimImageFxDialog.h"
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxHost.h"
 #include "ui/CDV_UiPeerRegistry.h"

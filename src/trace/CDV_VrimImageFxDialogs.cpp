@@ -1,7 +1,7 @@
 // The four image-effect dialogs and their shared dither controls.
 #include <string>
 
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"

@@ -18,7 +18,7 @@
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 class CDV_VrimCutter;
 class CDV_VrimDocument;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "document/CDV_VrimObjectCopyList.h"
+#include "document/objects/CDV_VrimObjectCopyList.h"
 
 class CDV_UndoAction;
 class CDV_VrimObject;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportOptions.h"

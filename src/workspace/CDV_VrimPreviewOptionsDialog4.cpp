@@ -4,8 +4,8 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

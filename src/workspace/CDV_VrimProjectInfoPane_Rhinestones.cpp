@@ -3,7 +3,7 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Resources.h"

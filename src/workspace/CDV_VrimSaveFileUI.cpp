@@ -4,7 +4,7 @@
 
 #include "export/CDV_VrimExportDialog.h"
 #include "foundation/CDV_Path.h"
-#include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 CDV_VrimSaveFileUI::CDV_VrimSaveFileUI(CDV_VrimWorkspaceUI* workspace)

@@ -11,7 +11,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDVNS_Control_Impl.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/CDV_VrimControlPageBar.h"
+#include "workspace/mat/CDV_VrimControlPageBar.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimPropertiesParentView.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropertiesParentView.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace {
 

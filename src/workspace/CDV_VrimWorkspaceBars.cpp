@@ -10,8 +10,8 @@
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Menu.h"
 #include "document/CDV_VrimDocument.h"
-#include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimToolsUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/tools/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
@@ -41,7 +41,8 @@ const SDV_WindowAnchor kWindowAnchors[] = {
 const int64_t kFullHeightViews[] = {DV_FourCC("uTlp"), DV_FourCC("uPrb"), DV_FourCC("vhPr"), DV_FourCC("uPsp"),
                                     DV_FourCC("uPgs")};
 
-constexpr int64_t kViewMenu = 1005;
+// The main menu's View menu.
+constexpr int64_t kBarsViewMenu = 1005;
 
 }  // namespace
 
@@ -135,7 +136,7 @@ void CDV_VrimWorkspaceDialog::ShowWindowView(int64_t tag, bool show)
 
 void CDV_VrimWorkspaceDialog::SetBarItemText(int64_t code, int stringId)
 {
-  if (CDV_Menu* menu = GetMenuById(kViewMenu))
+  if (CDV_Menu* menu = GetMenuById(kBarsViewMenu))
     menu->SetItemTextId(stringId, code);
 }
 

@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/CDV_VrimControlPageBar.h"
+#include "workspace/mat/CDV_VrimControlPageBar.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 
@@ -20,17 +20,17 @@
 #include "printcut/print/CDV_PrinterSystem.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "online/CDV_VrimOnlineAccount.h"
-#include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
-#include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimFooterSections.h"
-#include "workspace/CDV_VrimToolsUI.h"
-#include "document/CDV_VrimSelection.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesParentView.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/sections/CDV_VrimFooterSections.h"
+#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesParentView.h"
 
 namespace {
 

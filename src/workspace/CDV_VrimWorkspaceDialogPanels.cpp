@@ -7,8 +7,8 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 namespace {

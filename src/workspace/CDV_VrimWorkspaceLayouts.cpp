@@ -11,11 +11,11 @@
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
-#include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 bool CDV_VrimWorkspaceUI::RefreshAfterDocumentChange(int64_t flags)

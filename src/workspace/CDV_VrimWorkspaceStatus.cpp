@@ -6,8 +6,8 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Utf8Text.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"

@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
-#include "workspace/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 #include <algorithm>
@@ -8,14 +8,14 @@
 #include <filesystem>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
-#include "document/CDV_VrimGradientPresets.h"
-#include "document/CDV_UndoManager.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimLineFillDialog.h"  // line-fill remembered values
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
@@ -31,14 +31,14 @@
 #include "foundation/CDV_Clipboard.h"  // edit commands
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Style.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Style.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
-#include "workspace/CDV_VrimToolUI.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/commands/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 

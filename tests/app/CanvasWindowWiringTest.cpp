@@ -19,18 +19,18 @@
 
 #include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectCanvas.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace canvas_window_wiring_test {
 

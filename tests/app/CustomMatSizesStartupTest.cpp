@@ -6,7 +6,7 @@
 #include "AppLaunchFixture.h"
 #include "settings/CDV_VrimMatSizeList.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace custom_mat_sizes_startup_test {
 

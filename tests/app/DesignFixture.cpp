@@ -12,18 +12,18 @@
 
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "document/CDV_VrimGuideline.h"
-#include "document/CDV_VrimLineFill.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/fills/CDV_VrimLineFill.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimPatternFill.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/fills/CDV_VrimPatternFill.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace apptest {
 

@@ -12,9 +12,9 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/CDVNS_VrimWorkspaceViewController.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/ObjectTestShapes.h"
 #include "library/CDV_VrimLibraryDragTable.h"
@@ -26,7 +26,7 @@
 #include "projectfile/library/CDV_VrimFileEntryFolderBundle.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace design_placement_test {

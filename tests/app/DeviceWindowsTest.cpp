@@ -16,7 +16,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/CDV_VrimCutterList.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace device_windows_test {
 

@@ -13,7 +13,7 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "effects/fx/CDV_VrimFxDialog_Nest.h"
 

@@ -13,7 +13,7 @@
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurn.h"
@@ -22,8 +22,8 @@
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimToolUI.h"
-#include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI_Text.h"
 
 // Every hook field the libraries declare, and whether it is empty (made from the hook headers at
 // build time: scripts/list_hook_fields.py).

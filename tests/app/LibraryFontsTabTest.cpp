@@ -23,7 +23,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimMyLibraryDialog.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"

@@ -5,16 +5,16 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 
 namespace library_host_wiring_test {

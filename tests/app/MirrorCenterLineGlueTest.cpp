@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/CDV_VrimMirrorGlue.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
 #include "geometry/CDV_VrimSubpath.h"

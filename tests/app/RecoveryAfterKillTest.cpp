@@ -32,15 +32,15 @@
 #include "ProfileEnvironment.h"
 #include "UiTestSupport.h"
 #include "app/CDV_VrimStartup.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_QtPlatform.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace recovery_after_kill_test {

@@ -10,11 +10,11 @@
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimWorkspaceFxSettings.h"
+#include "workspace/commands/CDV_VrimWorkspaceFxSettings.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace rhinestone_settings_restart_test {

@@ -16,9 +16,9 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace apptest {
 

@@ -24,10 +24,10 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Text.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace text_document_sections_wiring_test {
 

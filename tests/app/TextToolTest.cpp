@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimCurrentStyle.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_String.h"
 #include "text/CDV_VrimObjectGlyph.h"
@@ -26,9 +26,9 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "ui/CDV_VrimMatViewEvents.h"
-#include "workspace/CDV_VrimControlMat.h"
-#include "workspace/CDV_VrimToolUI_Text.h"
-#include "workspace/CDV_VrimToolUI_TextLayouts.h"
+#include "workspace/mat/CDV_VrimControlMat.h"
+#include "workspace/tools/CDV_VrimToolUI_Text.h"
+#include "workspace/tools/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace text_tool_test {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -31,7 +31,7 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 
 namespace text_wiring_test {
 

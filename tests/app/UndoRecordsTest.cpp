@@ -14,11 +14,11 @@
 
 #include "DesignFixture.h"
 #include "ObjectRecords.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimPatternFill.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Appearance.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/fills/CDV_VrimPatternFill.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace undo_records_test {
 

@@ -14,14 +14,14 @@
 #include "app/CDV_VrimOptionsDialog.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/native/CDVNS_Controllers.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace workspace_settings_app_test {

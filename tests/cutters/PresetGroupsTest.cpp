@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CutterTestSupport.h"
-#include "document/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
 namespace preset_groups_test {

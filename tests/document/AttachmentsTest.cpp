@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectDash.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "ObjectTestShapes.h"
 
 namespace attachments_test {

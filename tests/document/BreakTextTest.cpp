@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GroupingTestFakes.h"
-#include "document/CDV_VrimBreakText.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimBreakText.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 
 namespace break_text_test {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "document/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
 
 namespace canvas_settings_test {
 

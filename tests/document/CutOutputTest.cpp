@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectDash.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectNames.h"
-#include "document/CDV_VrimObjectOutput.h"
+#include "document/objects/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectNames.h"
+#include "document/objects/CDV_VrimObjectOutput.h"
 #include "ObjectTestShapes.h"
 
 namespace cut_output_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObjectDash.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "ObjectTestShapes.h"
 

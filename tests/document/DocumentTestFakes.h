@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 
 namespace draw_opacity_test {
 

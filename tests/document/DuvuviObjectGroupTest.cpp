@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_DuvuviObjectGroup.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_DuvuviObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_XmlReader.h"
 #include "geometry/LivarotPath.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "document/CDV_DuvuviObject.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_DuvuviObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObject.h"
 
 namespace duvuvi_settings_test {
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <memory>
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
 

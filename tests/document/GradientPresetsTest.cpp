@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/CDV_VrimGradientPresets.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
 

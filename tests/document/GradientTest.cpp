@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_Gradient.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "GroupingTestFakes.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "ui/CDV_DrawContext.h"
 

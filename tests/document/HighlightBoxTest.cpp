@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "DrawTestPixels.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFileRegistry.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ObjectTestShapes.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 
 namespace large_tree_test {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/CDV_VrimLayerThumbCache.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 namespace layer_thumb_cache_test {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimLineFill.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimLineFill.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

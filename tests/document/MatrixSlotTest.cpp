@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ObjectTestShapes.h"
-#include "document/CDV_VrimMatrixSlot.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimMatrixSlot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace matrix_slot_test {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "SelectionTestSupport.h"

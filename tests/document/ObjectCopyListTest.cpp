@@ -10,10 +10,10 @@
 
 #include "SelectionTestSupport.h"
 #include "UndoTestFakes.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectCopyList.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectCopyList.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace object_copy_list_test {

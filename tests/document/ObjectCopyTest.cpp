@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPen.h"
 #include "ObjectTestShapes.h"
 

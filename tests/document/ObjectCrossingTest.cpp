@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObjectCrossing.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectCrossing.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/ObjectTestShapes.h"
 #include "geometry/CDV_VrimSubpath.h"
 

@@ -7,8 +7,8 @@
 
 #include "DrawTestPixels.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 

@@ -7,7 +7,7 @@
 
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimControlObjectPreview.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

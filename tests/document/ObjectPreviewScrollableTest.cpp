@@ -7,7 +7,7 @@
 
 #include "DrawTestPixels.h"
 #include "document/CDV_VrimControlObjectPreviewScrollable.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_Color.h"
 

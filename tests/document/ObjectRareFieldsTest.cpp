@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ObjectTestShapes.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPen.h"
 
 namespace object_rare_fields_test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRecord.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRecord.h"
 #include "document/CDV_VrimRecordKey.h"
 #include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_Matrix3x3.h"

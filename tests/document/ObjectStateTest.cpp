@@ -1,9 +1,9 @@
 // Object state flags: selection, visibility, lock and clip mode.
 #include <gtest/gtest.h>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 namespace object_state_test {
 

@@ -6,10 +6,10 @@
 
 #include "ObjectTestShapes.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 
 namespace object_tree_test {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectsInRect.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectsInRect.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 

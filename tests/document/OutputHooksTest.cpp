@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectOutput.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectOutput.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "ObjectTestShapes.h"
 #include "ui/CDV_DrawContext.h"
 

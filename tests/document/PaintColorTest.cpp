@@ -3,10 +3,10 @@
 
 #include "document/CDV_SvgPaintColor.h"
 #include "document/CDV_VrimCurrentStyle.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "support/TestSupport.h"
 
 namespace paint_color_test {

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "SelectionTestSupport.h"
 
 namespace parent_bounds_batch_test {

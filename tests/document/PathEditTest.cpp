@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "ObjectTestShapes.h"
 

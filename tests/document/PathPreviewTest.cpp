@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ObjectTestShapes.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPathPreview.h"
 #include "geometry/CDV_VrimPathCommand.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectImageHooks.h"
-#include "document/CDV_VrimObjectPattern.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFileRegistry.h"

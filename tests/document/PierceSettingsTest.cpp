@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 
 namespace pierce_settings_test {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPresetGroup.h"
 
 namespace preset_group_test {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 
 namespace rhinestone_settings_test {
 

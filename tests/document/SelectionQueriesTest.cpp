@@ -8,8 +8,8 @@
 
 #include "SelectionTestSupport.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimPen.h"
 #include "foundation/CDV_Color.h"

@@ -7,7 +7,7 @@
 #include "SelectionTestSupport.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPen.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 
 namespace vrimseltest {
 

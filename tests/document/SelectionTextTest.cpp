@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "SelectionTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
-#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/selection/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/CDV_VrimTextJustification.h"
 #include "foundation/CDV_Path.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
 #include "SelectionTestSupport.h"
 #include "UndoTestFakes.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectDash.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectDash.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_PathCommands.h"
 #include "geometry/CDV_VrimPathCommand.h"
 #include "ObjectTestShapes.h"

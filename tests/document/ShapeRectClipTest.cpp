@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/CDV_ShapeRectClip.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_RectClip.h"
 #include "geometry/CDV_VrimBezier.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "support/TestSupport.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 
 namespace stone_templates_test {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectNames.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectNames.h"
 #include "ObjectTestShapes.h"
 
 namespace style_shadow_test {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "ObjectTestShapes.h"
 #include "UndoTestFakes.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/selection/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "UndoTestFakes.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "UndoTestFakes.h"
 
 namespace undo_manager_test {

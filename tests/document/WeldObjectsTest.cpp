@@ -1,11 +1,11 @@
-#include "document/CDV_WeldObjects.h"
+#include "document/objects/CDV_WeldObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 namespace weld_objects_test {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "geometry/CDV_VrimPathPoint.h"
 

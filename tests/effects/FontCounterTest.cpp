@@ -1,9 +1,9 @@
 // The font counter: one use per character, by font name, at any depth.
 #include <gtest/gtest.h>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimObjectUtilsFontCounter.h"
 #include "text/CDV_VrimFont.h"

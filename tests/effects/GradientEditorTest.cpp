@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "effects/CDV_VrimControlFillGradient.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlEditBox.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CDV_VrimGradientPresets.h"
+#include "document/fills/CDV_VrimGradientPresets.h"
 #include "effects/CDV_VrimControlGradientPresets.h"
 
 namespace gradient_preset_list_test {

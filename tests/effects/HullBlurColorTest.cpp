@@ -8,7 +8,7 @@
 #include "effects/CDV_VrimObjectUtilsBlurTrace.h"
 #include "effects/CDV_VrimObjectUtilsColorCounter.h"
 #include "effects/CDV_VrimObjectUtilsHull.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "image/CDV_Image.h"
 #include "EffectsTestSupport.h"
 

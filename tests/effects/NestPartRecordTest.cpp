@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 namespace nest_part_record_test {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "effects/CDV_VrimObjectLattice.h"
 
 namespace object_lattice_test {

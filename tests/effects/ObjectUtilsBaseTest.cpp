@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "effects/CDV_VrimObjectUtilsMerge.h"

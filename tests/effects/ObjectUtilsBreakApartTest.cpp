@@ -4,10 +4,10 @@
 #include <string>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsBreakApart.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimObjectUtilsDuplicate.h"
 
 namespace object_utils_duplicate_test {

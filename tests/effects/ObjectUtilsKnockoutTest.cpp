@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsKnockout.h"
 #include "EffectsTestSupport.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimObjectUtilsObjectOnPath.h"
 #include "EffectsTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EffectsTestSupport.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 
 namespace object_utils_offset_test {

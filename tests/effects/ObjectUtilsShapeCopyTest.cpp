@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimObjectUtilsShapeCopy.h"
 #include "EffectsTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObjectCrossing.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectCrossing.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_VrimObjectUtilsStencilBridge.h"
 #include "EffectsTestSupport.h"

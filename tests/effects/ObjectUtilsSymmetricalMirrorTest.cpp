@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
 #include "effects/CDV_VrimObjectUtilsSymmetricalMirror.h"
 #include "EffectsTestSupport.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimPathDetailRows.h"
 #include "EffectsTestSupport.h"
 

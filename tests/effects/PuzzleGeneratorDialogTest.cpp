@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "foundation/CDV_String.h"
 

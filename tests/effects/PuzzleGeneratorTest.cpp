@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimPuzzleGenerator.h"
 

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimLineFill.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimLineFill.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_Color.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimPathPoint.h"

@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "EffectsTestSupport.h"
 

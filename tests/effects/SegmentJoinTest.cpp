@@ -6,7 +6,7 @@
 
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "EffectsTestSupport.h"
 

@@ -9,7 +9,7 @@
 
 #include "EffectsTestSupport.h"
 #include "support/TestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_ZintBarcode.h"
 
 namespace zint_barcode_test {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportOutlineWalker.h"
 #include "geometry/CDV_VrimPathPoint.h"

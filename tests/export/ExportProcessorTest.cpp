@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportProcessor.h"
 

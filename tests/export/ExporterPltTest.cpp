@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ExportPageFixture.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
 #include "geometry/CDV_VrimSubpath.h"
 

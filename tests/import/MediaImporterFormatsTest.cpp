@@ -5,7 +5,7 @@
 
 #include <tiffio.h>
 
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_MediaImporterFormats.h"
 #include "import/CDV_VrimImporters.h"

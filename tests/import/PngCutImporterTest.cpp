@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimImporters.h"

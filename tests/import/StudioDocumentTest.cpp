@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimLineFill.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimLineFill.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPendingLineStyles.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimRhinestoneFill.h"

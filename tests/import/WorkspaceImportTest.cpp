@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/svg/CDV_SvgImporterSetup.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "library/CDV_VrimLibraryNotice.h"

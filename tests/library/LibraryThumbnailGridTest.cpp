@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryGridTestSupport.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"

@@ -6,7 +6,7 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Color.h"
 #include "online/CDV_VrimTemplateDataSource.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "document/CDV_VrimDocument.h"

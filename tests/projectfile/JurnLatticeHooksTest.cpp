@@ -5,7 +5,7 @@
 
 #include "JurnTestSupport.h"
 #include "support/TestSupport.h"
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnLatticeHooks.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Color.h"

@@ -8,10 +8,10 @@
 
 #include "JurnOldFakes.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_TempFolder.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnOld.h"

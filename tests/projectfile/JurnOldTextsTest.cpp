@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "JurnTestSupport.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "foundation/CDV_XmlReader.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnRhinestoneHooks.h"

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "document/CDV_DuvuviObject.h"
-#include "document/CDV_DuvuviObjectGroup.h"
+#include "document/objects/CDV_DuvuviObject.h"
+#include "document/objects/CDV_DuvuviObjectGroup.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"

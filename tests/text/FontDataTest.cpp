@@ -8,7 +8,7 @@
 #include FT_FREETYPE_H
 
 #include "TextTestFonts.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontCharList.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "TextTestFonts.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontFaceCache.h"

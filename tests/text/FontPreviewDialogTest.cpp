@@ -12,7 +12,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 #include "text/CDV_VrimTextServices.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 namespace font_preview_dialog_test {
 

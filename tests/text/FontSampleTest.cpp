@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_Point.h"
 #include "text/CDV_VrimFont.h"

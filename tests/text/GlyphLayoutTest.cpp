@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "TextTestFonts.h"

@@ -7,7 +7,7 @@
 
 #include "MonogramTestSupport.h"
 #include "TextTestFonts.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimMonogramDialog.h"
 #include "text/CDV_VrimTextServices.h"

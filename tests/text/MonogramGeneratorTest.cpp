@@ -8,7 +8,7 @@
 
 #include "MonogramTestSupport.h"
 #include "TextTestFonts.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimMonogram.h"
 #include "text/CDV_VrimObjectGlyph.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "text/CDV_VrimMonogram.h"
 
 namespace vrimtest {

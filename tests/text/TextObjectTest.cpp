@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "document/CDV_VrimHighlightBox.h"

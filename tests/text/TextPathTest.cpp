@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimBreakText.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimBreakText.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "document/CDV_VrimHighlightBox.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -4,7 +4,7 @@
 
 #include "TextTestFonts.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "TextTestFonts.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimTextStyle.h"
 

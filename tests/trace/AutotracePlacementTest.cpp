@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "image/CDV_TraceOptions.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_VrimAutotraceTracers.h"
 #include "image/CDV_Image.h"

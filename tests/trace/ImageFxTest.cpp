@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Path.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "image/CDV_Image.h"

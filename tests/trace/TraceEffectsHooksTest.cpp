@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/CDV_VrimObjectUtilsBlurTrace.h"
@@ -15,7 +15,7 @@
 #include "trace/CDV_TraceEffectsHooks.h"
 #include "image/CDV_Image.h"
 #include <cstring>
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 
 namespace trace_effects_hooks_test {

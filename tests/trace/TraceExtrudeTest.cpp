@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/EffectsTestSupport.h"

@@ -16,7 +16,7 @@
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimObjectMoveUI.h"
-#include "document/CDV_VrimObjectPreview.h"
+#include "document/objects/CDV_VrimObjectPreview.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlDropList.h"

@@ -13,9 +13,9 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ColorPickerDialog.h"
-#include "workspace/CDV_VrimAppearanceMenus.h"
-#include "workspace/CDV_VrimHintPages.h"
-#include "workspace/CDV_VrimStyleTables.h"
+#include "workspace/sections/CDV_VrimAppearanceMenus.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimStyleTables.h"
 
 namespace {
 

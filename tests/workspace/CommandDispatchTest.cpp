@@ -8,7 +8,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "DrawingToolTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/SelectionTestSupport.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimToolUI_Crop.h"
-#include "workspace/CDV_VrimToolUI_Distort.h"
+#include "workspace/tools/CDV_VrimToolUI_Crop.h"
+#include "workspace/tools/CDV_VrimToolUI_Distort.h"
 
 namespace crop_distort_tool_test {
 

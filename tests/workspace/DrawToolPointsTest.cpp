@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/tools/CDV_VrimToolUI_Draw.h"
 
 namespace draw_tool_points_test {
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "DrawingToolTestSupport.h"
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimToolUI_ArrowNode.h"
-#include "workspace/CDV_VrimToolUI_Draw.h"
+#include "workspace/tools/CDV_VrimToolUI_ArrowNode.h"
+#include "workspace/tools/CDV_VrimToolUI_Draw.h"
 
 namespace draw_tool_test {
 

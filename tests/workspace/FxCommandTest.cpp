@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimWorkspaceImageFxHost.h"
+#include "workspace/commands/CDV_VrimWorkspaceImageFxHost.h"
 
 namespace fx_command_test {
 

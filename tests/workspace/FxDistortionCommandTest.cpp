@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/fx/CDV_VrimFxBarrelDistortion.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDialog_BarrelDistortion.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"

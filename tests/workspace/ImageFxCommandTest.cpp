@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "image/CDV_Image.h"
-#include "workspace/CDV_VrimWorkspaceImageFxHost.h"
+#include "workspace/commands/CDV_VrimWorkspaceImageFxHost.h"
 
 namespace image_fx_command_test {
 

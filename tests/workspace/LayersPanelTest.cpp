@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "WorkspaceEditTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/CDV_VrimControlLayers.h"
-#include "workspace/CDV_VrimLayersUI.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/sections/CDV_VrimControlLayers.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 
 namespace layers_panel_test {
 namespace {

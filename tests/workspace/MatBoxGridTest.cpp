@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "workspace/CDV_VrimMatBoxGrid.h"
+#include "workspace/mat/CDV_VrimMatBoxGrid.h"
 
 namespace mat_box_grid_test {
 

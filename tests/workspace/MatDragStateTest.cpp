@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "workspace/CDV_VrimMatDragState.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "workspace/mat/CDV_VrimMatDragState.h"
 
 namespace mat_drag_state_test {
 

@@ -15,13 +15,13 @@
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_ThreadPool.h"
-#include "workspace/CDV_VrimMatHooks.h"
-#include "workspace/CDV_VrimMatText.h"
+#include "workspace/mat/CDV_VrimMatHooks.h"
+#include "workspace/mat/CDV_VrimMatText.h"
 
 namespace mat_drawing_test {
 

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "MatViewTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimMatFrameTools.h"
-#include "workspace/CDV_VrimToolUI_ArrowNode.h"
+#include "workspace/mat/CDV_VrimMatFrameTools.h"
+#include "workspace/tools/CDV_VrimToolUI_ArrowNode.h"
 
 namespace mat_frames_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "MatViewTestSupport.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace mat_gesture_test {
 

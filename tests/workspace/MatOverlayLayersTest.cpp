@@ -7,7 +7,7 @@
 
 #include "MatViewTestSupport.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 
 namespace mat_overlay_layers_test {
 

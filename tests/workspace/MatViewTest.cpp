@@ -8,8 +8,8 @@
 #include "MatViewTestSupport.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 
 namespace mat_view_test {
 

@@ -12,14 +12,14 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "document/SelectionTestSupport.h"
 #include "ui/CDV_DrawContext.h"
-#include "workspace/CDV_VrimControlMat.h"
+#include "workspace/mat/CDV_VrimControlMat.h"
 
 namespace mattest {
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/CDV_VrimToolUI_ArrowNode.h"
+#include "workspace/tools/CDV_VrimToolUI_ArrowNode.h"
 #include "workspace/MatViewTestSupport.h"
 
 namespace node_tool_test {

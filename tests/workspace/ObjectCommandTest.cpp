@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
-#include "workspace/CDV_VrimObjectCommand.h"
+#include "workspace/commands/CDV_VrimObjectCommand.h"
 
 namespace object_command_test {
 

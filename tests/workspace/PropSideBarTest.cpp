@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "workspace/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
 
 namespace prop_side_bar_test {
 

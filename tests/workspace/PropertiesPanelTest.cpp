@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ui/CDV_VrimControlPropertiesPosition.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Hints.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Layers.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4PosSize.h"
-#include "workspace/CDV_VrimPropertiesSectionWindow4.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace properties_panel_test {
 

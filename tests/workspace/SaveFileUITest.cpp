@@ -8,7 +8,7 @@
 #include "foundation/CDV_Path.h"
 #include "workspace/CDV_VrimSaveFileUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceFiles.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 
 namespace save_file_ui_test {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ToolTestSupport.h"
-#include "workspace/CDV_VrimToolUI_Arrow.h"
+#include "workspace/tools/CDV_VrimToolUI_Arrow.h"
 
 namespace select_tool_test {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "foundation/CDV_Resources.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace shape_commands_test {
 

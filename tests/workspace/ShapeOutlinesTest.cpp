@@ -4,7 +4,7 @@
 
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimShapeOutlines.h"
+#include "workspace/tools/CDV_VrimShapeOutlines.h"
 
 namespace shape_outlines_test {
 

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "DrawingToolTestSupport.h"
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimToolUI_Draw.h"
-#include "workspace/CDV_VrimToolUI_Shape.h"
+#include "workspace/tools/CDV_VrimToolUI_Draw.h"
+#include "workspace/tools/CDV_VrimToolUI_Shape.h"
 
 namespace shape_tool_test {
 

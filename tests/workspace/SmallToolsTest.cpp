@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "DrawingToolTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "workspace/CDV_VrimToolSampleHooks.h"
-#include "workspace/CDV_VrimToolUI_Small.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "workspace/tools/CDV_VrimToolSampleHooks.h"
+#include "workspace/tools/CDV_VrimToolUI_Small.h"
 
 namespace small_tools_test {
 

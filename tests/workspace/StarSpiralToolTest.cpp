@@ -10,8 +10,8 @@
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimToolSettings.h"
-#include "workspace/CDV_VrimToolUI_StarSpiral.h"
+#include "workspace/tools/CDV_VrimToolSettings.h"
+#include "workspace/tools/CDV_VrimToolUI_StarSpiral.h"
 
 namespace star_spiral_tool_test {
 

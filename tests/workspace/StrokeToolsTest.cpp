@@ -8,9 +8,9 @@
 #include "DrawingToolTestSupport.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimFooterSections.h"
-#include "workspace/CDV_VrimToolSettings.h"
-#include "workspace/CDV_VrimToolUI_Freehand.h"
+#include "workspace/sections/CDV_VrimFooterSections.h"
+#include "workspace/tools/CDV_VrimToolSettings.h"
+#include "workspace/tools/CDV_VrimToolUI_Freehand.h"
 
 namespace stroke_tools_test {
 

@@ -2,9 +2,9 @@
 // and the shared text settings, and the windows the commands open with their layouts and ids.
 #include "WorkspaceEditTestSupport.h"
 
-#include "document/CDV_VrimSelectionTextHooks.h"
+#include "document/selection/CDV_VrimSelectionTextHooks.h"
 #include "document/GroupingTestFakes.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 
 namespace text_commands_test {
 

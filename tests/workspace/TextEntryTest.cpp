@@ -1,7 +1,7 @@
 // Text entry through the workspace: replacing the edited text by its changed middle, deleting
 // objects, and the three font lists with the notices their views get.
 #include "WorkspaceEditTestSupport.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 
 namespace text_entry_test {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "workspace/CDV_VrimToolUI_TextLayouts.h"
+#include "workspace/tools/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/ToolTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingToolTestSupport.h"
-#include "workspace/CDV_VrimToolUI_Text.h"
+#include "workspace/tools/CDV_VrimToolUI_Text.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 
 namespace text_tool_keys_test {

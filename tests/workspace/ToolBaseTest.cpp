@@ -7,7 +7,7 @@
 
 #include "ToolTestSupport.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "workspace/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace tool_base_test {
 

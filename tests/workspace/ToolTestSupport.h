@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/SelectionTestSupport.h"
 #include "document/UndoTestFakes.h"
 #include "workspace/MatViewTestSupport.h"

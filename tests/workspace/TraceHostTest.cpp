@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "image/CDV_TraceOptions.h"
-#include "workspace/CDV_VrimWorkspaceTraceHost.h"
+#include "workspace/commands/CDV_VrimWorkspaceTraceHost.h"
 
 namespace trace_host_test {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_UndoFile.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "MatViewTestSupport.h"
 #include "document/SelectionTestSupport.h"
 #include "foundation/CDV_Clipboard.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
@@ -29,7 +29,7 @@
 #include "workspace/CDV_VrimObjectExporterVrim2.h"
 #include "workspace/CDV_VrimSaveFileUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceExport.h"
+#include "workspace/commands/CDV_VrimWorkspaceExport.h"
 
 namespace workspace_export_test {
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "DrawingToolTestSupport.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/SelectionTestSupport.h"
-#include "workspace/CDV_VrimToolUI_StencilBridge.h"
-#include "workspace/CDV_VrimToolUI_Zoom.h"
+#include "workspace/tools/CDV_VrimToolUI_StencilBridge.h"
+#include "workspace/tools/CDV_VrimToolUI_Zoom.h"
 
 namespace zoom_line_tools_test {
 

@@ -1,7 +1,7 @@
 #include "cutjob/build/CDV_VrimCutByColor.h"
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 CDV_VrimCutByColor::CUT_COLOR_GROUPS::~CUT_COLOR_GROUPS()
 {

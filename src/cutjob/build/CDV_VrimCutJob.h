@@ -11,7 +11,7 @@
 
 #include "cutjob/build/CDV_VrimCutByColor.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "document/CDV_VrimObjectOutput.h"
+#include "document/objects/CDV_VrimObjectOutput.h"
 #include "document/CDV_VrimPresetGroup.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"

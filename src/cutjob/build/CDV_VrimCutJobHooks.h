@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/CDV_VrimFillSettings.h"
+#include "document/fills/CDV_VrimFillSettings.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimObject;

@@ -4,7 +4,7 @@
 
 #include "cutjob/build/CDV_VrimCutToolAccess.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 // A subpath would get more points than this: its step grows until it gets no more.
 constexpr double kVrimPierceMaxPointsPerSubpath = 1000000.0;

@@ -1,9 +1,9 @@
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
 
 #include "cutjob/pierce/CDV_VrimObjectPierce.h"
-#include "document/CDV_VrimFillSettings.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 
 void InstallPierceHooks()

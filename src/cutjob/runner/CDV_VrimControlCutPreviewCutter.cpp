@@ -7,8 +7,8 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "import/CDV_VrimObjectImporter.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectsInRect.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectsInRect.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "image/CDV_Image.h"
 
 namespace

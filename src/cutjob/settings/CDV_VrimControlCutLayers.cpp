@@ -5,7 +5,7 @@
 
 #include "cutjob/settings/CDV_VrimControlCutColors.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "document/CDV_VrimObjectsInRect.h"
+#include "document/objects/CDV_VrimObjectsInRect.h"
 #include "ui/CDV_FontInfo.h"
 
 namespace

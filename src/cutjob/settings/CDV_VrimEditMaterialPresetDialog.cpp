@@ -5,8 +5,8 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

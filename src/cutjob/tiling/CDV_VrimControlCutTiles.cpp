@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cutjob/tiling/CDV_VrimControlTilePreview.h"
-#include "document/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimGrouping.h"
 #include "document/CDV_VrimTileSet.h"
 #include "ui/CDV_FontInfo.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoActionItem.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_VrimBezier.h"

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 class CDV_VrimObjectShape;
 

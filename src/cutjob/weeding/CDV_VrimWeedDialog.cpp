@@ -6,12 +6,12 @@
 #include <string>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"

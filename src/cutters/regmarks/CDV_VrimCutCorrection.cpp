@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

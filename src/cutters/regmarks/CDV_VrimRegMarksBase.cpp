@@ -6,8 +6,8 @@
 #include <map>
 
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_XmlWriter.h"

@@ -16,7 +16,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 
 CDV_VrimDeviceSkyCut::CDV_VrimDeviceSkyCut()

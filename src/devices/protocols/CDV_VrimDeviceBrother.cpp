@@ -3,8 +3,8 @@
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 CDV_VrimDeviceBrother::CDV_VrimDeviceBrother() : CDV_VrimExportJobDevice("VRIM_Galdor.txt", ".fcm") {}

@@ -3,7 +3,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 CDV_VrimDeviceDuvuvi2::CDV_VrimDeviceDuvuvi2() : CDV_VrimExportJobDevice("VRIM_DuvuviExplore.txt", ".svg") {}
 

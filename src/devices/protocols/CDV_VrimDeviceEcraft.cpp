@@ -10,7 +10,7 @@
 #include "devices/protocols/CDV_EcraftFrames.h"
 #include "devices/protocols/CDV_ProtocolCutOrder.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace {

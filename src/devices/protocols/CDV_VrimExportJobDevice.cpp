@@ -9,7 +9,7 @@
 #include "devices/hpgl/CDV_VrimDeviceFamily.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_FileReplacement.h"
 
 namespace {

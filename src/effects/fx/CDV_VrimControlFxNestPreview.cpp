@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "ui/CDV_DrawContext.h"
 

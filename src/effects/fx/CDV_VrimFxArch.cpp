@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/fx/CDV_VrimFxGuides.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxBarrelDistortionSettings::SetStrength(int64_t n)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/fx/CDV_VrimFxGuides.h"
 

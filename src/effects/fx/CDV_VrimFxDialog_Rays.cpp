@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFxFieldText.h"
 #include "effects/fx/CDV_VrimFxRays.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFxRoundCorners.h"
 

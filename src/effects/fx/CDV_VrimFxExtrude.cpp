@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/fx/CDV_VrimFxGuides.h"

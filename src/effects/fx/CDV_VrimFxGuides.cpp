@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimPathPoint.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/fx/CDV_VrimMatrix4.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxWaveSettings::SetCycles(double x)

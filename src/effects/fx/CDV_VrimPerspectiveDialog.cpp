@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

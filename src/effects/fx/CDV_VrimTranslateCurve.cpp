@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

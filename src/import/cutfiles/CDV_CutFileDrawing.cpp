@@ -1,6 +1,6 @@
 #include "import/cutfiles/CDV_CutFileDrawing.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
 
 void CutFileMoveTo(CDV_VrimObject* target, double scale, double x, double y)

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "import/CDV_FileStudio.h"
 #include "import/CDV_MtcReader.h"
 #include "image/CDV_Image.h"

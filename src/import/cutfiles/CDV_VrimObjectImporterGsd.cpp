@@ -7,12 +7,12 @@
 #include <string>
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelectionInternal.h"
+#include "document/selection/CDV_VrimSelectionInternal.h"
 #include "foundation/CDV_Color.h"
 #include "import/CDV_FileGraphtecGsdReader.h"
 #include "text/CDV_VrimFont.h"

@@ -1,7 +1,7 @@
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "ui/CDV_MessageBox.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "foundation/CDV_Color.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "formats/dxfrw/CDV_DxfEntities.h"
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_String.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"

@@ -7,14 +7,14 @@
 #include <cmath>
 #include <functional>
 
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "import/pdf/CDV_PDFParser_Gradient.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"

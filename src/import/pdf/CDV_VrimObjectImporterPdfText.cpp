@@ -9,8 +9,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"

@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimParentBoundsBatch.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"

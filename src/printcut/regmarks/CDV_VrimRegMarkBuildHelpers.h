@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_DrawContext;

@@ -1,6 +1,6 @@
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"

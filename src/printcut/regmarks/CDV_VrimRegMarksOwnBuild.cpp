@@ -1,7 +1,7 @@
 // The common frame of the auto-scan brand sets that build their own layouts.
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_SystemHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"

@@ -1,8 +1,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"

@@ -1,8 +1,8 @@
 #include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"

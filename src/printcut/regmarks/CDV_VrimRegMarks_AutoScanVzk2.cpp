@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectCopy.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ZintBarcode.h"
 #include "foundation/CDV_Color.h"

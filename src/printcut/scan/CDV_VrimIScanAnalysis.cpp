@@ -6,8 +6,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"

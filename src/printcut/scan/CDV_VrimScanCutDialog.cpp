@@ -5,7 +5,7 @@
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_NumberText.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <strings.h>
 
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRecord.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRecord.h"
 #include "foundation/CDV_BitStream.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"

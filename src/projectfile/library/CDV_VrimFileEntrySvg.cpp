@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"

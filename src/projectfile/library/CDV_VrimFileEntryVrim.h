@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 
 class CDV_VrimDigiFile;

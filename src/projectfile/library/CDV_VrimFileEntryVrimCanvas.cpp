@@ -1,6 +1,6 @@
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
 #include "projectfile/library/CDV_VrimFileEntryContentFile.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "projectfile/digi/CDV_VrimDigiBundle.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutByColor.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
 namespace color_groups_test {

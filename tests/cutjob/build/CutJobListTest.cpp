@@ -12,7 +12,7 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPen.h"
 #include "document/ObjectTestShapes.h"
 #include "image/CDV_Image.h"

@@ -7,7 +7,7 @@
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_PointerIndex.h"
 

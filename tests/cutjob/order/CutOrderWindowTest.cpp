@@ -25,8 +25,8 @@
 #include "cutjob/build/CutJobTestSupport.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Native.h"
 

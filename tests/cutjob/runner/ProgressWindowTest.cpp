@@ -21,7 +21,7 @@
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/CDV_ProcessActivity.h"

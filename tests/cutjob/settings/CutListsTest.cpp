@@ -16,7 +16,7 @@
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_ScrollViews.h"

@@ -26,7 +26,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Weed.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Color.h"

@@ -29,7 +29,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "foundation/CDV_Platform.h"

@@ -11,7 +11,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimObjectImporter.h"

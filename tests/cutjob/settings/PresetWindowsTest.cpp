@@ -25,7 +25,7 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_Path.h"

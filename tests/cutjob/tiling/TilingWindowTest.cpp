@@ -16,7 +16,7 @@
 #include "TilingTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
-#include "document/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoActionItem.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 namespace weedtest {
 

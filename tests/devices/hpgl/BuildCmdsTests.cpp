@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceTestSupport.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
 namespace build_cmds_tests {

@@ -13,7 +13,7 @@
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "devices/transport/TransportTestSupport.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 
 namespace ecraft_device_tests {

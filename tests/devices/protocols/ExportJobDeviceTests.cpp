@@ -10,8 +10,8 @@
 #include "devices/protocols/CDV_VrimDeviceBrother.h"
 #include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace export_job_device_tests {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "CardGLContext.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/card/CDV_VrimControlFoldingCardPreview.h"
 #include "effects/card/CDV_VrimFoldingCardData.h"

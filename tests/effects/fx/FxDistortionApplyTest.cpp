@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "FxTestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxArch.h"
 #include "effects/fx/CDV_VrimFxBarrelDistortion.h"
 #include "effects/fx/CDV_VrimFxBridgeWarp.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "FxTestSupport.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxTitleCrawl.h"
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "FxTestSupport.h"
-#include "document/CDV_VrimObjectFolder.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxRays.h"
 
 namespace fx_rays_test {

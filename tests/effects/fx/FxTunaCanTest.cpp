@@ -6,10 +6,10 @@
 #include <numbers>
 
 #include "FxTestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/fx/CDV_VrimFxTunaCan.h"
 
 namespace fx_tuna_can_test {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/fx/CDV_VrimFxBarrelDistortion.h"
 #include "effects/fx/CDV_VrimFxBridgeWarp.h"

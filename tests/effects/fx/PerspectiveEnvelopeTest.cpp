@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FxTestSupport.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/fx/CDV_VrimPerspectiveDialog.h"
 
 namespace perspective_envelope_test {

@@ -14,8 +14,8 @@
 
 #include "GeneratorDialogTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimBarCodeGeneratorDialog.h"
 #include "effects/CDV_ZintBarcode.h"
 #include "ui/native/CDVNS_Native.h"

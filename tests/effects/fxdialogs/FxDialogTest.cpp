@@ -13,10 +13,10 @@
 
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/fx/CDV_VrimFx3dRotate.h"
 #include "effects/fx/CDV_VrimFxDialog.h"

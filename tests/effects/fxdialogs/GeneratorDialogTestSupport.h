@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Native.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObject.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimLatticeDialog.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "foundation/CDV_NumberText.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_VrimLineFill.h"
+#include "document/fills/CDV_VrimLineFill.h"
 #include "effects/CDV_VrimLineFillDialog.h"
 #include "foundation/CDV_NumberText.h"
 

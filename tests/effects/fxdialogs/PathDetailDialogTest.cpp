@@ -8,8 +8,8 @@
 
 #include "DrawTestPixels.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimPathDetailDialog.h"
 #include "geometry/CDV_VrimPathCommand.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimCurrentStyle.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
 #include "effects/CDV_VrimControlPenColors.h"

@@ -9,7 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 

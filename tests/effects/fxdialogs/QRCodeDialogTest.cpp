@@ -13,8 +13,8 @@
 
 #include "GeneratorDialogTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_QRCode.h"
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_Native.h"

@@ -14,8 +14,8 @@
 
 #include "UiTestSupport.h"
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimSimplifyDialog.h"

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
-#include "document/CDV_VrimLineFill.h"
+#include "document/fills/CDV_VrimLineFill.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "UtilityDialogTestSupport.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
-#include "document/CDV_VrimStoneTemplates.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimControlRhinestoneStones.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimRhinestoneScatterDialog.h"

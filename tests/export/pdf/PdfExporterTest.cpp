@@ -8,8 +8,8 @@
 #include "PdfTestSupport.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObjectPattern.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "image/CDV_ImageJpg.h"
 #include "image/CDV_ImagePng.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimRenderExport.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "SvgExportTestSupport.h"
-#include "document/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "support/oracle/OracleCompare.h"

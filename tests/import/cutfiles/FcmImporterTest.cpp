@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "formats/fcm/CDV_VrimFcmFile.h"
 #include "geometry/CDV_VrimPathPoint.h"

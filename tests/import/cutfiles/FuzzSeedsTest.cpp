@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/cutfiles/CDV_VrimObjectImporterFcm.h"
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"

@@ -5,8 +5,8 @@
 
 #include "MtcTestFile.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "import/cutfiles/CDV_CutFileImporters.h"
 #include "import/cutfiles/CDV_VrimMtcPageChooser.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"

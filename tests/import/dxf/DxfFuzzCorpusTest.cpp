@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/dxf/CDV_DxfReader.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_VrimPathPoint.h"

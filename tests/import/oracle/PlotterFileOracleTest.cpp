@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporterPlt.h"
 #include "support/TestSupport.h"

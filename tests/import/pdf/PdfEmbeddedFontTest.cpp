@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "PdfTestFiles.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontFaceCache.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "text/CDV_VrimFontFaceCache.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "PdfTestFiles.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "PdfTestFiles.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "PdfTestFiles.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/pdf/CDV_PdfImporterSetup.h"
 #include "support/TestSupport.h"

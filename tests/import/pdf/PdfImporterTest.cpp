@@ -6,7 +6,7 @@
 
 #include "PdfTestFiles.h"
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"

@@ -4,11 +4,11 @@
 // markers at the vertices of the paths that name them.
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectPattern.h"
-#include "document/CDV_VrimPatternFill.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/fills/CDV_VrimPatternFill.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "image/CDV_Image.h"

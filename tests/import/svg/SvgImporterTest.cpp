@@ -1,6 +1,6 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 #include "import/svg/CDV_SvgImporterSetup.h"
-#include "document/CDV_VrimGradient.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 
 namespace svg_importer_test {
 

@@ -1,7 +1,7 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/CDV_VrimLineStyle.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Crypto.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"

@@ -1,8 +1,8 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/CDV_ImportPictureFolder.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"

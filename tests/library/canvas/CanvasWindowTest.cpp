@@ -20,9 +20,9 @@
 
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectCanvas.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectCanvas.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCanvasDialog.h"

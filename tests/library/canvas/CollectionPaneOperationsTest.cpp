@@ -16,7 +16,7 @@
 #include "../LibraryDataFixture.h"
 #include "document/ObjectTestShapes.h"
 #include "online/CDV_VrimPublishItem.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "image/CDV_Image.h"
 #include "library/CDV_VrimSvgAddFolderDialog.h"
 #include "foundation/CDV_Platform.h"

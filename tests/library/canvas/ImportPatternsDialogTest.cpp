@@ -30,7 +30,7 @@
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
-#include "document/CDV_VrimObjectImageHooks.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "image/CDV_Image.h"

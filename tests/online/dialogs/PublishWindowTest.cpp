@@ -15,7 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "document/UndoTestFakes.h"
-#include "document/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "online/CDV_VrimPublishDialog.h"

@@ -21,7 +21,7 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"

@@ -9,7 +9,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"

@@ -11,8 +11,8 @@
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -124,7 +124,7 @@ inline void ExpectPoint(const CDV_Point& p, double xMm, double yMm, double toler
 #include <cstdio>
 #include <string>
 
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"

@@ -14,7 +14,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/scan/CDV_VrimVzkIScanDialog.h"

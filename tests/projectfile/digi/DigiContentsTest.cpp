@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "DigiTestBytes.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/ObjectTestShapes.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"

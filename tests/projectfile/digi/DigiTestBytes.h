@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectRecord.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectRecord.h"
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Crypto.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/ObjectTestShapes.h"
 #include "projectfile/digi/CDV_VrimDigiBundle.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"

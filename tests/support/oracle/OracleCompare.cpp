@@ -10,9 +10,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
-#include "document/CDV_VrimPatternFill.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "foundation/CDV_Color.h"
 #include "ui/CDV_DrawContext.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"

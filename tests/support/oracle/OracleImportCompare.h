@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "support/oracle/OracleCompare.h"
 
 namespace vrimoracle {

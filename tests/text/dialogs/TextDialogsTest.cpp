@@ -9,7 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_NumberText.h"
 #include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimTextJustificationDialog.h"

@@ -17,7 +17,7 @@
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
 #include "trace/AutotraceTestFakes.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_VrimObjectImage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/objects/CDV_VrimObjectImage.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_VrimControlImageFxPreview.h"

@@ -8,9 +8,9 @@
 
 #include "CommandTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 
 namespace arrange_commands_test {

@@ -1,8 +1,8 @@
 // The bar code command of the workspace: "mOBc" opens the bar code window over the current
 // document; OK with a text places its code on the current page, Cancel places nothing.
 #include "CommandWindowSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimBarCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"

@@ -16,8 +16,8 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "document/CDV_UndoFile.h"
-#include "document/CDV_UndoManager.h"
+#include "document/undo/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimDocument.h"
@@ -27,7 +27,7 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_QtPlatform.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace cmdtest {

@@ -10,13 +10,13 @@
 #include "UiTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/native/CDVNS_Controllers.h"
-#include "workspace/CDV_VrimPropertiesSectionUI4Document.h"
-#include "workspace/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace document_section_test {
 

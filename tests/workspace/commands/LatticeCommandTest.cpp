@@ -2,11 +2,11 @@
 // selection; OK attaches the default lattice as one undo step "Lattice", Cancel attaches nothing
 // and records nothing, and without a selection no window opens.
 #include "CommandWindowSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "document/UndoTestFakes.h"
 #include "effects/CDV_VrimLatticeDialog.h"

@@ -14,13 +14,13 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/SelectionTestSupport.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Menu.h"
-#include "workspace/CDV_VrimControlMat.h"
+#include "workspace/mat/CDV_VrimControlMat.h"
 
 namespace mat_context_menu_test {
 

@@ -4,7 +4,7 @@
 
 #include "../../printcut/print/FakePrinterSystem.h"
 #include "document/CDV_VrimDocumentHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"

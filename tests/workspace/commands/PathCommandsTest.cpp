@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
-#include "document/CDV_VrimGrouping.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimSelection.h"
-#include "document/CDV_VrimSelectionNodes.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelectionNodes.h"
 #include "document/ObjectTestShapes.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/CDV_VrimPathSplitter.h"
+#include "workspace/tools/CDV_VrimPathSplitter.h"
 
 namespace path_commands_test {
 

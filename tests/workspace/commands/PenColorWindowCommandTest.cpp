@@ -3,10 +3,10 @@
 #include <QtWidgets/QComboBox>
 
 #include "CommandWindowSupport.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "effects/CDV_VrimPenColorDialog.h"
 #include "foundation/CDV_Color.h"

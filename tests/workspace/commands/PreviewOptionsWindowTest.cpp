@@ -13,9 +13,9 @@
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
-#include "workspace/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/MatViewTestSupport.h"
 
 namespace preview_options_window_test {

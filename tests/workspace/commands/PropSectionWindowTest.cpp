@@ -8,9 +8,9 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/CDV_VrimPropertiesSectionWindow4.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
 
 namespace prop_section_window_test {
 

@@ -4,8 +4,8 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "ui/native/CDVNS_Native.h"
 

@@ -1,8 +1,8 @@
 // The QR code command of the workspace: "mOQR" opens the QR code window over the current
 // document; OK places a 1 x 1 inch code named "QR" on the current page, Cancel places nothing.
 #include "CommandWindowSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"

@@ -4,9 +4,9 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObjectGlobals.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "effects/CDV_VrimShadowLayerDialog.h"
 #include "ui/native/CDVNS_Native.h"

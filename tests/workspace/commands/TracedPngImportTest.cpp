@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CommandTestSupport.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"

@@ -8,8 +8,8 @@
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 

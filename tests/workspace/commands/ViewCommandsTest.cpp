@@ -6,16 +6,16 @@
 #include "CommandTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimGuideline.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/CDV_VrimSnapIndex.h"
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimCurrentStyle.h"
-#include "document/CDV_VrimObjectStyleRecord.h"
-#include "workspace/CDV_VrimFooterUI.h"
-#include "workspace/CDV_VrimWorkspaceCommands.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
+#include "workspace/sections/CDV_VrimFooterUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace view_commands_test {
 

@@ -4,7 +4,7 @@
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
-#include "document/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"

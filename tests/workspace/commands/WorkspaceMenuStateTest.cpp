@@ -1,11 +1,11 @@
 #include "CommandTestSupport.h"
-#include "document/CDV_UndoAction.h"
-#include "document/CDV_UndoManager.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "support/TestSupport.h"
-#include "workspace/CDV_VrimWorkspaceTextCommands.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/MatViewTestSupport.h"
 
 namespace workspace_menu_state_test {

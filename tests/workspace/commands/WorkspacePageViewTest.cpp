@@ -1,10 +1,10 @@
 #include "CommandTestSupport.h"
-#include "document/CDV_VrimObjectRoot.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
-#include "workspace/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace workspace_page_view_test {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
-#include "document/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 
 int main(int argc, char** argv)

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
-#include "document/CDV_VrimObjectHooks.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimRhinestoneHooks.h"
-#include "document/CDV_VrimSelectionServices.h"
+#include "document/fills/CDV_VrimRhinestoneHooks.h"
+#include "document/selection/CDV_VrimSelectionServices.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "foundation/CDV_Color.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -13,7 +13,7 @@
 
 #include "../MtcTestFile.h"
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"

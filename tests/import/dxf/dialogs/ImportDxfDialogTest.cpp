@@ -15,8 +15,8 @@
 
 #include "UiTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimObjectGroup.h"
-#include "document/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"

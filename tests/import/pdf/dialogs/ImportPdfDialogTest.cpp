@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "document/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "../PdfTestFiles.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "support/RunCommand.h"

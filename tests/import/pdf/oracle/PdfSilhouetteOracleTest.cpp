@@ -12,14 +12,14 @@
 #include <functional>
 #include <memory>
 
-#include "document/CDV_VrimObject.h"
-#include "document/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "support/Silhouette.h"
 #include "support/TestSupport.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
-#include "document/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 extern char** environ;

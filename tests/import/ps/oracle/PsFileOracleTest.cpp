@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
 #include "support/TestSupport.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "document/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
@@ -23,7 +23,7 @@
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
-#include "document/CDV_VrimObjectPattern.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 
 namespace svg_import_oracle_test {
 

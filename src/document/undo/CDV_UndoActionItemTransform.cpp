@@ -1,0 +1,235 @@
+// Kind 8: the transform of an object and of all its descendants, with their gradients.
+#include <string>
+#include <vector>
+
+#include "document/undo/CDV_UndoActionItem.h"
+#include "document/undo/CDV_UndoFile.h"
+#include "document/undo/CDV_UndoItemXml.h"
+#include "document/fills/CDV_VrimGradient.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "foundation/CDV_XmlReader.h"
+#include "foundation/CDV_XmlWriter.h"
+
+using namespace vrim_undoxml;
+
+namespace {
+
+const char* const kMatrixNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+
+void SetIdentity(double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        m[i] = (i % 4 == 0) ? 1.0 : 0.0;
+}
+
+void WriteMatrix(CDV_XmlWriter& writer, const char* prefix, const char* suffix, const double m[9])
+{
+    for (int i = 0; i < 9; ++i)
+        WriteDoubleAttr(writer, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
+}
+
+void WritePoints(CDV_XmlWriter& writer, const char* const names[4], const CDV_Point p[2])
+{
+    WriteDoubleAttr(writer, names[0], p[0].x);
+    WriteDoubleAttr(writer, names[1], p[0].y);
+    WriteDoubleAttr(writer, names[2], p[1].x);
+    WriteDoubleAttr(writer, names[3], p[1].y);
+}
+
+const char* const kGradientBefore[4] = {"gx1R", "gy1R", "gx2R", "gy2R"};
+const char* const kGradientAfter[4] = {"gx1", "gy1", "gx2", "gy2"};
+const char* const kRadialBefore[4] = {"grx1R", "gry1R", "grx2R", "gry2R"};
+const char* const kRadialAfter[4] = {"grx1", "gry1", "grx2", "gry2"};
+
+// The transform element of the object, its children's inside it.
+void WriteTransformElement(CDV_XmlWriter& writer, CDV_VrimObject* object)
+{
+    writer.WriteString("<transform");
+    WriteMatrix(writer, "", "", object->m_mtxSaved);
+    WriteMatrix(writer, "", "2", object->m_mtxTransform);
+    CDV_VrimGradient* gradient = nullptr;
+    if (object->GetGradient(gradient) == 0 && gradient) {
+        WriteMatrix(writer, "g", "", gradient->m_matSavedTransform);
+        WriteMatrix(writer, "g", "2", gradient->m_matTransform);
+        const CDV_Point savedBase[2] = {gradient->m_ptSaved[0], gradient->m_ptSaved[1]};
+        const CDV_Point savedRadius[2] = {gradient->m_ptSaved[4], gradient->m_ptSaved[5]};
+        WritePoints(writer, kGradientBefore, savedBase);
+        WritePoints(writer, kGradientAfter, gradient->m_ptBase);
+        WritePoints(writer, kRadialBefore, savedRadius);
+        WritePoints(writer, kRadialAfter, gradient->m_ptBaseRadius);
+    }
+    writer.WriteString(" >\n");
+    for (CDV_VrimObject* child : object->m_vecChildren)
+        if (child)
+            WriteTransformElement(writer, child);
+    writer.WriteString("</transform>\n");
+}
+
+void ReadMatrix(const CDV_XmlAttributeList& list, const char* prefix, const char* suffix, double m[9])
+{
+    bool allUnset = true;
+    for (int i = 0; i < 9; ++i) {
+        m[i] = DoubleAttr(list, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
+        allUnset = allUnset && m[i] == -1.0;
+    }
+    // A saved matrix that was never set.
+    if (allUnset)
+        SetIdentity(m);
+}
+
+void ReadPoints(const CDV_XmlAttributeList& list, const char* const names[4], double p[4])
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = DoubleAttr(list, names[i], p[i]);
+}
+
+void ReadTransformElement(const CDV_XmlNode& element, CDV_VrimTransformSnapshot& node)
+{
+    CDV_XmlAttributeList list;
+    if (element.GetAttributes(list)) {
+        ReadMatrix(list, "", "", node.m_matBefore);
+        ReadMatrix(list, "", "2", node.m_matAfter);
+        ReadMatrix(list, "g", "", node.m_matGradientBefore);
+        ReadMatrix(list, "g", "2", node.m_matGradientAfter);
+        ReadPoints(list, kGradientBefore, node.m_ptGradientBefore);
+        ReadPoints(list, kGradientAfter, node.m_ptGradientAfter);
+        ReadPoints(list, kRadialBefore, node.m_ptRadialBefore);
+        ReadPoints(list, kRadialAfter, node.m_ptRadialAfter);
+    }
+    ClearTransformSnapshotChildren(node);
+    std::vector<CDV_XmlNode> children;
+    GetChildElements(element, children);
+    for (const CDV_XmlNode& child : children) {
+        if (NodeName(child) != "transform")
+            continue;
+        auto childNode = std::make_unique<CDV_VrimTransformSnapshot>();
+        ReadTransformElement(child, *childNode);
+        node.m_vecChildren.push_back(std::move(childNode));
+    }
+}
+
+void ApplyNode(const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object, bool after)
+{
+    const double* m = after ? node.m_matAfter : node.m_matBefore;
+    for (int i = 0; i < 9; ++i)
+        object->m_mtxTransform.Edit()[i] = m[i];
+    CDV_VrimGradient* gradient = nullptr;
+    if (object->GetGradient(gradient) == 0 && gradient) {
+        const double* g = after ? node.m_matGradientAfter : node.m_matGradientBefore;
+        for (int i = 0; i < 9; ++i) {
+            gradient->m_matTransform[i] = g[i];
+            gradient->m_matSavedTransform[i] = g[i];
+        }
+        const double* p = after ? node.m_ptGradientAfter : node.m_ptGradientBefore;
+        const double* r = after ? node.m_ptRadialAfter : node.m_ptRadialBefore;
+        for (int i = 0; i < 2; ++i) {
+            gradient->m_ptBase[i] = CDV_Point{p[2 * i], p[2 * i + 1]};
+            gradient->m_ptDraw[i] = gradient->m_ptBase[i];
+            gradient->m_ptBaseRadius[i] = CDV_Point{r[2 * i], r[2 * i + 1]};
+            gradient->m_ptDrawRadius[i] = gradient->m_ptBaseRadius[i];
+        }
+    }
+    if (static_cast<size_t>(object->GetChildCount()) != node.m_vecChildren.size())
+        return;
+    for (size_t i = 0; i < node.m_vecChildren.size(); ++i)
+        if (CDV_VrimObject* child = object->m_vecChildren[i])
+            ApplyNode(*node.m_vecChildren[i], child, after);
+}
+
+}  // namespace
+
+CDV_VrimTransformSnapshot::CDV_VrimTransformSnapshot()
+{
+    SetIdentity(m_matBefore);
+    SetIdentity(m_matAfter);
+    SetIdentity(m_matGradientBefore);
+    SetIdentity(m_matGradientAfter);
+    InitTransformSnapshot(*this);
+}
+
+void InitTransformSnapshot(CDV_VrimTransformSnapshot& node)
+{
+    for (double* points : {node.m_ptGradientBefore, node.m_ptGradientAfter, node.m_ptRadialBefore, node.m_ptRadialAfter})
+        for (int i = 0; i < 4; ++i)
+            points[i] = 0.0;
+    node.m_vecChildren.clear();
+}
+
+void ClearTransformSnapshotChildren(CDV_VrimTransformSnapshot& node)
+{
+    for (std::unique_ptr<CDV_VrimTransformSnapshot>& child : node.m_vecChildren) {
+        if (!child)
+            continue;
+        ReleaseTransformSnapshot(*child);
+        child.reset();
+    }
+    node.m_vecChildren.clear();
+}
+
+void ReleaseTransformSnapshot(CDV_VrimTransformSnapshot& node)
+{
+    ClearTransformSnapshotChildren(node);
+    std::vector<std::unique_ptr<CDV_VrimTransformSnapshot>>().swap(node.m_vecChildren);
+}
+
+CDV_UndoActionItem_Vrim_EditObjectTransform::CDV_UndoActionItem_Vrim_EditObjectTransform(CDV_VrimObject* object)
+    : CDV_UndoActionItem_Vrim(kUndoItemEditObjectTransform), m_pObject(object)
+{
+    if (!object)
+        return;
+    m_nPageId = GetUndoPageIdOf(object);
+    m_nObjectId = object->m_nId;
+}
+
+CDV_UndoActionItem_Vrim_EditObjectTransform::~CDV_UndoActionItem_Vrim_EditObjectTransform()
+{
+    ReleaseTransformSnapshot(m_root);
+}
+
+void CDV_UndoActionItem_Vrim_EditObjectTransform::Apply(CDV_VrimDocument* document, bool after)
+{
+    CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
+    if (!target)
+        return;
+    ApplyNode(m_root, target, after);
+    // The points follow the restored matrices.
+    target->ReapplyTransform(0);
+}
+
+void CDV_UndoActionItem_Vrim_EditObjectTransform::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
+{
+    Apply(document, false);
+}
+
+void CDV_UndoActionItem_Vrim_EditObjectTransform::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
+{
+    Apply(document, true);
+}
+
+bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO*)
+{
+    if (!m_pObject)
+        return true;
+    WriteStart(writer);
+    WriteIntAttr(writer, "pg", m_nPageId);
+    WriteIntAttr(writer, "i", m_nObjectId);
+    writer.WriteString(">\n");
+    WriteTransformElement(writer, m_pObject);
+    writer.WriteString("</item>\n");
+    return true;
+}
+
+bool CDV_UndoActionItem_Vrim_EditObjectTransform::ReadXml(const CDV_XmlNode& element,
+                                                          const CDV_XmlAttributeList& attributes, CDV_UndoElementIO*)
+{
+    m_nPageId = IntAttr(attributes, "pg", -1);
+    m_nObjectId = IntAttr(attributes, "i", -1);
+    std::vector<CDV_XmlNode> children;
+    if (!GetChildElements(element, children))
+        return false;
+    for (const CDV_XmlNode& child : children)
+        if (NodeName(child) == "transform")
+            ReadTransformElement(child, m_root);
+    return true;
+}

@@ -1,0 +1,292 @@
+// The export command of the main window: the export panel, the road of each file type, the
+// direct SVG, PLT and G-code exports, exports by file extension, and the version-2 hand-over.
+#include "workspace/commands/CDV_VrimWorkspaceExport.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "export/CDV_VrimExportDialog.h"
+#include "ui/CDV_MessageBox.h"
+#include "export/CDV_VrimExportImageOptionsDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog4.h"
+#include "export/CDV_VrimExportImageSettings.h"
+#include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimExportPltOptionsDialog.h"
+#include "export/CDV_VrimObjectExporterGCode.h"
+#include "export/CDV_VrimObjectExporterPlt.h"
+#include "export/CDV_VrimObjectExporterSvg.h"
+#include "export/CDV_VrimRenderExport.h"
+#include "export/CDV_VrimRenderExportOptions.h"
+#include "foundation/CDV_Path.h"
+#include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
+#include "workspace/CDV_Vrim2Sender.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+// The export panel's title ("Export").
+constexpr int kExportPanelTitle = 10521;
+
+std::string LowerExtension(const CDV_Path& path)
+{
+  std::string extension = path.GetExtension();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+// The export settings primed with the remembered values.
+CDV_VrimExportImageSettings RememberedExportSettings()
+{
+  CDV_VrimExportImageSettings settings;
+  InitExportImageOptions(&settings);
+  LoadRememberedExportSettings(ApplicationSettings(), &settings);
+  settings.m_bFinalDrawing = 1;
+  return settings;
+}
+
+}  // namespace
+
+CDV_VrimDocument* CDV_VrimWorkspaceExportHost::GetExportDocument()
+{
+  return m_Workspace.GetDocument();
+}
+
+CDV_VrimPage* CDV_VrimWorkspaceExportHost::GetExportPage()
+{
+  return m_Workspace.GetCurrentPage();
+}
+
+CDV_VrimApplicationSettings* CDV_VrimWorkspaceExportHost::GetExportSettings()
+{
+  return &ApplicationSettings();
+}
+
+bool CDV_VrimWorkspaceExportHost::ConfirmRegMarksFit()
+{
+  CDV_VrimDocument* document = m_Workspace.GetDocument();
+  CDV_VrimPage* page = m_Workspace.GetCurrentPage();
+  CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
+  if (document == nullptr || page == nullptr || marks == nullptr || !marks->BuildMarks(document, page))
+    return true;
+  // The exported page is the mat as it lies.
+  double width = 0.0, height = 0.0;
+  document->GetOrientedMatSize(&width, &height);
+  return marks->FitsInRect(0.0, 0.0, width, height) || ConfirmPrintWithMarksOutOfBounds(m_Workspace.GetOwner());
+}
+
+double ExportDpiForSetting(int64_t svgDpi)
+{
+  return svgDpi == 1 ? 90.0 : 72.0;
+}
+
+void InitDirectExportOptions(CDV_VrimExportOptions* options)
+{
+  InitExporterOptions(options);
+  if (options != nullptr)
+    options->m_dDpi = ExportDpiForSetting(ApplicationSettings().GetInt("svg_dpi"));
+}
+
+int64_t ExportWindowOptionFlags(int64_t code)
+{
+  switch (code) {
+    case kVrimExportCodeSvg:
+      return 23;
+    case kVrimExportCodePdf:
+      return 39;
+    case kVrimExportCodeBmp:
+    case kVrimExportCodeJpeg:
+      return 7;
+    case kVrimExportCodePng:
+    case kVrimExportCodeTiff:
+      return 15;
+    default:
+      return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_VrimWorkspaceUI
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::RunExportWindow(CDV_Dialog* dialog, const char* controller)
+{
+  return dialog->DoModal(GetAppInstance(), controller, nullptr, kVrimExportOptionsDialogId, nullptr) == kDV_EndOK;
+}
+
+bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
+{
+  CDV_VrimExportImageSettings settings = RememberedExportSettings();
+  settings.m_OutputPath = choice.m_Path;
+  settings.m_nOptionFlags = ExportWindowOptionFlags(choice.m_nCode);
+  CDV_VrimExportTarget target;
+  target.m_nKind = choice.m_nCode;
+  target.m_nFlags = static_cast<uint64_t>(choice.m_nFlags);
+  target.m_Path = choice.m_Path;
+  CDV_VrimWorkspaceExportHost host(*this);
+  // The direct roads write the chosen file here; a file they cannot write is reported.
+  bool written = true;
+  switch (choice.m_nCode) {
+    case kVrimExportCodeSvg:
+    case kVrimExportCodePdf: {
+      DeclareExportImageOptionsWindowController();
+      CDV_VrimExportImageOptionsDialog window(&host, settings, &target);
+      RunExportWindow(&window, kVrimExportImageOptionsControllerClass);
+      break;
+    }
+    case kVrimExportCodeTiff:
+      settings.m_bTransparentBackground = 0;
+      [[fallthrough]];
+    case kVrimExportCodeBmp:
+    case kVrimExportCodeJpeg:
+    case kVrimExportCodePng: {
+      DeclareExportImageOptions4WindowController();
+      CDV_VrimExportImageOptionsDialog4 window(&host, settings, &target);
+      RunExportWindow(&window, kVrimExportImageOptions4ControllerClass);
+      break;
+    }
+    case kVrimExportCodeFcm: {
+      CDV_VrimPage* page = GetCurrentPage();
+      if (page == nullptr)
+        break;
+      CDV_VrimRenderExportOptions options;
+      options.m_dResolutionX = options.m_dResolutionY = static_cast<double>(settings.m_nResolution);
+      options.m_bRegMarks = settings.m_bRegMarks;
+      options.m_bSelectionOnly = settings.m_bSelectionOnly;
+      CDV_VrimRenderExport render;
+      written = render.Setup(GetDocument(), page, options) && render.WriteFcm(choice.m_Path);
+      break;
+    }
+    case kVrimExportCodePlt:
+      written = ExportPlt(choice.m_Path) || m_bPltExportCancelled;
+      break;
+    case kVrimExportCodeGCode:
+      written = ExportGCode(choice.m_Path);
+      break;
+    default:
+      break;
+  }
+  if (!written)
+    ShowMessageBox(GetOwner(), "Export", "The file \"%s\" could not be written.", choice.m_Path.GetFileName().c_str());
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::ExportSvg(const CDV_Path& path)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return false;
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
+  CDV_VrimObjectExporterSvg exporter;
+  return exporter.Export(GetDocument(), page, path, &options);
+}
+
+bool CDV_VrimWorkspaceUI::RunPltOptionsWindow(CDV_VrimExportOptions* options)
+{
+  return RunExportPltOptionsDialog(options, nullptr);
+}
+
+bool CDV_VrimWorkspaceUI::ExportPlt(const CDV_Path& path)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return false;
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
+  m_bPltExportCancelled = !RunPltOptionsWindow(&options);
+  if (m_bPltExportCancelled)
+    return false;
+  CDV_VrimObjectExporterPlt exporter;
+  return exporter.Export(GetDocument(), page, path, &options);
+}
+
+bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return false;
+  CDV_VrimExportOptions options;
+  InitDirectExportOptions(&options);
+  CDV_VrimObjectExporterGCode exporter;
+  return exporter.Export(GetDocument(), page, path, &options);
+}
+
+bool CDV_VrimWorkspaceUI::ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags)
+{
+  (void)flags;
+  CDV_VrimPage* page = GetCurrentPage();
+  if (page == nullptr)
+    return false;
+  const std::string extension = LowerExtension(path);
+  if (extension == "svg" || extension == "svgz") {
+    // The SVG exporter writes a ".svgz" name gzipped.
+    CDV_VrimExportOptions options;
+    InitExporterOptions(&options);
+    options.m_bSelectionOnly = selectionOnly ? 1 : 0;
+    CDV_VrimObjectExporterSvg exporter;
+    return exporter.Export(GetDocument(), page, path, &options);
+  }
+  if (extension != "jpg" && extension != "png" && extension != "bmp" && extension != "tiff")
+    return false;
+  CDV_VrimExportImageSettings settings = RememberedExportSettings();
+  settings.m_bSelectionOnly = selectionOnly ? 1 : 0;
+  CDV_VrimRenderExportOptions options;
+  ApplyExportImageOptions(settings, &options);
+  CDV_VrimRenderExport render;
+  if (!render.Setup(GetDocument(), page, options))
+    return false;
+  if (extension == "jpg")
+    return render.WriteJpeg(path);
+  if (extension == "png")
+    return render.WritePng(path);
+  if (extension == "bmp")
+    return render.WriteBmp(path);
+  return render.WriteTiff(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_VrimWorkspaceDialog
+// ---------------------------------------------------------------------------------------------
+
+void CDV_VrimWorkspaceDialog::ShowExportDialog(int64_t value)
+{
+  auto* params = new CDV_FileDialogParams();
+  params->m_nUserValue = value;
+  // Titled after what it does; the project's name with the first format's extension, in the
+  // project's folder.
+  CDV_VrimDocument* document = GetDocument();
+  params->m_nFlags |= kDV_FileDialogTitle | kDV_FileDialogDefaultName;
+  params->m_strTitle = CDV_String(kExportPanelTitle);
+  params->m_strDefaultName = GetProjectPanelName(document, "svg").c_str();
+  params->m_pathFolder = CDV_Path(GetProjectFolder(document));
+  auto* dialog = new CDV_VrimExportDialog(this);
+  if (!dialog->Show(params, nullptr,
+                    CDV_FileDialog::ResultHandler::Bind(this, &CDV_VrimWorkspaceDialog::OnExportDialogResult)))
+    dialog->Destroy();
+}
+
+void CDV_VrimWorkspaceDialog::OnExportDialogResult(CDV_FileDialog* dialog)
+{
+  auto* exportDialog = dynamic_cast<CDV_VrimExportDialog*>(dialog);
+  if (exportDialog != nullptr) {
+    const CDV_VrimExportChoice choice = exportDialog->GetChoice();
+    if (choice.m_bConfirmed)
+      ExportWithOptions(choice);
+  }
+  if (dialog != nullptr)
+    dialog->Destroy();
+}
+
+bool CDV_VrimWorkspaceDialog::SendToVersion2()
+{
+  CDV_Vrim2Sender sender;
+  return sender.Send(this);
+}

@@ -1,0 +1,40 @@
+// The import command: the import window, then the file by its extension.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "foundation/CDV_Path.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+
+void CDV_VrimWorkspaceUI::OnImport()
+{
+  ShowWorkspaceHint(*this, kVrimHintImport);
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  CDV_Path path;
+  if (!hooks.chooseImportFile || !hooks.chooseImportFile(GetParentHandle(), path) || path.IsEmpty())
+    return;
+  std::string extension = path.GetExtension();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (IsJurnProjectExtension(extension.c_str()))
+  {
+    OpenProject(path, kDV_OpenIntoCurrent);
+    return;
+  }
+  if (extension == "png")
+  {
+    ImportTracedPng(path, true);
+    return;
+  }
+  for (const char* image : {"bmp", "gif", "jpg", "jpeg", "tiff", "tif"})
+    if (extension == image)
+    {
+      StartImageJob(path);
+      return;
+    }
+  ImportByExtension(path);
+}

@@ -1,0 +1,333 @@
+// Import entries by file type and the placement of new groups on the current page.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/CDV_VrimDocument.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPage.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "foundation/CDV_Path.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+
+namespace {
+
+// Undo description of a placed group.
+constexpr int kUndoAddGroup = 4009;
+// Undo-action flags of a placement.
+constexpr uint64_t kPlacementActionFlags = 2;
+// Cut action that 0x800 sets on a group and its children.
+constexpr int kCutActionOfFlag = 3;
+// Every attribute group of a clone.
+constexpr int kCloneAllAttributes = 0xFFFF;
+
+// Extensions that go straight to a background import with a file-type filter, by their entry.
+struct FilterEntry
+{
+  const char* extension;
+  int64_t (CDV_VrimWorkspaceUI::*entry)(const CDV_Path&);
+};
+constexpr FilterEntry kFilterEntries[] = {
+    {"wpc", &CDV_VrimWorkspaceUI::ImportWpc}, {"ai", &CDV_VrimWorkspaceUI::ImportAi},
+    {"eps", &CDV_VrimWorkspaceUI::ImportEps}, {"ps", &CDV_VrimWorkspaceUI::ImportEps},
+    {"pes", &CDV_VrimWorkspaceUI::ImportPes},
+    {"pec", &CDV_VrimWorkspaceUI::ImportPes}, {"jef", &CDV_VrimWorkspaceUI::ImportJef},
+    {"dst", &CDV_VrimWorkspaceUI::ImportDst}, {"exp", &CDV_VrimWorkspaceUI::ImportExp},
+    {"sew", &CDV_VrimWorkspaceUI::ImportSew}, {"vip", &CDV_VrimWorkspaceUI::ImportVip},
+    {"hus", &CDV_VrimWorkspaceUI::ImportHus}, {"xxx", &CDV_VrimWorkspaceUI::ImportXxx},
+    {"gsd", &CDV_VrimWorkspaceUI::ImportGsd}, {"fcm", &CDV_VrimWorkspaceUI::ImportFcm},
+    {"plt", &CDV_VrimWorkspaceUI::ImportPlt},
+};
+
+void SetCutActionDeep(CDV_VrimObject* object)
+{
+  object->SetCutDrawType(kCutActionOfFlag);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (CDV_VrimObject* child = object->GetChild(i))
+      SetCutActionDeep(child);
+}
+
+// A paged import: one page goes to the filter import at once, more open the page window.
+int64_t ImportPaged(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int kind, const char* filter)
+{
+  if (!workspace.GetCurrentPage())
+    return 0;
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  int64_t pages = hooks.getPageCount ? hooks.getPageCount(path, kind) : 1;
+  if (pages < 2)
+    workspace.ImportWithFilter(path, filter);
+  else if (hooks.runPageWindow)
+    hooks.runPageWindow(path, pages, kind);
+  return 0;
+}
+
+}  // namespace
+
+int64_t LibraryDropPlacement(size_t index, size_t count)
+{
+  if (count <= 1)
+    return kDV_PlaceCopy | kDV_PlaceNewBatch;
+  if (index == 0)
+    return kDV_PlaceCopy | kDV_PlaceNewBatch | kDV_PlaceNoRedraw;
+  if (index + 1 < count)
+    return kDV_PlaceCopy | kDV_PlaceInBatch | kDV_PlaceNoRedraw;
+  return kDV_PlaceCopy | kDV_PlaceInBatch;
+}
+
+bool CDV_VrimWorkspaceUI::AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX,
+                                            int64_t viewY)
+{
+  if (items.empty())
+    return false;
+  double x = 0.0, y = 0.0;
+  if (CDV_VrimControlMatUI* view = GetMatView())
+    view->ViewToDesign(x, y, static_cast<double>(viewX), static_cast<double>(viewY));
+  x *= g_dUnitsPerInch;
+  y *= g_dUnitsPerInch;
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  for (size_t i = 0; i < items.size(); ++i)
+  {
+    const SDV_LibraryDropItem& item = items[i];
+    if (item.kind == kDV_LibraryItemProject)
+    {
+      OpenProject(CDV_Path(item.path), 0);
+      continue;
+    }
+    if (item.kind != kDV_LibraryItemDesign && item.kind != kDV_LibraryItemShape)
+      continue;
+    const CDV_Path path(item.path);
+    CDV_VrimObject* loaded =
+        hooks.loadDesignGroup ? hooks.loadDesignGroup(path, item.memberOffset, item.memberLength) : nullptr;
+    if (!loaded)
+    {
+      // A design that went or was damaged since the library listed it.
+      ReportFileNotOpened(path);
+      continue;
+    }
+    // Placed as a copy: the loaded design stays here.
+    AddGroupToPage(loaded, LibraryDropPlacement(i, items.size()), x, y);
+    delete loaded;
+  }
+  return true;
+}
+
+CDV_VrimWorkspaceImportHooks& GetWorkspaceImportHooks()
+{
+  static CDV_VrimWorkspaceImportHooks hooks;
+  return hooks;
+}
+
+bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
+{
+  std::string extension = path.GetExtension();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == "pdf")
+    return ImportPdf(path), true;
+  if (extension == "mtc")
+    return ImportMtc(path), true;
+  if (extension == "svg" || extension == "svgz")
+    return ImportSvg(path, 0), true;
+  if (extension == "dxf" || extension == "dwg")
+    return ImportDxf(path), true;
+  if (extension == "vrim" || extension == "vrim2")
+    return ImportDesignFile(path), true;
+  if (extension == "zip")
+    return ImportDesignPackage(path), true;
+  if (extension == "png")
+    return ImportTracedPng(path, true), true;
+  // An order of the store asks the user before anything is downloaded.
+  if (extension == "vrimorder" || extension == "vrimorder2")
+    return GetOnline().OpenOrderFile(path), true;
+  for (const FilterEntry& entry : kFilterEntries)
+    if (extension == entry.extension)
+      return (this->*entry.entry)(path), true;
+  // Studio documents import in the background; Paperloft projects and art files have no import
+  // there, which the import's failure message then says.
+  if (extension == "studio" || extension == "studio3" || extension == "pfx" || extension == "art")
+    return ImportWithFilter(path, ("*." + extension).c_str()), true;
+  return false;
+}
+
+int64_t CDV_VrimWorkspaceUI::ImportPdf(const CDV_Path& path)
+{
+  return ImportPaged(*this, path, kDV_PagedImportPdf, "*.pdf");
+}
+
+int64_t CDV_VrimWorkspaceUI::ImportMtc(const CDV_Path& path)
+{
+  return ImportPaged(*this, path, kDV_PagedImportMtc, "*.mtc");
+}
+
+int64_t CDV_VrimWorkspaceUI::ImportDxf(const CDV_Path& path)
+{
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  if (hooks.runDxfWindow)
+    hooks.runDxfWindow(path);
+  return 0;
+}
+
+CDV_VrimObject* CDV_VrimWorkspaceUI::ImportDesignFile(const CDV_Path& path)
+{
+  CDV_VrimWorkspaceImportHooks& hooks = GetWorkspaceImportHooks();
+  if (!GetCurrentPage())
+    return nullptr;
+  CDV_VrimObject* group = hooks.loadDesignGroup ? hooks.loadDesignGroup(path, 0, 0) : nullptr;
+  if (!group)
+  {
+    ReportFileNotOpened(path);
+    return nullptr;
+  }
+  if (AddGroupToPage(group, kDV_PlaceAtPlacementPoint))
+    return group;
+  delete group;
+  return nullptr;
+}
+
+void CDV_VrimWorkspaceUI::GetPlacementRecord(double record[4]) const
+{
+  std::copy(m_rcPlacement, m_rcPlacement + 4, record);
+}
+
+namespace {
+
+// The step between objects placed at the same point: a quarter inch (object units).
+constexpr double kCascadeStep = 24.0;
+// Corners closer than this count as the same place (object units).
+constexpr double kCascadeTolerance = 0.5;
+
+// Moves (left, top) a step right and down for as long as a top-level object of the page has
+// its corner there.
+void CascadeFromPlacedObjects(CDV_VrimPage* page, double& left, double& top)
+{
+  CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+  if (!root)
+    return;
+  std::vector<std::pair<double, double>> corners;
+  corners.reserve(static_cast<size_t>(root->GetChildCount()));
+  for (int64_t i = 0; i < root->GetChildCount(); ++i)
+    if (CDV_VrimObject* child = root->GetChild(i))
+    {
+      const CDV_Box2d box = child->GetBounds();
+      corners.emplace_back(box.minX, box.minY);
+    }
+  // At most one step per object on the page, so that the walk ends.
+  for (size_t steps = 0; steps <= corners.size(); ++steps)
+  {
+    const bool taken = std::any_of(corners.begin(), corners.end(), [&](const std::pair<double, double>& corner) {
+      return std::fabs(corner.first - left) < kCascadeTolerance && std::fabs(corner.second - top) < kCascadeTolerance;
+    });
+    if (!taken)
+      return;
+    left += kCascadeStep;
+    top += kCascadeStep;
+  }
+}
+
+}  // namespace
+
+bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x, double y)
+{
+  CDV_VrimPage* page = GetCurrentPage();
+  if (!page || !group)
+    return false;
+  CDV_VrimObject* placed = group;
+  if (flags & kDV_PlaceCopy)
+  {
+    placed = group->Clone(kVrimCloneGeometry, kCloneAllAttributes);
+    if (!placed)
+      return false;
+  }
+  if (flags & kDV_PlaceCutActionNone)
+    SetCutActionDeep(placed);
+
+  // Object units (1/96 inch) throughout; the mat view's placement point is in inches.
+  const double k = g_dUnitsPerInch;
+  const CDV_Box2d bounds = placed->GetBounds();
+  const double width = bounds.maxX - bounds.minX;
+  const double height = bounds.maxY - bounds.minY;
+  double pointX = 0.0, pointY = 0.0;
+  if (CDV_VrimControlMatUI* view = GetMatView())
+  {
+    view->GetPlacementPoint(pointX, pointY);
+    pointX *= k;
+    pointY *= k;
+  }
+  bool move = true;
+  double left = 0.0, top = 0.0;
+  if (flags & kDV_PlaceAtOrigin)
+  {
+    left = 0.0, top = 0.0;
+  }
+  else if (flags & kDV_PlaceAtPlacementPoint)
+  {
+    left = pointX, top = pointY;
+    // What was placed there before stays in sight: each further object goes a step right and
+    // down from the one whose corner already stands there.
+    CascadeFromPlacedObjects(page, left, top);
+  }
+  else if (flags & kDV_PlaceNewBatch)
+  {
+    left = x, top = y;
+    m_rcPlacement[0] = x;
+    m_rcPlacement[1] = y;
+    m_rcPlacement[2] = x + width;
+    m_rcPlacement[3] = y + height;
+  }
+  else if (flags & kDV_PlaceInBatch)
+  {
+    left = m_rcPlacement[2], top = m_rcPlacement[1];
+    m_rcPlacement[0] = std::min(m_rcPlacement[0], left);
+    m_rcPlacement[1] = std::min(m_rcPlacement[1], top);
+    m_rcPlacement[2] = std::max(m_rcPlacement[2], left + width);
+    m_rcPlacement[3] = std::max(m_rcPlacement[3], top + height);
+  }
+  else
+  {
+    move = false;
+  }
+  if (move)
+    placed->SetPosition(left / k, top / k);
+
+  CDV_VrimWorkspaceUndoStep step(*this, kUndoAddGroup, 0, kPlacementActionFlags, (flags & kDV_PlaceNoUndo) == 0);
+  const bool added = page->AddObject(placed, (flags & kDV_PlaceAddMode2) ? 2 : 0, step.GetAction());
+  if (added)
+  {
+    if (CDV_VrimSelection* selection = page->GetSelection())
+    {
+      selection->DeselectAll();
+      selection->AddObject(placed, false, false);
+    }
+  }
+  else if (placed != group)
+  {
+    delete placed;
+  }
+  step.Close();
+  if ((flags & kDV_PlaceNoRedraw) == 0)
+  {
+    RedrawMat(0);
+    OnSelectionChanged(page->GetSelection(), 0);
+  }
+  // A refused object stays the caller's (a copy made here is gone already).
+  return added;
+}
+
+bool CDV_VrimWorkspaceUI::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
+{
+  // The page takes this object itself over, never a copy of it.
+  if (object && AddGroupToPage(object, static_cast<int64_t>(flags & ~kDV_PlaceCopy)))
+    return true;
+  delete object;
+  return false;
+}
