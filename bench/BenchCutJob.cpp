@@ -229,8 +229,8 @@ class BenchTilingHost : public CDV_VrimTilingHost
 {
 public:
     explicit BenchTilingHost(CDV_VrimDocument* document) : m_pDocument(document) {}
-    CDV_VrimDocument* GetTilingDocument() override { return m_pDocument; }
-    CDV_UndoAction* NewUndoAction(const char*) override { return nullptr; }
+    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
+    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
     CDV_VrimDocument* m_pDocument;
 };
 

@@ -28,7 +28,10 @@ CDV_VrimFontList* ProgramFonts()
 
 }  // namespace
 
-CDV_VrimWorkspaceLibraryHost::CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+CDV_VrimWorkspaceLibraryHost::CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& workspace)
+    : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
+{
+}
 
 CDV_VrimWorkspaceLibraryHost::~CDV_VrimWorkspaceLibraryHost() = default;
 
@@ -88,11 +91,6 @@ void CDV_VrimWorkspaceLibraryHost::EndUndoStep()
     return;
   m_pStep->Close();
   m_pStep.reset();
-}
-
-void CDV_VrimWorkspaceLibraryHost::Redraw()
-{
-  m_Workspace.RedrawMat(0);
 }
 
 std::vector<CDV_VrimFont*> CDV_VrimWorkspaceLibraryHost::GetFontList(int kind)

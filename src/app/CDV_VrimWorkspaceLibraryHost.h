@@ -7,11 +7,12 @@
 #include <memory>
 
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceUI;
 class CDV_VrimWorkspaceUndoStep;
 
-class CDV_VrimWorkspaceLibraryHost : public CDV_VrimMyLibraryHost
+class CDV_VrimWorkspaceLibraryHost : public CDV_VrimMyLibraryHost, public CDV_VrimWorkspaceEditing
 {
 public:
   explicit CDV_VrimWorkspaceLibraryHost(CDV_VrimWorkspaceUI& workspace);
@@ -28,7 +29,6 @@ public:
   // undo step of the page's state before and after; closing records it when something changed.
   void BeginUndoStep() override;
   void EndUndoStep() override;
-  void Redraw() override;
 
   // Every font of the program's font list (0), or those of its fonts that the workspace's
   // favourites (1), fonts in use (2) or recent fonts (3) name, in the workspace's order.

@@ -6,12 +6,6 @@
 
 CDV_VrimExportHost::~CDV_VrimExportHost() = default;
 
-CDV_VrimSelection* CDV_VrimExportHost::GetExportSelection()
-{
-  CDV_VrimPage* page = GetExportPage();
-  return page != nullptr ? page->GetSelection() : nullptr;
-}
-
 bool CDV_VrimExportHost::ShowsExportUnits()
 {
   const CDV_VrimAppFolders* folders = GetCurrentAppFolders();
@@ -28,8 +22,8 @@ bool SetupRenderExportFromHost(CDV_VrimExportHost* host, CDV_VrimRenderExport& r
 {
   if (host == nullptr)
     return false;
-  CDV_VrimDocument* document = host->GetExportDocument();
+  CDV_VrimDocument* document = host->GetDocument();
   if (document == nullptr)
     return false;
-  return render.Setup(document, host->GetExportPage(), options);
+  return render.Setup(document, host->GetCurrentPage(), options);
 }

@@ -207,7 +207,7 @@ void CDV_VrimExportImageOptionsDialog::EndWithCode(int64_t code)
     options.m_bFinalDrawing = 1;
     // The tiled export takes a copy of the current page's tiles for the time of the write.
     std::vector<CDV_VrimTile> tiles;
-    CDV_VrimPage* page = m_pHost != nullptr ? m_pHost->GetExportPage() : nullptr;
+    CDV_VrimPage* page = m_pHost != nullptr ? m_pHost->GetCurrentPage() : nullptr;
     if ((m_pTarget->m_nFlags & 1) != 0 && page != nullptr)
     {
       for (int64_t i = 0; i < page->m_tiles.GetCount(); ++i)

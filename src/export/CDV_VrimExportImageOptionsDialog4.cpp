@@ -128,7 +128,7 @@ void CDV_VrimExportImageOptionsDialog4::ShowFieldValue(CDV_Control* control)
 void CDV_VrimExportImageOptionsDialog4::DataToControls()
 {
   const int64_t flags = m_Settings.m_nOptionFlags;
-  CDV_VrimDocument* document = m_pHost != nullptr ? m_pHost->GetExportDocument() : nullptr;
+  CDV_VrimDocument* document = m_pHost != nullptr ? m_pHost->GetDocument() : nullptr;
   SetUnits(document != nullptr ? document->m_nMatUnits : kVrimUnitsInches);
   m_comboResolution.SetCurSel(FindExportResolutionIndex(m_Settings.m_nResolution));
   m_checkShowRegistrationMarks.SetCheck(m_Settings.m_bRegMarks != 0);

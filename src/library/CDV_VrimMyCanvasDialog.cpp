@@ -393,7 +393,7 @@ bool CDV_VrimMyCanvasUI::ApplySettingsAndRedraw()
   if (!ControlsToData())
     return false;
   if (CDV_VrimMyLibraryHost* host = GetMyLibraryHost())
-    host->Redraw();
+    host->RedrawMat();
   return true;
 }
 

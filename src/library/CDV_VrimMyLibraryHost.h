@@ -1,11 +1,14 @@
 // What the design library asks of the workspace: opening a project, placing objects on the page,
-// applying a font, grouping changes into one undo step and redrawing. The library sits below the
-// workspace, so it reaches it only through this interface; the application installs the
-// workspace's implementation at start, tests install their own.
+// applying a font, grouping changes into one undo step, and the editing services (the mat's
+// redraw among them). The library sits below the workspace, so it reaches it only through this
+// interface; the application installs the workspace's implementation at start, tests install
+// their own.
 #pragma once
 
 #include <cstdint>
 #include <vector>
+
+#include "document/CDV_VrimEditingHost.h"
 
 class CDV_Path;
 class CDV_VrimFont;
@@ -15,10 +18,9 @@ class CDV_VrimObject;
 // which first asks what becomes of unsaved changes.
 inline constexpr int64_t kVrimLibraryOpenPending = 4;
 
-class CDV_VrimMyLibraryHost
+class CDV_VrimMyLibraryHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimMyLibraryHost() = default;
   // Opens the project file in the workspace; whether it opened.
   virtual bool OpenLibraryProject(const CDV_Path& path) = 0;
   // Opens the project file with the workspace's open flags; whether it opened (or was queued).
@@ -36,8 +38,6 @@ public:
   // Opens and closes one undo step around the changes made between.
   virtual void BeginUndoStep() = 0;
   virtual void EndUndoStep() = 0;
-  // Redraws the mat.
-  virtual void Redraw() = 0;
   // The mat's tools finish the edit in progress (a text being typed is committed); nothing for
   // a host without tools.
   virtual void FinishToolEdits() {}

@@ -1,10 +1,13 @@
-// What the publish and share windows ask of the workspace that owns them: the current page and
-// document, the first online account, the installation id, a modal run of the sign-in dialog and
-// the project file writer. The workspace fills it; tests use fakes.
+// What the publish and share windows ask of the workspace that owns them: the editing services
+// give the current document and page; the extras the first online account, the installation
+// id, a modal run of the sign-in dialog and the project file writer. The workspace fills it;
+// tests use fakes.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "document/CDV_VrimEditingHost.h"
 
 class CDV_Path;
 class CDV_VrimDocument;
@@ -14,12 +17,9 @@ class CDV_VrimPage;
 class CDV_VrimProjectNotes;
 class CDV_VrimPublishLoginDialog;
 
-class CDV_VrimPublishWindowHost
+class CDV_VrimPublishWindowHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimPublishWindowHost() = default;
-  virtual CDV_VrimPage* GetCurrentPage() { return nullptr; }
-  virtual CDV_VrimDocument* GetCurrentDocument() { return nullptr; }
   // The project notes of the current document (the share window edits them directly).
   virtual CDV_VrimProjectNotes* GetProjectNotes() { return nullptr; }
   virtual CDV_VrimOnlineAccount* GetFirstAccount() { return nullptr; }

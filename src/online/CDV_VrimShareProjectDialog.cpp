@@ -210,18 +210,18 @@ void CDV_VrimShareProjectDialog::OnTabChanged(CDV_ControlTab&)
 
 void CDV_VrimShareProjectDialog::DataToControls()
 {
-    if (m_pNotes && m_pHost)
-    {
-        CDV_VrimDocument* document = m_pHost->GetCurrentDocument();
-        if (m_pNotes->RenderPreview(document, m_previewImage))
-            m_pNotes->SetRequiredImage(m_previewImage);
-        if (document)
-            m_pHost->ReadProjectHelp(document, m_helpFolder, *m_pNotes);
-    }
-    UpdatePreviewImages();
-    m_infoPane.DataToControls();
-    m_imagesPane.DataToControls();
-    m_instructionsPane.DataToControls();
+  if (m_pNotes && m_pHost)
+  {
+    CDV_VrimDocument* document = m_pHost->GetDocument();
+    if (m_pNotes->RenderPreview(document, m_previewImage))
+      m_pNotes->SetRequiredImage(m_previewImage);
+    if (document)
+      m_pHost->ReadProjectHelp(document, m_helpFolder, *m_pNotes);
+  }
+  UpdatePreviewImages();
+  m_infoPane.DataToControls();
+  m_imagesPane.DataToControls();
+  m_instructionsPane.DataToControls();
 }
 
 void CDV_VrimShareProjectDialog::UpdatePreviewImages()
@@ -299,23 +299,23 @@ bool CDV_VrimShareProjectDialog::SavePanes(bool report)
 
 bool CDV_VrimShareProjectDialog::StartShareUpload()
 {
-    if (!m_pNotes || !SavePanes(true))
-        return false;
-    if (!m_pNotes->Validate())
-    {
-        const int text = m_pNotes->validationCode == 1 ? 3100 : m_pNotes->validationCode == 2 ? 3158 : 3101;
-        ShowMessageBoxId(GetMessageOwner(), 10001, text);
-        return false;
-    }
-    char name[32];
-    std::snprintf(name, sizeof name, "sharejurn.jurn%d", 6);
-    m_projectFile = ShareTempChild(name);
-    if (!m_pHost || m_projectFile.IsEmpty() || !m_pHost->WriteProjectFile(m_pHost->GetCurrentDocument(), m_projectFile))
-        return false;
-    m_pNotes->SetProjectFile(m_projectFile);
-    RunUpload(false);
-    m_buttonUpload.Enable(true);
-    return true;
+  if (!m_pNotes || !SavePanes(true))
+    return false;
+  if (!m_pNotes->Validate())
+  {
+    const int text = m_pNotes->validationCode == 1 ? 3100 : m_pNotes->validationCode == 2 ? 3158 : 3101;
+    ShowMessageBoxId(GetMessageOwner(), 10001, text);
+    return false;
+  }
+  char name[32];
+  std::snprintf(name, sizeof name, "sharejurn.jurn%d", 6);
+  m_projectFile = ShareTempChild(name);
+  if (!m_pHost || m_projectFile.IsEmpty() || !m_pHost->WriteProjectFile(m_pHost->GetDocument(), m_projectFile))
+    return false;
+  m_pNotes->SetProjectFile(m_projectFile);
+  RunUpload(false);
+  m_buttonUpload.Enable(true);
+  return true;
 }
 
 void CDV_VrimShareProjectDialog::RunUpload(bool replace)

@@ -54,7 +54,7 @@ TEST_F(LibraryHostWiringTest, ObjectsReachThePageInOneStepAndNothingIsPlacedForN
   // A copy is placed: the page keeps its own, the one handed over goes.
   EXPECT_TRUE(host->AddObjectsToPage({Square(3)}, kDV_PlaceCopy));
   host->EndUndoStep();
-  host->Redraw();
+  host->RedrawMat();
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), before + 3);
   EXPECT_EQ(undo->GetPosition(), steps + 1);
   // One undo takes all three away again.

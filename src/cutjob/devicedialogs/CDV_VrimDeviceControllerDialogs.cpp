@@ -205,7 +205,7 @@ void CDV_VrimHpglControllerDialogBase::EndDeviceJob(int64_t code)
 
 bool CDV_VrimHpglControllerDialogBase::ConnectDevice(CDV_Control* okButton)
 {
-  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
+  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
   if (m_pDevice != nullptr && m_pDevice->Connect(document, nullptr))
   {
     BeginDeviceJob();

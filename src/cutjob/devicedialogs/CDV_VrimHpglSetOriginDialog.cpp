@@ -45,7 +45,7 @@ void CDV_VrimHpglSetOriginDialog::OnBladePosition(int64_t x, int64_t y, uint64_t
   auto* hpgl = dynamic_cast<CDV_VrimDeviceHpgl*>(m_pDevice);
   const double perInchX = hpgl ? hpgl->GetUnitsPerInch() : 1016.0;
   const double perInchY = hpgl ? hpgl->GetUnitsPerInch() : 1016.0;
-  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
+  CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
   const int32_t units = document ? document->m_nMatUnits : kVrimUnitsInches;
   double factor = 1.0;
   const char* name = "";

@@ -37,7 +37,7 @@ CDV_VrimPierceDialog::CDV_VrimPierceDialog(CDV_VrimPierceHost* host, CDV_VrimSel
   ResetObjectChangeCounter();
   std::string title = "Pierce";
   LookupLocalizedString(kVrimPierceUndoStringId, title);
-  m_pUndoAction = m_pHost->CreateUndoAction(title.c_str());
+  m_pUndoAction = m_pHost->NewUndoAction(title.c_str());
   if (m_pUndoAction) {
     m_pUndoAction->WriteSnapshotBefore(0);
     if (m_pSelection)
@@ -151,7 +151,10 @@ bool CDV_VrimPierceDialog::ApplySpacing(bool& redrawn)
   if (m_pSelection)
     m_pSelection->SetPierceAll(m_Spacing);
   if (m_pHost)
-    redrawn = m_pHost->RedrawMatView();
+  {
+    m_pHost->RedrawMat();
+    redrawn = true;
+  }
   return true;
 }
 
@@ -184,10 +187,10 @@ void CDV_VrimPierceDialog::Finish(int64_t code)
       delete m_pUndoAction;
       m_pUndoAction = nullptr;
       if (m_pHost)
-        m_pHost->RedrawMatView();
+        m_pHost->RedrawMat();
     }
   }
   if (m_pHost)
-    m_pHost->UpdatePropertiesPanel();
+    m_pHost->RefreshPanels();
   EndDialog(code);
 }

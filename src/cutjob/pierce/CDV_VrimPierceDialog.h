@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "document/CDV_VrimEditingHost.h"
 #include "document/fills/CDV_VrimFillSettings.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -14,7 +15,6 @@
 #include "ui/CDV_UiTypes.h"
 
 class CDV_UndoAction_Vrim;
-class CDV_VrimDocument;
 class CDV_VrimSelection;
 
 inline constexpr const char* kVrimPierceControllerClass = "CDVNS_VrimPierceWindowController";
@@ -28,20 +28,12 @@ constexpr int64_t kVrimPiercePreviewTag = DV_FourCC("bPrv");  // Preview (m_butt
 constexpr int64_t kVrimPierceUnitTag = DV_FourCC("tSpu");     // the unit beside the spacing
 // OK (m_buttonOk) and Cancel (m_buttonCancel) carry the standard "ok  " and "not!".
 
-// What the pierce window needs of the main window.
-class CDV_VrimPierceHost
+// What the pierce window needs of the main window: the editing services (the document, whose
+// unit setting chooses the shown unit, the undo step, the mat redrawn after each change and the
+// panels after the run) and this extra.
+class CDV_VrimPierceHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimPierceHost() = default;
-  // The current document (its unit setting chooses the shown unit); null without one.
-  virtual CDV_VrimDocument* GetDocument() = 0;
-  // A new undo action of the current document; null without one.
-  virtual CDV_UndoAction_Vrim* CreateUndoAction(const char* description) = 0;
-  // Takes the action into the document's undo history.
-  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action) = 0;
-  // Redraws the mat; answers whether it was redrawn.
-  virtual bool RedrawMatView() = 0;
-  virtual void UpdatePropertiesPanel() {}
   // The mat view drops the interactions it has under way.
   virtual void ResetInteractions() {}
 };
@@ -67,7 +59,7 @@ public:
   virtual void OnEditEnd(CDVNS_Control_Impl* field);
   // Sets the spacing on every selected object and redraws; the ControlsToData answer.
   virtual bool Apply();
-  // As Apply; the redraw's answer.
+  // As Apply; also false without a host to redraw the mat.
   virtual bool Preview();
 
   const CDV_VrimPierceSettings& GetSpacing() const { return m_Spacing; }

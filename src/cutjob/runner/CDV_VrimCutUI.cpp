@@ -164,7 +164,7 @@ void CDV_VrimCutUI::DeleteDevice()
 bool CDV_VrimCutUI::TakeDevice()
 {
   DeleteDevice();
-  m_pDocument = m_pWorkspace->GetCurrentDocument();
+  m_pDocument = m_pWorkspace->GetDocument();
   m_pDevice = m_pCutter ? m_pCutter->CreateDevice() : nullptr;
   return m_pDevice != nullptr;
 }

@@ -17,12 +17,6 @@
 CDV_VrimCutWorkspace::CDV_VrimCutWorkspace() = default;
 CDV_VrimCutWorkspace::~CDV_VrimCutWorkspace() = default;
 
-CDV_VrimPage* CDV_VrimCutWorkspace::GetCurrentPage()
-{
-  CDV_VrimDocument* document = GetCurrentDocument();
-  return document ? document->GetCurrentPage() : nullptr;
-}
-
 void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context,
                                           void** handle, const double*)
 {
@@ -34,7 +28,7 @@ void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJob
     return;
   m_pJobCutter = cutter ? std::make_unique<CDV_VrimCutterJobAdapter>(cutter) : nullptr;
   jobs->m_pCutter = m_pJobCutter.get();
-  jobs->CollectPageObjects(GetCurrentDocument(), GetCurrentPage(), nullptr);
+  jobs->CollectPageObjects(GetDocument(), GetCurrentPage(), nullptr);
 }
 
 void* CDV_VrimCutWorkspace::PrepareJobOutput(void*, CDV_VrimDocument*, CDV_VrimPage*, CDV_VrimCutJob*)
@@ -48,7 +42,7 @@ bool CDV_VrimCutWorkspace::BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* 
     return false;
   // The tiles were switched or edited in the cut window after the objects were collected.
   if (page != nullptr)
-    jobs->RecollectIfAreaChanged(GetCurrentDocument(), page, nullptr);
+    jobs->RecollectIfAreaChanged(GetDocument(), page, nullptr);
   CDV_VrimCutJobBuildOptions options;
   if (jobs->BuildJobs(options, jobs->m_pCutter) <= 0)
     return false;

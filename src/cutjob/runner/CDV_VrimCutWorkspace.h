@@ -3,11 +3,14 @@
 // The workspace (the main window's controller) lives above this library; it derives from this
 // interface and hands itself to its runner. Every cut window reaches the screen through it: it
 // runs the family's dialogs modally, shows the runner's message boxes and the colour-job prompt,
-// prepares the job list and keeps the current progress object. Tests fill a fake.
+// prepares the job list and keeps the current progress object. The document of a run, its page
+// and the mat's repaint are the editing services. Tests fill a fake.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+
+#include "document/CDV_VrimEditingHost.h"
 
 class CDV_Dialog;
 class CDV_VrimCutJob;
@@ -19,18 +22,15 @@ class CDV_VrimPage;
 class CDV_VrimProgressDialog;
 struct CDV_VrimRemoteCommands;
 
-class CDV_VrimCutWorkspace
+class CDV_VrimCutWorkspace : public virtual CDV_VrimEditingHost
 {
 public:
   CDV_VrimCutWorkspace();
-  virtual ~CDV_VrimCutWorkspace();
+  ~CDV_VrimCutWorkspace() override;
   CDV_VrimCutWorkspace(const CDV_VrimCutWorkspace&) = delete;
   CDV_VrimCutWorkspace& operator=(const CDV_VrimCutWorkspace&) = delete;
 
-  // ---- the document of a run
-  virtual CDV_VrimDocument* GetCurrentDocument() = 0;
-  // The document's current page (null without a document).
-  virtual CDV_VrimPage* GetCurrentPage();
+  // ---- the document of a run: GetDocument and GetCurrentPage
   // The window the runner's windows are shown over; null for none.
   virtual void* GetParentWindow() { return nullptr; }
 
@@ -62,7 +62,8 @@ public:
   // code. A null dialog shows nothing and answers 0.
   virtual int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId);
   // A message box of the style with the localised title and text of two string ids; answers the
-  // pressed button's code.
+  // pressed button's code. (The editing services' plain message stays reachable beside it.)
+  using CDV_VrimEditingHost::ShowMessage;
   virtual int64_t ShowMessage(int titleId, int textId, uint64_t style);
   // A message box whose buttons are titled by string ids (0: the toolkit's own title); the
   // first answers 'ok  ', the second 'not!', the third 'No!!'.
@@ -86,9 +87,8 @@ public:
   // Whether the progress window may offer Pause.
   virtual bool CanPauseCuts() { return true; }
 
-  // ---- the mat (the cut settings window)
-  // Repaints the mat view after the page's registration marks were built again.
-  virtual void RedrawMat(int64_t flags) { (void)flags; }
+  // ---- the mat (the cut settings window): RedrawMat repaints the mat view after the page's
+  // registration marks were built again.
   // Set after a sub-model change in the cut settings window: the mat geometry is read again.
   bool m_bMatGeometryChanged = false;
   // The tiling window over the page's tiles (the tiles pane's edit button); nothing by default.

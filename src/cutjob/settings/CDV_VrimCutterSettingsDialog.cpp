@@ -86,7 +86,7 @@ CDV_VrimCutterSettingsDialog::CDV_VrimCutterSettingsDialog(CDV_VrimCutWorkspace*
       m_nWord1(word1),
       m_nWord2(word2)
 {
-  CDV_VrimDocument* document = workspace ? workspace->GetCurrentDocument() : nullptr;
+  CDV_VrimDocument* document = workspace ? workspace->GetDocument() : nullptr;
   const int32_t units = document ? document->m_nMatUnits : kVrimUnitsInches;
   m_nDocumentUnits = (units == kVrimUnitsMillimetres || units == kVrimUnitsCentimetres) ? units : kVrimUnitsInches;
   m_nScaleUnits = m_nDocumentUnits == kVrimUnitsInches ? 0 : 1;

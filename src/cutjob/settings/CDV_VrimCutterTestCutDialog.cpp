@@ -13,7 +13,7 @@ constexpr int64_t kTagDefaults = DV_FourCC("bDef");
 
 CDV_VrimDocument* CurrentDocument(CDV_VrimCutWorkspace* workspace)
 {
-  return workspace ? workspace->GetCurrentDocument() : nullptr;
+  return workspace ? workspace->GetDocument() : nullptr;
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void CDV_VrimTilingDialog::LoadHelpPage()
 
 int32_t CDV_VrimTilingDialog::MatUnits() const
 {
-  CDV_VrimDocument* document = m_pHost ? m_pHost->GetTilingDocument() : nullptr;
+  CDV_VrimDocument* document = m_pHost ? m_pHost->GetDocument() : nullptr;
   return document ? document->m_nMatUnits : kVrimTilingUnitInches;
 }
 
@@ -212,7 +212,7 @@ void CDV_VrimTilingDialog::ShowOverlap(bool columns)
 void CDV_VrimTilingDialog::DataToControls()
 {
   SetUnits(MatUnits());
-  CDV_VrimPage* page = m_pHost ? m_pHost->GetTilingPage() : nullptr;
+  CDV_VrimPage* page = m_pHost ? m_pHost->GetCurrentPage() : nullptr;
   m_WorkingCopy.m_pSelectedTile = nullptr;
   m_WorkingCopy.FitToPage(page);
   SetMode(0);
@@ -328,7 +328,7 @@ int64_t CDV_VrimTilingDialog::OnCommand(int64_t id, int64_t* result)
     m_WorkingCopy.SetColEven(1);
     m_WorkingCopy.SetRowType(kVrimTileEven);
     m_WorkingCopy.SetRowEven(1);
-    m_WorkingCopy.FitToPage(m_pHost ? m_pHost->GetTilingPage() : nullptr);
+    m_WorkingCopy.FitToPage(m_pHost ? m_pHost->GetCurrentPage() : nullptr);
     RedrawOverlay();
     DataToControls();
     return 1;
@@ -358,13 +358,16 @@ int64_t CDV_VrimTilingDialog::OnCommand(int64_t id, int64_t* result)
 int64_t CDV_VrimTilingDialog::MakeTilePages()
 {
   ControlsToData();
-  CDV_VrimDocument* document = m_pHost ? m_pHost->GetTilingDocument() : nullptr;
-  CDV_VrimPage* page = m_pHost ? m_pHost->GetTilingPage() : nullptr;
+  CDV_VrimDocument* document = m_pHost ? m_pHost->GetDocument() : nullptr;
+  CDV_VrimPage* page = m_pHost ? m_pHost->GetCurrentPage() : nullptr;
   if (!document || !page)
     return 0;
   m_pHost->EndMatInteraction();
   const CDV_String name(kTextTilePages);
-  CDV_UndoAction* action = m_pHost->NewUndoAction(name.GetBuffer() ? name.GetBuffer() : "");
+  // The action records the pages added, without page snapshots.
+  CDV_UndoAction_Vrim* action = m_pHost->NewUndoAction(name.GetBuffer() ? name.GetBuffer() : "");
+  if (action)
+    action->WriteSnapshotBefore(0);
   int64_t number = 1;
   for (const CDV_VrimTile* tile : m_WorkingCopy.m_vTiles)
   {

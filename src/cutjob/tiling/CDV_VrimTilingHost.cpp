@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "document/undo/CDV_UndoAction.h"
-#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -12,35 +10,6 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
-
-CDV_VrimPage* CDV_VrimTilingHost::GetTilingPage()
-{
-  CDV_VrimDocument* document = GetTilingDocument();
-  return document ? document->GetCurrentPage() : nullptr;
-}
-
-CDV_UndoAction* CDV_VrimTilingHost::NewUndoAction(const char* name)
-{
-  CDV_VrimDocument* document = GetTilingDocument();
-  auto* manager = document ? dynamic_cast<CDV_UndoManager_Vrim*>(document->m_pUndoManager) : nullptr;
-  if (!manager)
-    return nullptr;
-  CDV_UndoAction* action = CDV_UndoAction_Vrim::New(manager, document, name ? name : "", 0);
-  if (action)
-    action->WriteSnapshotBefore(0);
-  return action;
-}
-
-void CDV_VrimTilingHost::AddUndoAction(CDV_UndoAction* action)
-{
-  CDV_VrimDocument* document = GetTilingDocument();
-  if (!action)
-    return;
-  if (document && document->m_pUndoManager)
-    document->m_pUndoManager->Add(action);
-  else
-    delete action;
-}
 
 bool ChopPageToTile(CDV_VrimPage* page, double left, double top, double right, double bottom)
 {

@@ -439,23 +439,27 @@ CDV_VrimObjectWeedBox* CDV_VrimWeedDialog::GetWeedBox(bool take)
 // ---------------------------------------------------------------------------------------------
 // Command
 
-bool RunWeedingCommand(const CDV_VrimWeedCommandHost& host)
+int64_t CDV_VrimWeedCommandHost::RunWeedDialog(CDV_Dialog& dialog)
 {
-  if (!host.page)
+  return dialog.DoModal(GetAppInstance(), kVrimWeedControllerClass, nullptr, kVrimWeedDialogId, nullptr);
+}
+
+bool RunWeedingCommand(CDV_VrimWeedCommandHost& host)
+{
+  CDV_VrimPage* page = host.GetCurrentPage();
+  if (!page)
     return false;
   std::string title = "Weeding";
   LookupLocalizedString(kVrimWeedUndoStringId, title);
-  CDV_UndoAction_Vrim* action = host.createUndoAction ? host.createUndoAction(title.c_str()) : nullptr;
+  CDV_UndoAction_Vrim* action = host.NewUndoAction(title.c_str());
   if (action)
     action->WriteSnapshotBefore(0);
 
   std::vector<CDV_VrimObject*> selection;
-  if (CDV_VrimSelection* pageSelection = host.page->GetSelection())
+  if (CDV_VrimSelection* pageSelection = page->GetSelection())
     selection = pageSelection->GetObjects();
-  CDV_VrimWeedDialog dialog(host.document, &selection);
-  const int64_t code = host.runDialog
-                           ? host.runDialog(dialog)
-                           : dialog.DoModal(GetAppInstance(), kVrimWeedControllerClass, nullptr, kVrimWeedDialogId, nullptr);
+  CDV_VrimWeedDialog dialog(host.GetDocument(), &selection);
+  const int64_t code = host.RunWeedDialog(dialog);
 
   CDV_VrimObjectShape* shape = nullptr;
   if (code == kDV_EndOK)
@@ -466,16 +470,13 @@ bool RunWeedingCommand(const CDV_VrimWeedCommandHost& host)
     delete action;
     return false;
   }
-  host.page->AddObject(shape, 0, action);
+  page->AddObject(shape, 0, action);
   if (action) {
     action->Commit();
     action->WriteSnapshotAfter(0);
-    if (host.addUndoAction)
-      host.addUndoAction(action);
-    else
-      delete action;
+    host.AddUndoAction(action);
   }
-  if (host.redraw)
-    host.redraw();
+  host.RedrawMat();
+  host.RefreshPanels();
   return true;
 }

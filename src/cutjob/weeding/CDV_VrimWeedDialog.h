@@ -8,10 +8,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
+#include "document/CDV_VrimEditingHost.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlButtonSticky.h"
 #include "ui/CDV_ControlCheckBox.h"
@@ -188,22 +188,18 @@ private:
 // declaration was made.
 bool DeclareWeedingWindowController();
 
-// What the weeding command needs of the main window.
-struct CDV_VrimWeedCommandHost
+// What the weeding command needs of the main window: the editing services (the page whose
+// selection the window shows, the undo step, the mat and panels after the shape was added) and
+// this extra.
+class CDV_VrimWeedCommandHost : public virtual CDV_VrimEditingHost
 {
-  CDV_VrimDocument* document = nullptr;
-  CDV_VrimPage* page = nullptr;
-  // A new undo action of the document (null: none).
-  std::function<CDV_UndoAction_Vrim*(const char* description)> createUndoAction;
-  // Takes the action into the document's undo history.
-  std::function<bool(CDV_UndoAction_Vrim* action)> addUndoAction;
-  // Runs the dialog modally with the controller class and dialog id; its end code. Without it
-  // the dialog runs through DoModal.
-  std::function<int64_t(CDV_Dialog& dialog)> runDialog;
-  std::function<void()> redraw;
+public:
+  // Runs the dialog modally with the controller class and dialog id; its end code. The default
+  // runs it through DoModal without an owner window.
+  virtual int64_t RunWeedDialog(CDV_Dialog& dialog);
 };
 
 // The weeding command: the window over the page's selection and, on OK, the box's cut shape
 // added to the page inside one undo step. A box that yields no shape adds nothing and leaves no
 // step. Answers whether a shape was added.
-bool RunWeedingCommand(const CDV_VrimWeedCommandHost& host);
+bool RunWeedingCommand(CDV_VrimWeedCommandHost& host);

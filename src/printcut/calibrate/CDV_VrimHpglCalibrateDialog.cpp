@@ -225,7 +225,7 @@ void CDV_VrimHpglCalibrateDialog::OnEditValues()
 void CDV_VrimHpglCalibrateDialog::StepPage(int delta)
 {
   if (m_nPage == kVrimCalibrateIntro && delta > 0) {
-    CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetCurrentDocument() : nullptr;
+    CDV_VrimDocument* document = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
     if (m_pDevice == nullptr || !m_pDevice->Connect(document, nullptr)) {
       ReportDeviceFailure();
       return;

@@ -35,7 +35,6 @@ constexpr int64_t kTagScanCutScroll = DV_FourCC("uSts");
 constexpr int kStringScanCutNext = 1050;
 constexpr int kStringScanCutCustom = 1053;
 constexpr int kStringScanCutFinish = 10026;
-constexpr int kStringScanCutTitle = 10000;
 constexpr int kStringScanCutFailed = 3235;
 // The title of the open panel for a scan or a photo.
 constexpr int kStringScanChoose = 2172;
@@ -295,7 +294,7 @@ bool CDV_VrimScanCutDialog::Rectify()
   if (CDV_VrimScanCutRectify(m_Picture, params))
     return true;
   if (m_pHost != nullptr)
-    m_pHost->ShowMessage(kStringScanCutTitle, kStringScanCutFailed);
+    m_pHost->ShowMessage(kStringScanCutFailed);
   return false;
 }
 
@@ -316,11 +315,16 @@ void CDV_VrimScanCutDialog::OnFinish()
   auto* image = new CDV_VrimObjectImage;
   CDV_Path picture;
   picture.SetPath(m_strOutput);
-  if (!image->LoadFromFile(picture, nullptr) || m_pHost == nullptr || !m_pHost->AddObjectToPage(image, 0))
+  if (!image->LoadFromFile(picture, nullptr) || m_pHost == nullptr)
   {
     delete image;
     return;
   }
+  // The page takes the image over (a refused one is deleted).
+  if (!m_pHost->AddObjectToPage(image, 0))
+    return;
+  m_pHost->RedrawMat(1);
+  m_pHost->RefreshPanels();
   CDV_VrimPage* page = GetCurrentPage();
   if (page != nullptr)
   {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "printcut/scan/CDV_VrimControlScanCutPreview.h"
+#include "document/CDV_VrimEditingHost.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -38,17 +39,12 @@ CDV_Path TakeChosenScanPicture(CDV_FileDialog* panel);
 inline constexpr const char* kVrimScanCutWindowClass = "CDVNS_VrimScanCutWindowController";
 inline constexpr int64_t kVrimScanCutDialogId = 2998;
 
-// What the window needs from the workspace: the image added to the page with undo, and the end
-// reported.
-class CDV_VrimScanCutHost
+// What the window needs from the workspace: the editing services (the image added to the page
+// with undo, the mat and panels redrawn, the failure told) and the end reported.
+class CDV_VrimScanCutHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimScanCutHost() = default;
-  // Takes the object over; false when it was not added (the caller deletes it then).
-  virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
   virtual void OnDialogEnded(CDV_Dialog* dialog, int64_t code) { (void)dialog, (void)code; }
-  // A message box of two string ids.
-  virtual void ShowMessage(int titleId, int textId) { (void)titleId, (void)textId; }
 };
 
 class CDV_VrimScanCutDialog : public CDV_Dialog

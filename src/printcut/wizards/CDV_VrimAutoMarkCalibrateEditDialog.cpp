@@ -247,7 +247,7 @@ void CDV_VrimAutoMarkCalibrateEditDialog::ShowMessage(int titleId, int textId)
 CDV_VrimDocument* CDV_VrimAutoMarkCalibrateEditDialog::GetRunDocument() const
 {
   CDV_VrimCutWorkspace* workspace = m_pWorkspace ? m_pWorkspace : (m_pCutUI ? m_pCutUI->GetWorkspace() : nullptr);
-  return workspace ? workspace->GetCurrentDocument() : nullptr;
+  return workspace ? workspace->GetDocument() : nullptr;
 }
 
 // ---- Terrak

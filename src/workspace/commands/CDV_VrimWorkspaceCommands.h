@@ -15,6 +15,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_Menu.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_Dialog;
 class CDV_VrimCutUI;
@@ -189,12 +190,14 @@ void ClampPreviewWindowPosition(int64_t x, int64_t y, int64_t screenWidth, int64
 
 // ---- the cut runner's view of the workspace
 
-class CDV_VrimWorkspaceCutHost : public CDV_VrimCutWorkspace
+// The document, page and mat repaint of a run are the workspace's editing services.
+class CDV_VrimWorkspaceCutHost : public CDV_VrimCutWorkspace, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit CDV_VrimWorkspaceCutHost(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
+  explicit CDV_VrimWorkspaceCutHost(CDV_VrimWorkspaceUI* workspace);
 
-  CDV_VrimDocument* GetCurrentDocument() override;
+  // Both message boxes: the runner's of a title, text and style, and the plain one.
+  using CDV_VrimCutWorkspace::ShowMessage;
   void* GetParentWindow() override;
   void OnCutRunEnded() override;
   void ShowCutStatus(int64_t familyCode, uint64_t status) override;
@@ -206,8 +209,6 @@ public:
   // through the workspace.
   void EditTiles(CDV_VrimPage* page) override;
   bool PrintDocument(CDV_VrimDocument* document) override;
-  // The cut windows repaint the workspace's mat.
-  void RedrawMat(int64_t flags) override;
   // The main window's commands that the cut windows offer.
   bool CanRunWorkspaceCommand(int64_t code) override;
   bool RunWorkspaceCommand(int64_t code) override;

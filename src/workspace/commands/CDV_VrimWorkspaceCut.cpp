@@ -90,9 +90,9 @@ SDV_DeviceErrorMessage GetDeviceErrorMessage(int64_t errorCode)
 // The runner's host
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimDocument* CDV_VrimWorkspaceCutHost::GetCurrentDocument()
+CDV_VrimWorkspaceCutHost::CDV_VrimWorkspaceCutHost(CDV_VrimWorkspaceUI* workspace)
+    : CDV_VrimWorkspaceEditing(*workspace), m_pWorkspace(workspace)
 {
-  return m_pWorkspace->GetDocument();
 }
 
 void* CDV_VrimWorkspaceCutHost::GetParentWindow()

@@ -54,14 +54,9 @@ CDV_VrimExportImageSettings RememberedExportSettings()
 
 }  // namespace
 
-CDV_VrimDocument* CDV_VrimWorkspaceExportHost::GetExportDocument()
+CDV_VrimWorkspaceExportHost::CDV_VrimWorkspaceExportHost(CDV_VrimWorkspaceUI& workspace)
+    : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
 {
-  return m_Workspace.GetDocument();
-}
-
-CDV_VrimPage* CDV_VrimWorkspaceExportHost::GetExportPage()
-{
-  return m_Workspace.GetCurrentPage();
 }
 
 CDV_VrimApplicationSettings* CDV_VrimWorkspaceExportHost::GetExportSettings()

@@ -5,17 +5,16 @@
 #include <cstdint>
 
 #include "export/CDV_VrimExportHost.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceUI;
 struct CDV_VrimExportOptions;
 
 // The workspace as the export windows see it.
-class CDV_VrimWorkspaceExportHost : public CDV_VrimExportHost
+class CDV_VrimWorkspaceExportHost : public CDV_VrimExportHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit CDV_VrimWorkspaceExportHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
-  CDV_VrimDocument* GetExportDocument() override;
-  CDV_VrimPage* GetExportPage() override;
+  explicit CDV_VrimWorkspaceExportHost(CDV_VrimWorkspaceUI& workspace);
   CDV_VrimApplicationSettings* GetExportSettings() override;
   // The current cutter's marks built for the page must fit the mat as it lies, or the user is
   // asked (the window of marks outside the paper).

@@ -133,11 +133,6 @@ bool CDV_VrimWorkspaceCutHost::PrintDocument(CDV_VrimDocument* document)
   return m_pWorkspace->PrintDocument(document) == 0;
 }
 
-void CDV_VrimWorkspaceCutHost::RedrawMat(int64_t flags)
-{
-  m_pWorkspace->RedrawMat(flags);
-}
-
 bool CDV_VrimWorkspaceCutHost::CanRunWorkspaceCommand(int64_t code)
 {
   return m_pWorkspace->IsCommandBuilt(code) && m_pWorkspace->HasWhatCommandNeeds(code);

@@ -5,30 +5,16 @@
 #include "document/CDV_VrimPage.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
 #include "printcut/scan/CDV_VrimVzkIScanDialog.h"
-#include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
 
 // The scan-and-cut window's picture goes onto the page as one undo step.
-class WorkspaceScanCutHost : public CDV_VrimScanCutHost
+class WorkspaceScanCutHost : public CDV_VrimScanCutHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit WorkspaceScanCutHost(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
-
-  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
-  {
-    (void)flags;
-    if (!m_workspace.AddGroupToPage(object, 0))
-      return false;
-    m_workspace.RedrawMat(1);
-    m_workspace.RefreshLayers(0);
-    return true;
-  }
-  void ShowMessage(int titleId, int textId) override { ShowMessageBoxId(m_workspace.GetOwner(), titleId, textId); }
-
-private:
-  CDV_VrimWorkspaceUI& m_workspace;
+  explicit WorkspaceScanCutHost(CDV_VrimWorkspaceUI& workspace) : CDV_VrimWorkspaceEditing(workspace) {}
 };
 
 }  // namespace

@@ -3,23 +3,20 @@
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace
 {
 // What the tiling window asks of the workspace.
-class WorkspaceTilingHost : public CDV_VrimTilingHost
+class WorkspaceTilingHost : public CDV_VrimTilingHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit WorkspaceTilingHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
-
-  CDV_VrimDocument* GetTilingDocument() override { return m_Workspace.GetDocument(); }
-  CDV_VrimPage* GetTilingPage() override { return m_Workspace.GetCurrentPage(); }
-  void AddUndoAction(CDV_UndoAction* action) override
+  explicit WorkspaceTilingHost(CDV_VrimWorkspaceUI& workspace)
+      : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
   {
-    CDV_VrimTilingHost::AddUndoAction(action);
-    m_Workspace.UpdateUndoMenu();
   }
+
   void RefreshPages() override
   {
     m_Workspace.RedrawPageBar();

@@ -4,27 +4,30 @@
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimPage.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
 
-class WorkspacePierceHost : public CDV_VrimPierceHost
+class WorkspacePierceHost : public CDV_VrimPierceHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit WorkspacePierceHost(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
+  explicit WorkspacePierceHost(CDV_VrimWorkspaceUI& workspace) : CDV_VrimWorkspaceEditing(workspace) {}
+};
 
-  CDV_VrimDocument* GetDocument() override { return m_workspace.GetDocument(); }
-  CDV_UndoAction_Vrim* CreateUndoAction(const char* description) override
+// The weeding window runs over the main window.
+class WorkspaceWeedHost : public CDV_VrimWeedCommandHost, public CDV_VrimWorkspaceEditing
+{
+public:
+  explicit WorkspaceWeedHost(CDV_VrimWorkspaceUI& workspace)
+      : CDV_VrimWorkspaceEditing(workspace), m_workspace(workspace)
   {
-    return m_workspace.NewUndoAction(description, 0);
   }
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return m_workspace.AddUndoAction(action); }
-  bool RedrawMatView() override
+  int64_t RunWeedDialog(CDV_Dialog& dialog) override
   {
-    m_workspace.RedrawMat(0);
-    return true;
+    return dialog.DoModal(GetAppInstance(), kVrimWeedControllerClass, m_workspace.GetOwner(), kVrimWeedDialogId,
+                          nullptr);
   }
-  void UpdatePropertiesPanel() override { m_workspace.RefreshPropertiesPanel(); }
 
 private:
   CDV_VrimWorkspaceUI& m_workspace;
@@ -52,19 +55,8 @@ void CDV_VrimWorkspaceUI::RunPierceDialog(CDV_Dialog* dialog)
 
 void CDV_VrimWorkspaceUI::ShowWeeding()
 {
-  CDV_VrimWeedCommandHost host;
-  host.document = GetDocument();
-  host.page = GetCurrentPage();
-  if (!host.document || !host.page)
+  if (!GetDocument() || !GetCurrentPage())
     return;
-  host.createUndoAction = [this](const char* description) { return NewUndoAction(description, 0); };
-  host.addUndoAction = [this](CDV_UndoAction_Vrim* action) { return AddUndoAction(action); };
-  host.runDialog = [this](CDV_Dialog& dialog) {
-    return dialog.DoModal(GetAppInstance(), kVrimWeedControllerClass, GetOwner(), kVrimWeedDialogId, nullptr);
-  };
-  host.redraw = [this] {
-    RedrawMat(0);
-    RefreshLayers(0);
-  };
+  WorkspaceWeedHost host(*this);
   RunWeedingCommand(host);
 }

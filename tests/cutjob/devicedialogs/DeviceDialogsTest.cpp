@@ -16,6 +16,7 @@
 #include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "document/CDV_VrimDocument.h"
@@ -32,10 +33,10 @@ using runnertest::Tagged;
 constexpr uint64_t kOriginResetModel = 0x800000;
 constexpr uint64_t kLaserOriginModel = 0x01000000;
 
-class DialogWorkspace : public CDV_VrimCutWorkspace
+class DialogWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
-  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  DialogWorkspace() { m_pDocument = &m_Document; }
   int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
   {
     m_vDialogs.push_back(dialog);

@@ -25,6 +25,7 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
+#include "support/FakeEditingHost.h"
 #include "support/TestSupport.h"
 
 namespace pierce_window_test {
@@ -54,33 +55,10 @@ private:
 };
 
 // The main window as the pierce window sees it, over one document.
-class FakeHost : public CDV_VrimPierceHost
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimPierceHost
 {
 public:
-  explicit FakeHost(CDV_VrimDocument* document) : m_pDocument(document) {}
-  CDV_VrimDocument* GetDocument() override { return m_pDocument; }
-  CDV_UndoAction_Vrim* CreateUndoAction(const char* description) override
-  {
-    m_vCreated.push_back(description);
-    return CDV_UndoAction_Vrim::New(m_pDocument->m_pUndoManager, m_pDocument, description, 0);
-  }
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-  {
-    ++m_nAdded;
-    return m_pDocument->m_pUndoManager->Add(action);
-  }
-  bool RedrawMatView() override
-  {
-    ++m_nRedraws;
-    return true;
-  }
-  void UpdatePropertiesPanel() override { ++m_nPanels; }
-
-  CDV_VrimDocument* m_pDocument;
-  std::vector<std::string> m_vCreated;
-  int m_nAdded = 0;
-  int m_nRedraws = 0;
-  int m_nPanels = 0;
+  explicit FakeHost(CDV_VrimDocument* document) : FakeEditingHost(document) {}
 };
 
 CDV_VrimObjectShape* NewLine(double y)
@@ -182,11 +160,11 @@ TEST_F(PierceWindowTest, OkAfterPreviewsLeavesOneUndoStep)
     Click(kDV_EndOK);
   });
   EXPECT_EQ(code, kDV_EndOK);
-  EXPECT_EQ(host.m_vCreated, std::vector<std::string>{"Pierce"});
-  EXPECT_EQ(host.m_nAdded, 1);
+  EXPECT_EQ(host.m_undoNames, std::vector<std::string>{"Pierce"});
+  EXPECT_EQ(host.m_nUndoAdded, 1);
   EXPECT_EQ(m_document.m_pUndoManager->GetCount(), before + 1);
   EXPECT_EQ(dialog.GetUndoAction(), nullptr);
-  EXPECT_EQ(host.m_nPanels, 1);
+  EXPECT_EQ(host.m_nPanelRefreshes, 1);
   ASSERT_NE(m_pA->GetPierce(), nullptr);
   EXPECT_EQ(m_pA->GetPierce()->m_dSpacing, 0.25);
   // Undoing the step takes the pierce points away again.
@@ -210,7 +188,7 @@ TEST_F(PierceWindowTest, CancelAfterPreviewsRestoresTheObjects)
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_TRUE(previewed);
-  EXPECT_EQ(host.m_nAdded, 0);
+  EXPECT_EQ(host.m_nUndoAdded, 0);
   EXPECT_EQ(m_document.m_pUndoManager->GetCount(), before);
   for (CDV_VrimObject* object : m_pPage->GetRoot()->m_vecChildren)
     EXPECT_EQ(object->GetPierce(), nullptr);

@@ -29,6 +29,7 @@
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -136,10 +137,10 @@ public:
   bool m_bMakeDevices = true;
 };
 
-class FakeWorkspace : public CDV_VrimCutWorkspace
+class FakeWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
-  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  FakeWorkspace() { m_pDocument = &m_Document; }
   void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
                       const double mat[4]) override
   {

@@ -18,6 +18,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "document/CDV_VrimDocument.h"
@@ -30,10 +31,9 @@ namespace progress_window_test {
 
 namespace {
 
-class NoDocumentWorkspace : public CDV_VrimCutWorkspace
+class NoDocumentWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
-  CDV_VrimDocument* GetCurrentDocument() override { return nullptr; }
   bool CanPauseCuts() override { return m_bPause; }
   bool m_bPause = true;
 };

@@ -312,7 +312,7 @@ TEST_F(CutSettingsWindow, CancelPutsBackSubModelPortAndToolValuesAndRebuildsTheM
   // The page gets the marks of the sub-model returned to, once, and the mat is repainted.
   EXPECT_EQ(cutter.m_First.m_Marks.m_nBuilds, 1);
   EXPECT_EQ(cutter.m_Second.m_Marks.m_nBuilds, 0);
-  EXPECT_EQ(m_Workspace.m_nRedraws, 1);
+  EXPECT_EQ(m_Workspace.m_redraws.size(), 1u);
 }
 
 TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)

@@ -18,6 +18,7 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "document/CDV_VrimPage.h"
 #include "document/ObjectTestShapes.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
@@ -104,21 +105,20 @@ public:
 
 // The workspace of the runner: its document has one page, and every message is recorded (and
 // answered with m_nAnswer).
-class CutWorkspace : public CDV_VrimCutWorkspace
+class CutWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
   CutWorkspace()
   {
+    m_pDocument = &m_Document;
     m_Document.AddPage(new CDV_VrimPage(&m_Document));
     m_Document.m_nOrientation = kVrimOrientationHorizontal;
   }
-  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
   int64_t ShowMessage(int titleId, int textId, uint64_t style) override
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
     return m_nAnswer;
   }
-  void RedrawMat(int64_t) override { ++m_nRedraws; }
   // Adds a rectangle (inches) to the page.
   void AddRect(double left, double top, double width, double height)
   {
@@ -128,7 +128,6 @@ public:
   CDV_VrimDocument m_Document{nullptr};
   std::vector<std::string> m_vMessages;
   int64_t m_nAnswer = kDV_EndOK;
-  int m_nRedraws = 0;
 };
 
 // A runner that records the end codes of its cut window.

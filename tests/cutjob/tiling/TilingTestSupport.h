@@ -15,6 +15,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "support/FakeEditingHost.h"
 #include "support/TestSupport.h"
 
 namespace tiletest {
@@ -55,35 +56,29 @@ private:
   CDV_VrimCutJobHooks m_cutJob;
 };
 
-// Records the workspace calls; undo actions are plain item lists in a temporary folder.
-class FakeHost : public CDV_VrimTilingHost
+// Records the workspace calls; undo actions are plain item lists in a temporary folder, kept
+// by the fake.
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimTilingHost
 {
 public:
-  explicit FakeHost(CDV_VrimDocument* document) : m_pDocument(document) {}
-  ~FakeHost() override
+  explicit FakeHost(CDV_VrimDocument* document) : FakeEditingHost(document)
   {
-    for (CDV_UndoAction* a : m_added)
-      delete a;
+    m_keepActions = true;
+    m_makeAction = [this](const char* name, uint64_t) {
+      CDV_Path folder;
+      folder.SetPath(m_dir.Str());
+      ++m_nActionsMade;
+      return new CDV_UndoAction_Vrim(m_pDocument, name, folder, 0, m_nActionsMade);
+    };
   }
-  CDV_VrimDocument* GetTilingDocument() override { return m_pDocument; }
+  // The actions go before their folder.
+  ~FakeHost() override { m_keptActions.clear(); }
   void EndMatInteraction() override { ++m_nEndInteraction; }
-  CDV_UndoAction* NewUndoAction(const char* name) override
-  {
-    CDV_Path folder;
-    folder.SetPath(m_dir.Str());
-    ++m_nActionsMade;
-    m_names.push_back(name);
-    return new CDV_UndoAction_Vrim(m_pDocument, name, folder, 0, m_nActionsMade);
-  }
-  void AddUndoAction(CDV_UndoAction* action) override { m_added.push_back(action); }
   void RefreshPages() override { ++m_nRefreshes; }
   void WriteAutoSaveIndex(CDV_VrimDocument*) override { ++m_nIndexWrites; }
   void RunExport() override { ++m_nExports; }
 
-  CDV_VrimDocument* m_pDocument;
   vrimtest::TempDir m_dir;
-  std::vector<CDV_UndoAction*> m_added;
-  std::vector<std::string> m_names;
   int64_t m_nActionsMade = 0;
   int m_nEndInteraction = 0;
   int m_nRefreshes = 0;

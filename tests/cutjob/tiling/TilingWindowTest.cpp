@@ -232,12 +232,12 @@ TEST_F(TilingWindow, TilePagesAddOnePagePerTileHoldingDesignAsOneUndoStep)
   EXPECT_EQ(m_Host.m_nEndInteraction, 1);
   EXPECT_EQ(m_Host.m_nRefreshes, 1);
   EXPECT_EQ(m_Host.m_nIndexWrites, 1);
-  ASSERT_EQ(m_Host.m_names.size(), 1u);
-  EXPECT_EQ(m_Host.m_names[0], "Tile Pages");
-  ASSERT_EQ(m_Host.m_added.size(), 1u);
+  ASSERT_EQ(m_Host.m_undoNames.size(), 1u);
+  EXPECT_EQ(m_Host.m_undoNames[0], "Tile Pages");
+  ASSERT_EQ(m_Host.m_keptActions.size(), 1u);
 
   // Undoing the one action removes all three pages.
-  auto* action = dynamic_cast<CDV_UndoAction_Vrim*>(m_Host.m_added[0]);
+  auto* action = dynamic_cast<CDV_UndoAction_Vrim*>(m_Host.m_keptActions[0].get());
   ASSERT_NE(action, nullptr);
   ASSERT_EQ(action->GetItems().size(), 3u);
   for (auto it = action->GetItems().rbegin(); it != action->GetItems().rend(); ++it)
@@ -285,7 +285,7 @@ TEST_F(TilingWindow, TilePagesOverAnEmptyDesignAddNothingAndDropTheAction)
   EXPECT_EQ(Run(dialog, [&] { Click(kVrimTilingPagesTag); }), kDV_EndOK);
   EXPECT_EQ(m_Document.GetPageCount(), 1);
   EXPECT_EQ(m_Host.m_nActionsMade, 1);
-  EXPECT_TRUE(m_Host.m_added.empty());
+  EXPECT_TRUE(m_Host.m_keptActions.empty());
   EXPECT_EQ(m_Host.m_nIndexWrites, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QTextEdit>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Color.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "support/FakeEditingHost.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
@@ -87,6 +89,21 @@ void ToView(CDV_VrimControlWeedPreview& preview, double x, double y, int64_t& vx
   vy = std::llround((y - y0) / (y1 - y0) * 100.0);
 }
 
+// The main window as the weeding command sees it: its window runs offscreen, driven by
+// m_runWindow.
+class WeedHost : public vrimtest::FakeEditingHost, public CDV_VrimWeedCommandHost
+{
+public:
+  explicit WeedHost(CDV_VrimDocument* document) : FakeEditingHost(document) {}
+  int64_t RunWeedDialog(CDV_Dialog& dialog) override
+  {
+    auto& weed = static_cast<CDV_VrimWeedDialog&>(dialog);
+    return uitest::RunDoModal(dialog, kVrimWeedControllerClass, [&] { m_runWindow(weed); });
+  }
+
+  std::function<void(CDV_VrimWeedDialog&)> m_runWindow;
+};
+
 class WeedWindowTest : public ::testing::Test
 {
 protected:
@@ -104,22 +121,9 @@ protected:
   // The weeding command over the page, the window driven by `action`.
   bool RunCommand(const std::function<void(CDV_VrimWeedDialog&)>& action)
   {
-    CDV_VrimWeedCommandHost host;
-    host.document = &m_document;
-    host.page = m_pPage;
-    host.createUndoAction = [this](const char* description) {
-      m_vCreated.push_back(description);
-      return CDV_UndoAction_Vrim::New(m_document.m_pUndoManager, &m_document, description, 0);
-    };
-    host.addUndoAction = [this](CDV_UndoAction_Vrim* a) {
-      ++m_nAdded;
-      return m_document.m_pUndoManager->Add(a);
-    };
-    host.runDialog = [&](CDV_Dialog& dialog) {
-      auto& weed = static_cast<CDV_VrimWeedDialog&>(dialog);
-      return uitest::RunDoModal(dialog, kVrimWeedControllerClass, [&] { action(weed); });
-    };
-    return RunWeedingCommand(host);
+    m_host.m_pPage = m_pPage;
+    m_host.m_runWindow = action;
+    return RunWeedingCommand(m_host);
   }
 
   ScopedWeeding m_scope;  // first: the document is made after the hooks and gone before them
@@ -127,8 +131,7 @@ protected:
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimObject* m_pRing = nullptr;
   std::vector<CDV_VrimObject*> m_vSelection;
-  std::vector<std::string> m_vCreated;
-  int m_nAdded = 0;
+  WeedHost m_host{&m_document};
 };
 
 TEST_F(WeedWindowTest, MillimetresShowTheDefaultOffsetWithTheirRange)
@@ -308,8 +311,8 @@ TEST_F(WeedWindowTest, OkWithoutBorderAndLinesAddsNothing)
     Click(kDV_EndOK);
   });
   EXPECT_FALSE(added);
-  EXPECT_EQ(m_vCreated, std::vector<std::string>{"Weeding"});
-  EXPECT_EQ(m_nAdded, 0);
+  EXPECT_EQ(m_host.m_undoNames, std::vector<std::string>{"Weeding"});
+  EXPECT_EQ(m_host.m_nUndoAdded, 0);
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), children);
   EXPECT_EQ(m_document.m_pUndoManager->GetCount(), steps);
 }
@@ -322,7 +325,7 @@ TEST_F(WeedWindowTest, CancelAddsNothing)
     Click(kDV_EndCancel);
   }));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), children);
-  EXPECT_EQ(m_nAdded, 0);
+  EXPECT_EQ(m_host.m_nUndoAdded, 0);
 }
 
 TEST_F(WeedWindowTest, OkAddsTheRedShapeAsOneUndoStep)
@@ -341,7 +344,7 @@ TEST_F(WeedWindowTest, OkAddsTheRedShapeAsOneUndoStep)
   shape->GetStrokeColor(stroke);
   red.SetFromRgbValue(0x0000FF);
   EXPECT_EQ(stroke.ToARGB(), red.ToARGB());
-  EXPECT_EQ(m_nAdded, 1);
+  EXPECT_EQ(m_host.m_nUndoAdded, 1);
   EXPECT_EQ(m_document.m_pUndoManager->GetCount(), steps + 1);
   m_document.m_pUndoManager->Undo();
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), children);

@@ -20,15 +20,17 @@
 #include "export/CDV_VrimObjectExporter.h"
 #include "export/CDV_VrimRenderExport.h"
 #include "foundation/CDV_Path.h"
+#include "support/FakeEditingHost.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace exporttest {
 
-class FakeHost : public CDV_VrimExportHost
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimExportHost
 {
 public:
   FakeHost()
   {
+    m_pDocument = &document;
     page = new CDV_VrimPage(&document);
     document.AddPage(page);
     // A red square of one inch at (1, 1).
@@ -40,9 +42,8 @@ public:
     shape->SetFillColor(red);
     shape->SetStrokeType(0);
     page->AddObject(shape, 0, nullptr);
+    m_pPage = page;
   }
-  CDV_VrimDocument* GetExportDocument() override { return &document; }
-  CDV_VrimPage* GetExportPage() override { return page; }
   CDV_VrimApplicationSettings* GetExportSettings() override { return &app; }
   bool ShowsExportUnits() override { return units; }
   bool ConfirmRegMarksFit() override

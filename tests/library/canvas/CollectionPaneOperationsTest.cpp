@@ -27,6 +27,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "support/FakeEditingHost.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyPatternsTagsDialog.h"
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
@@ -519,7 +520,7 @@ namespace collection_pane_ops_test {
 namespace {
 
 // Records, for each finish of the tool edits, how many panels had opened by then.
-class FinishRecordingHost : public CDV_VrimMyLibraryHost
+class FinishRecordingHost : public vrimtest::FakeEditingHost, public CDV_VrimMyLibraryHost
 {
 public:
   explicit FinishRecordingHost(const std::vector<std::string>& panels) : m_Panels(panels) {}
@@ -528,7 +529,6 @@ public:
   bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
   void BeginUndoStep() override {}
   void EndUndoStep() override {}
-  void Redraw() override {}
   void FinishToolEdits() override { finishes.push_back(m_Panels.size()); }
   std::vector<size_t> finishes;
 

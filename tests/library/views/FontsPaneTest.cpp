@@ -2,6 +2,7 @@
 // favourite button by filter, and font folders deleted to the Trash.
 #include "LibraryPaneTestSupport.h"
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "support/FakeEditingHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -89,7 +90,7 @@ TEST_F(FontsPaneTest, ALetterReturnsToAllFontsBeforeItJumps)
   EXPECT_EQ(m_View.calls, (std::vector<std::string>{"remove", "add"}));
 }
 
-class FontHost : public CDV_VrimMyLibraryHost
+class FontHost : public vrimtest::FakeEditingHost, public CDV_VrimMyLibraryHost
 {
 public:
   bool OpenLibraryProject(const CDV_Path&) override { return false; }
@@ -101,7 +102,6 @@ public:
   }
   void BeginUndoStep() override {}
   void EndUndoStep() override {}
-  void Redraw() override {}
   std::vector<std::pair<CDV_VrimFont*, uint64_t>> applied;
 };
 

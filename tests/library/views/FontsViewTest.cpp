@@ -14,6 +14,7 @@
 #include "LibraryPaneTestSupport.h"
 #include "TextTestFonts.h"
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "support/FakeEditingHost.h"
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "library/CDV_VrimMyLibraryView_Fonts.h"
 #include "text/CDV_VrimFont.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The workspace as the fonts tab sees it: its font list, favourites and project fonts by name;
 // a changed favourites list is reported to the fonts tab as the workspace reports it.
-class FontsHost : public CDV_VrimMyLibraryHost
+class FontsHost : public vrimtest::FakeEditingHost, public CDV_VrimMyLibraryHost
 {
 public:
   bool OpenLibraryProject(const CDV_Path&) override { return false; }
@@ -38,7 +39,6 @@ public:
   }
   void BeginUndoStep() override {}
   void EndUndoStep() override {}
-  void Redraw() override {}
   std::vector<CDV_VrimFont*> GetFontList(int kind) override
   {
     if (kind == 0)

@@ -6,6 +6,7 @@
 
 #include "LibraryPaneTestSupport.h"
 #include "library/CDV_VrimMyLibraryHost.h"
+#include "support/FakeEditingHost.h"
 #include "library/CDV_VrimMyLibraryView_Projects.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -400,7 +401,7 @@ TEST_F(ProjectsViewTest, LeavingAPlainFolderDropsItsItemsButFavouritesKeepTheirs
   EXPECT_EQ(m_Manager.loaded.back(), cards);
 }
 
-class RecordingHost : public CDV_VrimMyLibraryHost
+class RecordingHost : public vrimtest::FakeEditingHost, public CDV_VrimMyLibraryHost
 {
 public:
   bool OpenLibraryProject(const CDV_Path& path) override
@@ -417,7 +418,6 @@ public:
   bool ApplyFont(CDV_VrimFont*, uint64_t) override { return false; }
   void BeginUndoStep() override {}
   void EndUndoStep() override {}
-  void Redraw() override {}
   void FinishToolEdits() override { opened.push_back("finish"); }
   std::vector<std::string> opened;
 };

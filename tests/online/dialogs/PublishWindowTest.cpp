@@ -22,6 +22,7 @@
 #include "online/CDV_VrimPublishExtrasPane.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishWindowHost.h"
+#include "support/FakeEditingHost.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "image/CDV_ImagePng.h"
 #include "ui/CDV_FileDialogPanels.h"
@@ -29,11 +30,8 @@
 
 namespace publish_window_test {
 
-class PageHost : public CDV_VrimPublishWindowHost
+class PageHost : public vrimtest::FakeEditingHost, public CDV_VrimPublishWindowHost
 {
-public:
-    CDV_VrimPage* GetCurrentPage() override { return page; }
-    CDV_VrimPage* page = nullptr;
 };
 
 // Answers the panels from a list: a path (several separated by "|") confirms, "" cancels.
@@ -102,7 +100,7 @@ protected:
             ASSERT_TRUE(m_pPage->AddObject(shape, 0, nullptr));
             m_shapes.push_back(shape);
         }
-        m_host.page = m_pPage;
+        m_host.m_pPage = m_pPage;
     }
     void TearDown() override
     {

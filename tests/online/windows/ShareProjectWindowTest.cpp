@@ -42,7 +42,7 @@ protected:
         InstallJurnVersions2To4();
         SetSharePackageHelpFolderForTesting(CDV_Path(m_dir.File("_exu")));
         m_document.AddPage(new CDV_VrimPage(&m_document));
-        m_host.document = &m_document;
+        m_host.m_pDocument = &m_document;
         m_host.notes.SetTitle("Owl");
         m_host.notes.SetCategory("Animals");
     }

@@ -22,6 +22,7 @@
 #include "online/CDV_VrimPublishWindowHost.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
+#include "support/FakeEditingHost.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_DialogTimer.h"
@@ -52,35 +53,33 @@ inline QWidget* Tagged(const char* letters) { return FindWidgetByTag(uitest::Mod
 
 // The workspace of the windows: the document, its notes, the account; the project file is
 // written by the project-file writer and the sign-in dialog signs in at once.
-class FakeHost : public CDV_VrimPublishWindowHost
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimPublishWindowHost
 {
 public:
-    CDV_VrimDocument* GetCurrentDocument() override { return document; }
-    CDV_VrimProjectNotes* GetProjectNotes() override { return &notes; }
-    CDV_VrimOnlineAccount* GetFirstAccount() override { return account; }
-    std::string GetInstallationId() override { return "INST"; }
-    bool WriteProjectFile(CDV_VrimDocument* written, const CDV_Path& path) override
-    {
-        ++writes;
-        CDV_VrimJurnWriter writer;
-        return writer.Write(path, written, 4);
-    }
-    void RunLoginDialog(CDV_VrimPublishLoginDialog* dialog) override
-    {
-        ++logins;
-        Request request;
-        request.m_bAsynchronous = 0;
-        if (account->GetSession()->LoginWithCredentials("ann", "pw", "host", &request) && request.m_nResult == 0 &&
-            account->LoadKeySet(keyRecord->data(), keyRecord->size(), 15))
-            dialog->ResultEvent.Fire(0);
-    }
+  CDV_VrimProjectNotes* GetProjectNotes() override { return &notes; }
+  CDV_VrimOnlineAccount* GetFirstAccount() override { return account; }
+  std::string GetInstallationId() override { return "INST"; }
+  bool WriteProjectFile(CDV_VrimDocument* written, const CDV_Path& path) override
+  {
+    ++writes;
+    CDV_VrimJurnWriter writer;
+    return writer.Write(path, written, 4);
+  }
+  void RunLoginDialog(CDV_VrimPublishLoginDialog* dialog) override
+  {
+    ++logins;
+    Request request;
+    request.m_bAsynchronous = 0;
+    if (account->GetSession()->LoginWithCredentials("ann", "pw", "host", &request) && request.m_nResult == 0 &&
+        account->LoadKeySet(keyRecord->data(), keyRecord->size(), 15))
+      dialog->ResultEvent.Fire(0);
+  }
 
-    CDV_VrimDocument* document = nullptr;
-    CDV_VrimProjectNotes notes;
-    CDV_VrimOnlineAccount* account = nullptr;
-    const std::vector<uint8_t>* keyRecord = nullptr;
-    int writes = 0;
-    int logins = 0;
+  CDV_VrimProjectNotes notes;
+  CDV_VrimOnlineAccount* account = nullptr;
+  const std::vector<uint8_t>* keyRecord = nullptr;
+  int writes = 0;
+  int logins = 0;
 };
 
 class ShareServiceFixture : public ::testing::Test

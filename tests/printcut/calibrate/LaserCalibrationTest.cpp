@@ -16,6 +16,7 @@
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
@@ -30,10 +31,10 @@ namespace laser_calibration_test {
 
 namespace {
 
-class CalibrationWorkspace : public CDV_VrimCutWorkspace
+class CalibrationWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
-  CDV_VrimDocument* GetCurrentDocument() override { return &m_Document; }
+  CalibrationWorkspace() { m_pDocument = &m_Document; }
   int64_t ShowMessage(int titleId, int textId, uint64_t) override
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));

@@ -13,6 +13,7 @@
 #include "UiTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/FakeEditingHost.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
@@ -24,7 +25,7 @@ namespace i_scan_dialog_test {
 
 namespace {
 
-class ScanWorkspace : public CDV_VrimCutWorkspace
+class ScanWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
   int64_t ShowMessage(int titleId, int textId, uint64_t) override
@@ -32,10 +33,7 @@ public:
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));
     return kDV_EndOK;
   }
-  void RedrawMat(int64_t flags) override { m_vRedraws.push_back(flags); }
-  CDV_VrimDocument* GetCurrentDocument() override { return nullptr; }
   std::vector<std::string> m_vMessages;
-  std::vector<int64_t> m_vRedraws;
 };
 
 class IScanDialog : public ::testing::Test
@@ -75,7 +73,7 @@ TEST_F(IScanDialog, APhotoWithoutAMatGivesTheMessageAndNoResult)
   dialog.OnCommand(kDV_EndOK, nullptr);
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
   EXPECT_EQ(m_pPage->m_pScanAttachment, nullptr);
-  EXPECT_TRUE(m_Workspace.m_vRedraws.empty());
+  EXPECT_TRUE(m_Workspace.m_redraws.empty());
 }
 
 TEST_F(IScanDialog, AMarkedMatBecomesThePagesScanImage)
@@ -95,7 +93,7 @@ TEST_F(IScanDialog, AMarkedMatBecomesThePagesScanImage)
   EXPECT_EQ(dialog.GetResult(), nullptr);
   EXPECT_EQ(CDV_VrimVzkIScanDialog::GetPageScanGroup(m_pPage), group);
   EXPECT_TRUE(ApplicationSettings().GetBool("doc_show_reg_marks"));
-  EXPECT_EQ(m_Workspace.m_vRedraws, std::vector<int64_t>{1});
+  EXPECT_EQ(m_Workspace.m_redraws, std::vector<int64_t>{1});
 }
 
 TEST_F(IScanDialog, RemoveTakesThePagesScanImageAway)
@@ -108,7 +106,7 @@ TEST_F(IScanDialog, RemoveTakesThePagesScanImageAway)
   first.Analyse(photo);
   first.OnCommand(kDV_EndOK, nullptr);
   ASSERT_NE(m_pPage->m_pScanAttachment, nullptr);
-  m_Workspace.m_vRedraws.clear();
+  m_Workspace.m_redraws.clear();
 
   CDV_VrimVzkIScanDialog dialog(&m_Workspace, &m_Document);
   dialog.OnInitDialog();
@@ -117,7 +115,7 @@ TEST_F(IScanDialog, RemoveTakesThePagesScanImageAway)
   dialog.OnCommand(DV_FourCC("bRem"), nullptr);
   EXPECT_EQ(m_pPage->m_pScanAttachment, nullptr);
   EXPECT_EQ(dialog.GetPreview().GetObject(), nullptr);
-  EXPECT_EQ(m_Workspace.m_vRedraws, std::vector<int64_t>{1});
+  EXPECT_EQ(m_Workspace.m_redraws, std::vector<int64_t>{1});
   dialog.OnCommand(kDV_EndCancel, nullptr);
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndCancel);
 }

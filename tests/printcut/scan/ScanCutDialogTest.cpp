@@ -28,6 +28,7 @@
 #include "foundation/CDV_Path.h"
 #include "document/CDV_VrimPage.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
+#include "support/FakeEditingHost.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -35,22 +36,11 @@ namespace scan_cut_dialog_test {
 
 namespace {
 
-class RecordingHost : public CDV_VrimScanCutHost
+class RecordingHost : public vrimtest::FakeEditingHost, public CDV_VrimScanCutHost
 {
 public:
-  bool AddObjectToPage(CDV_VrimObject* object, uint32_t) override
-  {
-    m_vObjects.emplace_back(object);
-    return true;
-  }
   void OnDialogEnded(CDV_Dialog*, int64_t code) override { m_vEnded.push_back(code); }
-  void ShowMessage(int titleId, int textId) override
-  {
-    m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));
-  }
-  std::vector<std::unique_ptr<CDV_VrimObject>> m_vObjects;
   std::vector<int64_t> m_vEnded;
-  std::vector<std::string> m_vMessages;
 };
 
 // Reads the pictures with OpenCV (no importers are installed here).
@@ -74,6 +64,8 @@ protected:
     std::filesystem::create_directories(m_Folder);
     m_pPage = new CDV_VrimPage(&m_Document);
     m_Document.AddPage(m_pPage);
+    m_Host.m_pDocument = &m_Document;
+    m_Host.m_pPage = m_pPage;
     // Image objects decode their files with OpenCV here (no importers are installed).
     m_SavedDecode = GetImageHooks().decodeImageFile;
     GetImageHooks().decodeImageFile = [](const CDV_Path& file, CDV_Image& out) {
@@ -159,7 +151,8 @@ TEST_F(ScanCutDialog, ALetterSheetWithoutCustomMarksIsPlacedWithItsCorners)
   const cv::Mat rectified = cv::imread(d->GetOutputPath());
   EXPECT_EQ(rectified.cols, 612);
   EXPECT_EQ(rectified.rows, 792);
-  EXPECT_EQ(m_Host.m_vObjects.size(), 1u);
+  EXPECT_EQ(m_Host.m_placed.size(), 1u);
+  EXPECT_EQ(m_Host.m_redraws, std::vector<int64_t>{1});
   EXPECT_EQ(m_Host.m_vEnded, std::vector<int64_t>{kDV_EndOK});
   EXPECT_EQ(m_pPage->m_nRegMarkType, 2);
   EXPECT_DOUBLE_EQ(m_pPage->m_ptRegTL.x, 0.0);
@@ -209,8 +202,8 @@ TEST_F(ScanCutDialog, CrossedHandlesGiveTheMessageAndChangeNothing)
   d->OnCommand(kDV_EndOK, nullptr);
   EXPECT_FALSE(d->IsEnded());
   EXPECT_EQ(d->GetPage(), 0);
-  EXPECT_EQ(m_Host.m_vMessages, std::vector<std::string>{"10000/3235"});
-  EXPECT_TRUE(m_Host.m_vObjects.empty());
+  EXPECT_EQ(m_Host.m_messages, std::vector<int>{3235});
+  EXPECT_TRUE(m_Host.m_placed.empty());
   EXPECT_EQ(m_pPage->m_nRegMarkType, 0);
 }
 

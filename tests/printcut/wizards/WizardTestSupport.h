@@ -14,6 +14,7 @@
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "support/FakeEditingHost.h"
 #include "ui/CDV_Dialog.h"
 
 namespace wiztest {
@@ -104,10 +105,9 @@ public:
   std::vector<std::string> m_vCalls;
 };
 
-class RecordingWorkspace : public CDV_VrimCutWorkspace
+class RecordingWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:
-  CDV_VrimDocument* GetCurrentDocument() override { return m_pDocument; }
   int64_t ShowMessage(int titleId, int textId, uint64_t) override
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId));
@@ -134,7 +134,6 @@ public:
     int64_t code;
     bool endedBefore;
   };
-  CDV_VrimDocument* m_pDocument = nullptr;
   std::vector<Ended> m_vEnded;
   std::vector<std::string> m_vMessages;
   std::vector<std::string> m_vReports;
