@@ -199,21 +199,11 @@ protected:
   }
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
-  static void Click(const char* tag)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
-      button->click();
-  }
 
   static QWidget* Tagged(const char* letters)
   {
     CDVNS_WindowController* controller = GetInnermostModalController();
     return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
-  }
-  static void ClickTagged(const char* letters)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(letters)))
-      button->click();
   }
 
   // A cut saved as a plot file: `start` chooses the menu item; in the cut settings window Save to
@@ -229,10 +219,10 @@ protected:
           return;
         save->SetChosenFolder(CDV_Path(folder));
         save->m_editName.SetText(name, false);
-        ClickTagged("ok  ");
+        uitest::Click("ok  ");
         saved = true;
       });
-      ClickTagged("bSav");
+      uitest::Click("bSav");
     });
     QTimer answer;
     answer.setInterval(20);

@@ -35,11 +35,7 @@ namespace color_picker_dialog_test {
 
 namespace {
 
-template <typename T>
-T* Find(const char* tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
+using uitest::Find;
 
 void Press(const char* tag)
 {

@@ -18,11 +18,7 @@ namespace rename_dialog_test {
 
 namespace {
 
-template <typename T>
-T* Find(const char* tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
+using uitest::Find;
 
 void Type(const char* text)
 {

@@ -64,18 +64,8 @@ private:
   double m_dOffset = 0.2;
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
-
-void Click(int64_t tag)
-{
-  auto* button = Find<QAbstractButton>(tag);
-  ASSERT_NE(button, nullptr);
-  button->click();
-}
+using uitest::ClickOrFail;
+using uitest::Find;
 
 // The view pixel of a point in inches, through the preview's last fit.
 void ToView(CDV_VrimControlWeedPreview& preview, double x, double y, int64_t& vx, int64_t& vy)
@@ -157,7 +147,7 @@ TEST_F(WeedWindowTest, MillimetresShowTheDefaultOffsetWithTheirRange)
     removeEnabled = Find<QAbstractButton>(kVrimWeedRemoveTag)->isEnabled();
     if (auto* page = Find<QTextEdit>(kVrimWeedHelpTag))
       help = page->toPlainText().toStdString();
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_TRUE(allFound);
   EXPECT_EQ(code, kDV_EndCancel);
@@ -195,7 +185,7 @@ TEST_F(WeedWindowTest, ClicksPlaceLinesAndAPressOnALineMovesIt)
       placedY = box->GetHorizontalLines().GetLines()[0]->m_dAnchorY;
     // A vertical mode; a press on the horizontal line picks it up, the release places a vertical
     // line there instead.
-    Click(kVrimWeedModeTags[4]);
+    ClickOrFail(kVrimWeedModeTags[4]);
     int64_t x2 = 0, y2 = 0;
     ToView(preview, 2.5, 1.2, x2, y2);
     preview.OnMouseDown(x + 20, y + 2);
@@ -205,7 +195,7 @@ TEST_F(WeedWindowTest, ClicksPlaceLinesAndAPressOnALineMovesIt)
     verticalAfterMove = box->GetVerticalLines().GetCount();
     if (verticalAfterMove == 1)
       movedX = box->GetVerticalLines().GetLines()[0]->m_dAnchorX;
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(horizontalAfterClick, 1u);
   EXPECT_NEAR(placedY, 2.0, 0.02);
@@ -226,11 +216,11 @@ TEST_F(WeedWindowTest, ResetRemovesTheLinesAndKeepsBorderAndOffset)
     box->AddHorizontalLine(0, 2.0, 2.0);
     box->AddVerticalLine(3, 2.0, 2.0);
     before = box->GetHorizontalLines().GetCount() + box->GetVerticalLines().GetCount();
-    Click(kVrimWeedResetTag);
+    ClickOrFail(kVrimWeedResetTag);
     after = box->GetHorizontalLines().GetCount() + box->GetVerticalLines().GetCount();
     if (auto* edit = Find<QLineEdit>(kVrimWeedOffsetTag))
       offset = edit->text().toStdString();
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(before, 2u);
   EXPECT_EQ(after, 0u);
@@ -251,7 +241,7 @@ TEST_F(WeedWindowTest, AnEditedOffsetMovesTheBoxAndIsKept)
     shown = edit->text().toStdString();
     edit->setText("abc");
     dialog.OnEditEnd(dialog.GetOffsetField().GetNativePeer());
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(shown, "0.5");
   EXPECT_EQ(dialog.GetBorderOffset(), 0.5);
@@ -275,7 +265,7 @@ TEST_F(WeedWindowTest, PreviewKeepsAFivePercentMargin)
     preview.Redraw();
     DV_SURFACEPIXELS px;
     if (!preview.GetBitmap().GetSurfacePixels(px) || px.format != kDV_PixelsRGB24) {
-      Click(kDV_EndCancel);
+      ClickOrFail(kDV_EndCancel);
       return;
     }
     const DV_RECT content = CDV_VrimControlWeedPreview::ContentRect(px.width, px.height);
@@ -293,7 +283,7 @@ TEST_F(WeedWindowTest, PreviewKeepsAFivePercentMargin)
     const int64_t edge = wide ? content.top : content.left;
     for (int64_t k = edge - 1; k <= edge + 1; ++k)
       edgeDrawn = edgeDrawn || !(wide ? white(mid, k) : white(k, mid));
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_TRUE(marginWhite);
   EXPECT_TRUE(edgeDrawn);
@@ -304,8 +294,8 @@ TEST_F(WeedWindowTest, OkWithoutBorderAndLinesAddsNothing)
   const int64_t children = m_pPage->GetRoot()->GetChildCount();
   const int64_t steps = m_document.m_pUndoManager->GetCount();
   const bool added = RunCommand([](CDV_VrimWeedDialog&) {
-    Click(kVrimWeedBorderTag);  // off
-    Click(kDV_EndOK);
+    ClickOrFail(kVrimWeedBorderTag);  // off
+    ClickOrFail(kDV_EndOK);
   });
   EXPECT_FALSE(added);
   EXPECT_EQ(m_vCreated, std::vector<std::string>{"Weeding"});
@@ -319,7 +309,7 @@ TEST_F(WeedWindowTest, CancelAddsNothing)
   const int64_t children = m_pPage->GetRoot()->GetChildCount();
   EXPECT_FALSE(RunCommand([](CDV_VrimWeedDialog& dialog) {
     dialog.GetWeedBox(false)->AddHorizontalLine(0, 2.0, 2.0);
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   }));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), children);
   EXPECT_EQ(m_nAdded, 0);
@@ -331,7 +321,7 @@ TEST_F(WeedWindowTest, OkAddsTheRedShapeAsOneUndoStep)
   const int64_t steps = m_document.m_pUndoManager->GetCount();
   EXPECT_TRUE(RunCommand([](CDV_VrimWeedDialog& dialog) {
     dialog.GetWeedBox(false)->AddHorizontalLine(0, 2.0, 2.0);
-    Click(kDV_EndOK);
+    ClickOrFail(kDV_EndOK);
   }));
   ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), children + 1);
   CDV_VrimObject* shape = m_pPage->GetRoot()->GetChild(children);

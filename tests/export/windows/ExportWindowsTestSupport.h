@@ -103,16 +103,8 @@ public:
   Handed handed;
 };
 
-// The control of the modal window with that id, as a widget class.
-template <typename T>
-T* Find(const char* letters)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
-
-inline bool Shown(QWidget* widget)
-{
-  return widget != nullptr && widget->isVisibleTo(widget->window());
-}
+using uitest::ClickOrFail;
+using uitest::Find;
+using uitest::IsShown;
 
 }  // namespace exporttest

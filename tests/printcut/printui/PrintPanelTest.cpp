@@ -103,7 +103,7 @@ TEST_F(PrintPanelTest, PrintPanelShowsTheSavedOptionsAndTakesTheChoice)
         cutterPapers = Items(Combo("pPap"));
         Combo("pOri")->setCurrentIndex(1);
         qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("2");
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        ASSERT_TRUE(uitest::Click("ok  "));
       });
   // The PDF file destination follows the system's queues.
   EXPECT_EQ(queues, (std::vector<std::string>{"Office", "Cutter", "PDF File"}));
@@ -140,7 +140,7 @@ TEST_F(PrintPanelTest, CancelTakesNothingOver)
         Box("cReg")->click();
         Combo("pPrn")->setCurrentIndex(1);
         emit Combo("pPrn")->activated(1);
-        ASSERT_TRUE(uitest::ClickTagged("not!"));
+        ASSERT_TRUE(uitest::Click("not!"));
       });
   EXPECT_FALSE(ran);
   CDV_VrimPrintDialogSettings* result = dialog.TakeResult(false);
@@ -162,9 +162,9 @@ TEST_F(PrintPanelTest, CopiesOutsideTheRangeKeepThePanelOpen)
       },
       [&] {
         qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("0");
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        ASSERT_TRUE(uitest::Click("ok  "));
         stayed = uitest::ModalWindow() != nullptr && Tagged("eCpy") != nullptr;
-        ASSERT_TRUE(uitest::ClickTagged("not!"));
+        ASSERT_TRUE(uitest::Click("not!"));
       });
   EXPECT_TRUE(stayed);
   EXPECT_FALSE(ran);
@@ -189,7 +189,7 @@ TEST_F(PrintPanelTest, PageLayoutPanelChangesTheFormatOnOk)
         noCopies = Tagged("eCpy") == nullptr;
         Combo("pPap")->setCurrentIndex(0);
         Combo("pOri")->setCurrentIndex(3);
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        ASSERT_TRUE(uitest::Click("ok  "));
       });
   ASSERT_TRUE(confirmed);
   EXPECT_EQ(orientations, (std::vector<std::string>{"Portrait", "Landscape", "Reverse portrait", "Reverse landscape"}));
