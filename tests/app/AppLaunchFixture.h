@@ -200,11 +200,8 @@ protected:
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
 
-  static QWidget* Tagged(const char* letters)
-  {
-    CDVNS_WindowController* controller = GetInnermostModalController();
-    return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
-  }
+  // The control of the modal window with the tag (the shorthand of the launch tests).
+  static QWidget* Tagged(const char* letters) { return uitest::Find(letters); }
 
   // A cut saved as a plot file: `start` chooses the menu item; in the cut settings window Save to
   // File, the file's name in the folder and OK, and the closing message is answered as it shows.

@@ -137,11 +137,11 @@ TEST(StyleWindowControllers, EachWindowLoadsWithItsControlsAndRunsTheDialog)
       for (const char* tag : c.tags)
         if (!Find(tag))
           missing.push_back(tag);
-      if (auto* scroll = qobject_cast<QScrollArea*>(Find("uPts")))
+      if (auto* scroll = Find<QScrollArea>("uPts"))
         penListInScroll = scroll->isAncestorOf(Find("uPtv"));
-      if (auto* button = qobject_cast<QAbstractButton*>(Find("bPrv")))
+      if (auto* button = Find<QAbstractButton>("bPrv"))
         button->click();
-      auto* cancel = qobject_cast<QAbstractButton*>(Find("not!"));
+      auto* cancel = Find<QAbstractButton>("not!");
       ASSERT_NE(cancel, nullptr);
       cancel->click();
     });

@@ -23,19 +23,16 @@ namespace print_panel_test {
 
 namespace {
 
-QWidget* Tagged(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 QComboBox* Combo(const char* tag)
 {
-  return qobject_cast<QComboBox*>(Tagged(tag));
+  return Find<QComboBox>(tag);
 }
 
 QCheckBox* Box(const char* tag)
 {
-  return qobject_cast<QCheckBox*>(Tagged(tag));
+  return Find<QCheckBox>(tag);
 }
 
 std::vector<std::string> Items(QComboBox* combo)
@@ -102,7 +99,7 @@ TEST_F(PrintPanelTest, PrintPanelShowsTheSavedOptionsAndTakesTheChoice)
         emit Combo("pPrn")->activated(1);
         cutterPapers = Items(Combo("pPap"));
         Combo("pOri")->setCurrentIndex(1);
-        qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("2");
+        Find<QLineEdit>("eCpy")->setText("2");
         ASSERT_TRUE(uitest::Click("ok  "));
       });
   // The PDF file destination follows the system's queues.
@@ -161,9 +158,9 @@ TEST_F(PrintPanelTest, CopiesOutsideTheRangeKeepThePanelOpen)
         return int64_t(0);
       },
       [&] {
-        qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("0");
+        Find<QLineEdit>("eCpy")->setText("0");
         ASSERT_TRUE(uitest::Click("ok  "));
-        stayed = uitest::ModalWindow() != nullptr && Tagged("eCpy") != nullptr;
+        stayed = uitest::ModalWindow() != nullptr && Find("eCpy") != nullptr;
         ASSERT_TRUE(uitest::Click("not!"));
       });
   EXPECT_TRUE(stayed);
@@ -186,7 +183,7 @@ TEST_F(PrintPanelTest, PageLayoutPanelChangesTheFormatOnOk)
       },
       [&] {
         orientations = Items(Combo("pOri"));
-        noCopies = Tagged("eCpy") == nullptr;
+        noCopies = Find("eCpy") == nullptr;
         Combo("pPap")->setCurrentIndex(0);
         Combo("pOri")->setCurrentIndex(3);
         ASSERT_TRUE(uitest::Click("ok  "));
