@@ -35,6 +35,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -169,6 +170,15 @@ protected:
   {
     auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
     return scroll ? scroll->GetMatView() : nullptr;
+  }
+  // The shown pop-up window of a tool's extras (a top-level pop-up), or null.
+  static QWidget* ShownPopup()
+  {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && (window->windowFlags() & Qt::Popup) == Qt::Popup &&
+          window->findChild<CDVNS_VrimToolExtrasNSView*>() != nullptr)
+        return window;
+    return nullptr;
   }
   // A click on the mat at a point of the design (inches).
   void ClickAt(double x, double y)
