@@ -37,14 +37,6 @@ protected:
         action);
   }
 
-  static void Choose(const char* letters, int index)
-  {
-    QComboBox* combo = Find<QComboBox>(letters);
-    ASSERT_NE(combo, nullptr) << letters;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-
   FakeHost m_host;
 };
 

@@ -1,8 +1,11 @@
 // What the export window tests share: a workspace stand-in with a document, its page and a
-// settings record, a recorder standing in for the vector exporters, and control lookups in the
-// running modal window.
+// settings record, a recorder standing in for the vector exporters, and finding and working the
+// controls of the running modal window.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -106,5 +109,15 @@ public:
 using uitest::ClickOrFail;
 using uitest::Find;
 using uitest::IsShown;
+
+// Picks the entry of the list of that id as the user does (the list reports it activated); the
+// test fails when the window has no such list.
+inline void Choose(const char* letters, int index)
+{
+  QComboBox* combo = Find<QComboBox>(letters);
+  ASSERT_NE(combo, nullptr) << letters;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
+}
 
 }  // namespace exporttest

@@ -44,14 +44,6 @@ protected:
         action);
   }
 
-  static void Choose(const char* letters, int index)
-  {
-    QComboBox* combo = Find<QComboBox>(letters);
-    ASSERT_NE(combo, nullptr) << letters;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-
   // Types the text into the field and ends the edit.
   static void Type(const char* letters, const char* text)
   {
