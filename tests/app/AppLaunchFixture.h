@@ -35,6 +35,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -170,6 +171,15 @@ protected:
     auto* scroll = m_delegate->GetViewController()->GetRootView()->findChild<CDVNS_VrimMatNSScrollView*>();
     return scroll ? scroll->GetMatView() : nullptr;
   }
+  // The shown pop-up window of a tool's extras (a top-level pop-up), or null.
+  static QWidget* ShownPopup()
+  {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && (window->windowFlags() & Qt::Popup) == Qt::Popup &&
+          window->findChild<CDVNS_VrimToolExtrasNSView*>() != nullptr)
+        return window;
+    return nullptr;
+  }
   // A click on the mat at a point of the design (inches).
   void ClickAt(double x, double y)
   {
@@ -199,22 +209,9 @@ protected:
   }
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
-  static void Click(const char* tag)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
-      button->click();
-  }
 
-  static QWidget* Tagged(const char* letters)
-  {
-    CDVNS_WindowController* controller = GetInnermostModalController();
-    return controller ? FindWidgetByTag(controller->GetRootView(), uitest::TagOf(letters)) : nullptr;
-  }
-  static void ClickTagged(const char* letters)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(letters)))
-      button->click();
-  }
+  // The control of the modal window with the tag (the shorthand of the launch tests).
+  static QWidget* Tagged(const char* letters) { return uitest::Find(letters); }
 
   // A cut saved as a plot file: `start` chooses the menu item; in the cut settings window Save to
   // File, the file's name in the folder and OK, and the closing message is answered as it shows.
@@ -229,10 +226,10 @@ protected:
           return;
         save->SetChosenFolder(CDV_Path(folder));
         save->m_editName.SetText(name, false);
-        ClickTagged("ok  ");
+        uitest::Click("ok  ");
         saved = true;
       });
-      ClickTagged("bSav");
+      uitest::Click("bSav");
     });
     QTimer answer;
     answer.setInterval(20);

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "UiTestSupport.h"
 #include "export/CDV_VrimBatchFcmDialog.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -31,11 +32,7 @@ void Closed(CDV_VrimBatchFcmDialog*, void* owner)
   g_closed += owner == &g_closed ? 1 : 100;
 }
 
-template <typename T>
-T* Find(QWidget* root, const char (&tag)[5])
-{
-  return qobject_cast<T*>(FindWidgetByTag(root, DV_FourCC(tag)));
-}
+using uitest::Find;
 
 }  // namespace
 

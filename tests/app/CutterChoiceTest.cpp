@@ -90,7 +90,7 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
       EXPECT_TRUE(ChooseEntry("mCmp", family)) << family;
       if (std::string(family) == "AM.CO.ZA")
         EXPECT_TRUE(ChooseEntry("mMod", "AM-Generic HPGL"));
-      Click("bAdd");
+      uitest::Click("bAdd");
     }
     auto* view = qobject_cast<QTreeView*>(Tagged("lvCt"));
     ASSERT_NE(view, nullptr);
@@ -99,7 +99,7 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
     // The user clicks the second row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                       view->visualRect(view->model()->index(1, 0)).center());
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(Choose("mMgC"));
   ASSERT_EQ(rows.size(), 3u);
@@ -117,7 +117,7 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
     CDV_String name;
     window->GetCutter()->GetDisplayName(name);
     cutWindowCutter = name.GetBuffer();
-    Click("not!");
+    uitest::Click("not!");
   });
   ASSERT_TRUE(Choose("zUvo"));
   ASSERT_TRUE(uitest::RunUntil([&] { return !cutWindowCutter.empty(); }));

@@ -44,8 +44,8 @@ protected:
       EXPECT_TRUE(ChooseEntry("mCmp", family)) << family;
       if (model != nullptr)
         EXPECT_TRUE(ChooseEntry("mMod", model)) << model;
-      Click("bAdd");
-      Click("ok  ");
+      uitest::Click("bAdd");
+      uitest::Click("ok  ");
     });
     ASSERT_TRUE(Choose("mMgC"));
   }
@@ -64,7 +64,7 @@ protected:
       for (QLabel* label : controller->GetRootView()->findChildren<QLabel*>())
         text += label->text().toStdString();
       said.push_back(text);
-      ClickTagged("ok  ");
+      uitest::Click("ok  ");
     });
     timer->start();
   }
@@ -121,17 +121,17 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
       if (c.readout)
         readoutBefore = Readout();
       if (c.windowButton != nullptr)
-        ClickTagged(c.windowButton);
+        uitest::Click(c.windowButton);
       if (c.readout)
         readoutAfter = Readout();
       if (c.backTo != nullptr)
         WhenShown(c.backTo, [&] {
           done = true;
-          ClickTagged("not!");
+          uitest::Click("not!");
         });
       else
         done = true;
-      ClickTagged("not!");
+      uitest::Click("not!");
     };
     WhenShown(c.first, [&] {
       if (c.button == nullptr)
@@ -150,12 +150,12 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
         QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(50, 19));
       }
       else
-        ClickTagged(c.button);
+        uitest::Click(c.button);
       if (c.window == nullptr)
       {
         shown = true;
         done = true;
-        ClickTagged("not!");
+        uitest::Click("not!");
       }
     });
     ASSERT_TRUE(Choose(c.command));
@@ -238,10 +238,10 @@ TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
         ASSERT_NE(save, nullptr);
         save->SetChosenFolder(CDV_Path(folder));
         save->m_editName.SetText("cut.plt", false);
-        ClickTagged("ok  ");
+        uitest::Click("ok  ");
         done = true;
       });
-      ClickTagged("bSav");
+      uitest::Click("bSav");
     });
     ASSERT_TRUE(Choose("zUvo"));
     ASSERT_TRUE(uitest::RunUntil([&] { return done; }));

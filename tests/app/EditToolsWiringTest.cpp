@@ -66,14 +66,6 @@ protected:
   {
     return qobject_cast<CDVNS_VrimToolNSButton*>(FindWidgetByTag(PanelView(), uitest::TagOf(id)));
   }
-  static QWidget* ShownPopup()
-  {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && (window->windowFlags() & Qt::Popup) == Qt::Popup &&
-          window->findChild<CDVNS_VrimToolExtrasNSView*>() != nullptr)
-        return window;
-    return nullptr;
-  }
   // A 2 x 1 inch rectangle at (2, 2), selected.
   CDV_VrimObject* AddSelectedRect()
   {

@@ -79,7 +79,7 @@ TEST_F(EditorFeedback, CopiesMadeWithCtrlDShowInLayersAndTheStatusBarAtOnce)
   uitest::WhenShown duplicateWindow("eCol", [] {
     if (auto* columns = qobject_cast<QLineEdit*>(Tagged("eCol")))
       columns->setText("3");
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   Press(Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 3);
@@ -208,7 +208,7 @@ TEST_F(EditorFeedback, TheTraceWindowTakesTheSelectedPicture)
   uitest::WhenShown traceWindow("sAui", [&] {
     if (auto* text = qobject_cast<QLabel*>(Tagged("sAui")))
       label = text->text().toStdString();
-    Click("not!");
+    uitest::Click("not!");
   });
   ASSERT_TRUE(Choose("mTbm"));
   EXPECT_EQ(label, "(selection)");
@@ -246,7 +246,7 @@ TEST_F(EditorFeedback, ImportsStepAwayFromTheLastAndCodesComeIntoView)
   uitest::WhenShown qrWindow("eVl1", [] {
     if (auto* text = qobject_cast<QLineEdit*>(Tagged("eVl1")))
       text->setText("https://example.org/");
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(Choose("mOQR"));
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 4);

@@ -113,11 +113,6 @@ protected:
     uitest::Flush();
     return true;
   }
-  static void Click(const char* tag)
-  {
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged(tag)))
-      button->click();
-  }
   static void SetField(const char* tag, const char* text)
   {
     auto* field = qobject_cast<QLineEdit*>(Tagged(tag));
@@ -213,7 +208,7 @@ TEST_F(EntryPoints, FileScanAndCutPutsTheStraightenedScanOnThePageWithItsMarks)
     auto* dialog = InnermostDialog<CDV_VrimScanCutDialog>();
     ASSERT_NE(dialog, nullptr);
     m_panels.answers.push_back(path);
-    Click("bLod");
+    uitest::Click("bLod");
     loaded = dialog->m_strImagePath == path;
     // The handles go onto the sheet's corners: top-left, top-right, bottom-left, bottom-right.
     const int order[4] = {0, 1, 3, 2};
@@ -228,13 +223,13 @@ TEST_F(EntryPoints, FileScanAndCutPutsTheStraightenedScanOnThePageWithItsMarks)
     ASSERT_EQ(sizes->itemText(0).toStdString(), "8.5\" x 11\"");
     sizes->setCurrentIndex(0);
     emit sizes->activated(0);
-    Click("cMrk");
-    Click("ok  ");
+    uitest::Click("cMrk");
+    uitest::Click("ok  ");
     if (InnermostDialog<CDV_VrimScanCutDialog>() == dialog)
     {
       ADD_FAILURE() << "still open on page " << dialog->GetPage() << " custom " << dialog->IsCustomMarks() << " w "
                     << dialog->GetSheetWidth() << " out " << dialog->GetOutputPath();
-      Click("not!");
+      uitest::Click("not!");
     }
   });
   ASSERT_TRUE(Choose("mS2C"));
@@ -268,9 +263,9 @@ TEST_F(EntryPoints, TheSheetScannersCutMenuItemMakesAMarkedMatPhotoThePagesScanI
     auto* dialog = InnermostDialog<CDV_VrimVzkIScanDialog>();
     ASSERT_NE(dialog, nullptr);
     m_panels.answers.push_back(photo);
-    Click("bInp");
+    uitest::Click("bInp");
     straightened = uitest::RunUntil([&] { return dialog->GetResult() != nullptr; });
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(Choose("mISn"));
   EXPECT_TRUE(straightened);
@@ -297,9 +292,9 @@ TEST_F(EntryPoints, TheCutSettingsConnectionPaneOpensTheNetworkServiceWindow)
       EXPECT_NE(Tagged("bDis"), nullptr);
       GetInnermostModalController()->GetRootView()->window()->close();
     });
-    Click("mWif");
+    uitest::Click("mWif");
     uitest::Flush();
-    Click("not!");
+    uitest::Click("not!");
   });
   ASSERT_TRUE(Choose("zUvo"));
   EXPECT_TRUE(visible);
@@ -325,16 +320,16 @@ TEST_F(EntryPoints, ACsvOfNamesFillsAPageOfTagsThroughTheTemplateButtonAndIsCutT
   WhenShown(kVrimTemplateWindowController, [&] {
     SetField("eDnm", "Names");
     m_panels.answers.push_back(names);
-    Click("bChf");
+    uitest::Click("bChf");
     ChooseListEntry("mDtp", 2);  // text
     // The first row names the column; each use takes the next row.
     for (const char* box : {"mHdc", "cInc"})
       if (auto* check = qobject_cast<QAbstractButton*>(Tagged(box)); check && !check->isChecked())
         check->click();
-    Click("bAdd");
+    uitest::Click("bAdd");
     CDV_VrimTemplateDataSourceList* sources = VrimTemplateSourcesOf(Workspace()->GetDocument());
     added = sources != nullptr && sources->m_vecSources.size() == 1;
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(ChooseTemplateMenuItem("mDSe"));
   ASSERT_TRUE(added);
@@ -354,7 +349,7 @@ TEST_F(EntryPoints, ACsvOfNamesFillsAPageOfTagsThroughTheTemplateButtonAndIsCutT
   WhenShown(kVrimTemplatePreviewController, [&] {
     SetField("eCol", "2");
     SetField("eRow", "2");
-    Click("ok  ");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(ChooseTemplateMenuItem("mDSw"));
   EXPECT_EQ(Workspace()->GetDocument()->m_templateSettings.m_nColumns, 2);

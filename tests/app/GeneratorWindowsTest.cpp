@@ -41,7 +41,7 @@ TEST_F(GeneratorWindowsTest, QrCodeAndBarCodeOpenWithNothingSelected)
     bool shown = false;
     WhenShown(generator.window, [&] {
       shown = true;
-      ClickTagged("not!");
+      uitest::Click("not!");
     });
     EXPECT_TRUE(Choose(generator.code)) << generator.code;  // the item is on
     uitest::Flush();
@@ -63,7 +63,7 @@ TEST_F(GeneratorWindowsTest, TheRhinestoneSpacingsNameTheDocumentsUnit)
         auto* label = qobject_cast<QLabel*>(Tagged(tag));
         shown.push_back(label != nullptr ? label->text().toStdString() : std::string("(none)"));
       }
-      ClickTagged("not!");
+      uitest::Click("not!");
     });
     ASSERT_TRUE(Choose("mOrh"));
     uitest::Flush();
@@ -99,11 +99,11 @@ TEST_F(GeneratorWindowsTest, TheNestWindowShowsTheNestedShapesAfterUpdate)
     auto* nest = dynamic_cast<CDV_VrimFxDialog_Nest*>(GetInnermostModalController()->m_pCPPDlg);
     QWidget* preview = Tagged("uPrv");
     if (nest == nullptr || preview == nullptr) {
-      ClickTagged("not!");
+      uitest::Click("not!");
       return;
     }
     uitest::Flush();
-    ClickTagged("bUpd");
+    uitest::Click("bUpd");
     uitest::RunUntil([&] { return !nest->GetShownShapes().empty(); });
     uitest::Flush();
     shapes = nest->GetShownShapes().size();
@@ -111,7 +111,7 @@ TEST_F(GeneratorWindowsTest, TheNestWindowShowsTheNestedShapesAfterUpdate)
     shapesDrawn = count(preview, 0x80, 0x90);
     vrimtest::TempDir fallback;
     preview->grab().save(QString::fromStdString(uitest::PictureFolder(fallback) + "/nest_preview.png"));
-    ClickTagged("not!");
+    uitest::Click("not!");
   });
   ASSERT_TRUE(Choose("mONs"));
   uitest::Flush();

@@ -71,10 +71,7 @@ protected:
   CDV_VrimDocument* m_pDocument = nullptr;
 };
 
-QWidget* Tagged(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 TEST_F(ImageFxWiring, BrightnessCommandCommitsOneStepThatUndoRestores)
 {
@@ -90,13 +87,13 @@ TEST_F(ImageFxWiring, BrightnessCommandCommitsOneStepThatUndoRestores)
         return int64_t(0);
       },
       [&] {
-        auto* brightness = qobject_cast<QSlider*>(Tagged("slBr"));
-        auto* contrast = qobject_cast<QSlider*>(Tagged("slCn"));
-        auto* ok = qobject_cast<QAbstractButton*>(Tagged("ok  "));
-        found = brightness && contrast && ok && Tagged("uPrv");
+        auto* brightness = Find<QSlider>("slBr");
+        auto* contrast = Find<QSlider>("slCn");
+        auto* ok = Find<QAbstractButton>("ok  ");
+        found = brightness && contrast && ok && Find("uPrv");
         if (!found)
         {
-          if (auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!")))
+          if (auto* cancel = Find<QAbstractButton>("not!"))
             cancel->click();
           return;
         }

@@ -77,7 +77,7 @@ protected:
     WhenShown(kNewProjectWindow, [&] {
       shown = true;
       fill();
-      ClickTagged("ok  ");
+      uitest::Click("ok  ");
     });
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(shown);
@@ -281,7 +281,7 @@ TEST_F(MatPanelsTools, TheFillSwatchsColourWindowFillsTheSelectionInOneUndoStep)
     ASSERT_NE(picker, nullptr);
     picker->SetColor(Rgb(0xFF0000));
     picked = true;
-    ClickTagged("ok  ");
+    uitest::Click("ok  ");
   });
   QTest::mouseClick(swatch, Qt::LeftButton);
   uitest::Flush();

@@ -74,15 +74,6 @@ protected:
     QTest::keyClick(MatView(), key);
     uitest::Flush();
   }
-  // The shown popup window (a top-level pop-up), or null.
-  static QWidget* ShownPopup()
-  {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && (window->windowFlags() & Qt::Popup) == Qt::Popup &&
-          window->findChild<CDVNS_VrimToolExtrasNSView*>() != nullptr)
-        return window;
-    return nullptr;
-  }
 };
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   EXPECT_EQ(Objects(), 2);
 
   // Page > New Page asks for the page's name and colour; OK adds the second page and shows it.
-  WhenShown("CDVNS_VrimPageWindowController", [] { Click("ok  "); });
+  WhenShown("CDVNS_VrimPageWindowController", [] { uitest::Click("ok  "); });
   ASSERT_TRUE(Choose("mPgn"));
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 2);
   EXPECT_EQ(Objects(), 0);
@@ -206,8 +206,8 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   WhenShown("CDVNS_VrimCutterManagerWindowController", [] {
     EXPECT_TRUE(ChooseEntry("mCmp", "AM.CO.ZA"));
     EXPECT_TRUE(ChooseEntry("mMod", "AM-Generic HPGL"));
-    Click("bAdd");
-    Click("ok  ");
+    uitest::Click("bAdd");
+    uitest::Click("ok  ");
   });
   ASSERT_TRUE(Choose("zUvo"));
   uitest::Flush();

@@ -99,30 +99,11 @@ struct FakeText : CDV_VrimObjectGroup
     }
     int m_nMode;
 };
-struct FakeGlyph : CDV_VrimObjectShape
-{
-    FakeGlyph() { m_nKind = kVrimKindGlyph; }
-    int64_t m_nLine = 0;
-    CDV_VrimJurnGlyphValues values;
-    CDV_VrimJurnFontValues font;
-};
-struct FakeImage : CDV_VrimObjectShape
-{
-    FakeImage() { m_nKind = kVrimKindImage; }
-    CDV_VrimJurnImageValues values;
-    int place = 0;
-    std::string file;
-    std::string bytes;
-    bool placeholder = false;
-};
-struct FakeRhinestone : CDV_VrimRhinestoneSettings
-{
-    CDV_VrimJurnRhinestoneValues values;
-};
-struct FakeLattice : CDV_VrimLatticeSettings
-{
-    CDV_VrimJurnLatticeValues values;
-};
+
+using jurntest::FakeGlyph;
+using jurntest::FakeImage;
+using jurntest::FakeLattice;
+using jurntest::FakeRhinestone;
 
 class JurnObjects : public ::testing::Test
 {
@@ -983,23 +964,10 @@ TEST_F(JurnObjects, TemplateBindingReaderAnswersTheSourceAndAppliesTheSizesInOrd
     EXPECT_EQ(shape.Rare().m_pDataSource, nullptr);
 }
 
-// A pattern-fill record of the tests: the values themselves, behind the opaque record type.
-struct FakePattern
-{
-    CDV_VrimJurnPatternValues values;
-};
-struct FakePatternObject : CDV_VrimObjectShape
-{
-    FakePattern pattern;
-};
-CDV_VrimPatternFill* AsRecord(FakePattern* p)
-{
-    return reinterpret_cast<CDV_VrimPatternFill*>(p);
-}
-const FakePattern& AsFake(const CDV_VrimPatternFill& r)
-{
-    return reinterpret_cast<const FakePattern&>(r);
-}
+using jurntest::AsFake;
+using jurntest::AsRecord;
+using jurntest::FakePattern;
+using jurntest::FakePatternObject;
 
 TEST_F(JurnObjects, PatternFillsEmbedOrReferToTheirPicture)
 {

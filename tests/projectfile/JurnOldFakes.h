@@ -18,6 +18,7 @@
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "support/TestSupport.h"
 #include "image/CDV_ImagePng.h"
+#include "JurnTestSupport.h"
 
 namespace jurnold
 {
@@ -40,22 +41,8 @@ struct FakeText : CDV_VrimObjectGroup
             delete g;
     }
 };
-struct FakeGlyph : CDV_VrimObjectShape
-{
-    FakeGlyph() { m_nKind = kVrimKindGlyph; }
-    int64_t m_nLine = 0;
-    CDV_VrimJurnGlyphValues values;
-    CDV_VrimJurnFontValues font;
-};
-struct FakeImage : CDV_VrimObjectShape
-{
-    FakeImage() { m_nKind = kVrimKindImage; }
-    CDV_VrimJurnImageValues values;
-    int place = 0;
-    std::string file;
-    std::string bytes;
-    bool placeholder = false;
-};
+using jurntest::FakeGlyph;
+using jurntest::FakeImage;
 
 // A parsed element that stays valid for the test.
 struct Element

@@ -25,6 +25,7 @@
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "support/TestSupport.h"
 #include "JurnOldFakes.h"
+#include "JurnTestSupport.h"
 
 void InstallSelectionHooks();
 
@@ -35,30 +36,12 @@ namespace {
 using jurnold::Element;
 using jurnold::Written;
 
-struct FakeRhinestone : CDV_VrimRhinestoneSettings
-{
-    CDV_VrimJurnRhinestoneValues values;
-};
-struct FakeLattice : CDV_VrimLatticeSettings
-{
-    CDV_VrimJurnLatticeValues values;
-};
-struct FakePattern
-{
-    CDV_VrimJurnPatternValues values;
-};
-struct FakePatternObject : CDV_VrimObjectShape
-{
-    FakePattern pattern;
-};
-CDV_VrimPatternFill* AsRecord(FakePattern* p)
-{
-    return reinterpret_cast<CDV_VrimPatternFill*>(p);
-}
-FakePattern& AsFake(CDV_VrimPatternFill& r)
-{
-    return reinterpret_cast<FakePattern&>(r);
-}
+using jurntest::AsFake;
+using jurntest::AsRecord;
+using jurntest::FakeLattice;
+using jurntest::FakePattern;
+using jurntest::FakePatternObject;
+using jurntest::FakeRhinestone;
 
 class JurnOldRecords : public ::testing::Test
 {

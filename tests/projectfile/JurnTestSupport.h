@@ -1,5 +1,6 @@
-// Shared pieces of the project-file object tests: one object written into a small file, and a
-// pen in the program-wide pen sets for a test's lifetime.
+// Shared pieces of the project-file object tests: one object written into a small file, a pen in
+// the program-wide pen sets for a test's lifetime, and the fake glyph, image and fill records that
+// the object hooks of the tests make.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +8,14 @@
 #include <cstdint>
 #include <string>
 
+#include "document/fills/CDV_VrimFillSettings.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "support/TestSupport.h"
 
 namespace jurntest {
@@ -66,5 +70,53 @@ private:
     CDV_VrimPenSet* m_pSet = nullptr;
     bool m_bMade = false;
 };
+
+// Fake classes of other libraries: a glyph is a shape of kind 5, an image a shape of kind 13.
+struct FakeGlyph : CDV_VrimObjectShape
+{
+  FakeGlyph() { m_nKind = kVrimKindGlyph; }
+  int64_t m_nLine = 0;
+  CDV_VrimJurnGlyphValues values;
+  CDV_VrimJurnFontValues font;
+};
+struct FakeImage : CDV_VrimObjectShape
+{
+  FakeImage() { m_nKind = kVrimKindImage; }
+  CDV_VrimJurnImageValues values;
+  int place = 0;
+  std::string file;
+  std::string bytes;
+  bool placeholder = false;
+};
+struct FakeRhinestone : CDV_VrimRhinestoneSettings
+{
+  CDV_VrimJurnRhinestoneValues values;
+};
+struct FakeLattice : CDV_VrimLatticeSettings
+{
+  CDV_VrimJurnLatticeValues values;
+};
+
+// A pattern-fill record of the tests: the values themselves, behind the opaque record type.
+struct FakePattern
+{
+  CDV_VrimJurnPatternValues values;
+};
+struct FakePatternObject : CDV_VrimObjectShape
+{
+  FakePattern pattern;
+};
+inline CDV_VrimPatternFill* AsRecord(FakePattern* p)
+{
+  return reinterpret_cast<CDV_VrimPatternFill*>(p);
+}
+inline FakePattern& AsFake(CDV_VrimPatternFill& r)
+{
+  return reinterpret_cast<FakePattern&>(r);
+}
+inline const FakePattern& AsFake(const CDV_VrimPatternFill& r)
+{
+  return reinterpret_cast<const FakePattern&>(r);
+}
 
 }  // namespace jurntest

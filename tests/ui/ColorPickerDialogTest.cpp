@@ -35,17 +35,8 @@ namespace color_picker_dialog_test {
 
 namespace {
 
-template <typename T>
-T* Find(const char* tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-void Press(const char* tag)
-{
-  if (auto* button = Find<QAbstractButton>(tag))
-    button->click();
-}
+using uitest::Click;
+using uitest::Find;
 
 // Types into a field and ends the editing, as leaving the field does.
 void Type(const char* tag, const char* text)
@@ -190,7 +181,7 @@ TEST_F(ColorPickerDialogTest, OkAnswersTheColourChosenInTheModelControls)
     shown.push_back(Text("eBlu"));
     Type("eHex", "#a0b1c2");
     shown.push_back(Text("eRed") + " " + Text("eGrn") + " " + Text("eBlu") + " " + Text("eHex"));
-    Press("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(shown, (std::vector<std::string>{"18", "52", "86", "123456", "52", "200 12C856", "255",
@@ -207,7 +198,7 @@ TEST_F(ColorPickerDialogTest, CancelAndTheCloseButtonKeepTheColourSetBeforeTheRu
   dialog.SetColor(Rgb(1, 2, 3));
   const int64_t code = Run(dialog, [&] {
     Type("eHex", "FF0000");
-    Press("not!");
+    Click("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(Packed(dialog.GetColor()), 0x030201u);
@@ -231,7 +222,7 @@ TEST_F(ColorPickerDialogTest, TextThatIsNotAColourLeavesTheCurrentColour)
     }
     Type("eRed", "x1");
     shown.push_back(Text("eRed"));
-    Press("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(shown, (std::vector<std::string>{"112233", "112233", "112233", "AABBCC", "170"}));
   EXPECT_EQ(Packed(dialog.GetColor()), 0xCCBBAAu);
@@ -280,7 +271,7 @@ TEST_F(ColorPickerDialogTest, TheModelMapGivesHueAcrossAndSaturationDown)
     if (canvas.GetSurfacePixels(pixels) && pixels.width > 150 && pixels.height > 100)
       pixel = *reinterpret_cast<const uint32_t*>(pixels.data + 100 * pixels.stride + 150 * 4) & 0xFFFFFFu;
     MouseAt("uMap", 150, 100);
-    Press("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(picked, (std::vector<std::string>{"FF0000", "00FF00", "8080FF", "FFFFFF", "FF0000", "00FFFF",
                                               "00FFFF"}));
@@ -335,7 +326,7 @@ TEST_F(ColorPickerDialogTest, APressOnASwatchMakesItsPenTheCurrentColour)
     MouseAt("uCll", 40, 24 * 2 + 10);
     afterList = Packed(dialog.GetCurrentColor());
     MouseAt("uCll", 40, 24 * 3 + 10);  // below the last pen: nothing
-    Press("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(sets, (std::vector<std::string>{"Warm", "Cool", "Many"}));
@@ -386,7 +377,7 @@ TEST_F(ColorPickerDialogTest, ALargeSetScrollsAndEveryRowIsDrawnAndPressable)
     // Presses arrive in document coordinates, wherever the view is scrolled.
     MouseAt("uCpl", static_cast<int>(lastColumn * 24 + 5), static_cast<int>(lastRow * 24 + 5));
     picked = Packed(dialog.GetCurrentColor());
-    Press("ok  ");
+    Click("ok  ");
   });
   ASSERT_GT(columns, 2);
   const int64_t rows = (300 + columns - 1) / columns;
@@ -413,9 +404,9 @@ TEST_F(ColorPickerDialogTest, CustomBoxesPickTheirColourAndTakeTheCurrentOne)
                     (dialog.GetCustomBox(5)->IsSelected() ? " 5 selected" : " 5 plain") + " " + Text("eHex"));
     // The current colour goes into the selected box.
     Type("eHex", "102030");
-    Press("bAdC");
+    Click("bAdC");
     steps.push_back(std::to_string(Packed(dialog.GetCustomBox(5)->GetColor())));
-    Press("not!");
+    Click("not!");
   });
   EXPECT_EQ(steps, (std::vector<std::string>{"090807 selected", "3 plain 5 selected FFFFFF",
                                              std::to_string(0x302010)}));
@@ -429,10 +420,10 @@ TEST_F(ColorPickerDialogTest, CustomBoxesPickTheirColourAndTakeTheCurrentOne)
   next.SetColor(Rgb(1, 1, 1));
   std::string first;
   Run(next, [&] {
-    Press("bAdC");
+    Click("bAdC");
     first = std::to_string(Packed(next.GetCustomBox(1)->GetColor())) + " " +
             std::to_string(Packed(next.GetCustomBox(5)->GetColor()));
-    Press("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(first, std::to_string(0x010101) + " " + std::to_string(0x302010));
   EXPECT_EQ(Packed(CDV_ColorPickerDialog::GetCustomColor(0)), 0x010101u);
@@ -479,26 +470,26 @@ TEST_F(ColorPickerDialogTest, AColourWellRunsThePickerOnceItIsInstalled)
   std::string startHex;
   const int64_t code = uitest::RunDoModal(dialog, kWellWindow, [&] {
     // Without a chooser a click is only a click.
-    Press("bCol");
+    Click("bCol");
     InstallColorButtonPicker();
     {
       // Cancel in the picker: the well keeps its colour.
       uitest::WhenShown picker("eHex", [&] {
         startHex = Text("eHex");
         Type("eHex", "FFFFFF");
-        Press("not!");
+        Click("not!");
       });
-      Press("bCol");
+      Click("bCol");
     }
     {
       uitest::WhenShown picker("eHex", [&] {
         Type("eHex", "0000FF");
-        Press("ok  ");
+        Click("ok  ");
       });
-      Press("bCol");
+      Click("bCol");
     }
     SetColorButtonChooser(nullptr);
-    Press("ok  ");
+    Click("ok  ");
   });
   SetColorButtonChooser(nullptr);
   EXPECT_EQ(code, kDV_EndOK);

@@ -227,7 +227,7 @@ TEST_F(DialogOpening, ModalWindowOpensCentredOverItsParentThenWhereTheUserLeftIt
     QWidget* window = ModalWindow();
     first = window->frameGeometry();
     window->move(QPoint(60, 40));  // the user drags it away
-    ClickTagged("not!");
+    Click("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(first.size(), QSize(404, 304));  // 400 x 300 inside the offscreen frame
@@ -238,7 +238,7 @@ TEST_F(DialogOpening, ModalWindowOpensCentredOverItsParentThenWhereTheUserLeftIt
   TestDialog again;
   code = RunModal([&] { return again.DoModal(GetAppInstance(), kKeysClass, &parent, 7, nullptr); }, [&] {
     second = ModalWindow()->pos();
-    ClickTagged("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(second, QPoint(60, 40));
@@ -248,7 +248,7 @@ TEST_F(DialogOpening, ModalWindowOpensCentredOverItsParentThenWhereTheUserLeftIt
   TestDialog another;
   code = RunModal([&] { return another.DoModal(GetAppInstance(), kOtherClass, &parent, 7, nullptr); }, [&] {
     other = ModalWindow()->frameGeometry();
-    ClickTagged("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(other.center(), parentCentre);
@@ -268,7 +268,7 @@ TEST_F(DialogOpening, WindowWithoutParentOpensOverTheActiveWindow)
   const int64_t code = RunModal([&] { return dialog.DoModal(GetAppInstance(), kKeysClass, &unrelated, 7, nullptr); },
                                 [&] {
                                   modalCentre = ModalWindow()->frameGeometry().center();
-                                  ClickTagged("ok  ");
+                                  Click("ok  ");
                                 });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(modalCentre, centre);
@@ -302,7 +302,7 @@ TEST_F(DialogOpening, WindowOverAnotherWindowOfTheLayerOpensOverIt)
   TestDialog dialog;
   const int64_t code = RunModal([&] { return dialog.DoModal(GetAppInstance(), kKeysClass, &owner, 7, nullptr); }, [&] {
     modalCentre = ModalWindow()->frameGeometry().center();
-    ClickTagged("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(modalCentre, ownerWindow->frameGeometry().center());
@@ -327,7 +327,7 @@ TEST_F(DialogOpening, RememberedPlaceIsKeptOnAScreen)
   TestDialog dialog;
   int64_t code = RunDoModal(dialog, kKeysClass, [&] {
     ModalWindow()->move(QPoint(5000, 5000));  // left far below and right of every screen
-    ClickTagged("not!");
+    Click("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   QRect frame;
@@ -337,7 +337,7 @@ TEST_F(DialogOpening, RememberedPlaceIsKeptOnAScreen)
     frame = ModalWindow()->frameGeometry();
     for (QScreen* screen : QGuiApplication::screens())
       onAScreen = onAScreen || screen->availableGeometry().contains(frame);
-    ClickTagged("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_TRUE(onAScreen) << frame.x() << "," << frame.y();

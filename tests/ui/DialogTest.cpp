@@ -84,8 +84,10 @@ TEST_F(DialogTest, ListenerIsToldOnceAndLeftoversAreDeleted)
   int calls = 0, ends = 0;
   CDV_Dialog* last = nullptr;
   const int64_t code = RunModal(
-      [&] { return dialog.DoModal(GetAppInstance(), kTestWindowClass, nullptr, 9, new CountingListener(calls, ends, last)); },
-      [&] { EXPECT_TRUE(ClickTagged("ok  ")); });
+      [&] {
+        return dialog.DoModal(GetAppInstance(), kTestWindowClass, nullptr, 9, new CountingListener(calls, ends, last));
+      },
+      [&] { EXPECT_TRUE(Click("ok  ")); });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(dialog.m_nInitCount, 1);
   EXPECT_EQ(calls, 1);
@@ -123,11 +125,11 @@ TEST_F(DialogTest, ConfirmingWithRefusedDataKeepsTheWindowOpen)
   bool endedAfterOk = true;
   int64_t codeAfterOk = -7;
   const int64_t code = RunDoModal(dialog, kTestWindowClass, [&] {
-    ClickTagged("ok  ");
+    Click("ok  ");
     openAfterOk = ModalWindow() != nullptr && ModalWindow()->isVisible();
     endedAfterOk = dialog.IsEnded();
     codeAfterOk = dialog.GetEndCode();
-    ClickTagged("not!");
+    Click("not!");
   });
   EXPECT_TRUE(openAfterOk);
   EXPECT_FALSE(endedAfterOk);
@@ -252,7 +254,7 @@ TEST_F(DialogTest, StepperSendsItsDirectionAndIsReset)
     }
     stepper->StepUp();
     stepper->StepDown();
-    ClickTagged("not!");
+    Click("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   const int64_t id = TagOf("stpA");
@@ -312,8 +314,9 @@ TEST_F(DialogTest, DeletingTheDialogInsideItsOwnHandlerIsSafe)
       CDV_Dialog::DeleteDialog(&self);
       return true;
     };
-    const int64_t code = RunModal([&] { return dialog->DoModal(GetAppInstance(), kTestWindowClass, nullptr, 1, nullptr); },
-                                  [] { ClickTagged("ok  "); });
+    const int64_t code =
+        RunModal([&] { return dialog->DoModal(GetAppInstance(), kTestWindowClass, nullptr, 1, nullptr); },
+                 [] { Click("ok  "); });
     EXPECT_EQ(code, c.expected);
     Flush();
   }
@@ -361,7 +364,7 @@ TEST_F(DialogTest, SmokeWindowGrabbedToPng)
     QWidget* window = ModalWindow();
     ASSERT_NE(window, nullptr);
     grabbed = window->grab().toImage();
-    ClickTagged("ok  ");
+    Click("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   ASSERT_FALSE(grabbed.isNull());

@@ -32,11 +32,7 @@ protected:
   }
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
+using uitest::Find;
 
 std::string Items(QComboBox* combo)
 {
@@ -108,7 +104,7 @@ TEST_F(ExportPltOptionsWindowTest, CancelLeavesTheRecord)
   const int64_t code = uitest::RunDoModal(dialog, kVrimExportPltOptionsControllerClass, [&] {
     if (auto* units = Find<QLineEdit>(kVrimTagPltUnits))
       units->setText("40");
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
+    ASSERT_TRUE(uitest::Click("not!"));
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(options.m_nUnitsPerInch, 1016);

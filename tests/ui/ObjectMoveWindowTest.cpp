@@ -142,11 +142,7 @@ protected:
   }
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
+using uitest::Find;
 
 TEST_F(ObjectMoveWindowTest, LayoutLoadsAndOkEndsTheRun)
 {
@@ -193,9 +189,8 @@ TEST_F(ObjectMoveWindowTest, LayoutLoadsAndOkEndsTheRun)
 TEST_F(ObjectMoveWindowTest, CancelEndsWithCancel)
 {
   MoveDialog dialog;
-  const int64_t code = uitest::RunDoModal(dialog, kDV_ObjectMoveControllerClass, [&] {
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
-  });
+  const int64_t code =
+      uitest::RunDoModal(dialog, kDV_ObjectMoveControllerClass, [&] { ASSERT_TRUE(uitest::Click("not!")); });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(dialog.m_nInit, 1);
 }

@@ -34,11 +34,7 @@ protected:
   void TearDown() override { uitest::Flush(); }
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
+using uitest::Find;
 
 TEST_F(PleaseWaitTest, CancelThatDoesNotEndKeepsTheWindowUntilClose)
 {

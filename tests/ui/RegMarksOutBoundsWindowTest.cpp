@@ -62,9 +62,8 @@ TEST_F(RegMarksOutBoundsWindowTest, OkConfirmsAfterOtherCommandsAreIgnored)
 TEST_F(RegMarksOutBoundsWindowTest, CancelEndsWithCancel)
 {
   CDV_VrimRegMarksOutBoundsDialog dialog;
-  const int64_t code = uitest::RunDoModal(dialog, kDV_RegMarksOutBoundsControllerClass, [&] {
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
-  });
+  const int64_t code =
+      uitest::RunDoModal(dialog, kDV_RegMarksOutBoundsControllerClass, [&] { ASSERT_TRUE(uitest::Click("not!")); });
   EXPECT_EQ(code, kDV_EndCancel);
 }
 

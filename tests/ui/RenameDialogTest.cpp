@@ -18,22 +18,13 @@ namespace rename_dialog_test {
 
 namespace {
 
-template <typename T>
-T* Find(const char* tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
+using uitest::Click;
+using uitest::Find;
 
 void Type(const char* text)
 {
   if (auto* field = Find<QLineEdit>("eNam"))
     field->setText(QString::fromUtf8(text));
-}
-
-void Press(const char* tag)
-{
-  if (auto* button = Find<QAbstractButton>(tag))
-    button->click();
 }
 
 // What the validator saw, and which names it refuses.
@@ -82,10 +73,10 @@ TEST_F(RenameDialogTest, ShowsTheRequestAndKeepsTheWindowOpenWhileTheValidatorRe
         label = Find<QLabel>("sNam") ? Find<QLabel>("sNam")->text().toStdString() : "<none>";
         shown = Find<QLineEdit>("eNam") ? Find<QLineEdit>("eNam")->text().toStdString() : "<none>";
         Type("ab");
-        Press("ok  ");
+        Click("ok  ");
         openAfterRefusal = uitest::ModalWindow() == window;
         Type("Sunset 1.5");
-        Press("ok  ");
+        Click("ok  ");
       });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(dialog.GetDialogId(), kVrimRenameDialogId);
@@ -107,7 +98,7 @@ TEST_F(RenameDialogTest, WithoutAValidatorEveryNameIsTakenAndCancelKeepsTheReque
     CDV_VrimRenameDialog dialog(&request);
     const int64_t code = uitest::RunDoModal(dialog, kVrimRenameWindowController, [] {
       Type("");
-      Press("ok  ");
+      Click("ok  ");
     });
     EXPECT_EQ(code, kDV_EndOK);
     EXPECT_EQ(std::string(request.m_strName.GetBuffer()), "");
@@ -116,7 +107,7 @@ TEST_F(RenameDialogTest, WithoutAValidatorEveryNameIsTakenAndCancelKeepsTheReque
   CDV_VrimRenameDialog dialog(&request);
   const int64_t code = uitest::RunDoModal(dialog, kVrimRenameWindowController, [] {
     Type("Other");
-    Press("not!");
+    Click("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(std::string(request.m_strName.GetBuffer()), "Pens");

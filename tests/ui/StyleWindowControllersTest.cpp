@@ -106,10 +106,7 @@ struct ControllerCase
   std::vector<const char*> tags;
 };
 
-QWidget* FindTag(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 TEST(StyleWindowControllers, EachWindowLoadsWithItsControlsAndRunsTheDialog)
 {
@@ -138,13 +135,13 @@ TEST(StyleWindowControllers, EachWindowLoadsWithItsControlsAndRunsTheDialog)
     bool penListInScroll = false;
     const int64_t code = uitest::RunDoModal(dialog, c.controller, [&] {
       for (const char* tag : c.tags)
-        if (!FindTag(tag))
+        if (!Find(tag))
           missing.push_back(tag);
-      if (auto* scroll = qobject_cast<QScrollArea*>(FindTag("uPts")))
-        penListInScroll = scroll->isAncestorOf(FindTag("uPtv"));
-      if (auto* button = qobject_cast<QAbstractButton*>(FindTag("bPrv")))
+      if (auto* scroll = Find<QScrollArea>("uPts"))
+        penListInScroll = scroll->isAncestorOf(Find("uPtv"));
+      if (auto* button = Find<QAbstractButton>("bPrv"))
         button->click();
-      auto* cancel = qobject_cast<QAbstractButton*>(FindTag("not!"));
+      auto* cancel = Find<QAbstractButton>("not!");
       ASSERT_NE(cancel, nullptr);
       cancel->click();
     });

@@ -1,6 +1,5 @@
 #include "UiTestDialog.h"
 
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
 #include "ui/CDV_UiPeerRegistry.h"
@@ -67,15 +66,6 @@ int64_t TestDialog::OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl
   (void)focused;
   m_Edited.push_back(edited);
   return 1;
-}
-
-bool ClickTagged(const std::string& tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(ModalWindow(), TagOf(tag)));
-  if (button == nullptr)
-    return false;
-  button->click();
-  return true;
 }
 
 }  // namespace uitest

@@ -64,7 +64,4 @@ private:
   CDV_Dialog*& m_last;
 };
 
-// Clicks the button with that tag in the modal window; false when there is none.
-bool ClickTagged(const std::string& tag);
-
 }  // namespace uitest

@@ -6,12 +6,16 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleOptionMenuItem>
 #include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <locale>
@@ -124,6 +128,61 @@ QWidget* ModalWindow()
 {
   CDVNS_WindowController* controller = GetInnermostModalController();
   return controller != nullptr ? controller->PeekRootView() : nullptr;
+}
+
+bool Click(const char* letters)
+{
+  return Click(TagOf(letters));
+}
+
+bool Click(int64_t tag)
+{
+  auto* button = Find<QAbstractButton>(tag);
+  if (button == nullptr)
+    return false;
+  button->click();
+  return true;
+}
+
+void ClickOrFail(const char* letters)
+{
+  ClickOrFail(TagOf(letters));
+}
+
+void ClickOrFail(int64_t tag)
+{
+  auto* button = Find<QAbstractButton>(tag);
+  ASSERT_NE(button, nullptr) << "no button '" << LettersOf(tag) << "' in the modal window";
+  button->click();
+}
+
+std::string Shown(const char* letters)
+{
+  auto* field = Find<QLineEdit>(letters);
+  return field != nullptr ? field->text().toStdString() : std::string("<none>");
+}
+
+bool IsShown(QWidget* view)
+{
+  return view != nullptr && view->isVisibleTo(view->window());
+}
+
+bool IsShown(const char* letters)
+{
+  return IsShown(Find(letters));
+}
+
+bool IsNotHidden(const char* letters)
+{
+  QWidget* view = Find(letters);
+  return view != nullptr && !view->isHidden();
+}
+
+bool IsNotHiddenOrFail(const char* letters)
+{
+  QWidget* view = Find(letters);
+  EXPECT_NE(view, nullptr) << "no control '" << letters << "' in the modal window";
+  return view != nullptr && !view->isHidden();
 }
 
 int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()>& action)

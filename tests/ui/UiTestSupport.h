@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QWidget>
+
 #include "support/TestSupport.h"
 #include "ui/CDV_UiTypes.h"
+#include "ui/native/CDVNS_Native.h"
 
 class QAction;
 class QMenu;
-class QWidget;
 class CDV_Dialog;
 class CDVNS_WindowController;
 
@@ -55,6 +57,55 @@ private:
 // The window of the innermost modal run, or null.
 QWidget* ModalWindow();
 CDVNS_WindowController* ModalController();
+
+// The control of the tag under `root` (the root itself included), as a T; null when there is none
+// or it is no T. `letters` are the tag's four letters (TagOf); without a root the window is the
+// innermost modal one.
+template <class T = QWidget>
+T* Find(QWidget* root, int64_t tag)
+{
+  return qobject_cast<T*>(FindWidgetByTag(root, tag));
+}
+template <class T = QWidget>
+T* Find(QWidget* root, const char* letters)
+{
+  return Find<T>(root, TagOf(letters));
+}
+template <class T = QWidget>
+T* Find(int64_t tag)
+{
+  return Find<T>(ModalWindow(), tag);
+}
+template <class T = QWidget>
+T* Find(const char* letters)
+{
+  return Find<T>(ModalWindow(), TagOf(letters));
+}
+
+// Clicks the button of the tag in the modal window as a user's click does (the button reports it
+// clicked); false, with nothing clicked, when the window holds no button of the tag.
+bool Click(const char* letters);
+bool Click(int64_t tag);
+// Clicks as Click does, for a button the test needs: when the window holds none of the tag, the
+// test fails there (a fatal failure naming the tag) and nothing is clicked.
+void ClickOrFail(const char* letters);
+void ClickOrFail(int64_t tag);
+
+// The text the field (line edit) of the tag in the modal window shows; "<none>" when the window
+// holds no field of the tag.
+std::string Shown(const char* letters);
+
+// Whether the view is shown in its window: neither it nor a view around it up to the window is
+// hidden. False for null.
+bool IsShown(QWidget* view);
+// Whether the modal window holds a control of the tag that is shown in it.
+bool IsShown(const char* letters);
+// Whether the modal window holds a control of the tag that is not hidden itself (the views around
+// it are not looked at: a control in a hidden box still counts).
+bool IsNotHidden(const char* letters);
+// As IsNotHidden, for a control the test needs: when the window holds none of the tag, the test
+// fails there (a failure naming the tag) and the answer is false.
+bool IsNotHiddenOrFail(const char* letters);
 
 // Starts `run` (which enters a modal loop and returns its code) and, once the loop is running,
 // calls `action` from a zero timer. The action must end the loop; a guard ends it after a long

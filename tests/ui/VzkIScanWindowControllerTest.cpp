@@ -62,7 +62,7 @@ TEST(VzkIScanWindowController, ShippedLayoutOffersTheOutletAndTheTaggedControls)
       if (!controller->GetNativeControl(uitest::TagOf(tag)))
         missing.push_back(tag);
     unknownIsNull = controller->GetNativeControl(DV_FourCC("zzzz")) == nullptr;
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
+    ASSERT_TRUE(uitest::Click("not!"));
   });
   EXPECT_TRUE(isOwnController);
   EXPECT_TRUE(outletIsPreview);

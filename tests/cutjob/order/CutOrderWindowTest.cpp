@@ -420,7 +420,7 @@ TEST_F(CutOrderWindow, OkStoresTheSettingsAndTheDefaults)
     dialog.OnCommand(kVrimCutOrderStepTag, nullptr);
     dialog.m_editMinimizeRoller.SetText("0.25", false);
     dialog.OnCommand(kVrimCutOrderPlayTag, nullptr);
-    ASSERT_TRUE(uitest::ClickTagged("ok  "));
+    ASSERT_TRUE(uitest::Click("ok  "));
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_FALSE(dialog.IsPlayTimerRunning());
@@ -456,7 +456,7 @@ TEST_F(CutOrderWindow, CancelChangesNothing)
     dialog.m_comboSort.SetCurSel(kVrimCutOrderFrontToBack);
     dialog.OnCommand(kVrimCutOrderSortTag, nullptr);
     dialog.OnCommand(kVrimCutOrderPlayTag, nullptr);
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
+    ASSERT_TRUE(uitest::Click("not!"));
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_FALSE(dialog.IsPlayTimerRunning());

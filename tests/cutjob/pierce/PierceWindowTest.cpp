@@ -71,6 +71,9 @@ CDV_VrimObjectShape* NewLine(double y)
   return shape;
 }
 
+using uitest::ClickOrFail;
+using uitest::Find;
+
 class PierceWindowTest : public ::testing::Test
 {
 protected:
@@ -92,22 +95,11 @@ protected:
     uitest::Flush();
   }
 
-  template <typename T>
-  static T* Find(int64_t tag)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-  }
   static void Type(const char* text)
   {
     auto* edit = Find<QLineEdit>(kVrimPierceSpacingTag);
     ASSERT_NE(edit, nullptr);
     edit->setText(QString::fromUtf8(text));
-  }
-  static void Click(int64_t tag)
-  {
-    auto* button = Find<QAbstractButton>(tag);
-    ASSERT_NE(button, nullptr);
-    button->click();
   }
 
   ScopedUndo m_scope;  // first: the document is made after the hooks and gone before them
@@ -135,7 +127,7 @@ TEST_F(PierceWindowTest, MillimetreDocumentShowsAndStoresInItsUnit)
     edit->setText("1");
     dialog.OnEditEnd(dialog.GetSpacingField().GetNativePeer());
     normalised = edit->text().toStdString();
-    Click(kDV_EndOK);
+    ClickOrFail(kDV_EndOK);
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(shown, "1.270");  // 0.05 in
@@ -154,10 +146,10 @@ TEST_F(PierceWindowTest, OkAfterPreviewsLeavesOneUndoStep)
   CDV_VrimPierceDialog dialog(&host, m_pPage->GetSelection());
   const int64_t code = uitest::RunDoModal(dialog, kVrimPierceControllerClass, [&] {
     Type("0.3");
-    Click(kVrimPiercePreviewTag);
+    ClickOrFail(kVrimPiercePreviewTag);
     Type("0.25");
-    Click(kVrimPiercePreviewTag);
-    Click(kDV_EndOK);
+    ClickOrFail(kVrimPiercePreviewTag);
+    ClickOrFail(kDV_EndOK);
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(host.m_undoNames, std::vector<std::string>{"Pierce"});
@@ -182,9 +174,9 @@ TEST_F(PierceWindowTest, CancelAfterPreviewsRestoresTheObjects)
   bool previewed = false;
   const int64_t code = uitest::RunDoModal(dialog, kVrimPierceControllerClass, [&] {
     Type("0.3");
-    Click(kVrimPiercePreviewTag);
+    ClickOrFail(kVrimPiercePreviewTag);
     previewed = m_pA->GetPierce() != nullptr;
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_TRUE(previewed);
@@ -204,7 +196,7 @@ TEST_F(PierceWindowTest, EmptyFieldKeepsTheSpacingAndZeroIsRefused)
     zeroApplied = dialog.Apply();
     Type("");
     emptyApplied = dialog.Apply();
-    Click(kDV_EndOK);
+    ClickOrFail(kDV_EndOK);
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(dialog.GetSpacingField().GetDisplayOption(), 6);  // digits and the point
@@ -230,7 +222,7 @@ TEST_F(PierceWindowTest, ShowsTheFirstSelectedObjectsSpacing)
   uitest::RunDoModal(dialog, kVrimPierceControllerClass, [&] {
     if (auto* edit = Find<QLineEdit>(kVrimPierceSpacingTag))
       shown = edit->text().toStdString();
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(shown, "0.125");
 }

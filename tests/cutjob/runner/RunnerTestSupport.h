@@ -1,7 +1,6 @@
 // Finding the tagged controls of the innermost modal window in the runner's window tests.
 #pragma once
 
-#include <QtCore/QVariant>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QWidget>
 
@@ -9,25 +8,16 @@
 
 namespace runnertest {
 
-// The widget of the innermost modal window whose "tag" property is the four letters' code.
+// The widget of the innermost modal window whose "tag" property is the four letters' code (the
+// shorthands of the runner's and cut windows' tests for the shared find).
 inline QWidget* Tagged(const char* letters)
 {
-  QWidget* window = uitest::ModalWindow();
-  if (window == nullptr)
-    return nullptr;
-  const int64_t tag = uitest::TagOf(letters);
-  for (QWidget* w : window->findChildren<QWidget*>())
-  {
-    const QVariant value = w->property("tag");
-    if (value.isValid() && value.toLongLong() == tag)
-      return w;
-  }
-  return nullptr;
+  return uitest::Find(letters);
 }
 
 inline QAbstractButton* Button(const char* letters)
 {
-  return qobject_cast<QAbstractButton*>(Tagged(letters));
+  return uitest::Find<QAbstractButton>(letters);
 }
 
 }  // namespace runnertest

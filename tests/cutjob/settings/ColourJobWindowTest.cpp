@@ -16,6 +16,7 @@ namespace colour_job_window_test {
 namespace {
 
 using namespace cuttest;
+using uitest::IsNotHidden;
 
 class ColourJobWindow : public CutWindowFixture
 {
@@ -44,11 +45,6 @@ protected:
     return uitest::RunModal(
         [&] { return window.DoModal(GetAppInstance(), kVrimColourJobWindowClass, nullptr, kVrimColourJobDialogId, nullptr); },
         action);
-  }
-  static bool Shown(const char* tag)
-  {
-    QWidget* widget = Tagged(tag);
-    return widget != nullptr && !widget->isHidden();
   }
   static std::string StringOf(int id)
   {
@@ -92,8 +88,8 @@ TEST_F(ColourJobWindow, AToolChangeShowsThePenAndTitlesTheCutButton)
   const int64_t code = RunWindow(*window, [&] {
     penName = Tagged("sPCn") ? qobject_cast<QLabel*>(Tagged("sPCn"))->text().toStdString() : "";
     cutTitle = Button("bCut") ? Button("bCut")->text().toStdString() : "";
-    colour = Shown("sCol") && Shown("uCol");
-    penShown = Shown("uPCl") && Shown("sPCl") && Shown("sPCn");
+    colour = IsNotHidden("sCol") && IsNotHidden("uCol");
+    penShown = IsNotHidden("uPCl") && IsNotHidden("sPCl") && IsNotHidden("sPCn");
     Button("bCut")->click();
   });
   EXPECT_EQ(Code(code), "bCut");
@@ -112,8 +108,8 @@ TEST_F(ColourJobWindow, AJobWithoutColourOrPenShowsNeither)
   bool colour = true, pen = true;
   std::string cutTitle;
   const int64_t code = RunWindow(*window, [&] {
-    colour = Shown("sCol") || Shown("uCol");
-    pen = Shown("uPCl") || Shown("sPCl") || Shown("sPCn");
+    colour = IsNotHidden("sCol") || IsNotHidden("uCol");
+    pen = IsNotHidden("uPCl") || IsNotHidden("sPCl") || IsNotHidden("sPCn");
     cutTitle = Button("bCut")->text().toStdString();
     Button("bStp")->click();
   });
@@ -139,8 +135,8 @@ TEST_F(ColourJobWindow, TheJobFlagsChooseTheVisibleGroups)
     std::unique_ptr<CDV_VrimCutColorJobDialog> window(MakeWindow(0));
     bool slider = false, tools = false;
     RunWindow(*window, [&] {
-      slider = Shown("slSp");
-      tools = Shown("mTol");
+      slider = IsNotHidden("slSp");
+      tools = IsNotHidden("mTol");
       Button("bSkp")->click();
     });
     auto* four = static_cast<CDV_VrimCutColorJobDialog4*>(window.get());

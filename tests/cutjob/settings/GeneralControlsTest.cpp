@@ -19,15 +19,7 @@ namespace {
 
 using namespace grouptest;
 
-// Clicks the button with that tag in the modal window.
-bool ClickTag(const std::string& tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
 
 constexpr uint64_t kConnection = kVrimCapA_Connection | kVrimCapA_Port;
 
@@ -462,9 +454,8 @@ TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
 {
   auto host = Open(kVrimCapA_Material);
   for (const char* button : {"not!", "ok  "}) {
-    const int64_t handled = uitest::RunModal(
-        [&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
-        [&] { ASSERT_TRUE(ClickTag(button)); });
+    const int64_t handled = uitest::RunModal([&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
+                                             [&] { ASSERT_TRUE(Click(button)); });
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(host->IsTestConnectionRunning(), std::string(button) == "ok  ") << button;
   }

@@ -15,6 +15,7 @@ namespace older_settings_window_test {
 namespace {
 
 using namespace cuttest;
+using uitest::IsNotHidden;
 
 std::string Text(CDV_ControlEditBox& field)
 {
@@ -50,11 +51,6 @@ protected:
         [&] { return dialog.DoModal(GetAppInstance(), windowClass, nullptr, kVrimCutterSettingsDialogId, nullptr); },
         [&] { action(dialog); });
   }
-  static bool Shown(const char* letters)
-  {
-    QWidget* w = Tagged(letters);
-    return w != nullptr && !w->isHidden();
-  }
 };
 
 TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInchInto1016)
@@ -64,7 +60,7 @@ TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInc
   const int64_t code = RunWindow(kVrimOldScale, 0, [&](CDV_VrimCutterSettingsDialog& d) {
     for (const char* tag : {"mUni", "eRsx", "eRsy", "bDef", "mBrt", "sMkx", "mP2m", "eBlX", "sJog", "eTox", "bFrw", "sUni",
                             "sBlO", "sScL"})
-      shown[tag] = Shown(tag);
+      shown[tag] = IsNotHidden(tag);
     inch = Text(d.m_editX);
     d.m_comboUnits.SetCurSel(2);
     d.OnCommand(DV_FourCC("mUni"), nullptr);
@@ -135,7 +131,7 @@ TEST_P(TamberVantorSettingsWindow, ShowsItsOwnLayoutAndStoresTheScale)
       [&] {
         QWidget* window = Tagged("mUni")->window();
         root = window->objectName().toStdString();
-        unitsShown = Shown("mUni");
+        unitsShown = IsNotHidden("mUni");
         window->grab().save(QString::fromStdString(uitest::PictureFolder(m_Dir) + "/" + windowClass + ".png"));
         dialog.m_editX.SetText(units == 2032 ? "2.000" : "1.500", false);
         Button("ok  ")->click();
@@ -262,7 +258,7 @@ TEST_F(OlderSettingsWindow, TheVzkWindowAlwaysShowsSegmentSections)
   RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(kVrimOldMarks | kVrimOldSegmentX | kVrimOldSegmentY, 0,
                                               [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
                                                 for (const char* tag : {"cSst", "cSgx", "cSgy"})
-                                                  shown[tag] = Shown(tag);
+                                                  shown[tag] = IsNotHidden(tag);
                                                 Button("not!")->click();
                                               });
   EXPECT_EQ(shown, (std::map<std::string, bool>{{"cSst", true}, {"cSgx", true}, {"cSgy", false}}));
@@ -276,7 +272,7 @@ TEST_F(OlderSettingsWindow, MarginsShowInTheDisplayUnitAndStoreInches)
   bool rightShown = false;
   const int64_t code = RunWindow(kVrimOldMarks | kVrimOldMargins, 0, [&](CDV_VrimCutterSettingsDialog& d) {
     left = Text(d.m_editMarginLeft);
-    rightShown = Shown("sMkR");
+    rightShown = IsNotHidden("sMkR");
     d.m_editMarginTop.SetText("2.54", false);
     Button("ok  ")->click();
   });
@@ -293,7 +289,7 @@ TEST_F(OlderSettingsWindow, OneSegmentSwitchSetsXAndStoresBothSteps)
   bool yEnabledBefore = true;
   const int64_t code = RunWindow(kVrimOldMarks | kVrimOldSegmentSwitch, 0, [&](CDV_VrimCutterSettingsDialog& d) {
     for (const char* tag : {"cSgx", "eSgx", "cSgy", "eSgy"})
-      shown[tag] = Shown(tag);
+      shown[tag] = IsNotHidden(tag);
     yEnabledBefore = d.m_editSegmentYStep.IsEnabled();
     d.m_checkSegmentX.SetCheck(true);
     d.OnCommand(DV_FourCC("cSgx"), nullptr);
@@ -350,7 +346,7 @@ TEST_F(OlderSettingsWindow, TheFirmwareButtonOnlyOpensTheFirmwareWindow)
   ASSERT_TRUE(DeclareDeviceWindowControllers());
   bool opened = false;
   const int64_t code = RunWindow(kVrimOldFirmware, 0, [&](CDV_VrimCutterSettingsDialog&) {
-    EXPECT_TRUE(Shown("bFrw"));
+    EXPECT_TRUE(IsNotHidden("bFrw"));
     WhenShown(kDV_FirmwareUpdateController, [&] {
       opened = true;
       Button("not!")->click();

@@ -54,11 +54,7 @@ std::string Text(const char* letters)
   return label ? label->text().toStdString() : "-";
 }
 
-bool Shown(const char* letters)
-{
-  QWidget* w = Tagged(letters);
-  return w != nullptr && !w->isHidden();
-}
+using uitest::IsNotHidden;
 
 void SetName(const char* name)
 {
@@ -162,11 +158,11 @@ TEST_F(PresetWindows, BothBoxesUncheckedGiveAnEmptyIncludedMask)
   bool speedShown = false, pressureShown = false, holderShown = true, passesShown = true, depthShown = true;
   std::string kind;
   const int64_t code = Run(window, [&] {
-    speedShown = Shown("cSpd") && Shown("sSpd");
-    pressureShown = Shown("cPrs");
-    holderShown = Shown("cHld");
-    passesShown = Shown("cMlc");
-    depthShown = Shown("cCdp");
+    speedShown = IsNotHidden("cSpd") && IsNotHidden("sSpd");
+    pressureShown = IsNotHidden("cPrs");
+    holderShown = IsNotHidden("cHld");
+    passesShown = IsNotHidden("cMlc");
+    depthShown = IsNotHidden("cCdp");
     kind = Text("sTyp");
     Check("cSpd")->click();
     Check("cPrs")->click();
@@ -217,7 +213,7 @@ TEST_F(PresetWindows, RowsShowTheirValuesAsTheirBitsAllow)
     bool shown = false;
     std::string text;
     Run(window, [&] {
-      shown = Shown(c.tag);
+      shown = IsNotHidden(c.tag);
       text = shown ? Text(c.tag) : "-";
       qobject_cast<QAbstractButton*>(Tagged("not!"))->click();
     });

@@ -27,22 +27,8 @@ namespace {
 using tiletest::FakeHost;
 using tiletest::NewRect;
 
-QWidget* Tagged(int64_t tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), tag);
-}
-
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(Tagged(tag));
-}
-
-void Click(int64_t tag)
-{
-  if (auto* button = Find<QAbstractButton>(tag))
-    button->click();
-}
+using uitest::Click;
+using uitest::Find;
 
 class TilingWindow : public ::testing::Test
 {
@@ -76,7 +62,7 @@ TEST_F(TilingWindow, TheLayoutHoldsEveryControlAndCancelLeavesThePageTiles)
   const int64_t code = Run(dialog, [&] {
     for (const char* tag : {"uHlp", "uPrv", "ok  ", "not!", "bRst", "bExp", "bPag", "bWnh", "bWsh", "bWnv", "bWsv",
                             "bWrm", "mCol", "mRow", "eCol", "eRow", "cCov", "cRov", "eCov", "eRov"})
-      if (!Tagged(uitest::TagOf(tag)))
+      if (!Find(tag))
         missing.push_back(tag);
     tilesShown = dialog.GetWorkingCopy()->GetCount();
     dialog.GetWorkingCopy()->SetColEven(4);
@@ -312,7 +298,7 @@ TEST_F(TilingWindow, ThePreviewDrawsTheDesignAndItsTilesOnceShown)
   Run(dialog, [&] {
     dialog.GetWorkingCopy()->SetColEven(2);
     dialog.m_controlPreview.RefreshTiles();
-    QWidget* view = Tagged(kVrimTilingPreviewTag);
+    QWidget* view = Find(kVrimTilingPreviewTag);
     width = dialog.m_controlPreview.GetViewWidth();
     if (view)
     {

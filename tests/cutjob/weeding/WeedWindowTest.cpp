@@ -66,18 +66,8 @@ private:
   double m_dOffset = 0.2;
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
-
-void Click(int64_t tag)
-{
-  auto* button = Find<QAbstractButton>(tag);
-  ASSERT_NE(button, nullptr);
-  button->click();
-}
+using uitest::ClickOrFail;
+using uitest::Find;
 
 // The view pixel of a point in inches, through the preview's last fit.
 void ToView(CDV_VrimControlWeedPreview& preview, double x, double y, int64_t& vx, int64_t& vy)
@@ -160,7 +150,7 @@ TEST_F(WeedWindowTest, MillimetresShowTheDefaultOffsetWithTheirRange)
     removeEnabled = Find<QAbstractButton>(kVrimWeedRemoveTag)->isEnabled();
     if (auto* page = Find<QTextEdit>(kVrimWeedHelpTag))
       help = page->toPlainText().toStdString();
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_TRUE(allFound);
   EXPECT_EQ(code, kDV_EndCancel);
@@ -198,7 +188,7 @@ TEST_F(WeedWindowTest, ClicksPlaceLinesAndAPressOnALineMovesIt)
       placedY = box->GetHorizontalLines().GetLines()[0]->m_dAnchorY;
     // A vertical mode; a press on the horizontal line picks it up, the release places a vertical
     // line there instead.
-    Click(kVrimWeedModeTags[4]);
+    ClickOrFail(kVrimWeedModeTags[4]);
     int64_t x2 = 0, y2 = 0;
     ToView(preview, 2.5, 1.2, x2, y2);
     preview.OnMouseDown(x + 20, y + 2);
@@ -208,7 +198,7 @@ TEST_F(WeedWindowTest, ClicksPlaceLinesAndAPressOnALineMovesIt)
     verticalAfterMove = box->GetVerticalLines().GetCount();
     if (verticalAfterMove == 1)
       movedX = box->GetVerticalLines().GetLines()[0]->m_dAnchorX;
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(horizontalAfterClick, 1u);
   EXPECT_NEAR(placedY, 2.0, 0.02);
@@ -229,11 +219,11 @@ TEST_F(WeedWindowTest, ResetRemovesTheLinesAndKeepsBorderAndOffset)
     box->AddHorizontalLine(0, 2.0, 2.0);
     box->AddVerticalLine(3, 2.0, 2.0);
     before = box->GetHorizontalLines().GetCount() + box->GetVerticalLines().GetCount();
-    Click(kVrimWeedResetTag);
+    ClickOrFail(kVrimWeedResetTag);
     after = box->GetHorizontalLines().GetCount() + box->GetVerticalLines().GetCount();
     if (auto* edit = Find<QLineEdit>(kVrimWeedOffsetTag))
       offset = edit->text().toStdString();
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(before, 2u);
   EXPECT_EQ(after, 0u);
@@ -254,7 +244,7 @@ TEST_F(WeedWindowTest, AnEditedOffsetMovesTheBoxAndIsKept)
     shown = edit->text().toStdString();
     edit->setText("abc");
     dialog.OnEditEnd(dialog.GetOffsetField().GetNativePeer());
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_EQ(shown, "0.5");
   EXPECT_EQ(dialog.GetBorderOffset(), 0.5);
@@ -278,7 +268,7 @@ TEST_F(WeedWindowTest, PreviewKeepsAFivePercentMargin)
     preview.Redraw();
     DV_SURFACEPIXELS px;
     if (!preview.GetBitmap().GetSurfacePixels(px) || px.format != kDV_PixelsRGB24) {
-      Click(kDV_EndCancel);
+      ClickOrFail(kDV_EndCancel);
       return;
     }
     const DV_RECT content = CDV_VrimControlWeedPreview::ContentRect(px.width, px.height);
@@ -296,7 +286,7 @@ TEST_F(WeedWindowTest, PreviewKeepsAFivePercentMargin)
     const int64_t edge = wide ? content.top : content.left;
     for (int64_t k = edge - 1; k <= edge + 1; ++k)
       edgeDrawn = edgeDrawn || !(wide ? white(mid, k) : white(k, mid));
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   });
   EXPECT_TRUE(marginWhite);
   EXPECT_TRUE(edgeDrawn);
@@ -307,8 +297,8 @@ TEST_F(WeedWindowTest, OkWithoutBorderAndLinesAddsNothing)
   const int64_t children = m_pPage->GetRoot()->GetChildCount();
   const int64_t steps = m_document.m_pUndoManager->GetCount();
   const bool added = RunCommand([](CDV_VrimWeedDialog&) {
-    Click(kVrimWeedBorderTag);  // off
-    Click(kDV_EndOK);
+    ClickOrFail(kVrimWeedBorderTag);  // off
+    ClickOrFail(kDV_EndOK);
   });
   EXPECT_FALSE(added);
   EXPECT_EQ(m_host.m_undoNames, std::vector<std::string>{"Weeding"});
@@ -322,7 +312,7 @@ TEST_F(WeedWindowTest, CancelAddsNothing)
   const int64_t children = m_pPage->GetRoot()->GetChildCount();
   EXPECT_FALSE(RunCommand([](CDV_VrimWeedDialog& dialog) {
     dialog.GetWeedBox(false)->AddHorizontalLine(0, 2.0, 2.0);
-    Click(kDV_EndCancel);
+    ClickOrFail(kDV_EndCancel);
   }));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), children);
   EXPECT_EQ(m_host.m_nUndoAdded, 0);
@@ -334,7 +324,7 @@ TEST_F(WeedWindowTest, OkAddsTheRedShapeAsOneUndoStep)
   const int64_t steps = m_document.m_pUndoManager->GetCount();
   EXPECT_TRUE(RunCommand([](CDV_VrimWeedDialog& dialog) {
     dialog.GetWeedBox(false)->AddHorizontalLine(0, 2.0, 2.0);
-    Click(kDV_EndOK);
+    ClickOrFail(kDV_EndOK);
   }));
   ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), children + 1);
   CDV_VrimObject* shape = m_pPage->GetRoot()->GetChild(children);

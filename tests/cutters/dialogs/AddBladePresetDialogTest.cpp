@@ -23,11 +23,7 @@ namespace add_blade_preset_dialog_test {
 
 namespace {
 
-template <typename T>
-T* Find(int64_t tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
+using uitest::Find;
 
 // Clicks OK; when the dialog stayed open, notes it and clicks Cancel.
 void ClickOkThenCancel(CDV_Dialog& dialog, bool& stillOpen)

@@ -20,18 +20,13 @@ namespace wifi_manager_dialog_tests {
 namespace {
 
 using namespace nettest;
+using uitest::Find;
 
 class WifiManagerTest : public NetworkFixture
 {
 protected:
   WifiManagerTest() : m_Receiver(&m_Settings) { EXPECT_TRUE(DeclareWifiManagerController()); }
   ~WifiManagerTest() override { uitest::Flush(); }
-
-  template <typename T>
-  static T* Find(const char* letters)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-  }
 
   static std::string Text(int id)
   {

@@ -47,11 +47,7 @@ public:
   int64_t OnCommand(int64_t id, int64_t*) override { return HandleOkCancel(id); }
 };
 
-template <typename T>
-T* Find(const char* letters)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
+using uitest::Find;
 
 TEST_F(DeviceWindowLayoutTest, DriverWindowListsThePellitonModelsAndShowsGuidance)
 {

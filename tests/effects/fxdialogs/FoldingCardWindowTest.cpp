@@ -36,11 +36,7 @@ protected:
     void ShowSetupFailure(const std::string& message) override { failures.push_back(message); }
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
+using uitest::Find;
 
 }  // namespace
 

@@ -144,20 +144,8 @@ protected:
     FakeWorkspace m_workspace;
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-bool Click(const char* tag)
-{
-    auto* button = Find<QAbstractButton>(tag);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 TEST(FxDialogKinds, CommandsControllersAndTheDialogId)
 {

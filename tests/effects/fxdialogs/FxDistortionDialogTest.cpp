@@ -92,26 +92,9 @@ public:
     CDV_VrimObject* ReadGlyph(const CDV_XmlNode&) override { return nullptr; }
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-std::string Shown(const char* tag)
-{
-    auto* field = Find<QLineEdit>(tag);
-    return field ? field->text().toStdString() : std::string("<none>");
-}
-
-bool Click(const char* tag)
-{
-    auto* button = Find<QAbstractButton>(tag);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+using uitest::Click;
+using uitest::Find;
+using uitest::Shown;
 
 class FxDistortionDialogTest : public ::testing::Test
 {

@@ -97,31 +97,14 @@ public:
     std::atomic<int> m_nRuns{0};
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-std::string Shown(const char* tag)
-{
-    auto* field = Find<QLineEdit>(tag);
-    return field ? field->text().toStdString() : std::string("<none>");
-}
+using uitest::Click;
+using uitest::Find;
+using uitest::Shown;
 
 void Type(const char* tag, const char* text)
 {
     if (auto* field = Find<QLineEdit>(tag))
         field->setText(QString::fromUtf8(text));
-}
-
-bool Click(const char* tag)
-{
-    auto* button = Find<QAbstractButton>(tag);
-    if (!button)
-        return false;
-    button->click();
-    return true;
 }
 
 class FxNestDialogTest : public ::testing::Test

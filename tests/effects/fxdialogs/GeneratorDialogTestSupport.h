@@ -50,17 +50,8 @@ public:
     std::vector<std::string> errors;
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-inline void Click(const char* tag)
-{
-    if (auto* button = Find<QAbstractButton>(tag))
-        button->click();
-}
+using uitest::Click;
+using uitest::Find;
 
 inline void Type(const char* tag, const std::string& text)
 {

@@ -42,11 +42,7 @@ public:
     CDV_VrimDocument* m_pDocument;
 };
 
-void Click(const char* tag)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag))))
-        button->click();
-}
+using uitest::Click;
 
 CDV_VrimObjectShape* Polyline(const std::vector<CDV_Point>& points, bool closed, int64_t order)
 {

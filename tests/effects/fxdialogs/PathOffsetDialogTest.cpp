@@ -63,17 +63,8 @@ QWidget* Widget(const char* tag)
     return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
 }
 
-std::string Shown(const char* tag)
-{
-    auto* field = qobject_cast<QLineEdit*>(Widget(tag));
-    return field ? field->text().toStdString() : std::string("<none>");
-}
-
-void Click(const char* tag)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget(tag)))
-        button->click();
-}
+using uitest::Click;
+using uitest::Shown;
 
 class PathOffsetDialogTest : public ::testing::Test
 {

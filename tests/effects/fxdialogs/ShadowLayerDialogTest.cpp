@@ -66,11 +66,7 @@ QWidget* Widget(const char* tag)
     return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
 }
 
-void Click(const char* tag)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget(tag)))
-        button->click();
-}
+using uitest::Click;
 
 struct Bytes
 {

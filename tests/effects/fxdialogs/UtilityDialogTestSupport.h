@@ -61,20 +61,8 @@ public:
     int m_finished = 0;
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
-
-inline bool Click(const char* tag)
-{
-    auto* button = Find<QAbstractButton>(tag);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 inline std::string Text(const char* tag)
 {

@@ -37,21 +37,6 @@ protected:
         action);
   }
 
-  static void Click(const char* letters)
-  {
-    QAbstractButton* button = Find<QAbstractButton>(letters);
-    ASSERT_NE(button, nullptr) << letters;
-    button->click();
-  }
-
-  static void Choose(const char* letters, int index)
-  {
-    QComboBox* combo = Find<QComboBox>(letters);
-    ASSERT_NE(combo, nullptr) << letters;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-
   FakeHost m_host;
 };
 
@@ -78,7 +63,7 @@ TEST_F(ExportOptionsWindowTest, AResolutionOutsideTheListShows72AndStoresIt)
         items.push_back(combo->itemText(i).toStdString());
       current = combo->currentIndex();
     }
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(items, (std::vector<std::string>{"72 DPI", "90 DPI", "96 DPI", "150 DPI", "172 DPI", "300 DPI", "600 DPI"}));
@@ -94,7 +79,7 @@ TEST_F(ExportOptionsWindowTest, AListedResolutionIsSelectedAndAnotherChoiceStore
   Run(dialog, [&] {
     current = Find<QComboBox>("mDpi")->currentIndex();
     Choose("mDpi", 6);
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(current, 3);
   EXPECT_EQ(dialog.GetSettings().m_nResolution, 600);
@@ -114,12 +99,12 @@ TEST_F(ExportOptionsWindowTest, MillimetresHideTheResolutionListAndKeepTheResolu
     for (int i = 0; i < combo->count(); ++i)
       units.push_back(combo->itemText(i).toStdString());
     unitItem = combo->currentIndex();
-    listShownForPixels = Shown(Find<QWidget>("mDpi"));
-    labelShownForPixels = Shown(Find<QWidget>("sDpi"));
+    listShownForPixels = IsShown("mDpi");
+    labelShownForPixels = IsShown("sDpi");
     Choose("mUni", 2);
-    listShownForMm = Shown(Find<QWidget>("mDpi"));
-    labelShownForMm = Shown(Find<QWidget>("sDpi"));
-    Click("ok  ");
+    listShownForMm = IsShown("mDpi");
+    labelShownForMm = IsShown("sDpi");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(units, (std::vector<std::string>{"cm", "inch", "mm", "pixels"}));
   EXPECT_EQ(unitItem, 3);
@@ -138,9 +123,9 @@ TEST_F(ExportOptionsWindowTest, WithoutTheUnitsFlagTheUnitsControlsStayHidden)
   CDV_VrimExportImageOptionsDialog dialog(&m_host, settings, nullptr);
   bool unitsShown = true, listShown = false;
   Run(dialog, [&] {
-    unitsShown = Shown(Find<QWidget>("mUni")) || Shown(Find<QWidget>("sUni"));
-    listShown = Shown(Find<QWidget>("mDpi"));
-    Click("ok  ");
+    unitsShown = IsShown("mUni") || IsShown("sUni");
+    listShown = IsShown("mDpi");
+    ClickOrFail("ok  ");
   });
   EXPECT_FALSE(unitsShown);
   EXPECT_TRUE(listShown);
@@ -160,13 +145,13 @@ TEST_F(ExportOptionsWindowTest, TheCompatibleFormForces72AndLocksTheList)
     QComboBox* list = Find<QComboBox>("mDpi");
     loadedItem = list->currentIndex();
     loadedEnabled = list->isEnabled();
-    Click("cDsp");
+    ClickOrFail("cDsp");
     enabledWhenOff = list->isEnabled();
     Choose("mDpi", 5);
-    Click("cDsp");
+    ClickOrFail("cDsp");
     enabledWhenOnAgain = list->isEnabled();
     itemWhenOnAgain = list->currentIndex();
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(loadedItem, 0);
   EXPECT_FALSE(loadedEnabled);
@@ -191,11 +176,11 @@ TEST_F(ExportOptionsWindowTest, OptionalBoxesFollowTheFlags)
     CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(c.flags, 72), nullptr);
     bool shown[4] = {};
     Run(dialog, [&] {
-      shown[0] = Shown(Find<QWidget>("cSel"));
-      shown[1] = Shown(Find<QWidget>("cAbg"));
-      shown[2] = Shown(Find<QWidget>("cDsp"));
-      shown[3] = Shown(Find<QWidget>("cVsW"));
-      Click("not!");
+      shown[0] = IsShown("cSel");
+      shown[1] = IsShown("cAbg");
+      shown[2] = IsShown("cDsp");
+      shown[3] = IsShown("cVsW");
+      ClickOrFail("not!");
     });
     EXPECT_EQ(shown[0], c.selection) << c.flags;
     EXPECT_EQ(shown[1], c.transparent) << c.flags;
@@ -209,15 +194,15 @@ TEST_F(ExportOptionsWindowTest, WithoutFlag8TheTransparentBackgroundIsLeftAlone)
   CDV_VrimExportImageSettings settings = Settings(23, 72);
   settings.m_bTransparentBackground = 1;
   CDV_VrimExportImageOptionsDialog dialog(&m_host, settings, nullptr);
-  Run(dialog, [&] { Click("ok  "); });
+  Run(dialog, [&] { ClickOrFail("ok  "); });
   EXPECT_EQ(dialog.GetSettings().m_bTransparentBackground, 1);
   EXPECT_FALSE(m_host.app.GetBool("export_bg_transparent"));
 
   // With the flag the box sets it, but this window does not remember it.
   CDV_VrimExportImageOptionsDialog offered(&m_host, Settings(8, 72), nullptr);
   Run(offered, [&] {
-    Click("cAbg");
-    Click("ok  ");
+    ClickOrFail("cAbg");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(offered.GetSettings().m_bTransparentBackground, 1);
   EXPECT_FALSE(m_host.app.GetBool("export_bg_transparent"));
@@ -228,10 +213,10 @@ TEST_F(ExportOptionsWindowTest, ConfirmedValuesReachTheRememberedKeys)
   CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(4 | 16 | 32, 72), nullptr);
   Run(dialog, [&] {
     Choose("mDpi", 2);
-    Click("cRgm");
-    Click("cSel");
-    Click("cVsW");
-    Click("ok  ");
+    ClickOrFail("cRgm");
+    ClickOrFail("cSel");
+    ClickOrFail("cVsW");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(m_host.app.GetInt("export_dpi"), 96);
   EXPECT_TRUE(m_host.app.GetBool("export_reg_marks"));
@@ -246,7 +231,7 @@ TEST_F(ExportOptionsWindowTest, CancelStoresNothing)
   CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(23, 150), nullptr);
   const int64_t code = Run(dialog, [&] {
     Choose("mDpi", 6);
-    Click("not!");
+    ClickOrFail("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_host.app.GetInt("export_dpi"), 150);
@@ -277,7 +262,7 @@ TEST_F(ExportOptionsWindowTest, ConfirmedWithATargetExportsThePage)
     CDV_VrimExportImageSettings settings = Settings(39, 300);
     settings.m_bSpotColor = 1;
     CDV_VrimExportImageOptionsDialog dialog(&m_host, settings, &target);
-    Run(dialog, [&] { Click("ok  "); });
+    Run(dialog, [&] { ClickOrFail("ok  "); });
     ASSERT_EQ(recorder.handed.kinds.size(), 1u) << c.kind;
     EXPECT_EQ(recorder.handed.kinds[0], c.expected);
     EXPECT_EQ(recorder.handed.paths[0], "/tmp/out.file");
@@ -290,7 +275,7 @@ TEST_F(ExportOptionsWindowTest, ConfirmedWithATargetExportsThePage)
   recorder.handed = Handed();
   CDV_VrimExportTarget target;
   CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(23, 72), &target);
-  Run(dialog, [&] { Click("not!"); });
+  Run(dialog, [&] { ClickOrFail("not!"); });
   EXPECT_TRUE(recorder.handed.kinds.empty());
 }
 
@@ -312,10 +297,10 @@ TEST_F(ExportOptionsWindowTest, MarksThatDoNotFitThePageAreAskedAboutBeforeWriti
     CDV_VrimExportImageOptionsDialog dialog(&m_host, settings, &target);
     bool stayed = false;
     Run(dialog, [&] {
-      Click("ok  ");
+      ClickOrFail("ok  ");
       stayed = !dialog.IsEnded();
       if (stayed)
-        Click("not!");
+        ClickOrFail("not!");
     });
     EXPECT_EQ(m_host.marksAsked, 1) << fit;
     EXPECT_EQ(stayed, !fit);
@@ -327,7 +312,7 @@ TEST_F(ExportOptionsWindowTest, MarksThatDoNotFitThePageAreAskedAboutBeforeWriti
   target.m_nKind = kVrimExportTargetPdf;
   target.m_Path = CDV_Path("/tmp/out.pdf");
   CDV_VrimExportImageOptionsDialog dialog(&m_host, Settings(39, 300), &target);
-  Run(dialog, [&] { Click("ok  "); });
+  Run(dialog, [&] { ClickOrFail("ok  "); });
   EXPECT_EQ(m_host.marksAsked, 0);
 }
 

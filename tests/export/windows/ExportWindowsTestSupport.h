@@ -1,8 +1,11 @@
 // What the export window tests share: a workspace stand-in with a document, its page and a
-// settings record, a recorder standing in for the vector exporters, and control lookups in the
-// running modal window.
+// settings record, a recorder standing in for the vector exporters, and finding and working the
+// controls of the running modal window.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -104,16 +107,18 @@ public:
   Handed handed;
 };
 
-// The control of the modal window with that id, as a widget class.
-template <typename T>
-T* Find(const char* letters)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
+using uitest::ClickOrFail;
+using uitest::Find;
+using uitest::IsShown;
 
-inline bool Shown(QWidget* widget)
+// Picks the entry of the list of that id as the user does (the list reports it activated); the
+// test fails when the window has no such list.
+inline void Choose(const char* letters, int index)
 {
-  return widget != nullptr && widget->isVisibleTo(widget->window());
+  QComboBox* combo = Find<QComboBox>(letters);
+  ASSERT_NE(combo, nullptr) << letters;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);
 }
 
 }  // namespace exporttest

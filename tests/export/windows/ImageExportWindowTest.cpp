@@ -44,21 +44,6 @@ protected:
         action);
   }
 
-  static void Click(const char* letters)
-  {
-    QAbstractButton* button = Find<QAbstractButton>(letters);
-    ASSERT_NE(button, nullptr) << letters;
-    button->click();
-  }
-
-  static void Choose(const char* letters, int index)
-  {
-    QComboBox* combo = Find<QComboBox>(letters);
-    ASSERT_NE(combo, nullptr) << letters;
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-  }
-
   // Types the text into the field and ends the edit.
   static void Type(const char* letters, const char* text)
   {
@@ -100,7 +85,7 @@ TEST_F(ImageExportWindowTest, BordersShowInTheDocumentUnit)
     shadowX = Text("eShx");
     Type("eBrx", "10");
     afterTyping = Text("eBrx");
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(dialog.GetUnitFactor(), 25.4);
   EXPECT_EQ(shownX, "6.350");
@@ -130,7 +115,7 @@ TEST_F(ImageExportWindowTest, CentimetresAndInchesFactors)
     Run(dialog, [&] {
       shown = Text("eBrx");
       enabled = Find<QWidget>("eBrx")->isEnabled();
-      Click("not!");
+      ClickOrFail("not!");
     });
     EXPECT_EQ(dialog.GetUnitFactor(), c.factor);
     EXPECT_EQ(shown, c.shown);
@@ -160,7 +145,7 @@ TEST_F(ImageExportWindowTest, RefusedValuesKeepTheOldOnes)
     number = blur->validator()->validate(text, position);
     text = QStringLiteral("-0.1");
     signedOffset = Find<QLineEdit>("eShx")->validator()->validate(text, position);
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(opacityShown, "50.0");
   EXPECT_EQ(opacityAfter, "50.0");
@@ -201,8 +186,8 @@ TEST_F(ImageExportWindowTest, BackgroundChoicesFollowTheFormat)
     QComboBox* combo = Find<QComboBox>("mBgt");
     for (int i = 0; i < combo->count(); ++i)
       items.push_back(combo->itemText(i).toStdString());
-    colorShown = Shown(Find<QWidget>("bBgc"));
-    Click("ok  ");
+    colorShown = IsShown("bBgc");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(items, std::vector<std::string>{"Color"});
   EXPECT_TRUE(colorShown);
@@ -217,8 +202,8 @@ TEST_F(ImageExportWindowTest, BackgroundChoicesFollowTheFormat)
     for (int i = 0; i < combo->count(); ++i)
       items.push_back(combo->itemText(i).toStdString());
     Choose("mBgt", 1);
-    hiddenForTransparent = !Shown(Find<QWidget>("bBgc"));
-    Click("ok  ");
+    hiddenForTransparent = !IsShown("bBgc");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(items, (std::vector<std::string>{"Color", "Transparent"}));
   EXPECT_TRUE(hiddenForTransparent);
@@ -232,19 +217,19 @@ TEST_F(ImageExportWindowTest, WithAutoPreviewOffOnlyThePreviewButtonRenders)
   int64_t atLoad = -1, afterSwitches = -1, afterButton = -1, afterAutoChange = -1;
   Run(dialog, [&] {
     atLoad = dialog.GetPreviewCount();
-    Click("cPrv");  // auto preview off
-    Click("cCrp");
-    Click("cShd");
-    Click("cRgm");
+    ClickOrFail("cPrv");  // auto preview off
+    ClickOrFail("cCrp");
+    ClickOrFail("cShd");
+    ClickOrFail("cRgm");
     Choose("mBgt", 1);
     Type("eShb", "3");
     afterSwitches = dialog.GetPreviewCount();
-    Click("bPrv");
+    ClickOrFail("bPrv");
     afterButton = dialog.GetPreviewCount();
-    Click("cPrv");  // on again
-    Click("cCrp");
+    ClickOrFail("cPrv");  // on again
+    ClickOrFail("cCrp");
     afterAutoChange = dialog.GetPreviewCount();
-    Click("not!");
+    ClickOrFail("not!");
   });
   EXPECT_EQ(atLoad, 1);
   EXPECT_EQ(afterSwitches, 1);
@@ -256,7 +241,7 @@ TEST_F(ImageExportWindowTest, WithAutoPreviewOffOnlyThePreviewButtonRenders)
 TEST_F(ImageExportWindowTest, ThePreviewShowsThePageFittedOnGrey)
 {
   CDV_VrimExportImageOptionsDialog4 dialog(&m_host, Settings(15), nullptr);
-  Run(dialog, [&] { Click("not!"); });
+  Run(dialog, [&] { ClickOrFail("not!"); });
   CDV_DrawContext* picture = dialog.m_controlPreview.GetPicture();
   ASSERT_NE(picture, nullptr);
   // The view is 300 x 380; the 12 x 12 inch page fills its width, centred between grey bands.
@@ -283,8 +268,8 @@ TEST_F(ImageExportWindowTest, CancellingAfterAPreviewKeepsThePreviewedValues)
   const int64_t code = Run(dialog, [&] {
     Type("eShb", "7");
     Choose("mDpi", 5);
-    Click("bPrv");
-    Click("not!");
+    ClickOrFail("bPrv");
+    ClickOrFail("not!");
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_host.app.GetDouble("export_drop_shadow_blur"), 7.0);
@@ -300,7 +285,7 @@ TEST_F(ImageExportWindowTest, SwitchedOffGroupsAreNeitherReadNorRemembered)
   Run(dialog, [&] {
     Find<QLineEdit>("eBrx")->setText("3");
     Find<QLineEdit>("eShx")->setText("2");
-    Click("ok  ");
+    ClickOrFail("ok  ");
   });
   EXPECT_EQ(dialog.GetSettings().m_dCropBorderX, 0.0);
   EXPECT_EQ(dialog.GetSettings().m_dShadowOffsetX, 0.1);
@@ -326,7 +311,7 @@ TEST_F(ImageExportWindowTest, ConfirmedWithATargetWritesTheFile)
     CDV_VrimExportImageSettings settings = Settings(15);
     settings.m_nResolution = 72;
     CDV_VrimExportImageOptionsDialog4 dialog(&m_host, settings, &target);
-    Run(dialog, [&] { Click("ok  "); });
+    Run(dialog, [&] { ClickOrFail("ok  "); });
     const bool written = c.kind != kVrimExportTargetSvg;
     EXPECT_EQ(dialog.GetExportResult(), written) << c.name;
     EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), written) << c.name;
@@ -342,7 +327,7 @@ TEST_F(ImageExportWindowTest, ConfirmedWithATargetWritesTheFile)
   eps.m_nKind = kVrimExportTargetEps;
   eps.m_Path = CDV_Path(dir.File("a.eps").c_str());
   CDV_VrimExportImageOptionsDialog4 dialog(&m_host, Settings(7), &eps);
-  Run(dialog, [&] { Click("ok  "); });
+  Run(dialog, [&] { ClickOrFail("ok  "); });
   ASSERT_EQ(recorder.handed.kinds.size(), 1u);
   EXPECT_EQ(recorder.handed.kinds[0], EDV_VrimVectorExport::Eps);
 }

@@ -128,7 +128,6 @@ public:
     return true;
   }
 
-
 private:
   FakeState* m_p;
 };
@@ -189,20 +188,8 @@ private:
   std::vector<CDV_FilePanelRequest>* m_pRequests;
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
-
-bool Click(int64_t tag)
-{
-  auto* button = Find<QAbstractButton>(tag);
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 std::string Text(int64_t tag)
 {

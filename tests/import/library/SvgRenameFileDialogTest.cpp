@@ -31,14 +31,7 @@ std::vector<std::string> Names(const vrimtest::TempDir& dir)
   return names;
 }
 
-bool Click(int64_t tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
 
 struct RenameCase
 {

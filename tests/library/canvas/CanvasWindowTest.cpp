@@ -40,11 +40,7 @@ void RegisterMyCanvasPreviewPeers();
 namespace canvas_window_test {
 namespace {
 
-template <typename T>
-T* Widget(const char* letters)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
+using uitest::Find;
 
 // A template of two views ("Front" a 8 x 11 outline, "Side" 4 x 6) and two sizes.
 class FakeTemplate : public CDV_VrimFileEntryVrimCanvas
@@ -171,7 +167,7 @@ protected:
     const int64_t code = uitest::RunDoModal(window, kVrimCanvasWindowLayout, [&] {
       action(window);
       if (!window.IsEnded())
-        Widget<QAbstractButton>("not!")->click();
+        Find<QAbstractButton>("not!")->click();
     });
     m_result = window.TakeCanvas();
     m_width = window.GetSettings().m_dWidth;
@@ -245,17 +241,17 @@ TEST_F(CanvasWindowTest, AChosenTemplateTakesItsOwnSizeAtTheOriginAndOkHandsItBa
 {
   m_document.m_nMatUnits = 1;  // millimetres
   const int64_t code = Run([&](CDV_VrimMyCanvasDialog& window) {
-    Widget<QLineEdit>("eOrx")->setText("50");
+    Find<QLineEdit>("eOrx")->setText("50");
     window.OnEntryChosen(&m_template);
     EXPECT_EQ(window.GetShownEntry(), &m_template);
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "Tee");
-    EXPECT_EQ(Widget<QLineEdit>("eOrx")->text().toStdString(), "0.000");
-    EXPECT_EQ(Widget<QLineEdit>("eSzW")->text().toStdString(), "203.200");
-    EXPECT_EQ(Widget<QLineEdit>("eSzH")->text().toStdString(), "279.400");
-    auto* views = Widget<QComboBox>("mViw");
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), "Tee");
+    EXPECT_EQ(Find<QLineEdit>("eOrx")->text().toStdString(), "0.000");
+    EXPECT_EQ(Find<QLineEdit>("eSzW")->text().toStdString(), "203.200");
+    EXPECT_EQ(Find<QLineEdit>("eSzH")->text().toStdString(), "279.400");
+    auto* views = Find<QComboBox>("mViw");
     ASSERT_EQ(views->count(), 2);
     EXPECT_EQ(views->itemText(1).toStdString(), "Side");
-    auto* sizes = Widget<QComboBox>("mSiz");
+    auto* sizes = Find<QComboBox>("mSiz");
     ASSERT_EQ(sizes->count(), 3);
     EXPECT_EQ(sizes->itemText(2).toStdString(), "L");
     ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
@@ -268,8 +264,8 @@ TEST_F(CanvasWindowTest, AChosenTemplateTakesItsOwnSizeAtTheOriginAndOkHandsItBa
     // A size of the list.
     sizes->setCurrentIndex(2);
     window.OnCommand(DV_FourCC("mSiz"), nullptr);
-    EXPECT_EQ(Widget<QLineEdit>("eSzW")->text().toStdString(), "304.800");
-    Widget<QAbstractButton>("ok  ")->click();
+    EXPECT_EQ(Find<QLineEdit>("eSzW")->text().toStdString(), "304.800");
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   ASSERT_NE(m_result, nullptr);
@@ -305,7 +301,7 @@ TEST_F(CanvasWindowTest, ThePreviewPaintsTheMatAndTheChosenTemplate)
 TEST_F(CanvasWindowTest, TheTabBarShowsTheCollectionPaneAsTheCurrentTab)
 {
   Run([&](CDV_VrimMyCanvasDialog& window) {
-    QWidget* bar = Widget<QWidget>("uMyb");
+    QWidget* bar = Find<QWidget>("uMyb");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->width(), 760);
     const QImage picture = bar->grab().toImage();
@@ -339,7 +335,7 @@ TEST_F(CanvasWindowTest, TheWindowOpensOnThePagesCanvas)
   std::vector<QRgb> row;
   int matLeft = 0;
   Run([&](CDV_VrimMyCanvasDialog& window) {
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "Pad");
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), "Pad");
     ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
     EXPECT_NEAR(window.GetPreviewedCanvas()->GetWidth(), 2.0, 1e-9);
     row = PreviewRow(window, 1.0, matLeft);
@@ -361,16 +357,16 @@ TEST_F(CanvasWindowTest, TheSizesOfTheChosenViewComeFromTheTemplateDatabase)
   m_template.m_strTitle.Assign("Sneakers");
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
               window.OnEntryChosen(&m_template);
-              auto* sizes = Widget<QComboBox>("mSiz");
+              auto* sizes = Find<QComboBox>("mSiz");
               EXPECT_EQ(sizes->count(), 1);
-              Widget<QComboBox>("mViw")->setCurrentIndex(1);
+              Find<QComboBox>("mViw")->setCurrentIndex(1);
               window.OnCommand(DV_FourCC("mViw"), nullptr);
               ASSERT_EQ(sizes->count(), 2);
               EXPECT_EQ(sizes->itemText(1).toStdString(), "9");
               sizes->setCurrentIndex(1);
               window.OnCommand(DV_FourCC("mSiz"), nullptr);
-              EXPECT_EQ(Widget<QLineEdit>("eSzH")->text().toStdString(), "11.000");
-              Widget<QAbstractButton>("ok  ")->click();
+              EXPECT_EQ(Find<QLineEdit>("eSzH")->text().toStdString(), "11.000");
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   ASSERT_NE(m_result, nullptr);
@@ -390,13 +386,13 @@ TEST_F(CanvasWindowTest, TheFillColourButtonColoursTheCanvas)
   int fillType = -1;
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
               window.OnEntryChosen(&m_template);
-              auto* button = Widget<QAbstractButton>("bCol");
+              auto* button = Find<QAbstractButton>("bCol");
               ASSERT_NE(button, nullptr);
               EXPECT_TRUE(button->isEnabled());
               button->click();
               ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
               window.GetPreviewedCanvas()->GetFillType(fillType);
-              Widget<QAbstractButton>("ok  ")->click();
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   SetColorButtonChooser(nullptr);
@@ -411,11 +407,11 @@ TEST_F(CanvasWindowTest, ATooSmallWidthKeepsTheWindowOpen)
 {
   const int64_t code = Run([&](CDV_VrimMyCanvasDialog& window) {
     window.OnEntryChosen(&m_template);
-    Widget<QLineEdit>("eSzW")->setText("0.05");
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QLineEdit>("eSzW")->setText("0.05");
+    Find<QAbstractButton>("ok  ")->click();
     EXPECT_FALSE(window.IsEnded());
-    Widget<QLineEdit>("eSzW")->setText("0.1");
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QLineEdit>("eSzW")->setText("0.1");
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_DOUBLE_EQ(m_width, 0.1);
@@ -425,16 +421,15 @@ TEST_F(CanvasWindowTest, RemoveThenOkLeavesNoCanvasAndCancelHandsNothingBack)
 {
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
               window.OnEntryChosen(&m_template);
-              Widget<QAbstractButton>("bRem")->click();
+              Find<QAbstractButton>("bRem")->click();
               EXPECT_EQ(window.GetPreviewedCanvas(), nullptr);
-              EXPECT_FALSE(Widget<QLineEdit>("eSzW")->isEnabled());
-              Widget<QAbstractButton>("ok  ")->click();
+              EXPECT_FALSE(Find<QLineEdit>("eSzW")->isEnabled());
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   EXPECT_EQ(m_result, nullptr);
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) { window.OnEntryChosen(&m_template); }), kDV_EndCancel);
 }
-
 
 // Opened on a page whose canvas came from the collection, the window shows that template with
 // the stored view (its first view when the template has none of that name), place and size.
@@ -469,11 +464,11 @@ TEST_P(CanvasWindowStoredTest, TheWindowOpensOnTheStoredTemplate)
     uitest::Flush();
     uitest::ModalWindow()->grab().save(
         QString::fromStdString(uitest::PictureFolder(m_pictures) + "/canvas_window_marked_" + c.stored + ".png"));
-    view = Widget<QComboBox>("mViw")->currentText().toStdString();
-    x = Widget<QLineEdit>("eOrx")->text().toStdString();
-    width = Widget<QLineEdit>("eSzW")->text().toStdString();
-    height = Widget<QLineEdit>("eSzH")->text().toStdString();
-    name = Widget<QLabel>("sNam")->text().toStdString();
+    view = Find<QComboBox>("mViw")->currentText().toStdString();
+    x = Find<QLineEdit>("eOrx")->text().toStdString();
+    width = Find<QLineEdit>("eSzW")->text().toStdString();
+    height = Find<QLineEdit>("eSzH")->text().toStdString();
+    name = Find<QLabel>("sNam")->text().toStdString();
     ASSERT_NE(window.GetPreviewedCanvas(), nullptr);
     canvasWidth = window.GetPreviewedCanvas()->GetWidth();
     canvasLeft = window.GetPreviewedCanvas()->GetLeft();
@@ -507,19 +502,19 @@ TEST_F(CanvasWindowTest, AWidthEditWithKeepRatioTakesTheHeightAlong)
   double previewWidth = 0;
   Run([&](CDV_VrimMyCanvasDialog& window) {
     window.OnEntryChosen(&m_template);
-    auto* sizes = Widget<QComboBox>("mSiz");
+    auto* sizes = Find<QComboBox>("mSiz");
     sizes->setCurrentIndex(2);  // "L", 12 x 14
     window.OnCommand(DV_FourCC("mSiz"), nullptr);
-    Widget<QAbstractButton>("cRat")->click();
-    auto* w = Widget<QLineEdit>("eSzW");
+    Find<QAbstractButton>("cRat")->click();
+    auto* w = Find<QLineEdit>("eSzW");
     for (const char* typed : {"6", "0.05"}) {
       w->setText(typed);
       emit w->editingFinished();
-      seen.push_back(w->text().toStdString() + " x " + Widget<QLineEdit>("eSzH")->text().toStdString());
+      seen.push_back(w->text().toStdString() + " x " + Find<QLineEdit>("eSzH")->text().toStdString());
     }
     sizeIndex = sizes->currentIndex();
     previewWidth = window.GetPreviewedCanvas()->GetWidth();
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(seen, (std::vector<std::string>{"6 x 7.000", "6.000 x 7.000"}));
   EXPECT_EQ(sizeIndex, 0);
@@ -542,8 +537,8 @@ TEST_F(CanvasWindowTest, ADragInAMillimetreDocumentShowsMillimetres)
     preview.OnViewMouseDown(10, 10, 0);
     preview.OnViewMouseDragged(106, 58, 0);
     preview.OnViewMouseUp(106, 58, 0);
-    x = Widget<QLineEdit>("eOrx")->text().toStdString();
-    y = Widget<QLineEdit>("eOry")->text().toStdString();
+    x = Find<QLineEdit>("eOrx")->text().toStdString();
+    y = Find<QLineEdit>("eOry")->text().toStdString();
     left = window.GetPreviewedCanvas()->GetLeft();
     top = window.GetPreviewedCanvas()->GetTop();
   });
@@ -595,12 +590,12 @@ TEST_F(CanvasWindowTest, TheMirrorBoxesTurnTheCanvasOver)
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
               window.OnEntryChosen(&m_template);
               for (const char* box : {"cMir", "cMrv"}) {
-                Widget<QAbstractButton>(box)->click();
+                Find<QAbstractButton>(box)->click();
                 // The corner the mark ends in: left (0) or right (1), top (0) or bottom (1).
                 CDV_VrimObject* mark = window.GetPreviewedCanvas()->GetChild(0)->GetChild(1);
                 sides.push_back((mark->GetLeft() > 4.0 ? 10 : 0) + (mark->GetTop() > 5.5 ? 1 : 0));
               }
-              Widget<QAbstractButton>("ok  ")->click();
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   EXPECT_EQ(sides, (std::vector<int>{10, 11}));
@@ -624,13 +619,12 @@ TEST_F(CanvasWindowTest, TheTabMenuReloadsTheCollection)
         items << action->text();
       menu->actions().first()->trigger();
     });
-    Widget<QAbstractButton>("bMym")->click();
+    Find<QAbstractButton>("bMym")->click();
     (void)window;
   });
   EXPECT_EQ(items, QStringList{"Reload Library"});
   EXPECT_EQ(collection.m_nBuilt, builtBefore + 1);
 }
-
 
 // The pane reads a folder's entries again (deleting the old ones) each time the folder is chosen:
 // the window keeps what it took from the template, so views and sizes still work once the entry
@@ -643,12 +637,12 @@ TEST_F(CanvasWindowTest, ViewsAndSizesOutliveTheShownEntry)
               m_template.m_Items.clear();
               m_template.m_Sizes.clear();
               m_template.m_strTitle.Assign("Gone");
-              Widget<QComboBox>("mViw")->setCurrentIndex(1);
+              Find<QComboBox>("mViw")->setCurrentIndex(1);
               window.OnCommand(DV_FourCC("mViw"), nullptr);
-              Widget<QComboBox>("mSiz")->setCurrentIndex(2);
+              Find<QComboBox>("mSiz")->setCurrentIndex(2);
               window.OnCommand(DV_FourCC("mSiz"), nullptr);
-              name = Widget<QLabel>("sNam")->text().toStdString();
-              Widget<QAbstractButton>("ok  ")->click();
+              name = Find<QLabel>("sNam")->text().toStdString();
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   ASSERT_NE(m_result, nullptr);
@@ -669,8 +663,8 @@ TEST_F(CanvasWindowTest, StoredSettingsShowInTheDocumentsUnit)
   EXPECT_EQ(Run([&](CDV_VrimMyCanvasDialog& window) {
               window.OnEntryChosen(&m_template);
               window.ShowStoredSettings();
-              width = Widget<QLineEdit>("eSzW")->text().toStdString();
-              Widget<QAbstractButton>("ok  ")->click();
+              width = Find<QLineEdit>("eSzW")->text().toStdString();
+              Find<QAbstractButton>("ok  ")->click();
             }),
             kDV_EndOK);
   EXPECT_EQ(width, "203.200");

@@ -27,6 +27,8 @@ namespace collection_tags_dialog_test {
 
 namespace {
 
+using uitest::Find;
+
 class RecordingPane : public CDV_VrimMyLibraryTagsOwner
 {
 public:
@@ -77,43 +79,39 @@ protected:
     uitest::Flush();
   }
 
-  template <typename T>
-  static T* Widget(const char* letters)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-  }
-
   // Records what the window shows, types each set of values with OK, then Cancel when still
   // open; the end code.
   int64_t Run(CDV_VrimMyCollectionTagsDialog& dialog, const std::vector<Typed>& typed)
   {
     return uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
-      auto* category = Widget<QComboBox>("mCat");
-      auto* ok = Widget<QAbstractButton>("ok  ");
-      if (!category || !ok) {
+      auto* category = Find<QComboBox>("mCat");
+      auto* ok = Find<QAbstractButton>("ok  ");
+      if (!category || !ok)
+      {
         dialog.EndDialog(-3);
         return;
       }
       m_shown.clear();
       for (const char* tag : {"eTit", "eArt", "eKy1", "eKy2", "eKy3", "eKy4", "eDes"})
-        m_shown.push_back(Widget<QLineEdit>(tag)->text().toStdString());
-      m_shownSource = Widget<QLabel>("sSrc")->text().toStdString();
+        m_shown.push_back(Find<QLineEdit>(tag)->text().toStdString());
+      m_shownSource = Find<QLabel>("sSrc")->text().toStdString();
       m_shownCategory = category->currentIndex();
-      m_allEnabled = ok->isEnabled() && category->isEnabled() && Widget<QLineEdit>("eTit")->isEnabled() &&
-                     Widget<QLineEdit>("eDes")->isEnabled() && Widget<QLineEdit>("eKy4")->isEnabled();
-      for (const Typed& values : typed) {
-        Widget<QLineEdit>("eTit")->setText(QString::fromStdString(values.title));
-        Widget<QLineEdit>("eArt")->setText(QString::fromStdString(values.artist));
+      m_allEnabled = ok->isEnabled() && category->isEnabled() && Find<QLineEdit>("eTit")->isEnabled() &&
+                     Find<QLineEdit>("eDes")->isEnabled() && Find<QLineEdit>("eKy4")->isEnabled();
+      for (const Typed& values : typed)
+      {
+        Find<QLineEdit>("eTit")->setText(QString::fromStdString(values.title));
+        Find<QLineEdit>("eArt")->setText(QString::fromStdString(values.artist));
         category->setCurrentIndex(values.category);
         const char* keywordTags[4] = {"eKy1", "eKy2", "eKy3", "eKy4"};
         for (int i = 0; i < 4; ++i)
-          Widget<QLineEdit>(keywordTags[i])->setText(QString::fromStdString(values.keywords[i]));
-        Widget<QLineEdit>("eDes")->setText(QString::fromStdString(values.description));
+          Find<QLineEdit>(keywordTags[i])->setText(QString::fromStdString(values.keywords[i]));
+        Find<QLineEdit>("eDes")->setText(QString::fromStdString(values.description));
         ok->click();
         if (dialog.IsEnded())
           return;
       }
-      Widget<QAbstractButton>("not!")->click();
+      Find<QAbstractButton>("not!")->click();
     });
   }
 
@@ -219,7 +217,7 @@ TEST_F(CollectionTagsDialogTest, EscapeCancels)
   CDV_VrimMyCanvasTagsDialog dialog(&m_pane, &m_svg);
   const int64_t code = uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
     QCoreApplication::processEvents();
-    Widget<QLineEdit>("eTit")->setText("Changed");
+    Find<QLineEdit>("eTit")->setText("Changed");
     QTest::keyClick(uitest::ModalWindow()->windowHandle(), Qt::Key_Escape);
   });
   EXPECT_EQ(code, kDV_EndCancel);
@@ -234,7 +232,7 @@ TEST_F(CollectionTagsDialogTest, WindowPicture)
   bool saved = false;
   uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
     saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/pattern_tags.png"));
-    Widget<QAbstractButton>("not!")->click();
+    Find<QAbstractButton>("not!")->click();
   });
   EXPECT_TRUE(saved);
 }

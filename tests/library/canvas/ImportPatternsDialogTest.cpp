@@ -48,6 +48,8 @@ namespace import_patterns_dialog_test {
 
 namespace {
 
+using uitest::Find;
+
 // A small picture file: PNG through cairo, other types through Qt.
 void WritePicture(const std::string& file)
 {
@@ -128,20 +130,14 @@ protected:
     return uitest::RunDoModal(dialog, kDV_ImportPatternsLayout, [&] {
       action(dialog);
       if (!dialog.IsEnded())
-        Widget<QAbstractButton>("not!")->click();
+        Find<QAbstractButton>("not!")->click();
     });
-  }
-
-  template <typename T>
-  static T* Widget(const char* letters)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
   }
 
   // Selects rows of the list as the user does.
   static void SelectRows(const std::vector<int>& rows)
   {
-    auto* tree = Widget<QTreeView>("lvFl");
+    auto* tree = Find<QTreeView>("lvFl");
     ASSERT_NE(tree, nullptr);
     tree->selectionModel()->clearSelection();
     for (int row : rows)
@@ -152,8 +148,8 @@ protected:
   // Gives the single selected item a title and a category as the user does.
   static void Type(const char* title, int category)
   {
-    Widget<QLineEdit>("eTit")->setText(title);
-    Widget<QComboBox>("mCat")->setCurrentIndex(category);
+    Find<QLineEdit>("eTit")->setText(title);
+    Find<QComboBox>("mCat")->setCurrentIndex(category);
   }
 
   std::vector<std::string> Alerts() const
@@ -177,7 +173,7 @@ TEST_F(ImportPatternsDialogTest, TitlesAlikeButForCaseAreRefusedAndNothingIsWrit
   int categories = 0;
   const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
     dialog.AddPaths({m_images.File("rose.jpg"), m_images.File("Rose.png"), m_images.File("notes.txt")});
-    categories = Widget<QComboBox>("mCat")->count();
+    categories = Find<QComboBox>("mCat")->count();
     ASSERT_EQ(dialog.GetBatch()->GetItemCount(), 2);
     for (int64_t i = 0; i < 2; ++i) {
       SDV_PublishItemFields fields;
@@ -186,8 +182,8 @@ TEST_F(ImportPatternsDialogTest, TitlesAlikeButForCaseAreRefusedAndNothingIsWrit
                       CDV_VrimImportShapesDialog::PriceText(fields.m_nPrice));
     }
     SelectRows({0, 1});
-    Widget<QComboBox>("mCat")->setCurrentIndex(3);
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QComboBox>("mCat")->setCurrentIndex(3);
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(categories, 47);
@@ -205,7 +201,7 @@ TEST_F(ImportPatternsDialogTest, ACategoryChosenForTwoItemsShowsInTheirRowsAndKe
   Run([&](CDV_VrimImportPatternsDialog& dialog) {
     dialog.AddPaths({m_images.File("rose.jpg"), m_images.File("Rose.png")});
     SelectRows({0, 1});
-    auto* list = Widget<QComboBox>("mCat");
+    auto* list = Find<QComboBox>("mCat");
     list->setCurrentIndex(3);
     chosen = list->itemText(3).toStdString();
     dialog.OnCommand(kDV_ImportShapesCategoryTag, nullptr);
@@ -213,13 +209,13 @@ TEST_F(ImportPatternsDialogTest, ACategoryChosenForTwoItemsShowsInTheirRowsAndKe
       SDV_PublishItemFields fields;
       dialog.GetBatch()->GetItemFields(i, fields);
       categories.push_back(fields.m_strCategory);
-      cells.push_back(Widget<QTreeView>("lvFl")->model()->index(static_cast<int>(i), 2).data().toString().toStdString());
+      cells.push_back(Find<QTreeView>("lvFl")->model()->index(static_cast<int>(i), 2).data().toString().toStdString());
     }
     selected = dialog.m_FileList.GetSelectedRows();
-    source = Widget<QLabel>("sSrc")->text().toStdString();
+    source = Find<QLabel>("sSrc")->text().toStdString();
     dialog.RefreshKeepingSelection();
     EXPECT_EQ(dialog.m_FileList.GetSelectedRows(), selected);
-    removeAll = Widget<QAbstractButton>("bRma")->isEnabled();
+    removeAll = Find<QAbstractButton>("bRma")->isEnabled();
   });
   ASSERT_FALSE(chosen.empty());
   EXPECT_EQ(categories, (std::vector<std::string>{chosen, chosen}));
@@ -238,9 +234,9 @@ TEST_F(ImportPatternsDialogTest, AnExistingPatternAsksAndCancellingWritesNothing
     Type("Rose", 3);
     WhenShown(kVrimPublishReplaceWindowClass, [&] {
       asked = true;
-      Widget<QAbstractButton>("not!")->click();
+      Find<QAbstractButton>("not!")->click();
     });
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_TRUE(asked);
@@ -257,7 +253,7 @@ TEST_F(ImportPatternsDialogTest, ConfirmedItemsAreWrittenIntoThePatternFolder)
     Type("Rose Garden", 3);
     SelectRows({1});
     Type("Tulip", 5);
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_TRUE(Alerts().empty());
@@ -273,7 +269,7 @@ TEST_F(ImportPatternsDialogTest, TitlesThatWouldLeaveOrHideInTheFolderAreRefused
     const int64_t code = Run([&](CDV_VrimImportPatternsDialog& dialog) {
       dialog.AddPaths({m_images.File("Rose.png")});
       Type(title, 3);
-      Widget<QAbstractButton>("ok  ")->click();
+      Find<QAbstractButton>("ok  ")->click();
     });
     EXPECT_EQ(code, kDV_EndCancel) << title;
     const std::vector<std::string> alerts = Alerts();
@@ -389,7 +385,7 @@ protected:
       dialog.AddPaths({m_images.File("dots.png")});
       SelectRows({0});
       Type("dots", 3);
-      Widget<QAbstractButton>("ok  ")->click();
+      Find<QAbstractButton>("ok  ")->click();
     });
     ASSERT_EQ(code, kDV_EndOK);
     ASSERT_EQ(FolderNames(m_patterns.Str()), std::vector<std::string>{"dots.vrimpat"});
@@ -480,7 +476,6 @@ TEST_F(ImportedDotsTest, APatternImportedFromASmallPictureShowsItInTheGrid)
   folder.RemoveAllChildren(kDV_EntryFiles);
 }
 
-
 // In the pattern library window the imported pattern's cell and preview show its picture, and OK
 // hands back a fill with that picture.
 TEST_F(ImportedDotsTest, ThePatternWindowShowsAndAppliesTheImportedPicture)
@@ -515,14 +510,14 @@ TEST_F(ImportedDotsTest, ThePatternWindowShowsAndAppliesTheImportedPicture)
     grid.OnViewMouseDown(25, 25, 0);
     uitest::Flush();
     ASSERT_NE(window.GetChosenEntry(), nullptr);
-    name = Widget<QLabel>("sNam")->text().toStdString();
-    preview = Widget<QLabel>("uPrv")->pixmap().toImage();
-    width = Widget<QLineEdit>("eSzw")->text().toStdString();
-    height = Widget<QLineEdit>("eSzh")->text().toStdString();
+    name = Find<QLabel>("sNam")->text().toStdString();
+    preview = Find<QLabel>("uPrv")->pixmap().toImage();
+    width = Find<QLineEdit>("eSzw")->text().toStdString();
+    height = Find<QLineEdit>("eSzh")->text().toStdString();
     vrimtest::TempDir fallback;
     uitest::ModalWindow()->grab().save(
         QString::fromStdString(uitest::PictureFolder(fallback) + "/patterns_window_imported.png"));
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(name, "dots");

@@ -36,11 +36,7 @@ void RegisterMyLibraryViewClasses();
 namespace patterns_window_test {
 namespace {
 
-template <typename T>
-T* Widget(const char* letters)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
+using uitest::Find;
 
 class PatternsWindowTest : public ::testing::Test
 {
@@ -91,7 +87,7 @@ protected:
     const int64_t code = uitest::RunDoModal(window, kVrimPatternsWindowLayout, [&] {
       action(window);
       if (!window.IsEnded())
-        Widget<QAbstractButton>("not!")->click();
+        Find<QAbstractButton>("not!")->click();
     });
     m_result = window.GetSettings();
     return code;
@@ -157,20 +153,20 @@ TEST_F(PatternsWindowTest, LengthsShowInTheDocumentUnitAndTypedUnitsAreRead)
   SDV_PatternWindowTarget target;
   target.documentUnit = 1;  // millimetres
   const int64_t code = Run(target, [&](CDV_VrimMyPatternsDialog& window) {
-    EXPECT_EQ(Widget<QLineEdit>("eSzw")->text().toStdString(), "25.400");
-    EXPECT_EQ(Widget<QLineEdit>("eSzh")->text().toStdString(), "38.100");
-    EXPECT_EQ(Widget<QLabel>("sSzw")->text().toStdString(), "mm");
+    EXPECT_EQ(Find<QLineEdit>("eSzw")->text().toStdString(), "25.400");
+    EXPECT_EQ(Find<QLineEdit>("eSzh")->text().toStdString(), "38.100");
+    EXPECT_EQ(Find<QLabel>("sSzw")->text().toStdString(), "mm");
     EXPECT_EQ(window.GetUnitFactor(), 25.4);
     // OK without a chosen pattern keeps the window open.
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
     EXPECT_FALSE(window.IsEnded());
     window.OnEntryChosen(&m_rose);
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "Rose");
-    Widget<QLineEdit>("eSzw")->setText("2 in");
-    Widget<QLineEdit>("eSzh")->setText("50.8");
-    Widget<QLineEdit>("eOrx")->setText("2.54 cm");
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), "Rose");
+    Find<QLineEdit>("eSzw")->setText("2 in");
+    Find<QLineEdit>("eSzh")->setText("50.8");
+    Find<QLineEdit>("eOrx")->setText("2.54 cm");
     uitest::ModalWindow()->grab().save(QString::fromStdString(uitest::PictureFolder(m_pictures) + "/patterns_window.png"));
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_DOUBLE_EQ(m_result.m_dWidth, 2.0);
@@ -183,16 +179,16 @@ TEST_F(PatternsWindowTest, LengthsShowInTheDocumentUnitAndTypedUnitsAreRead)
 TEST_F(PatternsWindowTest, WithoutAnOffsetTheFieldIsHiddenAndTheOffsetKept)
 {
   const int64_t code = Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
-    EXPECT_FALSE(Widget<QLineEdit>("eOff")->isVisible());
-    Widget<QComboBox>("mOff")->setCurrentIndex(1);
+    EXPECT_FALSE(Find<QLineEdit>("eOff")->isVisible());
+    Find<QComboBox>("mOff")->setCurrentIndex(1);
     window.OnCommand(DV_FourCC("mOff"), nullptr);
-    EXPECT_TRUE(Widget<QLineEdit>("eOff")->isVisible());
-    Widget<QLineEdit>("eOff")->setText("0.5");
-    Widget<QComboBox>("mOff")->setCurrentIndex(0);
+    EXPECT_TRUE(Find<QLineEdit>("eOff")->isVisible());
+    Find<QLineEdit>("eOff")->setText("0.5");
+    Find<QComboBox>("mOff")->setCurrentIndex(0);
     window.OnCommand(DV_FourCC("mOff"), nullptr);
-    EXPECT_FALSE(Widget<QLineEdit>("eOff")->isVisible());
+    EXPECT_FALSE(Find<QLineEdit>("eOff")->isVisible());
     window.OnEntryChosen(&m_rose);
-    Widget<QAbstractButton>("ok  ")->click();
+    Find<QAbstractButton>("ok  ")->click();
   });
   EXPECT_EQ(code, kDV_EndOK);
   EXPECT_EQ(m_result.m_nOffsetType, 0);
@@ -219,16 +215,16 @@ TEST_F(PatternsWindowTest, PreviewsAreUndoneWhenTheWindowEnds)
     target.restore = [&] { ++restores; };
     const int64_t code = Run(target, [&](CDV_VrimMyPatternsDialog& window) {
       window.OnEntryChosen(&m_rose);
-      Widget<QLineEdit>("eSzw")->setText("3");
-      Widget<QAbstractButton>("bPrv")->click();
-      Widget<QAbstractButton>("bPrv")->click();
+      Find<QLineEdit>("eSzw")->setText("3");
+      Find<QAbstractButton>("bPrv")->click();
+      Find<QAbstractButton>("bPrv")->click();
       EXPECT_EQ(restores, 0);
       if (std::string(ending) == "cancel")
-        Widget<QAbstractButton>("not!")->click();
+        Find<QAbstractButton>("not!")->click();
       else if (std::string(ending) == "close")
         window.OnClose();
       else
-        Widget<QAbstractButton>("ok  ")->click();
+        Find<QAbstractButton>("ok  ")->click();
     });
     EXPECT_EQ(previews, 2);
     EXPECT_EQ(restores, 1);
@@ -239,7 +235,7 @@ TEST_F(PatternsWindowTest, PreviewsAreUndoneWhenTheWindowEnds)
 // A left press on the tab bar in the middle of the tab of the index.
 void ClickTab(CDV_VrimMyPatternsDialog& window, size_t index)
 {
-  QWidget* bar = Widget<QWidget>("uMyb");
+  QWidget* bar = Find<QWidget>("uMyb");
   ASSERT_NE(bar, nullptr);
   window.GetTabBar().DrawTabs(bar->width(), bar->height());
   const std::vector<int64_t> edges = window.GetTabBar().GetTabEdges();
@@ -251,7 +247,7 @@ void ClickTab(CDV_VrimMyPatternsDialog& window, size_t index)
 TEST_F(PatternsWindowTest, TheTabBarPaintsTheCurrentPaneGreyAndAClickOnTheSecondTabSwitchesPanes)
 {
   Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
-    QWidget* bar = Widget<QWidget>("uMyb");
+    QWidget* bar = Find<QWidget>("uMyb");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->width(), 760);
     const auto grey = [](const QImage& picture, int64_t x, int y) { return qRed(picture.pixel(static_cast<int>(x), y)); };
@@ -404,16 +400,16 @@ TEST_F(PatternsWindowTest, ALengthFieldShowsItsValueAgainInItsUnitWhenEditingEnd
   Run(target, [&](CDV_VrimMyPatternsDialog& window) {
     for (const EditEndCase& c : cases) {
       SCOPED_TRACE(std::string(c.field) + " " + c.typed);
-      Widget<QLineEdit>(c.field)->setText(c.typed);
+      Find<QLineEdit>(c.field)->setText(c.typed);
       const int64_t id = uitest::TagOf(c.field);
       CDVNS_Control_Impl* peer =
           c.handled ? window.GetLengthField(id).GetNativePeer() : nullptr;
       EXPECT_EQ(window.OnEditEnd(id), c.handled);
       if (peer != nullptr) {
-        Widget<QLineEdit>(c.field)->setText(c.typed);
+        Find<QLineEdit>(c.field)->setText(c.typed);
         EXPECT_EQ(window.OnEndEditing(nullptr, peer), 1);
       }
-      EXPECT_EQ(Widget<QLineEdit>(c.field)->text().toStdString(), c.shown);
+      EXPECT_EQ(Find<QLineEdit>(c.field)->text().toStdString(), c.shown);
     }
   });
 }
@@ -421,7 +417,7 @@ TEST_F(PatternsWindowTest, ALengthFieldShowsItsValueAgainInItsUnitWhenEditingEnd
 TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels)
 {
   Run(SDV_PatternWindowTarget{}, [&](CDV_VrimMyPatternsDialog& window) {
-    auto* offsets = Widget<QComboBox>("mOff");
+    auto* offsets = Find<QComboBox>("mOff");
     ASSERT_EQ(offsets->count(), 3);
     EXPECT_EQ(offsets->itemText(0).toStdString(), "None");
     EXPECT_EQ(offsets->itemText(1).toStdString(), "Row");
@@ -430,16 +426,17 @@ TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels
     // No preview without a selection to show it on; tiling and following the object are not
     // offered.
     for (const char* letters : {"bPrv", "cTil", "cTrn"})
-      EXPECT_FALSE(Widget<QAbstractButton>(letters)->isEnabled()) << letters;
+      EXPECT_FALSE(Find<QAbstractButton>(letters)->isEnabled()) << letters;
     EXPECT_STREQ(window.GetPaneTitle(0), "My Patterns");
     EXPECT_STREQ(window.GetPaneTitle(1), "Images");
     EXPECT_STREQ(window.GetPaneTitle(2), "");
     // The top of the offset box.
     EXPECT_EQ(window.GetSettingsTop(), 148);
     // Rotation, skew and offset take digits and the point only; the lengths also take a unit.
-    for (const char* letters : {"eRot", "eSkw", "eOff"}) {
+    for (const char* letters : {"eRot", "eSkw", "eOff"})
+    {
       SCOPED_TRACE(letters);
-      const QValidator* filter = Widget<QLineEdit>(letters)->validator();
+      const QValidator* filter = Find<QLineEdit>(letters)->validator();
       ASSERT_NE(filter, nullptr);
       QString text = "12.5";
       int at = 0;
@@ -447,7 +444,7 @@ TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels
       text = "12a";
       EXPECT_EQ(filter->validate(text, at), QValidator::Invalid);
     }
-    EXPECT_EQ(Widget<QLineEdit>("eSzw")->validator(), nullptr);
+    EXPECT_EQ(Find<QLineEdit>("eSzw")->validator(), nullptr);
     for (int64_t id : {DV_FourCC("eOrx"), DV_FourCC("eOry"), DV_FourCC("eSzw"), DV_FourCC("eSzh")})
       EXPECT_NE(window.GetLengthField(id).GetLittleArrows(), nullptr);
     struct UnitCase
@@ -458,11 +455,12 @@ TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels
     };
     // Another code clears the labels and keeps the factor (of the case before).
     const UnitCase cases[] = {{1, "mm", 25.4}, {2, "cm", 2.54}, {0, "inch", 1.0}, {2, "cm", 2.54}, {7, "", 2.54}};
-    for (const UnitCase& c : cases) {
+    for (const UnitCase& c : cases)
+    {
       SCOPED_TRACE(c.unit);
       window.UpdateUnitLabels(c.unit);
       for (const char* letters : {"sOrx", "sOry", "sSzw", "sSzh"})
-        EXPECT_EQ(Widget<QLabel>(letters)->text().toStdString(), c.label);
+        EXPECT_EQ(Find<QLabel>(letters)->text().toStdString(), c.label);
       EXPECT_EQ(window.GetUnitFactor(), c.factor);
     }
   });
@@ -494,7 +492,7 @@ TEST_P(StoredPatternTable, TheWindowOpensOnTheStoredPatternInItsPane)
   target.documentUnit = 1;
   Run(target, [&](CDV_VrimMyPatternsDialog& window) {
     EXPECT_EQ(window.GetCurrentPaneIndex(), c.pane);
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), c.chosen);
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), c.chosen);
     if (c.chosen[0] == '\0') {
       EXPECT_EQ(window.GetChosenEntry(), nullptr);
       return;
@@ -512,8 +510,8 @@ TEST_P(StoredPatternTable, TheWindowOpensOnTheStoredPatternInItsPane)
                                                               c.name + ".png"));
     // The stored settings shown again keep the unit of the labels.
     window.ShowStoredSettings();
-    EXPECT_EQ(Widget<QLineEdit>("eSzw")->text().toStdString(), "25.400");
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), c.chosen);
+    EXPECT_EQ(Find<QLineEdit>("eSzw")->text().toStdString(), "25.400");
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), c.chosen);
   });
 }
 
@@ -542,7 +540,7 @@ TEST_F(PatternsWindowTest, DroppedPicturesOpenInTheImagePaneAndPatternFilesGoInt
     EXPECT_EQ(window.GetCurrentPaneIndex(), 1);
     ASSERT_NE(window.GetChosenEntry(), nullptr);
     EXPECT_EQ(window.GetChosenEntry()->m_Path.GetPathString(), m_dir.File("rose.png"));
-    EXPECT_EQ(Widget<QLabel>("sNam")->text().toStdString(), "rose.png");
+    EXPECT_EQ(Find<QLabel>("sNam")->text().toStdString(), "rose.png");
     // The picture is opened once.
     EXPECT_EQ(window.GetImagePane().GetImageFolder()->m_Files.size(), 1u);
     window.OnDropFile(CDV_Path(m_dir.File("Dots.VRIMPAT")));
@@ -567,7 +565,7 @@ std::vector<std::string> PickFromTabMenu(int64_t tag, bool& enabled)
     if (enabled)
       picked->trigger();
   });
-  Widget<QAbstractButton>("bMym")->click();
+  Find<QAbstractButton>("bMym")->click();
   uitest::RunUntil([&] { return !texts.empty(); });
   return texts;
 }

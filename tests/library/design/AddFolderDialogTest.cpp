@@ -30,20 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <typename T>
-T* Widget(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
-
-bool Click(int64_t tag)
-{
-  auto* button = Widget<QAbstractButton>(tag);
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 // What the user does in one run of the window.
 struct Steps
@@ -83,10 +71,11 @@ protected:
   int64_t Run(CDV_VrimMyLibraryAddFolderDialog& dialog, const Steps& steps)
   {
     return uitest::RunDoModal(dialog, kDV_AddFolderLayout, [&] {
-      auto* edit = Widget<QLineEdit>(kDV_AddFolderNameTag);
-      auto* box = Widget<QCheckBox>(kDV_AddFolderShortcutTag);
-      auto* choose = Widget<QAbstractButton>(kDV_AddFolderChooseTag);
-      if (!edit || !box || !choose) {
+      auto* edit = Find<QLineEdit>(kDV_AddFolderNameTag);
+      auto* box = Find<QCheckBox>(kDV_AddFolderShortcutTag);
+      auto* choose = Find<QAbstractButton>(kDV_AddFolderChooseTag);
+      if (!edit || !box || !choose)
+      {
         dialog.EndDialog(-3);
         return;
       }
@@ -100,18 +89,21 @@ protected:
         box->click();
       m_chooseEnabledAtEnd = choose->isEnabled();
       m_shownName = edit->text().toStdString();
-      if (auto* link = Widget<QLabel>(kDV_AddFolderLinkTag))
+      if (auto* link = Find<QLabel>(kDV_AddFolderLinkTag))
         m_shownLink = link->text().toStdString();
-      if (!steps.typeName) {
+      if (!steps.typeName)
+      {
         ASSERT_TRUE(Click(kDV_EndOK));
       }
-      for (const std::string& name : steps.names) {
+      for (const std::string& name : steps.names)
+      {
         edit->setText(QString::fromStdString(name));
         ASSERT_TRUE(Click(kDV_EndOK));
         if (dialog.IsEnded())
           return;
       }
-      if (!dialog.IsEnded()) {
+      if (!dialog.IsEnded())
+      {
         ASSERT_TRUE(Click(kDV_EndCancel));
       }
     });
@@ -259,7 +251,7 @@ TEST_F(AddFolderDialogTest, WarningComesOnEveryTickWhileWanted)
   });
   CDV_VrimMyLibraryAddFolderDialog dialog(&m_parent, 0);
   int64_t code = uitest::RunDoModal(dialog, kDV_AddFolderLayout, [&] {
-    auto* box = Widget<QCheckBox>(kDV_AddFolderShortcutTag);
+    auto* box = Find<QCheckBox>(kDV_AddFolderShortcutTag);
     ASSERT_NE(box, nullptr);
     for (int i = 0; i < 6; ++i)
       box->click();  // ticked three times
@@ -273,7 +265,7 @@ TEST_F(AddFolderDialogTest, EscapeCancelsAndMakesNothing)
 {
   CDV_VrimMyLibraryAddFolderDialog dialog(&m_parent, 0);
   int64_t code = uitest::RunDoModal(dialog, kDV_AddFolderLayout, [&] {
-    auto* edit = Widget<QLineEdit>(kDV_AddFolderNameTag);
+    auto* edit = Find<QLineEdit>(kDV_AddFolderNameTag);
     ASSERT_NE(edit, nullptr);
     QCoreApplication::processEvents();  // the window becomes the active one
     edit->setText("Typed");

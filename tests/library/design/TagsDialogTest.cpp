@@ -26,6 +26,8 @@ namespace tags_dialog_test {
 
 namespace {
 
+using uitest::Find;
+
 std::vector<std::string> Names(const CDV_VrimCategoryList& list)
 {
   std::vector<std::string> names;
@@ -156,45 +158,41 @@ protected:
     uitest::Flush();
   }
 
-  template <typename T>
-  static T* Widget(const char* letters)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-  }
-
   // Shows the entry, records what the window shows, types each set of values with OK, then
   // Cancel when still open; the end code.
   int64_t Run(CDV_VrimFileEntry& entry, const std::vector<Typed>& typed)
   {
     CDV_VrimMyLibraryTagsDialog dialog(&m_owner, &entry);
     return uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
-      auto* category = Widget<QComboBox>("mCat");
-      auto* ok = Widget<QAbstractButton>("ok  ");
-      if (!category || !ok) {
+      auto* category = Find<QComboBox>("mCat");
+      auto* ok = Find<QAbstractButton>("ok  ");
+      if (!category || !ok)
+      {
         dialog.EndDialog(-3);
         return;
       }
       m_shown.clear();
       for (const char* tag : {"eTit", "eArt", "eKy1", "eKy2", "eKy3", "eKy4", "eDes"})
-        m_shown.push_back(Widget<QLineEdit>(tag)->text().toStdString());
-      m_shownSource = Widget<QLabel>("sSrc")->text().toStdString();
+        m_shown.push_back(Find<QLineEdit>(tag)->text().toStdString());
+      m_shownSource = Find<QLabel>("sSrc")->text().toStdString();
       m_shownCategory = category->currentIndex();
       m_categoryCount = category->count();
       m_okEnabled = ok->isEnabled();
-      m_titleEnabled = Widget<QLineEdit>("eTit")->isEnabled();
-      for (const Typed& values : typed) {
-        Widget<QLineEdit>("eTit")->setText(QString::fromStdString(values.title));
-        Widget<QLineEdit>("eArt")->setText(QString::fromStdString(values.artist));
+      m_titleEnabled = Find<QLineEdit>("eTit")->isEnabled();
+      for (const Typed& values : typed)
+      {
+        Find<QLineEdit>("eTit")->setText(QString::fromStdString(values.title));
+        Find<QLineEdit>("eArt")->setText(QString::fromStdString(values.artist));
         category->setCurrentIndex(values.category);
         const char* keywordTags[4] = {"eKy1", "eKy2", "eKy3", "eKy4"};
         for (int i = 0; i < 4; ++i)
-          Widget<QLineEdit>(keywordTags[i])->setText(QString::fromStdString(values.keywords[i]));
-        Widget<QLineEdit>("eDes")->setText(QString::fromStdString(values.description));
+          Find<QLineEdit>(keywordTags[i])->setText(QString::fromStdString(values.keywords[i]));
+        Find<QLineEdit>("eDes")->setText(QString::fromStdString(values.description));
         ok->click();
         if (dialog.IsEnded())
           return;
       }
-      Widget<QAbstractButton>("not!")->click();
+      Find<QAbstractButton>("not!")->click();
     });
   }
 
@@ -315,7 +313,7 @@ TEST_F(TagsDialogTest, EscapeCancels)
   CDV_VrimMyLibraryTagsDialog dialog(&m_owner, &m_entry);
   const int64_t code = uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
     QCoreApplication::processEvents();
-    Widget<QLineEdit>("eTit")->setText("Changed");
+    Find<QLineEdit>("eTit")->setText("Changed");
     QTest::keyClick(uitest::ModalWindow()->windowHandle(), Qt::Key_Escape);
   });
   EXPECT_EQ(code, kDV_EndCancel);
@@ -330,7 +328,7 @@ TEST_F(TagsDialogTest, WindowPicture)
   bool saved = false;
   uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
     saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/library_tags.png"));
-    Widget<QAbstractButton>("not!")->click();
+    Find<QAbstractButton>("not!")->click();
   });
   EXPECT_TRUE(saved);
 }

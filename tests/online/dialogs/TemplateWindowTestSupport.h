@@ -21,20 +21,8 @@ namespace template_window_test_support {
 using vrimtest::PanelScript;
 using vrimtest::ScriptedPanel;
 
-template <typename T>
-T* Find(const char* letters)
-{
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(letters)));
-}
-
-inline bool Click(const char* letters)
-{
-    auto* button = Find<QAbstractButton>(letters);
-    if (!button)
-        return false;
-    button->click();
-    return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 // Selects the entry as the user does, so that the window hears of it.
 inline bool Choose(const char* letters, int index)

@@ -26,7 +26,7 @@ namespace {
 
 QAbstractButton* Button(const char* tag)
 {
-  return qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
+  return uitest::Find<QAbstractButton>(tag);
 }
 
 std::string Text(int id)

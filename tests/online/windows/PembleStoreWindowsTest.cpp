@@ -21,14 +21,11 @@ namespace pemble_store_windows_test {
 
 namespace {
 
-QWidget* ByTag(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 QAbstractButton* Button(const char* tag)
 {
-  return qobject_cast<QAbstractButton*>(ByTag(tag));
+  return Find<QAbstractButton>(tag);
 }
 
 struct AdvertHost : CDV_VrimOnlineHost
@@ -64,7 +61,7 @@ TEST_F(PembleStoreWindowsTest, OpenStoreShowsThePageAndKeepsTheAdvertWhenUncheck
   std::string title;
   std::string buttonTitle;
   const int64_t code = uitest::RunDoModal(dialog, kVrimPembleAdLayoutName, [&] {
-    auto* browser = qobject_cast<QTextBrowser*>(ByTag("uHlp"));
+    auto* browser = Find<QTextBrowser>("uHlp");
     ASSERT_NE(browser, nullptr);
     page = browser->toPlainText().toStdString();
     title = uitest::ModalWindow()->windowTitle().toStdString();
@@ -85,8 +82,8 @@ TEST_F(PembleStoreWindowsTest, CloseWithTheBoxCheckedStopsTheAdvertEvenWithoutAP
   dialog.SetAdvertFolder(CDV_Path(m_dir.Str()));
   std::string page = "unset";
   const int64_t code = uitest::RunDoModal(dialog, kVrimPembleAdLayoutName, [&] {
-    page = qobject_cast<QTextBrowser*>(ByTag("uHlp"))->toPlainText().toStdString();
-    qobject_cast<QCheckBox*>(ByTag("cDon"))->setChecked(true);
+    page = Find<QTextBrowser>("uHlp")->toPlainText().toStdString();
+    Find<QCheckBox>("cDon")->setChecked(true);
     Button("not!")->click();
   });
   EXPECT_EQ(code, uitest::TagOf("not!"));

@@ -27,19 +27,16 @@ namespace publish_login_window_test {
 
 namespace {
 
-QWidget* ByTag(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 QAbstractButton* Button(const char* tag)
 {
-  return qobject_cast<QAbstractButton*>(ByTag(tag));
+  return Find<QAbstractButton>(tag);
 }
 
 QLineEdit* Field(const char* tag)
 {
-  return qobject_cast<QLineEdit*>(ByTag(tag));
+  return Find<QLineEdit>(tag);
 }
 
 std::string Text(int id)
@@ -117,13 +114,13 @@ TEST_F(PublishLoginWindowTest, OpensWithTheRememberedNameTheLinksAndNoWaitingSho
   const int64_t code = Run(dialog, [&] {
     ASSERT_NE(Field("eNam"), nullptr);
     ASSERT_NE(Field("ePas"), nullptr);
-    ASSERT_NE(ByTag("pWat"), nullptr);
-    ASSERT_NE(ByTag("sWat"), nullptr);
+    ASSERT_NE(Find("pWat"), nullptr);
+    ASSERT_NE(Find("sWat"), nullptr);
     name = Field("eNam")->text().toStdString();
     passwordHidden = Field("ePas")->echoMode() == QLineEdit::Password;
-    barVisible = ByTag("pWat")->isVisible();
-    textVisible = ByTag("sWat")->isVisible();
-    barMaximum = qobject_cast<QProgressBar*>(ByTag("pWat"))->maximum();
+    barVisible = Find("pWat")->isVisible();
+    textVisible = Find("sWat")->isVisible();
+    barMaximum = Find<QProgressBar>("pWat")->maximum();
     Button("not!")->click();
   });
   EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
@@ -173,11 +170,11 @@ TEST_F(PublishLoginWindowTest, AWrongPasswordShowsTheMessageAndEnablesOkAgain)
     Field("ePas")->setText("wrong");
     Button("ok  ")->click();
     okWhileWaiting = Button("ok  ")->isEnabled();
-    barWhileWaiting = ByTag("pWat")->isVisible();
-    textWhileWaiting = ByTag("sWat")->isVisible();
+    barWhileWaiting = Find("pWat")->isVisible();
+    textWhileWaiting = Find("sWat")->isVisible();
     m_queue.RunUntil([&] { return !dialog.IsWaiting(); });
     okAfter = Button("ok  ")->isEnabled();
-    barAfter = ByTag("pWat")->isVisible();
+    barAfter = Find("pWat")->isVisible();
     Button("not!")->click();
   });
   EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));
@@ -238,10 +235,10 @@ TEST_F(PublishLoginWindowTest, TheWindowIsRestoredOnlyWhenTheMainThreadRunsThePo
     while (m_queue.GetPendingCount() < 1 && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     okBeforeRun = Button("ok  ")->isEnabled();
-    barBeforeRun = ByTag("pWat")->isVisible();
+    barBeforeRun = Find("pWat")->isVisible();
     ran = m_queue.RunPending();
     okAfterRun = Button("ok  ")->isEnabled();
-    barAfterRun = ByTag("pWat")->isVisible();
+    barAfterRun = Find("pWat")->isVisible();
     Button("not!")->click();
   });
   EXPECT_EQ(code, CDV_VrimPublishLoginDialog::ControlId("not!"));

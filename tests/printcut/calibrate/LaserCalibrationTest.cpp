@@ -256,7 +256,7 @@ TEST_F(LaserCalibrationTest, EditorMillimetresToDeviceUnitsAndBack)
     units = Field("eOfx")->text().toStdString();
     ChooseUnit(dialog, kVrimCalibrateInch);
     inches = Field("eOfx")->text().toStdString();
-    ASSERT_TRUE(uitest::ClickTagged("ok  "));
+    ASSERT_TRUE(uitest::Click("ok  "));
   });
   EXPECT_EQ(dialog.GetHintPageName(), std::string("intro"));
   EXPECT_EQ(shownY, "12.700");
@@ -287,7 +287,7 @@ TEST_F(LaserCalibrationTest, EditorRefusesOffsetsBeyondTwentyThousand)
       ChooseUnit(dialog, kVrimCalibrateDeviceUnits);
       Field("eOfx")->setText(c.x);
       Field("eOfy")->setText(c.y);
-      ASSERT_TRUE(uitest::ClickTagged("ok  "));
+      ASSERT_TRUE(uitest::Click("ok  "));
       if (uitest::ModalWindow() != nullptr && dialog.GetEndCode() != kDV_EndOK) {
         stayed = true;
         dialog.EndDialog(kDV_EndCancel);
@@ -323,7 +323,7 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
     x = Field("eOfx")->text().toStdString();
     y = Field("eOfy")->text().toStdString();
     storedMeanwhile = Settings().m_nLaserOffsetX;
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
+    ASSERT_TRUE(uitest::Click("not!"));
   });
   EXPECT_EQ(dialog.GetHintPageName(), std::string("intro_gazelle"));
   EXPECT_EQ(dialog.GetHintFile().GetPathString().substr(dialog.GetHintFile().GetPathString().size() - 44),
@@ -422,7 +422,7 @@ TEST_F(KnkOrbitEditorTest, StepsShowTheirDistanceAndOkWritesYThenX)
     dialog.OnCommand(kVrimTagApply, nullptr);
     afterApplyLeft = Text("sAdl");
     afterApplyRight = Text("sAdr");
-    ASSERT_TRUE(uitest::ClickTagged("ok  "));
+    ASSERT_TRUE(uitest::Click("ok  "));
   });
   EXPECT_EQ(read, "-40.000, 5.000 mm");
   EXPECT_EQ(left, "0.075 mm");
@@ -448,7 +448,7 @@ TEST_F(KnkOrbitEditorTest, AFailedWriteKeepsEverySettingAndTheDialog)
   bool stayed = false;
   uitest::RunDoModal(dialog, kVrimKnkOrbitCalibrateEditControllerClass, [&] {
     dialog.OnCommand(kVrimTagAdjustRight, nullptr);
-    ASSERT_TRUE(uitest::ClickTagged("ok  "));
+    ASSERT_TRUE(uitest::Click("ok  "));
     stayed = dialog.GetEndCode() != kDV_EndOK;
     dialog.EndDialog(kDV_EndCancel);
   });
@@ -506,7 +506,7 @@ TEST_F(LaserCalibrationTest, WizardWindowShowsThePadAndCancelClosesNothingOpened
     padClass = pad ? pad->metaObject()->className() : "";
     QWidget* previous = FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("bPrv"));
     previousEnabled = previous == nullptr || previous->isEnabled();
-    ASSERT_TRUE(uitest::ClickTagged("not!"));
+    ASSERT_TRUE(uitest::Click("not!"));
   });
   EXPECT_EQ(padClass, "CDVNS_VrimControlBladeMoverNSView");
   EXPECT_FALSE(previousEnabled);

@@ -23,19 +23,16 @@ namespace print_panel_test {
 
 namespace {
 
-QWidget* Tagged(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
+using uitest::Find;
 
 QComboBox* Combo(const char* tag)
 {
-  return qobject_cast<QComboBox*>(Tagged(tag));
+  return Find<QComboBox>(tag);
 }
 
 QCheckBox* Box(const char* tag)
 {
-  return qobject_cast<QCheckBox*>(Tagged(tag));
+  return Find<QCheckBox>(tag);
 }
 
 std::vector<std::string> Items(QComboBox* combo)
@@ -102,8 +99,8 @@ TEST_F(PrintPanelTest, PrintPanelShowsTheSavedOptionsAndTakesTheChoice)
         emit Combo("pPrn")->activated(1);
         cutterPapers = Items(Combo("pPap"));
         Combo("pOri")->setCurrentIndex(1);
-        qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("2");
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        Find<QLineEdit>("eCpy")->setText("2");
+        ASSERT_TRUE(uitest::Click("ok  "));
       });
   // The PDF file destination follows the system's queues.
   EXPECT_EQ(queues, (std::vector<std::string>{"Office", "Cutter", "PDF File"}));
@@ -140,7 +137,7 @@ TEST_F(PrintPanelTest, CancelTakesNothingOver)
         Box("cReg")->click();
         Combo("pPrn")->setCurrentIndex(1);
         emit Combo("pPrn")->activated(1);
-        ASSERT_TRUE(uitest::ClickTagged("not!"));
+        ASSERT_TRUE(uitest::Click("not!"));
       });
   EXPECT_FALSE(ran);
   CDV_VrimPrintDialogSettings* result = dialog.TakeResult(false);
@@ -161,10 +158,10 @@ TEST_F(PrintPanelTest, CopiesOutsideTheRangeKeepThePanelOpen)
         return int64_t(0);
       },
       [&] {
-        qobject_cast<QLineEdit*>(Tagged("eCpy"))->setText("0");
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
-        stayed = uitest::ModalWindow() != nullptr && Tagged("eCpy") != nullptr;
-        ASSERT_TRUE(uitest::ClickTagged("not!"));
+        Find<QLineEdit>("eCpy")->setText("0");
+        ASSERT_TRUE(uitest::Click("ok  "));
+        stayed = uitest::ModalWindow() != nullptr && Find("eCpy") != nullptr;
+        ASSERT_TRUE(uitest::Click("not!"));
       });
   EXPECT_TRUE(stayed);
   EXPECT_FALSE(ran);
@@ -186,10 +183,10 @@ TEST_F(PrintPanelTest, PageLayoutPanelChangesTheFormatOnOk)
       },
       [&] {
         orientations = Items(Combo("pOri"));
-        noCopies = Tagged("eCpy") == nullptr;
+        noCopies = Find("eCpy") == nullptr;
         Combo("pPap")->setCurrentIndex(0);
         Combo("pOri")->setCurrentIndex(3);
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        ASSERT_TRUE(uitest::Click("ok  "));
       });
   ASSERT_TRUE(confirmed);
   EXPECT_EQ(orientations, (std::vector<std::string>{"Portrait", "Landscape", "Reverse portrait", "Reverse landscape"}));

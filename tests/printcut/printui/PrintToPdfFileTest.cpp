@@ -159,7 +159,7 @@ TEST_F(PrintToPdfFile, MarksLandWhereTheSetPutThemAboveTheDesign)
         auto* queues = qobject_cast<QComboBox*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf("pPrn")));
         for (int i = 0; queues && i < queues->count(); ++i)
           destinations.push_back(queues->itemText(i).toStdString());
-        ASSERT_TRUE(uitest::ClickTagged("ok  "));
+        ASSERT_TRUE(uitest::Click("ok  "));
       });
   ASSERT_TRUE(ran);
   EXPECT_EQ(destinations, (std::vector<std::string>{"PDF File"}));

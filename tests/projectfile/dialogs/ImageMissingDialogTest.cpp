@@ -51,15 +51,7 @@ private:
   PanelScript* m_pScript;
 };
 
-bool Click(const char* letters)
-{
-  char text[5] = {letters[0], letters[1], letters[2], letters[3], 0};
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), DV_FourCC(text)));
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
 
 class ImageMissingDialogTest : public ::testing::Test
 {

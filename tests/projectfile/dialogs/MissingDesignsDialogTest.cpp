@@ -97,14 +97,7 @@ private:
   std::atomic<uint64_t> m_nClock{0};
 };
 
-bool Click(int64_t tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
 
 // Runs the action once the login worker has ended (`ready` tells by what the fakes saw) and the
 // dialog's own window is the modal one again (the please-wait overlay of the login comes first

@@ -49,17 +49,8 @@ QWidget* Widget(const char* tag)
     return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
 }
 
-void Click(const char* tag)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(Widget(tag)))
-        button->click();
-}
-
-std::string Shown(const char* tag)
-{
-    auto* field = qobject_cast<QLineEdit*>(Widget(tag));
-    return field ? field->text().toStdString() : std::string("<none>");
-}
+using uitest::Click;
+using uitest::Shown;
 
 class TextDialogsTest : public ::testing::Test
 {

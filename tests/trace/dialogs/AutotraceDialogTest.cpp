@@ -79,19 +79,9 @@ protected:
   }
 };
 
-QWidget* Find(const char* tag)
-{
-  return FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag));
-}
-
-bool Click(const char* tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(Find(tag));
-  if (button == nullptr)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
+using uitest::Find;
+using uitest::IsNotHiddenOrFail;
 
 // Writes a 24-bit picture whose pixel (x, y) is colour(x, y) (0x00BBGGRR).
 bool WritePicture(const std::string& path, int64_t width, int64_t height,
@@ -131,11 +121,6 @@ bool Slide(const char* tag, int value)
     return false;
   slider->setValue(value);
   return true;
-}
-
-bool Shown(const char* tag)
-{
-  return !Find(tag)->isHidden();
 }
 
 // An image object of a picture 30 x 15 pixels at 150 dpi: red on the left half, blue on the
@@ -404,7 +389,7 @@ TEST_F(AutotraceDialogTest, BackgroundButtonNeedsABackgroundAndMarksThePlacedRes
   m_bLoad = false;
   bool hiddenWithoutSource = false;
   Run([&] {
-    hiddenWithoutSource = !Shown("bBkg");
+    hiddenWithoutSource = !IsNotHiddenOrFail("bBkg");
     m_dialog.OnCommand(uitest::TagOf("bBkg"), nullptr);
     ASSERT_TRUE(Click("not!"));
   });
@@ -422,7 +407,7 @@ TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
   bool shown = false;
   std::string label;
   const int64_t code = Run([&] {
-    shown = Shown("bBkg");
+    shown = IsNotHiddenOrFail("bBkg");
     ASSERT_TRUE(Click("bBkg"));
     label = TextOf("sAui");
     EXPECT_EQ(m_tracer.m_nSingle, 1);  // the preview trace of the new picture
@@ -494,18 +479,18 @@ TEST_F(AutotraceDialogTest, PickingTakesTheClickedColourAndEndsPicking)
   bool hintAfter = true, levelAfter = false, colourButtonShown = false;
   int32_t previewMode = -1;
   Run([&] {
-    colourButtonShown = Shown("bCol");
+    colourButtonShown = IsNotHiddenOrFail("bCol");
     ASSERT_TRUE(Click("bCol"));
-    hintWhilePicking = Shown("sChc");
-    levelWhilePicking = Shown("lAub");
+    hintWhilePicking = IsNotHiddenOrFail("sChc");
+    levelWhilePicking = IsNotHiddenOrFail("lAub");
     imageButtonWhilePicking = Find("bAui")->isEnabled();
     EXPECT_EQ(m_dialog.GetPreviewControl().GetMode(), kVrimTracePreviewPickColor);
     ASSERT_TRUE(m_dialog.EditState().m_OnColorHover);
     m_dialog.EditState().m_OnColorHover(0xFF00FF00u);
     hover = TextOf("sRgb");
     m_dialog.EditState().m_OnColorPicked(0xFF123456u);
-    hintAfter = Shown("sChc");
-    levelAfter = Shown("lAub");
+    hintAfter = IsNotHiddenOrFail("sChc");
+    levelAfter = IsNotHiddenOrFail("lAub");
     previewMode = m_dialog.GetPreviewControl().GetMode();
     ASSERT_TRUE(Click("not!"));
   });
@@ -556,12 +541,12 @@ TEST_F(AutotraceDialogTest, OutOfDateHintFollowsThePreviewAndTheDoubleLineField)
 {
   bool afterLoad = true, afterTrace = true, afterEdit = false;
   Run([&] {
-    afterLoad = Shown("sAup");
+    afterLoad = IsNotHiddenOrFail("sAup");
     ASSERT_TRUE(Click("bAup"));
-    afterTrace = Shown("sAup");
+    afterTrace = IsNotHiddenOrFail("sAup");
     m_dialog.DoubleLines().SetText("5", false);
     m_dialog.OnEditEnd(&m_dialog.DoubleLines());
-    afterEdit = Shown("sAup");
+    afterEdit = IsNotHiddenOrFail("sAup");
     ASSERT_TRUE(Click("not!"));
   });
   EXPECT_FALSE(afterLoad);
@@ -575,7 +560,7 @@ TEST_F(AutotraceDialogTest, FilterBoxesStoreTheirFlagsAndPrepareAgain)
     ASSERT_TRUE(Click("cDsp"));
     EXPECT_TRUE(m_host.m_Options.medianFilter);
     EXPECT_FALSE(m_dialog.IsDirty());
-    EXPECT_TRUE(Shown("sAup"));
+    EXPECT_TRUE(IsNotHiddenOrFail("sAup"));
     ASSERT_TRUE(Click("cAlc"));
     EXPECT_TRUE(m_host.m_Options.useAlpha);
     ASSERT_TRUE(Click("not!"));
@@ -628,9 +613,9 @@ TEST_F(AutotraceDialogTest, ModeListPreparesColourLayersAndTracesTheOtherModes)
   size_t paletteBeforeCompletion = 99;
   m_dialog.m_AfterWork = [&] { paletteBeforeCompletion = m_dialog.GetTracePaletteCount(); };
   Run([&] {
-    EXPECT_TRUE(Shown("bMsk"));
-    EXPECT_FALSE(Shown("uPls"));
-    EXPECT_FALSE(Shown("uPlv"));
+    EXPECT_TRUE(IsNotHiddenOrFail("bMsk"));
+    EXPECT_FALSE(IsNotHiddenOrFail("uPls"));
+    EXPECT_FALSE(IsNotHiddenOrFail("uPlv"));
     ASSERT_TRUE(Choose("mMod", 1));
     m_dialog.m_AfterWork = nullptr;
     // The palette control is shown the new colours only once the worker's result is taken over.
@@ -639,12 +624,12 @@ TEST_F(AutotraceDialogTest, ModeListPreparesColourLayersAndTracesTheOtherModes)
     EXPECT_EQ(m_host.m_Options.traceMode, 1);
     EXPECT_EQ(m_tracer.m_nSingle, 0);
     EXPECT_TRUE(m_dialog.HasTracePalette());
-    EXPECT_TRUE(Shown("uPls"));
-    EXPECT_FALSE(Shown("bMsk"));
+    EXPECT_TRUE(IsNotHiddenOrFail("uPls"));
+    EXPECT_FALSE(IsNotHiddenOrFail("bMsk"));
     ASSERT_TRUE(Choose("mMod", 2));
     EXPECT_EQ(m_host.m_Options.traceMode, 2);
     EXPECT_EQ(m_tracer.m_nSingle, 1);
-    EXPECT_FALSE(Shown("uPls"));
+    EXPECT_FALSE(IsNotHiddenOrFail("uPls"));
     EXPECT_EQ(TextOf("bMsk"), "Apply Mask");
     ASSERT_TRUE(Choose("mMod", 4));
     EXPECT_EQ(TextOf("bMsk"), "Update Foreground");

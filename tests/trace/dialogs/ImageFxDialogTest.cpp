@@ -126,26 +126,14 @@ protected:
   CDV_VrimSelection m_selection{nullptr};
 };
 
-template <typename T>
-T* Find(const char* tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-}
+using uitest::Click;
+using uitest::Find;
 
 // Picks a list entry as the user does (the list reports the choice).
 void Choose(QComboBox* list, int index)
 {
   list->setCurrentIndex(index);
   Q_EMIT list->activated(index);
-}
-
-bool Click(const char* tag)
-{
-  auto* button = Find<QAbstractButton>(tag);
-  if (!button)
-    return false;
-  button->click();
-  return true;
 }
 
 TEST(ImageFxDialogNames, CommandsKindsAndLayouts)

@@ -1,4 +1,4 @@
-// Small pictures made by the filter tests.
+// Small pictures made by the filter tests, and a counter of a filter's change events.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "image/CDV_Image.h"
+
+class CDV_ImageFilter;
 
 // A picture of the depth with the given bytes (width x height x depth / 8 of them).
 inline void MakeTestImage(CDV_Image& image, int64_t width, int64_t height, uint16_t bits,
@@ -29,3 +31,10 @@ inline std::vector<uint8_t> ImageBytes(const CDV_Image& image)
 {
   return std::vector<uint8_t>(image.m_pPixels, image.m_pPixels + image.m_nByteSize);
 }
+
+// Counts the change events of the filters it is bound to.
+struct ChangeCounter
+{
+  int count = 0;
+  void OnChanged(CDV_ImageFilter*) { ++count; }
+};

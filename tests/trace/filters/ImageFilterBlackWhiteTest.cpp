@@ -150,12 +150,6 @@ TEST(ImageFilterBlackWhiteTest, ThresholdAttributeAndClone)
   EXPECT_EQ(copy->m_eventChanged.GetHandlerCount(), 0u);
 }
 
-struct Counter
-{
-  int count = 0;
-  void OnChanged(CDV_ImageFilter*) { ++count; }
-};
-
 TEST(ImageFilterBlackWhiteTest, ReadElementTakesTheThresholdWithoutAnEvent)
 {
   struct Case
@@ -176,9 +170,8 @@ TEST(ImageFilterBlackWhiteTest, ReadElementTakesTheThresholdWithoutAnEvent)
     CDV_XmlNode root;
     ASSERT_TRUE(reader.GetRootElement(root));
     CDV_ImageFilterBlackWhite filter;
-    Counter counter;
-    filter.m_eventChanged.AddHandler(
-        TDV_EventHandler<CDV_ImageFilter*>::Bind(&counter, &Counter::OnChanged));
+    ChangeCounter counter;
+    filter.m_eventChanged.AddHandler(TDV_EventHandler<CDV_ImageFilter*>::Bind(&counter, &ChangeCounter::OnChanged));
     EXPECT_TRUE(filter.ReadElement(root));
     EXPECT_EQ(filter.GetThreshold(), c.threshold) << c.xml;
     EXPECT_EQ(counter.count, 0);

@@ -11,12 +11,6 @@ namespace image_filter_halftone_test {
 
 namespace {
 
-struct Counter
-{
-  int count = 0;
-  void OnChanged(CDV_ImageFilter*) { ++count; }
-};
-
 TEST(ImageFilterHalftoneTest, DefaultTypeScreensEveryPixel)
 {
   CDV_Image source, destination;
@@ -88,9 +82,8 @@ TEST(ImageFilterHalftoneTest, UnknownTypeFailsWithoutWriting)
 TEST(ImageFilterHalftoneTest, ThresholdControlsClampAndFireOnce)
 {
   CDV_ImageFilterHalftone filter;
-  Counter counter;
-  filter.m_eventChanged.AddHandler(
-      TDV_EventHandler<CDV_ImageFilter*>::Bind(&counter, &Counter::OnChanged));
+  ChangeCounter counter;
+  filter.m_eventChanged.AddHandler(TDV_EventHandler<CDV_ImageFilter*>::Bind(&counter, &ChangeCounter::OnChanged));
   filter.SetThreshold(100);
   EXPECT_EQ(counter.count, 0);
   filter.m_EditBox.SetText("300", false);

@@ -23,6 +23,8 @@ using namespace cmdtest;
 
 namespace {
 
+using uitest::Find;
+
 class GuidelinesWindow : public CommandTest
 {
 protected:
@@ -57,16 +59,10 @@ protected:
     (void)code;
     return opened ? 1 : 0;
   }
-  template <class T>
-  static T* Find(const char* tag)
-  {
-    return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), uitest::TagOf(tag)));
-  }
+  // Each click here lets the window finish what it posted before the test goes on.
   static void Click(const char* tag)
   {
-    auto* button = Find<QAbstractButton>(tag);
-    ASSERT_NE(button, nullptr) << tag;
-    button->click();
+    uitest::ClickOrFail(tag);
     uitest::Flush();
   }
   // An entry chosen in a list as the user chooses it.

@@ -62,14 +62,7 @@ private:
   int* m_pCalls;
 };
 
-bool Click(int64_t tag)
-{
-  auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
 
 std::string CountLabel()
 {

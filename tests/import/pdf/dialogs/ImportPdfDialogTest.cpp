@@ -92,20 +92,8 @@ public:
   std::vector<std::string> m_Calls;
 };
 
-template <typename T>
-T* Find(int64_t tag)
-{
-  return qobject_cast<T*>(FindWidgetByTag(uitest::ModalWindow(), tag));
-}
-
-bool Click(int64_t tag)
-{
-  auto* button = Find<QAbstractButton>(tag);
-  if (!button)
-    return false;
-  button->click();
-  return true;
-}
+using uitest::Click;
+using uitest::Find;
 
 std::string Field()
 {
