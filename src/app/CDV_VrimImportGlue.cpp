@@ -9,37 +9,34 @@
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
 #include "trace/CDV_TraceBitmap.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
 
 // The DXF import window's owner: the workspace window.
-class WorkspaceDxfOwner : public CDV_VrimImportDxfOwner
+class WorkspaceDxfOwner : public CDV_VrimImportDxfOwner, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit WorkspaceDxfOwner(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
-  bool AddGroup(CDV_VrimObject* group, int64_t flags) override
+  explicit WorkspaceDxfOwner(CDV_VrimWorkspaceUI& workspace)
+      : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
   {
-    return m_pWorkspace && m_pWorkspace->AddGroupToPage(group, flags);
-  }
-  void UpdateMatView(int64_t mode) override
-  {
-    if (m_pWorkspace)
-      m_pWorkspace->RedrawMat(mode);
-  }
-  void UpdatePanels(int64_t mode) override
-  {
-    if (!m_pWorkspace)
-      return;
-    m_pWorkspace->RefreshLayers(mode);
-    m_pWorkspace->RefreshProperties();
   }
   void OnDialogEnded(int64_t) override {}
-  void* GetWindow() override { return m_pWorkspace ? m_pWorkspace->GetParentHandle() : nullptr; }
+  void* GetWindow() override { return m_Workspace.GetParentHandle(); }
 
 private:
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimWorkspaceUI& m_Workspace;
+};
+
+// Before the workspace window exists the DXF window still opens; it has no page to place on.
+class DetachedDxfOwner : public CDV_VrimImportDxfOwner
+{
+public:
+  CDV_VrimDocument* GetDocument() const override { return nullptr; }
+  void OnDialogEnded(int64_t) override {}
+  void* GetWindow() override { return nullptr; }
 };
 
 // The PDF page-choice window's owner: the workspace window, whose import hooks are empty.
@@ -71,8 +68,16 @@ bool InstallImportWindows()
   // The DXF window (the importer itself is registered with the other importers).
   DeclareImportDxfWindow();
   GetWorkspaceImportHooks().runDxfWindow = [](const CDV_Path& path) {
-    WorkspaceDxfOwner owner(GetWorkspace());
-    RunImportDxfDialog(&owner, path);
+    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    {
+      WorkspaceDxfOwner owner(*workspace);
+      RunImportDxfDialog(&owner, path);
+    }
+    else
+    {
+      DetachedDxfOwner owner;
+      RunImportDxfDialog(&owner, path);
+    }
   };
   // The PDF and MTC page-choice windows for files of two pages or more.
   DeclareImportPdfWindow();

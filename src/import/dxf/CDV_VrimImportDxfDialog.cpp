@@ -207,11 +207,13 @@ void CDV_VrimImportDxfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       result->Scale(kScaleAsBase, factor, factor);
       result->MultiplyStrokeWidth(factor);
     }
-    if (m_pOwner && m_pOwner->AddGroup(result, kDV_ImportDxfPlacement)) {
+    if (!m_pOwner)
+      delete result;
+    else if (m_pOwner->AddObjectToPage(result, kDV_ImportDxfPlacement))
+    {
       EndWithCode(kDV_EndOK);
       return;
     }
-    delete result;
   }
   ShowMessageBoxId(GetParentHandle(), kDV_ImportDxfFailedTitleId, kDV_ImportDxfFailedMessageId);
 }
@@ -235,8 +237,8 @@ void CDV_VrimImportDxfDialog::EndWithCode(int64_t code)
   ClearPreview();
   if (m_pOwner) {
     if (code != kDV_EndOK)
-      m_pOwner->UpdateMatView(0);
-    m_pOwner->UpdatePanels(0);
+      m_pOwner->RedrawMat(0);
+    m_pOwner->RefreshPanels(0);
   }
   EndDialog(code);
   if (m_pOwner)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/CDV_VrimControlObjectPreview.h"
+#include "document/CDV_VrimEditingHost.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
@@ -37,7 +38,7 @@ constexpr int64_t kDV_ImportDxfPreviewTag = DV_FourCC("uPrv");
 // Import flags of the preview import.
 constexpr uint64_t kDV_ImportDxfPreviewFlags = 128;
 // Placement flags of the imported drawing on the page.
-constexpr int64_t kDV_ImportDxfPlacement = 0x50;
+constexpr uint32_t kDV_ImportDxfPlacement = 0x50;
 // Title and message of the failed import.
 constexpr int kDV_ImportDxfFailedTitleId = 10000;
 constexpr int kDV_ImportDxfFailedMessageId = 3096;
@@ -48,15 +49,12 @@ const std::vector<const char*>& GetDxfScaleTexts();
 // "%.2f x %.2f \" (%.2f x %.2f mm)" of a size in inches, in the C locale.
 std::string FormatDxfSizeText(double width, double height);
 
-// What the window needs of the workspace window that opened it.
-class CDV_VrimImportDxfOwner
+// What the window needs of the workspace window that opened it: the editing services (the
+// imported group goes onto the page through AddObjectToPage, which deletes a refused group) and
+// these extras.
+class CDV_VrimImportDxfOwner : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimImportDxfOwner() = default;
-  // The workspace's add-group operation: places the group (taken over on success).
-  virtual bool AddGroup(CDV_VrimObject* group, int64_t flags) = 0;
-  virtual void UpdateMatView(int64_t mode) = 0;
-  virtual void UpdatePanels(int64_t mode) = 0;
   virtual void OnDialogEnded(int64_t code) = 0;
   // The native window (the parent of the please-wait window and of message boxes).
   virtual void* GetWindow() = 0;

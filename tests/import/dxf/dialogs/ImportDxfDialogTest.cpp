@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/FakeEditingHost.h"
 #include "UiTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -87,19 +88,23 @@ private:
   ImportLog* m_pLog;
 };
 
-class FakeOwner : public CDV_VrimImportDxfOwner
+class FakeOwner : public CDV_VrimImportDxfOwner, public vrimtest::FakeEditingHost
 {
 public:
-  bool AddGroup(CDV_VrimObject* group, int64_t flags) override
+  // The window's group is kept here instead of on a page.
+  bool AddObjectToPage(CDV_VrimObject* group, uint32_t flags) override
   {
     m_Flags.push_back(flags);
     if (!m_bAccept)
+    {
+      delete group;
       return false;
+    }
     m_Placed.reset(group);
     return true;
   }
-  void UpdateMatView(int64_t mode) override { m_Calls.push_back("mat " + std::to_string(mode)); }
-  void UpdatePanels(int64_t mode) override { m_Calls.push_back("panels " + std::to_string(mode)); }
+  void RedrawMat(int64_t mode) override { m_Calls.push_back("mat " + std::to_string(mode)); }
+  void RefreshPanels(int64_t mode) override { m_Calls.push_back("panels " + std::to_string(mode)); }
   void OnDialogEnded(int64_t code) override { m_Calls.push_back("ended " + std::to_string(code)); }
   void* GetWindow() override { return nullptr; }
 
