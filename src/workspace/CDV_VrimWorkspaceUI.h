@@ -438,7 +438,8 @@ public:
   // Shape effects: the effect windows through the kind table of the effects library.
   CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
-  void UpdatePanels(int64_t flags) override;
+  // The properties, and the layers with the copies or results a window added.
+  void UpdatePanels(int64_t flags);
   void OnEffectDialogEnd(int64_t code) override { (void)code; }
   void FinishTools() override;
   void AddOverlayObject(CDV_VrimObject* object, int layer) override;
