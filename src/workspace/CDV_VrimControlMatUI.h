@@ -134,7 +134,7 @@ public:
   virtual void RefreshZoomDisplay() {}
   // The ruler tool's segment (inches) for the footer's read-out.
   virtual void ShowMeasurement(double x1, double y1, double x2, double y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
-  // Workspace services of the tools (undo through the document's history by default).
+  // Workspace services of the tools.
   // Deletes the selected objects of the current page as one undo step (4010), recorded only
   // when something changed; true when objects were deleted.
   virtual bool DeleteSelectedObjects();
