@@ -65,7 +65,7 @@ public:
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimControlMatUI* m_pView = nullptr;
   int64_t x = 0, y = 0;
-  CDV_VrimDocument* GetMatDocument() override { return m_pDocument; }
+  CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
   void GetMatScrollPosition(int64_t& a, int64_t& b) override { a = x, b = y; }
   void ScrollMatTo(int64_t a, int64_t b) override
   {

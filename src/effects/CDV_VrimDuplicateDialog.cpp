@@ -160,7 +160,7 @@ void CDV_VrimDuplicateDialogFrame::EndWithCode(int64_t code)
     m_pUndoAction = nullptr;
     if (m_pWorkspace != nullptr) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     EndDialog(code);
 }

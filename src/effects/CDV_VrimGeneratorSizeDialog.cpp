@@ -67,7 +67,8 @@ bool CDV_VrimGeneratorSizeDialog::PlaceGenerated()
     m_preview.SetPreviewObject(nullptr, false, false);
     m_vPreviewObjects.clear();
     m_pGenerated = nullptr;
-    m_pHost->AddObjectToPage(code, 0);
+    // The result comes where new objects go in the view, not where the generator drew it.
+    m_pHost->AddObjectToPage(code, kDV_PlaceAtPlacementPoint);
     return true;
 }
 

@@ -311,7 +311,7 @@ void CDV_VrimGradientDialog::EndWith(int64_t code)
                 action->WriteSnapshotAfter(kUndoPageSnapshot);
                 m_pWorkspace->AddUndoAction(action);
                 m_pWorkspace->RedrawMat(0);
-                m_pWorkspace->UpdatePanels(0);
+                m_pWorkspace->RefreshPanels(0);
             }
             else
                 delete action;

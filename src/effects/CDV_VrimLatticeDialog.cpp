@@ -550,7 +550,7 @@ void CDV_VrimLatticeDialog::End(int64_t code)
     }
     m_pUndoAction = nullptr;
     if (m_pWorkspace)
-        m_pWorkspace->UpdatePanels(0);
+      m_pWorkspace->RefreshPanels(0);
     EndDialog(code);
 }
 

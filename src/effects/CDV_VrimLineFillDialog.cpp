@@ -492,7 +492,7 @@ void CDV_VrimLineFillDialog::Finish(int64_t code)
     m_pUndoAction = nullptr;
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     EndDialog(code);
 }

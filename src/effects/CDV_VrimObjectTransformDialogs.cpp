@@ -124,7 +124,7 @@ void CDV_VrimObjectTransformDialog::ShowChanges()
 {
     if (m_pWorkspace == nullptr)
         return;
-    m_pWorkspace->UpdatePanels(0);
+    m_pWorkspace->RefreshPanels(0);
     m_pWorkspace->RedrawMat(0);
 }
 
@@ -154,7 +154,7 @@ void CDV_VrimObjectTransformDialog::EndWithCode(int64_t code)
             page->GetRoot()->RefreshBounds();
     if (m_pWorkspace != nullptr) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     EndDialog(code);
 }

@@ -148,7 +148,7 @@ bool CDV_VrimPenColorDialog::ApplyPen()
         action->WriteSnapshotAfter(0);
         m_pWorkspace->AddUndoAction(action);
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     } else {
         delete action;
     }

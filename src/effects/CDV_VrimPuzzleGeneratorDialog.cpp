@@ -190,7 +190,8 @@ bool CDV_VrimPuzzleGeneratorDialog::OnOK()
     m_vPreviewObjects.clear();
     m_pShape = nullptr;
     m_bHasPreview = false;
-    m_pHost->AddObjectToPage(shape, 0);
+    // The result comes where new objects go in the view, not where the generator drew it.
+    m_pHost->AddObjectToPage(shape, kDV_PlaceAtPlacementPoint);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/CDV_VrimControlObjectPreview.h"
+#include "document/CDV_VrimEditingHost.h"
 #include "effects/CDV_VrimPuzzleGenerator.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
@@ -14,21 +15,19 @@
 
 class CDV_VrimObject;
 
-// What the generator windows need of the workspace.
-class CDV_VrimGeneratorHost
+// What the generator windows need of the workspace beyond the editing services (the result
+// placed on the current page where new objects go, kDV_PlaceAtPlacementPoint; a message for a
+// refused value).
+class CDV_VrimGeneratorHost : public virtual CDV_VrimEditingHost
 {
 public:
-    virtual ~CDV_VrimGeneratorHost() = default;
-    // The current document's mat as oriented, in inches; false without a document.
-    virtual bool GetOrientedMatSize(double& width, double& height) = 0;
-    // The document's units: 0 inches, 1 millimetres, 2 centimetres.
-    virtual int GetDocumentUnits() = 0;
-    // The object becomes a new top-level object of the current page (taken over).
-    virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) = 0;
-    // Tells the user why a value was refused (a string id).
-    virtual void ShowMessage(int stringId) = 0;
-    // Shows a box titled "Error" with the text (a refusal of an outside library, not a string id).
-    virtual void ShowErrorText(const char* text);
+  ~CDV_VrimGeneratorHost() override = default;
+  // The current document's mat as oriented, in inches; false without a document.
+  virtual bool GetOrientedMatSize(double& width, double& height) = 0;
+  // The document's units: 0 inches, 1 millimetres, 2 centimetres.
+  virtual int GetDocumentUnits() = 0;
+  // Shows a box titled "Error" with the text (a refusal of an outside library, not a string id).
+  virtual void ShowErrorText(const char* text);
 };
 
 constexpr int64_t kVrimPuzzleDialogId = 2983;

@@ -664,7 +664,7 @@ void CDV_VrimRhinestoneDialog::EndWithUndo(int64_t code)
     FinishUndoStep(code);
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     EndDialog(code);
 }

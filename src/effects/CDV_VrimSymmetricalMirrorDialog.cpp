@@ -443,7 +443,7 @@ bool CDV_VrimSymmetricalMirrorDialog::ApplyMirror()
     mirror.Run(start, end, options);
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     return true;
 }

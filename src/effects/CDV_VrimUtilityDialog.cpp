@@ -24,7 +24,7 @@ void FinishUtilityDialogUndo(CDV_VrimFxWorkspace* workspace, CDV_UndoAction_Vrim
     }
     action = nullptr;
     if (workspace)
-        workspace->UpdatePanels(0);
+      workspace->RefreshPanels(0);
 }
 
 void PutUtilityResult(CDV_VrimFxWorkspace* workspace, CDV_VrimPage* page, const std::vector<CDV_VrimObject*>& objects,

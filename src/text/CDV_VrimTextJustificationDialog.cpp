@@ -60,7 +60,7 @@ CDV_VrimTextJustificationDialog::CDV_VrimTextJustificationDialog(CDV_VrimTextWor
     std::string name;
     if (!LookupLocalizedString(kVrimJustifyUndoStringId, name))
         name = std::to_string(kVrimJustifyUndoStringId);
-    m_pUndoAction = m_pWorkspace->NewUndoAction(name.c_str());
+    m_pUndoAction = m_pWorkspace->NewUndoAction(name.c_str(), 0);
     if (m_pUndoAction)
         m_pUndoAction->WriteSnapshotBefore(0);
 }
@@ -149,7 +149,7 @@ void CDV_VrimTextJustificationDialog::ApplyToSelection()
     if (m_pSelection)
         m_pSelection->SetJustification(m_Justification);
     if (m_pWorkspace)
-        m_pWorkspace->Redraw();
+      m_pWorkspace->RedrawMat(0);
 }
 
 void CDV_VrimTextJustificationDialog::EndDialog(int64_t code)
@@ -164,8 +164,8 @@ void CDV_VrimTextJustificationDialog::EndDialog(int64_t code)
     delete m_pUndoAction;
     m_pUndoAction = nullptr;
     if (m_pWorkspace) {
-        m_pWorkspace->Redraw();
-        m_pWorkspace->RefreshPanels();
+      m_pWorkspace->RedrawMat(0);
+      m_pWorkspace->RefreshPanels(0);
     }
     CDV_Dialog::EndDialog(code);
 }

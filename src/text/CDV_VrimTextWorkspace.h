@@ -1,33 +1,22 @@
-// CDV_VrimTextWorkspace: what the text windows need of the workspace that owns them (the
-// document and its selection, undo steps, redrawing, the text size operation). The workspace
-// lives above this library: the application fills the one instance at start-up, tests put in a
-// fake.
+// CDV_VrimTextWorkspace: what the text windows need of the workspace that owns them beyond the
+// editing services (the document and its selection, undo steps, the redraw and the panels): the
+// text being typed committed and the text size operation. The workspace lives above this
+// library: the application fills the one instance at start-up, tests put in a fake.
 #pragma once
 
 #include <cstdint>
 
-class CDV_UndoAction_Vrim;
-class CDV_VrimDocument;
-class CDV_VrimSelection;
+#include "document/CDV_VrimEditingHost.h"
 
-class CDV_VrimTextWorkspace
+class CDV_VrimTextWorkspace : public virtual CDV_VrimEditingHost
 {
 public:
-    virtual ~CDV_VrimTextWorkspace() = default;
+  ~CDV_VrimTextWorkspace() override = default;
 
-    virtual CDV_VrimDocument* GetDocument() = 0;
-    // The current page's selection (null without one).
-    virtual CDV_VrimSelection* GetSelection() = 0;
-    // The mat view commits the text being typed.
-    virtual void CommitTextEditing() = 0;
-    // A new undo action of that name on the current document's undo manager (null without one).
-    virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description) = 0;
-    // Appends the action to the document's undo history, which owns it from then on.
-    virtual bool AddUndoAction(CDV_UndoAction_Vrim* action) = 0;
-    virtual void Redraw() = 0;
-    virtual void RefreshPanels() = 0;
-    // Applies the size (inches) to the selected texts as one undo step.
-    virtual void ApplyTextSize(double size) = 0;
+  // The mat view commits the text being typed.
+  virtual void CommitTextEditing() = 0;
+  // Applies the size (inches) to the selected texts as one undo step.
+  virtual void ApplyTextSize(double size) = 0;
 };
 
 // The instance the application installed (null before).

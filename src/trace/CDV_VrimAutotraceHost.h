@@ -1,25 +1,23 @@
-// What the trace window needs of the workspace that opens it: the shared trace options, the
-// current page to place results on, and the page-background mark. The workspace implements it;
-// tests use fakes.
+// What the trace window needs of the workspace that opens it beyond the editing services (the
+// current page to place results on): the shared trace options and the page-background mark. The
+// workspace implements it; tests use fakes.
 #pragma once
 
 #include <cstdint>
+
+#include "document/CDV_VrimEditingHost.h"
 
 class CDV_Path;
 class CDV_TraceOptions;
 class CDV_VrimObject;
 
-class CDV_VrimAutotraceHost
+class CDV_VrimAutotraceHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimAutotraceHost() = default;
+  ~CDV_VrimAutotraceHost() override = default;
 
   // The workspace's options record; it outlives the window.
   virtual CDV_TraceOptions& GetTraceOptions() = 0;
-  // Adds the object (the page takes ownership) to the current page with the placement flags,
-  // as one undo step, selects it and refreshes the view. False when there is no page (the
-  // object is then deleted).
-  virtual bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) = 0;
   // The second copy of the options, taken when the window opens ("show the opening values").
   virtual void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) = 0;
   virtual const CDV_TraceOptions& GetTraceOptionsSnapshot() = 0;

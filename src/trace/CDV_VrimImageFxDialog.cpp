@@ -73,7 +73,7 @@ CDV_VrimImageFxDialog::CDV_VrimImageFxDialog(CDV_VrimImageFxHost* host,
     : m_pSelection(selection), m_pHost(host), m_nKind(kind)
 {
   if (m_pHost)
-    m_pUndoAction = m_pHost->NewImageFxUndoAction("FX");
+    m_pUndoAction = m_pHost->NewUndoAction("FX");
   if (m_pUndoAction)
     m_pUndoAction->WriteSnapshotBefore(1);
 }
@@ -202,7 +202,7 @@ void CDV_VrimImageFxDialog::EndWithCode(int64_t code)
   if (code == kDV_EndOK)
   {
     if (m_pUndoAction && m_pHost)
-      m_pHost->AddImageFxUndoAction(m_pUndoAction);
+      m_pHost->AddUndoAction(m_pUndoAction);
     else
       delete m_pUndoAction;
     m_pUndoAction = nullptr;
@@ -214,7 +214,7 @@ void CDV_VrimImageFxDialog::EndWithCode(int64_t code)
     delete m_pUndoAction;
     m_pUndoAction = nullptr;
     if (m_pHost)
-      m_pHost->RepaintMat();
+      m_pHost->RedrawMat();
   }
   EndDialog(code);
 }
@@ -263,8 +263,8 @@ bool CDV_VrimImageFxDialog::OnOk()
   if (m_pHost)
   {
     m_pHost->DiscardPageDrawCache();
-    m_pHost->RepaintMat();
-    m_pHost->RefreshProperties();
+    m_pHost->RedrawMat();
+    m_pHost->RefreshPanels();
   }
   return true;
 }
@@ -274,7 +274,7 @@ bool CDV_VrimImageFxDialog::OnCancel()
   if (m_pHost)
   {
     m_pHost->DiscardPageDrawCache();
-    m_pHost->RepaintMat();
+    m_pHost->RedrawMat();
   }
   return true;
 }

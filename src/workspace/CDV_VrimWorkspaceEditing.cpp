@@ -17,50 +17,62 @@ void CDV_VrimWorkspaceUI::ShowMessage(int stringId)
 
 CDV_VrimDocument* CDV_VrimWorkspaceEditing::GetDocument() const
 {
-  return m_Editing.GetDocument();
+  CDV_VrimEditingHost* editing = Editing();
+  return editing ? editing->GetDocument() : nullptr;
 }
 
 CDV_VrimPage* CDV_VrimWorkspaceEditing::GetCurrentPage() const
 {
-  return m_Editing.GetCurrentPage();
+  CDV_VrimEditingHost* editing = Editing();
+  return editing ? editing->GetCurrentPage() : nullptr;
 }
 
 CDV_VrimSelection* CDV_VrimWorkspaceEditing::GetSelection() const
 {
-  return m_Editing.GetSelection();
+  CDV_VrimEditingHost* editing = Editing();
+  return editing ? editing->GetSelection() : nullptr;
 }
 
 CDV_UndoAction_Vrim* CDV_VrimWorkspaceEditing::NewUndoAction(const char* description, uint64_t flags)
 {
-  return m_Editing.NewUndoAction(description, flags);
+  CDV_VrimEditingHost* editing = Editing();
+  return editing ? editing->NewUndoAction(description, flags) : nullptr;
 }
 
 bool CDV_VrimWorkspaceEditing::AddUndoAction(CDV_UndoAction_Vrim* action)
 {
-  return m_Editing.AddUndoAction(action);
+  if (CDV_VrimEditingHost* editing = Editing())
+    return editing->AddUndoAction(action);
+  return CDV_VrimEditingHost::AddUndoAction(action);
 }
 
 void CDV_VrimWorkspaceEditing::UpdateUndoMenu()
 {
-  m_Editing.UpdateUndoMenu();
+  if (CDV_VrimEditingHost* editing = Editing())
+    editing->UpdateUndoMenu();
 }
 
 bool CDV_VrimWorkspaceEditing::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
 {
-  return m_Editing.AddObjectToPage(object, flags);
+  if (CDV_VrimEditingHost* editing = Editing())
+    return editing->AddObjectToPage(object, flags);
+  return CDV_VrimEditingHost::AddObjectToPage(object, flags);
 }
 
 void CDV_VrimWorkspaceEditing::RedrawMat(int64_t flags)
 {
-  m_Editing.RedrawMat(flags);
+  if (CDV_VrimEditingHost* editing = Editing())
+    editing->RedrawMat(flags);
 }
 
 void CDV_VrimWorkspaceEditing::RefreshPanels(int64_t flags)
 {
-  m_Editing.RefreshPanels(flags);
+  if (CDV_VrimEditingHost* editing = Editing())
+    editing->RefreshPanels(flags);
 }
 
 void CDV_VrimWorkspaceEditing::ShowMessage(int stringId)
 {
-  m_Editing.ShowMessage(stringId);
+  if (CDV_VrimEditingHost* editing = Editing())
+    editing->ShowMessage(stringId);
 }

@@ -1,6 +1,8 @@
 // The workspace's editing services as a part of each window family's host: a host of the
 // workspace derives from its family's interface and from this, and every editing service goes to
-// the workspace's one implementation (CDV_VrimWorkspaceUI).
+// the workspace's one implementation (CDV_VrimWorkspaceUI). A host whose workspace changes (the
+// one current main window) answers Editing() instead; while it has none, the services answer as
+// without a document.
 #pragma once
 
 #include "document/CDV_VrimEditingHost.h"
@@ -8,7 +10,7 @@
 class CDV_VrimWorkspaceEditing : public virtual CDV_VrimEditingHost
 {
 public:
-  explicit CDV_VrimWorkspaceEditing(CDV_VrimEditingHost& workspace) : m_Editing(workspace) {}
+  explicit CDV_VrimWorkspaceEditing(CDV_VrimEditingHost& workspace) : m_pEditing(&workspace) {}
 
   CDV_VrimDocument* GetDocument() const override;
   CDV_VrimPage* GetCurrentPage() const override;
@@ -21,6 +23,11 @@ public:
   void RefreshPanels(int64_t flags = 0) override;
   void ShowMessage(int stringId) override;
 
+protected:
+  CDV_VrimWorkspaceEditing() = default;
+  // The workspace the services go to (null: none).
+  virtual CDV_VrimEditingHost* Editing() const { return m_pEditing; }
+
 private:
-  CDV_VrimEditingHost& m_Editing;
+  CDV_VrimEditingHost* m_pEditing = nullptr;
 };

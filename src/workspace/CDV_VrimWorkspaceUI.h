@@ -150,9 +150,6 @@ public:
   // The number of objects selected on the current page (0 without one).
   virtual int64_t GetSelectedCount();
 
-  // ---- the object command frame: undo actions of the current document
-  CDV_VrimDocument* GetUndoDocument() override { return GetDocument(); }
-
   // ---- command dispatch
 
   // The toolkit's command road: button and list ids reach the dispatch.
@@ -436,9 +433,8 @@ public:
   virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   // Shape effects: the effect windows through the kind table of the effects library.
-  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
-  void UpdatePanels(int64_t flags) override;
+  // The properties, and the layers with the copies or results a window added.
+  void UpdatePanels(int64_t flags);
   void OnEffectDialogEnd(int64_t code) override { (void)code; }
   void FinishTools() override;
   void AddOverlayObject(CDV_VrimObject* object, int layer) override;
@@ -555,7 +551,7 @@ public:
 
   // ---- edit commands, undo frame, text entry, font lists and object placement
 
-  // (The undo frame of object commands is the undo host's: NewUndoAction and AddUndoAction on
+  // (The undo frame of object commands is the editing host's: NewUndoAction and AddUndoAction on
   // the current document.)
   virtual CDV_VrimControlMatUI* GetMatView() { return m_pEditMatView; }
   // The tools panel and the footer of the window (null where the window has none).

@@ -30,6 +30,7 @@
 #include "workspace/tools/CDV_VrimToolUI_Text.h"
 #include "workspace/tools/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/MatViewTestSupport.h"
 
 namespace text_tool_test {
 
@@ -49,16 +50,16 @@ public:
 };
 
 // The mat's owner hands the text entry to a real workspace, as the main window's owner does.
-class WorkspaceOwner : public CDV_VrimMatOwner
+// The mat owner fake over the workspace's current document.
+class WorkspaceOwner : public mattest::FakeOwner
 {
 public:
   explicit WorkspaceOwner(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
-  CDV_VrimDocument* GetMatDocument() override { return m_workspace.GetDocument(); }
-  void GetMatScrollPosition(int64_t& x, int64_t& y) override { x = m_nScrollX, y = m_nScrollY; }
+  CDV_VrimDocument* GetDocument() const override { return m_workspace.GetDocument(); }
   void ScrollMatTo(int64_t x, int64_t y) override { m_nScrollX = x, m_nScrollY = y; }
   void SelectTool(int32_t kind, int64_t) override
   {
-    if (CDV_VrimDocument* document = GetMatDocument())
+    if (CDV_VrimDocument* document = GetDocument())
       document->SetToolKind(kind);
     if (m_pView)
       m_pView->SetTool(kind, true);
@@ -68,7 +69,6 @@ public:
 
   CDV_VrimWorkspaceUI& m_workspace;
   CDV_VrimControlMatUI* m_pView = nullptr;
-  int64_t m_nScrollX = 0, m_nScrollY = 0;
 };
 
 class TextTool : public ::testing::Test

@@ -6,33 +6,18 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "effects/FakeGeneratorHost.h"
 #include "foundation/CDV_String.h"
 
 namespace puzzle_generator_dialog_test {
 
 namespace {
 
-class FakeHost : public CDV_VrimGeneratorHost
+// A 12 x 24 inch mat.
+class FakeHost : public gentest::FakeHost
 {
 public:
-    bool GetOrientedMatSize(double& w, double& h) override
-    {
-        w = width;
-        h = height;
-        return true;
-    }
-    int GetDocumentUnits() override { return units; }
-    bool AddObjectToPage(CDV_VrimObject* object, int64_t) override
-    {
-        placed.emplace_back(object);
-        return true;
-    }
-    void ShowMessage(int id) override { messages.push_back(id); }
-
-    double width = 12, height = 24;
-    int units = 0;
-    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
-    std::vector<int> messages;
+  FakeHost() { height = 24; }
 };
 
 std::string Text(CDV_ControlEditBox& field)
@@ -80,7 +65,7 @@ TEST(PuzzleGeneratorDialog, RefusedWidthKeepsTheEarlierHeightAndSaysWhy)
     EXPECT_FALSE(dialog.OnUpdate());
     EXPECT_EQ(dialog.GetShape(), before);
     EXPECT_EQ(dialog.GetSettings().m_dWidth, 2.0);
-    EXPECT_EQ(host.messages, std::vector<int>{kVrimPuzzleRefusedMessage});
+    EXPECT_EQ(host.m_messages, std::vector<int>{kVrimPuzzleRefusedMessage});
     // Width first: the height after it was not read.
     EXPECT_EQ(dialog.GetSettings().m_dHeight, 2.0);
     dialog.GetWidthField().SetText("1", false);
@@ -105,7 +90,7 @@ TEST(PuzzleGeneratorDialog, OkPlacesThePuzzleOfTheFields)
     dialog.GetColumnsField().SetInt(1, false);
     EXPECT_EQ(dialog.OnCommand(kDV_EndOK, nullptr), 1);
     EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
-    ASSERT_EQ(host.placed.size(), 1u);
+    ASSERT_EQ(host.m_placed.size(), 1u);
     EXPECT_EQ(dialog.GetShape(), nullptr);
     EXPECT_EQ(dialog.GetSettings().m_nColumns, 1);
     // 1 column × 2 rows: one row position, one row bump and one knob of five draws.

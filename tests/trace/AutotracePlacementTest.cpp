@@ -156,7 +156,7 @@ TEST_F(PlacementFixture, FailedTraceKeepsItsCodeAndNothingIsAccumulated)
   EXPECT_FALSE(dialog.AccumulateResult(nullptr));
   EXPECT_EQ(dialog.m_Messages, (std::vector<std::pair<int, int>>{{10000, 3020}}));
   EXPECT_FALSE(dialog.PlaceResult());
-  EXPECT_TRUE(host.m_Added.empty());
+  EXPECT_TRUE(host.m_placed.empty());
 }
 
 TEST_F(PlacementFixture, SecondTraceJoinsTheFirstInOneGroupPlacedOnce)
@@ -171,9 +171,9 @@ TEST_F(PlacementFixture, SecondTraceJoinsTheFirstInOneGroupPlacedOnce)
   EXPECT_TRUE(accumulated->IsContainerKind());
   EXPECT_EQ(accumulated->GetChildCount(), 2);
   ASSERT_TRUE(dialog.PlaceResult());
-  ASSERT_EQ(host.m_Added.size(), 1u);
-  EXPECT_EQ(host.m_Added[0].first, accumulated);
-  EXPECT_EQ(host.m_Added[0].second, 0x12u);
+  ASSERT_EQ(host.m_placed.size(), 1u);
+  EXPECT_EQ(host.m_placed[0], accumulated);
+  EXPECT_EQ(host.m_placedFlags[0], 0x12u);
   EXPECT_STREQ(accumulated->m_strName.GetBuffer(), "cat.png");
   EXPECT_EQ(accumulated->Rare().m_nUserTag, 0);
   EXPECT_EQ(dialog.GetAccumulated(), nullptr);
@@ -191,8 +191,8 @@ TEST_F(PlacementFixture, ColourLayersPlaceWithoutTheSelectFlagAndBackgroundIsMar
   EXPECT_NEAR(Width(result), 96.0, 1e-9);
   ASSERT_TRUE(dialog.AccumulateResult(result));
   ASSERT_TRUE(dialog.PlaceResult());
-  ASSERT_EQ(host.m_Added.size(), 1u);
-  EXPECT_EQ(host.m_Added[0].second, 0x10u);
+  ASSERT_EQ(host.m_placed.size(), 1u);
+  EXPECT_EQ(host.m_placedFlags[0], 0x10u);
   EXPECT_EQ(result->Rare().m_nUserTag, 1);
 }
 

@@ -7,7 +7,9 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
+#include "support/FakeEditingHost.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "image/CDV_TraceOptions.h"
 
@@ -22,20 +24,12 @@ inline CDV_VrimObjectShape* NewSquare(double side)
   return s;
 }
 
-class FakeHost : public CDV_VrimAutotraceHost
+// The shared editing fake over a page of its own, which takes the placed results.
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimAutotraceHost
 {
 public:
-  ~FakeHost() override
-  {
-    for (auto& [object, flags] : m_Added)
-      delete object;
-  }
+  FakeHost() : vrimtest::FakeEditingHost(nullptr, &m_Page) {}
   CDV_TraceOptions& GetTraceOptions() override { return m_Options; }
-  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
-  {
-    m_Added.emplace_back(object, flags);
-    return true;
-  }
   void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override { m_Snapshot = options; }
   const CDV_TraceOptions& GetTraceOptionsSnapshot() override { return m_Snapshot; }
   bool GetTracePromptContinue() override { return m_bContinue; }
@@ -62,7 +56,7 @@ public:
   bool m_bContinue = false;
   int64_t m_nBrush = 1;
   std::vector<std::pair<CDV_VrimObject*, std::string>> m_Written;
-  std::vector<std::pair<CDV_VrimObject*, uint32_t>> m_Added;
+  CDV_VrimPage m_Page{nullptr};
 };
 
 // Answers a square of the given side in pixels, or the code.

@@ -18,6 +18,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "document/SelectionTestSupport.h"
+#include "support/FakeEditingHost.h"
 #include "ui/CDV_DrawContext.h"
 #include "workspace/mat/CDV_VrimControlMat.h"
 
@@ -38,16 +39,21 @@ public:
   void GetClientSize(int64_t& width, int64_t& height) override { width = m_nWidth, height = m_nHeight; }
 };
 
-class FakeOwner : public CDV_VrimMatOwner
+// The shared editing fake (the document in m_pDocument) with the mat owner's extras.
+class FakeOwner : public vrimtest::FakeEditingHost, public CDV_VrimMatOwner
 {
 public:
-  CDV_VrimDocument* m_pDocument = nullptr;
   int64_t m_nScrollX = 0, m_nScrollY = 0;
   std::vector<std::string> m_vOpened;
   std::vector<std::string> m_vStatus;
   std::vector<int32_t> m_vSelected;
   int m_nZoomIn = 0, m_nZoomOut = 0;
-  CDV_VrimDocument* GetMatDocument() override { return m_pDocument; }
+  // Places as the mat owner does (one undo step, selected); the flags are recorded.
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
+  {
+    m_placedFlags.push_back(flags);
+    return CDV_VrimMatOwner::AddObjectToPage(object, flags);
+  }
   void GetMatScrollPosition(int64_t& x, int64_t& y) override { x = m_nScrollX, y = m_nScrollY; }
   void ScrollMatTo(int64_t x, int64_t y) override { m_nScrollX = x < 0 ? 0 : x, m_nScrollY = y < 0 ? 0 : y; }
   void OpenDroppedFile(const std::string& path) override { m_vOpened.push_back(path); }

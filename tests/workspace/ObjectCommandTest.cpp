@@ -30,7 +30,7 @@ TEST(ObjectCommand, AligningTwiceLeavesOneStep)
   EXPECT_DOUBLE_EQ(x, 1.0);
   EXPECT_FALSE(AlignLeftCommand(f));
   EXPECT_EQ(f.UndoCount(), 1);
-  EXPECT_EQ(f.owner.m_vCreated, (std::vector<std::string>{"Align Left", "Align Left"}));
+  EXPECT_EQ(f.owner.m_undoNames, (std::vector<std::string>{"Align Left", "Align Left"}));
   EXPECT_EQ(f.owner.m_vAdded, std::vector<std::string>{"Align Left"});
   EXPECT_EQ(ReadObjectChangeCounter(false), 0);
 }
@@ -88,7 +88,7 @@ TEST(ObjectCommand, AddingAnObjectToThePageIsOneStepThatSelectsIt)
   EXPECT_EQ(f.UndoCount(), 1);
   EXPECT_EQ(f.Page()->GetRoot()->GetChildCount(), 3);
   EXPECT_FALSE(f.owner.AddObjectToPage(nullptr, 0));
-  EXPECT_EQ(f.owner.m_vAddedObjectFlags, (std::vector<int64_t>{0, 128, 0}));
+  EXPECT_EQ(f.owner.m_placedFlags, (std::vector<uint32_t>{0, 128, 0}));
 }
 
 }  // namespace object_command_test

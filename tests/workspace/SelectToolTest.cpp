@@ -75,7 +75,7 @@ TEST(SelectTool, AClickWithoutMotionLeavesNoStep)
   EXPECT_TRUE(f.Selection()->Contains(shape));
   EXPECT_EQ(f.UndoCount(), 0);
   EXPECT_TRUE(f.owner.m_vAdded.empty());
-  EXPECT_EQ(f.owner.m_vCreated.size(), 2u);  // made and dropped
+  EXPECT_EQ(f.owner.m_undoNames.size(), 2u);  // made and dropped
 }
 
 TEST(SelectTool, ARightToLeftBandOverHalfAnObjectNeedsShift)

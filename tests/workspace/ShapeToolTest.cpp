@@ -61,7 +61,7 @@ TEST(ShapeTools, AClickPlacesTheSmallShapeAtThePressPoint)
     f.Release(2, 3);
     ASSERT_EQ(f.Count(), 1);
     ExpectBounds(f.Object(0), 2, 3, 2.01, 3.01);
-    EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+    EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
     EXPECT_EQ(f.tool->GetShapeObject(), nullptr);
   }
 }
@@ -74,7 +74,7 @@ TEST(ShapeTools, ClicksWithRoundedRectangleAndPolygonAddNothing)
     f.Move(2 + 3.0 / 96, 3 - 3.0 / 96);
     f.Release(2 + 3.0 / 96, 3 - 3.0 / 96);
     EXPECT_EQ(f.Count(), 0);
-    EXPECT_TRUE(f.owner.m_vAddedObjectFlags.empty());
+    EXPECT_TRUE(f.owner.m_placedFlags.empty());
     EXPECT_TRUE(f.owner.m_vAdded.empty());
   }
 }
@@ -105,7 +105,7 @@ TEST(ShapeTools, DragsAndTheirConstraints)
     f.Drag(4, 3, 1, 2);
     ASSERT_EQ(f.Count(), 1);
     ExpectBounds(f.Object(0), c.l, c.t, c.r, c.b);
-    EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+    EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
   }
 }
 

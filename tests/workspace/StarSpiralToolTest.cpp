@@ -67,7 +67,7 @@ TEST(StarTool, FivePointsAtHalfRadiusGiveTenAnchorsAlternatingAroundThePress)
   auto* star = f.Use(std::make_unique<CDV_VrimToolUI_ShapeStar>(f.view.get()));
   f.Drag(3, 3, 4, 3);
   ASSERT_EQ(f.Count(), 1);
-  EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+  EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
   const std::vector<CDV_Point> anchors = Anchors(f.Object(0));
   ASSERT_EQ(anchors.size(), 10u);
   for (size_t k = 0; k < anchors.size(); ++k)

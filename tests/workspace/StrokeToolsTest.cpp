@@ -58,7 +58,7 @@ TEST(FreehandTool, TwoSamplesGiveAShortOpenPathWithoutFill)
   ASSERT_EQ(path->GetOwnPathList().GetSubpathCount(), 1);
   EXPECT_FALSE(path->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
   ExpectBox(path, 1, 1, 1.5, 1.25, 1e-9);
-  EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+  EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
   EXPECT_EQ(f.view->GetDragState(), 0);
 }
 
@@ -163,7 +163,7 @@ TEST(BrushTool, AClickCommitsTheTipOutlineRoundOrSquare)
       EXPECT_EQ(tip->GetOwnPathList().GetNodeCount(), 4);
     else
       EXPECT_GT(tip->GetOwnPathList().GetNodeCount(), 8);
-    EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+    EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
     // After the stroke the kept area is empty; hovering keeps 0.75 x 0.5 + 0.1 around the pointer.
     EXPECT_TRUE(tool->m_Area.IsEmpty());
     f.Move(5, 5);
@@ -250,7 +250,7 @@ TEST(BrushTool, ADragAddsTheOutlineOfTheWholeStroke)
   EXPECT_TRUE(stroke->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
   // The square tip's half width round the three points.
   ExpectBox(stroke, 0.875, 0.875, 3.125, 1.625, 1e-3);
-  EXPECT_EQ(f.owner.m_vAddedObjectFlags, std::vector<int64_t>{0});
+  EXPECT_EQ(f.owner.m_placedFlags, std::vector<uint32_t>{0});
 }
 
 }  // namespace stroke_tools_test

@@ -18,27 +18,17 @@
 
 namespace tooltest {
 
+// The actions made are the shared fake's m_undoNames, the flags of the objects added its
+// m_placedFlags.
 class RecordingOwner : public mattest::FakeOwner
 {
 public:
-  std::vector<std::string> m_vCreated;  // descriptions of NewUndoAction
-  std::vector<std::string> m_vAdded;    // descriptions of AddUndoAction
-  std::vector<int64_t> m_vAddedObjectFlags;
+  std::vector<std::string> m_vAdded;  // descriptions of AddUndoAction
   int m_nSelectionChanged = 0;
-  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override
-  {
-    m_vCreated.push_back(description ? description : "");
-    return mattest::FakeOwner::NewUndoAction(description, flags);
-  }
   bool AddUndoAction(CDV_UndoAction_Vrim* action) override
   {
     m_vAdded.push_back(action ? action->GetDescription().GetBuffer() : "");
     return mattest::FakeOwner::AddUndoAction(action);
-  }
-  bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override
-  {
-    m_vAddedObjectFlags.push_back(flags);
-    return mattest::FakeOwner::AddObjectToPage(object, flags);
   }
   void OnSelectionChanged() override { ++m_nSelectionChanged; }
 };

@@ -238,7 +238,7 @@ TEST(StencilTool, ALineOverEmptyMatLeavesNoStepAndNoSelection)
   f.Drag(1, 1, 3, 1);
   EXPECT_EQ(f.UndoCount(), 0);
   EXPECT_TRUE(f.Selected().empty());
-  EXPECT_TRUE(f.owner.m_vCreated.empty());
+  EXPECT_TRUE(f.owner.m_undoNames.empty());
 }
 
 TEST(StencilTool, ALineAcrossAShapeBridgesItAsOneStepAndEscapeMakesNone)

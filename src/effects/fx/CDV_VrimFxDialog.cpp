@@ -329,7 +329,7 @@ bool CDV_VrimFxDialog::OnOK()
     if (m_pWorkspace) {
         m_pWorkspace->ClearOverlay(true);
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     return true;
 }

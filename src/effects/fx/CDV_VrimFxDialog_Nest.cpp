@@ -420,7 +420,7 @@ void CDV_VrimFxDialog_Nest::ApplyAndCommit()
     m_bApplied = true;
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
 }
 

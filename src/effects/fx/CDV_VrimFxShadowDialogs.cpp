@@ -242,7 +242,7 @@ bool CDV_VrimFxDialog_CastShadow::OnOK()
         return false;
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     return true;
 }
@@ -382,7 +382,7 @@ bool CDV_VrimFxDialog_DropShadow::OnOK()
         return false;
     if (m_pWorkspace) {
         m_pWorkspace->RedrawMat(0);
-        m_pWorkspace->UpdatePanels(0);
+        m_pWorkspace->RefreshPanels(0);
     }
     return true;
 }

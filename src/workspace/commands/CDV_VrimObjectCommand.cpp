@@ -6,28 +6,6 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/selection/CDV_VrimSelection.h"
 
-CDV_UndoAction_Vrim* CDV_VrimUndoHost::NewUndoAction(const char* description, uint64_t flags)
-{
-  CDV_VrimDocument* document = GetUndoDocument();
-  if (!document || !document->m_pUndoManager)
-    return nullptr;
-  return CDV_UndoAction_Vrim::New(document->m_pUndoManager, document, description ? description : "", flags);
-}
-
-bool CDV_VrimUndoHost::AddUndoAction(CDV_UndoAction_Vrim* action)
-{
-  if (!action)
-    return false;
-  CDV_VrimDocument* document = GetUndoDocument();
-  if (!document || !document->m_pUndoManager) {
-    delete action;
-    return false;
-  }
-  const bool kept = document->m_pUndoManager->Add(action);
-  UpdateUndoMenu();
-  return kept;
-}
-
 CDV_VrimObjectCommand::CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char* description, uint64_t mode,
                                              uint32_t options, CDV_VrimSelection* selection)
     : CDV_VrimObjectCommand(host, description, mode, options, selection, 0, true)

@@ -14,41 +14,31 @@
 #include <cstdint>
 #include <functional>
 
+#include "document/CDV_VrimEditingHost.h"
+
 class CDV_UndoAction;
 class CDV_UndoAction_Vrim;
 class CDV_VrimDocument;
 class CDV_VrimSelection;
 
-// What the frame needs of the workspace. The workspace, the mat view's owner and the test fakes
-// implement it; the default undo operations work on the document's own undo manager.
-class CDV_VrimUndoHost
+// What the frame needs of the workspace beyond the editing services (the document whose undo
+// history records the edits, the undo step on it, the redraw): the pending edit committed, the
+// layers rebuilt, the object and path menus and the properties panel. The workspace, the mat
+// view's owner and the test fakes implement it.
+class CDV_VrimUndoHost : public virtual CDV_VrimEditingHost
 {
 public:
-  virtual ~CDV_VrimUndoHost() = default;
+  ~CDV_VrimUndoHost() override = default;
 
-  // The document whose undo history records the edits (null: nothing is recorded).
-  virtual CDV_VrimDocument* GetUndoDocument() = 0;
-  // A new action bound to the document and its undo manager; null without either.
-  virtual CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags);
-  // Pushes a finished action onto the document's undo manager (which drops the redo tail and
-  // owns the action from then on, or deletes it when it cannot keep it), then UpdateUndoMenu.
-  // Without a manager the action is deleted. Answers whether the history kept it.
-  virtual bool AddUndoAction(CDV_UndoAction_Vrim* action);
-  virtual void UpdateUndoMenu() {}
   // The mat view commits the edit a tool still holds (the tools' EndEdit).
   virtual void CommitPendingEdit() {}
-  virtual void RedrawMat(int64_t flags) { (void)flags; }
   virtual void RefreshLayers(int64_t flags) { (void)flags; }
   // After a change of the object structure.
   virtual void UpdateObjectMenu() {}
   virtual void UpdatePathMenu(bool enable, CDV_VrimSelection* selection) { (void)enable, (void)selection; }
   virtual void RefreshPropertiesPanel() {}
 
-  // The other names the tools use.
-  CDV_UndoAction_Vrim* CreateUndoAction(const char* description, uint64_t flags = 0)
-  {
-    return NewUndoAction(description, flags);
-  }
+  // The other name the tools use.
   void RefreshLayersPanel(int64_t flags = 0) { RefreshLayers(flags); }
 };
 

@@ -47,16 +47,6 @@ public:
 
 }  // namespace
 
-CDV_UndoAction_Vrim* CDV_VrimWorkspaceUI::NewUndoAction(const char* description, uint64_t flags)
-{
-  return CDV_VrimUndoHost::NewUndoAction(description, flags);
-}
-
-bool CDV_VrimWorkspaceUI::AddUndoAction(CDV_UndoAction_Vrim* action)
-{
-  return CDV_VrimUndoHost::AddUndoAction(action);
-}
-
 // The panels after a window changed the page: the properties, and the layers with the copies or
 // results it added.
 void CDV_VrimWorkspaceUI::UpdatePanels(int64_t)

@@ -3,19 +3,16 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
-namespace {
-
-// The application's name is the title of its plain message boxes.
-constexpr int kGeneratorMessageTitleId = 10000;
-
-}  // namespace
+CDV_VrimWorkspaceGeneratorHost::CDV_VrimWorkspaceGeneratorHost(CDV_VrimWorkspaceUI& workspace)
+    : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
+{
+}
 
 bool CDV_VrimWorkspaceGeneratorHost::GetOrientedMatSize(double& width, double& height)
 {
-  CDV_VrimDocument* document = m_Workspace.GetDocument();
+  CDV_VrimDocument* document = GetDocument();
   if (!document)
     return false;
   document->GetOrientedMatSize(&width, &height);
@@ -24,7 +21,7 @@ bool CDV_VrimWorkspaceGeneratorHost::GetOrientedMatSize(double& width, double& h
 
 int CDV_VrimWorkspaceGeneratorHost::GetDocumentUnits()
 {
-  CDV_VrimDocument* document = m_Workspace.GetDocument();
+  CDV_VrimDocument* document = GetDocument();
   if (!document)
     return 0;
   switch (document->m_nMatUnits) {
@@ -35,24 +32,6 @@ int CDV_VrimWorkspaceGeneratorHost::GetDocumentUnits()
     default:
       return 0;
   }
-}
-
-bool CDV_VrimWorkspaceGeneratorHost::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
-{
-  // A generated object (a code, a puzzle) comes where new objects go in the view, not where the
-  // generator drew it.
-  constexpr int64_t kPositions = kDV_PlaceAtOrigin | kDV_PlaceAtPlacementPoint | kDV_PlaceNewBatch | kDV_PlaceInBatch;
-  if ((flags & kPositions) == 0)
-    flags |= kDV_PlaceAtPlacementPoint;
-  if (object && m_Workspace.AddGroupToPage(object, flags))
-    return true;
-  delete object;
-  return false;
-}
-
-void CDV_VrimWorkspaceGeneratorHost::ShowMessage(int stringId)
-{
-  ShowMessageBoxId(m_Workspace.GetOwner(), kGeneratorMessageTitleId, stringId);
 }
 
 void CDV_VrimWorkspaceGeneratorHost::ShowErrorText(const char* text)

@@ -12,33 +12,15 @@ constexpr const char* kLivePreviewSetting = "fx_auto_update";
 
 }  // namespace
 
-CDV_UndoAction_Vrim* CDV_VrimWorkspaceImageFxHost::NewImageFxUndoAction(const char* description)
+CDV_VrimWorkspaceImageFxHost::CDV_VrimWorkspaceImageFxHost(CDV_VrimWorkspaceUI& workspace)
+    : CDV_VrimWorkspaceEditing(workspace)
 {
-  if (!m_Workspace.GetDocument())
-    return nullptr;
-  return m_Workspace.NewUndoAction(description, 0);
-}
-
-void CDV_VrimWorkspaceImageFxHost::AddImageFxUndoAction(CDV_UndoAction_Vrim* action)
-{
-  if (action)
-    m_Workspace.AddUndoAction(action);
 }
 
 void CDV_VrimWorkspaceImageFxHost::DiscardPageDrawCache()
 {
-  if (CDV_VrimPage* page = m_Workspace.GetCurrentPage())
+  if (CDV_VrimPage* page = GetCurrentPage())
     page->ClearItems(true);
-}
-
-void CDV_VrimWorkspaceImageFxHost::RepaintMat()
-{
-  m_Workspace.RedrawMat(0);
-}
-
-void CDV_VrimWorkspaceImageFxHost::RefreshProperties()
-{
-  m_Workspace.RefreshPropertiesPanel();
 }
 
 bool CDV_VrimWorkspaceImageFxHost::GetLivePreview()

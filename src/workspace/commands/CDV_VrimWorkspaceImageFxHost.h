@@ -1,25 +1,19 @@
-// The workspace side of the image-effect dialogs: the undo step on the current document, the
-// current page's drawing cache, the mat view, the properties panel and the live-preview setting
-// ("fx_auto_update", shared with the shape-effect dialogs and kept with the preferences).
+// The workspace side of the image-effect dialogs: the current page's drawing cache and the
+// live-preview setting ("fx_auto_update", shared with the shape-effect dialogs and kept with the
+// preferences); the undo step, the mat view and the panels are the workspace's editing services.
 #pragma once
 
 #include "trace/CDV_VrimImageFxHost.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceUI;
 
-class CDV_VrimWorkspaceImageFxHost : public CDV_VrimImageFxHost
+class CDV_VrimWorkspaceImageFxHost : public CDV_VrimImageFxHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit CDV_VrimWorkspaceImageFxHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+  explicit CDV_VrimWorkspaceImageFxHost(CDV_VrimWorkspaceUI& workspace);
 
-  CDV_UndoAction_Vrim* NewImageFxUndoAction(const char* description) override;
-  void AddImageFxUndoAction(CDV_UndoAction_Vrim* action) override;
   void DiscardPageDrawCache() override;
-  void RepaintMat() override;
-  void RefreshProperties() override;
   bool GetLivePreview() override;
   void SetLivePreview(bool on) override;
-
-private:
-  CDV_VrimWorkspaceUI& m_Workspace;
 };

@@ -44,30 +44,26 @@ void CDV_VrimWorkspaceUI::OpenTraceWindow()
     ApplicationSettings().SetCode("trace_m", kept);
 }
 
+CDV_VrimWorkspaceTraceHost::CDV_VrimWorkspaceTraceHost(CDV_VrimWorkspaceUI& workspace)
+    : CDV_VrimWorkspaceEditing(workspace), m_Workspace(workspace)
+{
+}
+
 CDV_TraceOptions& CDV_VrimWorkspaceTraceHost::GetTraceOptions()
 {
   return m_Workspace.GetTraceOptions();
 }
 
-bool CDV_VrimWorkspaceTraceHost::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
-{
-  if (m_Workspace.AddGroupToPage(object, static_cast<int64_t>(flags)))
-    return true;
-  delete object;
-  return false;
-}
-
 CDV_VrimObject* CDV_VrimWorkspaceTraceHost::GetFirstSelectedObject()
 {
-  CDV_VrimPage* page = m_Workspace.GetCurrentPage();
-  CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
+  CDV_VrimSelection* selection = GetSelection();
   return selection && selection->GetCount() > 0 ? selection->GetObject(0) : nullptr;
 }
 
 int64_t CDV_VrimWorkspaceTraceHost::GetMeasureUnit()
 {
   // The document counts its units from 0 (inches, millimetres, centimetres).
-  const CDV_VrimDocument* document = m_Workspace.GetDocument();
+  const CDV_VrimDocument* document = GetDocument();
   switch (document ? document->m_nMatUnits : kVrimUnitsInches) {
     case kVrimUnitsMillimetres:
       return kDV_MeasureMillimetres;

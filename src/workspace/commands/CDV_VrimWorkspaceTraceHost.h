@@ -1,18 +1,19 @@
-// The workspace as the trace window sees it: the shared trace options and their opening copy,
-// the current page for the result, and the application settings the window keeps.
+// The workspace as the trace window sees it: the shared trace options and their opening copy and
+// the application settings the window keeps; the current page for the result is the workspace's
+// editing services.
 #pragma once
 
 #include "trace/CDV_VrimAutotraceHost.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceUI;
 
-class CDV_VrimWorkspaceTraceHost : public CDV_VrimAutotraceHost
+class CDV_VrimWorkspaceTraceHost : public CDV_VrimAutotraceHost, public CDV_VrimWorkspaceEditing
 {
 public:
-  explicit CDV_VrimWorkspaceTraceHost(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+  explicit CDV_VrimWorkspaceTraceHost(CDV_VrimWorkspaceUI& workspace);
 
   CDV_TraceOptions& GetTraceOptions() override;
-  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
   CDV_VrimObject* GetFirstSelectedObject() override;
   int64_t GetMeasureUnit() override;
   void SetTraceOptionsSnapshot(const CDV_TraceOptions& options) override;

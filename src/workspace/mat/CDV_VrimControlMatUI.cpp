@@ -153,12 +153,6 @@ void ResizeOrigin(int64_t grip, double dx, double dy, double& left, double& top)
 
 }  // namespace MatLiveTransform
 
-CDV_VrimPage* CDV_VrimMatOwner::GetMatPage()
-{
-  CDV_VrimDocument* document = GetMatDocument();
-  return document ? document->GetCurrentPage() : nullptr;
-}
-
 // ------------------------------------------------------------------ construction
 
 CDV_VrimControlMatUI::CDV_VrimControlMatUI(CDV_VrimMatOwner* owner) : m_pOwner(owner)
@@ -197,12 +191,12 @@ void CDV_VrimControlMatUI::SetPeer(CDV_VrimMatViewPeer* peer)
 
 CDV_VrimDocument* CDV_VrimControlMatUI::GetDocument() const
 {
-  return m_pOwner ? m_pOwner->GetMatDocument() : nullptr;
+  return m_pOwner ? m_pOwner->GetDocument() : nullptr;
 }
 
 CDV_VrimPage* CDV_VrimControlMatUI::GetCurrentPage() const
 {
-  return m_pOwner ? m_pOwner->GetMatPage() : nullptr;
+  return m_pOwner ? m_pOwner->GetCurrentPage() : nullptr;
 }
 
 CDV_VrimSelection* CDV_VrimControlMatUI::GetSelection() const

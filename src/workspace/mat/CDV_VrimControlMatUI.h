@@ -106,8 +106,7 @@ class CDV_VrimMatOwner : public CDV_VrimUndoHost
 {
 public:
   ~CDV_VrimMatOwner() override = default;
-  virtual CDV_VrimDocument* GetMatDocument() = 0;
-  virtual CDV_VrimPage* GetMatPage();
+  // (The document and its current page on the mat are the editing host's.)
   // The scroll position the scroll view holds, and the clamping scroll.
   virtual void GetMatScrollPosition(int64_t& x, int64_t& y) = 0;
   virtual void ScrollMatTo(int64_t x, int64_t y) = 0;
@@ -135,8 +134,7 @@ public:
   virtual void RefreshZoomDisplay() {}
   // The ruler tool's segment (inches) for the footer's read-out.
   virtual void ShowMeasurement(double x1, double y1, double x2, double y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
-  // Workspace services of the tools (undo through the document's history by default).
-  CDV_VrimDocument* GetUndoDocument() override { return GetMatDocument(); }
+  // Workspace services of the tools.
   // Deletes the selected objects of the current page as one undo step (4010), recorded only
   // when something changed; true when objects were deleted.
   virtual bool DeleteSelectedObjects();
@@ -149,9 +147,9 @@ public:
   // the mat and the layers show it. False without a page.
   virtual bool SelectObjectsBy(int direction);
   // Adds a new object to the current page as one undo step (4009) and makes it the selection;
-  // flag 128 records no step, flag 1 adds a copy (the caller keeps the object). False without a
-  // page or object; a refused object is deleted unless a copy was asked for.
-  virtual bool AddObjectToPage(CDV_VrimObject* object, int64_t flags);
+  // kDV_PlaceNoUndo records no step, kDV_PlaceCopy adds a copy (the caller keeps the object).
+  // False without a page or object; a refused object is deleted unless a copy was asked for.
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
   // ---- the mat's context menus
   // The window whose menu resources the mat view loads (null: the mat shows no menus).
   virtual CDV_Dialog* GetMatMenuWindow() { return nullptr; }

@@ -13,9 +13,9 @@
 #include "workspace/sections/CDV_VrimFooterUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
-CDV_VrimDocument* CDV_VrimWorkspaceMatOwner::GetMatDocument()
+CDV_VrimEditingHost* CDV_VrimWorkspaceMatOwner::Editing() const
 {
-  return m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
+  return m_pWorkspace;
 }
 
 void CDV_VrimWorkspaceMatOwner::GetMatScrollPosition(int64_t& x, int64_t& y)
@@ -113,20 +113,6 @@ void CDV_VrimWorkspaceMatOwner::ShowMeasurement(double x1, double y1, double x2,
     ruler->ShowMeasurement(x1, y1, x2, y2);
 }
 
-CDV_UndoAction_Vrim* CDV_VrimWorkspaceMatOwner::NewUndoAction(const char* description, uint64_t flags)
-{
-  return m_pWorkspace ? m_pWorkspace->NewUndoAction(description, flags) : nullptr;
-}
-
-bool CDV_VrimWorkspaceMatOwner::AddUndoAction(CDV_UndoAction_Vrim* action)
-{
-  if (!m_pWorkspace) {
-    delete action;
-    return false;
-  }
-  return m_pWorkspace->AddUndoAction(action);
-}
-
 void CDV_VrimWorkspaceMatOwner::RedrawMat(int64_t flags)
 {
   if (m_pWorkspace && m_pWorkspace->GetMatView())
@@ -159,22 +145,22 @@ void CDV_VrimWorkspaceMatOwner::DeleteSelectedAndRefresh()
     CDV_VrimMatOwner::DeleteSelectedAndRefresh();
 }
 
-bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
+bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
 {
   // The placement flags are the same: 1 a copy, 64 at the placement point, 128 no undo step.
   if (!m_pWorkspace)
     return CDV_VrimMatOwner::AddObjectToPage(object, flags);
-  if (m_pWorkspace->AddGroupToPage(object, flags))
+  if (m_pWorkspace->AddGroupToPage(object, static_cast<int64_t>(flags)))
     return true;
   // As the owner's contract says: an object the page refused is deleted unless a copy was asked.
-  if (object && !(flags & 1) && m_pWorkspace->GetCurrentPage())
+  if (object && !(flags & kDV_PlaceCopy) && m_pWorkspace->GetCurrentPage())
     delete object;
   return false;
 }
 
 void CDV_VrimWorkspaceMatOwner::OnSelectionChanged()
 {
-  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimPage* page = GetCurrentPage();
   if (m_pWorkspace)
     m_pWorkspace->OnSelectionChanged(page ? page->GetSelection() : nullptr, 0);
 }
@@ -186,7 +172,7 @@ void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
     m_pWorkspace->SetTool(kind, flags);
     return;
   }
-  if (CDV_VrimDocument* document = GetMatDocument())
+  if (CDV_VrimDocument* document = GetDocument())
     document->SetToolKind(kind);
   if (m_pMatView)
     m_pMatView->SetTool(kind, true);
@@ -194,7 +180,7 @@ void CDV_VrimWorkspaceMatOwner::SelectTool(int32_t kind, int64_t flags)
 
 void CDV_VrimWorkspaceMatOwner::UpdateObjectMenu()
 {
-  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimPage* page = GetCurrentPage();
   if (m_pWorkspace)
     m_pWorkspace->UpdateObjectMenu(true, page ? page->GetSelection() : nullptr);
 }

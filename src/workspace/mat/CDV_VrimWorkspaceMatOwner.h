@@ -8,15 +8,15 @@
 #include <string>
 
 #include "workspace/mat/CDV_VrimControlMat.h"
+#include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceDialog;
 
-class CDV_VrimWorkspaceMatOwner : public CDV_VrimMatOwner
+class CDV_VrimWorkspaceMatOwner : public CDV_VrimMatOwner, public CDV_VrimWorkspaceEditing
 {
 public:
   explicit CDV_VrimWorkspaceMatOwner(CDV_VrimWorkspaceDialog* workspace) : m_pWorkspace(workspace) {}
 
-  CDV_VrimDocument* GetMatDocument() override;
   void GetMatScrollPosition(int64_t& x, int64_t& y) override;
   // Clamps to the mat view's scroll range, then scrolls the window's scroll view there.
   void ScrollMatTo(int64_t x, int64_t y) override;
@@ -34,9 +34,8 @@ public:
   // The footer's zoom field and the ruler section's read-out.
   void RefreshZoomDisplay() override;
   void ShowMeasurement(double x1, double y1, double x2, double y2) override;
-  // Undo actions and refreshes go through the main window.
-  CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override;
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override;
+  // The editing services (the document, undo actions) and the refreshes go through the main
+  // window; a mat view the window does not show redraws itself.
   void RedrawMat(int64_t flags) override;
   void RefreshLayers(int64_t flags) override;
   void UpdateObjectMenu() override;
@@ -46,7 +45,7 @@ public:
   bool DeleteSelectedObjects() override;
   void DeleteSelectedAndRefresh() override;
   bool SelectObjectsBy(int direction) override;
-  bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override;
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
   void OnSelectionChanged() override;
   // The main window's SetTool for its own mat view; another mat view (one the window does not
   // show) takes the kind into the document's tool data and makes it its tool.
@@ -71,6 +70,9 @@ public:
   // How the native scroll view is moved and reloaded.
   std::function<void(int64_t, int64_t)> m_fnScrollTo;
   std::function<void()> m_fnReloadScroll;
+
+protected:
+  CDV_VrimEditingHost* Editing() const override;
 
 private:
   CDV_VrimWorkspaceDialog* m_pWorkspace;  // not owned

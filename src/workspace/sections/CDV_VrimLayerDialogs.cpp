@@ -127,7 +127,7 @@ bool CDV_VrimLayerPropertiesDialog::ControlsToData()
   CDV_VrimSelection* selection = LayerDialogSelection(m_pWorkspace);
   ResetObjectChangeCounter();
   const CDV_String description(kVrimUndoLayerProperties);
-  CDV_UndoAction_Vrim* action = m_pWorkspace->CreateUndoAction(description.GetBuffer());
+  CDV_UndoAction_Vrim* action = m_pWorkspace->NewUndoAction(description.GetBuffer());
   CDV_String name;
   m_editName.GetTextString(name);
   const CDV_Color color = m_buttonColor.GetColor();
@@ -208,7 +208,7 @@ CDV_VrimSendLayerDialog::CDV_VrimSendLayerDialog(CDV_VrimWorkspaceUI* workspace)
     view->CommitPendingEdit();
   ResetObjectChangeCounter();
   const CDV_String description(kVrimUndoSendToPage);
-  m_pAction = m_pWorkspace->CreateUndoAction(description.GetBuffer());
+  m_pAction = m_pWorkspace->NewUndoAction(description.GetBuffer());
   if (m_pAction)
     m_pAction->WriteSnapshotBefore(0);
 }

@@ -170,7 +170,7 @@ void CDV_VrimMatOwner::ShowStatusCoordinates(double x, double y)
 
 bool CDV_VrimMatOwner::SelectObjectsBy(int direction)
 {
-  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimPage* page = GetCurrentPage();
   if (page == nullptr)
     return false;
   // With nothing selected nothing is chosen.
@@ -193,7 +193,7 @@ void CDV_VrimMatOwner::DeleteSelectedAndRefresh()
 
 bool CDV_VrimMatOwner::DeleteSelectedObjects()
 {
-  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimPage* page = GetCurrentPage();
   CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
   if (!selection || selection->IsEmpty())
     return false;
@@ -204,13 +204,14 @@ bool CDV_VrimMatOwner::DeleteSelectedObjects()
   return deleted;
 }
 
-bool CDV_VrimMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
+bool CDV_VrimMatOwner::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
 {
-  CDV_VrimPage* page = GetMatPage();
+  CDV_VrimPage* page = GetCurrentPage();
   if (!page || !object)
     return false;
   CDV_VrimObject* added = object;
-  if (flags & 1) {
+  if (flags & kDV_PlaceCopy)
+  {
     CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
     added = hooks.cloneObject ? hooks.cloneObject(object, 0, 0) : nullptr;
     if (!added)
@@ -226,14 +227,17 @@ bool CDV_VrimMatOwner::AddObjectToPage(CDV_VrimObject* object, int64_t flags)
       selection->AddObject(added, false, true);
     }
   };
-  if (flags & 128) {
+  if (flags & kDV_PlaceNoUndo)
+  {
     add(nullptr);
-  } else {
+  }
+  else
+  {
     const CDV_String description(4009);
     RunObjectCommand(*this, description.GetBuffer(), kDV_CommandItemMode, kDV_CommandStructure, nullptr, add);
   }
   if (!ok) {
-    if (added != object || !(flags & 1))
+    if (added != object || !(flags & kDV_PlaceCopy))
       delete added;
     return false;
   }

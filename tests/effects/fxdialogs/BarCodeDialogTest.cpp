@@ -97,7 +97,7 @@ TEST_F(BarCodeDialogTest, OpensOnCode128AtOneAndAHalfByAHalfInchWithOneRowAndNoC
     EXPECT_FALSE(row2);
     EXPECT_FALSE(row3);
     EXPECT_EQ(dialog.GetGenerated(), nullptr);
-    EXPECT_TRUE(m_host.placed.empty());
+    EXPECT_TRUE(m_host.m_placed.empty());
 }
 
 TEST_F(BarCodeDialogTest, OkRightAfterOpeningPlacesNothingAndTheWindowStaysOpen)
@@ -111,7 +111,7 @@ TEST_F(BarCodeDialogTest, OkRightAfterOpeningPlacesNothingAndTheWindowStaysOpen)
     });
     EXPECT_EQ(code, kDV_EndCancel);
     EXPECT_TRUE(openAfterOk);
-    EXPECT_TRUE(m_host.placed.empty());
+    EXPECT_TRUE(m_host.m_placed.empty());
     // zint refuses an empty text as invalid data.
     EXPECT_EQ(m_host.errors, (std::vector<std::string>{"Invalid data"}));
     EXPECT_EQ(dialog.GetGenerated(), nullptr);
@@ -131,10 +131,10 @@ TEST_F(BarCodeDialogTest, OkPlacesTheCodeOfTheTypedTextAtTheRequestedSize)
         Click("ok  ");
     });
     EXPECT_EQ(code, kDV_EndOK);
-    ASSERT_EQ(m_host.placed.size(), 1u);
-    EXPECT_EQ(m_host.placedFlags[0], 0);
+    ASSERT_EQ(m_host.m_placed.size(), 1u);
+    EXPECT_EQ(m_host.m_placedFlags[0], kDV_PlaceAtPlacementPoint);
     EXPECT_TRUE(m_host.errors.empty());
-    CDV_VrimObject* placed = m_host.placed[0].get();
+    CDV_VrimObject* placed = m_host.m_placed[0];
     double w = 0, h = 0;
     placed->GetSize(&w, &h);
     EXPECT_NEAR(w, 1.5, 1e-9);
@@ -167,7 +167,7 @@ TEST_F(BarCodeDialogTest, ZintRefusalsShowTheirTextAndKeepTheWindowOpen)
         });
         EXPECT_EQ(host.errors, (std::vector<std::string>{c.text, c.text})) << c.data;
         EXPECT_TRUE(openAfterOk) << c.data;
-        EXPECT_TRUE(host.placed.empty()) << c.data;
+        EXPECT_TRUE(host.m_placed.empty()) << c.data;
         EXPECT_EQ(dialog.GetRequest().symbology, c.symbology);
         EXPECT_EQ(dialog.GetGenerated(), nullptr);
     }
@@ -211,9 +211,9 @@ TEST_F(BarCodeDialogTest, MillimetreFieldsGiveTheSizeInInches)
     EXPECT_EQ(width, "38.100");
     EXPECT_EQ(height, "12.700");
     EXPECT_EQ(reshown, "50.800");
-    ASSERT_EQ(m_host.placed.size(), 1u);
+    ASSERT_EQ(m_host.m_placed.size(), 1u);
     double w = 0, h = 0;
-    m_host.placed[0]->GetSize(&w, &h);
+    m_host.m_placed[0]->GetSize(&w, &h);
     EXPECT_NEAR(w, 2.0, 1e-9);
     EXPECT_NEAR(h, 1.0, 1e-9);
 }
@@ -231,8 +231,8 @@ TEST_F(BarCodeDialogTest, AZeroSizeIsRefusedWithAMessage)
         Click("not!");
     });
     EXPECT_TRUE(openAfterOk);
-    EXPECT_EQ(m_host.messages, (std::vector<int>{kVrimBarCodeSizeRefused, kVrimBarCodeSizeRefused}));
-    EXPECT_TRUE(m_host.placed.empty());
+    EXPECT_EQ(m_host.m_messages, (std::vector<int>{kVrimBarCodeSizeRefused, kVrimBarCodeSizeRefused}));
+    EXPECT_TRUE(m_host.m_placed.empty());
     EXPECT_DOUBLE_EQ(dialog.GetRequest().height, 0.5);
 }
 

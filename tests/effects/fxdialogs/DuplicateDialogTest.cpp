@@ -78,8 +78,8 @@ TEST(DuplicateAngle, WholeTurnsAreDroppedAboveThreeSixty)
 TEST_F(DuplicateDialogTest, GridCopiesJoinTheSourceAsOneUndoStep)
 {
     CDV_VrimDuplicateDialog dialog(&m_workspace, m_pPage);
-    EXPECT_EQ(m_workspace.m_finished, 1);
-    ASSERT_EQ(m_workspace.m_names, (std::vector<std::string>{"Duplicate"}));
+    EXPECT_EQ(m_workspace.m_nFinished, 1);
+    ASSERT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"Duplicate"}));
     std::string columns, hspacing;
     size_t preview = 0;
     const int64_t code = uitest::RunDoModal(dialog, kVrimDuplicateControllerName, [&] {
@@ -108,7 +108,7 @@ TEST_F(DuplicateDialogTest, GridCopiesJoinTheSourceAsOneUndoStep)
     EXPECT_NEAR(y, 1.0, 1e-9);
     m_pPage->GetRoot()->GetChild(1)->GetPosition(&x, &y);
     EXPECT_NEAR(x, 2.2, 1e-9);
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     m_document.m_pUndoManager->Undo();
     ASSERT_EQ(TopLevelCount(), 1);
     EXPECT_NE(m_pPage->FindObjectById(m_nStarId), nullptr);
@@ -153,7 +153,7 @@ TEST_F(DuplicateDialogTest, CancelAndTheCloseButtonLeaveNoPreviewAndNoStep)
     }
     EXPECT_EQ(Overlay(0), 0u);
     EXPECT_EQ(TopLevelCount(), 1);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(DuplicateDialogTest, FewerThanOneColumnOrRowIsRefused)
@@ -197,7 +197,7 @@ TEST_F(DuplicateDialogTest, NothingSelectedLeavesNoUndoStep)
     const int64_t code =
         uitest::RunDoModal(dialog, kVrimDuplicateControllerName, [&] { ASSERT_TRUE(Click("ok  ")); });
     EXPECT_EQ(code, kDV_EndOK);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
     EXPECT_EQ(TopLevelCount(), 1);
 }
 
@@ -250,7 +250,7 @@ TEST_F(DuplicateDialogTest, RotatedFullTurnShowsTheStepAndPreviewsInLayerTwo)
     EXPECT_EQ(layer0, 0u);
     EXPECT_EQ(eight, "45.00");
     EXPECT_EQ(TopLevelCount(), 8);
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
 }
 
 TEST_F(DuplicateDialogTest, RotatedCustomAngleLosesWholeTurns)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeFxWorkspace.h"
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
@@ -63,46 +64,20 @@ public:
     std::map<std::string, bool> m_values;
 };
 
-class FakeWorkspace : public CDV_VrimFxWorkspace
+// The window's undo action counts its undos and its end; the workspace keeps what it is given.
+class FakeWorkspace : public fxtest::FakeFxWorkspace
 {
 public:
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        m_description = description ? description : "";
-        return new CountingAction(m_deleted, m_undone);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        m_added.emplace_back(action);
-        return true;
-    }
-    void RedrawMat(int64_t flags) override { m_redraws.push_back(flags); }
-    void UpdatePanels(int64_t) override { ++m_panels; }
-    void OnEffectDialogEnd(int64_t code) override { m_endCodes.push_back(code); }
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override
-    {
-        if (m_pPage)
-            m_pPage->AddOverlayObject(object, layer, true);
-    }
-    void ClearOverlay(bool deleteObjects) override
-    {
-        if (m_pPage)
-            m_pPage->ClearOverlayObjects(deleteObjects);
-    }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_settings; }
+  FakeWorkspace()
+  {
+    m_pSettings = &m_settings;
+    m_keepActions = true;
+    m_makeAction = [this](const char*, uint64_t) { return new CountingAction(m_deleted, m_undone); };
+  }
 
-    CDV_VrimPage* m_pPage = nullptr;
-    FakeSettings m_settings;
-    std::string m_description;
-    int m_deleted = 0;
-    int m_undone = 0;
-    int m_panels = 0;
-    std::vector<int64_t> m_redraws;
-    std::vector<int64_t> m_endCodes;
-    std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_added;
+  FakeSettings m_settings;
+  int m_deleted = 0;
+  int m_undone = 0;
 };
 
 class FxDialogTest : public ::testing::Test
@@ -189,7 +164,8 @@ TEST_F(FxDialogTest, CancelAfterPreviewsUndoesTheStepAndLeavesOnlyTheDocument)
 {
     CDV_VrimObjectShape* square = AddSquare();
     CDV_VrimFxDialog_3dRotate dialog(&m_workspace, &m_selection);
-    EXPECT_EQ(m_workspace.m_description, "FX");
+    ASSERT_FALSE(m_workspace.m_undoNames.empty());
+    EXPECT_EQ(m_workspace.m_undoNames.back(), "FX");
     size_t layer2 = 0, layer0 = 9, layer1 = 9, afterSecond = 0;
     const int64_t code = Run(dialog, [&] {
         dialog.m_editX.SetText("60", false);
@@ -208,7 +184,7 @@ TEST_F(FxDialogTest, CancelAfterPreviewsUndoesTheStepAndLeavesOnlyTheDocument)
     EXPECT_EQ(afterSecond, 1u);
     EXPECT_EQ(dialog.GetPreviewCount(), 2);
     EXPECT_EQ(OverlayCount(2), 0u);
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
     // The fake's before-snapshot cannot be written (no document): the action is dropped without
     // replaying it, so a missing snapshot can never wipe the pages.
     EXPECT_EQ(m_workspace.m_undone, 0);
@@ -230,13 +206,13 @@ TEST_F(FxDialogTest, OkAppliesTheEffectAsOneStepInThePlaceOfTheInput)
         ASSERT_TRUE(Click("ok  "));
     });
     EXPECT_EQ(code, kDV_EndOK);
-    ASSERT_EQ(m_workspace.m_added.size(), 1u);
-    EXPECT_STREQ(m_workspace.m_added[0]->GetDescription().GetBuffer(), "FX");
+    ASSERT_EQ(m_workspace.m_keptActions.size(), 1u);
+    EXPECT_STREQ(m_workspace.m_keptActions[0]->GetDescription().GetBuffer(), "FX");
     EXPECT_EQ(m_workspace.m_undone, 0);
     EXPECT_EQ(dialog.GetUndoAction(), nullptr);
     EXPECT_EQ(m_selection.GetCount(), 0);
     EXPECT_EQ(OverlayCount(2), 0u);
-    EXPECT_EQ(m_workspace.m_panels, 1);
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 1);
     ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 1);
     CDV_VrimObject* result = m_page.GetRoot()->GetChild(0);
     EXPECT_EQ(result->m_nId, id);
@@ -268,7 +244,7 @@ TEST_F(FxDialogTest, TypedAnglesFoldAndARefusedPerspectiveKeepsOkFromActing)
         dialog.OnEditEnd(uitest::TagOf("ePer"));
         sliderPerspective = Find<QSlider>("sPer")->value();
         ASSERT_TRUE(Click("ok  "));
-        stillOpen = uitest::ModalWindow() != nullptr && m_workspace.m_added.empty();
+        stillOpen = uitest::ModalWindow() != nullptr && m_workspace.m_keptActions.empty();
         ASSERT_TRUE(Click("not!"));
     });
     EXPECT_DOUBLE_EQ(storedX, 90.0);
@@ -276,7 +252,7 @@ TEST_F(FxDialogTest, TypedAnglesFoldAndARefusedPerspectiveKeepsOkFromActing)
     EXPECT_EQ(sliderX, 90);
     EXPECT_EQ(sliderPerspective, 0);
     EXPECT_TRUE(stillOpen);
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
 }
 
 TEST_F(FxDialogTest, TheAutomaticPreviewIsStoredUnderBothKeysAndCarriesToTheNextDialog)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
@@ -43,35 +44,7 @@ namespace {
 
 // A workspace without a document: overlays on one page, automatic preview off, and, once given a
 // folder, undo actions that write their snapshot files there.
-class PageOnlyWorkspace : public CDV_VrimFxWorkspace
-{
-public:
-    explicit PageOnlyWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        if (m_undoFolder.empty())
-            return nullptr;
-        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(m_undoFolder), 0, 1);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        m_added.reset(action);
-        return true;
-    }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    std::string m_undoFolder;
-    std::unique_ptr<CDV_UndoAction_Vrim> m_added;
-};
+using PageOnlyWorkspace = fxtest::PageOnlyFxWorkspace;
 
 // Undo files that hold no elements: enough for an action to write its snapshot files.
 class EmptyUndoIO : public CDV_UndoElementIO
@@ -351,7 +324,7 @@ TEST_F(FxDistortionDialogTest, SphericalMapRadiusStartsAtHalfTheLargerSideAndOkW
     EXPECT_EQ(code, kDV_EndOK);
     // OK records the pages after the change, so Redo has something to restore.
     EXPECT_FALSE(afterWrittenEarly);
-    ASSERT_NE(m_workspace.m_added, nullptr);
+    ASSERT_NE(m_workspace.LastAdded(), nullptr);
     EXPECT_TRUE(afterFile.FileExists());
     SetUndoElementIOFactory(nullptr);
     EXPECT_EQ(radius, "1.000");

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
@@ -45,29 +46,10 @@ private:
     std::atomic<uint64_t> m_nClock{0};
 };
 
-class NestWorkspace : public CDV_VrimFxWorkspace
+class NestWorkspace : public fxtest::NoUndoFxWorkspace
 {
 public:
-    explicit NestWorkspace(CDV_VrimDocument* document) : m_pDocument(document) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pDocument->GetCurrentPage(); }
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        m_names.push_back(description ? description : "");
-        return nullptr;
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override { ++m_nRedraws; }
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject*, int) override {}
-    void ClearOverlay(bool) override {}
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimDocument* m_pDocument;
-    std::vector<std::string> m_names;
-    int m_nRedraws = 0;
+  explicit NestWorkspace(CDV_VrimDocument* document) : NoUndoFxWorkspace(nullptr, document) {}
 };
 
 // The dialog with the "parts did not fit" message counted instead of shown.
@@ -202,7 +184,7 @@ TEST_F(FxNestDialogTest, OkRightAfterOpeningRunsThePassesAndMovesTheParts)
     EXPECT_EQ(dialog.m_nRuns.load(), 1);
     EXPECT_EQ(dialog.m_nMessages, 0);
     // The effect window's own "FX" step is asked for at construction and never used.
-    EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"FX", "Nest"}));
+    EXPECT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"FX", "Nest"}));
     // Spacing 0.1 in grows the outline by half of it on every side: 4.8 units.
     const CDV_Box2d& box = square->GetBounds();
     EXPECT_NEAR(box.minX, 4.8, 0.2);
@@ -231,7 +213,7 @@ TEST_F(FxNestDialogTest, SheetTooSmallShowsTheMessageAndThePlacedParts)
     // Cancel leaves the page as it was.
     EXPECT_DOUBLE_EQ(a->GetBounds().minX, 20.0 * 96.0);
     EXPECT_DOUBLE_EQ(b->GetBounds().minX, 22.0 * 96.0);
-    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"FX"});
+    EXPECT_EQ(m_workspace.m_undoNames, std::vector<std::string>{"FX"});
 }
 
 TEST_F(FxNestDialogTest, FieldsCorrectOutOfRangeValues)
@@ -353,7 +335,7 @@ TEST_F(FxNestDialogTest, CancelInThePleaseWaitWindowStopsThePassAndKeepsThePage)
     EXPECT_TRUE(dialog.GetShownShapes().empty());
     EXPECT_EQ(dialog.m_nMessages, 0);
     EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
-    EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"FX", "Nest"}));
+    EXPECT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"FX", "Nest"}));
 }
 
 TEST_F(FxNestDialogTest, ClosingTheWindowAfterAPreviewLeavesThePageUnchanged)
@@ -371,7 +353,7 @@ TEST_F(FxNestDialogTest, ClosingTheWindowAfterAPreviewLeavesThePageUnchanged)
     EXPECT_EQ(dialog.m_nRuns.load(), 1);
     EXPECT_DOUBLE_EQ(square->GetBounds().minX, 20.0 * 96.0);
     EXPECT_DOUBLE_EQ(square->GetBounds().minY, 20.0 * 96.0);
-    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"FX"});
+    EXPECT_EQ(m_workspace.m_undoNames, std::vector<std::string>{"FX"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "FxTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
@@ -68,35 +69,12 @@ public:
     std::map<std::string, double> m_values;
 };
 
-class OutlineWorkspace : public CDV_VrimFxWorkspace
+class OutlineWorkspace : public fxtest::PageOnlyFxWorkspace
 {
 public:
-    explicit OutlineWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        if (m_undoFolder.empty())
-            return nullptr;
-        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(m_undoFolder), 0, 1);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        m_added.reset(action);
-        return true;
-    }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_settings; }
+  explicit OutlineWorkspace(CDV_VrimPage* page) : PageOnlyFxWorkspace(page) { m_pSettings = &m_settings; }
 
-    CDV_VrimPage* m_pPage;
-    MemorySettings m_settings;
-    std::string m_undoFolder;
-    std::unique_ptr<CDV_UndoAction_Vrim> m_added;
+  MemorySettings m_settings;
 };
 
 // Undo files without elements: enough for an action to write its snapshot files.
@@ -406,10 +384,10 @@ TEST_F(FxShadowDialogTest, DropShadowOkAddsOneShadowBesideTheShapeAsOneAddLayerI
     EXPECT_STREQ(shadow->m_strName.GetBuffer(), "Shadow");
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
     // The step is the item file alone: no page snapshot.
-    ASSERT_NE(m_workspace.m_added, nullptr);
-    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
-    EXPECT_EQ(m_workspace.m_added->m_nSnapshotFlags & kUndoPageSnapshot, 0u);
-    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
+    ASSERT_NE(m_workspace.LastAdded(), nullptr);
+    EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+    EXPECT_EQ(m_workspace.LastAdded()->m_nSnapshotFlags & kUndoPageSnapshot, 0u);
+    EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
 
 TEST_F(FxShadowDialogTest, NothingMadeOrCancelLeavesNoUndoStep)
@@ -426,7 +404,7 @@ TEST_F(FxShadowDialogTest, NothingMadeOrCancelLeavesNoUndoStep)
         });
         EXPECT_EQ(code, kDV_EndOK);
     }
-    EXPECT_EQ(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_workspace.LastAdded(), nullptr);
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
     {
         CDV_VrimFxDialog_CastShadow dialog(&m_workspace, &m_selection);
@@ -439,7 +417,7 @@ TEST_F(FxShadowDialogTest, NothingMadeOrCancelLeavesNoUndoStep)
         EXPECT_EQ(code, kDV_EndCancel);
         EXPECT_TRUE(removeOn);
     }
-    EXPECT_EQ(m_workspace.m_added, nullptr);
+    EXPECT_EQ(m_workspace.LastAdded(), nullptr);
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
     EXPECT_TRUE(m_page.GetOverlay().GetEntries(0).empty());
 }
@@ -457,9 +435,9 @@ TEST_F(FxShadowDialogTest, CastShadowOkAddsTheShadowBesideTheShape)
     EXPECT_TRUE(viewHidden);
     ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
     EXPECT_STREQ(m_page.GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Shadow");
-    ASSERT_NE(m_workspace.m_added, nullptr);
-    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
-    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
+    ASSERT_NE(m_workspace.LastAdded(), nullptr);
+    EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+    EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
 
 // Stands in for the tracer: the box of the dark pixels.
@@ -499,7 +477,7 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
         EXPECT_EQ(code, kDV_EndCancel);
         EXPECT_EQ(previews, 1u);
         EXPECT_TRUE(m_page.GetOverlay().GetEntries(1).empty());
-        EXPECT_EQ(m_workspace.m_added, nullptr);
+        EXPECT_EQ(m_workspace.LastAdded(), nullptr);
         EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 1);
     }
     CDV_VrimFxExtrudeDialog dialog(&m_workspace, &m_page);
@@ -518,9 +496,9 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
     CDV_VrimObject* solid = m_page.GetRoot()->GetChild(0);
     EXPECT_STREQ(solid->m_strName.GetBuffer(), "3D Extrude");
     EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
-    ASSERT_NE(m_workspace.m_added, nullptr);
-    EXPECT_TRUE(m_workspace.m_added->GetItemFile().Exists());
-    EXPECT_FALSE(m_workspace.m_added->GetBeforeFile().Exists());
+    ASSERT_NE(m_workspace.LastAdded(), nullptr);
+    EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+    EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "UiTestSupport.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "effects/FakeGeneratorHost.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Native.h"
@@ -24,31 +25,6 @@
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace gentest {
-
-class FakeHost : public CDV_VrimGeneratorHost
-{
-public:
-    bool GetOrientedMatSize(double& w, double& h) override
-    {
-        w = h = 12.0;
-        return true;
-    }
-    int GetDocumentUnits() override { return units; }
-    bool AddObjectToPage(CDV_VrimObject* object, int64_t flags) override
-    {
-        placed.emplace_back(object);
-        placedFlags.push_back(flags);
-        return true;
-    }
-    void ShowMessage(int id) override { messages.push_back(id); }
-    void ShowErrorText(const char* text) override { errors.emplace_back(text); }
-
-    int units = 0;
-    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
-    std::vector<int64_t> placedFlags;
-    std::vector<int> messages;
-    std::vector<std::string> errors;
-};
 
 using uitest::Click;
 using uitest::Find;

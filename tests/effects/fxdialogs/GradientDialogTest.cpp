@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "UtilityDialogTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
@@ -42,34 +43,7 @@ namespace {
 using utiltest::Click;
 using utiltest::Find;
 
-class GradientWorkspace : public CDV_VrimFxWorkspace
-{
-public:
-    CDV_VrimPage* GetCurrentPage() const override { return nullptr; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        m_names.push_back(description ? description : "");
-        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(), 0, 1);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        m_added.emplace_back(action);
-        return true;
-    }
-    void RedrawMat(int64_t) override { ++m_nRedraws; }
-    void UpdatePanels(int64_t) override { ++m_nPanelUpdates; }
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int) override { delete object; }
-    void ClearOverlay(bool) override {}
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    std::vector<std::string> m_names;
-    std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_added;
-    int m_nRedraws = 0;
-    int m_nPanelUpdates = 0;
-};
+using GradientWorkspace = fxtest::KeepingFxWorkspace;
 
 struct Opener : CDV_VrimGradientDialogListener
 {
@@ -206,9 +180,9 @@ TEST_F(GradientDialogTest, OpensOnTheSelectionsGradientAndOkAppliesTheEditsAsOne
     EXPECT_EQ(Rgb(applied->m_vStops[0]), 0x0000FFu);
     EXPECT_EQ(Rgb(applied->m_vStops[1]), 0x00FF00u);
     EXPECT_EQ(applied->m_vStops[1]->m_fOffset, 1.0f);
-    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"Gradient Fill"});
-    EXPECT_EQ(m_workspace.m_added.size(), 1u);
-    EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
+    EXPECT_EQ(m_workspace.m_undoNames, std::vector<std::string>{"Gradient Fill"});
+    EXPECT_EQ(m_workspace.m_keptActions.size(), 1u);
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 1);
     EXPECT_EQ(m_opener.calls, 1);
     EXPECT_EQ(m_opener.kind, 1);
 }
@@ -231,8 +205,8 @@ TEST_F(GradientDialogTest, CancelLeavesTheObjectUnchanged)
     EXPECT_TRUE(*ShapeGradient() == before);
     EXPECT_EQ(Rgb(ShapeGradient()->m_vStops[0]), 0xFF0000u);
     EXPECT_EQ(ShapeGradient()->m_nKind, 1);
-    EXPECT_TRUE(m_workspace.m_names.empty());
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_undoNames.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
     EXPECT_EQ(m_opener.calls, 0);
 }
 
@@ -287,9 +261,9 @@ TEST_F(GradientDialogTest, OkWithTheSameGradientRecordsNoStep)
     CDV_VrimGradientDialog dialog(&m_workspace, &m_selection, Common(), &m_opener);
     const int64_t code = uitest::RunDoModal(dialog, kVrimGradientWindowController, [&] { Click("ok  "); });
     EXPECT_EQ(code, kDV_EndOK);
-    EXPECT_EQ(m_workspace.m_names.size(), 1u);
-    EXPECT_TRUE(m_workspace.m_added.empty());
-    EXPECT_EQ(m_workspace.m_nPanelUpdates, 0);
+    EXPECT_EQ(m_workspace.m_undoNames.size(), 1u);
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 0);
     EXPECT_EQ(m_opener.calls, 1);
 }
 

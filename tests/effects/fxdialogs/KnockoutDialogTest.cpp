@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -22,25 +23,10 @@ namespace knockout_dialog_test {
 
 namespace {
 
-class KnockoutWorkspace : public CDV_VrimFxWorkspace
+class KnockoutWorkspace : public fxtest::FakeFxWorkspace
 {
 public:
-    explicit KnockoutWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override { ++m_nPanelUpdates; }
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override { ++m_nFinished; }
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    int m_nPanelUpdates = 0;
-    int m_nFinished = 0;
+  explicit KnockoutWorkspace(CDV_VrimPage* page) : FakeFxWorkspace(nullptr, page) {}
 };
 
 QAbstractButton* Button(const char* tag)
@@ -110,7 +96,7 @@ TEST_F(KnockoutDialogTest, PreviewThenOkPutsTheResultInPlaceOfTheSelection)
     ASSERT_EQ(result->GetChildCount(), 2);
     EXPECT_EQ(NameOf(result->GetChild(0)), "Back");
     EXPECT_EQ(NameOf(result->GetChild(1)), "Front");
-    EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 1);
 }
 
 TEST_F(KnockoutDialogTest, CancelAfterAPreviewLeavesThePageAndEmptiesTheOverlay)
@@ -150,7 +136,7 @@ TEST_F(KnockoutDialogTest, ClosingTheWindowActsAsCancel)
     EXPECT_EQ(dialog.m_pPreview, nullptr);
     EXPECT_TRUE(m_page.GetOverlay().GetEntries(2).empty());
     EXPECT_EQ(m_page.GetRoot()->GetChildCount(), 2);
-    EXPECT_EQ(m_workspace.m_nPanelUpdates, 1);
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 1);
 }
 
 }  // namespace

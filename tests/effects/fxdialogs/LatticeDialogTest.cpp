@@ -58,11 +58,7 @@ class LatticeWorkspace : public PageWorkspace
 {
 public:
     using PageWorkspace::PageWorkspace;
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        ++m_added;
-        return m_pDocument->m_pUndoManager->Add(action);
-    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return FakeFxWorkspace::AddUndoAction(action); }
 };
 
 class LatticeDialogTest : public PageFixture
@@ -157,7 +153,7 @@ TEST_F(LatticeDialogTest, CancelAfterThePreviewButtonRestoresTheSelection)
     ASSERT_NE(Star(), nullptr);
     EXPECT_EQ(Star()->GetLatticeFill(), nullptr);
     EXPECT_EQ(Undo()->GetCount(), 0);
-    EXPECT_EQ(m_lattice.m_added, 0);
+    EXPECT_EQ(m_lattice.m_nUndoAdded, 0);
 }
 
 TEST_F(LatticeDialogTest, ClosingTheWindowAfterThePreviewButtonRestoresTheSelectionToo)
@@ -187,8 +183,8 @@ TEST_F(LatticeDialogTest, OkAttachesTheRecordAsOneUndoStepNamedLattice)
         Click("ok  ");
     });
     EXPECT_EQ(code, kDV_EndOK);
-    ASSERT_EQ(m_lattice.m_names.size(), 1u);
-    EXPECT_EQ(m_lattice.m_names[0], "Lattice");
+    ASSERT_EQ(m_lattice.m_undoNames.size(), 1u);
+    EXPECT_EQ(m_lattice.m_undoNames[0], "Lattice");
     ASSERT_EQ(Undo()->GetCount(), 1);
     EXPECT_STREQ(Undo()->GetAction(0)->GetDescription().GetBuffer(), "Lattice");
     CDV_VrimLatticeSettings* lattice = Star()->GetLatticeFill();

@@ -48,11 +48,9 @@ public:
 class StoreWorkspace : public utiltest::PageWorkspace
 {
 public:
-    using utiltest::PageWorkspace::PageWorkspace;
-    void RedrawMat(int64_t) override { ++m_redraws; }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_store; }
-    MapStore m_store;
-    int m_redraws = 0;
+  using utiltest::PageWorkspace::PageWorkspace;
+  CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_store; }
+  MapStore m_store;
 };
 
 // The remembered values every test starts from: angle 0, spacing 0.05, no cross-hatch,
@@ -279,9 +277,9 @@ TEST_F(LineFillDialogTest, OkAfterPreviewsIsOneUndoStepAndRemembersTheValues)
     });
     EXPECT_EQ(code, kDV_EndOK);
     EXPECT_TRUE(keysDuringPreview.empty());
-    EXPECT_EQ(m_lineWorkspace.m_added, 1);
+    EXPECT_EQ(m_lineWorkspace.m_nUndoAdded, 1);
     EXPECT_EQ(m_document.m_pUndoManager->GetCount(), 1);
-    EXPECT_EQ(m_lineWorkspace.m_names, (std::vector<std::string>{"Line Fill"}));
+    EXPECT_EQ(m_lineWorkspace.m_undoNames, (std::vector<std::string>{"Line Fill"}));
     ASSERT_NE(StarFill(), nullptr);
     EXPECT_DOUBLE_EQ(StarFill()->m_dSpacing, 0.2);
     EXPECT_DOUBLE_EQ(StarFill()->m_dAngle, 30.0);
@@ -315,7 +313,7 @@ TEST_F(LineFillDialogTest, CancelAfterPreviewsRestoresAndRemembersNothing)
     EXPECT_TRUE(previewed);
     EXPECT_NE(m_pPage->FindObjectById(m_nStarId), nullptr);
     EXPECT_EQ(StarFill(), nullptr);
-    EXPECT_EQ(m_lineWorkspace.m_added, 0);
+    EXPECT_EQ(m_lineWorkspace.m_nUndoAdded, 0);
     EXPECT_EQ(m_document.m_pUndoManager->GetCount(), 0);
     EXPECT_TRUE(m_lineWorkspace.m_store.m_values.empty());
     const CDV_VrimLineFillSettings fresh;
@@ -349,7 +347,7 @@ TEST_F(LineFillDialogTest, RefusedLengthsApplyNothingAndKeepTheWindowOpen)
     });
     EXPECT_EQ(refused, 4);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(m_lineWorkspace.m_added, 0);
+    EXPECT_EQ(m_lineWorkspace.m_nUndoAdded, 0);
     EXPECT_TRUE(m_lineWorkspace.m_store.m_values.empty());
     EXPECT_DOUBLE_EQ(dialog.GetSettings().m_dSpacing, 0.05);
 }
@@ -391,7 +389,7 @@ TEST_F(LineFillDialogTest, OkWithoutAChangeRecordsNoStep)
     });
     EXPECT_EQ(code, kDV_EndOK);
     EXPECT_EQ(spacing, "0.100");
-    EXPECT_EQ(m_lineWorkspace.m_added, 0);
+    EXPECT_EQ(m_lineWorkspace.m_nUndoAdded, 0);
     EXPECT_EQ(m_document.m_pUndoManager->GetCount(), 0);
     ASSERT_NE(StarFill(), nullptr);
     EXPECT_DOUBLE_EQ(StarFill()->m_dSpacing, 0.1);

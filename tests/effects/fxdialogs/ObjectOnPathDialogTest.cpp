@@ -4,6 +4,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -22,25 +23,7 @@ namespace object_on_path_dialog_test {
 
 namespace {
 
-class PathWorkspace : public CDV_VrimFxWorkspace
-{
-public:
-    PathWorkspace(CDV_VrimPage* page, CDV_VrimDocument* document) : m_pPage(page), m_pDocument(document) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    CDV_VrimDocument* m_pDocument;
-};
+using PathWorkspace = fxtest::NoUndoFxWorkspace;
 
 using uitest::Click;
 

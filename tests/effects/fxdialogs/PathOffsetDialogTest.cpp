@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -25,25 +26,7 @@ namespace path_offset_dialog_test {
 
 namespace {
 
-class OffsetWorkspace : public CDV_VrimFxWorkspace
-{
-public:
-    OffsetWorkspace(CDV_VrimPage* page, CDV_VrimDocument* document) : m_pPage(page), m_pDocument(document) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    CDV_VrimDocument* m_pDocument;
-};
+using OffsetWorkspace = fxtest::NoUndoFxWorkspace;
 
 class MapSettings : public CDV_VrimPathOffsetSettings
 {

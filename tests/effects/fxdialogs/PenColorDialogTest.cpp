@@ -121,11 +121,7 @@ class PenWorkspace : public PageWorkspace
 {
 public:
     using PageWorkspace::PageWorkspace;
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        ++m_added;
-        return m_pDocument->m_pUndoManager->Add(action);
-    }
+    bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return FakeFxWorkspace::AddUndoAction(action); }
 };
 
 class PenColorDialogTest : public PageFixture
@@ -216,8 +212,8 @@ TEST_F(PenColorDialogTest, OkGivesThePenToTheSelectionAsOneUndoStep)
     EXPECT_EQ(StarPenName(m_pPage->FindObjectById(m_nStarId)), "Green");
     EXPECT_EQ(m_fake.appliedName, "Green");
     EXPECT_FALSE(m_fake.appliedMixed);
-    ASSERT_EQ(m_pens.m_names.size(), 1u);
-    EXPECT_EQ(m_pens.m_names[0], "Pen Color");
+    ASSERT_EQ(m_pens.m_undoNames.size(), 1u);
+    EXPECT_EQ(m_pens.m_undoNames[0], "Pen Color");
     ASSERT_EQ(Undo()->GetCount(), 1);
     ASSERT_NE(GetCurrentStyle().m_pPen, nullptr);  // new objects take the pen too
     EXPECT_STREQ(GetCurrentStyle().m_pPen->m_strName.GetBuffer(), "Green");

@@ -11,30 +11,22 @@
 #include "UtilityDialogTestSupport.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimPuzzleGeneratorDialog.h"
+#include "effects/FakeGeneratorHost.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 
 namespace puzzle_window_test {
 
 namespace {
 
-class MatHost : public CDV_VrimGeneratorHost
+// A 4 x 2 inch mat.
+class MatHost : public gentest::FakeHost
 {
 public:
-    bool GetOrientedMatSize(double& width, double& height) override
-    {
-        width = 4;
-        height = 2;
-        return true;
-    }
-    int GetDocumentUnits() override { return 0; }
-    bool AddObjectToPage(CDV_VrimObject* object, int64_t) override
-    {
-        placed.emplace_back(object);
-        return true;
-    }
-    void ShowMessage(int) override {}
-
-    std::vector<std::unique_ptr<CDV_VrimObject>> placed;
+  MatHost()
+  {
+    width = 4;
+    height = 2;
+  }
 };
 
 // How many pixels of the picture differ from its top-left corner.
@@ -72,7 +64,7 @@ TEST(PuzzleWindow, PreviewViewDrawsThePuzzle)
     ASSERT_NE(dialog.GetShape(), nullptr);
     // A 4 x 2 puzzle of 4 x 2 pieces: its outline and cut lines mark many pixels.
     EXPECT_GT(MarkedPixels(picture), 500);
-    EXPECT_TRUE(host.placed.empty());
+    EXPECT_TRUE(host.m_placed.empty());
 }
 
 }  // namespace puzzle_window_test

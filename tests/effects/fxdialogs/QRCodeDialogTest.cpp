@@ -91,7 +91,7 @@ TEST_F(QRCodeDialogTest, OpensOnTheUrlKindWithOneRowAndAOneInchCode)
     EXPECT_NEAR(w, 1.0, 1e-9);
     EXPECT_NEAR(h, 1.0, 1e-9);
     EXPECT_EQ(PointsOf(dialog.GetGenerated()), PointsOfUrl(""));
-    EXPECT_TRUE(m_host.placed.empty());
+    EXPECT_TRUE(m_host.m_placed.empty());
 }
 
 TEST_F(QRCodeDialogTest, MeCardHidesTitleAndCellPhoneAndVCardShowsThemAgain)
@@ -165,9 +165,9 @@ TEST_F(QRCodeDialogTest, MillimetreSizesGiveATwoInchCodeAtOk)
     });
     EXPECT_EQ(code, kDV_EndOK);
     EXPECT_EQ(shown, "25.400");
-    ASSERT_EQ(m_host.placed.size(), 1u);
-    EXPECT_EQ(m_host.placedFlags[0], 0);
-    CDV_VrimObject* placed = m_host.placed[0].get();
+    ASSERT_EQ(m_host.m_placed.size(), 1u);
+    EXPECT_EQ(m_host.m_placedFlags[0], kDV_PlaceAtPlacementPoint);
+    CDV_VrimObject* placed = m_host.m_placed[0];
     EXPECT_STREQ(placed->m_strName.GetBuffer(), "QR");
     double w = 0, h = 0;
     placed->GetSize(&w, &h);
@@ -184,9 +184,9 @@ TEST_F(QRCodeDialogTest, OkPlacesTheCodeOfTheTypedTextEvenWithoutUpdate)
         Type("eVl1", "example.com/a-longer-path");
         Click("ok  ");
     });
-    ASSERT_EQ(m_host.placed.size(), 1u);
+    ASSERT_EQ(m_host.m_placed.size(), 1u);
     EXPECT_EQ(dialog.GetPayload().url, "example.com/a-longer-path");
-    EXPECT_EQ(PointsOf(m_host.placed[0].get()), PointsOfUrl("example.com/a-longer-path"));
+    EXPECT_EQ(PointsOf(m_host.m_placed[0]), PointsOfUrl("example.com/a-longer-path"));
 }
 
 TEST_F(QRCodeDialogTest, AZeroWidthIsRefusedWithAMessageAndTheWindowStaysOpen)
@@ -202,8 +202,8 @@ TEST_F(QRCodeDialogTest, AZeroWidthIsRefusedWithAMessageAndTheWindowStaysOpen)
     });
     EXPECT_EQ(code, kDV_EndCancel);
     EXPECT_TRUE(openAfterOk);
-    EXPECT_EQ(m_host.messages, (std::vector<int>{kVrimQRCodeSizeRefused, kVrimQRCodeSizeRefused}));
-    EXPECT_TRUE(m_host.placed.empty());
+    EXPECT_EQ(m_host.m_messages, (std::vector<int>{kVrimQRCodeSizeRefused, kVrimQRCodeSizeRefused}));
+    EXPECT_TRUE(m_host.m_placed.empty());
     EXPECT_DOUBLE_EQ(dialog.GetPayload().width, 1.0);
 }
 
@@ -220,8 +220,8 @@ TEST_F(QRCodeDialogTest, AContactTooLongForAnyVersionPlacesNothingAndSaysSo)
         Click("not!");
     });
     EXPECT_EQ(code, kDV_EndCancel);
-    EXPECT_TRUE(m_host.placed.empty());
-    EXPECT_EQ(m_host.messages, (std::vector<int>{kVrimQRCodeTooLong}));
+    EXPECT_TRUE(m_host.m_placed.empty());
+    EXPECT_EQ(m_host.m_messages, (std::vector<int>{kVrimQRCodeTooLong}));
     EXPECT_EQ(dialog.GetGenerated(), nullptr);
 }
 

@@ -107,8 +107,8 @@ TEST_F(ScaleDialogTest, HalfAndHalfWithProportionsKeepsTheTopLeftAndIsOneStep)
     EXPECT_EQ(width, "2.000");
     EXPECT_EQ(height, "1.000");
     ExpectBox(m_pWide, 3, 2, 1, 0.5);
-    EXPECT_EQ(m_workspace.m_names, std::vector<std::string>{"Scale"});
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_undoNames, std::vector<std::string>{"Scale"});
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     // Kind and proportions are remembered for the next window of the run.
     EXPECT_EQ(GetTransformDialogMemory().m_nScaleKind, 1);
     EXPECT_TRUE(GetTransformDialogMemory().m_bScaleKeepProportions);
@@ -139,7 +139,7 @@ TEST_F(ScaleDialogTest, CancelAfterApplyRestoresAndLeavesNoStep)
     EXPECT_EQ(code, kDV_EndCancel);
     EXPECT_NEAR(appliedWidth, 4.0, 1e-9);
     ExpectBox(m_pWide, 3, 2, 2, 1);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(ScaleDialogTest, ASizeTypedWithProportionsFollowsTheAspectAtOpening)
@@ -179,7 +179,7 @@ TEST_F(ScaleDialogTest, AllPagesChangeTogetherAndOneUndoTakesThemBack)
     });
     ExpectBox(m_pWide, 3, 2, 1, 0.5);
     ExpectBox(other, 1, 1, 2, 1);
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     m_document.m_pUndoManager->Undo();
     ExpectBox(m_pWide, 3, 2, 2, 1);
     ExpectBox(other, 1, 1, 4, 2);

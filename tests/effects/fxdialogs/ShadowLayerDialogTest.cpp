@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -27,25 +28,7 @@ namespace shadow_layer_dialog_test {
 
 namespace {
 
-class ShadowWorkspace : public CDV_VrimFxWorkspace
-{
-public:
-    ShadowWorkspace(CDV_VrimPage* page, CDV_VrimDocument* document) : m_pPage(page), m_pDocument(document) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    CDV_VrimDocument* m_pDocument;
-};
+using ShadowWorkspace = fxtest::NoUndoFxWorkspace;
 
 // A store holding only the first distance.
 class SizeSettings : public CDV_VrimPathOffsetSettings

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "UtilityDialogTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimSimplifyDialog.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Platform.h"
@@ -52,32 +52,12 @@ public:
     std::map<std::string, int64_t> m_ints;
 };
 
-class SimplifyWorkspace : public CDV_VrimFxWorkspace
+class SimplifyWorkspace : public fxtest::KeepingFxWorkspace
 {
 public:
-    CDV_VrimPage* GetCurrentPage() const override { return nullptr; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t) override
-    {
-        m_names.push_back(description ? description : "");
-        return new CDV_UndoAction_Vrim(nullptr, description, CDV_Path(), 0, 1);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        m_added.emplace_back(action);
-        return true;
-    }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int) override { delete object; }
-    void ClearOverlay(bool) override {}
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return &m_settings; }
+  SimplifyWorkspace() { m_pSettings = &m_settings; }
 
-    SimplifySettings m_settings;
-    std::vector<std::string> m_names;
-    std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_added;
+  SimplifySettings m_settings;
 };
 
 // A closed 60-corner polygon on a circle of radius 96 (one inch): dense enough to lose nodes.
@@ -169,8 +149,8 @@ TEST_F(SimplifyDialogTest, ShowsStoredThresholdAndBothNodeCounts)
     EXPECT_LT(outputNodes, 60);
     // Cancel: the input keeps its nodes and no step is recorded.
     EXPECT_EQ(m_inputs[0]->CountNodes(true), 60);
-    EXPECT_TRUE(m_workspace.m_names.empty());
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_undoNames.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
 }
 
 TEST_F(SimplifyDialogTest, ThresholdAboveHundredIsRefusedAndTheWindowStays)
@@ -191,7 +171,7 @@ TEST_F(SimplifyDialogTest, ThresholdAboveHundredIsRefusedAndTheWindowStays)
     EXPECT_EQ(alert.message, "Please enter a threshold from 0 to 100.");
     EXPECT_EQ(m_workspace.m_settings.m_ints.count("simplify_thresh"), 0u);
     EXPECT_EQ(m_inputs[0]->CountNodes(true), 60);
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
 }
 
 TEST_F(SimplifyDialogTest, OkAppliesAFreshSimplificationAsOneStep)
@@ -213,8 +193,8 @@ TEST_F(SimplifyDialogTest, OkAppliesAFreshSimplificationAsOneStep)
     EXPECT_EQ(code, kDV_EndOK);
     // Toggling the nodes redraws without a new simplification.
     EXPECT_EQ(copyBeforeToggle, copyAfterToggle);
-    ASSERT_EQ(m_workspace.m_names, (std::vector<std::string>{"Simplify"}));
-    ASSERT_EQ(m_workspace.m_added.size(), 1u);
+    ASSERT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"Simplify"}));
+    ASSERT_EQ(m_workspace.m_keptActions.size(), 1u);
     const int64_t after = m_inputs[0]->CountNodes(true);
     EXPECT_LT(after, 60);
     EXPECT_EQ(std::to_string(after), previewCount);
@@ -228,7 +208,7 @@ TEST_F(SimplifyDialogTest, OkWithoutSelectionEndsWithoutAStep)
     CDV_VrimSimplifyDialog dialog(&m_workspace, &none);
     const int64_t code = Run(dialog, [&] { ASSERT_TRUE(Click("ok  ")); });
     EXPECT_EQ(code, kDV_EndOK);
-    EXPECT_TRUE(m_workspace.m_added.empty());
+    EXPECT_TRUE(m_workspace.m_keptActions.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -32,24 +33,10 @@ namespace symmetrical_mirror_dialog_test {
 
 namespace {
 
-class MirrorWorkspace : public CDV_VrimFxWorkspace
+class MirrorWorkspace : public fxtest::FakeFxWorkspace
 {
 public:
-    explicit MirrorWorkspace(CDV_VrimPage* page) : m_pPage(page) {}
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return nullptr; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override { ++m_nPanelUpdates; }
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override {}
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimPage* m_pPage;
-    int m_nPanelUpdates = 0;
+  explicit MirrorWorkspace(CDV_VrimPage* page) : FakeFxWorkspace(nullptr, page) {}
 };
 
 QAbstractButton* Button(const char* tag)

@@ -98,8 +98,8 @@ TEST_F(TransformDialogTest, MoveByDistanceDoesNotAddUpOverApplies)
     StarAt(x, y);
     EXPECT_NEAR(x, 2.0, 1e-9);
     EXPECT_NEAR(y, 1.0, 1e-9);
-    EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"Move"}));
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"Move"}));
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     EXPECT_EQ(GetTransformDialogMemory().m_nMoveMode, 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(TransformDialogTest, CancelAndCloseTakeEveryApplyBack)
     StarAt(x, y);
     EXPECT_NEAR(x, 1.0, 1e-9);
     EXPECT_NEAR(y, 1.0, 1e-9);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(TransformDialogTest, OkWithoutChangeOrWithAnUnreadableFieldAddsNoStep)
@@ -172,7 +172,7 @@ TEST_F(TransformDialogTest, OkWithoutChangeOrWithAnUnreadableFieldAddsNoStep)
         CDV_VrimObjectMoveDialog dialog(&m_workspace);
         uitest::RunDoModal(dialog, kDV_ObjectMoveControllerClass, [&] { ASSERT_TRUE(Click("ok  ")); });
     }
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(TransformDialogTest, RotateAppliesFromTheOpeningStateAndIsRemembered)
@@ -202,8 +202,8 @@ TEST_F(TransformDialogTest, RotateAppliesFromTheOpeningStateAndIsRemembered)
     m_pStar->GetCenter(&cx, &cy);
     EXPECT_NEAR(cx, 1.5, 1e-9);
     EXPECT_NEAR(cy, 1.25, 1e-9);
-    EXPECT_EQ(m_workspace.m_names, (std::vector<std::string>{"Rotate"}));
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_undoNames, (std::vector<std::string>{"Rotate"}));
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     EXPECT_DOUBLE_EQ(GetTransformDialogMemory().m_dRotateAngle, 90.0);
 
     // The next window of the run starts with the same values.
@@ -234,7 +234,7 @@ TEST_F(TransformDialogTest, RotateAxesModeShowsTheSkewField)
     EXPECT_EQ(selected, 1);
     EXPECT_TRUE(skewVisible);
     EXPECT_NEAR(StarWidth(), 1.0, 1e-9);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 // A window run by the scale controller that only records its start.

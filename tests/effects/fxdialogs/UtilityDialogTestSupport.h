@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeFxWorkspace.h"
 #include "UiTestSupport.h"
 #include "UndoTestFakes.h"
 #include "document/undo/CDV_UndoAction.h"
@@ -27,38 +28,17 @@
 
 namespace utiltest {
 
-class PageWorkspace : public CDV_VrimFxWorkspace
+// Undo steps go to the document's undo manager, committed first.
+class PageWorkspace : public fxtest::FakeFxWorkspace
 {
 public:
-    explicit PageWorkspace(CDV_VrimDocument* document, CDV_VrimPage* page) : m_pDocument(document), m_pPage(page)
-    {
-    }
-    CDV_VrimPage* GetCurrentPage() const override { return m_pPage; }
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description, uint64_t flags) override
-    {
-        m_names.push_back(description ? description : "");
-        return CDV_UndoAction_Vrim::New(m_pDocument->m_pUndoManager, m_pDocument, description, flags);
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim* action) override
-    {
-        ++m_added;
-        action->Commit();
-        return m_pDocument->m_pUndoManager->Add(action);
-    }
-    void RedrawMat(int64_t) override {}
-    void UpdatePanels(int64_t) override {}
-    void OnEffectDialogEnd(int64_t) override {}
-    void FinishTools() override { ++m_finished; }
-    void AddOverlayObject(CDV_VrimObject* object, int layer) override { m_pPage->AddOverlayObject(object, layer, true); }
-    void ClearOverlay(bool deleteObjects) override { m_pPage->ClearOverlayObjects(deleteObjects); }
-    CDV_VrimFxSettingsStore* GetFxSettings() override { return nullptr; }
-
-    CDV_VrimDocument* m_pDocument;
-    CDV_VrimPage* m_pPage;
-    std::vector<std::string> m_names;
-    int m_added = 0;
-    int m_finished = 0;
+  explicit PageWorkspace(CDV_VrimDocument* document, CDV_VrimPage* page) : FakeFxWorkspace(document, page) {}
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+  {
+    if (action)
+      action->Commit();
+    return FakeFxWorkspace::AddUndoAction(action);
+  }
 };
 
 using uitest::Click;

@@ -259,7 +259,7 @@ TEST_F(RhinestoneDialogTest, CancelAfterTwoPreviewsGivesTheObjectsBack)
     EXPECT_EQ(dialog.GetEndCode(), kDV_EndCancel);
     ASSERT_NE(Star(), nullptr);
     EXPECT_EQ(Star()->GetRhinestoneFill(), nullptr);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(RhinestoneDialogTest, OkAfterAnUnchangedPreviewAppliesNothingAgainAndMakesOneStep)
@@ -271,7 +271,7 @@ TEST_F(RhinestoneDialogTest, OkAfterAnUnchangedPreviewAppliesNothingAgainAndMake
     });
     EXPECT_EQ(dialog.GetEndCode(), kDV_EndOK);
     EXPECT_EQ(dialog.GetApplyCount(), 1);
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     ASSERT_NE(Star()->GetRhinestoneFill(), nullptr);
     EXPECT_DOUBLE_EQ(Star()->GetRhinestoneFill()->m_dStoneSize, 3.2);
     // The next window starts from what OK confirmed.
@@ -286,7 +286,7 @@ TEST_F(RhinestoneDialogTest, OkAfterAnUnchangedPreviewAppliesNothingAgainAndMake
     // The field changed after the preview: OK applies once more.
     EXPECT_EQ(second.GetApplyCount(), 2);
     EXPECT_DOUBLE_EQ(Star()->GetRhinestoneFill()->m_dStoneSize, 4.0);
-    EXPECT_EQ(m_workspace.m_added, 2);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 2);
 }
 
 TEST_F(RhinestoneDialogTest, TinySizesAreRaisedBeforeAnyLayout)

@@ -154,7 +154,7 @@ TEST_F(ScatterFixture, OkWithAFieldThatDoesNotParseStaysOpenAndAddsNothing)
     EXPECT_TRUE(open);
     EXPECT_EQ(m_services.GetAlerts().size(), 1u);
     EXPECT_EQ(TopLevelCount(), 1);
-    EXPECT_EQ(m_workspace.m_added, 0);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 0);
 }
 
 TEST_F(ScatterFixture, OkBreaksTheRingsIntoAScatterFolderAsOneStep)
@@ -176,7 +176,7 @@ TEST_F(ScatterFixture, OkBreaksTheRingsIntoAScatterFolderAsOneStep)
     EXPECT_STREQ(folder->m_strName.GetBuffer(), "Scatter");
     EXPECT_GT(folder->GetChildCount(), 0);
     EXPECT_EQ(Overlay(1), 0u);
-    EXPECT_EQ(m_workspace.m_added, 1);
+    EXPECT_EQ(m_workspace.m_nUndoAdded, 1);
     EXPECT_EQ(LastRhinestoneSettings().m_nFillMode, 7);
     EXPECT_FALSE(LastRhinestoneSettings().m_bOutline);
     EXPECT_TRUE(LastRhinestoneSettings().m_bFill);

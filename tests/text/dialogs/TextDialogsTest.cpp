@@ -11,6 +11,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_NumberText.h"
+#include "support/FakeEditingHost.h"
 #include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimTextJustificationDialog.h"
 #include "text/CDV_VrimTextStyle.h"
@@ -21,27 +22,21 @@ namespace text_dialogs_test {
 
 namespace {
 
-class FakeTextWorkspace : public CDV_VrimTextWorkspace
+// Over a document of its own that records no undo step; the selection is the window's.
+class FakeTextWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimTextWorkspace
 {
 public:
-    CDV_VrimDocument* GetDocument() override { return &m_document; }
-    CDV_VrimSelection* GetSelection() override { return &m_selection; }
-    void CommitTextEditing() override { ++m_nCommits; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char* description) override
-    {
-        m_strUndoName = description ? description : "";
-        return nullptr;
-    }
-    bool AddUndoAction(CDV_UndoAction_Vrim*) override { return true; }
-    void Redraw() override { ++m_nRedraws; }
-    void RefreshPanels() override { ++m_nRefreshes; }
-    void ApplyTextSize(double size) override { m_vecSizes.push_back(size); }
+  FakeTextWorkspace() : vrimtest::FakeEditingHost(&m_document)
+  {
+    m_makeAction = [](const char*, uint64_t) -> CDV_UndoAction_Vrim* { return nullptr; };
+  }
+  void CommitTextEditing() override { ++m_nCommits; }
+  void ApplyTextSize(double size) override { m_vecSizes.push_back(size); }
 
-    CDV_VrimDocument m_document{nullptr};
-    CDV_VrimSelection m_selection{nullptr};
-    int m_nCommits = 0, m_nRedraws = 0, m_nRefreshes = 0;
-    std::string m_strUndoName;
-    std::vector<double> m_vecSizes;
+  CDV_VrimDocument m_document{nullptr};
+  CDV_VrimSelection m_selection{nullptr};
+  int m_nCommits = 0;
+  std::vector<double> m_vecSizes;
 };
 
 QWidget* Widget(const char* tag)
@@ -102,8 +97,9 @@ TEST_F(TextDialogsTest, LongestLineHidesTheWidthFieldAndCustomShowsIt)
     EXPECT_TRUE(hiddenAgain);
     EXPECT_EQ(modes, (std::vector<std::string>{"Char and word", "word", "char width", "char size"}));
     EXPECT_EQ(m_workspace.m_nCommits, 1);
-    EXPECT_EQ(m_workspace.m_strUndoName, "Full Justification");
-    EXPECT_EQ(m_workspace.m_nRefreshes, 1);
+    ASSERT_FALSE(m_workspace.m_undoNames.empty());
+    EXPECT_EQ(m_workspace.m_undoNames.back(), "Full Justification");
+    EXPECT_EQ(m_workspace.m_nPanelRefreshes, 1);
 }
 
 TEST_F(TextDialogsTest, AnEmptyCustomWidthKeepsTheWindowOpenAndMillimetresAreConverted)

@@ -212,7 +212,7 @@ TEST_F(AutotraceDialogTest, ContinueAnsweredOkKeepsTheWindowAndAddsASecondTrace)
   const int64_t code = Run([&] {
     ASSERT_TRUE(Click("ok  "));
     EXPECT_EQ(m_dialog.GetTraceCount(), 1);
-    EXPECT_TRUE(m_host.m_Added.empty());
+    EXPECT_TRUE(m_host.m_placed.empty());
     imageButtonAfterFirst = Find("bAui")->isEnabled();
     ASSERT_TRUE(Click("ok  "));
   });
@@ -220,11 +220,11 @@ TEST_F(AutotraceDialogTest, ContinueAnsweredOkKeepsTheWindowAndAddsASecondTrace)
   EXPECT_FALSE(imageButtonAfterFirst);
   EXPECT_EQ(m_tracer.m_nSingle, 2);
   EXPECT_EQ(m_dialog.m_nAsked, 2);
-  ASSERT_EQ(m_host.m_Added.size(), 1u);
-  CDV_VrimObject* placed = m_host.m_Added[0].first;
+  ASSERT_EQ(m_host.m_placed.size(), 1u);
+  CDV_VrimObject* placed = m_host.m_placed[0];
   EXPECT_TRUE(placed->IsContainerKind());
   EXPECT_EQ(placed->GetChildCount(), 2);
-  EXPECT_EQ(m_host.m_Added[0].second, 0x12u);
+  EXPECT_EQ(m_host.m_placedFlags[0], 0x12u);
   EXPECT_TRUE(m_host.m_bContinue);
 }
 
@@ -238,7 +238,7 @@ TEST_F(AutotraceDialogTest, CancelAfterContinuingAddsNothing)
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_dialog.GetTraceCount(), 1);
-  EXPECT_TRUE(m_host.m_Added.empty());
+  EXPECT_TRUE(m_host.m_placed.empty());
 }
 
 TEST_F(AutotraceDialogTest, NeitherCancelNorClosingEndsTheWindowWhileTheWorkerRuns)
@@ -253,7 +253,7 @@ TEST_F(AutotraceDialogTest, NeitherCancelNorClosingEndsTheWindowWhileTheWorkerRu
   const int64_t code = Run([&] { ASSERT_TRUE(Click("ok  ")); });
   EXPECT_TRUE(workingSeen);
   EXPECT_EQ(code, kDV_EndOK);
-  ASSERT_EQ(m_host.m_Added.size(), 1u);
+  ASSERT_EQ(m_host.m_placed.size(), 1u);
   EXPECT_FALSE(m_dialog.IsWorking());
   EXPECT_FALSE(m_dialog.EditState().m_bBusy);
 }
@@ -268,7 +268,7 @@ TEST_F(AutotraceDialogTest, PreviewTraceShowsTheResultAndPlacesNothing)
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_tracer.m_nSingle, 1);
-  EXPECT_TRUE(m_host.m_Added.empty());
+  EXPECT_TRUE(m_host.m_placed.empty());
 }
 
 TEST_F(AutotraceDialogTest, SavingWritesTheAccumulatedResultAndKeepsTheWindowOpen)
@@ -283,7 +283,7 @@ TEST_F(AutotraceDialogTest, SavingWritesTheAccumulatedResultAndKeepsTheWindowOpe
     ASSERT_TRUE(Click("not!"));
   });
   EXPECT_EQ(code, kDV_EndCancel);
-  EXPECT_TRUE(m_host.m_Added.empty());
+  EXPECT_TRUE(m_host.m_placed.empty());
 }
 
 TEST_F(AutotraceDialogTest, ControllerHandsOutTheViewsByTag)
@@ -418,9 +418,9 @@ TEST_F(AutotraceDialogTest, TracedBackgroundIsPlacedWithTheBackgroundMark)
   EXPECT_TRUE(shown);
   EXPECT_EQ(label, "(selection)");
   EXPECT_TRUE(m_dialog.IsSourceBackground());
-  ASSERT_EQ(m_host.m_Added.size(), 1u);
-  EXPECT_EQ(m_host.m_Added[0].second, 0x12u);
-  EXPECT_EQ(m_host.m_Added[0].first->Rare().m_nUserTag, 1);
+  ASSERT_EQ(m_host.m_placed.size(), 1u);
+  EXPECT_EQ(m_host.m_placedFlags[0], 0x12u);
+  EXPECT_EQ(m_host.m_placed[0]->Rare().m_nUserTag, 1);
   EXPECT_TRUE(m_dialog.m_Messages.empty());
 }
 

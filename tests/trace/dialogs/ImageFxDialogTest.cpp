@@ -17,6 +17,7 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
+#include "support/FakeEditingHost.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_VrimControlImageFxPreview.h"
 #include "trace/CDV_VrimImageFx.h"
@@ -53,30 +54,27 @@ private:
   int& m_undone;
 };
 
-class FakeHost : public CDV_VrimImageFxHost
+// Keeps the undo steps handed over; its actions count their undos and their end (none are made
+// while it stands for a workspace without a document).
+class FakeHost : public vrimtest::FakeEditingHost, public CDV_VrimImageFxHost
 {
 public:
-  CDV_UndoAction_Vrim* NewImageFxUndoAction(const char* description) override
+  FakeHost()
   {
-    m_description = description ? description : "";
-    return m_bDocument ? new CountingAction(m_deleted, m_undone) : nullptr;
+    m_keepActions = true;
+    m_makeAction = [this](const char*, uint64_t) -> CDV_UndoAction_Vrim* {
+      return m_bDocument ? new CountingAction(m_deleted, m_undone) : nullptr;
+    };
   }
-  void AddImageFxUndoAction(CDV_UndoAction_Vrim* action) override { m_added.emplace_back(action); }
   void DiscardPageDrawCache() override { ++m_discards; }
-  void RepaintMat() override { ++m_repaints; }
-  void RefreshProperties() override { ++m_properties; }
   bool GetLivePreview() override { return m_bLive; }
   void SetLivePreview(bool on) override { m_bLive = on; }
 
   bool m_bDocument = true;
   bool m_bLive = false;
-  std::string m_description;
   int m_deleted = 0;
   int m_undone = 0;
   int m_discards = 0;
-  int m_repaints = 0;
-  int m_properties = 0;
-  std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_added;
 };
 
 class ImageFxDialogTest : public ::testing::Test
@@ -156,7 +154,8 @@ TEST_F(ImageFxDialogTest, CancelLeavesImagesAndDiscardsTheUndoStepWithoutReplay)
 {
   CDV_VrimObjectImage* image = AddImage(255);
   CDV_VrimImageFxDialog_Brightness dialog(&m_host, &m_selection);
-  EXPECT_EQ(m_host.m_description, "FX");
+  ASSERT_FALSE(m_host.m_undoNames.empty());
+  EXPECT_EQ(m_host.m_undoNames.back(), "FX");
   ASSERT_NE(dialog.GetUndoAction(), nullptr);
   const int64_t code = Run(dialog, [&] {
     auto* field = Find<QLineEdit>("eBri");
@@ -168,7 +167,7 @@ TEST_F(ImageFxDialogTest, CancelLeavesImagesAndDiscardsTheUndoStepWithoutReplay)
   });
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(FirstByte(image), 255);
-  EXPECT_TRUE(m_host.m_added.empty());
+  EXPECT_TRUE(m_host.m_keptActions.empty());
   EXPECT_EQ(m_host.m_deleted, 1);
   EXPECT_EQ(m_host.m_undone, 0);
   EXPECT_EQ(dialog.GetUndoAction(), nullptr);
@@ -190,12 +189,12 @@ TEST_F(ImageFxDialogTest, OkCommitsEveryImageClearsTheSelectionAndHandsOverOneSt
   EXPECT_EQ(FirstByte(first), 137);
   EXPECT_EQ(FirstByte(second), 13);
   EXPECT_EQ(m_selection.GetCount(), 0);
-  ASSERT_EQ(m_host.m_added.size(), 1u);
+  ASSERT_EQ(m_host.m_keptActions.size(), 1u);
   EXPECT_EQ(m_host.m_deleted, 0);
   EXPECT_EQ(m_host.m_undone, 0);
   EXPECT_GE(m_host.m_discards, 1);
-  EXPECT_GE(m_host.m_repaints, 1);
-  EXPECT_EQ(m_host.m_properties, 1);
+  EXPECT_GE(m_host.m_redraws.size(), 1u);
+  EXPECT_EQ(m_host.m_nPanelRefreshes, 1);
   EXPECT_EQ(dialog.GetUndoAction(), nullptr);
 }
 
@@ -206,7 +205,7 @@ TEST_F(ImageFxDialogTest, WithoutADocumentThereIsNoUndoStep)
   CDV_VrimImageFxDialog_Grayscale dialog(&m_host, &m_selection);
   EXPECT_EQ(dialog.GetUndoAction(), nullptr);
   EXPECT_EQ(Run(dialog, [&] { ASSERT_TRUE(Click("ok  ")); }), kDV_EndOK);
-  EXPECT_TRUE(m_host.m_added.empty());
+  EXPECT_TRUE(m_host.m_keptActions.empty());
 }
 
 TEST_F(ImageFxDialogTest, LivePreviewFollowsTheSharedSetting)

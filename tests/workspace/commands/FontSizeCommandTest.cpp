@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CommandTestSupport.h"
+#include "TextHostTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -13,7 +14,6 @@
 #include "document/GroupingTestFakes.h"
 #include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "text/CDV_VrimTextWorkspace.h"
 #include "ui/native/CDVNS_Controllers.h"
 
 namespace font_size_command_test {
@@ -21,31 +21,6 @@ namespace font_size_command_test {
 namespace {
 
 using namespace cmdtest;
-
-// The text windows' view of the workspace, as the application gives it.
-class TextWorkspace : public CDV_VrimTextWorkspace
-{
-public:
-  explicit TextWorkspace(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
-  CDV_VrimDocument* GetDocument() override { return m_workspace.GetDocument(); }
-  CDV_VrimSelection* GetSelection() override
-  {
-    CDV_VrimPage* page = m_workspace.GetCurrentPage();
-    return page ? page->GetSelection() : nullptr;
-  }
-  void CommitTextEditing() override {}
-  CDV_UndoAction_Vrim* NewUndoAction(const char* description) override
-  {
-    return m_workspace.NewUndoAction(description, 0);
-  }
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return m_workspace.AddUndoAction(action); }
-  void Redraw() override {}
-  void RefreshPanels() override {}
-  void ApplyTextSize(double size) override { m_workspace.SetTextSize(size); }
-
-private:
-  CDV_VrimWorkspaceUI& m_workspace;
-};
 
 class FontSizeCommand : public CommandTest
 {

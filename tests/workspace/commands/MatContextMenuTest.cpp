@@ -21,6 +21,7 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Menu.h"
 #include "workspace/mat/CDV_VrimControlMat.h"
+#include "workspace/MatViewTestSupport.h"
 
 namespace mat_context_menu_test {
 
@@ -32,14 +33,12 @@ public:
   Pane() { SetPeer(CreateDialogPeer(kDV_PeerClassPane, this)); }
 };
 
-class Owner : public CDV_VrimMatOwner
+class Owner : public mattest::FakeOwner
 {
 public:
-  CDV_VrimDocument* m_pDocument = nullptr;
   CDV_Dialog* m_pWindow = nullptr;
   std::vector<int64_t> m_vCommands;
   int m_nChecks = 0, m_nPathUpdates = 0;
-  CDV_VrimDocument* GetMatDocument() override { return m_pDocument; }
   void GetMatScrollPosition(int64_t& x, int64_t& y) override { x = y = 0; }
   void ScrollMatTo(int64_t, int64_t) override {}
   CDV_Dialog* GetMatMenuWindow() override { return m_pWindow; }

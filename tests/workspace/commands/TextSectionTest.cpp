@@ -9,6 +9,7 @@
 
 #include "CommandTestSupport.h"
 #include "SectionTestSupport.h"
+#include "TextHostTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoManager.h"
@@ -22,7 +23,6 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "text/CDV_VrimTextWorkspace.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
@@ -42,28 +42,6 @@ CDV_VrimFont* NamedFont(const char* name)
   font->SetNames(CDV_String(name));
   return font;
 }
-
-// The text windows' view of the workspace, as the application gives it.
-class TextWorkspace : public CDV_VrimTextWorkspace
-{
-public:
-  explicit TextWorkspace(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace) {}
-  CDV_VrimDocument* GetDocument() override { return m_workspace.GetDocument(); }
-  CDV_VrimSelection* GetSelection() override
-  {
-    CDV_VrimPage* page = m_workspace.GetCurrentPage();
-    return page ? page->GetSelection() : nullptr;
-  }
-  void CommitTextEditing() override {}
-  CDV_UndoAction_Vrim* NewUndoAction(const char* description) override { return m_workspace.NewUndoAction(description, 0); }
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return m_workspace.AddUndoAction(action); }
-  void Redraw() override {}
-  void RefreshPanels() override {}
-  void ApplyTextSize(double size) override { m_workspace.SetTextSize(size); }
-
-private:
-  CDV_VrimWorkspaceUI& m_workspace;
-};
 
 class TextSection : public CommandTest
 {
