@@ -23,7 +23,6 @@
 #include "export/CDV_VrimRenderExport.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 #include "foundation/CDV_Path.h"
-#include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
 #include "workspace/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/commands/CDV_VrimWorkspaceFiles.h"
@@ -33,6 +32,11 @@ namespace {
 
 // The export panel's title ("Export").
 constexpr int kExportPanelTitle = 10521;
+
+// The question before an export whose registration marks leave the page.
+constexpr const char* kExportMarksTitle = "Registration Marks";
+constexpr const char* kExportMarksQuestion =
+    "The registration marks reach past the edge of the page and will be cut off in the exported file. Export anyway?";
 
 std::string LowerExtension(const CDV_Path& path)
 {
@@ -74,7 +78,12 @@ bool CDV_VrimWorkspaceExportHost::ConfirmRegMarksFit()
   // The exported page is the mat as it lies.
   double width = 0.0, height = 0.0;
   document->GetOrientedMatSize(&width, &height);
-  return marks->FitsInRect(0.0, 0.0, width, height) || ConfirmPrintWithMarksOutOfBounds(m_Workspace.GetOwner());
+  if (marks->FitsInRect(0.0, 0.0, width, height))
+    return true;
+  // Asked about the file, not the paper: the marks are cut off at the page's edge.
+  CDV_MessageBox box(m_Workspace.GetOwner(), kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.Show(kExportMarksTitle, "%s", kExportMarksQuestion);
+  return box.m_nAnswer == kDV_EndOK;
 }
 
 double ExportDpiForSetting(int64_t svgDpi)

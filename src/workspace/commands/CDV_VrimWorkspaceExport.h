@@ -17,7 +17,7 @@ public:
   explicit CDV_VrimWorkspaceExportHost(CDV_VrimWorkspaceUI& workspace);
   CDV_VrimApplicationSettings* GetExportSettings() override;
   // The current cutter's marks built for the page must fit the mat as it lies, or the user is
-  // asked (the window of marks outside the paper).
+  // asked whether to export them cut off at the page's edge (OK/Cancel); true to export.
   bool ConfirmRegMarksFit() override;
 
 private:
