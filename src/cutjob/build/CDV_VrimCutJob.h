@@ -211,6 +211,11 @@ public:
     // cropped to the cut area as well. When no tile meets a job the jobs stay, cropped to the cut
     // area when they were collected beyond it.
     bool SplitIntoTiles(CDV_VrimPage* page);
+    // The parts of the page's design that a tiled cut cuts: per tile that SplitIntoTiles cuts,
+    // in tile order, a crop (the caller's) of each cuttable object that has something inside.
+    // False, with nothing collected, while tiles are off or when no tile meets the design (the
+    // cut is then made as without tiles).
+    bool CollectTileParts(CDV_VrimPage* page, std::vector<std::unique_ptr<CDV_VrimObject>>& out) const;
     // Pen jobs (type 1) of the objects, one per pen identity number in ascending order.
     void MakePenJobs(const std::vector<CDV_VrimObject*>& objects, std::vector<CDV_VrimCutJob*>& out);
     void SplitOffPenJobs(int64_t toolFilter, CDV_VrimCutJob* job, bool withCutObjects, std::vector<CDV_VrimCutJob*>* out);
@@ -277,6 +282,16 @@ private:
     // Gives `to` the crops of `from`'s objects to the rectangle (tile units) as its copies; `to`
     // keeps only the objects with something inside. Nothing changes without the crop hook.
     void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4]);
+    // The cut area in tile units, rounded outwards.
+    void GetCutAreaInTileUnits(int64_t area[4]) const;
+    // The rectangles (tile units) of the tiles a tiled cut cuts, with their numbers: the active
+    // tiles, each within the cut area where the cut mode keeps positions.
+    struct TileRect
+    {
+      int number = 0;
+      int64_t rect[4] = {0, 0, 0, 0};
+    };
+    std::vector<TileRect> GetCutTileRects(CDV_VrimPage* page) const;
     CDV_VrimCutJob* NewJob(int32_t type);
     // A job of a material group: its type, both tool data records and their preset; `tool` is
     // the settings' record it copied.

@@ -654,60 +654,97 @@ void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to
     to->m_vObjects = kept;
 }
 
-bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
+void CDV_VrimCutJobList::GetCutAreaInTileUnits(int64_t area[4]) const
+{
+  const double unit = GetUnitsPerInch();
+  area[0] = static_cast<int64_t>(std::floor(m_dCutArea[0] * unit));
+  area[1] = static_cast<int64_t>(std::floor(m_dCutArea[1] * unit));
+  area[2] = static_cast<int64_t>(std::ceil(m_dCutArea[2] * unit));
+  area[3] = static_cast<int64_t>(std::ceil(m_dCutArea[3] * unit));
+}
+
+std::vector<CDV_VrimCutJobList::TileRect> CDV_VrimCutJobList::GetCutTileRects(CDV_VrimPage* page) const
 {
     std::vector<CDV_VrimCutTile> tiles;
     if (GetCutJobHooks().getTiles)
         GetCutJobHooks().getTiles(page, tiles);
-    if (tiles.empty())
-        return true;
-    // The cut area in tile units, rounded outwards.
-    const double unit = GetUnitsPerInch();
-    const int64_t cutArea[4] = {static_cast<int64_t>(std::floor(m_dCutArea[0] * unit)),
-                                static_cast<int64_t>(std::floor(m_dCutArea[1] * unit)),
-                                static_cast<int64_t>(std::ceil(m_dCutArea[2] * unit)),
-                                static_cast<int64_t>(std::ceil(m_dCutArea[3] * unit))};
+    int64_t cutArea[4];
+    GetCutAreaInTileUnits(cutArea);
     CDV_VrimCutterSettings* settings = m_pCutter ? m_pCutter->GetSettings() : nullptr;
     const bool keepsPositions = m_bCutAreaKnown && (!settings || settings->m_nCutMode == 0);
-    std::vector<CDV_VrimCutJob*> tileJobs;
+    std::vector<TileRect> rects;
     for (size_t n = 0; n < tiles.size(); ++n) {
         const CDV_VrimCutTile& tile = tiles[n];
         if (!tile.enabled)
             continue;
-        int64_t rect[4] = {tile.left, tile.top, tile.right, tile.bottom};
+        TileRect entry{static_cast<int>(n + 1), {tile.left, tile.top, tile.right, tile.bottom}};
         // A tile cut where it lies reaches no further than the cutter does.
-        if (keepsPositions && !IntersectRect(rect, cutArea))
-            continue;
-        for (CDV_VrimCutJob* job : m_vJobs) {
-            CDV_Box2d b;
-            if (!job->GetObjectsBounds(b))
-                continue;
-            const int64_t l = static_cast<int64_t>(b.minX), t = static_cast<int64_t>(b.minY);
-            const int64_t r = static_cast<int64_t>(b.maxX), btm = static_cast<int64_t>(b.maxY);
-            if (!(l <= rect[2] && rect[0] <= r && t <= rect[3] && rect[1] <= btm))
-                continue;
-            auto* T = new CDV_VrimCutJob(job->m_nJobType);
-            T->m_vObjects = job->m_vObjects;
-            T->m_pJobList = this;
-            T->CopyFields(*job, 0xFF);
-            T->m_ToolData0.CopyFrom(job->m_ToolData0);
-            T->m_ToolData1.CopyFrom(job->m_ToolData1);
-            CropJobObjects(job, T, rect);
-            T->SetTile(rect);
-            T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), static_cast<int>(n + 1));
-            tileJobs.push_back(T);
-        }
+        if (keepsPositions && !IntersectRect(entry.rect, cutArea))
+          continue;
+        rects.push_back(entry);
     }
-    if (tileJobs.empty()) {
-        // No tile meets the design: the jobs are cut as without tiles, inside the cut area.
-        if (m_bCutAreaKnown && !SameArea(m_dCollectedArea, m_dCutArea))
-            for (CDV_VrimCutJob* job : m_vJobs)
-                CropJobObjects(job, job, cutArea);
-        return true;
-    }
-    // The original jobs' copies belong to them; the tile jobs keep their own.
+    return rects;
+}
+
+bool CDV_VrimCutJobList::CollectTileParts(CDV_VrimPage* page, std::vector<std::unique_ptr<CDV_VrimObject>>& out) const
+{
+  out.clear();
+  if (!m_bTilesEnabled || !page || !GetCutJobHooks().cropToRect)
+    return false;
+  std::vector<CDV_VrimObject*> design;
+  page->CollectCuttable(design);
+  for (const TileRect& tile : GetCutTileRects(page))
+  {
+    const CDV_Box2d box{static_cast<double>(tile.rect[0]), static_cast<double>(tile.rect[1]),
+                        static_cast<double>(tile.rect[2]), static_cast<double>(tile.rect[3])};
+    for (CDV_VrimObject* o : design)
+      if (CDV_VrimObject* part = o ? GetCutJobHooks().cropToRect(o, box) : nullptr)
+        out.emplace_back(part);
+  }
+  return !out.empty();
+}
+
+bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
+{
+  const std::vector<TileRect> tiles = GetCutTileRects(page);
+  int64_t cutArea[4];
+  GetCutAreaInTileUnits(cutArea);
+  std::vector<CDV_VrimCutJob*> tileJobs;
+  for (const TileRect& tile : tiles)
+  {
+    const int64_t* rect = tile.rect;
     for (CDV_VrimCutJob* job : m_vJobs)
-        delete job;
-    m_vJobs = tileJobs;
+    {
+      CDV_Box2d b;
+      if (!job->GetObjectsBounds(b))
+        continue;
+      const int64_t l = static_cast<int64_t>(b.minX), t = static_cast<int64_t>(b.minY);
+      const int64_t r = static_cast<int64_t>(b.maxX), btm = static_cast<int64_t>(b.maxY);
+      if (!(l <= rect[2] && rect[0] <= r && t <= rect[3] && rect[1] <= btm))
+        continue;
+      auto* T = new CDV_VrimCutJob(job->m_nJobType);
+      T->m_vObjects = job->m_vObjects;
+      T->m_pJobList = this;
+      T->CopyFields(*job, 0xFF);
+      T->m_ToolData0.CopyFrom(job->m_ToolData0);
+      T->m_ToolData1.CopyFrom(job->m_ToolData1);
+      CropJobObjects(job, T, rect);
+      T->SetTile(rect);
+      T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), tile.number);
+      tileJobs.push_back(T);
+    }
+  }
+  if (tileJobs.empty())
+  {
+    // No tile meets the design: the jobs are cut as without tiles, inside the cut area.
+    if (m_bCutAreaKnown && !SameArea(m_dCollectedArea, m_dCutArea))
+      for (CDV_VrimCutJob* job : m_vJobs)
+        CropJobObjects(job, job, cutArea);
     return true;
+  }
+  // The original jobs' copies belong to them; the tile jobs keep their own.
+  for (CDV_VrimCutJob* job : m_vJobs)
+    delete job;
+  m_vJobs = tileJobs;
+  return true;
 }

@@ -119,10 +119,16 @@ void CDV_VrimControlCutPreviewData::DropCutActions(std::initializer_list<int32_t
   });
 }
 
-void CDV_VrimControlCutPreviewData::ReloadObjects()
+void CDV_VrimControlCutPreviewData::ReloadObjects(CDV_VrimPage* page)
 {
   m_vObjects.clear();
-  if (m_pJobs)
+  m_vTileParts.clear();
+  if (m_pJobs == nullptr)
+    return;
+  if (m_pJobs->CollectTileParts(page, m_vTileParts))
+    for (const std::unique_ptr<CDV_VrimObject>& part : m_vTileParts)
+      m_vObjects.push_back(part.get());
+  else
     m_vObjects = m_pJobs->m_vCollected;
 }
 

@@ -27,6 +27,7 @@ class CDV_VrimCutJobList;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
 class CDV_VrimObject;
+class CDV_VrimPage;
 
 class CDV_VrimControlCutPreviewData : public CDV_VrimCutModeTarget
 {
@@ -65,8 +66,9 @@ public:
   virtual void SetDevice(CDV_VrimDevice* device) { m_pDevice = device; }
   virtual CDV_VrimDevice* GetDevice() const { return m_pDevice; }
 
-  // Refills the object list from the job list's collected objects.
-  void ReloadObjects();
+  // Refills the object list from the job list's collected objects; while the job list cuts the
+  // page by tiles, with the parts of the design that the tile jobs cut, which it then keeps.
+  void ReloadObjects(CDV_VrimPage* page = nullptr);
   // The names the cut window uses for the filters above.
   void KeepTool(int64_t tool) { KeepObjectsOfTool(tool); }
   void DropCutActions(std::initializer_list<int32_t> actions);
@@ -80,6 +82,7 @@ private:
   CDV_VrimCutJobList* m_pJobs = nullptr;  // not owned
   CDV_VrimDevice* m_pDevice = nullptr;    // not owned
   std::vector<CDV_VrimObject*> m_vObjects;  // not owned
+  std::vector<std::unique_ptr<CDV_VrimObject>> m_vTileParts;
 };
 
 // Zoom modes of SetZoom and ComputeZoom: the width, in and out modes are the object previews' own

@@ -612,7 +612,7 @@ void CDV_VrimCutSettings2Dialog::RefreshPreview(uint64_t flags)
 {
   if (flags & 1)
   {
-    m_PreviewData.ReloadObjects();
+    m_PreviewData.ReloadObjects(m_pDocument ? m_pDocument->GetCurrentPage() : nullptr);
     CDV_VrimCutterSettings* settings = GetSettings();
     int64_t tool = 0;
     if (settings != nullptr && settings->m_nToolCount >= 2)

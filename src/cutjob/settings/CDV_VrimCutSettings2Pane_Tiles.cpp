@@ -3,6 +3,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -17,8 +18,14 @@ constexpr const char* kCutTilesKey = "cuttiles";
 CDV_VrimCutSettings2Pane_Tiles::CDV_VrimCutSettings2Pane_Tiles(CDV_VrimCutSettings2Dialog* host)
     : CDV_VrimCutSettings2Pane(host), m_controlCutTilesView(host), m_controlCutTilesPreview(GetDocument())
 {
-  m_controlCutTilesView.m_onTilesChanged = [this] { RefreshTilePreview(); };
-  m_controlCutTilesPreview.m_onTileClicked = [this](CDV_VrimTile*) { RefreshTileList(); };
+  m_controlCutTilesView.m_onTilesChanged = [this] {
+    RefreshTilePreview();
+    RefreshCutPreview();
+  };
+  m_controlCutTilesPreview.m_onTileClicked = [this](CDV_VrimTile*) {
+    RefreshTileList();
+    RefreshCutPreview();
+  };
 }
 
 CDV_VrimCutSettings2Pane_Tiles::~CDV_VrimCutSettings2Pane_Tiles() = default;
@@ -66,6 +73,21 @@ void CDV_VrimCutSettings2Pane_Tiles::DataToControls()
   const bool on = ApplicationSettings().GetBool(kCutTilesKey);
   m_checkCutTiles.SetCheck(on);
   ShowTileControls(on);
+  UseTiles(on);
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::UseTiles(bool on)
+{
+  if (CDV_VrimCutJobList* jobs = GetJobList())
+    jobs->SetTilesEnabled(on);
+  RefreshCutPreview();
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::RefreshCutPreview()
+{
+  // The cut window's preview shows what the tile jobs cut.
+  if (CDV_VrimCutSettings2Dialog* host = GetHost())
+    host->RefreshPreview(1);
 }
 
 bool CDV_VrimCutSettings2Pane_Tiles::ControlsToData()
@@ -87,6 +109,7 @@ int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
       const bool on = m_checkCutTiles.GetCheck() != 0;
       ApplicationSettings().SetBool(kCutTilesKey, on);
       ShowTileControls(on);
+      UseTiles(on);
       return 1;
     }
     case kVrimPaneCheckAllTag:
@@ -94,6 +117,7 @@ int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
         page->m_tiles.SetAllActive(m_checkCheckUncheckAll.GetCheck() != 0);
       RefreshTileList();
       RefreshTilePreview();
+      RefreshCutPreview();
       return 1;
     case kVrimTilesEditTag:
       if (CDV_VrimCutWorkspace* workspace = GetWorkspace())
@@ -101,6 +125,7 @@ int64_t CDV_VrimCutSettings2Pane_Tiles::OnCommand(int64_t id, int64_t* result)
       ShowTiles();
       RefreshTileList();
       RefreshTilePreview();
+      RefreshCutPreview();
       return 1;
     default:
       return 0;

@@ -35,6 +35,10 @@ public:
   CDV_ControlButton m_buttonEditTiles;
 
 private:
+  // The job list cuts by tiles or not, and the cut window's preview follows.
+  void UseTiles(bool on);
+  // The cut window's preview shows what the cut makes of the tiles as they are now.
+  void RefreshCutPreview();
   // Shows the page's tiles in the list and the preview.
   void ShowTiles();
   // The list, preview, "cCha", "bEdt" and the scroll view shown by the check box.

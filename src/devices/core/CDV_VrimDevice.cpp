@@ -258,6 +258,12 @@ void CDV_VrimDevice::SetOutputFile(const CDV_Path* location)
     *m_pOutputFile = *location;
 }
 
+bool CDV_VrimDevice::IsRunOutputFile(const CDV_Path& file) const
+{
+  const CDV_Path* chosen = m_pJobList ? m_pJobList->GetOutputPath() : nullptr;
+  return !chosen || chosen->GetPathString() == file.GetPathString();
+}
+
 bool CDV_VrimDevice::GetHeadPosition(double& x, double& y)
 {
   double hx = static_cast<double>(m_nTrackedX);

@@ -129,6 +129,10 @@ public:
   virtual bool GetHonourBlackout() { return m_bHonourBlackout; }
   virtual void SetOutputFile(const CDV_Path* location);
   virtual CDV_Path* GetOutputFile() { return m_pOutputFile.get(); }
+  // Whether the file is the one chosen for the whole run (the job list's, or any when the job
+  // list holds none). A runner that names each job's file hands the device that file instead,
+  // which then already carries the job's name.
+  bool IsRunOutputFile(const CDV_Path& file) const;
   virtual bool SendJobSetup() { return true; }
   virtual bool SearchMarks(CDV_VrimRegMarksBase* marks) { (void)marks; return false; }
   virtual bool ReadMarks(CDV_VrimRegMarksBase* marks) { (void)marks; return false; }

@@ -560,7 +560,10 @@ bool CDV_VrimDeviceHpgl::OpenPlotFile()
   if (!m_pOutputFile)
     return false;
   CDV_Path file(*m_pOutputFile);
-  if (m_pJob && m_pJobList && (m_pJobList->GetPrevJob(m_pJob) || m_pJobList->GetNextJob(m_pJob)))
+  // One of several jobs written to the run's file goes beside it under the job's name; a file
+  // of its own that the runner named is kept.
+  if (m_pJob && m_pJobList && (m_pJobList->GetPrevJob(m_pJob) || m_pJobList->GetNextJob(m_pJob)) &&
+      IsRunOutputFile(file))
   {
     std::string name = file.GetFileName(2);
     name += "_";

@@ -54,7 +54,9 @@ CDV_Path CDV_VrimExportJobDevice::GetExportFile() const
 {
   CDV_Path file = m_pOutputLocation ? *m_pOutputLocation : CDV_Path();
   std::string name = file.GetFileName(2);
-  const std::string job = m_pJob ? MakeFileNamePart(m_pJob->m_strName.GetBuffer()) : std::string();
+  // A file that the runner named for the job already carries the job's name.
+  const std::string job =
+      m_pJob && IsRunOutputFile(file) ? MakeFileNamePart(m_pJob->m_strName.GetBuffer()) : std::string();
   if (!job.empty())
     name += "_" + job;
   name += m_pszExtension;
@@ -80,7 +82,8 @@ bool CDV_VrimExportJobDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgr
     return false;
   if (progress)
     progress->SetStatus(kVrimStatusJobStarts);
-  if (m_pOutputFile && !m_pOutputLocation)
+  // The location outlives the run's Close; a file named for this job replaces the last one.
+  if (m_pOutputFile)
     m_pOutputLocation = std::make_unique<CDV_Path>(*m_pOutputFile);
   const bool fileMode = m_pOutputLocation != nullptr;
   if (fileMode)

@@ -24,6 +24,7 @@
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -120,6 +121,28 @@ protected:
     Type("eOvr", "0");
     const bool mode = Choose("mCmd", cutMode);
     return Choose("mAft", "Return") && mode;
+  }
+
+  // With the cut job and tiling hooks and the device classes: a 12 by 24 inch mat standing up,
+  // a 4 by 2 inch rectangle from 22, 2 inches and a half-inch square at 25, 4.5, both past the
+  // 24-inch edge of the cut area, and the page's tiles in two even columns over them; tiles off.
+  void MakeDesignPastTheCutAreaInTwoTiles()
+  {
+    InstallExportCutJobHooks();
+    InstallTilingCutJobHooks();
+    InstallDeviceClasses();
+    ApplicationSettings().SetBool("cuttiles", false);
+    CDV_VrimDocument& document = m_Workspace.m_Document;
+    ASSERT_TRUE(document.SetMatSize(12, 24));
+    document.m_nOrientation = kVrimOrientationVertical;
+    document.UpdateCutArea();
+    CDV_VrimPage* page = document.GetCurrentPage();
+    page->GetRoot()->RemoveAllChildren(true);
+    m_Workspace.AddRect(22, 2, 4, 2);
+    m_Workspace.AddRect(25, 4.5, 0.5, 0.5);
+    ASSERT_TRUE(page->m_tiles.FitToPage(page));
+    page->m_tiles.SetColEven(2);
+    ASSERT_EQ(page->m_tiles.m_vTiles.size(), 2u);
   }
 
   // Save to File, into the test's folder under the name.
@@ -376,28 +399,15 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
 // outline runs from its first corner inside the tile.
 TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
 {
-  InstallExportCutJobHooks();
-  InstallTilingCutJobHooks();
-  InstallDeviceClasses();
-  ApplicationSettings().SetBool("cuttiles", false);
-  CDV_VrimDocument& document = m_Workspace.m_Document;
-  ASSERT_TRUE(document.SetMatSize(12, 24));
-  document.m_nOrientation = kVrimOrientationVertical;
-  document.UpdateCutArea();
-  CDV_VrimPage* page = document.GetCurrentPage();
-  page->GetRoot()->RemoveAllChildren(true);
-  m_Workspace.AddRect(22, 2, 4, 2);
-  m_Workspace.AddRect(25, 4.5, 0.5, 0.5);
-  ASSERT_TRUE(page->m_tiles.FitToPage(page));
-  page->m_tiles.SetColEven(2);
-  ASSERT_EQ(page->m_tiles.m_vTiles.size(), 2u);
-  EXPECT_EQ(page->m_tiles.m_vTiles[0]->m_nRight, 2304);
+  ASSERT_NO_FATAL_FAILURE(MakeDesignPastTheCutAreaInTwoTiles());
+  EXPECT_EQ(m_Workspace.m_Document.GetCurrentPage()->m_tiles.m_vTiles[0]->m_nRight, 2304);
 
   struct Case
   {
     const char* cutMode;
     std::string warning;  // what the warning says of the design, or empty for none
     std::vector<std::string> streams;  // the plot files' bytes in tile order
+    std::vector<std::string> names;    // the plot files' names in the same order
   };
   const std::vector<Case> cases = {
       // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1000..3000 (5 - y). Then the
@@ -407,13 +417,15 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
        "",
        {"IN;PA;SP1;SP1;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@",
         "IN;PA;SP1;SP1;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
-        "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@"}},
+        "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@"},
+       {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
       // Where the cut mode keeps positions the tiles are cut where they lie: the second tile lies
       // past the cut area, so the window warns, and the first tile's rectangle is the only job,
       // in its place on the mat (across 24 - x, along 12 - y).
       {"As Shown on Mat",
        "the design reaches 2.00 in past the right edge.",
-       {"IN;PA;SP1;SP1;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"}},
+       {"IN;PA;SP1;SP1;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"},
+       {"tiles.plt"}},
   };
   for (const Case& c : cases)
   {
@@ -444,8 +456,8 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
       const std::string& said = alerts.GetAlerts()[0].message;
       EXPECT_NE(said.find(c.warning), std::string::npos) << said;
     }
-    // The plot files in name order (of several jobs, the tile's number is in each name), each
-    // with its bytes.
+    // The plot files in name order, each with its bytes: of several jobs, each file is named
+    // beside the chosen one with the job's number and its tile's name, once.
     std::vector<std::string> names, streams;
     for (const auto& entry : std::filesystem::directory_iterator(m_Dir.Path()))
       if (entry.path().extension() == ".plt")
@@ -453,13 +465,65 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
     std::sort(names.begin(), names.end());
     for (size_t i = 0; i < names.size(); ++i)
     {
-      if (names.size() > 1)
-        EXPECT_NE(names[i].find("Tile " + std::to_string(i + 1)), std::string::npos) << names[i];
       streams.push_back(vrimtest::ReadBytes(m_Dir.File(names[i])));
       std::filesystem::remove(m_Dir.File(names[i]));
     }
+    EXPECT_EQ(names, c.names);
     EXPECT_EQ(streams, c.streams);
   }
+  ApplicationSettings().SetBool("cuttiles", false);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+
+// The cut window's preview shows what the tiled cut cuts. The design of the test above runs 2
+// inches past the cut area; with the tiles off the preview shows it cropped to the cut area (the
+// rectangle up to 24 inches, the square left out). With the Tiles tab's check box on, each tile's
+// part is shown: the rectangle's left half in the first tile, its right half and the square in
+// the second, where they lie; switched off again, the preview is as before.
+TEST_F(FirstCut, TheCutPreviewShowsEachTilesPartWhileTilesAreOn)
+{
+  ASSERT_NO_FATAL_FAILURE(MakeDesignPastTheCutAreaInTwoTiles());
+
+  using Boxes = std::vector<std::vector<double>>;  // inches: left, top, right, bottom
+  // The preview's objects and their common bounds.
+  const auto shown = [](CDV_VrimControlCutPreviewData* data) {
+    Boxes boxes;
+    for (CDV_VrimObject* object : data->GetObjects())
+    {
+      const CDV_Box2d& b = object->GetBounds();
+      boxes.push_back({b.minX / kVrimDesignUnitsPerInch, b.minY / kVrimDesignUnitsPerInch,
+                       b.maxX / kVrimDesignUnitsPerInch, b.maxY / kVrimDesignUnitsPerInch});
+    }
+    DV_REALRECT all{};
+    if (data->GetBounds(all))
+      boxes.push_back({all.left, all.top, all.right, all.bottom});
+    return boxes;
+  };
+  Boxes before, tiled, after;
+  CDV_VrimCutter_AmCoZa cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
+  ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
+  {
+    CDV_VrimCutUI runner(&m_Workspace);
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+      auto* tiles = qobject_cast<QAbstractButton*>(Tagged("cTil"));
+      if (window != nullptr && tiles != nullptr && ChooseGenericModelRun("From Origin"))
+      {
+        before = shown(window->GetPreviewData());
+        tiles->click();
+        tiled = shown(window->GetPreviewData());
+        tiles->click();
+        after = shown(window->GetPreviewData());
+      }
+      Button("not!")->click();
+    });
+    runner.StartCutCommand(&cutter, 0);
+  }
+  const Boxes cropped = {{22, 2, 24, 4}, {22, 2, 24, 4}};
+  EXPECT_EQ(before, cropped);
+  EXPECT_EQ(tiled, (Boxes{{22, 2, 24, 4}, {24, 2, 26, 4}, {25, 4.5, 25.5, 5}, {22, 2, 26, 5}}));
+  EXPECT_EQ(after, cropped);
   ApplicationSettings().SetBool("cuttiles", false);
   GetCutJobHooks() = CDV_VrimCutJobHooks();
 }

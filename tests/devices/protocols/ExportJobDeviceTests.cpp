@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -120,6 +121,29 @@ struct BrotherRun
     device.SetOutputFile(&out);
   }
 };
+
+// Of several jobs saved at once, the runner names each job's file beside the chosen one: the
+// device writes each job to the file it was handed for it, without adding the job's name again.
+TEST(Brother, EachJobOfARunGoesToTheFileTheRunnerNamedForIt)
+{
+  BrotherRun r;
+  const CDV_Path chosen(r.f.m_Dir.File("a.fcm").c_str());
+  r.f.m_JobList.SetOutputPath(&chosen);
+  r.device.m_pJobList = &r.f.m_JobList;
+  r.device.m_Script = [](CDV_VrimGenericCommandList& list) { list.Add(Path(0, 0, 100, 0)); };
+  for (const char* name : {"a_J1 Tile 1.fcm", "a_J2 Tile 2.fcm"})
+  {
+    const CDV_Path file(r.f.m_Dir.File(name).c_str());
+    r.device.SetOutputFile(&file);
+    ASSERT_TRUE(r.device.SendJob(r.f.Run(), &r.progress)) << name;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(r.f.m_Dir.Path()))
+    if (entry.path().extension() == ".fcm")
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a_J1 Tile 1.fcm", "a_J2 Tile 2.fcm"}));
+}
 
 TEST(Brother, TwoPathsGoToFileNamedAfterJob)
 {
