@@ -30,15 +30,6 @@ private:
   CDV_VrimWorkspaceUI& m_Workspace;
 };
 
-// Before the workspace window exists the DXF window still opens; it has no page to place on.
-class DetachedDxfOwner : public CDV_VrimImportDxfOwner
-{
-public:
-  CDV_VrimDocument* GetDocument() const override { return nullptr; }
-  void OnDialogEnded(int64_t) override {}
-  void* GetWindow() override { return nullptr; }
-};
-
 // The PDF page-choice window's owner: the workspace window, whose import hooks are empty.
 class WorkspacePdfOwner : public CDV_VrimImportPdfOwner
 {
@@ -68,16 +59,15 @@ bool InstallImportWindows()
   // The DXF window (the importer itself is registered with the other importers).
   DeclareImportDxfWindow();
   GetWorkspaceImportHooks().runDxfWindow = [](const CDV_Path& path) {
-    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    // Before the workspace window exists the window still opens, with no page to place on.
+    CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+    if (!workspace)
     {
-      WorkspaceDxfOwner owner(*workspace);
-      RunImportDxfDialog(&owner, path);
+      RunImportDxfDialog(nullptr, path);
+      return;
     }
-    else
-    {
-      DetachedDxfOwner owner;
-      RunImportDxfDialog(&owner, path);
-    }
+    WorkspaceDxfOwner owner(*workspace);
+    RunImportDxfDialog(&owner, path);
   };
   // The PDF and MTC page-choice windows for files of two pages or more.
   DeclareImportPdfWindow();

@@ -51,7 +51,6 @@ public:
     }
     return CDV_VrimEditingHost::AddUndoAction(action);
   }
-  void UpdateUndoMenu() override { ++m_nUndoMenuUpdates; }
 
   // Records the flags and puts the object on the page (deleted without one).
   bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
@@ -82,7 +81,6 @@ public:
 
   std::vector<std::string> m_undoNames;
   int m_nUndoAdded = 0;
-  int m_nUndoMenuUpdates = 0;
   std::vector<std::unique_ptr<CDV_UndoAction_Vrim>> m_keptActions;
   std::vector<uint32_t> m_placedFlags;
   std::vector<CDV_VrimObject*> m_placed;  // owned by the page

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "workspace/commands/CDV_VrimObjectCommand.h"
 
 namespace object_command_test {
@@ -89,6 +90,30 @@ TEST(ObjectCommand, AddingAnObjectToThePageIsOneStepThatSelectsIt)
   EXPECT_EQ(f.Page()->GetRoot()->GetChildCount(), 3);
   EXPECT_FALSE(f.owner.AddObjectToPage(nullptr, 0));
   EXPECT_EQ(f.owner.m_placedFlags, (std::vector<uint32_t>{0, 128, 0}));
+}
+
+// A shape that counts its deletion.
+class CountedShape : public CDV_VrimObjectShape
+{
+public:
+  explicit CountedShape(int& deleted) : m_deleted(deleted) {}
+  ~CountedShape() override { ++m_deleted; }
+
+private:
+  int& m_deleted;
+};
+
+// Without a page the owner still takes the object over (as every editing host does), but not an
+// object of which only a copy was to be added.
+TEST(ObjectCommand, WithoutAPageTheObjectIsDeletedUnlessACopyWasAsked)
+{
+  mattest::FakeOwner owner;
+  int deleted = 0;
+  EXPECT_FALSE(owner.AddObjectToPage(new CountedShape(deleted), 0));
+  EXPECT_EQ(deleted, 1);
+  CountedShape kept(deleted);
+  EXPECT_FALSE(owner.AddObjectToPage(&kept, kDV_PlaceCopy));
+  EXPECT_EQ(deleted, 1);
 }
 
 }  // namespace object_command_test

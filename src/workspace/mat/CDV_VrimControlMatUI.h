@@ -148,7 +148,8 @@ public:
   virtual bool SelectObjectsBy(int direction);
   // Adds a new object to the current page as one undo step (4009) and makes it the selection;
   // kDV_PlaceNoUndo records no step, kDV_PlaceCopy adds a copy (the caller keeps the object).
-  // False without a page or object; a refused object is deleted unless a copy was asked for.
+  // False without a page or object; the object is deleted (without a page as well) unless a copy
+  // was asked for.
   bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override;
   // ---- the mat's context menus
   // The window whose menu resources the mat view loads (null: the mat shows no menus).

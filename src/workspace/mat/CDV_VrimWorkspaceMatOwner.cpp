@@ -153,7 +153,7 @@ bool CDV_VrimWorkspaceMatOwner::AddObjectToPage(CDV_VrimObject* object, uint32_t
   if (m_pWorkspace->AddGroupToPage(object, static_cast<int64_t>(flags)))
     return true;
   // As the owner's contract says: an object the page refused is deleted unless a copy was asked.
-  if (object && !(flags & kDV_PlaceCopy) && m_pWorkspace->GetCurrentPage())
+  if (!(flags & kDV_PlaceCopy))
     delete object;
   return false;
 }

@@ -208,7 +208,12 @@ bool CDV_VrimMatOwner::AddObjectToPage(CDV_VrimObject* object, uint32_t flags)
 {
   CDV_VrimPage* page = GetCurrentPage();
   if (!page || !object)
+  {
+    // Nowhere to put it: taken over all the same, unless only a copy was to be added.
+    if (!(flags & kDV_PlaceCopy))
+      delete object;
     return false;
+  }
   CDV_VrimObject* added = object;
   if (flags & kDV_PlaceCopy)
   {

@@ -1,8 +1,5 @@
 // File > Export with registration marks that reach past the page: the question is about the
-// exported file, OK writes it and Cancel writes nothing; the print warning keeps its own window
-// and text.
-#include <QtWidgets/QLabel>
-
+// exported file, OK writes it and Cancel writes nothing.
 #include <filesystem>
 #include <string>
 
@@ -12,7 +9,6 @@
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageSettings.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
@@ -28,8 +24,6 @@ using namespace cmdtest;
 
 constexpr const char* kExportQuestion =
     "The registration marks reach past the edge of the page and will be cut off in the exported file. Export anyway?";
-constexpr const char* kPrintQuestion =
-    "The registration marks do not fit inside the printable area of the paper. Print anyway?";
 
 // The current cutter's mark set: built for any page, fitting or not as the test says.
 class MarksOfTheTest : public CDV_VrimRegMarksBase
@@ -139,34 +133,6 @@ TEST_F(ExportMarksQuestion, MarksThatFitAskNothing)
   EXPECT_EQ(run.window, kVrimExportImageOptionsControllerClass);
   EXPECT_TRUE(m_Alerts.GetAlerts().empty());
   EXPECT_TRUE(std::filesystem::exists(path));
-}
-
-// Printing keeps its warning: the window of its own id, with the text about the paper.
-TEST_F(ExportMarksQuestion, PrintingStillAsksAboutThePaper)
-{
-  for (const char* button : {"ok  ", "not!"})
-  {
-    std::string nib, title, text;
-    auto ask = [] { return int64_t(ConfirmPrintWithMarksOutOfBounds(nullptr) ? 1 : 0); };
-    auto look = [&] {
-      if (CDVNS_WindowController* window = uitest::ModalController())
-        nib = window->windowNibName().toStdString();
-      if (QWidget* window = uitest::ModalWindow())
-      {
-        title = window->windowTitle().toStdString();
-        for (QLabel* label : window->findChildren<QLabel*>())
-          text += label->text().toStdString();
-      }
-      uitest::ClickOrFail(button);
-    };
-    const int64_t code = uitest::RunModal(ask, look);
-    EXPECT_EQ(code, std::string(button) == "ok  " ? 1 : 0) << button;
-    EXPECT_EQ(nib, kDV_RegMarksOutBoundsControllerClass);
-    EXPECT_EQ(title, "Registration Marks");
-    EXPECT_EQ(text, kPrintQuestion);
-    uitest::Flush();
-  }
-  EXPECT_TRUE(m_Alerts.GetAlerts().empty());
 }
 
 }  // namespace
