@@ -8,6 +8,8 @@
 #   share/icons/hicolor/<size>/apps/vrim.png      the program's icon (and scalable/apps/vrim.svg),
 #   share/icons/hicolor/<size>/mimetypes/...      the project files' icon
 #   share/mime/packages/vrim.xml                  the project files' type, application/x-vrim-project
+#   share/metainfo/example.vrim.Vrim.metainfo.xml the software centres' description (AppStream)
+#   share/man/man1/vrim.1.gz                      the manual page
 #   lib/udev/rules.d/60-vrim-cutters.rules        access to the USB cutters (VRIM_UDEV_RULES_DIR)
 #   share/doc/vrim/copyright, changelog.gz
 # An install without DESTDIR then refreshes the MIME, desktop and icon caches of the prefix and
@@ -24,6 +26,12 @@ install(TARGETS vrim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vrim)
 install(FILES ${VRIM_DIST_DIR}/vrim.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VRIM_DIST_DIR}/vrim.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${VRIM_DIST_DIR}/vrim.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        RENAME example.vrim.Vrim.metainfo.xml)
+# The manual page, compressed as Debian wants it.
+configure_file(${VRIM_DIST_DIR}/vrim.1 ${CMAKE_BINARY_DIR}/man/vrim.1 COPYONLY)
+execute_process(COMMAND gzip -9 -n -f -k ${CMAKE_BINARY_DIR}/man/vrim.1 COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/man/vrim.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/udev/60-vrim-cutters.rules DESTINATION ${VRIM_UDEV_RULES_DIR})
 install(FILES ${VRIM_DIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vrim)
 
@@ -92,8 +100,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Printer queues are reached through `lp`; the font fallback ends in DejaVu Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, fonts-dejavu-core")
+# Printer queues are reached through `lp`; the font fallback ends in DejaVu Sans; without a desktop
+# environment, xdg-mime finds the project type (by its name or its content) only through
+# File::MimeInfo, since the files do not start with an XML declaration that `file` would know.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, fonts-dejavu-core, libfile-mimeinfo-perl")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VRIM_DIST_DIR}/debian/postinst)
 # A native package's change log, compressed as Debian wants it.
 configure_file(${VRIM_DIST_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)

@@ -13,7 +13,9 @@ Usage: scripts/check_install.py --source DIR --build DIR [--keep]
 """
 import argparse
 import filecmp
+import io
 import os
+import re
 import shutil
 import signal
 import struct
@@ -25,6 +27,7 @@ import time
 PREFIX = "/usr/local"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 MIME_TYPE = "application/x-vrim-project"
+METAINFO = "example.vrim.Vrim.metainfo.xml"
 PROJECT_EXTENSIONS = ["jurn", "jurn2", "jurn3", "jurn4", "jurn5", "jurn6", "jurn7"]
 # The welcome window's logo, a picture of the resources, and its colour.
 LOGO_FILE = "welcome_logo.png"
@@ -72,7 +75,7 @@ def expected_tree(source):
     """The files an installation must hold, relative to the prefix."""
     tree = {"bin/vrim", "share/applications/vrim.desktop", "share/mime/packages/vrim.xml",
             "lib/udev/rules.d/60-vrim-cutters.rules", "share/doc/vrim/copyright",
-            "share/doc/vrim/changelog.gz",
+            "share/doc/vrim/changelog.gz", "share/metainfo/" + METAINFO, "share/man/man1/vrim.1.gz",
             "share/icons/hicolor/scalable/apps/vrim.svg",
             "share/icons/hicolor/scalable/mimetypes/application-x-vrim-project.svg"}
     for size in ICON_SIZES:
@@ -100,7 +103,8 @@ def check_tree(check, source, installed):
             ("share/applications/vrim.desktop", "dist/vrim.desktop"),
             ("share/mime/packages/vrim.xml", "dist/vrim.xml"),
             ("lib/udev/rules.d/60-vrim-cutters.rules", "resources/udev/60-vrim-cutters.rules"),
-            ("share/doc/vrim/copyright", "dist/copyright")]:
+            ("share/doc/vrim/copyright", "dist/copyright"),
+            ("share/metainfo/" + METAINFO, "dist/vrim.metainfo.xml")]:
         full = os.path.join(installed, installed_path)
         check.expect(os.path.isfile(full) and filecmp.cmp(full, os.path.join(source, source_path),
                                                          shallow=False),
@@ -124,6 +128,53 @@ def check_desktop_entry(check, installed):
     check.expect(keys.get("Icon") == "vrim", "the entry's icon is not the program's")
     check.expect(MIME_TYPE in keys.get("MimeType", "").split(";"),
                  "the entry does not open the project type")
+
+
+def check_descriptions(check, source, installed):
+    """The AppStream description validates, the manual page renders, and the program prints its
+    usage and version without opening a window."""
+    result = run(["appstreamcli", "validate", "--no-net", os.path.join(installed, "share/metainfo", METAINFO)])
+    check.expect(result.returncode == 0, "appstreamcli validate: %s" % result.stdout.strip())
+    result = run(["man", "-l", os.path.join(installed, "share/man/man1/vrim.1.gz")],
+                 env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="0"))
+    page = re.sub(".\b", "", result.stdout)  # without the overstrikes of bold and underlined letters
+    check.expect(result.returncode == 0 and "vrim - design and cut program" in page
+                 and "-v, --version" in page, "man -l vrim.1.gz: %s" % page[-500:])
+    version = project_version(source)
+    program = os.path.join(installed, "bin/vrim")
+    # No display at all: printing the version or the usage must not need one.
+    bare = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    result = subprocess.run([program, "--version"], env=bare, timeout=60, capture_output=True, text=True)
+    check.expect(result.returncode == 0 and result.stdout == "vrim %s\n" % version,
+                 "vrim --version printed %r (status %s)" % (result.stdout[-200:], result.returncode))
+    result = subprocess.run([program, "--help"], env=bare, timeout=60, capture_output=True, text=True)
+    check.expect(result.returncode == 0 and result.stdout.startswith("Usage: vrim ")
+                 and "--import" in result.stdout and "--version" in result.stdout,
+                 "vrim --help printed %r (status %s)" % (result.stdout[-500:], result.returncode))
+    metainfo = os.path.join(installed, "share/metainfo", METAINFO)
+    with open(metainfo) if os.path.isfile(metainfo) else io.StringIO() as f:
+        check.expect('<release version="%s"' % version in f.read(),
+                     "the AppStream description's newest release is not %s" % version)
+
+
+def check_package(check, build, scratch):
+    """The Debian package of the same install rules, made with cpack, passes lintian without an
+    error or a warning."""
+    folder = os.path.join(scratch, "package")
+    result = run(["cpack", "-G", "DEB", "-B", folder], cwd=build)
+    packages = [name for name in os.listdir(folder) if name.endswith(".deb")] if os.path.isdir(folder) else []
+    if not check.expect(result.returncode == 0 and len(packages) == 1, "cpack -G DEB: " + result.stdout[-2000:]):
+        return
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", os.path.join(folder, packages[0])],
+                            capture_output=True, text=True)
+    check.expect(result.returncode == 0, "lintian: %s" % result.stdout.strip()[-2000:])
+
+
+def project_version(source):
+    """The version of the project's CMakeLists.txt."""
+    with open(os.path.join(source, "CMakeLists.txt")) as f:
+        match = re.search(r"project\(Vrim VERSION ([0-9.]+)", f.read())
+    return match.group(1) if match else None
 
 
 def check_mime_type(check, installed, scratch):
@@ -154,6 +205,13 @@ def check_mime_type(check, installed, scratch):
         kind = [line.split(": ", 1)[1].strip() for line in result.stdout.splitlines()
                 if line.strip().startswith("standard::content-type:")]
         check.expect(kind == [expected[name]], "%s is taken for %s, not %s" % (name, kind, expected[name]))
+        # Under a bare window manager xdg-mime has no desktop's own lookup to ask.
+        bare = {k: v for k, v in env.items() if k not in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                                          "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID")}
+        result = subprocess.run(["xdg-mime", "query", "filetype", os.path.join(files, name)], env=bare,
+                                capture_output=True, text=True)
+        check.expect(result.stdout.strip() == expected[name], "xdg-mime without a desktop takes %s for %r, not %s"
+                     % (name, result.stdout.strip(), expected[name]))
 
 
 def complete_png(path):
@@ -303,6 +361,8 @@ def main(argv):
         installed = root + PREFIX
         check_tree(check, source, installed)
         check_desktop_entry(check, installed)
+        check_descriptions(check, source, installed)
+        check_package(check, os.path.abspath(args.build), scratch)
         check_mime_type(check, installed, scratch)
         check_program(check, installed, scratch)
     finally:
@@ -314,7 +374,7 @@ def main(argv):
         print("%d checks of the installation failed." % len(check.failures))
         return 1
     print("The installation in %s holds the program, its resources, the desktop entry, the icons, "
-          "the project type and the udev rules, and the installed program starts." % PREFIX)
+          "the project type, the udev rules, the AppStream description and the manual page, the installed program starts, and its Debian package passes lintian." % PREFIX)
     return 0
 
 

@@ -20,6 +20,7 @@
 #include "projectfile/CDV_VrimJurnLatticeHooks.h"
 #include "projectfile/CDV_VrimJurnPatternHooks.h"
 #include "app/CDVNS_VrimSingleInstance.h"
+#include "app/CDV_VrimCommandLine.h"
 #include "app/CDV_VrimCutSettingsSetup.h"
 #include "app/CDV_VrimDigiGlue.h"
 #include "app/CDV_VrimDesignLibraryGlue.h"
@@ -705,6 +706,9 @@ int RunVrimApplication(int argc, char** argv)
   // libcurl's process-wide set-up, before any thread of the program or the toolkit runs.
   InitCurlGlobal();
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The usage and the version are printed without a window, a hand-over or the run folder.
+  if (AsksForUsageOrVersion(arguments))
+    return AnswerUsageOrVersion(arguments);
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);
   QApplication::setApplicationName("vrim");

@@ -28,9 +28,10 @@ inline constexpr const char* kVrimAboutController = "CDVNS_VrimAboutBoxWindowCon
 inline constexpr const char* kVrimWebAdController = "CDVNS_VrimWebAdWindowController";
 // The product picture of the resources folder.
 inline constexpr const char* kVrimProductPicture = "splash_kestrom.png";
-// The version of the program.
-inline constexpr int64_t kVrimVersionMajor = 6;
-inline constexpr int64_t kVrimVersionMinor = 1;
+// The version of the program: the build's (the project's version in CMakeLists.txt), which the
+// package carries too.
+inline constexpr int64_t kVrimVersionMajor = VRIM_VERSION_MAJOR;
+inline constexpr int64_t kVrimVersionMinor = VRIM_VERSION_MINOR;
 
 // Tags of the picture windows' views.
 inline constexpr int64_t kVrimTagPictureView = DV_FourCC("uImg");
