@@ -2,7 +2,9 @@
 """Checks that the C and C++ lines a change touches follow .clang-format.
 
 The change is everything between the merge base of HEAD with the main branch and the working
-tree (commits, staged and unstaged edits, and new files git does not ignore). Only the touched
+tree (commits, staged and unstaged edits, and new files git does not ignore). On the main branch
+itself, where that merge base is HEAD, the change is the newest commit (against its first parent)
+and the working tree, so that a commit made straight on main is checked too. Only the touched
 lines are formatted, as clang-format-diff does, so that older code needs no mass reformat.
 Without git, without history or without a main branch (a CI checkout of one commit) there is
 no change to look at: the check says so and passes.
@@ -48,7 +50,16 @@ def find_merge_base(source, base):
         status, merge_base = git(source, "merge-base", "HEAD", candidate)
         if status != 0:
             return None, "HEAD and %s share no history here (a shallow clone?)" % candidate
-        return merge_base.strip(), candidate
+        merge_base = merge_base.strip()
+        status, head = git(source, "rev-parse", "HEAD")
+        if status == 0 and head.strip() == merge_base:
+            # On the main branch itself (or a branch with nothing of its own yet, such as CI's
+            # checkout of main) the merge base is HEAD: the change is then the newest commit,
+            # compared with its first parent (for a merge, all that the merge brought in).
+            status, parent = git(source, "rev-parse", "--verify", "--quiet", "HEAD^1")
+            if status == 0:
+                return parent.strip(), "the newest commit's parent on %s" % candidate
+        return merge_base, "the merge base with " + candidate
     return None, "no main branch (%s) is known here" % ", ".join(candidates)
 
 
@@ -128,7 +139,7 @@ def main(argv):
         return 2
     lines = sum(last - first + 1 for spans in ranges.values() for first, last in spans)
     if not unformatted:
-        print("Format check: the %d touched lines in %d files since the merge base with %s follow "
+        print("Format check: the %d touched lines in %d files since %s follow "
               ".clang-format." % (lines, len(ranges), about))
         return 0
     if args.fix:

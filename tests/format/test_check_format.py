@@ -99,6 +99,34 @@ class FormatCheckTest(unittest.TestCase):
         self.assertNotIn('-int  Old(', output)
         self.assertIn('not follow .clang-format: src/Math.cpp', output)
 
+    def test_unformatted_line_committed_straight_on_main_fails(self):
+        self.repository()
+        self.git('checkout', '-q', 'main')
+        self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)
+        self.git('commit', '-q', '-am', 'thrice on main')
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('-int Thrice(int value) {\n', output)
+        self.assertNotIn('-int  Old(', output)
+        # A formatted commit on top is checked alone: the one before it was already looked at.
+        self.git('reset', '-q', '--hard', 'HEAD~1')
+        self.write('src/Math.cpp', FORMATTED_ADDITION, append=True)
+        self.git('commit', '-q', '-am', 'thrice, formatted')
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn("the 9 touched lines in 1 files since the newest commit's parent on main follow", output)
+
+    def test_merge_on_main_checks_what_it_brought_in(self):
+        self.commit_on_topic(UNFORMATTED_ADDITION)
+        self.git('checkout', '-q', 'main')
+        self.write('src/Other.cpp', 'int One()\n{\n  return 1;\n}\n')
+        self.git('add', '.')
+        self.git('commit', '-q', '-m', 'other')
+        self.git('merge', '-q', '--no-edit', '--no-ff', 'topic')
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('not follow .clang-format: src/Math.cpp', output)
+
     def test_uncommitted_and_new_files_count_as_the_change(self):
         self.repository()
         self.write('src/Math.cpp', UNFORMATTED_ADDITION, append=True)  # not committed
