@@ -105,9 +105,12 @@ void CDV_VrimAutotrace4Dialog::PlaceTraced(CDV_VrimObject* object, bool cropping
   const double t = options.GetResampleFactor();
   object->Scale(4, (4.0 / 3.0) / m_dRatioX / t, (4.0 / 3.0) / m_dRatioY / t);
   if (m_pTracedImageObject != nullptr) {
+    // The traced paths are in the picture's own coordinates: moved by the picture's corner, they
+    // lie over the pixels they trace (their box starts where the traced pixels start, not at the
+    // picture's corner).
     double x = 0.0, y = 0.0;
     m_pTracedImageObject->GetPosition(&x, &y);
-    object->SetPosition(x, y);
+    object->Translate(4, x, y);
   }
   if (cropping) {
     const double l = t != 1.0 ? left / t : left;
@@ -254,13 +257,6 @@ bool CDV_VrimAutotrace4Dialog::AccumulateResult(CDV_VrimObject* object)
   }
   const CDV_TraceOptions& options = Options();
   const bool cropping = IsCropping();
-  auto placeOverImage = [this](CDV_VrimObject* o) {
-    if (m_nSourceKind == 2 && m_pTracedImageObject != nullptr) {
-      double x = 0.0, y = 0.0;
-      m_pTracedImageObject->GetPosition(&x, &y);
-      o->SetPosition(x, y);
-    }
-  };
   if (m_nTraceCount < 1) {
     if (options.groupWithSource) {
       CDV_VrimObject* group = GroupWithImage(object, cropping);
@@ -278,7 +274,7 @@ bool CDV_VrimAutotrace4Dialog::AccumulateResult(CDV_VrimObject* object)
       delete m_pAccumulated;
       m_pAccumulated = group;
     } else {
-      placeOverImage(object);
+      // Already over the picture's traced pixels (PlaceTraced).
       delete m_pAccumulated;
       m_pAccumulated = object;
     }
@@ -290,7 +286,6 @@ bool CDV_VrimAutotrace4Dialog::AccumulateResult(CDV_VrimObject* object)
       group->AddChild(m_pAccumulated);
     m_pAccumulated = group;
   }
-  placeOverImage(object);
   CDV_VrimObject* added = object;
   if (cropping && options.groupWithSource) {
     if (m_nTraceCount == 1 && m_pAccumulated->GetChildCount() > 0) {

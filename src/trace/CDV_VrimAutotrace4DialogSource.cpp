@@ -181,10 +181,28 @@ bool CDV_VrimAutotrace4Dialog::LoadSelectionImage(CDV_VrimObject* object)
   return true;
 }
 
+namespace {
+
+// The picture to trace for a selected object: the object itself, or for a group (an imported
+// picture comes in grouped with its cut outline) the first picture inside it.
+CDV_VrimObject* PictureToTrace(CDV_VrimObject* object)
+{
+  if (object == nullptr || object->m_nKind == kVrimKindImage)
+    return object;
+  if (!object->IsContainerKind())
+    return nullptr;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (CDV_VrimObject* picture = PictureToTrace(object->GetChild(i)))
+      return picture;
+  return nullptr;
+}
+
+}  // namespace
+
 bool CDV_VrimAutotrace4Dialog::TraceSelection()
 {
-  CDV_VrimObject* selected = m_pHost->GetFirstSelectedObject();
-  if (selected == nullptr || selected->m_nKind != kVrimKindImage)
+  CDV_VrimObject* selected = PictureToTrace(m_pHost->GetFirstSelectedObject());
+  if (selected == nullptr)
     return false;
   return LoadSelectionImage(selected);
 }

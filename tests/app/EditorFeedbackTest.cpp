@@ -22,9 +22,12 @@
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "image/CDV_ImagePng.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
@@ -212,6 +215,68 @@ TEST_F(EditorFeedback, TheTraceWindowTakesTheSelectedPicture)
   });
   ASSERT_TRUE(Choose("mTbm"));
   EXPECT_EQ(label, "(selection)");
+}
+
+// The first picture below an object (the object itself when it is one).
+CDV_VrimObject* PictureIn(CDV_VrimObject* object)
+{
+  if (object == nullptr || object->m_nKind == kVrimKindImage)
+    return object;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (CDV_VrimObject* found = PictureIn(object->GetChild(i)))
+      return found;
+  return nullptr;
+}
+
+// File > Import of a picture makes a group of the picture and its cut outline. With that group
+// selected, File > Trace Bitmap traces its picture, and the traced shape lies over the dark
+// pixels it traces, not at the picture's corner.
+TEST_F(EditorFeedback, TracingAnImportedPictureLandsOverTheTracedPixels)
+{
+  vrimtest::TempDir dir;
+  constexpr int kWidth = 120, kHeight = 90;
+  constexpr int kLeft = 30, kTop = 20, kRight = 90, kBottom = 60;  // the dark rectangle
+  std::vector<uint8_t> pixels(static_cast<size_t>(kWidth * kHeight * 4), 255);
+  for (int y = kTop; y < kBottom; ++y)
+    for (int x = kLeft; x < kRight; ++x)
+      std::fill_n(&pixels[static_cast<size_t>((y * kWidth + x) * 4)], 3, uint8_t(0));
+  CDV_ImagePng png;
+  ASSERT_TRUE(png.Create32(kWidth, kHeight, 32, pixels.data()));
+  const std::string file = dir.File("shape.png");
+  ASSERT_TRUE(png.SaveFile(CDV_Path(file)));
+  m_panels.answers.push_back(file);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; }));
+  CDV_VrimObject* imported = Top();
+  CDV_VrimObject* picture = PictureIn(imported);
+  ASSERT_NE(picture, nullptr);
+  const CDV_Box2d box = imported->GetBounds();
+  ClickAt((box.minX + box.maxX) / 2 / 96.0, (box.minY + box.maxY) / 2 / 96.0);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  ASSERT_EQ(Selection()->GetObject(0), imported);
+
+  std::string label;
+  bool okEnabled = false;
+  uitest::WhenShown traceWindow("sAui", [&] {
+    if (auto* text = qobject_cast<QLabel*>(Tagged("sAui")))
+      label = text->text().toStdString();
+    okEnabled = Tagged("ok  ") && Tagged("ok  ")->isEnabled();
+    if (okEnabled)
+      uitest::Click("ok  ");
+    else if (QWidget* window = QApplication::activeModalWidget())
+      window->close();  // a window with nothing to trace
+  });
+  ASSERT_TRUE(Choose("mTbm"));
+  EXPECT_EQ(label, "(selection)");
+  EXPECT_TRUE(okEnabled);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 2; }));
+  const CDV_Box2d traced = Top()->GetBounds();
+  const CDV_Box2d shown = picture->GetBounds();
+  const double pixelX = (shown.maxX - shown.minX) / kWidth, pixelY = (shown.maxY - shown.minY) / kHeight;
+  EXPECT_NEAR(traced.minX, shown.minX + kLeft * pixelX, pixelX);
+  EXPECT_NEAR(traced.minY, shown.minY + kTop * pixelY, pixelY);
+  EXPECT_NEAR(traced.maxX, shown.minX + kRight * pixelX, pixelX);
+  EXPECT_NEAR(traced.maxY, shown.minY + kBottom * pixelY, pixelY);
 }
 
 // Imported designs do not hide one another: each further import of the same file lands a
