@@ -1,9 +1,11 @@
 // Tracing speed and heap on seeded pictures of rings, bars and specks at 1, 12 and 48
 // megapixels, default options: the in-memory tracer on an 8-bit buffer, the file tracer on a
 // 24-bit picture, and the potrace command on the same BMP as the reference (skipped when the
-// command is missing). Each case reports time and the peak heap above its start.
+// command is missing), and the two side by side with the ratio of their times. Each case reports
+// time and the peak heap above its start.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -183,6 +185,58 @@ void PotraceCommand(benchmark::State& state)
   state.counters["MP"] = static_cast<double>(w) * h / 1e6;
 }
 
+// The file tracer and the potrace command side by side on the same picture, each timed in every
+// iteration; "ratio" is the command's time over the tracer's (at least 0.9 is the goal: the
+// program traces about as fast as potrace itself).
+void TraceFileAgainstPotrace(benchmark::State& state)
+{
+  if (!std::filesystem::exists(kPotrace))
+  {
+    state.SkipWithError("potrace is not installed");
+    return;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  CDV_Image image;
+  if (!image.Create(w, h, 24, nullptr, false))
+  {
+    state.SkipWithError("picture too large for memory");
+    return;
+  }
+  const std::string bmp = Scratch() + "/side-by-side.bmp";
+  {
+    const std::vector<uint8_t> grey = MakeGrey(w, h);
+    uint8_t* p = image.GetPixels();
+    for (size_t i = 0; i < grey.size(); ++i, p += 3)
+      p[0] = p[1] = p[2] = grey[i];
+    if (!WriteBmpFile(w, h, 8, grey.data(), CDV_Path(bmp)))
+    {
+      state.SkipWithError("cannot write the BMP");
+      return;
+    }
+  }
+  CDV_TraceOptions options;
+  const CDV_Path svg(Scratch() + "/side-by-side.svg");
+  const std::string reference = Scratch() + "/side-by-side-reference.svg";
+  double ours = 0.0, theirs = 0.0;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    CDV_TraceBitmap tracer;
+    if (tracer.Trace(image, svg, options) != 0)
+      state.SkipWithError("trace failed");
+    const auto middle = std::chrono::steady_clock::now();
+    if (RunCommand({kPotrace, "-b", "svg", "-o", reference, bmp}) != 0)
+      state.SkipWithError("potrace failed");
+    const auto end = std::chrono::steady_clock::now();
+    ours += std::chrono::duration<double>(middle - start).count();
+    theirs += std::chrono::duration<double>(end - middle).count();
+  }
+  state.counters["ours_ms"] = 1000.0 * ours / static_cast<double>(state.iterations());
+  state.counters["potrace_ms"] = 1000.0 * theirs / static_cast<double>(state.iterations());
+  state.counters["ratio"] = ours > 0.0 ? theirs / ours : 0.0;
+  state.counters["MP"] = static_cast<double>(w) * h / 1e6;
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
   b->Args({1000, 1000})->Args({4000, 3000})->Args({8000, 6000});
@@ -193,3 +247,4 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(TraceImage8)->Apply(Sizes);
 BENCHMARK(TraceFile24)->Apply(Sizes);
 BENCHMARK(PotraceCommand)->Apply(Sizes);
+BENCHMARK(TraceFileAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
