@@ -169,10 +169,12 @@ const CDV_VrimSnapLine* CDV_VrimSnapIndex::SnapToGrid(double c, int64_t toleranc
   if (!(spacing > 0) || !std::isfinite(c))
     return nullptr;
   // The nearest grid line on either side of the coordinate.
-  const int64_t candidate = Whole(std::round(c / spacing) * spacing);
-  if (std::fabs(static_cast<double>(candidate) - c) > static_cast<double>(tolerance))
+  const double line = std::round(c / spacing) * spacing;
+  if (std::fabs(line - c) > static_cast<double>(tolerance))
     return nullptr;
-  scratch.m_nPosition = candidate;
+  scratch.m_nPosition = Whole(line);
+  scratch.m_bExact = true;
+  scratch.m_dExact = line;
   return &scratch;
 }
 
@@ -197,6 +199,8 @@ const CDV_VrimSnapLine* CDV_VrimSnapIndex::SnapToGuides(double c, bool vertical,
     const double position = (vertical ? guide->m_dX : guide->m_dY) * kVrimSnapPixelsPerInch;
     if (std::fabs(position - c) <= static_cast<double>(tolerance)) {
       scratch.m_nPosition = Whole(position);
+      scratch.m_bExact = true;
+      scratch.m_dExact = position;
       return &scratch;
     }
   }

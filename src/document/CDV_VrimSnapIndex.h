@@ -26,6 +26,13 @@ struct CDV_VrimSnapLine
   int64_t m_nTo = 0;
   CDV_VrimObject* m_pObject = nullptr;  // not owned (null for grid and guide captures)
   uint8_t m_bFlag = 0;
+  // A grid or guide capture's own position, which need not fall on a whole document pixel (a
+  // 10 mm grid line lies between two).
+  bool m_bExact = false;
+  double m_dExact = 0.0;
+
+  // Where a snapped edge goes, in document pixels.
+  double Target() const { return m_bExact ? m_dExact : static_cast<double>(m_nPosition); }
 };
 
 // The targets of one query: left (or point) x, centre x, right x, top (or point) y, centre y,

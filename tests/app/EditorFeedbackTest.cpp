@@ -28,6 +28,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "image/CDV_ImagePng.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
@@ -277,6 +278,35 @@ TEST_F(EditorFeedback, TracingAnImportedPictureLandsOverTheTracedPixels)
   EXPECT_NEAR(traced.minY, shown.minY + kTop * pixelY, pixelY);
   EXPECT_NEAR(traced.maxX, shown.minX + kRight * pixelX, pixelX);
   EXPECT_NEAR(traced.maxY, shown.minY + kBottom * pixelY, pixelY);
+}
+
+// View > Snap > Snap to Grid: a rectangle drawn near grid lines lands on them, and one moved with
+// the mouse lands with its corner on them, also where the lines fall between two of the
+// document's pixels (a 50 mm grid in 5 parts: lines every 10 mm).
+TEST_F(EditorFeedback, SnapToGridPutsDrawnAndMovedShapesOnTheGridLines)
+{
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  settings.SetDouble("user_grid_hdistance", 50.0 / 25.4);
+  settings.SetInt("user_grid_hsubdivisions", 5);
+  settings.SetBool("snap_obj", false);
+  settings.SetBool("snap_guide", false);
+  settings.SetBool("snap_grid", false);
+  ASSERT_TRUE(Choose("mVSg"));
+  ASSERT_TRUE(settings.GetBool("snap_grid"));
+  auto millimetres = [](double units) { return units / 96.0 * 25.4; };
+  constexpr double mm = 1.0 / 25.4;
+  CDV_VrimObject* rect = DrawShape(kDV_ToolShapeRect, 249.767 * mm, 30.6 * mm, 279.6 * mm, 59.7 * mm);
+  const CDV_Box2d drawn = rect->GetBounds();
+  EXPECT_NEAR(millimetres(drawn.minX), 250.0, 1e-6);
+  EXPECT_NEAR(millimetres(drawn.minY), 30.0, 1e-6);
+  EXPECT_NEAR(millimetres(drawn.maxX), 280.0, 1e-6);
+  EXPECT_NEAR(millimetres(drawn.maxY), 60.0, 1e-6);
+  // Moved about 40 mm left and 21 mm down from inside it: its corner lands on the lines.
+  Drag(265.0 * mm, 45.0 * mm, 224.6 * mm, 65.8 * mm);
+  const CDV_Box2d moved = rect->GetBounds();
+  EXPECT_NEAR(millimetres(moved.minX), 210.0, 1e-6);
+  EXPECT_NEAR(millimetres(moved.minY), 50.0, 1e-6);
+  EXPECT_NEAR(millimetres(moved.maxX - moved.minX), 30.0, 1e-6);
 }
 
 // Imported designs do not hide one another: each further import of the same file lands a

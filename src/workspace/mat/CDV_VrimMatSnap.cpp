@@ -51,11 +51,11 @@ bool CDV_VrimControlMatUI::SnapMovedRect(double& left, double& top, double width
   using R = CDV_VrimSnapResult;
   auto shift = [&](R::Slot first, R::Slot second, R::Slot centre, double a, double z) -> double {
     if (const CDV_VrimSnapLine* line = m_LastSnap.Get(first))
-      return static_cast<double>(line->m_nPosition) - a;
+      return line->Target() - a;
     if (const CDV_VrimSnapLine* line = m_LastSnap.Get(second))
-      return static_cast<double>(line->m_nPosition) - z;
+      return line->Target() - z;
     if (const CDV_VrimSnapLine* line = m_LastSnap.Get(centre))
-      return static_cast<double>(line->m_nPosition) - (a + z) / 2;
+      return line->Target() - (a + z) / 2;
     return 0.0;
   };
   if (flags & (kVrimSnapLeft | kVrimSnapRight))
@@ -80,9 +80,9 @@ bool CDV_VrimControlMatUI::SnapDrawnPoint(CDV_VrimSnapResult& result, double& x,
   const CDV_VrimSnapLine* vertical = result.Get(R::kLeft) ? result.Get(R::kLeft) : result.Get(R::kCentreX);
   const CDV_VrimSnapLine* horizontal = result.Get(R::kTop) ? result.Get(R::kTop) : result.Get(R::kCentreY);
   if (vertical)
-    x = static_cast<double>(vertical->m_nPosition) / k;
+    x = vertical->Target() / k;
   if (horizontal)
-    y = static_cast<double>(horizontal->m_nPosition) / k;
+    y = horizontal->Target() / k;
   return vertical != nullptr || horizontal != nullptr;
 }
 
@@ -109,18 +109,18 @@ void CDV_VrimControlMatUI::SnapResizedEdges(int64_t grip, double& left, double& 
   using R = CDV_VrimSnapResult;
   constexpr double kSmallest = 0.005;  // inches, as every resize
   if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kLeft)) {
-    const double d = (static_cast<double>(line->m_nPosition) - l) / k;
+    const double d = (line->Target() - l) / k;
     if (width - d >= kSmallest)
       left += d, width -= d;
   } else if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kRight)) {
-    width = std::max(kSmallest, width + (static_cast<double>(line->m_nPosition) - r) / k);
+    width = std::max(kSmallest, width + (line->Target() - r) / k);
   }
   if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kTop)) {
-    const double d = (static_cast<double>(line->m_nPosition) - t) / k;
+    const double d = (line->Target() - t) / k;
     if (height - d >= kSmallest)
       top += d, height -= d;
   } else if (const CDV_VrimSnapLine* line = m_LastSnap.Get(R::kBottom)) {
-    height = std::max(kSmallest, height + (static_cast<double>(line->m_nPosition) - b) / k);
+    height = std::max(kSmallest, height + (line->Target() - b) / k);
   }
 }
 
