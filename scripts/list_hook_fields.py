@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the list of every hook field the libraries declare, as a C++ source for the hook test.
+"""Writes the list of every hook field and setter seam the libraries declare, as a C++ source for
+the hook test.
 
 A hook record is a struct named *Hooks (or *Hooks<suffix>) under src/ with std::function or
 function-pointer fields, reached through an accessor that answers a reference to it
 ("CDV_VrimJurnObjectHooks& GetJurnObjectHooks();"). Fields of member records whose own type
 holds such fields are listed with both names ("JurnObjectHooks.text.readChild").
 
-Usage: list_hook_fields.py --source SRC --output FILE [--skipped FILE]
+A setter seam is a function a library header outside src/app declares under the name
+Set*Factory, Set*Hook, Set*Hooks or Install* (free, static member, or a member setter of a
+factory or hook; the Install* operations of an object are not seams). A seam counts as filled at
+start-up when the program's shell (src/app) calls it, or when it is called inside a function
+that is itself filled that way, up to a few calls deep; a seam only tests call is not filled.
+
+Usage: list_hook_fields.py --source SRC --output FILE
 """
 import argparse
+import bisect
 import os
 import re
 import sys
@@ -20,14 +28,7 @@ MEMBER = re.compile(r'^\s*(?:[\w:]+::)?([A-Z]DV_\w+)(?:<[^;>]*>)?\s+(\w+)\s*;', 
 
 
 def body_of(text, start):
-    depth, i = 1, start
-    while depth and i < len(text):
-        if text[i] == '{':
-            depth += 1
-        elif text[i] == '}':
-            depth -= 1
-        i += 1
-    return text[start:i - 1]
+    return text[start:body_end(text, start) - 1]
 
 
 def strip_comments(text):
@@ -35,18 +36,111 @@ def strip_comments(text):
     return re.sub(r'//[^\n]*', '', text)
 
 
+SEAM = r'(?:Set\w*(?:Factory|Hooks?)|Install\w*)'
+SEAM_DECL = re.compile(r'(?<![\w.>:])(static\s+)?(?:inline\s+|virtual\s+|\[\[nodiscard\]\]\s+)*(?:const\s+)?'
+                       r'[A-Za-z_][\w:<>,*&\s]*?[\w>*&]\s+[*&]?\s*(' + SEAM + r')\s*\(')
+CLASS_OPEN = re.compile(r'\b(?:class|struct)\s+\w+[^;{()]*\{')
+FUNCTION = re.compile(r'(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?::[^{;]*)?\{')
+NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'namespace'}
+# How many calls deep a seam may lie below the shell's own code.
+SEAM_DEPTH = 6
+
+
+def without_strings(text):
+    return re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
+
+
+_CLOSING = {}
+
+
+def body_end(text, start):
+    """The index just past the brace that closes the one just before `start` (the text's end when
+    none closes it)."""
+    cached = _CLOSING.get(id(text))
+    pairs = cached[1] if cached and cached[0] is text else None
+    if pairs is None:
+        pairs, opened = {}, []
+        for brace in re.finditer(r'[{}]', text):
+            if brace.group() == '{':
+                opened.append(brace.start())
+            elif opened:
+                pairs[opened.pop()] = brace.end()
+        _CLOSING[id(text)] = (text, pairs)
+    return pairs.get(start - 1, len(text) + 1)
+
+
+def function_bodies(text):
+    """(name, start, end) of each outermost function body of a source text."""
+    bodies, at = [], 0
+    while True:
+        match = FUNCTION.search(text, at)
+        if not match:
+            return bodies
+        if match.group(1) in NOT_FUNCTIONS:
+            at = match.end()
+            continue
+        end = body_end(text, match.end())
+        bodies.append((match.group(1), match.end(), end))
+        at = end
+
+
+def declared_seams(headers):
+    """Seam name -> the header (under src) that declares it first."""
+    seams = {}
+    for path, text in sorted(headers.items()):
+        if path.startswith('app' + os.sep):
+            continue
+        classes = [(m.end(), body_end(text, m.end())) for m in CLASS_OPEN.finditer(text)]
+        for match in SEAM_DECL.finditer(text):
+            name, at = match.group(2), match.start(2)
+            member = any(start <= at < end for start, end in classes)
+            if member and not match.group(1) and name.startswith('Install'):
+                continue
+            seams.setdefault(name, path)
+    return seams
+
+
+def filled_seams(seams, sources):
+    """The seams the shell's start-up reaches (see the module's text)."""
+    shell = ''.join(text for path, text in sources.items() if path.startswith('app' + os.sep))
+    called_by_shell = set(re.findall(r'\b(~?\w+)\s*\(', shell))
+    libraries = {path: text for path, text in sources.items() if not path.startswith('app' + os.sep)}
+    # Each name's callers: the functions whose bodies call it.
+    callers = {}
+    for text in libraries.values():
+        bodies = function_bodies(text)
+        starts = [start for _, start, _ in bodies]
+        for match in re.finditer(r'(?<![\w~])(\w+)\s*\(', text):
+            i = bisect.bisect_right(starts, match.start()) - 1
+            if i >= 0 and match.start() < bodies[i][2] and bodies[i][0] != match.group(1):
+                callers.setdefault(match.group(1), set()).add(bodies[i][0])
+    reached = set()
+    for seam in seams:
+        names, seen = {seam}, {seam}
+        for _ in range(SEAM_DEPTH + 1):
+            if names & called_by_shell:
+                reached.add(seam)
+                break
+            names = set().union(*(callers.get(name, set()) for name in names)) - seen
+            seen |= names
+    return reached
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--source', required=True)
     parser.add_argument('--output', required=True)
     args = parser.parse_args()
-    headers = {}
+    headers, sources = {}, {}
     for folder, _, files in os.walk(args.source):
         for name in files:
-            if name.endswith('.h'):
+            if name.endswith(('.h', '.cpp')):
                 path = os.path.join(folder, name)
                 with open(path, encoding='utf-8', errors='replace') as handle:
-                    headers[os.path.relpath(path, args.source)] = strip_comments(handle.read())
+                    text = strip_comments(handle.read())
+                sources[os.path.relpath(path, args.source)] = without_strings(text)
+                if name.endswith('.h'):
+                    headers[os.path.relpath(path, args.source)] = text
     structs = {}
     for path, text in sorted(headers.items()):
         for match in STRUCT.finditer(text):
@@ -58,13 +152,13 @@ def main():
             fields = FUNC_FIELD.findall(flat) + PTR_FIELD.findall(flat)
             members = MEMBER.findall(flat)
             structs.setdefault(match.group(1), (path, fields, members))
+    records = [name for name in structs if re.search(r'(?:Hooks|Operations|Services)\w*$', name)]
+    order = {name: i for i, name in enumerate(records)}
     accessors = []
     for path, text in sorted(headers.items()):
-        for name in structs:
-            if not re.search(r'(?:Hooks|Operations|Services)\w*$', name):
-                continue
-            for match in re.finditer(r'(?:const\s+)?' + name + r'\s*&\s*(\w+)\s*\(\s*\)\s*;', text):
-                accessors.append((name, match.group(1), path))
+        found = [(order[m.group(1)], m.start(), m.group(1), m.group(2))
+                 for m in re.finditer(r'(\w+)\s*&\s*(\w+)\s*\(\s*\)\s*;', text) if m.group(1) in order]
+        accessors += [(name, accessor, path) for _, _, name, accessor in sorted(found)]
     seen = set()
     lines, includes = [], set()
 
@@ -85,11 +179,16 @@ def main():
         includes.add(path)
         label = re.sub(r'^[A-Z]DV_(?:Vrim)?', '', name)
         walk(name, accessor + '()', label, 0)
-    out = ['// Generated by scripts/list_hook_fields.py from the hook records the libraries declare.',
+    out = ['// Generated by scripts/list_hook_fields.py from the hook records and setter seams the libraries declare.',
            '#include <string>', '#include <utility>', '#include <vector>']
     out += ['#include "%s"' % include for include in sorted(includes)]
     out += ['std::vector<std::pair<std::string, bool>> ListHookFields()', '{', '  return {']
     out += lines
+    out += ['  };', '}', '']
+    seams = declared_seams({path: without_strings(text) for path, text in headers.items()})
+    filled = filled_seams(seams, sources)
+    out += ['std::vector<std::pair<std::string, bool>> ListSetterSeams()', '{', '  return {']
+    out += ['  {"%s", %s},' % (name, 'true' if name in filled else 'false') for name in sorted(seams)]
     out += ['  };', '}', '']
     text = '\n'.join(out)
     try:

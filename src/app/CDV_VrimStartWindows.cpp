@@ -425,18 +425,36 @@ void CDV_VrimControlRecoveredDocsThumbs::OnInit(const CDV_Path& folder)
         m_vFiles.push_back(*child);
   }
   ClearPathVector(children);
+  NameFiles();
   Paint();
 }
 
 void CDV_VrimControlRecoveredDocsThumbs::OnInitFiles(const std::vector<CDV_Path>& files)
 {
   m_vFiles = files;
+  NameFiles();
   Paint();
+}
+
+void CDV_VrimControlRecoveredDocsThumbs::NameFiles()
+{
+  // The name the document takes back when it is opened; the file's own (the time of the copy)
+  // for one that opens untitled.
+  m_vNames.clear();
+  for (const CDV_Path& file : m_vFiles)
+  {
+    std::string name, path;
+    if (!ReadRecoveredIdentity(file, name, path))
+      name = file.GetFileName();
+    else if (name.empty())
+      name = CDV_Path(path).GetFileName(kDV_FileNameNoExtension);
+    m_vNames.push_back(name);
+  }
 }
 
 std::string CDV_VrimControlRecoveredDocsThumbs::GetCellName(int64_t index)
 {
-  return index >= 0 && index < GetCellCount() ? m_vFiles[index].GetFileName() : std::string();
+  return index >= 0 && index < static_cast<int64_t>(m_vNames.size()) ? m_vNames[index] : std::string();
 }
 
 CDV_Path CDV_VrimControlRecoveredDocsThumbs::GetCellFile(int64_t index)
@@ -460,6 +478,7 @@ void CDV_VrimControlRecoveredDocsThumbs::RemoveAll()
     std::filesystem::remove(GetRecoveredOriginPath(file).GetPathString(), error);
   }
   m_vFiles.clear();
+  m_vNames.clear();
   SetScroll(0);
   Paint();
 }

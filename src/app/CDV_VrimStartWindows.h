@@ -114,6 +114,7 @@ public:
   // Lists the given files (the documents the workspace found in the folders of ended runs).
   void OnInitFiles(const std::vector<CDV_Path>& files);
   int64_t GetCellCount() override { return static_cast<int64_t>(m_vFiles.size()); }
+  // The name the cell's document takes back when opened, else the file's name.
   std::string GetCellName(int64_t index) override;
   CDV_Path GetCellFile(int64_t index) override;
   void OnCellClicked(int64_t index) override;
@@ -122,8 +123,12 @@ public:
   void RemoveAll();
 
 private:
+  // The names shown for the files, in their order.
+  void NameFiles();
+
   CDV_VrimRecoveredDocsUI* m_pOwner;
   std::vector<CDV_Path> m_vFiles;
+  std::vector<std::string> m_vNames;
 };
 
 class CDV_VrimRecoveredDocsUI : public CDV_Dialog

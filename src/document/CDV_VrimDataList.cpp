@@ -115,6 +115,17 @@ void CDV_VrimDataList::MakeUntitledName(CDV_String& out) const
     out.Assign(name);
 }
 
+bool CDV_VrimDataList::IsUntitledName(const char* name)
+{
+  const size_t prefix = std::strlen(kUntitledPrefix);
+  if (!name || std::strncmp(name, kUntitledPrefix, prefix) != 0 || name[prefix] == '\0')
+    return false;
+  for (const char* c = name + prefix; *c; ++c)
+    if (*c < '0' || *c > '9')
+      return false;
+  return true;
+}
+
 bool CDV_VrimDataList::AddDocument(CDV_VrimDocument* document, unsigned flags)
 {
     if (!document)

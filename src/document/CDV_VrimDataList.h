@@ -43,6 +43,8 @@ public:
     bool AddDocument(CDV_VrimDocument* document, unsigned flags);
     // "Untitled-%d" with the smallest number from 1 that no open untitled document uses.
     void MakeUntitledName(CDV_String& out) const;
+    // Whether the name is one MakeUntitledName gives ("Untitled-" and a number), not the user's.
+    static bool IsUntitledName(const char* name);
     // Deletes the first document with that number; the one before it (or the new first one)
     // becomes current. False when there is none.
     bool CloseDocument(int64_t number);

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "document/CDV_VrimDataList.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
@@ -495,6 +496,17 @@ bool ReadRecoveredOrigin(const CDV_Path& project, std::string& name, std::string
     name = attributes.GetAttribute("name", value) ? value.GetStdStringValue() : std::string();
     path = attributes.GetAttribute("path", value) ? value.GetStdStringValue() : std::string();
     return true;
+}
+
+bool ReadRecoveredIdentity(const CDV_Path& project, std::string& name, std::string& path)
+{
+  std::string keptName, keptPath;
+  if (!ReadRecoveredOrigin(project, keptName, keptPath) ||
+      (keptPath.empty() && (keptName.empty() || CDV_VrimDataList::IsUntitledName(keptName.c_str()))))
+    return false;
+  name = keptName;
+  path = keptPath;
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -114,6 +114,10 @@ private:
 CDV_Path GetRecoveredOriginPath(const CDV_Path& project);
 bool WriteRecoveredOrigin(const CDV_Path& project, const std::string& name, const std::string& path);
 bool ReadRecoveredOrigin(const CDV_Path& project, std::string& name, std::string& path);
+// The name and path a restored project takes back when it is opened: those its origin file keeps
+// when the document had a path or a name the user gave it (path empty when it was never saved).
+// False when it opens untitled: no origin file, or only an untitled name of the ended run.
+bool ReadRecoveredIdentity(const CDV_Path& project, std::string& name, std::string& path);
 
 // The record of the document's undo manager, or null.
 CDV_VrimAutoSave* GetDocumentAutoSave(CDV_VrimDocument* document);

@@ -28,6 +28,9 @@
 // Every hook field the libraries declare, and whether it is empty (made from the hook headers at
 // build time: scripts/list_hook_fields.py).
 std::vector<std::pair<std::string, bool>> ListHookFields();
+// Every setter seam (Set*Factory, Set*Hook, Set*Hooks, Install*) the libraries declare, and whether
+// the program's start-up calls it (made from the sources by the same script).
+std::vector<std::pair<std::string, bool>> ListSetterSeams();
 
 namespace hooks_test {
 
@@ -62,6 +65,65 @@ const std::map<std::string, std::string>& LeftEmpty()
   return s_empty;
 }
 
+// The names, one an indented line each.
+std::string Lines(const std::vector<std::string>& names)
+{
+  std::string text;
+  for (const std::string& name : names)
+    text += "\n  " + name;
+  return text;
+}
+
+// The setter seams the program's start-up does not call, each with why it does without: the
+// default it has without a call, or who fills it.
+const std::map<std::string, std::string>& LeftUnset()
+{
+  static const std::map<std::string, std::string> s_unset = {
+      {"InstallOverrideResourceModule",
+       "optional: a folder of the user's own window layouts; without one every layout comes from the "
+       "resources folder"},
+      {"SetDnsServiceDiscoveryFactory", "working default: without a factory the avahi client browses"},
+      {"SetExporterFactory", "working default: without a factory the built-in SVG, PDF, FCM and EPS exporters write"},
+      {"SetLibraryFolderNameHook", "working default: without a hook the folder name window runs modally"},
+      {"SetLibraryImportShapesHook", "working default: without a hook the import shapes window runs modally"},
+      {"SetPageSetupPeerFactory", "working default: without a factory the program's page set-up panel is made"},
+      {"SetPrintDialogPeerFactory", "working default: without a factory the program's print panel is made"},
+      {"SetSvgSaxHooks", "working default: without hooks the plain style sheets; each SVG parse sets its own"},
+      {"SetPleaseWaitFactory", "filled at start-up by the background-job work"},
+  };
+  return s_unset;
+}
+
+// Every setter seam is called by the program's start-up, or stands in the list with its reason;
+// the list names only seams that are declared and still not called.
+TEST(HooksTest, EverySetterSeamTheLibrariesDeclareIsCalledAtStartUp)
+{
+  std::vector<std::string> unset, calledThoughListed;
+  std::map<std::string, bool> declared;
+  for (const auto& [name, called] : ListSetterSeams())
+  {
+    declared[name] = called;
+    const bool listed = LeftUnset().count(name) != 0;
+    if (!called && !listed)
+      unset.push_back(name);
+    if (called && listed)
+      calledThoughListed.push_back(name);
+  }
+  EXPECT_GT(declared.size(), 100u);
+  // Seams the shell calls, and seams that the set-up functions the shell calls call in turn (the
+  // trace hooks, the PostScript operators, the toolkit's file panels) are all found called.
+  for (const char* name : {"SetWorkspaceShellHooks", "InstallAutoSave", "SetBitmapTraceHook",
+                           "InstallPostscriptDeviceOperators", "SetFilePanelFactory"})
+    EXPECT_TRUE(declared.count(name) != 0 && declared[name]) << name;
+  EXPECT_TRUE(unset.empty()) << "not called at start-up:" << Lines(unset);
+  EXPECT_TRUE(calledThoughListed.empty()) << "called at start-up, yet listed:" << Lines(calledThoughListed);
+  for (const auto& [name, reason] : LeftUnset())
+  {
+    EXPECT_EQ(declared.count(name), 1u) << name;
+    EXPECT_FALSE(reason.empty()) << name;
+  }
+}
+
 // The real start-up wiring ran in main(), and the program was launched (some hooks are filled by
 // the main window): every hook is filled but those the list names.
 class LaunchedHooks : public apptest::LaunchFixture
@@ -83,16 +145,10 @@ TEST_F(LaunchedHooks, EveryHookTheLibrariesDeclareIsFilled)
     if (!isEmpty && listed)
       filledThoughListed.push_back(name);
   }
-  auto lines = [](const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-      text += "\n  " + name;
-    return text;
-  };
   EXPECT_GT(checked, 250u);
-  EXPECT_TRUE(empty.empty()) << "empty after start-up:" << lines(empty);
+  EXPECT_TRUE(empty.empty()) << "empty after start-up:" << Lines(empty);
   // The list names only hooks that are still empty: a change that fills one takes it off.
-  EXPECT_TRUE(filledThoughListed.empty()) << "filled, yet listed as empty:" << lines(filledThoughListed);
+  EXPECT_TRUE(filledThoughListed.empty()) << "filled, yet listed as empty:" << Lines(filledThoughListed);
   // Every name of the list is a hook the libraries still declare, with its reason.
   std::set<std::string> declared;
   for (const auto& field : ListHookFields())

@@ -5,7 +5,9 @@
 // SIGKILL. The next run in the same profile is asked whether to recover, recovers,
 // shows the recovered document in its window and opens it with a click: the document is the one
 // that was there, object for object, under its name and path. Killed again with the recovered
-// document open and not edited, the run after it is offered the document once more.
+// document open and not edited, the run after it is offered the document once more. A project that
+// was named in the new-project window and never saved comes back under its name as well, and the
+// recovered documents window lists each document by its name.
 //
 // The runs are this test program started again with one of the disabled child tests below; each
 // launches the program as it starts and drives it through its windows, and hands what it saw to
@@ -17,6 +19,7 @@
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +34,7 @@
 #include "ObjectRecords.h"
 #include "ProfileEnvironment.h"
 #include "UiTestSupport.h"
+#include "app/CDV_VrimStartWindows.h"
 #include "app/CDV_VrimStartup.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -42,6 +46,7 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 
 namespace recovery_after_kill_test {
 
@@ -223,6 +228,29 @@ TEST_F(RecoveryMakeRun, DISABLED_MakeTwoPagesWithEffectsThenWait)
   WaitForTheEnd();
 }
 
+// The first run of an unsaved project: File > New with the name "RecoveryTest" typed into the
+// new-project window, a star drawn, never saved; its copy caught up.
+TEST_F(RecoveryMakeRun, DISABLED_MakeANamedProjectThenWait)
+{
+  ASSERT_FALSE(Exchange().empty());
+  RunAndPress("new ", "ok  ", [] {
+    if (auto* name = qobject_cast<QLineEdit*>(Tagged("eNam")))
+      name->setText("RecoveryTest");
+  });
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  ASSERT_NE(document, nullptr);
+  ASSERT_STREQ(document->m_strName.GetBuffer(), "RecoveryTest");
+  DrawShape(kDV_ToolShapeStar, 2, 2, 4, 4);
+  ASSERT_TRUE(Workspace()->IsDocumentModified(document));
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(uitest::RunUntil([&] { return record->HasCopy() && !record->IsOutOfDate(); }));
+  ASSERT_FALSE(HasFailure());
+  Hand("origin.txt", std::string(document->m_strName.GetBuffer()) + "\n" + document->m_pathFile.GetPathString() + "\n");
+  Hand("made", "");
+  WaitForTheEnd();
+}
+
 // A later run: asked, recovers, opens the recovered document from the recovered documents window,
 // reports it and waits with it open.
 class RecoveryRecoverRun : public apptest::LaunchFixture
@@ -247,13 +275,18 @@ TEST_F(RecoveryRecoverRun, DISABLED_RecoverOpenAndWait)
   ASSERT_FALSE(Exchange().empty());
   const std::string run = RunNumber();
   PrepareRunFolder();
-  // A click on the first thumbnail of the recovered documents window, as it shows.
+  // A click on the first thumbnail of the recovered documents window, as it shows; the names
+  // under its thumbnails are kept.
   bool clicked = false;
+  std::string listed;
   WhenShown("CDVNS_VrimRecoveredDocsWindowController", [&] {
     CDVNS_WindowController* controller = GetInnermostModalController();
     QWidget* grid = controller ? controller->GetNativeControl(DV_FourCC("uThb")) : nullptr;
     if (grid == nullptr)
       return;
+    if (auto* window = dynamic_cast<CDV_VrimRecoveredDocsUI*>(controller->m_pCPPDlg))
+      for (const CDV_VrimThumbGridControl::Frame& frame : window->GetThumbs().GetFrames())
+        listed += frame.m_sName + "\n";
     const QPoint cell(16 + 50, 16 + 50);
     QTest::mouseMove(grid, cell);
     QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, cell);
@@ -280,6 +313,8 @@ TEST_F(RecoveryRecoverRun, DISABLED_RecoverOpenAndWait)
   Hand("recovered-" + run + ".txt", RecordText(after));
   Hand("origin-" + run + ".txt", std::string(document->m_strName.GetBuffer()) + "\n" + document->m_pathFile.GetPathString() + "\n");
   Hand("report-" + run + ".txt", report.str());
+  Hand("listed-" + run + ".txt", listed);
+  Hand("proposed-" + run + ".txt", GetProjectPanelName(document, "jurn6") + "\n");
   ASSERT_FALSE(HasFailure());
   Hand("opened-" + run, "");
   WaitForTheEnd();
@@ -361,9 +396,24 @@ TEST_F(RecoveryAfterKill, TheWholeDocumentComesBackUnderItsNameAndStaysRecoverab
     const records::Record after = RecordFromText(vrimtest::ReadBytes(ExchangeFile("recovered-" + run + ".txt")));
     EXPECT_EQ(records::Differences(before, after), std::vector<std::string>{});
     EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("origin-" + run + ".txt")), origin);
+    EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("listed-" + run + ".txt")), "Garden\n");
     // Asked once; the open document has its own copy, is unsaved, and its recovered file is gone.
     EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("report-" + run + ".txt")), "asked 1\ncopy 1\nmodified 1\nleft 0\n");
   }
+}
+
+// A project the user named and never saved comes back under its name, is listed by it, and Save
+// As proposes it.
+TEST_F(RecoveryAfterKill, AnUnsavedNamedProjectComesBackUnderItsName)
+{
+  ASSERT_TRUE(RunAndKill("RecoveryMakeRun.DISABLED_MakeANamedProjectThenWait", "0", "made")) << m_output;
+  ASSERT_EQ(vrimtest::ReadBytes(ExchangeFile("origin.txt")), "RecoveryTest\n\n");
+  m_output.clear();
+  ASSERT_TRUE(RunAndKill("RecoveryRecoverRun.DISABLED_RecoverOpenAndWait", "1", "opened-1")) << m_output;
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("origin-1.txt")), "RecoveryTest\n\n");
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("listed-1.txt")), "RecoveryTest\n");
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("proposed-1.txt")), "RecoveryTest.jurn6\n");
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("report-1.txt")), "asked 1\ncopy 1\nmodified 1\nleft 0\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Crypto.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "support/TestSupport.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
@@ -115,6 +117,45 @@ TEST_F(StartWindowsTest, RecoveredGridListsJurnFilesAndHovers)
   EXPECT_FALSE(std::filesystem::exists(folder.File("a.jurn5")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("a.jurn5.origin")));
   EXPECT_TRUE(std::filesystem::exists(folder.File("b.JURN5")));
+}
+
+// Recovered projects are told apart by the names their documents come back with: the user's
+// name, saved or not; an untitled document keeps the time of its copy.
+TEST_F(StartWindowsTest, RecoveredGridShowsTheDocumentsNames)
+{
+  vrimtest::TempDir folder;
+  const struct
+  {
+    const char* file;
+    bool origin;
+    const char* name;
+    const char* path;
+    const char* shown;
+  } cases[] = {
+      {"2026_01_02_03_04_01.jurn5", true, "RecoveryTest", "", "RecoveryTest"},
+      {"2026_01_02_03_04_02.jurn5", true, "Garden", "/home/u/Garden.jurn6", "Garden"},
+      {"2026_01_02_03_04_03.jurn5", true, "", "/home/u/Roses.jurn6", "Roses"},
+      {"2026_01_02_03_04_04.jurn5", true, "Untitled-2", "", "2026_01_02_03_04_04.jurn5"},
+      {"2026_01_02_03_04_05.jurn5", false, "", "", "2026_01_02_03_04_05.jurn5"},
+  };
+  std::vector<CDV_Path> files;
+  for (const auto& c : cases)
+  {
+    ASSERT_TRUE(vrimtest::WriteBytes(folder.File(c.file), "x"));
+    if (c.origin)
+      ASSERT_TRUE(WriteRecoveredOrigin(CDV_Path(folder.File(c.file)), c.name, c.path));
+    files.emplace_back(folder.File(c.file));
+  }
+  CDV_VrimRecoveredDocsUI window(&m_workspace);
+  CDV_VrimControlRecoveredDocsThumbs& thumbs = window.GetThumbs();
+  thumbs.OnLayout(600, 300);
+  thumbs.OnInitFiles(files);
+  ASSERT_EQ(thumbs.GetFrames().size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(thumbs.GetFrames()[i].m_sName, cases[i].shown) << cases[i].file;
+  // The mouse over the first cell shows its name.
+  thumbs.OnHover(20, 20, true);
+  EXPECT_EQ(window.GetHoverText(), "RecoveryTest");
 }
 
 TEST_F(StartWindowsTest, WelcomeShowsEveryRecentProjectAndSendsItsButtons)

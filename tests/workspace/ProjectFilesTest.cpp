@@ -682,6 +682,53 @@ TEST_F(ProjectFilesTest, RecoveryCopiesFollowUnsavedWorkAndRecoveredProjectsKeep
   m_workspace.CloseDocument();
 }
 
+// A recovered project opens under the name its document had: the one the user gave it also when
+// it was never saved, and then Save As proposes it; a document that was only ever untitled takes
+// an untitled name of this run.
+TEST_F(ProjectFilesTest, ARecoveredProjectTakesBackTheNameItsDocumentHad)
+{
+  NewDocumentWithSquares(1);
+  const std::string saved = m_dir.File("copy.jurn6");
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(saved), 0));
+  m_workspace.CloseDocument();
+  std::filesystem::create_directories(m_workspace.GetRecoveryFolder());
+  const struct
+  {
+    bool origin;  // a file beside the project keeps the document's name and path
+    std::string name, path;
+    std::string openedName, openedPath, proposed;
+  } cases[] = {
+      {true, "Garden", m_dir.File("Garden.jurn6"), "Garden", m_dir.File("Garden.jurn6"), "Garden.jurn6"},
+      {true, "RecoveryTest", "", "RecoveryTest", "", "RecoveryTest.jurn6"},
+      {true, "Untitled-3", "", "Untitled-1", "", "Untitled-1.jurn6"},
+      {true, "", "", "Untitled-1", "", "Untitled-1.jurn6"},
+      {false, "", "", "Untitled-1", "", "Untitled-1.jurn6"},
+  };
+  int n = 0;
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name + " " + c.path);
+    const std::string recovered =
+        m_workspace.GetRecoveryFolder() + "/2026_01_02_03_04_0" + std::to_string(n++) + ".jurn6";
+    std::filesystem::copy_file(saved, recovered);
+    if (c.origin)
+      ASSERT_TRUE(WriteRecoveredOrigin(P(recovered), c.name, c.path));
+    ASSERT_TRUE(m_workspace.OpenProject(P(recovered), kDV_OpenUntitled));
+    CDV_VrimDocument* opened = m_workspace.GetDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_STREQ(opened->m_strName.GetBuffer(), c.openedName.c_str());
+    EXPECT_EQ(opened->m_pathFile.GetPathString(), c.openedPath);
+    EXPECT_EQ(std::string(m_workspace.GetWindowTitle().GetBuffer()), "Vrim - " + c.openedName);
+    // Save As, cancelled: the name it proposes.
+    const size_t asked = m_panel.requests.size();
+    EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("svas")));
+    ASSERT_EQ(m_panel.requests.size(), asked + 1);
+    EXPECT_EQ(m_panel.requests.back().m_strName, c.proposed);
+    m_workspace.SetDocumentModified(opened, false);
+    m_workspace.CloseDocument();
+  }
+}
+
 TEST_F(ProjectFilesTest, RevertAsksAndReadsTheFileAgain)
 {
   CDV_VrimDocument* document = NewDocumentWithSquares(2);

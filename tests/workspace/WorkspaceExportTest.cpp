@@ -341,7 +341,7 @@ TEST_F(WorkspaceExportTest, TheDirectRoadsWriteTheChosenFileOrSaySo)
     ASSERT_EQ(m_services.m_alerts.size(), alerts + (c.reported ? 1 : 0)) << c.path;
     if (c.reported)
       EXPECT_EQ(m_services.m_alerts.back().message,
-                "The file \"" + CDV_Path(c.path).GetFileName() + "\" could not be written.");
+                "The file \"" + CDV_Path(c.path).GetFileName() + "\" could not be written: No such file or directory.");
   }
   // The save-file object hands its file the same road.
   CDV_VrimSaveFileUI saver(&m_workspace);

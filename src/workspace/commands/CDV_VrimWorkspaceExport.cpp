@@ -11,6 +11,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportDialog.h"
+#include "export/CDV_VrimExportFailure.h"
 #include "ui/CDV_MessageBox.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
@@ -135,14 +136,16 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
   target.m_nFlags = static_cast<uint64_t>(choice.m_nFlags);
   target.m_Path = choice.m_Path;
   CDV_VrimWorkspaceExportHost host(*this);
-  // The direct roads write the chosen file here; a file they cannot write is reported.
+  // The options windows write the chosen file when confirmed, the direct roads here; a file that
+  // was not written is reported with the reason; a cancelled window writes nothing and is silent.
   bool written = true;
   switch (choice.m_nCode) {
     case kVrimExportCodeSvg:
     case kVrimExportCodePdf: {
       DeclareExportImageOptionsWindowController();
       CDV_VrimExportImageOptionsDialog window(&host, settings, &target);
-      RunExportWindow(&window, kVrimExportImageOptionsControllerClass);
+      if (RunExportWindow(&window, kVrimExportImageOptionsControllerClass))
+        written = window.GetExportResult();
       break;
     }
     case kVrimExportCodeTiff:
@@ -153,7 +156,8 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
     case kVrimExportCodePng: {
       DeclareExportImageOptions4WindowController();
       CDV_VrimExportImageOptionsDialog4 window(&host, settings, &target);
-      RunExportWindow(&window, kVrimExportImageOptions4ControllerClass);
+      if (RunExportWindow(&window, kVrimExportImageOptions4ControllerClass))
+        written = window.GetExportResult();
       break;
     }
     case kVrimExportCodeFcm: {
@@ -178,7 +182,7 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
       break;
   }
   if (!written)
-    ShowMessageBox(GetOwner(), "Export", "The file \"%s\" could not be written.", choice.m_Path.GetFileName().c_str());
+    ReportExportFailure(GetOwner(), choice.m_Path);
   return true;
 }
 

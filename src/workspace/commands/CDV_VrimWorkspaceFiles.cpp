@@ -607,11 +607,11 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
     dropMade();
     return false;
   }
-  // A recovered project takes back the name and path of the document it was made from; one that
-  // was never saved gets a new untitled name of this run.
+  // A recovered project takes back the name and path of the document it was made from: a project
+  // the user named keeps its name also when it was never saved; one that was only ever untitled
+  // gets a new untitled name of this run.
   std::string originName, originPath;
-  const bool haveOrigin = made && (flags & kDV_OpenUntitled) && ReadRecoveredOrigin(path, originName, originPath) &&
-                          !originPath.empty();
+  const bool haveOrigin = made && (flags & kDV_OpenUntitled) && ReadRecoveredIdentity(path, originName, originPath);
   if (made && !listed)
   {
     StoreViewState();
@@ -619,7 +619,8 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
       made->ResetNameAndPath();
     if (haveOrigin)
     {
-      made->SetFilePath(CDV_Path(originPath));
+      if (!originPath.empty())
+        made->SetFilePath(CDV_Path(originPath));
       if (!originName.empty())
         made->SetName(originName.c_str());
     }
