@@ -137,7 +137,7 @@ public:
     uint8_t m_bVisited = 0;
     int64_t m_nOrder = 0;
     CDV_TransportLog* m_pLog = nullptr;
-    int64_t m_nSeq = 0;  // position stamp in the list it was added to
+    int64_t m_nSeq = 0;    // arrival stamp of the list it was added to (its order in every list)
     uint8_t m_bTaken = 0;  // marks the entries a new one takes in while it is added
 };
 
