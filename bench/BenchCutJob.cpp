@@ -6,7 +6,9 @@
 // grows with the design (constant density) and a fixed mat that the design fills ever closer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -67,24 +69,30 @@ public:
     CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
 };
 
+// A closed pentagon subpath of the given radius around (cx, cy) in the list.
+void AddPentagon(CDV_VrimPathList& list, double cx, double cy, double radius)
+{
+  for (int k = 0; k <= kVerticesPerShape; ++k)
+  {
+    const double a = 2.0 * M_PI * (k % kVerticesPerShape) / kVerticesPerShape;
+    const double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
+    if (k == 0)
+      list.MoveTo(0, x, y);
+    else
+      list.LineTo(x, y);
+  }
+  list.EndSubpath(1);
+}
+
 // A closed pentagon of the given radius around (cx, cy) with the fill colour.
 CDV_VrimObject* MakePentagon(double cx, double cy, double radius, uint32_t color)
 {
-    auto* o = new CDV_VrimObject();
-    CDV_VrimPathList& list = o->GetOwnPathList();
-    for (int k = 0; k <= kVerticesPerShape; ++k) {
-        const double a = 2.0 * M_PI * (k % kVerticesPerShape) / kVerticesPerShape;
-        const double x = cx + radius * std::cos(a), y = cy + radius * std::sin(a);
-        if (k == 0)
-            list.MoveTo(0, x, y);
-        else
-            list.LineTo(x, y);
-    }
-    list.EndSubpath(1);
-    o->RecomputeBoundsFromPaths();
-    o->m_nFillType = 1;
-    o->m_clrFill.Edit().SetFromRgbValue(color);
-    return o;
+  auto* o = new CDV_VrimObject();
+  AddPentagon(o->GetOwnPathList(), cx, cy, radius);
+  o->RecomputeBoundsFromPaths();
+  o->m_nFillType = 1;
+  o->m_clrFill.Edit().SetFromRgbValue(color);
+  return o;
 }
 
 constexpr uint32_t kColors[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
@@ -140,22 +148,23 @@ struct BenchPage {
 
 // The whole road of one cut: collect, build, finish, then order and encode every job.
 // Kept out of line so that an instruction profile can collect just this function.
-[[gnu::noinline]] int64_t CutOnce(BenchPage& bp, BenchCutter& cutter, CDV_VrimHpglCommandBuilder& builder)
+[[gnu::noinline]] int64_t CutOnce(CDV_VrimDocument& doc, CDV_VrimPage* page, BenchCutter& cutter,
+                                  CDV_VrimHpglCommandBuilder& builder)
 {
     CDV_VrimCutJobList list;
-    list.CollectPageObjects(&bp.doc, bp.page, nullptr);
+    list.CollectPageObjects(&doc, page, nullptr);
     CDV_VrimCutJobBuildOptions options;
     options.m_nColorJobs = 1;
     list.BuildJobs(options, &cutter);
     CDV_VrimCutJobFinishOptions finish;
-    finish.m_pPage = bp.page;
+    finish.m_pPage = page;
     list.FinishJobs(&cutter, finish);
     CDV_VrimCutOrderSettings order;  // closest to origin, inner first, minimise roller
     int64_t records = 0;
     for (int64_t j = 0; j < list.GetJobCount(); ++j) {
         std::vector<CDV_VrimObject*> objects;
         list.GetJob(j)->CollectObjects(objects, kVrimCollectWithToolData);
-        CDV_VrimCutObjectSorter sorter(&bp.doc, &cutter);
+        CDV_VrimCutObjectSorter sorter(&doc, &cutter);
         sorter.AddObjects(objects, true);
         sorter.Sort(order);
         builder.Begin();
@@ -174,7 +183,7 @@ void RunCut(benchmark::State& state, bool fixedMat)
     AllocationProbe probe;
     int64_t records = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(records = CutOnce(bp, cutter, builder));
+      benchmark::DoNotOptimize(records = CutOnce(bp.doc, bp.page, cutter, builder));
     probe.Report(state);
     state.counters["records"] = static_cast<double>(records);
     state.SetComplexityN(vertices);
@@ -193,6 +202,70 @@ void BM_CutJobToHpglFixedMat(benchmark::State& state)
     RunCut(state, true);
 }
 BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// ---- One shape with many holes, as a weld of many overlapping paths leaves: a closed outline
+// of 1,000 straight segments (a rectangle with a wavy top and bottom) around `holes` pentagons
+// on a grid a quarter inch apart, all subpaths of one object, through the whole cut. Goal: at
+// most 0.2 s for 5,000 holes (the counter `of_goal` is the processor time per cut over 0.2 s).
+struct HolesPage
+{
+  CDV_VrimDocument doc{nullptr};
+  CDV_VrimPage* page = nullptr;
+
+  explicit HolesPage(int holes)
+  {
+    page = new CDV_VrimPage(&doc);
+    doc.AddPage(page);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(holes))));
+    const double pitch = 0.25 * 96.0;
+    const double width = side * pitch, height = ((holes + side - 1) / side) * pitch;
+    doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(std::max(width, height) * 1000.0 / 96.0 + 1000);
+    auto* o = new CDV_VrimObject();
+    CDV_VrimPathList& list = o->GetOwnPathList();
+    // The outline: 500 points along the top, 500 back along the bottom, a ripple of a
+    // tenth of the pitch on each.
+    constexpr int kEdgePoints = 500;
+    for (int k = 0; k < 2 * kEdgePoints; ++k)
+    {
+      const bool top = k < kEdgePoints;
+      const double t = (top ? k : 2 * kEdgePoints - 1 - k) / static_cast<double>(kEdgePoints - 1);
+      const double ripple = 0.1 * pitch * std::sin(t * 60.0);
+      const double x = -pitch * 0.5 + t * (width + pitch);
+      const double y = top ? -pitch * 0.5 + ripple : height + pitch * 0.5 + ripple;
+      if (k == 0)
+        list.MoveTo(0, x, y);
+      else
+        list.LineTo(x, y);
+    }
+    list.EndSubpath(1);
+    for (int i = 0; i < holes; ++i)
+      AddPentagon(list, pitch * (i % side + 0.5), pitch * (i / side + 0.5), pitch * 0.3);
+    o->RecomputeBoundsFromPaths();
+    o->m_nFillType = 1;
+    o->m_clrFill.Edit().SetFromRgbValue(kColors[0]);
+    page->GetRoot()->AddChild(o);
+  }
+};
+
+void BM_CutJobOneShapeWithHoles(benchmark::State& state)
+{
+  HolesPage hp(static_cast<int>(state.range(0)));
+  BenchCutter cutter;
+  CDV_VrimHpglCommandBuilder builder(nullptr);
+  AllocationProbe probe;
+  int64_t records = 0;
+  double seconds = 0.0;
+  for (auto _ : state)
+  {
+    const std::clock_t start = std::clock();
+    benchmark::DoNotOptimize(records = CutOnce(hp.doc, hp.page, cutter, builder));
+    seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  }
+  probe.Report(state);
+  state.counters["records"] = static_cast<double>(records);
+  state.counters["of_goal"] = seconds / static_cast<double>(state.iterations()) / 0.2;
+}
+BENCHMARK(BM_CutJobOneShapeWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // ---- Weeding lines: 2,000 squares of a 50 x 40 grid (0.5 in apart) inside a weeding box with 40
 // lines of the four rules, 20 across and 20 down; every line's pieces are computed again, as a

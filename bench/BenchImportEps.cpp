@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -177,5 +178,39 @@ BENCHMARK(BM_ImportEpsFile)
     ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->ArgNames({"paths", "clipped"})
     ->Unit(benchmark::kMillisecond);
+
+// The growth of the import from 10,000 to 100,000 paths (the whole drawing under one clip when
+// state.range(0) is 1): both files are imported in each iteration, and the counter `growth` is
+// the larger one's processor time over the smaller one's. Goal: at most 11.
+void BM_ImportEpsFileGrowth(benchmark::State& state)
+{
+  const bool clipped = state.range(0) != 0;
+  const int sizes[2] = {10000, 100000};
+  std::string paths[2];
+  for (int k = 0; k < 2; ++k)
+  {
+    paths[k] = vrimbench::ScratchFolder() + "/paths" + std::to_string(sizes[k]) + (clipped ? "clipped" : "") + ".eps";
+    if (!WriteEpsThroughCairo(sizes[k], paths[k], clipped))
+    {
+      state.SkipWithError("cairo could not write the EPS file");
+      return;
+    }
+  }
+  double seconds[2] = {0.0, 0.0};
+  for (auto _ : state)
+    for (int k = 0; k < 2; ++k)
+    {
+      const std::clock_t start = std::clock();
+      CDV_VrimObjectImporterPs importer;
+      std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(paths[k]), 0));
+      benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+      seconds[k] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms_10000"] = seconds[0] / n * 1e3;
+  state.counters["ms_100000"] = seconds[1] / n * 1e3;
+  state.counters["growth"] = seconds[0] > 0.0 ? seconds[1] / seconds[0] : 0.0;
+}
+BENCHMARK(BM_ImportEpsFileGrowth)->ArgName("clipped")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,13 +93,7 @@ void CDV_VrimPathList::ComputeContainment()
         m_vecSubpaths[0]->m_nContainment = CDV_VrimSubpath::kOuter;
         return;
     }
-    for (CDV_VrimSubpath* S : m_vecSubpaths)
-        for (CDV_VrimSubpath* P : m_vecSubpaths) {
-            if (P == S || P->m_nContainment == CDV_VrimSubpath::kInner)
-                continue;
-            // Contains marks P as lying inside.
-            CDV_VrimSubpath::Contains(S, P, true);
-        }
+    CDV_VrimSubpath::MarkInnerSubpaths(m_vecSubpaths);
 }
 
 void CDV_VrimPathList::RemoveContainedSubpaths()

@@ -1,7 +1,12 @@
 // Subpath queries: orientation, point-in-polygon, containment and intersection, nearest
 // segment and point, flattening into polylines and simplification.
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "geometry/CDV_BezierProximity.h"
 #include "geometry/CDV_BezierSteps.h"
@@ -279,6 +284,129 @@ bool CDV_VrimSubpath::Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, boo
 bool CDV_VrimSubpath::Contains(const CDV_VrimFlatSubpath& A, CDV_VrimSubpath* B)
 {
     return BoundsAllowContainment(A.GetSource(), B, false) && FlatContains(A.GetPoints(), B);
+}
+
+namespace {
+
+// A box the containment search can place: finite on every side and not inverted.
+bool IsOrdinaryBox(const CDV_Box2d& b)
+{
+  return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY) &&
+         b.minX <= b.maxX && b.minY <= b.maxY;
+}
+
+// A static 2-d tree over the centres of subpaths' boxes, telling which centres lie in a
+// rectangle: O(log N) plus the answer per query, whatever the layout of the boxes.
+class CentreTree
+{
+public:
+  struct Item
+  {
+    double x, y;
+    size_t index;
+  };
+
+  explicit CentreTree(std::vector<Item> items) : m_vItems(std::move(items)) { Build(0, m_vItems.size(), 0); }
+
+  // Calls fn(index) for each centre in `r` (edges included).
+  template <class Fn>
+  void ForEachIn(const CDV_Box2d& r, Fn fn) const
+  {
+    Visit(0, m_vItems.size(), 0, r, fn);
+  }
+
+private:
+  // The median of [lo, hi) on the axis at the middle, the lower half before it, the upper after.
+  void Build(size_t lo, size_t hi, int axis)
+  {
+    if (hi - lo <= 1)
+      return;
+    const size_t mid = lo + (hi - lo) / 2;
+    const auto first = m_vItems.begin();
+    std::nth_element(first + static_cast<std::ptrdiff_t>(lo), first + static_cast<std::ptrdiff_t>(mid),
+                     first + static_cast<std::ptrdiff_t>(hi),
+                     [axis](const Item& a, const Item& b) { return axis == 0 ? a.x < b.x : a.y < b.y; });
+    Build(lo, mid, 1 - axis);
+    Build(mid + 1, hi, 1 - axis);
+  }
+
+  template <class Fn>
+  void Visit(size_t lo, size_t hi, int axis, const CDV_Box2d& r, Fn& fn) const
+  {
+    while (lo < hi)
+    {
+      const size_t mid = lo + (hi - lo) / 2;
+      const Item& m = m_vItems[mid];
+      if (m.x >= r.minX && m.x <= r.maxX && m.y >= r.minY && m.y <= r.maxY)
+        fn(m.index);
+      const double v = axis == 0 ? m.x : m.y;
+      if ((axis == 0 ? r.minX : r.minY) <= v)
+        Visit(lo, mid, 1 - axis, r, fn);
+      if ((axis == 0 ? r.maxX : r.maxY) < v)
+        return;
+      lo = mid + 1;
+      axis = 1 - axis;
+    }
+  }
+
+  std::vector<Item> m_vItems;
+};
+
+}  // namespace
+
+void CDV_VrimSubpath::MarkInnerSubpaths(const std::vector<CDV_VrimSubpath*>& subpaths)
+{
+  // A subpath that the loose test lets lie inside A has its box's centre within A's box grown
+  // by the slack (each of its edges is inside A's or no further than the slack from it); the
+  // margin is doubled, and grows with the coordinates, to stay clear of rounding. Subpaths
+  // whose box has no such centre are looked at by every closed subpath.
+  std::vector<CentreTree::Item> centres;
+  std::vector<size_t> unplaced;
+  centres.reserve(subpaths.size());
+  for (size_t i = 0; i < subpaths.size(); ++i)
+  {
+    const CDV_VrimSubpath* s = subpaths[i];
+    if (!s)
+      continue;
+    const CDV_Box2d& b = s->m_rcBounds;
+    if (IsOrdinaryBox(b))
+      centres.push_back({b.minX * 0.5 + b.maxX * 0.5, b.minY * 0.5 + b.maxY * 0.5, i});
+    else
+      unplaced.push_back(i);
+  }
+  const CentreTree tree(std::move(centres));
+  std::vector<size_t> candidates;
+  for (CDV_VrimSubpath* A : subpaths)
+  {
+    if (!A || !A->m_bClosed)
+      continue;
+    candidates.clear();
+    const CDV_Box2d& a = A->m_rcBounds;
+    if (IsOrdinaryBox(a))
+    {
+      const double scale = std::max({std::fabs(a.minX), std::fabs(a.minY), std::fabs(a.maxX), std::fabs(a.maxY)});
+      const double margin = 2.0 * kContainsSlack + 1e-9 * scale;
+      tree.ForEachIn(CDV_Box2d{a.minX - margin, a.minY - margin, a.maxX + margin, a.maxY + margin},
+                     [&](size_t i) { candidates.push_back(i); });
+      candidates.insert(candidates.end(), unplaced.begin(), unplaced.end());
+    }
+    else
+    {
+      for (size_t i = 0; i < subpaths.size(); ++i)
+        candidates.push_back(i);
+    }
+    // A is flattened once, for the first candidate its box allows.
+    std::optional<CDV_VrimFlatSubpath> flat;
+    for (size_t i : candidates)
+    {
+      CDV_VrimSubpath* B = subpaths[i];
+      if (!B || B == A || B->m_nContainment == kInner || !BoundsAllowContainment(A, B, true))
+        continue;
+      if (!flat)
+        flat.emplace(A);
+      FlatContains(flat->GetPoints(), B);
+    }
+  }
 }
 
 bool CDV_VrimSubpath::Intersects(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B)

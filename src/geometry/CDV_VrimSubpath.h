@@ -181,6 +181,11 @@ public:
     static bool Contains(const CDV_VrimSubpath* A, CDV_VrimSubpath* B, bool loose);
     // The strict containment above against A flattened once (see CDV_VrimFlatSubpath).
     static bool Contains(const CDV_VrimFlatSubpath& A, CDV_VrimSubpath* B);
+    // Marks inner every subpath of the list that lies, by the loose test of Contains, inside
+    // another closed subpath of the list; the others keep their kind. The answer of testing
+    // every pair, from the pairs whose boxes allow it (found through a tree of the boxes'
+    // centres), each closed subpath flattened once.
+    static void MarkInnerSubpaths(const std::vector<CDV_VrimSubpath*>& subpaths);
     static bool Intersects(const CDV_VrimSubpath* A, const CDV_VrimSubpath* B);
     // The crossing test above against B flattened once.
     static bool Intersects(const CDV_VrimSubpath* A, const CDV_VrimFlatSubpath& B);

@@ -1,7 +1,12 @@
 // The path list: building, closing rules, containment, collection, hit tests and pen support.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -167,6 +172,214 @@ TEST(PathList, ConcentricCirclesGiveInnerAndOuterStates)
     list.RemoveContainedSubpaths();
     ASSERT_EQ(list.GetSubpathCount(), 1);
     EXPECT_EQ(list.GetSubpath(0), outer);
+}
+
+// A closed (or open) polygon of n corners of radius r around (cx, cy), turned by `turn`.
+CDV_VrimSubpath* AddPolygon(CDV_VrimPathList& list, double cx, double cy, double r, int n, double turn = 0.0,
+                            bool closed = true)
+{
+  for (int k = 0; k < n; ++k)
+  {
+    const double a = turn + 2.0 * M_PI * k / n;
+    if (k == 0)
+      list.MoveTo(0, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      list.LineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  return list.EndSubpath(closed ? 1 : 0);
+}
+
+// The kinds by the test of every pair (each subpath inner when some other closed subpath of the
+// list holds it loosely), left in the list.
+void MarkByEveryPair(CDV_VrimPathList& list)
+{
+  const std::vector<CDV_VrimSubpath*>& all = list.m_vecSubpaths;
+  for (CDV_VrimSubpath* s : all)
+    s->m_nContainment = CDV_VrimSubpath::kUnclassified;
+  if (all.size() == 1)
+    all[0]->m_nContainment = CDV_VrimSubpath::kOuter;
+  for (CDV_VrimSubpath* S : all)
+    for (CDV_VrimSubpath* P : all)
+      if (all.size() > 1 && P != S && P->m_nContainment != CDV_VrimSubpath::kInner)
+        CDV_VrimSubpath::Contains(S, P, true);
+}
+
+std::vector<int64_t> KindsOf(const CDV_VrimPathList& list)
+{
+  std::vector<int64_t> kinds;
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+    kinds.push_back(list.GetSubpath(i)->m_nContainment);
+  return kinds;
+}
+
+// Containment gives the kinds of the test of every pair on lists of every sort: random shapes
+// of all sizes (curves, open paths among them), rings nested deep, boxes that stick out by about
+// the loose test's slack, copies and single points, far coordinates, a box that is not a number.
+TEST(PathList, ContainmentMatchesTheTestOfEveryPair)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<void(CDV_VrimPathList&)> build;
+  };
+  const std::vector<Case> cases = {
+      {"random",
+       [](CDV_VrimPathList& list) {
+         std::mt19937 random(77);
+         std::uniform_real_distribution<double> unit(0.0, 1.0);
+         for (int i = 0; i < 1500; ++i)
+         {
+           const double cx = unit(random) * 3000, cy = unit(random) * 3000;
+           const double r = std::exp(unit(random) * std::log(400.0));
+           switch (i % 4)
+           {
+             case 0: list.AddCircle(Box(cx - r, cy - r, cx + r, cy + r)); break;
+             case 1: list.AddRectangle(Box(cx - r, cy - r * 0.5, cx + r, cy + r * 0.5)); break;
+             default: AddPolygon(list, cx, cy, r, 3 + i % 7, unit(random), i % 10 != 2); break;
+           }
+         }
+       }},
+      {"nested rings",
+       [](CDV_VrimPathList& list) {
+         for (int k = 0; k < 60; ++k)
+         {
+           const double r = 1200.0 - 19.0 * k;
+           if (k % 6 == 1)
+             list.AddCircle(Box(-r, -r, r, r));
+           else
+             AddPolygon(list, 0.0, 0.0, r, 6 + k % 5, 0.1 * k);
+         }
+         // Letters with counters beside them.
+         for (int k = 0; k < 100; ++k)
+         {
+           AddPolygon(list, 4000.0 + 60.0 * k, 0.0, 25.0, 4, 0.0);
+           AddPolygon(list, 4000.0 + 60.0 * k, 0.0, 10.0, 4, 0.0);
+         }
+       }},
+      {"boxes about the slack",
+       [](CDV_VrimPathList& list) {
+         const double out[] = {0.0, 5.0, 19.5, 20.0, 20.5, 25.0};
+         int k = 0;
+         for (double a : out)
+           for (double b : out)
+           {
+             const double x = 200.0 * k++;
+             list.AddRectangle(Box(x, 0, x + 100, 100));
+             list.AddRectangle(Box(x - a, -b, x + 100 + b, 100 + a));
+             list.AddRectangle(Box(x + a, 1000 + b, x + 100 - b, 1100 - a));
+             AddPolygon(list, x + 50, 1050, 50 + a, 5);
+           }
+       }},
+      {"small shapes along the edges",
+       [](CDV_VrimPathList& list) {
+         // Squares of 1 to 3 units hugging each side and corner of 100-unit squares, from
+         // within and from without.
+         for (int k = 0; k < 160; ++k)
+         {
+           const double x = 150.0 * (k % 20), y = 150.0 * (k / 20), d = 1.0 + k % 3;
+           list.AddRectangle(Box(x, y, x + 100, y + 100));
+           for (double e : {0.25, -d - 0.25})
+           {
+             list.AddRectangle(Box(x + e, y + 50, x + e + d, y + 50 + d));
+             list.AddRectangle(Box(x + 100 - e - d, y + 20, x + 100 - e, y + 20 + d));
+             list.AddRectangle(Box(x + 70, y + e, x + 70 + d, y + e + d));
+             list.AddRectangle(Box(x + 30, y + 100 - e - d, x + 30 + d, y + 100 - e));
+             list.AddRectangle(Box(x + e, y + e, x + e + d, y + e + d));
+             list.AddRectangle(Box(x + 100 - e - d, y + 100 - e - d, x + 100 - e, y + 100 - e));
+           }
+         }
+       }},
+      {"copies, points and far coordinates",
+       [](CDV_VrimPathList& list) {
+         for (int k = 0; k < 3; ++k)
+         {
+           list.AddRectangle(Box(0, 0, 50, 50));
+           AddPolygon(list, 25, 25, 10, 3);
+         }
+         list.MoveTo(0, 25, 25);
+         list.EndSubpath(0);
+         list.MoveTo(0, 25, 25);
+         list.EndSubpath(1);
+         list.AddRectangle(Box(30, 30, 30, 30));
+         list.AddRectangle(Box(1e12, -1e12, 1e12 + 400, -1e12 + 400));
+         AddPolygon(list, 1e12 + 200, -1e12 + 200, 100, 8);
+         list.AddRectangle(Box(-1e15, -1e15, 1e15, 1e15));
+       }},
+      {"a box that is not a number",
+       [](CDV_VrimPathList& list) {
+         list.AddRectangle(Box(0, 0, 100, 100));
+         AddPolygon(list, 50, 50, 10, 5);
+         AddPolyline(list, {{40, 40}, {std::nan(""), 60}, {60, 60}}, 1);
+         AddPolyline(list, {{std::nan(""), 200}, {100, 199}, {100, 300}, {0, 300}}, 1);
+         list.AddRectangle(Box(40, 205, 60, 295));
+         AddPolyline(list, {{std::nan(""), 45}, {55, 55}, {45, 55}}, 1);
+       }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDV_VrimPathList list;
+    c.build(list);
+    list.ComputeContainment();
+    const std::vector<int64_t> kinds = KindsOf(list);
+    MarkByEveryPair(list);
+    EXPECT_EQ(kinds, KindsOf(list));
+    // Both kinds occur in every case.
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), CDV_VrimSubpath::kInner), 0);
+    EXPECT_NE(std::count(kinds.begin(), kinds.end(), CDV_VrimSubpath::kUnclassified), 0);
+  }
+}
+
+// One shape with 5,000 holes, islands in a hundred of them, and a hundred pieces in a notch of
+// the outline (inside its box, outside the outline): the holes and the islands are inner, the
+// outline and the pieces in the notch are not.
+TEST(PathList, ContainmentOfOneShapeWithFiveThousandHoles)
+{
+  constexpr double kPitch = 24.0;
+  constexpr int kCols = 80, kRows = 66;
+  const auto inNotch = [](int col, int row) { return col >= 30 && col < 50 && row < 10; };
+  CDV_VrimPathList list;
+  const double w = kCols * kPitch, h = kRows * kPitch;
+  AddPolyline(list,
+              {{0, 0},
+               {30 * kPitch, 0},
+               {30 * kPitch, 10 * kPitch},
+               {50 * kPitch, 10 * kPitch},
+               {50 * kPitch, 0},
+               {w, 0},
+               {w, h},
+               {0, h}},
+              1);
+  std::vector<int64_t> expected = {CDV_VrimSubpath::kUnclassified};
+  int holes = 0, pieces = 0;
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kCols; ++col)
+    {
+      const double cx = (col + 0.5) * kPitch, cy = (row + 0.5) * kPitch;
+      if (inNotch(col, row))
+      {
+        if ((col + row) % 2 == 0)
+        {
+          AddPolygon(list, cx, cy, 0.3 * kPitch, 5);
+          expected.push_back(CDV_VrimSubpath::kUnclassified);
+          ++pieces;
+        }
+        continue;
+      }
+      if (holes == 5000)
+        continue;
+      AddPolygon(list, cx, cy, 0.3 * kPitch, 5, 0.3);
+      expected.push_back(CDV_VrimSubpath::kInner);
+      if (holes++ % 50 == 0)
+      {
+        AddPolygon(list, cx, cy, 2.0, 3);
+        expected.push_back(CDV_VrimSubpath::kInner);
+      }
+    }
+  ASSERT_EQ(holes, 5000);
+  ASSERT_EQ(pieces, 100);
+  list.ComputeContainment();
+  EXPECT_EQ(KindsOf(list), expected);
 }
 
 TEST(PathList, AddSubpathIgnoresAZeroBoxUnlessFirst)

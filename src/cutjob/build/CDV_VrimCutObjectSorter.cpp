@@ -205,18 +205,18 @@ bool CDV_VrimCutObjectSorterEntry::Contains(const CDV_VrimCutObjectSorterEntry* 
 
 bool CDV_VrimCutObjectSorterEntry::InsertNested(CDV_VrimCutObjectSorterEntry* other)
 {
-    if (!other || other == this || !Contains(other))
-        return false;
-    for (CDV_VrimCutObjectSorterEntry* e : m_Nested.m_vEntries)
-        if (e->InsertNested(other))
-            return true;
-    if (other->m_pParentList)
-        other->m_pParentList->Detach(other);
-    m_Nested.m_vEntries.push_back(other);
-    other->m_pParentList = &m_Nested;
-    if (MoveInto(m_Nested.m_vEntries, other, [&](CDV_VrimCutObjectSorterEntry* e) { return other->Contains(e); }))
-        UpdateBoundsFromNested();
-    return true;
+  if (!other || other == this || !Contains(other))
+    return false;
+  // The first nested entry that holds the other takes it further down (InsertNested answers
+  // true exactly when the entry holds it).
+  for (CDV_VrimCutObjectSorterEntry* e : m_Nested.NestedHolders(other))
+    if (e->InsertNested(other))
+      return true;
+  if (other->m_pParentList)
+    other->m_pParentList->Detach(other);
+  if (m_Nested.AppendNested(other))
+    UpdateBoundsFromNested();
+  return true;
 }
 
 bool CDV_VrimCutObjectSorterEntry::GetUSBCommands(CDV_VrimCutJobCutter* cutter, CDV_VrimCommandBuilderBase* builder,
@@ -477,6 +477,7 @@ CDV_VrimCutObjectSorterList::~CDV_VrimCutObjectSorterList()
 void CDV_VrimCutObjectSorterList::Clear()
 {
     m_pIndex.reset();
+    m_bUnindexed = false;
     for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
         delete e;
     m_vEntries.clear();
@@ -511,6 +512,9 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
     if (indexed && !m_pIndex && m_vEntries.empty())
         m_pIndex = std::make_unique<NestIndex>();
     const bool useIndex = indexed && m_pIndex;
+    // Stamped on arrival, so that every list, nested ones too, holds its entries in the order
+    // of their stamps (a list only appends new entries and takes in runs of an older list).
+    entry->m_nSeq = m_nNextSeq++;
     if (nest) {
         if (useIndex) {
             // InsertNested may nest further entries into the one it holds, but never changes
@@ -530,31 +534,76 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
         else
             Unite(parent->m_rcBox, entry->m_rcBox);
     }
-    entry->m_nSeq = m_nNextSeq++;
     m_vEntries.push_back(entry);
     entry->m_pParentList = this;
     if (!nest)
         return;
-    bool moved = false;
-    if (useIndex) {
-        bool any = false;
-        for (CDV_VrimCutObjectSorterEntry* e : m_pIndex->Held(this, entry))
-            if (e != entry && entry->Contains(e)) {
-                e->m_bTaken = 1;
-                any = true;
-            }
-        if (any)
-            moved = MoveInto(m_vEntries, entry, [](CDV_VrimCutObjectSorterEntry* e) {
-                const bool taken = e->m_bTaken != 0;
-                e->m_bTaken = 0;
-                return taken;
-            });
-        m_pIndex->Insert(entry);
-    } else {
-        moved = MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); });
-    }
+    const bool moved =
+        useIndex ? TakeHeldThroughIndex(entry)
+                 : MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); });
     if (moved && m_pOwner)
         m_pOwner->UpdateBoundsFromNested();
+}
+
+bool CDV_VrimCutObjectSorterList::IndexNestedEntries()
+{
+  if (m_pIndex)
+    return true;
+  if (m_bUnindexed || m_vEntries.size() < kNestIndexFrom)
+    return false;
+  // Only plain entries with a subpath nest by the index's rule.
+  for (const CDV_VrimCutObjectSorterEntry* e : m_vEntries)
+    if (!e->m_pSubpath || e->GetEntryKind() != 0)
+    {
+      m_bUnindexed = true;
+      return false;
+    }
+  m_pIndex = std::make_unique<NestIndex>();
+  for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
+    m_pIndex->Insert(e);
+  return true;
+}
+
+const std::vector<CDV_VrimCutObjectSorterEntry*>& CDV_VrimCutObjectSorterList::NestedHolders(
+    const CDV_VrimCutObjectSorterEntry* entry)
+{
+  if (!entry->m_pSubpath || !IndexNestedEntries())
+    return m_vEntries;
+  return m_pIndex->Holders(this, entry);
+}
+
+bool CDV_VrimCutObjectSorterList::AppendNested(CDV_VrimCutObjectSorterEntry* entry)
+{
+  const bool indexed = entry->m_pSubpath && entry->GetEntryKind() == 0 && IndexNestedEntries();
+  if (!indexed && m_pIndex)
+  {
+    // An entry the index cannot place: the list is walked whole from now on.
+    m_pIndex.reset();
+    m_bUnindexed = true;
+  }
+  m_vEntries.push_back(entry);
+  entry->m_pParentList = this;
+  if (!indexed)
+    return MoveInto(m_vEntries, entry, [&](CDV_VrimCutObjectSorterEntry* e) { return entry->Contains(e); });
+  return TakeHeldThroughIndex(entry);
+}
+
+bool CDV_VrimCutObjectSorterList::TakeHeldThroughIndex(CDV_VrimCutObjectSorterEntry* entry)
+{
+  bool any = false;
+  for (CDV_VrimCutObjectSorterEntry* e : m_pIndex->Held(this, entry))
+    if (e != entry && entry->Contains(e))
+    {
+      e->m_bTaken = 1;
+      any = true;
+    }
+  const bool moved = any && MoveInto(m_vEntries, entry, [](CDV_VrimCutObjectSorterEntry* e) {
+                       const bool taken = e->m_bTaken != 0;
+                       e->m_bTaken = 0;
+                       return taken;
+                     });
+  m_pIndex->Insert(entry);
+  return moved;
 }
 
 void CDV_VrimCutObjectSorterList::AddCompound(CDV_VrimCutObjectSorterEntry* compound)

@@ -3,6 +3,7 @@
 // neighbour in bands, or layer order) and emitted through a command builder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -64,6 +65,12 @@ public:
     CDV_VrimCutObjectSorterEntry* GetAt(size_t i) const { return i < m_vEntries.size() ? m_vEntries[i] : nullptr; }
     // Takes an entry out without freeing it.
     void Detach(CDV_VrimCutObjectSorterEntry* entry);
+    // For nesting into the list's owner: the entries of the list that may hold the entry, in
+    // list order (the whole list, or what the index of a long one finds).
+    const std::vector<CDV_VrimCutObjectSorterEntry*>& NestedHolders(const CDV_VrimCutObjectSorterEntry* entry);
+    // Appends the entry and moves into its nested list, in list order, the entries of this list
+    // that it holds; answers whether any moved.
+    bool AppendNested(CDV_VrimCutObjectSorterEntry* entry);
 
     std::vector<CDV_VrimCutObjectSorterEntry*> m_vEntries;  // owned, in cut order
     std::vector<CDV_VrimCutObjectSorterEntry*> m_vPool;  // working set of the spatial order
@@ -80,8 +87,17 @@ private:
     // hold a new one, or that it can hold, when entries nest; it picks exactly what a walk over
     // the whole list would.
     struct NestIndex;
+    // A nested list is indexed once it holds this many entries, if they are all plain entries
+    // with a subpath; answers whether the list has its index.
+    static constexpr size_t kNestIndexFrom = 32;
+    bool IndexNestedEntries();
+    // Moves into the entry's nested list, in list order, the entries of the list that it holds
+    // (the entry just appended; the index finds the candidates) and files the entry in the
+    // index; answers whether any moved.
+    bool TakeHeldThroughIndex(CDV_VrimCutObjectSorterEntry* entry);
     std::unique_ptr<NestIndex> m_pIndex;
     int64_t m_nNextSeq = 0;
+    bool m_bUnindexed = false;  // a nested list that holds an entry the index cannot place
 };
 
 class CDV_VrimCutObjectSorterEntry
@@ -121,7 +137,7 @@ public:
     uint8_t m_bVisited = 0;
     int64_t m_nOrder = 0;
     CDV_TransportLog* m_pLog = nullptr;
-    int64_t m_nSeq = 0;  // position stamp in the list it was added to
+    int64_t m_nSeq = 0;    // arrival stamp of the list it was added to (its order in every list)
     uint8_t m_bTaken = 0;  // marks the entries a new one takes in while it is added
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <vector>
@@ -123,45 +124,74 @@ bool MaskRectangle(CDV_VrimObject* folder, CDV_Box2d& rect)
   return true;
 }
 
+// Whether the group is a rectangle clip (rectclip) whose contents all lie within its rectangle.
+// Each content's bounds are refreshed with the content out of the group meanwhile, so that the
+// refresh does not union the group and its ancestors again for every content.
+bool IsRectangleClipThatCutsNothing(CDV_VrimObject* group, const std::set<CDV_VrimObject*>& rectangleClips)
+{
+  int clip = 0;
+  group->GetClip(clip);
+  const int64_t count = group->GetChildCount();
+  CDV_Box2d rect;
+  if (clip != 1 || count < 1 || !rectangleClips.count(group) || !MaskRectangle(group->GetChild(count - 1), rect))
+    return false;
+  const double slack =
+      1e-6 * std::max({1.0, std::fabs(rect.minX), std::fabs(rect.maxX), std::fabs(rect.minY), std::fabs(rect.maxY)});
+  for (int64_t k = 0; k + 1 < count; ++k)
+  {
+    CDV_VrimObject* content = group->GetChild(k);
+    content->SetParent(nullptr);
+    RefreshImportedBounds(content);
+    content->SetParent(group);
+    const CDV_Box2d b = content->GetBounds();
+    if (!(b.minX >= rect.minX - slack && b.maxX <= rect.maxX + slack && b.minY >= rect.minY - slack &&
+          b.maxY <= rect.maxY + slack))
+      return false;
+  }
+  return true;
+}
+
 // Rectangle clips (rectclip) that cut nothing, as page set-ups clip to the page, leave their
-// contents in their place.
+// contents in their place. The group's list is written once, whatever the number of clips that
+// go and of their contents.
 void RemoveClipsThatCutNothing(CDV_VrimObject* group, const std::set<CDV_VrimObject*>& rectangleClips)
 {
-  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+  std::vector<CDV_VrimObject*>& children = group->m_vecChildren;
+  std::vector<CDV_VrimObject*> kept;
+  bool removed = false;
+  for (size_t i = 0; i < children.size(); ++i)
   {
-    CDV_VrimObject* child = group->GetChild(i);
-    if (child->GetChildCount() == 0)
-      continue;
-    RemoveClipsThatCutNothing(child, rectangleClips);
-    int clip = 0;
-    child->GetClip(clip);
-    const int64_t count = child->GetChildCount();
-    CDV_Box2d rect;
-    if (clip != 1 || count < 1 || !rectangleClips.count(child) || !MaskRectangle(child->GetChild(count - 1), rect))
-      continue;
-    bool inside = true;
-    for (int64_t k = 0; k + 1 < count && inside; ++k)
+    CDV_VrimObject* child = children[i];
+    bool goes = false;
+    if (child->GetChildCount() > 0)
     {
-      CDV_VrimObject* content = child->GetChild(k);
-      RefreshImportedBounds(content);
-      const CDV_Box2d b = content->GetBounds();
-      const double slack = 1e-6 * std::max({1.0, std::fabs(rect.minX), std::fabs(rect.maxX), std::fabs(rect.minY),
-                                            std::fabs(rect.maxY)});
-      inside = b.minX >= rect.minX - slack && b.maxX <= rect.maxX + slack && b.minY >= rect.minY - slack &&
-               b.maxY <= rect.maxY + slack;
+      RemoveClipsThatCutNothing(child, rectangleClips);
+      goes = IsRectangleClipThatCutsNothing(child, rectangleClips);
     }
-    if (!inside)
-      continue;
-    DetachImportedChild(child);
-    for (int64_t k = 0; k + 1 < count; ++k)
+    if (!goes)
     {
-      CDV_VrimObject* content = child->GetChild(0);
-      DetachImportedChild(content);
-      AttachImportedChild(group, content, i + k);
+      if (removed)
+        kept.push_back(child);
+      continue;
     }
+    if (!removed)
+    {
+      kept.assign(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+    }
+    // The contents take the clip's place; its mask goes with it.
+    std::vector<CDV_VrimObject*>& contents = child->m_vecChildren;
+    for (size_t k = 0; k + 1 < contents.size(); ++k)
+    {
+      contents[k]->SetParent(group);
+      kept.push_back(contents[k]);
+    }
+    contents.erase(contents.begin(), contents.end() - 1);
+    child->SetParent(nullptr);
     delete child;
-    i += count - 2;
   }
+  if (removed)
+    children.swap(kept);
 }
 
 }  // namespace

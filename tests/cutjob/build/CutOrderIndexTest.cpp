@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <random>
@@ -262,33 +263,63 @@ std::vector<std::unique_ptr<CDV_VrimSubpath>> RandomOutlines(std::mt19937& rng, 
     return out;
 }
 
+// Appends the entry to the list and moves into its nested list, in list order, every entry of
+// the list that it holds; answers whether any moved.
+bool PlainAppend(CDV_VrimCutObjectSorterList& list, CDV_VrimCutObjectSorterEntry* entry)
+{
+  list.m_vEntries.push_back(entry);
+  entry->m_pParentList = &list;
+  std::vector<CDV_VrimCutObjectSorterEntry*> keep;
+  for (CDV_VrimCutObjectSorterEntry* e : list.m_vEntries)
+  {
+    if (e != entry && entry->Contains(e))
+    {
+      entry->m_Nested.m_vEntries.push_back(e);
+      e->m_pParentList = &entry->m_Nested;
+    }
+    else
+    {
+      keep.push_back(e);
+    }
+  }
+  const bool moved = keep.size() < list.m_vEntries.size();
+  list.m_vEntries.swap(keep);
+  return moved;
+}
+
+// Nesting into the entry by a check of every entry of each nested list, in list order: the
+// first nested entry that holds the other takes it further down.
+bool PlainInsertNested(CDV_VrimCutObjectSorterEntry* into, CDV_VrimCutObjectSorterEntry* other)
+{
+  if (other == into || !into->Contains(other))
+    return false;
+  for (CDV_VrimCutObjectSorterEntry* e : into->m_Nested.m_vEntries)
+    if (PlainInsertNested(e, other))
+      return true;
+  if (PlainAppend(into->m_Nested, other))
+    into->UpdateBoundsFromNested();
+  return true;
+}
+
 // Nesting by a check of every entry of the list, in list order.
 void PlainAdd(CDV_VrimCutObjectSorterList& list, CDV_VrimCutObjectSorterEntry* entry)
 {
-    for (CDV_VrimCutObjectSorterEntry* e : list.m_vEntries)
-        if (e->InsertNested(entry))
-            return;
-    list.m_vEntries.push_back(entry);
-    entry->m_pParentList = &list;
-    std::vector<CDV_VrimCutObjectSorterEntry*> keep;
-    for (CDV_VrimCutObjectSorterEntry* e : list.m_vEntries) {
-        if (e != entry && entry->Contains(e)) {
-            entry->m_Nested.m_vEntries.push_back(e);
-            e->m_pParentList = &entry->m_Nested;
-        } else {
-            keep.push_back(e);
-        }
-    }
-    list.m_vEntries.swap(keep);
+  for (CDV_VrimCutObjectSorterEntry* e : list.m_vEntries)
+    if (PlainInsertNested(e, entry))
+      return;
+  PlainAppend(list, entry);
 }
 
-// The nesting tree as text of entry numbers.
+// The nesting tree as text of entry numbers, each with its box.
 std::string Tree(const CDV_VrimCutObjectSorterList& list, const std::vector<CDV_VrimCutObjectSorterEntry*>& all)
 {
     std::string out;
     for (const CDV_VrimCutObjectSorterEntry* e : list.m_vEntries) {
         const size_t id = static_cast<size_t>(std::find(all.begin(), all.end(), e) - all.begin());
-        out += std::to_string(id);
+        char box[128];
+        std::snprintf(box, sizeof box, "[%.17g %.17g %.17g %.17g]", e->m_rcBox.minX, e->m_rcBox.minY, e->m_rcBox.maxX,
+                      e->m_rcBox.maxY);
+        out += std::to_string(id) + box;
         if (e->m_Nested.GetCount() > 0)
             out += "(" + Tree(e->m_Nested, all) + ")";
         out += " ";
@@ -296,29 +327,75 @@ std::string Tree(const CDV_VrimCutObjectSorterList& list, const std::vector<CDV_
     return out;
 }
 
+// The nesting tree of the outlines added in turn, by the sorter's list and by the plain check;
+// the entries are the list's.
+void NestBothWays(const std::vector<std::unique_ptr<CDV_VrimSubpath>>& outlines, std::string& indexedTree,
+                  std::string& plainTree, size_t& topCount)
+{
+  CDV_VrimCutObjectSorterList indexed, plain;
+  std::vector<CDV_VrimCutObjectSorterEntry*> a, b;
+  for (const auto& s : outlines)
+  {
+    auto* e = new CDV_VrimCutObjectSorterEntry;
+    ASSERT_TRUE(e->SetSubpath(s.get()));
+    a.push_back(e);
+    indexed.Add(e, nullptr, kVrimSortInnerFirst);
+    auto* f = new CDV_VrimCutObjectSorterEntry;
+    ASSERT_TRUE(f->SetSubpath(s.get()));
+    b.push_back(f);
+    PlainAdd(plain, f);
+  }
+  indexedTree = Tree(indexed, a);
+  plainTree = Tree(plain, b);
+  topCount = indexed.GetCount();
+}
+
+// A square outline of the given half side around (c, c).
+std::unique_ptr<CDV_VrimSubpath> SquareOutline(double c, double half)
+{
+  auto s = std::make_unique<CDV_VrimSubpath>();
+  s->MoveTo(c - half, c - half);
+  s->LineTo(c + half, c - half);
+  s->LineTo(c + half, c + half);
+  s->LineTo(c - half, c + half);
+  s->LineTo(c - half, c - half);
+  s->m_bClosed = true;
+  return s;
+}
+
 }  // namespace
 
+// Random outlines alone, and inside large outlines, whose nested lists then grow long: one
+// added before the design and one after it, around and within the first.
 TEST(CutOrderIndex, NestingAsTheCheckOfEveryEntry)
 {
-    std::mt19937 rng(1234);
-    const std::vector<std::unique_ptr<CDV_VrimSubpath>> outlines = RandomOutlines(rng, 3000);
-    CDV_VrimCutObjectSorterList indexed, plain;
-    std::vector<CDV_VrimCutObjectSorterEntry*> a, b;
-    for (const auto& s : outlines) {
-        auto* e = new CDV_VrimCutObjectSorterEntry;
-        ASSERT_TRUE(e->SetSubpath(s.get()));
-        a.push_back(e);
-        indexed.Add(e, nullptr, kVrimSortInnerFirst);
-        auto* f = new CDV_VrimCutObjectSorterEntry;
-        ASSERT_TRUE(f->SetSubpath(s.get()));
-        b.push_back(f);
-        PlainAdd(plain, f);
-    }
-    const std::string tree = Tree(indexed, a);
-    EXPECT_EQ(tree, Tree(plain, b));
+  struct Case
+  {
+    const char* name;
+    unsigned seed;
+    size_t count;
+    bool framed;
+    size_t mostAtTop;
+  };
+  for (const Case& c : {Case{"random", 1234, 3000, false, 2399}, Case{"in large outlines", 5678, 2000, true, 1}})
+  {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(c.seed);
+    std::vector<std::unique_ptr<CDV_VrimSubpath>> outlines;
+    if (c.framed)
+      outlines.push_back(SquareOutline(750.0, 900.0));
+    for (auto& s : RandomOutlines(rng, c.count))
+      outlines.push_back(std::move(s));
+    if (c.framed)
+      outlines.push_back(SquareOutline(750.0, 850.0));
+    std::string tree, plain;
+    size_t top = 0;
+    NestBothWays(outlines, tree, plain, top);
+    EXPECT_EQ(tree, plain);
     // The design nests deeply enough to mean something.
-    EXPECT_LT(indexed.GetCount(), 2400u);
+    EXPECT_LE(top, c.mostAtTop);
     EXPECT_NE(tree.find(") )"), std::string::npos);
+  }
 }
 
 TEST(CutOrderIndex, EntryContainmentAsTheOutlineTest)

@@ -2,7 +2,9 @@
 // failures and the PDF fall-back of the import filters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -477,6 +479,103 @@ TEST(PsImporter, RectangleClipsThatCutNothingGo)
   ASSERT_TRUE(cut.group);
   ASSERT_EQ(cut.group->GetChildCount(), 1);
   EXPECT_EQ(NameOf(cut.group->GetChild(0)), "<clipped>");
+}
+
+// A page of 20,000 squares under the clips a writer of pieces puts down (one rectangle clip
+// round the page, one round each piece of 200 squares, as cairo's EPS pieces have): every
+// rectangle clip that cuts nothing goes, nested ones too, and the ones that cut stay clip groups,
+// all in drawing order at the top of the import.
+TEST(PsImporter, RectangleClipsThatCutNothingGoOnALargePage)
+{
+  constexpr int kSquares = 20000, kPiece = 200, kRow = 150;
+  const auto squareAt = [](int i) { return CDV_Point(3.0 * (i % kRow), 3.0 * (i / kRow)); };
+  // What the top of the import holds: a square (drawn at `at`) or a clip group that cuts.
+  struct Expected
+  {
+    CDV_Point at;
+    bool clip;
+  };
+  std::vector<Expected> expected;
+  std::string program =
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 460 420\n%%EndComments\n"
+      "/R { /h exch def /w exch def moveto w 0 rlineto 0 h rlineto w neg 0 rlineto closepath } def\n"
+      "gsave -10 -10 480 440 rectclip\n";
+  char line[160];
+  for (int first = 0, piece = 0; first < kSquares; first += kPiece, ++piece)
+  {
+    // The piece's clip: its squares' box, grown by 2 points.
+    CDV_Box2d box{1e300, 1e300, -1e300, -1e300};
+    for (int i = first; i < first + kPiece; ++i)
+    {
+      const CDV_Point p = squareAt(i);
+      box = CDV_Box2d{std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x + 2),
+                      std::max(box.maxY, p.y + 2)};
+    }
+    std::snprintf(line, sizeof line, "gsave %g %g %g %g rectclip\n", box.minX - 2, box.minY - 2,
+                  box.maxX - box.minX + 4, box.maxY - box.minY + 4);
+    program += line;
+    for (int i = first; i < first + kPiece; ++i)
+    {
+      const CDV_Point p = squareAt(i);
+      std::snprintf(line, sizeof line, "%g %g 2 2 R fill\n", p.x, p.y);
+      program += line;
+      expected.push_back({p, false});
+      if (i != first + kPiece / 2)
+        continue;
+      // Each tenth piece, from the fourth, a 3-point square cut by a 1-point clip (kept); each
+      // tenth, from the eighth, a square in a clip of its own that cuts nothing (gone).
+      const CDV_Point q = squareAt(first);
+      if (piece % 10 == 3)
+      {
+        std::snprintf(line, sizeof line, "gsave %g %g 1 1 rectclip %g %g 3 3 R fill grestore\n", q.x, q.y, q.x, q.y);
+        program += line;
+        expected.push_back({q, true});
+      }
+      else if (piece % 10 == 7)
+      {
+        std::snprintf(line, sizeof line, "gsave %g %g 3 3 rectclip %g %g 2 2 R fill grestore\n", q.x - 0.5, q.y - 0.5,
+                      q.x, q.y);
+        program += line;
+        expected.push_back({q, false});
+      }
+    }
+    program += "grestore\n";
+  }
+  program += "grestore\n";
+
+  ImportResult r = ImportBytes(program);
+  ASSERT_TRUE(r.group);
+  ASSERT_EQ(r.group->GetChildCount(), static_cast<int64_t>(expected.size()));
+  // Every object where its square was drawn, relative to the first one (the import moves the
+  // drawing to the origin and turns y downward).
+  const CDV_Box2d origin = r.group->GetChild(0)->GetBounds();
+  int64_t wrong = 0, first = -1, clips = 0;
+  for (size_t i = 0; i < expected.size(); ++i)
+  {
+    CDV_VrimObject* o = r.group->GetChild(static_cast<int64_t>(i));
+    bool right = o->GetParent() == r.group.get();
+    CDV_VrimObject* square = o;
+    if (expected[i].clip)
+    {
+      ++clips;
+      right = right && NameOf(o) == "<clipped>" && o->GetChildCount() == 2 && NameOf(o->GetChild(1)) == "<ClipMask>";
+      square = o->GetChildCount() > 0 ? o->GetChild(0) : o;
+    }
+    else
+    {
+      right = right && o->GetChildCount() == 0 && FillTypeOf(o) == 1;
+    }
+    const CDV_Box2d b = square->GetBounds();
+    const double side = (expected[i].clip ? 3 : 2) * kUnits;
+    right = right && std::fabs(b.minX - origin.minX - (expected[i].at.x - expected[0].at.x) * kUnits) < 1e-6 &&
+            std::fabs(b.maxY - origin.maxY + (expected[i].at.y - expected[0].at.y) * kUnits) < 1e-6 &&
+            std::fabs(b.maxX - b.minX - side) < 1e-6 && std::fabs(b.maxY - b.minY - side) < 1e-6;
+    if (!right && first < 0)
+      first = static_cast<int64_t>(i);
+    wrong += right ? 0 : 1;
+  }
+  EXPECT_EQ(wrong, 0) << "first wrong object: " << first;
+  EXPECT_EQ(clips, kSquares / kPiece / 10);
 }
 
 // Shadings: shfill without a clip paints the page, an axial shading that does not extend only
