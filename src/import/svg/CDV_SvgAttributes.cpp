@@ -2,6 +2,7 @@
 
 #include "foundation/CDV_NumberText.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -10,7 +11,7 @@ namespace {
 
 bool IsSvgSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
 const char* SkipSpaces(const char* p)
@@ -402,39 +403,43 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
 
 int ParseSvgPathData(SvgPathData& path, const char* text)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    if (!path.IsEmpty())
-        return kDV_SvgOk;
-    const char* p = text;
+  if (!text)
+    return kDV_SvgMalformed;
+  if (!path.IsEmpty())
+    return kDV_SvgOk;
+  const char* p = text;
+  for (;;)
+  {
+    p = SkipSpaces(p);
+    if (!*p)
+      return kDV_SvgOk;
+    const char letter = *p;
+    const int size = GroupSize(letter);
+    if (size < 0)
+      return kDV_SvgMalformed;
+    ++p;
+    if (size == 0)
+    {
+      CloseSvgPath(path);
+      continue;
+    }
+    bool first = true;
     for (;;)
     {
-        p = SkipSpaces(p);
-        if (!*p)
-            return kDV_SvgOk;
-        const char letter = *p;
-        const int size = GroupSize(letter);
-        if (size < 0)
-            return kDV_SvgMalformed;
-        ++p;
-        if (size == 0)
-        {
-            CloseSvgPath(path);
-            continue;
-        }
-        bool first = true;
-        for (;;)
-        {
-            double group[7];
-            const int r = ReadSvgNumberList(p, size, group);
-            if (r == kDV_SvgMalformed)
-                return r;
-            if (r != kDV_SvgOk)
-                break;
-            StoreGroup(path, letter, group, first);
-            first = false;
-        }
+      double group[7];
+      const int r = ReadSvgNumberList(p, size, group);
+      if (r == kDV_SvgMalformed)
+        return r;
+      if (r != kDV_SvgOk)
+        break;
+      // A drawing command right after a close path starts a new subpath at the closed
+      // one's first point.
+      if (path.m_nLastCommand == kDV_SvgPathClose && std::toupper(static_cast<unsigned char>(letter)) != 'M')
+        path.Append(kDV_SvgPathMove, std::array<double, 2>{path.m_startX, path.m_startY}.data());
+      StoreGroup(path, letter, group, first);
+      first = false;
     }
+  }
 }
 
 int ParseSvgPoints(SvgPathData& path, const char* text)

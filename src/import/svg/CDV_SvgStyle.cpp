@@ -297,10 +297,16 @@ const char* FindSvgAttribute(const char** attributes, const char* name)
     return nullptr;
 }
 
+const char* FindSvgHref(const char** attributes)
+{
+  const char* href = FindSvgAttribute(attributes, "href");
+  return href ? href : FindSvgAttribute(attributes, "xlink:href");
+}
+
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value)
 {
-    const int index = PropertyIndex(name, std::strlen(name));
-    return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
+  const int index = PropertyIndex(name, std::strlen(name));
+  return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
 }
 
 void ApplySvgInitialStyle(SvgStyleRecord& style)

@@ -15,6 +15,8 @@ const char* GetSvgStylePropertyName(int index);
 
 // The value of an attribute in an Expat attribute list (name, value, ..., null), or null.
 const char* FindSvgAttribute(const char** attributes, const char* name);
+// The reference of a use, image, gradient or pattern: `href`, else `xlink:href`; null for none.
+const char* FindSvgHref(const char** attributes);
 
 // Reads one property value into the record (sets its given-bit): 0, 6 for a bad value, 7 for a
 // clip-path or mask naming no element of that kind. -1 when the name is no style property.
@@ -35,14 +37,14 @@ int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text);
 class SvgCssSheet : public CDV_SvgSaxStyleSheet
 {
 public:
-    void BeginText(size_t capacity) override;
-    void AppendText(const char* text, size_t length) override;
-    void ParseText() override;
-    // The declarations stored for the whole class attribute value, or an empty text.
-    std::string Lookup(const std::string& classValue) const;
-    const std::map<std::string, std::string>& GetRules() const { return m_rules; }
+  void BeginText(size_t capacity) override;
+  void AppendText(const char* text, size_t length) override;
+  void ParseText() override;
+  // The declarations stored for the whole class attribute value, or an empty text.
+  std::string Lookup(const std::string& classValue) const;
+  const std::map<std::string, std::string>& GetRules() const { return m_rules; }
 
 private:
-    std::string m_text;
-    std::map<std::string, std::string> m_rules;
+  std::string m_text;
+  std::map<std::string, std::string> m_rules;
 };
