@@ -2,6 +2,7 @@
 
 #include "foundation/CDV_NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -500,4 +501,42 @@ void ParseSvgAspectRatio(const char* text, uint8_t& flags)
         flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignSlice) | kDV_SvgAlignMeet);
     else if (std::strcmp(rest, "slice") == 0)
         flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignMeet) | kDV_SvgAlignSlice);
+}
+
+void ReadSvgAspectRatio(const char* text, uint8_t& flags)
+{
+  const uint8_t kept = flags & static_cast<uint8_t>(~(0x0F | kDV_SvgAlignMeet | kDV_SvgAlignSlice));
+  const char* p = SkipSpaces(text ? text : "");
+  if (std::strncmp(p, "defer", 5) == 0 && IsSvgSpace(p[5]))
+    p = SkipSpaces(p + 5);
+  if (std::strncmp(p, "none", 4) == 0 && !*SkipSpaces(p + 4))
+  {
+    flags = kept | kDV_SvgAlignViewBoxOnly;
+    return;
+  }
+  uint8_t read = kept | kDV_SvgAlignViewBoxOnly;
+  ParseSvgAspectRatio(p, read);
+  flags = (read & 0x0F) >= 2 ? read : static_cast<uint8_t>(kept | 6);
+}
+
+bool SvgViewBoxTransform(const double viewBox[4], uint8_t align, double width, double height, double& sx, double& sy,
+                         double& tx, double& ty)
+{
+  if (!(viewBox[2] > 0) || !(viewBox[3] > 0) || !std::isfinite(viewBox[2]) || !std::isfinite(viewBox[3]))
+    return false;
+  sx = width / viewBox[2];
+  sy = height / viewBox[3];
+  // Alignment codes 2 to 10: x min, mid, max by (code - 2) % 3, y by (code - 2) / 3.
+  int ax = 0, ay = 0;
+  const int code = align & 0x0F;
+  if (code != kDV_SvgAlignViewBoxOnly)
+  {
+    sx = sy = (align & kDV_SvgAlignSlice) ? std::max(sx, sy) : std::min(sx, sy);
+    const int c = code >= 2 && code <= 10 ? code : 6;
+    ax = (c - 2) % 3;
+    ay = (c - 2) / 3;
+  }
+  tx = (width - viewBox[2] * sx) * ax / 2 - viewBox[0] * sx;
+  ty = (height - viewBox[3] * sy) * ay / 2 - viewBox[1] * sy;
+  return std::isfinite(sx) && std::isfinite(sy) && std::isfinite(tx) && std::isfinite(ty);
 }

@@ -131,3 +131,16 @@ constexpr uint8_t kDV_SvgAlignSlice = 0x20;
 int ParseSvgViewBox(const char* text, double box[4], uint8_t& flags);
 // Reads a preserveAspectRatio value into the flags (codes 2-10, meet and slice bits).
 void ParseSvgAspectRatio(const char* text, uint8_t& flags);
+// preserveAspectRatio as renderers take it: "none" stretches (code 1), a leading "defer" is
+// passed over, and a value without an alignment (or no value) is xMidYMid meet.
+void ReadSvgAspectRatio(const char* text, uint8_t& flags);
+
+// Bit 6 of the alignment flags: the viewport clips what its content draws past it.
+constexpr uint8_t kDV_SvgAlignClips = 0x40;
+
+// How a viewBox goes into a viewport of `width` by `height` at (0, 0) by the alignment flags:
+// a point p goes to (sx p.x + tx, sy p.y + ty). Code 1 stretches each axis; the others scale
+// both axes alike (by the smaller factor, or the larger with slice) and align by the code.
+// False when the viewBox has no area.
+bool SvgViewBoxTransform(const double viewBox[4], uint8_t align, double width, double height, double& sx, double& sy,
+                         double& tx, double& ty);

@@ -329,15 +329,19 @@ int ReadUseAttributes(SvgParseContext& ctx, SvgElement& e, const char** attribut
 
 void ReadContainerAttributes(SvgElement& e, const char** attributes)
 {
-    GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
-    GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
-    GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
-    GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
-    if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
-    {
-        ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
-        ParseSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
-    }
+  GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
+  GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
+  GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
+  GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
+  if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
+  {
+    ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
+    ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
+  }
+  // The viewport clips unless its overflow is visible.
+  const char* overflow = FindSvgAttribute(attributes, "overflow");
+  if (!overflow || (std::strcmp(overflow, "visible") != 0 && std::strcmp(overflow, "auto") != 0))
+    e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }
 
 // The element's own attributes, read after the common ones.
@@ -1323,63 +1327,57 @@ void CDV_SvgParser::EmitPath(const SvgPathData& path)
 
 void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    const SvgStyleRecord* width = InheritedStyle(e, kDV_SvgBitStrokeWidth);
-    const double strokeWidth = width ? width->m_strokeWidth.m_dValue : 1.0;
-    for (const MarkerVertex& v : vertices)
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  const SvgStyleRecord* width = InheritedStyle(e, kDV_SvgBitStrokeWidth);
+  const double strokeWidth = width ? width->m_strokeWidth.m_dValue : 1.0;
+  for (const MarkerVertex& v : vertices)
+  {
+    const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
+    if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
+      continue;
+    SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
+    if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
+      continue;
+    // A marker inside its own content is not entered again.
+    if (!m_active.insert(marker).second)
+      continue;
+    const SvgMarkerDef& def = marker->Marker();
+    const double sw = def.m_nUnits == 0 ? strokeWidth : 1.0;
+    double angle = def.m_dAngle * 3.141592653589793 / 180.0;
+    if (def.m_nOrient != 0)
+      angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
+    // The viewBox into the marker's box (markerWidth x markerHeight) by its preserveAspectRatio.
+    const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
+    double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
+    if (marker->HasViewBox() && !SvgViewBoxTransform(marker->m_container.m_viewBox, marker->m_container.m_nAlign, mw,
+                                                     mh, scaleX, scaleY, tx, ty))
     {
-        const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
-        if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
-            continue;
-        SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
-        if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
-            continue;
-        // A marker inside its own content is not entered again.
-        if (!m_active.insert(marker).second)
-            continue;
-        const SvgMarkerDef& def = marker->Marker();
-        const double sw = def.m_nUnits == 0 ? strokeWidth : 1.0;
-        double angle = def.m_dAngle * 3.141592653589793 / 180.0;
-        if (def.m_nOrient != 0)
-            angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
-        // The viewBox into the marker's box (markerWidth x markerHeight), kept in proportion.
-        const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
-        double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
-        if (marker->HasViewBox() && marker->m_container.m_viewBox[2] > 0 && marker->m_container.m_viewBox[3] > 0)
-        {
-            const double* box = marker->m_container.m_viewBox;
-            const int code = marker->m_container.m_nAlign & 0x0F;
-            const double sx = mw / box[2], sy = mh / box[3];
-            const double k = (marker->m_container.m_nAlign & kDV_SvgAlignSlice) ? std::max(sx, sy) : std::min(sx, sy);
-            scaleX = scaleY = k;
-            // Alignment codes 2 to 10: x min, mid, max by (code - 2) % 3, y by (code - 2) / 3.
-            const int ax = code >= 2 ? (code - 2) % 3 : 1, ay = code >= 2 ? (code - 2) / 3 : 1;
-            tx = (mw - box[2] * k) * ax / 2 - box[0] * k;
-            ty = (mh - box[3] * k) * ay / 2 - box[1] * k;
-        }
-        const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
-        const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
-        const double cs = std::cos(angle), sn = std::sin(angle);
-        CDV_SvgMatrix local;
-        local.a = sw * scaleX * cs;
-        local.b = sw * scaleX * sn;
-        local.c = -sw * scaleY * sn;
-        local.d = sw * scaleY * cs;
-        local.e = v.x + sw * (cs * (tx - rx) - sn * (ty - ry));
-        local.f = v.y + sw * (sn * (tx - rx) + cs * (ty - ry));
-        CDV_SvgMatrix total = m;
-        total.Multiply(local);
-        if (total.IsFinite())
-        {
-            SvgStyleRecord& style = marker->m_style;
-            c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
-            c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
-            ReportStyle(style);
-            WalkChildren(marker->m_container.m_children);
-            c->EndGroup(style.m_dOpacity);
-        }
-        m_active.erase(marker);
+      scaleX = scaleY = 1;
+      tx = ty = 0;
     }
+    const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
+    const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    CDV_SvgMatrix local;
+    local.a = sw * scaleX * cs;
+    local.b = sw * scaleX * sn;
+    local.c = -sw * scaleY * sn;
+    local.d = sw * scaleY * cs;
+    local.e = v.x + sw * (cs * (tx - rx) - sn * (ty - ry));
+    local.f = v.y + sw * (sn * (tx - rx) + cs * (ty - ry));
+    CDV_SvgMatrix total = m;
+    total.Multiply(local);
+    if (total.IsFinite())
+    {
+      SvgStyleRecord& style = marker->m_style;
+      c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
+      c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
+      ReportStyle(style);
+      WalkChildren(marker->m_container.m_children);
+      c->EndGroup(style.m_dOpacity);
+    }
+    m_active.erase(marker);
+  }
 }
 
 int CDV_SvgParser::WalkText(SvgElement& text)
@@ -1636,7 +1634,9 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   }
   if (e.m_nKind == kDV_SvgKindSvg)
     c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
-  if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && e.HasViewBox())
+  // A nested svg places (and clips) its content also without a viewBox.
+  const bool nestedSvg = e.m_nKind == kDV_SvgKindSvg && e.m_pParent;
+  if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && (e.HasViewBox() || nestedSvg))
   {
     c->SetViewport(e.m_container.m_x, e.m_container.m_y, e.m_container.m_width, e.m_container.m_height,
                    e.m_container.m_nAlign, e.m_container.m_viewBox);

@@ -170,6 +170,47 @@ TEST(SvgViewBox, FourNumbersAndAlignment)
     }
 }
 
+TEST(SvgViewBox, AspectRatiosAsRenderersTakeThem)
+{
+  const struct
+  {
+    const char* text;
+    uint8_t flags;
+  } aspects[] = {{nullptr, 6},
+                 {"none", 1},
+                 {" none ", 1},
+                 {"xMinYMax slice", 8 | 0x20},
+                 {"defer xMinYMin slice", 2 | 0x20},
+                 {"bogus", 6},
+                 {"xMaxYMid meet", 7 | 0x10}};
+  for (const auto& a : aspects)
+  {
+    uint8_t f = 1 | kDV_SvgAlignClips;
+    ReadSvgAspectRatio(a.text, f);
+    EXPECT_EQ(f, a.flags | kDV_SvgAlignClips) << (a.text ? a.text : "(none)");
+  }
+  // A 10 by 10 viewBox at (-5, 0) into 40 by 20: meet halves, slice doubles the smaller factor.
+  const double box[4] = {-5, 0, 10, 10};
+  const struct
+  {
+    uint8_t align;
+    double sx, sy, tx, ty;
+  } fits[] = {{6, 2, 2, 20, 0}, {2, 2, 2, 10, 0},        {4, 2, 2, 30, 0},
+              {1, 4, 2, 20, 0}, {3 | 0x20, 4, 4, 20, 0}, {9 | 0x20, 4, 4, 20, -20}};
+  for (const auto& f : fits)
+  {
+    double sx = 0, sy = 0, tx = 0, ty = 0;
+    ASSERT_TRUE(SvgViewBoxTransform(box, f.align, 40, 20, sx, sy, tx, ty));
+    EXPECT_DOUBLE_EQ(sx, f.sx) << int(f.align);
+    EXPECT_DOUBLE_EQ(sy, f.sy) << int(f.align);
+    EXPECT_DOUBLE_EQ(tx, f.tx) << int(f.align);
+    EXPECT_DOUBLE_EQ(ty, f.ty) << int(f.align);
+  }
+  const double empty[4] = {0, 0, 0, 10};
+  double sx, sy, tx, ty;
+  EXPECT_FALSE(SvgViewBoxTransform(empty, 6, 40, 20, sx, sy, tx, ty));
+}
+
 }  // namespace
 
 }  // namespace svg_attributes_test

@@ -149,6 +149,46 @@ std::vector<SvgCase> MakeCases()
            "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
            "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
            "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+  // Viewports: a viewBox of another shape than its viewport is fitted by preserveAspectRatio
+  // (xMidYMid meet when none is given), on the root and on nested svg elements and symbols.
+  const std::string inBox =
+      "<rect width=\"60\" height=\"40\" fill=\"#c33\"/><circle cx=\"70\" cy=\"70\" r=\"30\" "
+      "fill=\"#33c\"/>";
+  cases.push_back({"aspect_root_meet", Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\"", inBox)});
+  cases.push_back({"aspect_root_millimetres", Svg("width=\"100mm\" height=\"60mm\" viewBox=\"0 0 100 100\"", inBox)});
+  cases.push_back(
+      {"aspect_root_xmax_slice",
+       Svg("width=\"300\" height=\"400\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMaxYMin slice\"", inBox)});
+  cases.push_back({"aspect_root_none",
+                   Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\"", inBox)});
+  cases.push_back(
+      {"aspect_nested",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><symbol id=\"sym\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMax meet\">"
+           "<circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" fill=\"#3cc\"/></symbol></defs>"
+           "<svg x=\"20\" y=\"20\" width=\"160\" height=\"80\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"xMaxYMid meet\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" "
+           "fill=\"#c33\"/></svg>"
+           "<svg x=\"220\" y=\"20\" width=\"160\" height=\"80\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"xMidYMin slice\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" "
+           "fill=\"#33c\"/></svg>"
+           "<svg x=\"20\" y=\"120\" width=\"160\" height=\"60\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"none\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" fill=\"#3c3\"/></svg>"
+           "<svg x=\"220\" y=\"120\" width=\"160\" height=\"60\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+           "height=\"10\" stroke-width=\"0.1\" fill=\"#cc3\"/></svg>"
+           "<use xlink:href=\"#sym\" x=\"20\" y=\"200\" width=\"360\" height=\"90\"/>")});
+  // Nested viewports clip what reaches past them (unless overflow is visible), place their
+  // content at their x and y, and are what percentages inside them refer to.
+  cases.push_back({"nested_viewports",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<svg x=\"20\" y=\"20\" width=\"150\" height=\"100\"><circle cx=\"150\" cy=\"100\" r=\"60\" "
+                       "fill=\"#c33\"/><rect x=\"10%\" y=\"10%\" width=\"50%\" height=\"50%\" fill=\"#33c\"/></svg>"
+                       "<svg x=\"200\" y=\"20\" width=\"50%\" height=\"40%\" viewBox=\"0 0 50 50\" "
+                       "overflow=\"visible\"><rect width=\"50%\" height=\"50%\" fill=\"#3c3\"/>"
+                       "<circle cx=\"50\" cy=\"50\" r=\"10\" fill=\"#cc3\"/></svg>"
+                       "<svg x=\"20\" y=\"160\" width=\"160\" height=\"120\" viewBox=\"0 0 40 30\"><rect x=\"-10\" "
+                       "y=\"-10\" width=\"60\" height=\"20\" fill=\"#3cc\"/><path d=\"M20 15 L60 40\" fill=\"none\" "
+                       "stroke=\"#000\"/></svg>")});
   // Conditional content and references: a switch shows its first child that passes its tests
   // (nothing when that one is not displayed), uses refer by href as well as xlink:href, also to
   // elements inside unknown ones.
