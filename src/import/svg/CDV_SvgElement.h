@@ -69,6 +69,7 @@ constexpr int kDV_SvgBitMarkerMid = 42;
 constexpr int kDV_SvgBitMarkerEnd = 43;
 constexpr int kDV_SvgBitClipPath = 45;
 constexpr int kDV_SvgBitMask = 46;
+constexpr int kDV_SvgBitClipRule = 47;
 
 // Paint kinds.
 constexpr int kDV_SvgPaintNone = 0;
@@ -92,6 +93,7 @@ struct SvgStyleRecord
     double m_dFillOpacity = 1.0;
     SvgPaint m_fill;
     int m_nFillRule = 0;
+    int m_nClipRule = 0;  // 0 nonzero, 1 evenodd
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     int m_nFontStyle = 0;

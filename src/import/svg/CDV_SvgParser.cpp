@@ -1254,51 +1254,76 @@ void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) con
 
 void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    if (s.IsGiven(kDV_SvgBitColor)) c->SetColor(s.m_color);
-    if (s.IsGiven(kDV_SvgBitFillOpacity)) c->SetFillOpacity(s.m_dFillOpacity);
-    if (s.IsGiven(kDV_SvgBitFill)) c->SetFill(s.m_fill);
-    if (s.IsGiven(kDV_SvgBitFillRule)) c->SetFillRule(s.m_nFillRule);
-    if (s.IsGiven(kDV_SvgBitFontFamily)) c->SetFontFamily(s.m_fontFamily.c_str());
-    if (s.IsGiven(kDV_SvgBitFontSize)) c->SetFontSizeLength(s.m_fontSize);
-    if (s.IsGiven(kDV_SvgBitFontStyle)) c->SetFontStyle(s.m_nFontStyle);
-    if (s.IsGiven(kDV_SvgBitFontWeight)) c->SetFontWeight(s.m_nFontWeight);
-    if (s.IsGiven(kDV_SvgBitOpacity)) c->SetOpacity(s.m_dOpacity);
-    if (s.IsGiven(kDV_SvgBitDashArray)) c->SetDashArray(s.m_dashes.data(), static_cast<int>(s.m_dashes.size()));
-    if (s.IsGiven(kDV_SvgBitDashOffset)) c->SetDashOffset(s.m_dashOffset);
-    if (s.IsGiven(kDV_SvgBitLineCap)) c->SetLineCap(s.m_nLineCap);
-    if (s.IsGiven(kDV_SvgBitLineJoin)) c->SetLineJoin(s.m_nLineJoin);
-    if (s.IsGiven(kDV_SvgBitMiterLimit)) c->SetMiterLimit(s.m_dMiterLimit);
-    if (s.IsGiven(kDV_SvgBitStrokeOpacity)) c->SetStrokeOpacity(s.m_dStrokeOpacity);
-    if (s.IsGiven(kDV_SvgBitStroke)) c->SetStroke(s.m_stroke);
-    if (s.IsGiven(kDV_SvgBitStrokeWidth)) c->SetStrokeWidth(s.m_strokeWidth);
-    c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
-    if (s.IsGiven(kDV_SvgBitTextAnchor)) c->SetTextAnchor(s.m_nTextAnchor);
-    // Clip and mask content.
-    if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
-        ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
-    if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
-        ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  if (s.IsGiven(kDV_SvgBitColor))
+    c->SetColor(s.m_color);
+  if (s.IsGiven(kDV_SvgBitFillOpacity))
+    c->SetFillOpacity(s.m_dFillOpacity);
+  if (s.IsGiven(kDV_SvgBitFill))
+    c->SetFill(s.m_fill);
+  if (s.IsGiven(kDV_SvgBitFillRule))
+    c->SetFillRule(s.m_nFillRule);
+  if (s.IsGiven(kDV_SvgBitClipRule))
+    c->SetClipRule(s.m_nClipRule);
+  if (s.IsGiven(kDV_SvgBitFontFamily))
+    c->SetFontFamily(s.m_fontFamily.c_str());
+  if (s.IsGiven(kDV_SvgBitFontSize))
+    c->SetFontSizeLength(s.m_fontSize);
+  if (s.IsGiven(kDV_SvgBitFontStyle))
+    c->SetFontStyle(s.m_nFontStyle);
+  if (s.IsGiven(kDV_SvgBitFontWeight))
+    c->SetFontWeight(s.m_nFontWeight);
+  if (s.IsGiven(kDV_SvgBitOpacity))
+    c->SetOpacity(s.m_dOpacity);
+  if (s.IsGiven(kDV_SvgBitDashArray))
+    c->SetDashArray(s.m_dashes.data(), static_cast<int>(s.m_dashes.size()));
+  if (s.IsGiven(kDV_SvgBitDashOffset))
+    c->SetDashOffset(s.m_dashOffset);
+  if (s.IsGiven(kDV_SvgBitLineCap))
+    c->SetLineCap(s.m_nLineCap);
+  if (s.IsGiven(kDV_SvgBitLineJoin))
+    c->SetLineJoin(s.m_nLineJoin);
+  if (s.IsGiven(kDV_SvgBitMiterLimit))
+    c->SetMiterLimit(s.m_dMiterLimit);
+  if (s.IsGiven(kDV_SvgBitStrokeOpacity))
+    c->SetStrokeOpacity(s.m_dStrokeOpacity);
+  if (s.IsGiven(kDV_SvgBitStroke))
+    c->SetStroke(s.m_stroke);
+  if (s.IsGiven(kDV_SvgBitStrokeWidth))
+    c->SetStrokeWidth(s.m_strokeWidth);
+  c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
+  if (s.IsGiven(kDV_SvgBitTextAnchor))
+    c->SetTextAnchor(s.m_nTextAnchor);
+  // Clip and mask content.
+  if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
+    ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
+  if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+    ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
 void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    SvgElement* e = const_cast<SvgElement*>(&definition);
-    if (kind == kDV_SvgKindClipPath)
-        c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
-    else
-        c->BeginMaskDef(e->HasId() ? e->GetId() : "");
-    // A definition already being walked is not entered again.
-    if (e->m_nKind == kind && m_active.insert(e).second)
-    {
-        WalkChildren(e->m_container.m_children);
-        m_active.erase(e);
-    }
-    if (kind == kDV_SvgKindClipPath)
-        c->EndClipPathDef();
-    else
-        c->EndMaskDef();
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  SvgElement* e = const_cast<SvgElement*>(&definition);
+  if (kind == kDV_SvgKindClipPath)
+  {
+    c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
+    // The content's clip rule is inherited from the clip path's own ancestors.
+    const SvgStyleRecord* rule = InheritedStyle(*e, kDV_SvgBitClipRule);
+    c->SetClipRule(rule ? rule->m_nClipRule : 0);
+  }
+  else
+    c->BeginMaskDef(e->HasId() ? e->GetId() : "");
+  // A definition already being walked is not entered again.
+  if (e->m_nKind == kind && m_active.insert(e).second)
+  {
+    WalkChildren(e->m_container.m_children);
+    m_active.erase(e);
+  }
+  if (kind == kDV_SvgKindClipPath)
+    c->EndClipPathDef();
+  else
+    c->EndMaskDef();
 }
 
 void CDV_SvgParser::EmitPath(const SvgPathData& path)

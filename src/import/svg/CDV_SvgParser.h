@@ -64,6 +64,8 @@ public:
     virtual void SetFillOpacity(double value) {}
     virtual void SetFill(const SvgPaint& paint) {}
     virtual void SetFillRule(int code) {}
+    // The rule of the shapes of a clip path: 0 nonzero, 1 evenodd.
+    virtual void SetClipRule(int code) {}
     virtual void SetFontFamily(const char* family) {}
     virtual void SetFontSize(double size) {}
     // The font size with its unit; the number alone goes on to SetFontSize unless a client reads

@@ -8,18 +8,20 @@
 
 namespace {
 
+// clang-format off
 const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
     "clip-path",        "color",           "display",          "fill-opacity",  "fill",
     "fill-rule",        "font-family",     "font-size",        "font-style",    "font-weight",
     "mask",             "opacity",         "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap",   "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "stroke",
     "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color",
-    "marker-start",     "marker-mid",      "marker-end",       "marker"};
+    "marker-start",     "marker-mid",      "marker-end",       "marker",        "clip-rule"};
 
 const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
     "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "10.0", "normal", "normal",
     "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
-    "1.0", "#ffffff", "none", "none", "none", "none"};
+    "1.0", "#ffffff", "none", "none", "none", "none", "nonzero"};
+// clang-format on
 
 // A keyword among `names` gives its code (codes[i]); otherwise -1.
 int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>> names)
@@ -267,6 +269,7 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
         return SetMarker(s, index - 24, v);
     case 27:
         return SetMarker(s, -1, v);
+    case 28: return SetKeyword(s.m_nClipRule, s, kDV_SvgBitClipRule, v, {{"evenodd", 1}, {"nonzero", 0}});
     default:
         return -1;
     }

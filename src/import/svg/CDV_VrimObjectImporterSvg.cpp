@@ -424,22 +424,23 @@ void CDV_VrimObjectImporterSvg::CloseGroup()
 
 void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecord& style, double opacity)
 {
-    PushStyleCopy();
-    CDV_VrimObject* group;
-    if (!m_pRoot)
-    {
-        group = new CDV_VrimObjectGroupFolder();
-        m_pRoot = group;
-    }
-    else
-        group = new CDV_VrimObjectGroup();
-    if (!style.IsGiven(kDV_SvgBitVisible))
-        group->SetVisible(false);
-    m_styleStack.back().m_dFillOpacity *= opacity;
-    OpenGroup(group, name);
-    if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
-        m_pRegMarks = group;
-    m_bClipJustEnded = false;
+  PushStyleCopy();
+  CDV_VrimObject* group;
+  if (!m_pRoot)
+  {
+    group = new CDV_VrimObjectGroupFolder();
+    m_pRoot = group;
+  }
+  else
+    group = new CDV_VrimObjectGroup();
+  if (!style.IsGiven(kDV_SvgBitVisible))
+    group->SetVisible(false);
+  m_styleStack.back().m_dFillOpacity *= opacity;
+  OpenGroup(group, name);
+  if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
+    m_pRegMarks = group;
+  m_bClipJustEnded = false;
+  m_nClipDefinitions = 0;
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)
@@ -766,10 +767,16 @@ void CDV_VrimObjectImporterSvg::SetFillRule(int code)
         s->m_nFillRule = code == 1 ? 1 : 0;
 }
 
+void CDV_VrimObjectImporterSvg::SetClipRule(int code)
+{
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nClipRule = code == 1 ? 1 : 0;
+}
+
 void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
 {
-    if (SvgImportStyle* s = TopStyle())
-        s->m_nFontStyle = code;
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nFontStyle = code;
 }
 
 void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
@@ -1013,65 +1020,63 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SvgElement& patternElem
 
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
-    const SvgImportStyle* s = TopStyle();
-    CDV_VrimObject* o = m_pCurrentShape;
-    if (!s || !o)
-        return;
-    if (o->m_nKind == kVrimKindShape)
-    {
-        // The object's rule: 0 even-odd, 1 non-zero winding.
-        o->SetFillRule(s->m_nFillRule == 1 ? 0 : 1);
-        if (s->m_fill.m_nKind != kDV_SvgPaintNone)
-            m_filledShapes.insert(o);
-        else
-            m_filledShapes.erase(o);
-    }
-    switch (s->m_fill.m_nKind)
-    {
+  const SvgImportStyle* s = TopStyle();
+  CDV_VrimObject* o = m_pCurrentShape;
+  if (!s || !o)
+    return;
+  if (o->m_nKind == kVrimKindShape)
+  {
+    // The object's rule: 0 even-odd, 1 non-zero winding. The shapes of a clip path clip
+    // by their clip rule.
+    const int rule = m_nClipDefinitions > 0 ? s->m_nClipRule : s->m_nFillRule;
+    o->SetFillRule(rule == 1 ? 0 : 1);
+    if (s->m_fill.m_nKind != kDV_SvgPaintNone)
+      m_filledShapes.insert(o);
+    else
+      m_filledShapes.erase(o);
+  }
+  switch (s->m_fill.m_nKind)
+  {
     case kDV_SvgPaintNone:
-        o->SetFillType(0);
-        o->SetFillColor(White());
-        break;
+      o->SetFillType(0);
+      o->SetFillColor(White());
+      break;
     case kDV_SvgPaintColor:
-        o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
-        o->SetFillType(1);
-        o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
-        break;
-    case kDV_SvgPaintGradient:
-        ApplyGradientFill(*s);
-        break;
-    case kDV_SvgPaintPattern:
-        ApplyPatternFill(*s);
-        break;
-    default:
-        break;
-    }
-    switch (s->m_stroke.m_nKind)
-    {
+      o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
+      o->SetFillType(1);
+      o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
+      break;
+    case kDV_SvgPaintGradient: ApplyGradientFill(*s); break;
+    case kDV_SvgPaintPattern: ApplyPatternFill(*s); break;
+    default: break;
+  }
+  switch (s->m_stroke.m_nKind)
+  {
     case kDV_SvgPaintNone:
-        o->SetStrokeColor(White());
-        o->SetStrokeType(0);
-        break;
+      o->SetStrokeColor(White());
+      o->SetStrokeType(0);
+      break;
     case kDV_SvgPaintColor:
-        o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
-        o->SetStrokeType(1);
-        break;
-    default:
-    {
-        o->SetStrokeColor(White());
-        o->SetStrokeType(1);
-        o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
-        const int unit = s->m_strokeWidth.m_nUnit;
-        const double factor = unit == kDV_SvgUnitCm ? 96 / 2.54 : unit == kDV_SvgUnitMm ? 96 / 25.4
-                              : unit == kDV_SvgUnitIn ? 96.0 : 1.0;
-        const double width = s->m_strokeWidth.m_dValue * factor;
-        if (width > 0 && std::isfinite(width))
-            o->SetStrokeWidth(width);
-        break;
+      o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
+      o->SetStrokeType(1);
+      break;
+    default: {
+      o->SetStrokeColor(White());
+      o->SetStrokeType(1);
+      o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
+      const int unit = s->m_strokeWidth.m_nUnit;
+      const double factor = unit == kDV_SvgUnitCm   ? 96 / 2.54
+                            : unit == kDV_SvgUnitMm ? 96 / 25.4
+                            : unit == kDV_SvgUnitIn ? 96.0
+                                                    : 1.0;
+      const double width = s->m_strokeWidth.m_dValue * factor;
+      if (width > 0 && std::isfinite(width))
+        o->SetStrokeWidth(width);
+      break;
     }
-    }
-    if (!s->m_dashes.empty())
-        AttachLineStyle(s->m_dashes.data(), static_cast<int>(s->m_dashes.size()), true);
+  }
+  if (!s->m_dashes.empty())
+    AttachLineStyle(s->m_dashes.data(), static_cast<int>(s->m_dashes.size()), true);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -1412,12 +1417,15 @@ void CDV_VrimObjectImporterSvg::EndDefinition()
 
 void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
 {
-    AttachDefinition(id, " <clipping>");
+  ++m_nClipDefinitions;
+  AttachDefinition(id, " <clipping>");
 }
 
 void CDV_VrimObjectImporterSvg::EndClipPathDef()
 {
-    EndDefinition();
+  if (m_nClipDefinitions > 0)
+    --m_nClipDefinitions;
+  EndDefinition();
 }
 
 void CDV_VrimObjectImporterSvg::EndClipped()

@@ -116,6 +116,7 @@ public:
     void SetFontSize(double size) override;
     void SetFontSizeLength(const CDV_SvgLength& size) override;
     void SetFillRule(int code) override;
+    void SetClipRule(int code) override;
     void SetFontStyle(int code) override;
     void SetTextAnchor(int code) override;
     void PushTransform(double a, double b, double c, double d, double e, double f) override;
@@ -159,6 +160,7 @@ private:
         int m_nTextAnchor = 0;
         double m_dFontSize = 1.0;
         int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
+        int m_nClipRule = 0;   // the same, for the shapes of a clip path
         std::vector<double> m_dashes;
     };
 
@@ -247,6 +249,7 @@ private:
     CDV_SvgParser* m_pParser = nullptr;
     double m_dParseUnitsPerInch = 72.0;
     bool m_bClipJustEnded = false;   // the last event closed a clipped element
+    int m_nClipDefinitions = 0;      // clip paths whose content is being reported
     // Line styles this import made (pending until the main thread registers them).
     std::vector<CDV_VrimLineStyle*> m_lineStyles;
     std::vector<int> m_modeStack{0};

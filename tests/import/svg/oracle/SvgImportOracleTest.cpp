@@ -149,6 +149,23 @@ std::vector<SvgCase> MakeCases()
            "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
            "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
            "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+  // Clip rules: nonzero unless a clip path's content says evenodd (its own fill rule does not
+  // count); the rule is inherited from the clipPath element.
+  cases.push_back(
+      {"clip_rules", Svg("width=\"400\" height=\"300\"",
+                         "<defs><clipPath id=\"star\"><polygon fill-rule=\"evenodd\" "
+                         "points=\"100,10 159,190 5,80 195,80 41,190\"/></clipPath>"
+                         "<clipPath id=\"starEven\"><polygon clip-rule=\"evenodd\" "
+                         "points=\"300,10 359,190 205,80 395,80 241,190\"/></clipPath>"
+                         "<clipPath id=\"ringEven\" clip-rule=\"evenodd\"><path "
+                         "d=\"M20 200 h160 v90 h-160 z M60 220 h80 v50 h-80 z\"/></clipPath>"
+                         "<clipPath id=\"ringNonzero\"><path fill-rule=\"evenodd\" "
+                         "d=\"M220 200 h160 v90 h-160 z M260 220 h80 v50 h-80 z\"/></clipPath></defs>"
+                         "<rect clip-path=\"url(#star)\" width=\"200\" height=\"195\" fill=\"#c33\"/>"
+                         "<rect clip-path=\"url(#starEven)\" x=\"200\" width=\"200\" height=\"195\" fill=\"#33c\"/>"
+                         "<rect clip-path=\"url(#ringEven)\" y=\"195\" width=\"200\" height=\"105\" fill=\"#3c3\"/>"
+                         "<rect clip-path=\"url(#ringNonzero)\" x=\"200\" y=\"195\" width=\"200\" height=\"105\" "
+                         "fill=\"#cc3\"/>")});
   // Viewports: a viewBox of another shape than its viewport is fitted by preserveAspectRatio
   // (xMidYMid meet when none is given), on the root and on nested svg elements and symbols.
   const std::string inBox =
