@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -539,4 +541,81 @@ bool SvgViewBoxTransform(const double viewBox[4], uint8_t align, double width, d
   tx = (width - viewBox[2] * sx) * ax / 2 - viewBox[0] * sx;
   ty = (height - viewBox[3] * sy) * ay / 2 - viewBox[1] * sy;
   return std::isfinite(sx) && std::isfinite(sy) && std::isfinite(tx) && std::isfinite(ty);
+}
+
+int ParseCssTransform(const char* text, CDV_SvgMatrix& matrix)
+{
+  constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+  matrix = CDV_SvgMatrix();
+  const char* p = SkipSpaces(text ? text : "");
+  if (std::strncmp(p, "none", 4) == 0 && !*SkipSpaces(p + 4))
+    return kDV_SvgOk;
+  // The list again in the SVG form, numbers in the C locale.
+  std::string list;
+  while (*(p = SkipSpaces(p)))
+  {
+    const char* nameStart = p;
+    while (std::isalpha(static_cast<unsigned char>(*p)))
+      ++p;
+    std::string name(nameStart, p);
+    p = SkipSpaces(p);
+    if (name.empty() || *p != '(')
+      return kDV_SvgMalformed;
+    ++p;
+    std::vector<double> args;
+    for (;;)
+    {
+      p = SkipCommasAndSpaces(p);
+      if (*p == ')')
+      {
+        ++p;
+        break;
+      }
+      double v = 0;
+      const char* end = p;
+      if (args.size() >= 6 || !ReadSvgNumber(p, v, &end))
+        return kDV_SvgMalformed;
+      p = end;
+      const char* unitStart = p;
+      while (std::isalpha(static_cast<unsigned char>(*p)))
+        ++p;
+      const std::string unit(unitStart, p);
+      if (unit == "rad")
+        v *= kDegreesPerRadian;
+      else if (unit == "grad")
+        v *= 0.9;
+      else if (unit == "turn")
+        v *= 360.0;
+      else if (!unit.empty() && unit != "px" && unit != "deg")
+        return kDV_SvgMalformed;
+      args.push_back(v);
+    }
+    if (name == "translateX" || name == "translateY" || name == "scaleX" || name == "scaleY")
+    {
+      if (args.size() != 1)
+        return kDV_SvgMalformed;
+      const bool x = name.back() == 'X';
+      const double other = name[0] == 's' ? 1.0 : 0.0;
+      args = x ? std::vector<double>{args[0], other} : std::vector<double>{other, args[0]};
+      name = name.substr(0, name.size() - 1);
+    }
+    else if (name == "skew")
+    {
+      if (args.empty() || args.size() > 2)
+        return kDV_SvgMalformed;
+      const double ax = std::tan(args[0] / kDegreesPerRadian);
+      const double ay = args.size() == 2 ? std::tan(args[1] / kDegreesPerRadian) : 0.0;
+      args = {1.0, ay, ax, 1.0, 0.0, 0.0};
+      name = "matrix";
+    }
+    list += name + "(";
+    for (size_t i = 0; i < args.size(); ++i)
+      list += FormatCLocale(i ? " %.17g" : "%.17g", args[i]);
+    list += ") ";
+  }
+  CDV_SvgMatrix read;
+  if (ParseSvgTransform(list.c_str(), read) != kDV_SvgOk)
+    return kDV_SvgMalformed;
+  matrix = read;
+  return kDV_SvgOk;
 }

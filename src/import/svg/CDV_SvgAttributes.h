@@ -86,6 +86,10 @@ struct CDV_SvgMatrix
 // Reads a transform list into `matrix` (identity first). 0, or 6 with the transforms before the
 // failing one applied.
 int ParseSvgTransform(const char* text, CDV_SvgMatrix& matrix);
+// Reads the CSS transform property into `matrix`: the SVG functions and translateX, translateY,
+// scaleX, scaleY and skew, with lengths in px and angles in deg, rad, grad or turn; "none" is the
+// identity. 0, or 6 (nothing usable) on anything else.
+int ParseCssTransform(const char* text, CDV_SvgMatrix& matrix);
 
 // Path command codes (always absolute).
 constexpr int kDV_SvgPathMove = 0;

@@ -70,6 +70,7 @@ constexpr int kDV_SvgBitMarkerEnd = 43;
 constexpr int kDV_SvgBitClipPath = 45;
 constexpr int kDV_SvgBitMask = 46;
 constexpr int kDV_SvgBitClipRule = 47;
+constexpr int kDV_SvgBitTransform = 48;
 
 // Paint kinds.
 constexpr int kDV_SvgPaintNone = 0;
@@ -94,6 +95,8 @@ struct SvgStyleRecord
     SvgPaint m_fill;
     int m_nFillRule = 0;
     int m_nClipRule = 0;  // 0 nonzero, 1 evenodd
+    // The CSS transform property (given bit 48): it takes the place of the transform attribute.
+    CDV_SvgMatrix m_transform;
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     int m_nFontStyle = 0;

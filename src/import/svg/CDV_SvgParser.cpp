@@ -1382,14 +1382,16 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
     }
     const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
     const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
+    // The marker's viewport turned by its angle and scaled by the stroke, its reference point on
+    // the vertex; inside it the viewBox, clipped to the viewport unless its overflow is visible.
     const double cs = std::cos(angle), sn = std::sin(angle);
     CDV_SvgMatrix local;
-    local.a = sw * scaleX * cs;
-    local.b = sw * scaleX * sn;
-    local.c = -sw * scaleY * sn;
-    local.d = sw * scaleY * cs;
-    local.e = v.x + sw * (cs * (tx - rx) - sn * (ty - ry));
-    local.f = v.y + sw * (sn * (tx - rx) + cs * (ty - ry));
+    local.a = sw * cs;
+    local.b = sw * sn;
+    local.c = -sw * sn;
+    local.d = sw * cs;
+    local.e = v.x - sw * (cs * rx - sn * ry);
+    local.f = v.y - sw * (sn * rx + cs * ry);
     CDV_SvgMatrix total = m;
     total.Multiply(local);
     if (total.IsFinite())
@@ -1398,7 +1400,13 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
       c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
       c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
       ReportStyle(style);
+      const SvgStyleRecord viewportStyle;
+      const CDV_SvgLength origin;
+      c->BeginGroup(nullptr, viewportStyle, 1.0);
+      c->SetViewport(origin, origin, marker->m_lengths[2], marker->m_lengths[3], marker->m_container.m_nAlign,
+                     marker->m_container.m_viewBox);
       WalkChildren(marker->m_container.m_children);
+      c->EndGroup(1.0);
       c->EndGroup(style.m_dOpacity);
     }
     m_active.erase(marker);
@@ -1609,7 +1617,9 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
   const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
   const char* id = e.GetId();
-  CDV_SvgMatrix m = e.m_transform;
+  // The CSS transform property takes the place of the attribute.
+  const CDV_SvgMatrix own = style.IsGiven(kDV_SvgBitTransform) ? style.m_transform : e.m_transform;
+  CDV_SvgMatrix m = own;
   bool transformSent = false;
   bool leaf = false;
   switch (e.m_nKind)
@@ -1774,7 +1784,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
       if (mask)
         c->EndMasked();
       if (!markerVertices.empty())
-        WalkMarkers(e, e.m_transform, markerVertices);
+        WalkMarkers(e, own, markerVertices);
       break;
   }
   return result;

@@ -10,7 +10,7 @@
 
 // The number of style properties and their names in table order (the 24 of the presentation
 // model, then the markers: marker-start, marker-mid, marker-end and the shorthand marker).
-constexpr int kDV_SvgStylePropertyCount = 29;
+constexpr int kDV_SvgStylePropertyCount = 31;
 const char* GetSvgStylePropertyName(int index);
 
 // The value of an attribute in an Expat attribute list (name, value, ..., null), or null.

@@ -170,6 +170,36 @@ TEST(SvgViewBox, FourNumbersAndAlignment)
     }
 }
 
+TEST(SvgTransform, CssTransformsTakeUnitsAndTheirOwnFunctions)
+{
+  const struct
+  {
+    const char* text;
+    int result;
+    double x, y;  // where (1, 0) goes
+  } cases[] = {
+      {"translate(10px, 20px)", 0, 11, 20},
+      {"translateX(5px) translateY(-2px)", 0, 6, -2},
+      {"rotate(90deg)", 0, 0, 1},
+      {"rotate(0.25turn)", 0, 0, 1},
+      {"rotate(3.141592653589793rad)", 0, -1, 0},
+      {"scaleX(3) scaleY(2)", 0, 3, 0},
+      {"skew(0deg, 45deg)", 0, 1, 1},
+      {"none", 0, 1, 0},
+      {"translate(10%, 0)", 6, 1, 0},
+      {"rotate(90deg", 6, 1, 0},
+  };
+  for (const auto& c : cases)
+  {
+    CDV_SvgMatrix m;
+    EXPECT_EQ(ParseCssTransform(c.text, m), c.result) << c.text;
+    double x = 0, y = 0;
+    m.Apply(1, 0, x, y);
+    EXPECT_NEAR(x, c.x, 1e-9) << c.text;
+    EXPECT_NEAR(y, c.y, 1e-9) << c.text;
+  }
+}
+
 TEST(SvgViewBox, AspectRatiosAsRenderersTakeThem)
 {
   const struct

@@ -206,6 +206,32 @@ std::vector<SvgCase> MakeCases()
                        "<svg x=\"20\" y=\"160\" width=\"160\" height=\"120\" viewBox=\"0 0 40 30\"><rect x=\"-10\" "
                        "y=\"-10\" width=\"60\" height=\"20\" fill=\"#3cc\"/><path d=\"M20 15 L60 40\" fill=\"none\" "
                        "stroke=\"#000\"/></svg>")});
+  // Markers are clipped to their viewport (markerWidth by markerHeight, scaled by the stroke
+  // width) unless their overflow is visible.
+  cases.push_back({"marker_viewports",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><marker id=\"big\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"4\" "
+                       "markerHeight=\"4\" orient=\"auto\"><circle cx=\"5\" cy=\"5\" r=\"8\" fill=\"#c33\"/></marker>"
+                       "<marker id=\"vis\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"4\" "
+                       "markerHeight=\"4\" overflow=\"visible\"><circle cx=\"5\" cy=\"5\" r=\"8\" fill=\"#33c\"/>"
+                       "</marker></defs>"
+                       "<path d=\"M60 60 L300 60\" stroke=\"#000\" stroke-width=\"6\" marker-end=\"url(#big)\" "
+                       "marker-start=\"url(#vis)\"/>")});
+  // The CSS transform property, in a style sheet or a style attribute, takes the place of the
+  // transform attribute.
+  cases.push_back(
+      {"css_transform", Svg("width=\"400\" height=\"300\"",
+                            "<style>.t{transform:translate(200px,0) rotate(10deg)}</style>"
+                            "<rect class=\"t\" x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c33\"/>"
+                            "<rect style=\"transform: translate(20px, 150px) scale(1.5)\" width=\"100\" height=\"60\" "
+                            "fill=\"#33c\"/>"
+                            "<rect style=\"transform: translateX(250px) translateY(150px) rotate(-15deg) "
+                            "skewX(10deg) scale(0.8, 1.2)\" width=\"80\" height=\"50\" fill=\"#3c3\"/>")});
+  // The font shorthand sets the size and the family.
+  cases.push_back(
+      {"font_shorthand", Svg("width=\"600\" height=\"300\"",
+                             "<text x=\"20\" y=\"100\" style=\"font: 60px DejaVu Sans\">Cut Hello</text>"
+                             "<text x=\"20\" y=\"200\" style=\"font: normal 40px/1.2 DejaVu Sans\">Hello</text>")});
   // Conditional content and references: a switch shows its first child that passes its tests
   // (nothing when that one is not displayed), uses refer by href as well as xlink:href, also to
   // elements inside unknown ones.
