@@ -158,7 +158,7 @@ private:
         std::string m_fontFamily;
         int m_nFontStyle = 0;
         int m_nTextAnchor = 0;
-        double m_dFontSize = 1.0;
+        double m_dFontSize = 10.0;  // the initial font size, what em on the root refers to
         int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
         int m_nClipRule = 0;   // the same, for the shapes of a clip path
         std::vector<double> m_dashes;
