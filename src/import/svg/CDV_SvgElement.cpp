@@ -88,6 +88,8 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
   c.m_container.m_nAlign = source.m_container.m_nAlign;
   c.m_container.m_bSwitch = source.m_container.m_bSwitch;
   c.m_bPassesTests = source.m_bPassesTests;
+  c.m_pTag = source.m_pTag;
+  c.m_nRulesSeen = source.m_nRulesSeen;
   c.m_path = source.m_path;
   CopySvgRectLengths(c.m_lengths, source.m_lengths);
   c.m_run.m_text = source.m_run.m_text;

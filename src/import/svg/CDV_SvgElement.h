@@ -226,6 +226,10 @@ struct SvgElement
   // data-name and class; the flags tell whether the attribute was there.
   std::string m_dataName, m_class;
   bool m_bHasDataName = false, m_bHasClass = false;
+  // Its element name (for style-sheet rules) and how many rules the style sheet held when it
+  // was read.
+  const char* m_pTag = nullptr;
+  size_t m_nRulesSeen = 0;
   // Whether its conditions (requiredExtensions, systemLanguage) hold; read where a switch
   // chooses among its children.
   bool m_bPassesTests = true;

@@ -266,25 +266,25 @@ int ReadGradientAttributes(SvgParseContext& ctx, SvgElement& e, const char** att
 
 int AddStop(SvgParseContext::StackEntry& entry, const char** attributes)
 {
-    SvgElement* gradient = entry.m_pCurrent;
-    if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
-        return kDV_SvgMalformed;
-    SvgStyleRecord style;
-    style.m_pContext = gradient->m_pContext;
-    style.m_nGiven = 0;
-    ApplySvgElementStyle(style, attributes);
-    SvgGradientStop stop;
-    if (style.IsGiven(kDV_SvgBitColor))
-        stop.m_color = style.m_color;
-    if (const char* color = FindSvgAttribute(attributes, "stop-color"))
-        ParseSvgPaintColor(stop.m_color, color);
-    if (stop.m_color.m_nKind == 1)
-        stop.m_color = gradient->m_style.m_color;
-    stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
-    stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
-    if (gradient->Gradient().m_stops.size() < 65536)
-        gradient->Gradient().m_stops.push_back(stop);
-    return kDV_SvgNotHandled;
+  SvgElement* gradient = entry.m_pCurrent;
+  if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
+    return kDV_SvgMalformed;
+  SvgStyleRecord style;
+  style.m_pContext = gradient->m_pContext;
+  style.m_nGiven = 0;
+  ApplySvgElementStyle(style, attributes, "stop");
+  SvgGradientStop stop;
+  if (style.IsGiven(kDV_SvgBitColor))
+    stop.m_color = style.m_color;
+  if (const char* color = FindSvgAttribute(attributes, "stop-color"))
+    ParseSvgPaintColor(stop.m_color, color);
+  if (stop.m_color.m_nKind == 1)
+    stop.m_color = gradient->m_style.m_color;
+  stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
+  stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
+  if (gradient->Gradient().m_stops.size() < 65536)
+    gradient->Gradient().m_stops.push_back(stop);
+  return kDV_SvgNotHandled;
 }
 
 int ReadUseAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
@@ -497,7 +497,9 @@ int ProcessCommonAttributes(SvgParseContext& ctx, SvgElement& e, int row, const 
   if (const char* transform = FindSvgAttribute(attributes, "transform"))
     if (ParseSvgTransform(transform, e.m_transform) != kDV_SvgOk)
       return kDV_SvgMalformed;
-  const int styleResult = ApplySvgElementStyle(e.m_style, attributes);
+  e.m_pTag = kRowNames[row];
+  e.m_nRulesSeen = ctx.m_pTextSheet ? ctx.m_pTextSheet->RuleCount() : 0;
+  const int styleResult = ApplySvgElementStyle(e.m_style, attributes, e.m_pTag);
   if (const char* id = FindSvgAttribute(attributes, "id"))
   {
     e.m_pId = ctx.InternId(id);
@@ -1607,13 +1609,21 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   } guard(m_nWalkDepth);
 
   CDV_SvgCallbacks* c = m_pCallbacks;
-  // Style-element rules read after the element apply now; its own `style` still wins.
-  if (e.m_bHasClass && e.m_pContext && e.m_pContext->m_pTextSheet)
-  {
-    ApplySvgDeclarations(style, e.m_pContext->m_pTextSheet->Lookup(e.m_class).c_str());
-    if (e.m_bHasInlineStyle)
-      ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
-  }
+  // Style-element rules read after the element apply now (those with attribute conditions only
+  // to elements read after them; the class rules all again); its own `style` still wins.
+  const SvgCssSheet* sheet = e.m_pContext ? e.m_pContext->m_pTextSheet.get() : nullptr;
+  const bool laterRules = sheet && sheet->RuleCount() > e.m_nRulesSeen;
+  const char* classValue = e.m_bHasClass ? e.m_class.c_str() : nullptr;
+  if (laterRules)
+    ApplySvgDeclarations(style,
+                         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, true, e.m_nRulesSeen).c_str());
+  if (e.m_bHasClass && sheet)
+    ApplySvgDeclarations(style, sheet->Lookup(e.m_class).c_str());
+  if (laterRules)
+    ApplySvgDeclarations(style,
+                         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, false, e.m_nRulesSeen).c_str());
+  if ((laterRules || (e.m_bHasClass && sheet)) && e.m_bHasInlineStyle)
+    ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
   const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
   const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
   const char* id = e.GetId();

@@ -3,6 +3,7 @@
 #include "CDV_SvgParser.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -418,7 +419,7 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
     }
 }
 
-int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes)
+int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag)
 {
   const char* type = FindSvgAttribute(attributes, "type");
   if (type && std::strcmp(type, "text/css") == 0)
@@ -428,7 +429,13 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes)
   for (int i = 0; i < kTransformProperty && result == kDV_SvgOk; ++i)
     if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
       result = ApplyProperty(style, i, value);
-  if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
+  // Rules weaker than a class, the class rules, then the stronger ones.
+  const char* classValue = FindSvgAttribute(attributes, "class");
+  const SvgCssSheet* sheet = style.m_pContext ? style.m_pContext->m_pTextSheet.get() : nullptr;
+  const char* id = FindSvgAttribute(attributes, "id");
+  if (sheet)
+    ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, true).c_str());
+  if (classValue && style.m_pContext)
   {
     SvgParseContext* context = style.m_pContext;
     if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
@@ -436,6 +443,8 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes)
     else if (context->m_pTextSheet)
       ApplySvgDeclarations(style, context->m_pTextSheet->Lookup(classValue).c_str());
   }
+  if (sheet)
+    ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, false).c_str());
   ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
   return result;
 }
@@ -489,93 +498,244 @@ void SvgCssSheet::AppendText(const char* text, size_t length)
 
 void SvgCssSheet::ParseText()
 {
-    enum { kOutside, kSelector, kDeclarations } state = kOutside;
-    std::string selector, declarations;
-    bool bInValue = false;
-    int taken = 0;
-    const std::string& t = m_text;
-    for (size_t i = 0; i < t.size(); ++i)
+  enum
+  {
+    kOutside,
+    kSelector,
+    kDeclarations
+  } state = kOutside;
+  std::string selector, declarations;
+  bool bInValue = false;
+  int taken = 0;
+  const std::string& t = m_text;
+  for (size_t i = 0; i < t.size(); ++i)
+  {
+    const char c = t[i];
+    if (c == '/' && i + 1 < t.size() && t[i + 1] == '*')
     {
-        const char c = t[i];
-        if (c == '/' && i + 1 < t.size() && t[i + 1] == '*')
-        {
-            const size_t close = t.find("*/", i + 2);
-            if (close == std::string::npos)
-                break;   // an open comment abandons the rest
-            i = close + 1;
-            continue;
-        }
-        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
-        switch (state)
-        {
-        case kOutside:
-            if (c == '.')
-            {
-                selector.clear();
-                state = kSelector;
-            }
-            break;
-        case kSelector:
-            if (space)
-                break;
-            if (c == '{')
-            {
-                declarations.clear();
-                bInValue = true;
-                taken = 0;
-                state = kDeclarations;
-            }
-            else
-                selector.push_back(c);
-            break;
-        case kDeclarations:
-            if (c == '}')
-            {
-                size_t start = 0;
-                while (start <= selector.size())
-                {
-                    size_t comma = selector.find(',', start);
-                    if (comma == std::string::npos)
-                        comma = selector.size();
-                    std::string key = selector.substr(start, comma - start);
-                    if (!key.empty() && key[0] == '.')
-                        key.erase(0, 1);
-                    // Rules for the same class accumulate.
-                    m_rules[key] += declarations;
-                    start = comma + 1;
-                }
-                state = kOutside;
-                break;
-            }
-            if (c == '{' || c == ':')
-            {
-                bInValue = true;
-                if (c == '{')
-                    taken = 0;
-            }
-            else if (c == ';')
-            {
-                bInValue = false;
-                taken = 0;
-            }
-            if (space)
-            {
-                if (bInValue && taken > 0)
-                    declarations.push_back(c);
-                break;
-            }
-            declarations.push_back(c);
-            if (bInValue)
-                ++taken;
-            break;
-        }
+      const size_t close = t.find("*/", i + 2);
+      if (close == std::string::npos)
+        break;  // an open comment abandons the rest
+      i = close + 1;
+      continue;
     }
-    m_text.clear();
-    m_text.shrink_to_fit();
+    const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+    switch (state)
+    {
+      case kOutside:
+        if (c == '@')
+        {
+          // An at-rule is passed over: up to its ";", or its block with what it nests.
+          size_t j = i;
+          while (j < t.size() && t[j] != ';' && t[j] != '{')
+            ++j;
+          for (int depth = 0; j < t.size(); ++j)
+            if (t[j] == '{')
+              ++depth;
+            else if (t[j] == '}' && --depth <= 0)
+              break;
+            else if (t[j] == ';' && depth == 0)
+              break;
+          i = j;
+        }
+        else if (!space && c != '}' && c != ';')
+        {
+          selector.assign(1, c);
+          state = kSelector;
+        }
+        break;
+      case kSelector:
+        if (space)
+        {
+          if (!selector.empty() && selector.back() != ' ')
+            selector.push_back(' ');
+          break;
+        }
+        if (c == '{')
+        {
+          declarations.clear();
+          bInValue = true;
+          taken = 0;
+          state = kDeclarations;
+        }
+        else
+          selector.push_back(c);
+        break;
+      case kDeclarations:
+        if (c == '}')
+        {
+          size_t start = 0;
+          while (start <= selector.size())
+          {
+            size_t comma = selector.find(',', start);
+            if (comma == std::string::npos)
+              comma = selector.size();
+            AddSelector(selector.substr(start, comma - start), declarations);
+            start = comma + 1;
+          }
+          state = kOutside;
+          break;
+        }
+        if (c == '{' || c == ':')
+        {
+          bInValue = true;
+          if (c == '{')
+            taken = 0;
+        }
+        else if (c == ';')
+        {
+          bInValue = false;
+          taken = 0;
+        }
+        if (space)
+        {
+          if (bInValue && taken > 0)
+            declarations.push_back(c);
+          break;
+        }
+        declarations.push_back(c);
+        if (bInValue)
+          ++taken;
+        break;
+    }
+  }
+  m_text.clear();
+  m_text.shrink_to_fit();
+}
+
+namespace {
+
+bool IsCssNameCharacter(char c)
+{
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || (c & 0x80);
+}
+
+// A name from `at` on; `at` ends after it.
+std::string ReadCssName(const std::string& text, size_t& at)
+{
+  const size_t start = at;
+  while (at < text.size() && IsCssNameCharacter(text[at]))
+    ++at;
+  return text.substr(start, at - start);
+}
+
+}  // namespace
+
+void SvgCssSheet::AddSelector(const std::string& selector, const std::string& declarations)
+{
+  const size_t first = selector.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return;
+  const std::string text = selector.substr(first, selector.find_last_not_of(' ') - first + 1);
+  ++m_nRuleCount;
+  size_t at = 1;
+  // A single class: rules for the same class accumulate.
+  if (text[0] == '.' && !ReadCssName(text, at).empty() && at == text.size())
+  {
+    m_rules[text.substr(1)] += declarations;
+    return;
+  }
+  // One compound selector: [type or *] then classes, an id and attribute conditions. Others
+  // (combinators, pseudo-classes) are not taken.
+  Rule rule;
+  rule.index = m_nRuleCount - 1;
+  at = 0;
+  if (text[0] == '*')
+    ++at;
+  else
+    rule.tag = ReadCssName(text, at);
+  rule.specificity = rule.tag.empty() ? 0 : 1;
+  while (at < text.size())
+  {
+    const char c = text[at++];
+    if (c == '.' || c == '#')
+    {
+      const std::string name = ReadCssName(text, at);
+      if (name.empty())
+        return;
+      if (c == '.')
+        rule.classes.push_back(name);
+      else
+        rule.id = name;
+      rule.specificity += c == '.' ? 10 : 100;
+    }
+    else if (c == '[')
+    {
+      const size_t close = text.find(']', at);
+      if (close == std::string::npos)
+        return;
+      std::string inside = text.substr(at, close - at);
+      at = close + 1;
+      Rule::AttributeTest test;
+      const size_t equals = inside.find('=');
+      test.name = inside.substr(0, equals);
+      if (equals != std::string::npos)
+      {
+        test.valued = true;
+        test.value = inside.substr(equals + 1);
+        if (test.value.size() >= 2 && (test.value[0] == '"' || test.value[0] == '\'') &&
+            test.value.back() == test.value[0])
+          test.value = test.value.substr(1, test.value.size() - 2);
+      }
+      while (!test.name.empty() && test.name.back() == ' ')
+        test.name.pop_back();
+      size_t nameAt = 0;
+      if (test.name.empty() || ReadCssName(test.name, nameAt) != test.name)
+        return;
+      rule.attributes.push_back(test);
+      rule.specificity += 10;
+    }
+    else
+      return;
+  }
+  rule.declarations = declarations;
+  m_general.push_back(std::move(rule));
+}
+
+std::string SvgCssSheet::MatchRules(const char* tag, const char* id, const char* classValue, const char** attributes,
+                                    bool weak, size_t from) const
+{
+  std::vector<const Rule*> matched;
+  for (const Rule& rule : m_general)
+  {
+    if (rule.index < from || (rule.specificity < 10) != weak || (!rule.tag.empty() && (!tag || rule.tag != tag)) ||
+        (!rule.id.empty() && (!id || rule.id != id)) || (!rule.attributes.empty() && !attributes))
+      continue;
+    bool all = true;
+    for (const std::string& name : rule.classes)
+    {
+      // One of the white-space separated names of the class attribute.
+      bool found = false;
+      for (const char* p = classValue ? classValue : ""; *p && !found;)
+      {
+        while (std::isspace(static_cast<unsigned char>(*p)))
+          ++p;
+        const char* end = p;
+        while (*end && !std::isspace(static_cast<unsigned char>(*end)))
+          ++end;
+        found = end > p && name.compare(0, std::string::npos, p, static_cast<size_t>(end - p)) == 0;
+        p = end;
+      }
+      all = all && found;
+    }
+    for (const Rule::AttributeTest& test : rule.attributes)
+    {
+      const char* value = all ? FindSvgAttribute(attributes, test.name.c_str()) : nullptr;
+      all = value && (!test.valued || test.value == value);
+    }
+    if (all)
+      matched.push_back(&rule);
+  }
+  std::stable_sort(matched.begin(), matched.end(),
+                   [](const Rule* a, const Rule* b) { return a->specificity < b->specificity; });
+  std::string declarations;
+  for (const Rule* rule : matched)
+    declarations += rule->declarations + ";";
+  return declarations;
 }
 
 std::string SvgCssSheet::Lookup(const std::string& classValue) const
 {
-    const auto found = m_rules.find(classValue);
-    return found == m_rules.end() ? std::string() : found->second;
+  const auto found = m_rules.find(classValue);
+  return found == m_rules.end() ? std::string() : found->second;
 }

@@ -113,16 +113,16 @@ TEST(SvgFidelity, LengthsOfTheGeometryTakeTheirUnitsAndPercentages)
 
 TEST_F(SvgText, FontSizesTakeTheirUnits)
 {
-    std::unique_ptr<CDV_VrimObject> r =
-        Import("<svg><text font-size=\"12pt\">a</text><g font-size=\"10\"><text font-size=\"2em\">b</text>"
-               "<text font-size=\"150%\">c</text><text>d</text></g><text font-size=\"5mm\">e</text></svg>");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(g_sizes.seen, (std::vector<double>{16, 20, 15, 10, 5 * 96 / 25.4}));
-    // em on the root refers to the initial size (10); the font shorthand gives a size too.
-    g_sizes.seen.clear();
-    r = Import("<svg font-size=\"2em\"><text>a</text><text style=\"font: italic 30px/2 serif\">b</text></svg>");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(g_sizes.seen, (std::vector<double>{20, 30}));
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><text font-size=\"12pt\">a</text><g font-size=\"10\"><text font-size=\"2em\">b</text>"
+      "<text font-size=\"150%\">c</text><text>d</text></g><text font-size=\"5mm\">e</text></svg>");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(g_sizes.seen, (std::vector<double>{16, 20, 15, 10, 5 * 96 / 25.4}));
+  // em on the root refers to the initial size (10); the font shorthand gives a size too.
+  g_sizes.seen.clear();
+  r = Import("<svg font-size=\"2em\"><text>a</text><text style=\"font: italic 30px/2 serif\">b</text></svg>");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(g_sizes.seen, (std::vector<double>{20, 30}));
 }
 
 TEST_F(SvgText, RunsStandOnTheBaselineAndFollowEachOther)

@@ -232,6 +232,21 @@ std::vector<SvgCase> MakeCases()
       {"font_shorthand", Svg("width=\"600\" height=\"300\"",
                              "<text x=\"20\" y=\"100\" style=\"font: 60px DejaVu Sans\">Cut Hello</text>"
                              "<text x=\"20\" y=\"200\" style=\"font: normal 40px/1.2 DejaVu Sans\">Hello</text>")});
+  // Style-sheet rules by type, id, classes and attributes, in the order of their weight; rules
+  // of a sheet after the elements apply too (those without attribute conditions).
+  cases.push_back(
+      {"css_selectors", Svg("width=\"400\" height=\"300\"",
+                            "<style>rect[data-x]{fill:#3c3} #r2{fill:#33c} circle{fill:#cc3} rect.k{fill:#c3c}"
+                            " rect{fill:none} @media print{rect{fill:#000}} [data-y=\"2\"]{fill:#c33}</style>"
+                            "<rect data-x=\"1\" x=\"20\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect id=\"r2\" x=\"150\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect class=\"j k\" x=\"280\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect x=\"20\" y=\"100\" width=\"100\" height=\"30\" stroke=\"#000\"/>"
+                            "<circle cx=\"70\" cy=\"200\" r=\"50\" fill=\"none\"/>"
+                            "<path data-y=\"2\" fill=\"none\" d=\"M150 150 h100 v100 z\"/>"
+                            "<path data-y=\"3\" fill=\"none\" stroke=\"#000\" d=\"M280 150 h100 v100 z\"/>"
+                            "<ellipse cx=\"330\" cy=\"270\" rx=\"40\" ry=\"20\" fill=\"none\"/>"
+                            "<style>ellipse{fill:#c33}</style>")});
   // Conditional content and references: a switch shows its first child that passes its tests
   // (nothing when that one is not displayed), uses refer by href as well as xlink:href, also to
   // elements inside unknown ones.
