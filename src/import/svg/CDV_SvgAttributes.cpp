@@ -68,28 +68,29 @@ int ReadSvgNumberList(const char*& cursor, int count, double* values)
 
 int CDV_SvgLength::Parse(const char* text, int defaultUnit)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    double v = 0;
-    const char* end = text;
-    if (!ReadSvgNumber(text, v, &end))
-        return kDV_SvgMalformed;
-    static const char* const kSuffixes[] = {"cm", "em", "ex", "in", "mm", "pc", "%", "pt", "px"};
-    // The suffix is what follows the number up to trailing white space.
-    const char* last = end + std::strlen(end);
-    while (last > end && IsSvgSpace(last[-1]))
-        --last;
-    const size_t n = static_cast<size_t>(last - end);
-    int unit = defaultUnit;
-    if (n == 0)
-        unit = kDV_SvgUnitPx;
-    else
-        for (int i = 0; i < 9; ++i)
-            if (std::strlen(kSuffixes[i]) == n && std::strncmp(end, kSuffixes[i], n) == 0)
-                unit = i;
-    m_dValue = v;
-    m_nUnit = unit;
-    return kDV_SvgOk;
+  if (!text)
+    return kDV_SvgMalformed;
+  double v = 0;
+  const char* end = text;
+  if (!ReadSvgNumber(text, v, &end))
+    return kDV_SvgMalformed;
+  static const char* const kSuffixes[] = {"cm", "em", "ex",  "in", "mm", "pc", "%",    "pt",
+                                          "px", "Q",  "rem", "ch", "vw", "vh", "vmin", "vmax"};
+  // The suffix is what follows the number up to trailing white space.
+  const char* last = end + std::strlen(end);
+  while (last > end && IsSvgSpace(last[-1]))
+    --last;
+  const size_t n = static_cast<size_t>(last - end);
+  int unit = defaultUnit;
+  if (n == 0)
+    unit = kDV_SvgUnitPx;
+  else
+    for (int i = 0; i < 16; ++i)
+      if (std::strlen(kSuffixes[i]) == n && std::strncmp(end, kSuffixes[i], n) == 0)
+        unit = i;
+  m_dValue = v;
+  m_nUnit = unit;
+  return kDV_SvgOk;
 }
 
 // ---------------------------------------------------------------- transforms

@@ -31,6 +31,15 @@ constexpr int kDV_SvgUnitPc = 5;
 constexpr int kDV_SvgUnitPercent = 6;
 constexpr int kDV_SvgUnitPt = 7;
 constexpr int kDV_SvgUnitPx = 8;
+// The other CSS units: quarter millimetres, the root's font size, the width of "0", and shares
+// of the viewport.
+constexpr int kDV_SvgUnitQ = 9;
+constexpr int kDV_SvgUnitRem = 10;
+constexpr int kDV_SvgUnitCh = 11;
+constexpr int kDV_SvgUnitVw = 12;
+constexpr int kDV_SvgUnitVh = 13;
+constexpr int kDV_SvgUnitVmin = 14;
+constexpr int kDV_SvgUnitVmax = 15;
 
 // Axis a percentage refers to.
 constexpr int kDV_SvgAxisHorizontal = 0;

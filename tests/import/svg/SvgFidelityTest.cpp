@@ -111,6 +111,20 @@ TEST(SvgFidelity, LengthsOfTheGeometryTakeTheirUnitsAndPercentages)
     ExpectBox(boxed->GetChild(0), 10 * 3.84, 10 * 3.84, 30 * 3.84, 15 * 3.84, "rect in a viewBox");
 }
 
+TEST(SvgFidelity, TheOtherCssUnitsAreLengths)
+{
+  // At 96 user units an inch: 40 Q are a centimetre, rem the root's parent font size (10), ch
+  // half the font size, vw and vh shares of the document's viewport.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg width=\"400\" height=\"200\"><rect x=\"40Q\" width=\"2rem\" height=\"10vh\"/>"
+      "<rect font-size=\"20\" x=\"10vw\" y=\"2ch\" width=\"10vmin\" height=\"10vmax\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 2);
+  const double cm = 96 / 2.54;
+  ExpectBox(r->GetChild(0), cm, 0, cm + 20, 20, "Q, rem, vh");
+  ExpectBox(r->GetChild(1), 40, 20, 60, 60, "vw, ch, vmin, vmax");
+}
+
 TEST_F(SvgText, FontSizesTakeTheirUnits)
 {
   std::unique_ptr<CDV_VrimObject> r = Import(
