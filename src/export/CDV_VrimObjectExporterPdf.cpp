@@ -148,9 +148,10 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
     const bool write = m_nPass == 1;
     if (write)
       m_pPdf->SaveState();
+    m_bClipEvenOdd = false;
     DrawObject(object->GetChild(count - 1), flags | (clip == 2 ? 4 : 2));
     if (write)
-      m_pPdf->ClipToPath();
+      m_pPdf->ClipToPath(m_bClipEvenOdd);
     for (int64_t i = 0; i + 1 < count; ++i)
       DrawObject(object->GetChild(i), flags);
     if (write)
@@ -340,6 +341,10 @@ void CDV_VrimObjectExporterPdf::DrawLeaf(CDV_VrimObject* object, int flags)
   }
   if (flags & kFlagClipPath)
   {
+    // The clip path clips by the rule of its shapes (the object's rule 0 is even-odd).
+    int rule = 0;
+    object->GetFillRule(rule);
+    m_bClipEvenOdd = rule == 0;
     WritePath(object);
     return;
   }

@@ -58,6 +58,7 @@ private:
   CDV_VrimExportOptions* m_pOptions = nullptr;
   CDV_VrimPdfDocument* m_pPdf = nullptr;
   int m_nPass = 0;
+  bool m_bClipEvenOdd = false;  // the clip path being written clips by the even-odd rule
   double m_dScale = 0.75;
   double m_dPageWidthPoints = 0.0;
   double m_dPageHeightPoints = 0.0;

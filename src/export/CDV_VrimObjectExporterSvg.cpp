@@ -447,7 +447,9 @@ void CDV_VrimObjectExporterSvg::WriteContainer(CDV_VrimObject* object, const Wri
     outer->AddChild(defs);
     WriteContext inClip;
     inClip.m_bInClip = true;
+    ++m_nClipDepth;
     WriteObject(object->GetChild(count - 1), inClip, clip, writer, marks);
+    --m_nClipDepth;
     auto* inner = new svgtk::CDV_SvgGroup();
     if (clipMode == 1)
       inner->SetClipPath(clip);
@@ -735,6 +737,11 @@ void CDV_VrimObjectExporterSvg::WriteShape(CDV_VrimObject* object, svgtk::CDV_Sv
   svgtk::CDV_SvgStyle* style = BuildStyle(source, writer, &patternRaw);
   std::unique_ptr<svgtk::CDV_SvgImage> patternImage(patternRaw);
   path->SetStyle(style);
+  // A clip shape clips as it fills (the object's rule 0 is even-odd).
+  int fillRule = 0;
+  source->GetFillRule(fillRule);
+  if (m_nClipDepth > 0 && fillRule == 0)
+    style->m_nFlags |= svgtk::CDV_SvgStyle::kClipEvenOdd;
 
   std::unique_ptr<CDV_VrimObjectDash> dash;
   if (source->HasDashPattern()) {

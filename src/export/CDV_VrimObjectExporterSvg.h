@@ -85,6 +85,8 @@ public:
   uint8_t m_bPatternsAsColor = 0;
   uint8_t m_bGradientsAsColor = 0;
   uint8_t m_bFlattenClipping = 0;
+  // Clip paths being written (their shapes clip by their own fill rule).
+  int m_nClipDepth = 0;
   uint8_t m_bDefaultFill = 0;
   CDV_Color m_DefaultFillColor;
   double m_dScale = 1.0;

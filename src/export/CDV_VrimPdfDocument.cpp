@@ -376,9 +376,9 @@ void CDV_VrimPdfDocument::Stroke() { Op("S"); }
 void CDV_VrimPdfDocument::EndPath() { Op("n"); }
 void CDV_VrimPdfDocument::ClosePath() { Op("h"); }
 
-void CDV_VrimPdfDocument::ClipToPath()
+void CDV_VrimPdfDocument::ClipToPath(bool evenOdd)
 {
-  Op("W");
+  Op(evenOdd ? "W*" : "W");
   Op("n");
 }
 

@@ -82,7 +82,7 @@ public:
   // ---- Content operators (between BeginPage and EndPage) ----
   void SaveState();                                   // q
   void RestoreState();                                // Q
-  void ClipToPath();                                  // W n
+  void ClipToPath(bool evenOdd = false);              // W n, or W* n
   void FillAndStroke();                               // B*
   void Fill();                                        // f*
   void Stroke();                                      // S

@@ -320,11 +320,15 @@ TEST_F(SvgExportPage, AClipGroupBecomesAClipPathInDefsAndAGroupReferringToIt)
   ASSERT_TRUE(std::regex_search(text, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">")));
   const std::string id = m[1];
   const std::string style = " style=\"fill-rule:evenodd;fill:#000000;stroke:#000000;stroke-width:0.75;\" ";
-  EXPECT_NE(text.find("<g id=\"\">\n<defs>\n<clipPath id=\"" + id + "\">\n<path id=\"Clip\"" + style +
-                      "d=\"M 0 0 L 72 0 L 72 72 L 0 72 z\"/>\n</clipPath>\n</defs>\n<g id=\"_1\" "
-                      "clip-path=\"url(#" + id + ")\">\n<path id=\"Content\"" + style +
-                      "d=\"M 0 0 L 144 0 L 144 144 L 0 144 z\"/>\n</g>\n</g>\n"),
-            std::string::npos)
+  // The clip shape clips by its own (even-odd) rule.
+  const std::string clipStyle =
+      " style=\"fill-rule:evenodd;clip-rule:evenodd;fill:#000000;stroke:#000000;stroke-width:0.75;\" ";
+  EXPECT_NE(
+      text.find("<g id=\"\">\n<defs>\n<clipPath id=\"" + id + "\">\n<path id=\"Clip\"" + clipStyle +
+                "d=\"M 0 0 L 72 0 L 72 72 L 0 72 z\"/>\n</clipPath>\n</defs>\n<g id=\"_1\" "
+                "clip-path=\"url(#" +
+                id + ")\">\n<path id=\"Content\"" + style + "d=\"M 0 0 L 144 0 L 144 144 L 0 144 z\"/>\n</g>\n</g>\n"),
+      std::string::npos)
       << text;
 
   // Flattened (the machine form): a plain group without the clip shape.

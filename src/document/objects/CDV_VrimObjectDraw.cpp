@@ -318,9 +318,10 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
         std::vector<CDV_VrimSubpath*> setAside;
         DrawAddPath(ctx, list, m_nStyle, wantFill, &setAside);
 
-        // 12. Path only: the caller takes the path.
+        // 12. Path only: the caller takes the path, to clip by it with the object's rule.
         if (pathOnly) {
             ctx->Restore();
+            ctx->SetFillRule(m_nFillRule == 0 ? 1 : 0);
             return 1;
         }
 

@@ -44,6 +44,8 @@ void CDV_SvgStyle::Write(CDV_SvgWriter* writer)
 {
   CDV_SvgWriter& w = *writer;
   w << "style=\"fill-rule:evenodd;";
+  if (m_nFlags & kClipEvenOdd)
+    w << "clip-rule:evenodd;";
   if (m_nFlags & kFillColor)
     w << "fill:" << HexColor(m_nFillColor) << ';';
   else if ((m_nFlags & kGradientFill) && m_pFillGradient)

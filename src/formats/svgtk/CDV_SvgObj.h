@@ -61,6 +61,8 @@ public:
     kGradientFill = 0x40,
     kFillOpacity = 0x80,
     kStrokeOpacity = 0x100,
+    // In a clip path: the shape clips by the even-odd rule.
+    kClipEvenOdd = 0x200,
   };
 
   void Write(CDV_SvgWriter* writer) override;

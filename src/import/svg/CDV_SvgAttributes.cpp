@@ -2,15 +2,19 @@
 
 #include "foundation/CDV_NumberText.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
 bool IsSvgSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
 const char* SkipSpaces(const char* p)
@@ -64,28 +68,29 @@ int ReadSvgNumberList(const char*& cursor, int count, double* values)
 
 int CDV_SvgLength::Parse(const char* text, int defaultUnit)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    double v = 0;
-    const char* end = text;
-    if (!ReadSvgNumber(text, v, &end))
-        return kDV_SvgMalformed;
-    static const char* const kSuffixes[] = {"cm", "em", "ex", "in", "mm", "pc", "%", "pt", "px"};
-    // The suffix is what follows the number up to trailing white space.
-    const char* last = end + std::strlen(end);
-    while (last > end && IsSvgSpace(last[-1]))
-        --last;
-    const size_t n = static_cast<size_t>(last - end);
-    int unit = defaultUnit;
-    if (n == 0)
-        unit = kDV_SvgUnitPx;
-    else
-        for (int i = 0; i < 9; ++i)
-            if (std::strlen(kSuffixes[i]) == n && std::strncmp(end, kSuffixes[i], n) == 0)
-                unit = i;
-    m_dValue = v;
-    m_nUnit = unit;
-    return kDV_SvgOk;
+  if (!text)
+    return kDV_SvgMalformed;
+  double v = 0;
+  const char* end = text;
+  if (!ReadSvgNumber(text, v, &end))
+    return kDV_SvgMalformed;
+  static const char* const kSuffixes[] = {"cm", "em", "ex",  "in", "mm", "pc", "%",    "pt",
+                                          "px", "Q",  "rem", "ch", "vw", "vh", "vmin", "vmax"};
+  // The suffix is what follows the number up to trailing white space.
+  const char* last = end + std::strlen(end);
+  while (last > end && IsSvgSpace(last[-1]))
+    --last;
+  const size_t n = static_cast<size_t>(last - end);
+  int unit = defaultUnit;
+  if (n == 0)
+    unit = kDV_SvgUnitPx;
+  else
+    for (int i = 0; i < 16; ++i)
+      if (std::strlen(kSuffixes[i]) == n && std::strncmp(end, kSuffixes[i], n) == 0)
+        unit = i;
+  m_dValue = v;
+  m_nUnit = unit;
+  return kDV_SvgOk;
 }
 
 // ---------------------------------------------------------------- transforms
@@ -402,39 +407,43 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
 
 int ParseSvgPathData(SvgPathData& path, const char* text)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    if (!path.IsEmpty())
-        return kDV_SvgOk;
-    const char* p = text;
+  if (!text)
+    return kDV_SvgMalformed;
+  if (!path.IsEmpty())
+    return kDV_SvgOk;
+  const char* p = text;
+  for (;;)
+  {
+    p = SkipSpaces(p);
+    if (!*p)
+      return kDV_SvgOk;
+    const char letter = *p;
+    const int size = GroupSize(letter);
+    if (size < 0)
+      return kDV_SvgMalformed;
+    ++p;
+    if (size == 0)
+    {
+      CloseSvgPath(path);
+      continue;
+    }
+    bool first = true;
     for (;;)
     {
-        p = SkipSpaces(p);
-        if (!*p)
-            return kDV_SvgOk;
-        const char letter = *p;
-        const int size = GroupSize(letter);
-        if (size < 0)
-            return kDV_SvgMalformed;
-        ++p;
-        if (size == 0)
-        {
-            CloseSvgPath(path);
-            continue;
-        }
-        bool first = true;
-        for (;;)
-        {
-            double group[7];
-            const int r = ReadSvgNumberList(p, size, group);
-            if (r == kDV_SvgMalformed)
-                return r;
-            if (r != kDV_SvgOk)
-                break;
-            StoreGroup(path, letter, group, first);
-            first = false;
-        }
+      double group[7];
+      const int r = ReadSvgNumberList(p, size, group);
+      if (r == kDV_SvgMalformed)
+        return r;
+      if (r != kDV_SvgOk)
+        break;
+      // A drawing command right after a close path starts a new subpath at the closed
+      // one's first point.
+      if (path.m_nLastCommand == kDV_SvgPathClose && std::toupper(static_cast<unsigned char>(letter)) != 'M')
+        path.Append(kDV_SvgPathMove, std::array<double, 2>{path.m_startX, path.m_startY}.data());
+      StoreGroup(path, letter, group, first);
+      first = false;
     }
+  }
 }
 
 int ParseSvgPoints(SvgPathData& path, const char* text)
@@ -495,4 +504,119 @@ void ParseSvgAspectRatio(const char* text, uint8_t& flags)
         flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignSlice) | kDV_SvgAlignMeet);
     else if (std::strcmp(rest, "slice") == 0)
         flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignMeet) | kDV_SvgAlignSlice);
+}
+
+void ReadSvgAspectRatio(const char* text, uint8_t& flags)
+{
+  const uint8_t kept = flags & static_cast<uint8_t>(~(0x0F | kDV_SvgAlignMeet | kDV_SvgAlignSlice));
+  const char* p = SkipSpaces(text ? text : "");
+  if (std::strncmp(p, "defer", 5) == 0 && IsSvgSpace(p[5]))
+    p = SkipSpaces(p + 5);
+  if (std::strncmp(p, "none", 4) == 0 && !*SkipSpaces(p + 4))
+  {
+    flags = kept | kDV_SvgAlignViewBoxOnly;
+    return;
+  }
+  uint8_t read = kept | kDV_SvgAlignViewBoxOnly;
+  ParseSvgAspectRatio(p, read);
+  flags = (read & 0x0F) >= 2 ? read : static_cast<uint8_t>(kept | 6);
+}
+
+bool SvgViewBoxTransform(const double viewBox[4], uint8_t align, double width, double height, double& sx, double& sy,
+                         double& tx, double& ty)
+{
+  if (!(viewBox[2] > 0) || !(viewBox[3] > 0) || !std::isfinite(viewBox[2]) || !std::isfinite(viewBox[3]))
+    return false;
+  sx = width / viewBox[2];
+  sy = height / viewBox[3];
+  // Alignment codes 2 to 10: x min, mid, max by (code - 2) % 3, y by (code - 2) / 3.
+  int ax = 0, ay = 0;
+  const int code = align & 0x0F;
+  if (code != kDV_SvgAlignViewBoxOnly)
+  {
+    sx = sy = (align & kDV_SvgAlignSlice) ? std::max(sx, sy) : std::min(sx, sy);
+    const int c = code >= 2 && code <= 10 ? code : 6;
+    ax = (c - 2) % 3;
+    ay = (c - 2) / 3;
+  }
+  tx = (width - viewBox[2] * sx) * ax / 2 - viewBox[0] * sx;
+  ty = (height - viewBox[3] * sy) * ay / 2 - viewBox[1] * sy;
+  return std::isfinite(sx) && std::isfinite(sy) && std::isfinite(tx) && std::isfinite(ty);
+}
+
+int ParseCssTransform(const char* text, CDV_SvgMatrix& matrix)
+{
+  constexpr double kDegreesPerRadian = 180.0 / 3.141592653589793;
+  matrix = CDV_SvgMatrix();
+  const char* p = SkipSpaces(text ? text : "");
+  if (std::strncmp(p, "none", 4) == 0 && !*SkipSpaces(p + 4))
+    return kDV_SvgOk;
+  // The list again in the SVG form, numbers in the C locale.
+  std::string list;
+  while (*(p = SkipSpaces(p)))
+  {
+    const char* nameStart = p;
+    while (std::isalpha(static_cast<unsigned char>(*p)))
+      ++p;
+    std::string name(nameStart, p);
+    p = SkipSpaces(p);
+    if (name.empty() || *p != '(')
+      return kDV_SvgMalformed;
+    ++p;
+    std::vector<double> args;
+    for (;;)
+    {
+      p = SkipCommasAndSpaces(p);
+      if (*p == ')')
+      {
+        ++p;
+        break;
+      }
+      double v = 0;
+      const char* end = p;
+      if (args.size() >= 6 || !ReadSvgNumber(p, v, &end))
+        return kDV_SvgMalformed;
+      p = end;
+      const char* unitStart = p;
+      while (std::isalpha(static_cast<unsigned char>(*p)))
+        ++p;
+      const std::string unit(unitStart, p);
+      if (unit == "rad")
+        v *= kDegreesPerRadian;
+      else if (unit == "grad")
+        v *= 0.9;
+      else if (unit == "turn")
+        v *= 360.0;
+      else if (!unit.empty() && unit != "px" && unit != "deg")
+        return kDV_SvgMalformed;
+      args.push_back(v);
+    }
+    if (name == "translateX" || name == "translateY" || name == "scaleX" || name == "scaleY")
+    {
+      if (args.size() != 1)
+        return kDV_SvgMalformed;
+      const bool x = name.back() == 'X';
+      const double other = name[0] == 's' ? 1.0 : 0.0;
+      args = x ? std::vector<double>{args[0], other} : std::vector<double>{other, args[0]};
+      name = name.substr(0, name.size() - 1);
+    }
+    else if (name == "skew")
+    {
+      if (args.empty() || args.size() > 2)
+        return kDV_SvgMalformed;
+      const double ax = std::tan(args[0] / kDegreesPerRadian);
+      const double ay = args.size() == 2 ? std::tan(args[1] / kDegreesPerRadian) : 0.0;
+      args = {1.0, ay, ax, 1.0, 0.0, 0.0};
+      name = "matrix";
+    }
+    list += name + "(";
+    for (size_t i = 0; i < args.size(); ++i)
+      list += FormatCLocale(i ? " %.17g" : "%.17g", args[i]);
+    list += ") ";
+  }
+  CDV_SvgMatrix read;
+  if (ParseSvgTransform(list.c_str(), read) != kDV_SvgOk)
+    return kDV_SvgMalformed;
+  matrix = read;
+  return kDV_SvgOk;
 }

@@ -31,6 +31,15 @@ constexpr int kDV_SvgUnitPc = 5;
 constexpr int kDV_SvgUnitPercent = 6;
 constexpr int kDV_SvgUnitPt = 7;
 constexpr int kDV_SvgUnitPx = 8;
+// The other CSS units: quarter millimetres, the root's font size, the width of "0", and shares
+// of the viewport.
+constexpr int kDV_SvgUnitQ = 9;
+constexpr int kDV_SvgUnitRem = 10;
+constexpr int kDV_SvgUnitCh = 11;
+constexpr int kDV_SvgUnitVw = 12;
+constexpr int kDV_SvgUnitVh = 13;
+constexpr int kDV_SvgUnitVmin = 14;
+constexpr int kDV_SvgUnitVmax = 15;
 
 // Axis a percentage refers to.
 constexpr int kDV_SvgAxisHorizontal = 0;
@@ -86,6 +95,10 @@ struct CDV_SvgMatrix
 // Reads a transform list into `matrix` (identity first). 0, or 6 with the transforms before the
 // failing one applied.
 int ParseSvgTransform(const char* text, CDV_SvgMatrix& matrix);
+// Reads the CSS transform property into `matrix`: the SVG functions and translateX, translateY,
+// scaleX, scaleY and skew, with lengths in px and angles in deg, rad, grad or turn; "none" is the
+// identity. 0, or 6 (nothing usable) on anything else.
+int ParseCssTransform(const char* text, CDV_SvgMatrix& matrix);
 
 // Path command codes (always absolute).
 constexpr int kDV_SvgPathMove = 0;
@@ -131,3 +144,16 @@ constexpr uint8_t kDV_SvgAlignSlice = 0x20;
 int ParseSvgViewBox(const char* text, double box[4], uint8_t& flags);
 // Reads a preserveAspectRatio value into the flags (codes 2-10, meet and slice bits).
 void ParseSvgAspectRatio(const char* text, uint8_t& flags);
+// preserveAspectRatio as renderers take it: "none" stretches (code 1), a leading "defer" is
+// passed over, and a value without an alignment (or no value) is xMidYMid meet.
+void ReadSvgAspectRatio(const char* text, uint8_t& flags);
+
+// Bit 6 of the alignment flags: the viewport clips what its content draws past it.
+constexpr uint8_t kDV_SvgAlignClips = 0x40;
+
+// How a viewBox goes into a viewport of `width` by `height` at (0, 0) by the alignment flags:
+// a point p goes to (sx p.x + tx, sy p.y + ty). Code 1 stretches each axis; the others scale
+// both axes alike (by the smaller factor, or the larger with slice) and align by the code.
+// False when the viewBox has no area.
+bool SvgViewBoxTransform(const double viewBox[4], uint8_t align, double width, double height, double& sx, double& sy,
+                         double& tx, double& ty);

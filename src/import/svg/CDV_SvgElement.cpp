@@ -51,68 +51,72 @@ bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement
     return true;
 }
 
-std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
-                                   int64_t& budget, int depth)
+std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result, int64_t& budget,
+                                   int depth)
 {
-    if (source.m_nKind == kDV_SvgKindStyle)
+  if (source.m_nKind == kDV_SvgKindStyle)
+  {
+    result = kDV_SvgNotHandled;
+    return nullptr;
+  }
+  if (budget <= 0 || depth > kMaxCopyDepth)
+  {
+    result = kDV_SvgNoMemory;
+    return nullptr;
+  }
+  --budget;
+  auto copy = std::make_unique<SvgElement>();
+  SvgElement& c = *copy;
+  c.m_pParent = parent;
+  c.m_pContext = source.m_pContext;
+  c.m_transform = source.m_transform;
+  c.m_style = source.m_style;
+  c.m_nKind = source.m_nKind;
+  c.m_pId = source.m_pId;
+  c.m_dataName = source.m_dataName;
+  c.m_class = source.m_class;
+  c.m_bHasDataName = source.m_bHasDataName;
+  c.m_bHasClass = source.m_bHasClass;
+  c.m_inlineStyle = source.m_inlineStyle;
+  c.m_bHasInlineStyle = source.m_bHasInlineStyle;
+  c.m_container.m_width = source.m_container.m_width;
+  c.m_container.m_height = source.m_container.m_height;
+  c.m_container.m_x = source.m_container.m_x;
+  c.m_container.m_y = source.m_container.m_y;
+  for (int i = 0; i < 4; ++i)
+    c.m_container.m_viewBox[i] = source.m_container.m_viewBox[i];
+  c.m_container.m_nAlign = source.m_container.m_nAlign;
+  c.m_container.m_bSwitch = source.m_container.m_bSwitch;
+  c.m_bPassesTests = source.m_bPassesTests;
+  c.m_pTag = source.m_pTag;
+  c.m_nRulesSeen = source.m_nRulesSeen;
+  c.m_path = source.m_path;
+  CopySvgRectLengths(c.m_lengths, source.m_lengths);
+  c.m_run.m_text = source.m_run.m_text;
+  c.m_run.m_nPositionFlags = source.m_run.m_nPositionFlags;
+  c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
+  if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
+      !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
+    return nullptr;
+  if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
+  {
+    CDV_SvgElementExtra& to = c.Extra();
+    to.m_gradient = from->m_gradient;
+    to.m_marker = from->m_marker;
+    to.m_pattern.m_href = from->m_pattern.m_href;
+    to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
+    to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;
+    to.m_pattern.m_matrix = from->m_pattern.m_matrix;
+    // A picture's copy decodes its pixels again when walked.
+    to.m_image.m_href = from->m_image.m_href;
+    if (from->m_pattern.m_pContent)
     {
-        result = kDV_SvgNotHandled;
+      to.m_pattern.m_pContent = CopyAt(*from->m_pattern.m_pContent, &c, result, budget, depth + 1);
+      if (!to.m_pattern.m_pContent)
         return nullptr;
     }
-    if (budget <= 0 || depth > kMaxCopyDepth)
-    {
-        result = kDV_SvgNoMemory;
-        return nullptr;
-    }
-    --budget;
-    auto copy = std::make_unique<SvgElement>();
-    SvgElement& c = *copy;
-    c.m_pParent = parent;
-    c.m_pContext = source.m_pContext;
-    c.m_transform = source.m_transform;
-    c.m_style = source.m_style;
-    c.m_nKind = source.m_nKind;
-    c.m_pId = source.m_pId;
-    c.m_dataName = source.m_dataName;
-    c.m_class = source.m_class;
-    c.m_bHasDataName = source.m_bHasDataName;
-    c.m_bHasClass = source.m_bHasClass;
-    c.m_inlineStyle = source.m_inlineStyle;
-    c.m_bHasInlineStyle = source.m_bHasInlineStyle;
-    c.m_container.m_width = source.m_container.m_width;
-    c.m_container.m_height = source.m_container.m_height;
-    c.m_container.m_x = source.m_container.m_x;
-    c.m_container.m_y = source.m_container.m_y;
-    for (int i = 0; i < 4; ++i)
-        c.m_container.m_viewBox[i] = source.m_container.m_viewBox[i];
-    c.m_container.m_nAlign = source.m_container.m_nAlign;
-    c.m_path = source.m_path;
-    CopySvgRectLengths(c.m_lengths, source.m_lengths);
-    c.m_run.m_text = source.m_run.m_text;
-    c.m_run.m_nPositionFlags = source.m_run.m_nPositionFlags;
-    c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
-    if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
-        !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
-        return nullptr;
-    if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
-    {
-        CDV_SvgElementExtra& to = c.Extra();
-        to.m_gradient = from->m_gradient;
-        to.m_marker = from->m_marker;
-        to.m_pattern.m_href = from->m_pattern.m_href;
-        to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
-        to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;
-        to.m_pattern.m_matrix = from->m_pattern.m_matrix;
-        // A picture's copy decodes its pixels again when walked.
-        to.m_image.m_href = from->m_image.m_href;
-        if (from->m_pattern.m_pContent)
-        {
-            to.m_pattern.m_pContent = CopyAt(*from->m_pattern.m_pContent, &c, result, budget, depth + 1);
-            if (!to.m_pattern.m_pContent)
-                return nullptr;
-        }
-    }
-    return copy;
+  }
+  return copy;
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ constexpr int kDV_SvgBitMarkerMid = 42;
 constexpr int kDV_SvgBitMarkerEnd = 43;
 constexpr int kDV_SvgBitClipPath = 45;
 constexpr int kDV_SvgBitMask = 46;
+constexpr int kDV_SvgBitClipRule = 47;
+constexpr int kDV_SvgBitTransform = 48;
 
 // Paint kinds.
 constexpr int kDV_SvgPaintNone = 0;
@@ -92,6 +94,9 @@ struct SvgStyleRecord
     double m_dFillOpacity = 1.0;
     SvgPaint m_fill;
     int m_nFillRule = 0;
+    int m_nClipRule = 0;  // 0 nonzero, 1 evenodd
+    // The CSS transform property (given bit 48): it takes the place of the transform attribute.
+    CDV_SvgMatrix m_transform;
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     int m_nFontStyle = 0;
@@ -142,10 +147,12 @@ using CDV_SvgElementList = std::vector<std::unique_ptr<SvgElement>>;
 // in document order, the viewport lengths and the viewBox with its alignment flags.
 struct SvgContainer
 {
-    CDV_SvgElementList m_children;
-    CDV_SvgLength m_width, m_height, m_x, m_y;
-    double m_viewBox[4] = {0, 0, 0, 0};
-    uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
+  CDV_SvgElementList m_children;
+  CDV_SvgLength m_width, m_height, m_x, m_y;
+  double m_viewBox[4] = {0, 0, 0, 0};
+  uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
+  // A switch: only its first child that passes its conditions is shown.
+  bool m_bSwitch = false;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
@@ -208,47 +215,54 @@ struct CDV_SvgElementExtra
 
 struct SvgElement
 {
-    SvgElement* m_pParent = nullptr;
-    SvgParseContext* m_pContext = nullptr;
-    CDV_SvgMatrix m_transform;
-    SvgStyleRecord m_style;
-    SvgElementKind m_nKind = kDV_SvgKindSvg;
-    // The id: the parse context's entry for it (shared by every element with that id and by
-    // use copies), null without the attribute.
-    CDV_SvgIdEntry* m_pId = nullptr;
-    // data-name and class; the flags tell whether the attribute was there.
-    std::string m_dataName, m_class;
-    bool m_bHasDataName = false, m_bHasClass = false;
-    // The `style` attribute, applied again after the class rules of the walk.
-    std::string m_inlineStyle;
-    bool m_bHasInlineStyle = false;
+  SvgElement* m_pParent = nullptr;
+  SvgParseContext* m_pContext = nullptr;
+  CDV_SvgMatrix m_transform;
+  SvgStyleRecord m_style;
+  SvgElementKind m_nKind = kDV_SvgKindSvg;
+  // The id: the parse context's entry for it (shared by every element with that id and by
+  // use copies), null without the attribute.
+  CDV_SvgIdEntry* m_pId = nullptr;
+  // data-name and class; the flags tell whether the attribute was there.
+  std::string m_dataName, m_class;
+  bool m_bHasDataName = false, m_bHasClass = false;
+  // Its element name (for style-sheet rules) and how many rules the style sheet held when it
+  // was read.
+  const char* m_pTag = nullptr;
+  size_t m_nRulesSeen = 0;
+  // Whether its conditions (requiredExtensions, systemLanguage) hold; read where a switch
+  // chooses among its children.
+  bool m_bPassesTests = true;
+  // The `style` attribute, applied again after the class rules of the walk.
+  std::string m_inlineStyle;
+  bool m_bHasInlineStyle = false;
 
-    // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
-    SvgContainer m_container;
+  // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
+  SvgContainer m_container;
 
-    // Paths, polylines and polygons.
-    SvgPathData m_path;
-    // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
-    // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
-    CDV_SvgLength m_lengths[6];
+  // Paths, polylines and polygons.
+  SvgPathData m_path;
+  // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
+  // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
+  CDV_SvgLength m_lengths[6];
 
-    // Texts (kind 10) and their runs (kind 19); x and y of both in m_lengths[0] and [1].
-    SvgTextPart m_textPart;
-    SvgTextRun m_run;
+  // Texts (kind 10) and their runs (kind 19); x and y of both in m_lengths[0] and [1].
+  SvgTextPart m_textPart;
+  SvgTextRun m_run;
 
-    // The parts of gradients, patterns and pictures, made when first asked for: most elements
-    // have none of them.
-    mutable std::unique_ptr<CDV_SvgElementExtra> m_pExtra;
-    CDV_SvgElementExtra& Extra() const;
-    SvgGradient& Gradient() const { return Extra().m_gradient; }
-    SvgPatternDef& Pattern() const { return Extra().m_pattern; }
-    SvgImageRef& Picture() const { return Extra().m_image; }
-    SvgMarkerDef& Marker() const { return Extra().m_marker; }
+  // The parts of gradients, patterns and pictures, made when first asked for: most elements
+  // have none of them.
+  mutable std::unique_ptr<CDV_SvgElementExtra> m_pExtra;
+  CDV_SvgElementExtra& Extra() const;
+  SvgGradient& Gradient() const { return Extra().m_gradient; }
+  SvgPatternDef& Pattern() const { return Extra().m_pattern; }
+  SvgImageRef& Picture() const { return Extra().m_image; }
+  SvgMarkerDef& Marker() const { return Extra().m_marker; }
 
-    bool IsContainer() const;
-    bool HasId() const { return m_pId != nullptr; }
-    const char* GetId() const { return m_pId ? m_pId->first.c_str() : nullptr; }
-    bool HasViewBox() const { return (m_container.m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
+  bool IsContainer() const;
+  bool HasId() const { return m_pId != nullptr; }
+  const char* GetId() const { return m_pId ? m_pId->first.c_str() : nullptr; }
+  bool HasViewBox() const { return (m_container.m_nAlign & 0x0F) != kDV_SvgAlignNoViewBox; }
 };
 
 // Copies an element with everything inside it (for `use`). Null with the code in `result` when

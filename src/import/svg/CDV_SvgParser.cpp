@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 
@@ -25,8 +26,8 @@ namespace {
 
 void InitLength(CDV_SvgLength& length, const char* text, int axis)
 {
-    length.Parse(text);
-    length.m_nAxis = axis;
+  length.Parse(text);
+  length.m_nAxis = axis;
 }
 
 // Reads an attribute into a length whose default is already there; 1003 when absent.
@@ -202,520 +203,637 @@ int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWh
 
 int ReadGradientAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
 {
-    SvgGradient& g = e.Gradient();
-    const int ownType = g.m_nType;
-    bool inherited = false;
-    bool sameType = false;
-    if (const char* href = FindSvgAttribute(attributes, "xlink:href"); href && *href)
+  SvgGradient& g = e.Gradient();
+  const int ownType = g.m_nType;
+  bool inherited = false;
+  bool sameType = false;
+  if (const char* href = FindSvgHref(attributes); href && *href)
+  {
+    const SvgElement* target = ctx.FindElement(href + 1);
+    if (target && target->m_nKind == kDV_SvgKindGradient && target != &e)
     {
-        const SvgElement* target = ctx.FindElement(href + 1);
-        if (target && target->m_nKind == kDV_SvgKindGradient && target != &e)
-        {
-            g = target->Gradient();
-            inherited = true;
-            sameType = g.m_nType == ownType;
-            if (!sameType)
-            {
-                g.m_nType = ownType;
-                InitGradientDefaults(g);
-            }
-        }
+      g = target->Gradient();
+      inherited = true;
+      sameType = g.m_nType == ownType;
+      if (!sameType)
+      {
+        g.m_nType = ownType;
+        InitGradientDefaults(g);
+      }
     }
-    int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "gradientUnits"), g.m_nUnits, 1, inherited);
-    if (r != kDV_SvgOk)
-        return r;
-    if (const char* t = FindSvgAttribute(attributes, "gradientTransform"))
-        ParseSvgTransform(t, g.m_matrix);
-    else if (!inherited)
-        g.m_matrix = CDV_SvgMatrix();
-    if (const char* spread = FindSvgAttribute(attributes, "spreadMethod"))
+  }
+  int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "gradientUnits"), g.m_nUnits, 1, inherited);
+  if (r != kDV_SvgOk)
+    return r;
+  if (const char* t = FindSvgAttribute(attributes, "gradientTransform"))
+    ParseSvgTransform(t, g.m_matrix);
+  else if (!inherited)
+    g.m_matrix = CDV_SvgMatrix();
+  if (const char* spread = FindSvgAttribute(attributes, "spreadMethod"))
+  {
+    if (std::strcmp(spread, "pad") == 0)
+      g.m_nSpread = 0;
+    else if (std::strcmp(spread, "reflect") == 0)
+      g.m_nSpread = 2;
+    else if (std::strcmp(spread, "repeat") == 0)
+      g.m_nSpread = 1;
+    else
+      return kDV_SvgBadKeyword;
+  }
+  else if (!inherited)
+    g.m_nSpread = 0;
+  static const char* const kLinear[] = {"x1", "y1", "x2", "y2"};
+  static const char* const kRadial[] = {"cx", "cy", "r", "fx", "fy"};
+  const int count = g.m_nType == 0 ? 4 : 5;
+  for (int i = 0; i < count; ++i)
+  {
+    const char* name = g.m_nType == 0 ? kLinear[i] : kRadial[i];
+    if (const char* value = FindSvgAttribute(attributes, name))
     {
-        if (std::strcmp(spread, "pad") == 0)
-            g.m_nSpread = 0;
-        else if (std::strcmp(spread, "reflect") == 0)
-            g.m_nSpread = 2;
-        else if (std::strcmp(spread, "repeat") == 0)
-            g.m_nSpread = 1;
-        else
-            return kDV_SvgBadKeyword;
+      const int axis = g.m_coords[i].m_nAxis;
+      g.m_coords[i].Parse(value);
+      g.m_coords[i].m_nAxis = axis;
     }
-    else if (!inherited)
-        g.m_nSpread = 0;
-    static const char* const kLinear[] = {"x1", "y1", "x2", "y2"};
-    static const char* const kRadial[] = {"cx", "cy", "r", "fx", "fy"};
-    const int count = g.m_nType == 0 ? 4 : 5;
-    for (int i = 0; i < count; ++i)
+    else if (g.m_nType == 1 && i >= 3)
     {
-        const char* name = g.m_nType == 0 ? kLinear[i] : kRadial[i];
-        if (const char* value = FindSvgAttribute(attributes, name))
-        {
-            const int axis = g.m_coords[i].m_nAxis;
-            g.m_coords[i].Parse(value);
-            g.m_coords[i].m_nAxis = axis;
-        }
-        else if (g.m_nType == 1 && i >= 3)
-        {
-            const int axis = g.m_coords[i].m_nAxis;
-            g.m_coords[i] = g.m_coords[i - 3];
-            g.m_coords[i].m_nAxis = axis;
-        }
+      const int axis = g.m_coords[i].m_nAxis;
+      g.m_coords[i] = g.m_coords[i - 3];
+      g.m_coords[i].m_nAxis = axis;
     }
-    return kDV_SvgOk;
+  }
+  return kDV_SvgOk;
 }
 
 int AddStop(SvgParseContext::StackEntry& entry, const char** attributes)
 {
-    SvgElement* gradient = entry.m_pCurrent;
-    if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
-        return kDV_SvgMalformed;
-    SvgStyleRecord style;
-    style.m_pContext = gradient->m_pContext;
-    style.m_nGiven = 0;
-    ApplySvgElementStyle(style, attributes);
-    SvgGradientStop stop;
-    if (style.IsGiven(kDV_SvgBitColor))
-        stop.m_color = style.m_color;
-    if (const char* color = FindSvgAttribute(attributes, "stop-color"))
-        ParseSvgPaintColor(stop.m_color, color);
-    if (stop.m_color.m_nKind == 1)
-        stop.m_color = gradient->m_style.m_color;
-    stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
-    stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
-    if (gradient->Gradient().m_stops.size() < 65536)
-        gradient->Gradient().m_stops.push_back(stop);
-    return kDV_SvgNotHandled;
+  SvgElement* gradient = entry.m_pCurrent;
+  if (!gradient || gradient->m_nKind != kDV_SvgKindGradient)
+    return kDV_SvgMalformed;
+  SvgStyleRecord style;
+  style.m_pContext = gradient->m_pContext;
+  style.m_nGiven = 0;
+  ApplySvgElementStyle(style, attributes, "stop");
+  SvgGradientStop stop;
+  if (style.IsGiven(kDV_SvgBitColor))
+    stop.m_color = style.m_color;
+  if (const char* color = FindSvgAttribute(attributes, "stop-color"))
+    ParseSvgPaintColor(stop.m_color, color);
+  if (stop.m_color.m_nKind == 1)
+    stop.m_color = gradient->m_style.m_color;
+  stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
+  stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
+  if (gradient->Gradient().m_stops.size() < 65536)
+    gradient->Gradient().m_stops.push_back(stop);
+  return kDV_SvgNotHandled;
 }
 
 int ReadUseAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
 {
-    const char* href = FindSvgAttribute(attributes, "xlink:href");
-    if (!href || !*href)
-        return kDV_SvgOk;
-    const std::string id(href + 1);
-    const SvgElement* target = ctx.FindElement(id);
-    if (!target && ctx.m_bHasSecondPass && ctx.m_pSecondPass)
-    {
-        if (!ctx.m_bSecondPassDone)
-        {
-            ctx.m_bSecondPassDone = true;
-            if (ctx.m_pBuffer)
-                ctx.m_pParser->ReadMemoryInto(*ctx.m_pSecondPass, ctx.m_pBuffer, ctx.m_nBufferLength);
-            else if (!ctx.m_sourcePath.empty())
-                ctx.m_pParser->ReadFileInto(*ctx.m_pSecondPass, ctx.m_sourcePath);
-        }
-        target = ctx.m_pSecondPass->FindElement(id);
-    }
-    if (!target)
-        return kDV_SvgOk;
-    GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
-    GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
-    int result = kDV_SvgOk;
-    std::unique_ptr<SvgElement> copy = CopySvgElement(*target, &e, result, ctx.m_pParser->CopyBudget());
-    if (!copy)
-        return result;
-    if (copy->m_nKind == kDV_SvgKindSymbol)
-    {
-        copy->m_container.m_width = e.m_container.m_width;
-        copy->m_container.m_height = e.m_container.m_height;
-        if (copy->HasViewBox())
-            copy->m_nKind = kDV_SvgKindGroup;
-    }
-    e.m_container.m_children.push_back(std::move(copy));
-    GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
-    GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
+  const char* href = FindSvgHref(attributes);
+  if (!href || !*href)
     return kDV_SvgOk;
+  const std::string id(href + 1);
+  const SvgElement* target = ctx.FindElement(id);
+  if (!target && ctx.m_bHasSecondPass && ctx.m_pSecondPass)
+  {
+    if (!ctx.m_bSecondPassDone)
+    {
+      ctx.m_bSecondPassDone = true;
+      if (ctx.m_pBuffer)
+        ctx.m_pParser->ReadMemoryInto(*ctx.m_pSecondPass, ctx.m_pBuffer, ctx.m_nBufferLength);
+      else if (!ctx.m_sourcePath.empty())
+        ctx.m_pParser->ReadFileInto(*ctx.m_pSecondPass, ctx.m_sourcePath);
+    }
+    target = ctx.m_pSecondPass->FindElement(id);
+  }
+  if (!target)
+    return kDV_SvgOk;
+  GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
+  GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
+  int result = kDV_SvgOk;
+  std::unique_ptr<SvgElement> copy = CopySvgElement(*target, &e, result, ctx.m_pParser->CopyBudget());
+  if (!copy)
+    return result;
+  if (copy->m_nKind == kDV_SvgKindSymbol)
+  {
+    copy->m_container.m_width = e.m_container.m_width;
+    copy->m_container.m_height = e.m_container.m_height;
+    if (copy->HasViewBox())
+      copy->m_nKind = kDV_SvgKindGroup;
+  }
+  e.m_container.m_children.push_back(std::move(copy));
+  GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
+  GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
+  return kDV_SvgOk;
 }
 
 void ReadContainerAttributes(SvgElement& e, const char** attributes)
 {
-    GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
-    GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
-    GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
-    GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
-    if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
-    {
-        ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
-        ParseSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
-    }
+  GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
+  GetSvgLengthAttribute(attributes, "height", e.m_container.m_height, "100%");
+  GetSvgLengthAttribute(attributes, "x", e.m_container.m_x, "0");
+  GetSvgLengthAttribute(attributes, "y", e.m_container.m_y, "0");
+  if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
+  {
+    ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
+    ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
+  }
+  // The viewport clips unless its overflow is visible.
+  const char* overflow = FindSvgAttribute(attributes, "overflow");
+  if (!overflow || (std::strcmp(overflow, "visible") != 0 && std::strcmp(overflow, "auto") != 0))
+    e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }
 
 // The element's own attributes, read after the common ones.
 int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
-    switch (row)
-    {
+  switch (row)
+  {
     case kRowSvg:
-    case kRowSymbol:
-        ReadContainerAttributes(e, attributes);
-        return kDV_SvgOk;
-    case kRowUse:
-        return ReadUseAttributes(ctx, e, attributes);
-    case kRowPath:
-        return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
+    case kRowSymbol: ReadContainerAttributes(e, attributes); return kDV_SvgOk;
+    case kRowUse: return ReadUseAttributes(ctx, e, attributes);
+    case kRowPath: return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
     case kRowLinear:
-    case kRowRadial:
-        return ReadGradientAttributes(ctx, e, attributes);
-    case kRowPattern:
-    {
-        int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Pattern().m_nPatternUnits, 1, false);
-        if (r == kDV_SvgOk)
-            r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Pattern().m_nContentUnits, 0, false);
-        if (r != kDV_SvgOk)
-            return r;
-        static const char* const kNames[] = {"x", "y", "width", "height"};
-        for (int i = 0; i < 4; ++i)
-            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
-        if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
-            ParseSvgTransform(t, e.Pattern().m_matrix);
-        if (const char* href = FindSvgAttribute(attributes, "xlink:href"))
-            e.Pattern().m_href = href;
-        return kDV_SvgOk;
+    case kRowRadial: return ReadGradientAttributes(ctx, e, attributes);
+    case kRowPattern: {
+      int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Pattern().m_nPatternUnits, 1, false);
+      if (r == kDV_SvgOk)
+        r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Pattern().m_nContentUnits, 0,
+                             false);
+      if (r != kDV_SvgOk)
+        return r;
+      static const char* const kNames[] = {"x", "y", "width", "height"};
+      for (int i = 0; i < 4; ++i)
+        GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
+      if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
+        ParseSvgTransform(t, e.Pattern().m_matrix);
+      if (const char* href = FindSvgHref(attributes))
+        e.Pattern().m_href = href;
+      return kDV_SvgOk;
     }
-    case kRowMarker:
-    {
-        ReadContainerAttributes(e, attributes);
-        static const char* const kNames[] = {"refX", "refY", "markerWidth", "markerHeight"};
-        static const char* const kDefaults[] = {"0", "0", "3", "3"};
-        for (int i = 0; i < 4; ++i)
-            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
-        SvgMarkerDef& marker = e.Marker();
-        if (const char* orient = FindSvgAttribute(attributes, "orient"))
+    case kRowMarker: {
+      ReadContainerAttributes(e, attributes);
+      static const char* const kNames[] = {"refX", "refY", "markerWidth", "markerHeight"};
+      static const char* const kDefaults[] = {"0", "0", "3", "3"};
+      for (int i = 0; i < 4; ++i)
+        GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
+      SvgMarkerDef& marker = e.Marker();
+      if (const char* orient = FindSvgAttribute(attributes, "orient"))
+      {
+        if (std::strcmp(orient, "auto") == 0)
+          marker.m_nOrient = 1;
+        else if (std::strcmp(orient, "auto-start-reverse") == 0)
+          marker.m_nOrient = 2;
+        else
         {
-            if (std::strcmp(orient, "auto") == 0)
-                marker.m_nOrient = 1;
-            else if (std::strcmp(orient, "auto-start-reverse") == 0)
-                marker.m_nOrient = 2;
-            else
-            {
-                double angle = 0;
-                if (ReadSvgNumber(orient, angle, nullptr))
-                    marker.m_dAngle = angle;
-            }
+          double angle = 0;
+          if (ReadSvgNumber(orient, angle, nullptr))
+            marker.m_dAngle = angle;
         }
-        if (const char* units = FindSvgAttribute(attributes, "markerUnits"))
-            marker.m_nUnits = std::strcmp(units, "userSpaceOnUse") == 0 ? 1 : 0;
-        return kDV_SvgOk;
+      }
+      if (const char* units = FindSvgAttribute(attributes, "markerUnits"))
+        marker.m_nUnits = std::strcmp(units, "userSpaceOnUse") == 0 ? 1 : 0;
+      return kDV_SvgOk;
     }
-    case kRowMask:
-    {
-        static const char* const kNames[] = {"x", "y", "width", "height"};
-        static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
-        for (int i = 0; i < 4; ++i)
-            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
-        return kDV_SvgOk;
+    case kRowMask: {
+      static const char* const kNames[] = {"x", "y", "width", "height"};
+      static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
+      for (int i = 0; i < 4; ++i)
+        GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], kDefaults[i]);
+      return kDV_SvgOk;
     }
-    case kRowImage:
-    {
-        static const char* const kNames[] = {"x", "y", "width", "height"};
-        for (int i = 0; i < 4; ++i)
-            GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
-        if (e.m_lengths[2].m_dValue < 0 || e.m_lengths[3].m_dValue < 0)
-            return kDV_SvgMalformed;
-        const char* href = FindSvgAttribute(attributes, "xlink:href");
-        e.Picture().m_href = href ? href : "";
-        return kDV_SvgOk;
+    case kRowImage: {
+      static const char* const kNames[] = {"x", "y", "width", "height"};
+      for (int i = 0; i < 4; ++i)
+        GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
+      if (e.m_lengths[2].m_dValue < 0 || e.m_lengths[3].m_dValue < 0)
+        return kDV_SvgMalformed;
+      const char* href = FindSvgHref(attributes);
+      e.Picture().m_href = href ? href : "";
+      return kDV_SvgOk;
     }
     case kRowText:
-        GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
-        GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
-        GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
-        GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
-        return kDV_SvgOk;
+      GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
+      GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
+      GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
+      GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
+      return kDV_SvgOk;
     case kRowTspan:
-        if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
-            e.m_run.m_nPositionFlags |= 1;
-        if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
-            e.m_run.m_nPositionFlags |= 2;
-        // The shifts (the first of a list: one run moves as a whole).
-        if (GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0") == kDV_SvgOk)
-            e.m_run.m_nPositionFlags |= 4;
-        if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
-            e.m_run.m_nPositionFlags |= 8;
-        return kDV_SvgOk;
-    default:
-        return kDV_SvgOk;
+      if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
+        e.m_run.m_nPositionFlags |= 1;
+      if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
+        e.m_run.m_nPositionFlags |= 2;
+      // The shifts (the first of a list: one run moves as a whole).
+      if (GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0") == kDV_SvgOk)
+        e.m_run.m_nPositionFlags |= 4;
+      if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
+        e.m_run.m_nPositionFlags |= 8;
+      return kDV_SvgOk;
+    default: return kDV_SvgOk;
+  }
+}
+
+// The languages the user reads, from the locale ("en-GB" and "en" for en_GB.UTF-8); none for
+// the C locale.
+std::vector<std::string> UserLanguages()
+{
+  const char* locale = nullptr;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* value = std::getenv(name); value && *value)
+    {
+      locale = value;
+      break;
     }
+  std::string tag;
+  for (const char* p = locale ? locale : ""; *p && *p != '.' && *p != '@'; ++p)
+    tag.push_back(*p == '_' ? '-' : *p);
+  if (tag.empty() || tag == "C" || tag == "POSIX")
+    return {};
+  std::vector<std::string> languages{tag};
+  if (const size_t dash = tag.find('-'); dash != std::string::npos)
+    languages.push_back(tag.substr(0, dash));
+  return languages;
+}
+
+// systemLanguage: one of its comma-separated tags is a language of the user, or begins with
+// one followed by "-".
+bool MatchesUserLanguage(const char* list)
+{
+  static const std::vector<std::string> languages = UserLanguages();
+  std::string tag;
+  for (const char* p = list;; ++p)
+  {
+    if (*p && *p != ',')
+    {
+      if (!std::isspace(static_cast<unsigned char>(*p)))
+        tag.push_back(*p);
+      continue;
+    }
+    for (const std::string& language : languages)
+      if (tag.size() >= language.size() && strncasecmp(tag.c_str(), language.c_str(), language.size()) == 0 &&
+          (tag.size() == language.size() || tag[language.size()] == '-'))
+        return true;
+    tag.clear();
+    if (!*p)
+      return false;
+  }
+}
+
+// The conditions a switch tests: no extension is supported, so a requiredExtensions that names
+// one fails; systemLanguage must name a language of the user.
+bool SvgConditionsHold(const char** attributes)
+{
+  if (const char* extensions = FindSvgAttribute(attributes, "requiredExtensions"))
+    for (const char* p = extensions; *p; ++p)
+      if (!std::isspace(static_cast<unsigned char>(*p)))
+        return false;
+  if (const char* languages = FindSvgAttribute(attributes, "systemLanguage"))
+    return MatchesUserLanguage(languages);
+  return true;
 }
 
 int ProcessCommonAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
-    if (const char* transform = FindSvgAttribute(attributes, "transform"))
-        if (ParseSvgTransform(transform, e.m_transform) != kDV_SvgOk)
-            return kDV_SvgMalformed;
-    const int styleResult = ApplySvgElementStyle(e.m_style, attributes);
-    if (const char* id = FindSvgAttribute(attributes, "id"))
-    {
-        e.m_pId = ctx.InternId(id);
-    }
-    if (const char* name = FindSvgAttribute(attributes, "data-name"))
-    {
-        e.m_dataName = name;
-        e.m_bHasDataName = true;
-    }
-    if (const char* inlineStyle = FindSvgAttribute(attributes, "style"))
-    {
-        e.m_inlineStyle = inlineStyle;
-        e.m_bHasInlineStyle = true;
-    }
-    if (const char* cls = FindSvgAttribute(attributes, "class"))
-    {
-        e.m_class = cls;
-        e.m_bHasClass = true;
-    }
-    const int ownResult = ReadOwnAttributes(ctx, e, row, attributes);
-    switch (row)
-    {
+  if (const char* transform = FindSvgAttribute(attributes, "transform"))
+    if (ParseSvgTransform(transform, e.m_transform) != kDV_SvgOk)
+      return kDV_SvgMalformed;
+  e.m_pTag = kRowNames[row];
+  e.m_nRulesSeen = ctx.m_pTextSheet ? ctx.m_pTextSheet->RuleCount() : 0;
+  const int styleResult = ApplySvgElementStyle(e.m_style, attributes, e.m_pTag);
+  if (const char* id = FindSvgAttribute(attributes, "id"))
+  {
+    e.m_pId = ctx.InternId(id);
+  }
+  if (const char* name = FindSvgAttribute(attributes, "data-name"))
+  {
+    e.m_dataName = name;
+    e.m_bHasDataName = true;
+  }
+  if (const char* inlineStyle = FindSvgAttribute(attributes, "style"))
+  {
+    e.m_inlineStyle = inlineStyle;
+    e.m_bHasInlineStyle = true;
+  }
+  if (const char* cls = FindSvgAttribute(attributes, "class"))
+  {
+    e.m_class = cls;
+    e.m_bHasClass = true;
+  }
+  e.m_bPassesTests = SvgConditionsHold(attributes);
+  const int ownResult = ReadOwnAttributes(ctx, e, row, attributes);
+  switch (row)
+  {
     case kRowG:
     case kRowDefs:
     case kRowCircle:
     case kRowEllipse:
     case kRowLine:
     case kRowRect:
-    case kRowStyle:
-        return styleResult;
+    case kRowStyle: return styleResult;
     case kRowUse:
     case kRowPath:
     case kRowLinear:
     case kRowRadial:
     case kRowPattern:
-    case kRowImage:
-        return ownResult;
-    default:
-        return kDV_SvgOk;
-    }
+    case kRowImage: return ownResult;
+    default: return kDV_SvgOk;
+  }
 }
 
 // The start handler of a row: creates the record (or not) and adjusts the new stack entry.
 int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, const char** attributes,
              SvgElement*& created)
 {
-    created = nullptr;
-    auto make = [&](SvgElementKind kind, int gradientType = 0) -> SvgElement* {
-        created = NewElement(ctx, entry, kind, gradientType);
-        return created;
-    };
-    auto lengths = [&](SvgElement* e, std::initializer_list<const char*> names, const char* def) {
-        int i = 0;
-        for (const char* name : names)
-            GetSvgLengthAttribute(attributes, name, e->m_lengths[i++], def);
-    };
-    switch (row)
-    {
-    case kRowA:
+  created = nullptr;
+  auto make = [&](SvgElementKind kind, int gradientType = 0) -> SvgElement* {
+    created = NewElement(ctx, entry, kind, gradientType);
+    return created;
+  };
+  auto lengths = [&](SvgElement* e, std::initializer_list<const char*> names, const char* def) {
+    int i = 0;
+    for (const char* name : names)
+      GetSvgLengthAttribute(attributes, name, e->m_lengths[i++], def);
+  };
+  switch (row)
+  {
+    case kRowA: return kDV_SvgNotHandled;
     case kRowSwitch:
+      if (!make(kDV_SvgKindGroup))
         return kDV_SvgNotHandled;
+      created->m_container.m_bSwitch = true;
+      entry.m_pCurrent = created;
+      return kDV_SvgOk;
     case kRowMarker:
-        // A marker drawn where paths refer to it; one without an id, which nothing can refer to,
-        // leaves its content to the enclosing element as before.
-        if (!FindSvgAttribute(attributes, "id") || !make(kDV_SvgKindMarker))
-            return kDV_SvgNotHandled;
-        entry.m_pCurrent = created;
-        return kDV_SvgOk;
+      // A marker drawn where paths refer to it; one without an id, which nothing can refer to,
+      // leaves its content to the enclosing element as before.
+      if (!FindSvgAttribute(attributes, "id") || !make(kDV_SvgKindMarker))
+        return kDV_SvgNotHandled;
+      entry.m_pCurrent = created;
+      return kDV_SvgOk;
     case kRowSvg:
     case kRowG:
     case kRowDefs:
     case kRowSymbol:
     case kRowClipPath:
-    case kRowMask:
-    {
-        const SvgElementKind kind = row == kRowSvg ? kDV_SvgKindSvg : row == kRowG ? kDV_SvgKindGroup
-                         : row == kRowDefs ? kDV_SvgKindDefs : row == kRowSymbol ? kDV_SvgKindSymbol
-                         : row == kRowClipPath ? kDV_SvgKindClipPath : kDV_SvgKindMask;
-        if (!make(kind))
-            return kDV_SvgNotHandled;
-        entry.m_pCurrent = created;
-        return kDV_SvgOk;
+    case kRowMask: {
+      const SvgElementKind kind = row == kRowSvg        ? kDV_SvgKindSvg
+                                  : row == kRowG        ? kDV_SvgKindGroup
+                                  : row == kRowDefs     ? kDV_SvgKindDefs
+                                  : row == kRowSymbol   ? kDV_SvgKindSymbol
+                                  : row == kRowClipPath ? kDV_SvgKindClipPath
+                                                        : kDV_SvgKindMask;
+      if (!make(kind))
+        return kDV_SvgNotHandled;
+      entry.m_pCurrent = created;
+      return kDV_SvgOk;
     }
-    case kRowPath:
-        return make(kDV_SvgKindPath) ? kDV_SvgOk : kDV_SvgNotHandled;
+    case kRowPath: return make(kDV_SvgKindPath) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLine:
-        if (!make(kDV_SvgKindLine))
-            return kDV_SvgNotHandled;
-        lengths(created, {"x1", "y1", "x2", "y2"}, "0");
-        return kDV_SvgOk;
-    case kRowRect:
-    {
-        if (!make(kDV_SvgKindRect))
-            return kDV_SvgNotHandled;
-        lengths(created, {"x", "y", "width", "height"}, "0");
-        const bool rx = GetSvgLengthAttribute(attributes, "rx", created->m_lengths[4], "0") == kDV_SvgOk;
-        const bool ry = GetSvgLengthAttribute(attributes, "ry", created->m_lengths[5], "0") == kDV_SvgOk;
-        if (rx && !ry)
-        {
-            created->m_lengths[5] = created->m_lengths[4];
-            created->m_lengths[5].m_nAxis = kDV_SvgAxisVertical;
-        }
-        else if (ry && !rx)
-        {
-            created->m_lengths[4] = created->m_lengths[5];
-            created->m_lengths[4].m_nAxis = kDV_SvgAxisHorizontal;
-        }
-        return kDV_SvgOk;
+      if (!make(kDV_SvgKindLine))
+        return kDV_SvgNotHandled;
+      lengths(created, {"x1", "y1", "x2", "y2"}, "0");
+      return kDV_SvgOk;
+    case kRowRect: {
+      if (!make(kDV_SvgKindRect))
+        return kDV_SvgNotHandled;
+      lengths(created, {"x", "y", "width", "height"}, "0");
+      const bool rx = GetSvgLengthAttribute(attributes, "rx", created->m_lengths[4], "0") == kDV_SvgOk;
+      const bool ry = GetSvgLengthAttribute(attributes, "ry", created->m_lengths[5], "0") == kDV_SvgOk;
+      if (rx && !ry)
+      {
+        created->m_lengths[5] = created->m_lengths[4];
+        created->m_lengths[5].m_nAxis = kDV_SvgAxisVertical;
+      }
+      else if (ry && !rx)
+      {
+        created->m_lengths[4] = created->m_lengths[5];
+        created->m_lengths[4].m_nAxis = kDV_SvgAxisHorizontal;
+      }
+      return kDV_SvgOk;
     }
     case kRowCircle:
-        if (!make(kDV_SvgKindCircle))
-            return kDV_SvgNotHandled;
-        lengths(created, {"cx", "cy"}, "0");
-        GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "100%");
-        created->m_lengths[3] = created->m_lengths[2];
-        return created->m_lengths[2].m_dValue < 0 ? kDV_SvgMalformed : kDV_SvgOk;
-    case kRowEllipse:
-        if (!make(kDV_SvgKindEllipse))
-            return kDV_SvgNotHandled;
-        lengths(created, {"cx", "cy"}, "0");
-        GetSvgLengthAttribute(attributes, "rx", created->m_lengths[2], "100%");
-        GetSvgLengthAttribute(attributes, "ry", created->m_lengths[3], "100%");
-        return created->m_lengths[2].m_dValue < 0 || created->m_lengths[3].m_dValue < 0 ? kDV_SvgMalformed
-                                                                                          : kDV_SvgOk;
-    case kRowUse:
-        return make(kDV_SvgKindUse) ? kDV_SvgOk : kDV_SvgNotHandled;
+      if (!make(kDV_SvgKindCircle))
+        return kDV_SvgNotHandled;
+      lengths(created, {"cx", "cy"}, "0");
+      GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "100%");
+      created->m_lengths[3] = created->m_lengths[2];
+      return created->m_lengths[2].m_dValue < 0 ? kDV_SvgMalformed : kDV_SvgOk;
+    case kRowEllipse: {
+      if (!make(kDV_SvgKindEllipse))
+        return kDV_SvgNotHandled;
+      lengths(created, {"cx", "cy"}, "0");
+      // A radius that is absent, not a length or negative is auto: the other one; both auto
+      // draw nothing.
+      bool given[2] = {false, false};
+      for (int i = 0; i < 2; ++i)
+      {
+        CDV_SvgLength& radius = created->m_lengths[2 + i];
+        const char* value = FindSvgAttribute(attributes, i == 0 ? "rx" : "ry");
+        given[i] = value && radius.Parse(value) == kDV_SvgOk && radius.m_dValue >= 0;
+        if (!given[i])
+          radius.m_dValue = 0;
+      }
+      if (given[0] != given[1])
+        created->m_lengths[given[0] ? 3 : 2] = created->m_lengths[given[0] ? 2 : 3];
+      return kDV_SvgOk;
+    }
+    case kRowUse: return make(kDV_SvgKindUse) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowPolygon:
-    case kRowPolyline:
-    {
-        const char* points = FindSvgAttribute(attributes, "points");
-        if (!points)
-            return kDV_SvgMalformed;
-        if (!make(kDV_SvgKindPath))
-            return kDV_SvgNotHandled;
-        const int r = ParseSvgPoints(created->m_path, points);
-        if (r != kDV_SvgOk)
-            return r;
-        if (row == kRowPolygon)
-            CloseSvgPath(created->m_path);
-        return kDV_SvgOk;
+    case kRowPolyline: {
+      const char* points = FindSvgAttribute(attributes, "points");
+      if (!points)
+        return kDV_SvgMalformed;
+      if (!make(kDV_SvgKindPath))
+        return kDV_SvgNotHandled;
+      const int r = ParseSvgPoints(created->m_path, points);
+      // Points that do not read to the end (an odd count, a stray character) draw nothing.
+      if (r != kDV_SvgOk)
+      {
+        created->m_path = SvgPathData();
+        return r;
+      }
+      if (row == kRowPolygon)
+        CloseSvgPath(created->m_path);
+      return kDV_SvgOk;
     }
     case kRowText:
     case kRowFlowRoot:
-        if (!make(kDV_SvgKindText))
-            return kDV_SvgNotHandled;
-        created->m_textPart.m_bFlowed = row == kRowFlowRoot;
-        entry.m_pCurrent = created;
-        entry.m_pText = created;
-        entry.m_pRun = nullptr;
-        entry.m_pSpan = nullptr;
-        return kDV_SvgOk;
-    case kRowFlowRegion:
-        // Its rectangle joins the flowed text as the frame.
+      if (!make(kDV_SvgKindText))
         return kDV_SvgNotHandled;
-    case kRowImage:
-        return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
+      created->m_textPart.m_bFlowed = row == kRowFlowRoot;
+      entry.m_pCurrent = created;
+      entry.m_pText = created;
+      entry.m_pRun = nullptr;
+      entry.m_pSpan = nullptr;
+      return kDV_SvgOk;
+    case kRowFlowRegion:
+      // Its rectangle joins the flowed text as the frame.
+      return kDV_SvgNotHandled;
+    case kRowImage: return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLinear:
     case kRowRadial:
-        if (!make(kDV_SvgKindGradient, row == kRowRadial ? 1 : 0))
-            return kDV_SvgNotHandled;
-        entry.m_pCurrent = created;
-        return kDV_SvgOk;
-    case kRowStop:
-        return AddStop(entry, attributes);
-    case kRowPattern:
-    {
-        if (!make(kDV_SvgKindPattern))
-            return kDV_SvgNotHandled;
-        auto content = std::make_unique<SvgElement>();
-        content->m_nKind = kDV_SvgKindGroup;
-        content->m_pParent = created;
-        content->m_pContext = &ctx;
-        content->m_style.m_pContext = &ctx;
-        created->Pattern().m_pContent = std::move(content);
-        entry.m_pCurrent = created->Pattern().m_pContent.get();
-        return kDV_SvgOk;
+      if (!make(kDV_SvgKindGradient, row == kRowRadial ? 1 : 0))
+        return kDV_SvgNotHandled;
+      entry.m_pCurrent = created;
+      return kDV_SvgOk;
+    case kRowStop: return AddStop(entry, attributes);
+    case kRowPattern: {
+      if (!make(kDV_SvgKindPattern))
+        return kDV_SvgNotHandled;
+      auto content = std::make_unique<SvgElement>();
+      content->m_nKind = kDV_SvgKindGroup;
+      content->m_pParent = created;
+      content->m_pContext = &ctx;
+      content->m_style.m_pContext = &ctx;
+      created->Pattern().m_pContent = std::move(content);
+      entry.m_pCurrent = created->Pattern().m_pContent.get();
+      return kDV_SvgOk;
     }
-    case kRowStyle:
-    {
-        if (!make(kDV_SvgKindStyle))
-            return kDV_SvgNotHandled;
-        entry.m_pCurrent = created;
-        const char* type = FindSvgAttribute(attributes, "type");
-        if (!type || std::strcmp(type, "text/css") == 0)
-        {
-            ctx.m_reader.m_nStyleTextMode = kDV_SvgStyleTextElement;
-            ctx.m_pTextSheet->BeginText(kDV_SvgSaxStyleTextCapacity);
-        }
-        return kDV_SvgOk;
+    case kRowStyle: {
+      if (!make(kDV_SvgKindStyle))
+        return kDV_SvgNotHandled;
+      entry.m_pCurrent = created;
+      const char* type = FindSvgAttribute(attributes, "type");
+      if (!type || std::strcmp(type, "text/css") == 0)
+      {
+        ctx.m_reader.m_nStyleTextMode = kDV_SvgStyleTextElement;
+        ctx.m_pTextSheet->BeginText(kDV_SvgSaxStyleTextCapacity);
+      }
+      return kDV_SvgOk;
     }
     case kRowTspan:
     case kRowFlowPara:
     case kRowFlowDiv:
-    case kRowFlowSpan:
-    {
-        if (!entry.m_pText)
-            return kDV_SvgMalformed;
-        if (!make(kDV_SvgKindRun))
-            return kDV_SvgNotHandled;
-        if (row == kRowFlowPara || row == kRowFlowDiv)
-            created->m_run.m_nPositionFlags |= 16;
-        entry.m_pSpan = created;
-        return kDV_SvgOk;
-    }
-    default:
+    case kRowFlowSpan: {
+      if (!entry.m_pText)
+        return kDV_SvgMalformed;
+      if (!make(kDV_SvgKindRun))
         return kDV_SvgNotHandled;
+      if (row == kRowFlowPara || row == kRowFlowDiv)
+        created->m_run.m_nPositionFlags |= 16;
+      entry.m_pSpan = created;
+      return kDV_SvgOk;
     }
+    default: return kDV_SvgNotHandled;
+  }
 }
 
 // ---------------------------------------------------------------- Expat handlers
 
+constexpr const char* kSvgNamespace = "http://www.w3.org/2000/svg";
+
+// Takes the element's namespace declarations into scope and answers its name in the SVG
+// namespace: the name itself without a prefix (unless the default namespace is another one; a
+// document that declares none reads as SVG), the part after a prefix bound to SVG; null for an
+// element of another namespace.
+const char* EnterNamespaces(SvgParseContext& ctx, const char* name, const char** attributes)
+{
+  ctx.m_namespaceMarks.push_back(ctx.m_namespaces.size());
+  for (int i = 0; attributes && attributes[i]; i += 2)
+  {
+    const char* a = attributes[i];
+    if (std::strncmp(a, "xmlns", 5) == 0 && (a[5] == '\0' || a[5] == ':'))
+      ctx.m_namespaces.emplace_back(a[5] ? a + 6 : "", attributes[i + 1]);
+  }
+  const char* colon = std::strchr(name, ':');
+  const std::string prefix = colon ? std::string(name, colon) : std::string();
+  const std::string* uri = nullptr;
+  for (auto it = ctx.m_namespaces.rbegin(); it != ctx.m_namespaces.rend() && !uri; ++it)
+    if (it->first == prefix)
+      uri = &it->second;
+  if (!colon)
+    return !uri || uri->empty() || *uri == kSvgNamespace ? name : nullptr;
+  return uri && *uri == kSvgNamespace ? colon + 1 : nullptr;
+}
+
+void LeaveNamespaces(SvgParseContext& ctx)
+{
+  if (ctx.m_namespaceMarks.empty())
+    return;
+  ctx.m_namespaces.resize(ctx.m_namespaceMarks.back());
+  ctx.m_namespaceMarks.pop_back();
+}
+
 void SvgStartElementHandler(void* userData, const char* name, const char** attributes)
 {
-    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    SvgParseContext& ctx = *Context(userData);
-    reader->SetElementName(name);
-    ctx.m_bCharacterRunOpen = false;
-    if (reader->m_nSkipDepth != 0)
+  CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+  SvgParseContext& ctx = *Context(userData);
+  const char* local = EnterNamespaces(ctx, name, attributes);
+  reader->SetElementName(local ? local : name);
+  ctx.m_bCharacterRunOpen = false;
+  if (reader->m_nSkipDepth != 0)
+  {
+    ++reader->m_nSkipDepth;
+    return;
+  }
+  int row = -1;
+  for (int i = 0; local && i < kRowCount; ++i)
+    if (std::strcmp(local, kRowNames[i]) == 0)
     {
-        ++reader->m_nSkipDepth;
-        return;
+      row = i;
+      break;
     }
-    int row = -1;
-    for (int i = 0; i < kRowCount; ++i)
-        if (std::strcmp(name, kRowNames[i]) == 0)
-        {
-            row = i;
-            break;
-        }
-    // Unknown elements, and elements nested too deeply, are skipped with all they hold.
-    if (row < 0 || ctx.m_stack.size() >= static_cast<size_t>(kDV_SvgMaxElementDepth))
+  SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
+  if (!ctx.m_stack.empty())
+  {
+    const SvgParseContext::StackEntry& previous = ctx.m_stack.back();
+    entry.m_pCurrent = previous.m_pCurrent;
+    entry.m_pText = previous.m_pText;
+    entry.m_pRun = previous.m_pRun;
+    entry.m_pSpan = previous.m_pSpan;
+  }
+  // Elements nested too deeply are skipped with all they hold, and so are unknown elements
+  // outside the drawing or inside a text. Other unknown elements are not drawn, but what they
+  // hold can be referred to: they become records that are never shown.
+  if (ctx.m_stack.size() >= static_cast<size_t>(kDV_SvgMaxElementDepth) ||
+      (row < 0 && (!entry.m_pCurrent || entry.m_pText)))
+  {
+    reader->m_nSkipDepth = 1;
+    return;
+  }
+  if (row < 0)
+  {
+    SvgElement* hidden = NewElement(ctx, entry, kDV_SvgKindDefs);
+    if (!hidden)
     {
-        reader->m_nSkipDepth = 1;
-        return;
+      reader->m_nSkipDepth = 1;
+      return;
     }
-    SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
-    if (!ctx.m_stack.empty())
-    {
-        const SvgParseContext::StackEntry& previous = ctx.m_stack.back();
-        entry.m_pCurrent = previous.m_pCurrent;
-        entry.m_pText = previous.m_pText;
-        entry.m_pRun = previous.m_pRun;
-        entry.m_pSpan = previous.m_pSpan;
-    }
+    hidden->m_style.ClearGiven(kDV_SvgBitDisplay);
+    entry.m_pCurrent = hidden;
     ctx.m_stack.push_back(entry);
-    SvgElement* created = nullptr;
-    const int result = StartRow(ctx, ctx.m_stack.back(), row, attributes, created);
-    // Element errors stay with the element: they never stop the reading.
-    if (result != kDV_SvgOk || !created)
-        return;
-    if (ProcessCommonAttributes(ctx, *created, row, attributes) != kDV_SvgOk)
-        return;
-    if (created->HasId())
-        ctx.EnterId(created);
+    return;
+  }
+  ctx.m_stack.push_back(entry);
+  SvgElement* created = nullptr;
+  const int result = StartRow(ctx, ctx.m_stack.back(), row, attributes, created);
+  // Element errors stay with the element: they never stop the reading.
+  if (result != kDV_SvgOk || !created)
+    return;
+  if (ProcessCommonAttributes(ctx, *created, row, attributes) != kDV_SvgOk)
+    return;
+  if (created->HasId())
+    ctx.EnterId(created);
 }
 
 void SvgEndElementHandler(void* userData, const char*)
 {
-    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    SvgParseContext& ctx = *Context(userData);
-    ctx.m_bCharacterRunOpen = false;
-    if (reader->m_nSkipDepth != 0)
-    {
-        --reader->m_nSkipDepth;
-        return;
-    }
-    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
-    {
-        ctx.m_pTextSheet->ParseText();
-        reader->m_nStyleTextMode = kDV_SvgStyleTextNone;
-    }
-    if (!ctx.m_stack.empty())
-        ctx.m_stack.pop_back();
+  CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+  SvgParseContext& ctx = *Context(userData);
+  LeaveNamespaces(ctx);
+  ctx.m_bCharacterRunOpen = false;
+  if (reader->m_nSkipDepth != 0)
+  {
+    --reader->m_nSkipDepth;
+    return;
+  }
+  if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+  {
+    ctx.m_pTextSheet->ParseText();
+    reader->m_nStyleTextMode = kDV_SvgStyleTextNone;
+  }
+  if (!ctx.m_stack.empty())
+    ctx.m_stack.pop_back();
 }
 
 void SvgCharacterDataHandler(void* userData, const char* text, int length)
@@ -1138,51 +1256,76 @@ void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) con
 
 void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    if (s.IsGiven(kDV_SvgBitColor)) c->SetColor(s.m_color);
-    if (s.IsGiven(kDV_SvgBitFillOpacity)) c->SetFillOpacity(s.m_dFillOpacity);
-    if (s.IsGiven(kDV_SvgBitFill)) c->SetFill(s.m_fill);
-    if (s.IsGiven(kDV_SvgBitFillRule)) c->SetFillRule(s.m_nFillRule);
-    if (s.IsGiven(kDV_SvgBitFontFamily)) c->SetFontFamily(s.m_fontFamily.c_str());
-    if (s.IsGiven(kDV_SvgBitFontSize)) c->SetFontSizeLength(s.m_fontSize);
-    if (s.IsGiven(kDV_SvgBitFontStyle)) c->SetFontStyle(s.m_nFontStyle);
-    if (s.IsGiven(kDV_SvgBitFontWeight)) c->SetFontWeight(s.m_nFontWeight);
-    if (s.IsGiven(kDV_SvgBitOpacity)) c->SetOpacity(s.m_dOpacity);
-    if (s.IsGiven(kDV_SvgBitDashArray)) c->SetDashArray(s.m_dashes.data(), static_cast<int>(s.m_dashes.size()));
-    if (s.IsGiven(kDV_SvgBitDashOffset)) c->SetDashOffset(s.m_dashOffset);
-    if (s.IsGiven(kDV_SvgBitLineCap)) c->SetLineCap(s.m_nLineCap);
-    if (s.IsGiven(kDV_SvgBitLineJoin)) c->SetLineJoin(s.m_nLineJoin);
-    if (s.IsGiven(kDV_SvgBitMiterLimit)) c->SetMiterLimit(s.m_dMiterLimit);
-    if (s.IsGiven(kDV_SvgBitStrokeOpacity)) c->SetStrokeOpacity(s.m_dStrokeOpacity);
-    if (s.IsGiven(kDV_SvgBitStroke)) c->SetStroke(s.m_stroke);
-    if (s.IsGiven(kDV_SvgBitStrokeWidth)) c->SetStrokeWidth(s.m_strokeWidth);
-    c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
-    if (s.IsGiven(kDV_SvgBitTextAnchor)) c->SetTextAnchor(s.m_nTextAnchor);
-    // Clip and mask content.
-    if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
-        ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
-    if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
-        ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  if (s.IsGiven(kDV_SvgBitColor))
+    c->SetColor(s.m_color);
+  if (s.IsGiven(kDV_SvgBitFillOpacity))
+    c->SetFillOpacity(s.m_dFillOpacity);
+  if (s.IsGiven(kDV_SvgBitFill))
+    c->SetFill(s.m_fill);
+  if (s.IsGiven(kDV_SvgBitFillRule))
+    c->SetFillRule(s.m_nFillRule);
+  if (s.IsGiven(kDV_SvgBitClipRule))
+    c->SetClipRule(s.m_nClipRule);
+  if (s.IsGiven(kDV_SvgBitFontFamily))
+    c->SetFontFamily(s.m_fontFamily.c_str());
+  if (s.IsGiven(kDV_SvgBitFontSize))
+    c->SetFontSizeLength(s.m_fontSize);
+  if (s.IsGiven(kDV_SvgBitFontStyle))
+    c->SetFontStyle(s.m_nFontStyle);
+  if (s.IsGiven(kDV_SvgBitFontWeight))
+    c->SetFontWeight(s.m_nFontWeight);
+  if (s.IsGiven(kDV_SvgBitOpacity))
+    c->SetOpacity(s.m_dOpacity);
+  if (s.IsGiven(kDV_SvgBitDashArray))
+    c->SetDashArray(s.m_dashes.data(), static_cast<int>(s.m_dashes.size()));
+  if (s.IsGiven(kDV_SvgBitDashOffset))
+    c->SetDashOffset(s.m_dashOffset);
+  if (s.IsGiven(kDV_SvgBitLineCap))
+    c->SetLineCap(s.m_nLineCap);
+  if (s.IsGiven(kDV_SvgBitLineJoin))
+    c->SetLineJoin(s.m_nLineJoin);
+  if (s.IsGiven(kDV_SvgBitMiterLimit))
+    c->SetMiterLimit(s.m_dMiterLimit);
+  if (s.IsGiven(kDV_SvgBitStrokeOpacity))
+    c->SetStrokeOpacity(s.m_dStrokeOpacity);
+  if (s.IsGiven(kDV_SvgBitStroke))
+    c->SetStroke(s.m_stroke);
+  if (s.IsGiven(kDV_SvgBitStrokeWidth))
+    c->SetStrokeWidth(s.m_strokeWidth);
+  c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
+  if (s.IsGiven(kDV_SvgBitTextAnchor))
+    c->SetTextAnchor(s.m_nTextAnchor);
+  // Clip and mask content.
+  if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
+    ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
+  if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+    ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
 void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    SvgElement* e = const_cast<SvgElement*>(&definition);
-    if (kind == kDV_SvgKindClipPath)
-        c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
-    else
-        c->BeginMaskDef(e->HasId() ? e->GetId() : "");
-    // A definition already being walked is not entered again.
-    if (e->m_nKind == kind && m_active.insert(e).second)
-    {
-        WalkChildren(e->m_container.m_children);
-        m_active.erase(e);
-    }
-    if (kind == kDV_SvgKindClipPath)
-        c->EndClipPathDef();
-    else
-        c->EndMaskDef();
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  SvgElement* e = const_cast<SvgElement*>(&definition);
+  if (kind == kDV_SvgKindClipPath)
+  {
+    c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
+    // The content's clip rule is inherited from the clip path's own ancestors.
+    const SvgStyleRecord* rule = InheritedStyle(*e, kDV_SvgBitClipRule);
+    c->SetClipRule(rule ? rule->m_nClipRule : 0);
+  }
+  else
+    c->BeginMaskDef(e->HasId() ? e->GetId() : "");
+  // A definition already being walked is not entered again.
+  if (e->m_nKind == kind && m_active.insert(e).second)
+  {
+    WalkChildren(e->m_container.m_children);
+    m_active.erase(e);
+  }
+  if (kind == kDV_SvgKindClipPath)
+    c->EndClipPathDef();
+  else
+    c->EndMaskDef();
 }
 
 void CDV_SvgParser::EmitPath(const SvgPathData& path)
@@ -1211,63 +1354,65 @@ void CDV_SvgParser::EmitPath(const SvgPathData& path)
 
 void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    const SvgStyleRecord* width = InheritedStyle(e, kDV_SvgBitStrokeWidth);
-    const double strokeWidth = width ? width->m_strokeWidth.m_dValue : 1.0;
-    for (const MarkerVertex& v : vertices)
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  const SvgStyleRecord* width = InheritedStyle(e, kDV_SvgBitStrokeWidth);
+  const double strokeWidth = width ? width->m_strokeWidth.m_dValue : 1.0;
+  for (const MarkerVertex& v : vertices)
+  {
+    const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
+    if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
+      continue;
+    SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
+    if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
+      continue;
+    // A marker inside its own content is not entered again.
+    if (!m_active.insert(marker).second)
+      continue;
+    const SvgMarkerDef& def = marker->Marker();
+    const double sw = def.m_nUnits == 0 ? strokeWidth : 1.0;
+    double angle = def.m_dAngle * 3.141592653589793 / 180.0;
+    if (def.m_nOrient != 0)
+      angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
+    // The viewBox into the marker's box (markerWidth x markerHeight) by its preserveAspectRatio.
+    const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
+    double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
+    if (marker->HasViewBox() && !SvgViewBoxTransform(marker->m_container.m_viewBox, marker->m_container.m_nAlign, mw,
+                                                     mh, scaleX, scaleY, tx, ty))
     {
-        const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
-        if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
-            continue;
-        SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
-        if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
-            continue;
-        // A marker inside its own content is not entered again.
-        if (!m_active.insert(marker).second)
-            continue;
-        const SvgMarkerDef& def = marker->Marker();
-        const double sw = def.m_nUnits == 0 ? strokeWidth : 1.0;
-        double angle = def.m_dAngle * 3.141592653589793 / 180.0;
-        if (def.m_nOrient != 0)
-            angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
-        // The viewBox into the marker's box (markerWidth x markerHeight), kept in proportion.
-        const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
-        double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
-        if (marker->HasViewBox() && marker->m_container.m_viewBox[2] > 0 && marker->m_container.m_viewBox[3] > 0)
-        {
-            const double* box = marker->m_container.m_viewBox;
-            const int code = marker->m_container.m_nAlign & 0x0F;
-            const double sx = mw / box[2], sy = mh / box[3];
-            const double k = (marker->m_container.m_nAlign & kDV_SvgAlignSlice) ? std::max(sx, sy) : std::min(sx, sy);
-            scaleX = scaleY = k;
-            // Alignment codes 2 to 10: x min, mid, max by (code - 2) % 3, y by (code - 2) / 3.
-            const int ax = code >= 2 ? (code - 2) % 3 : 1, ay = code >= 2 ? (code - 2) / 3 : 1;
-            tx = (mw - box[2] * k) * ax / 2 - box[0] * k;
-            ty = (mh - box[3] * k) * ay / 2 - box[1] * k;
-        }
-        const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
-        const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
-        const double cs = std::cos(angle), sn = std::sin(angle);
-        CDV_SvgMatrix local;
-        local.a = sw * scaleX * cs;
-        local.b = sw * scaleX * sn;
-        local.c = -sw * scaleY * sn;
-        local.d = sw * scaleY * cs;
-        local.e = v.x + sw * (cs * (tx - rx) - sn * (ty - ry));
-        local.f = v.y + sw * (sn * (tx - rx) + cs * (ty - ry));
-        CDV_SvgMatrix total = m;
-        total.Multiply(local);
-        if (total.IsFinite())
-        {
-            SvgStyleRecord& style = marker->m_style;
-            c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
-            c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
-            ReportStyle(style);
-            WalkChildren(marker->m_container.m_children);
-            c->EndGroup(style.m_dOpacity);
-        }
-        m_active.erase(marker);
+      scaleX = scaleY = 1;
+      tx = ty = 0;
     }
+    const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
+    const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
+    // The marker's viewport turned by its angle and scaled by the stroke, its reference point on
+    // the vertex; inside it the viewBox, clipped to the viewport unless its overflow is visible.
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    CDV_SvgMatrix local;
+    local.a = sw * cs;
+    local.b = sw * sn;
+    local.c = -sw * sn;
+    local.d = sw * cs;
+    local.e = v.x - sw * (cs * rx - sn * ry);
+    local.f = v.y - sw * (sn * rx + cs * ry);
+    CDV_SvgMatrix total = m;
+    total.Multiply(local);
+    if (total.IsFinite())
+    {
+      SvgStyleRecord& style = marker->m_style;
+      c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
+      c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
+      ReportStyle(style);
+      const SvgStyleRecord viewportStyle;
+      const CDV_SvgLength origin;
+      c->BeginGroup(nullptr, viewportStyle, 1.0);
+      c->SetViewport(origin, origin, marker->m_lengths[2], marker->m_lengths[3], marker->m_container.m_nAlign,
+                     marker->m_container.m_viewBox);
+      WalkChildren(marker->m_container.m_children);
+      c->EndGroup(1.0);
+      c->EndGroup(style.m_dOpacity);
+    }
+    m_active.erase(marker);
+  }
 }
 
 int CDV_SvgParser::WalkText(SvgElement& text)
@@ -1402,233 +1547,255 @@ bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
     return true;
 }
 
+int CDV_SvgParser::WalkSwitch(SvgElement& e)
+{
+  // The first drawn child whose conditions hold; when it is not displayed nothing shows.
+  for (auto& child : e.m_container.m_children)
+  {
+    if (!child || !child->m_bPassesTests)
+      continue;
+    switch (child->m_nKind)
+    {
+      case kDV_SvgKindSvg:
+      case kDV_SvgKindGroup:
+      case kDV_SvgKindUse:
+      case kDV_SvgKindPath:
+      case kDV_SvgKindCircle:
+      case kDV_SvgKindEllipse:
+      case kDV_SvgKindLine:
+      case kDV_SvgKindRect:
+      case kDV_SvgKindText:
+      case kDV_SvgKindImage: return WalkElement(*child);
+      default: break;
+    }
+  }
+  return kDV_SvgOk;
+}
+
 int CDV_SvgParser::WalkChildren(CDV_SvgElementList& children)
 {
-    int result = kDV_SvgOk;
-    for (size_t i = 0; i < children.size(); ++i)
+  int result = kDV_SvgOk;
+  for (size_t i = 0; i < children.size(); ++i)
+  {
+    if (!children[i])
+      continue;
+    const int r = WalkElement(*children[i]);
+    if (result == kDV_SvgOk)
+      result = r;
+    if (IsDoneAfterWalk(*children[i]))
     {
-        if (!children[i])
-            continue;
-        const int r = WalkElement(*children[i]);
-        if (result == kDV_SvgOk)
-            result = r;
-        if (IsDoneAfterWalk(*children[i]))
-        {
-            if (children[i]->m_pContext)
-                children[i]->m_pContext->ForgetId(children[i].get());
-            children[i].reset();
-        }
+      if (children[i]->m_pContext)
+        children[i]->m_pContext->ForgetId(children[i].get());
+      children[i].reset();
     }
-    return result;
+  }
+  return result;
 }
 
 int CDV_SvgParser::WalkElement(SvgElement& e)
 {
-    SvgStyleRecord& style = e.m_style;
-    if (!m_pCallbacks)
-        return kDV_SvgNotHandled;
-    if (!style.IsGiven(kDV_SvgBitDisplay))
-        return kDV_SvgBadKeyword;
-    if (m_nWalkDepth >= kDV_SvgMaxWalkDepth)
-        return kDV_SvgNotHandled;
-    struct DepthGuard
-    {
-        int& depth;
-        explicit DepthGuard(int& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-    } guard(m_nWalkDepth);
+  SvgStyleRecord& style = e.m_style;
+  if (!m_pCallbacks)
+    return kDV_SvgNotHandled;
+  if (!style.IsGiven(kDV_SvgBitDisplay))
+    return kDV_SvgBadKeyword;
+  if (m_nWalkDepth >= kDV_SvgMaxWalkDepth)
+    return kDV_SvgNotHandled;
+  struct DepthGuard
+  {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+  } guard(m_nWalkDepth);
 
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    // Style-element rules read after the element apply now; its own `style` still wins.
-    if (e.m_bHasClass && e.m_pContext && e.m_pContext->m_pTextSheet)
-    {
-        ApplySvgDeclarations(style, e.m_pContext->m_pTextSheet->Lookup(e.m_class).c_str());
-        if (e.m_bHasInlineStyle)
-            ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
-    }
-    const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
-    const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
-    const char* id = e.GetId();
-    CDV_SvgMatrix m = e.m_transform;
-    bool transformSent = false;
-    bool leaf = false;
-    switch (e.m_nKind)
-    {
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  // Style-element rules read after the element apply now (those with attribute conditions only
+  // to elements read after them; the class rules all again); its own `style` still wins.
+  const SvgCssSheet* sheet = e.m_pContext ? e.m_pContext->m_pTextSheet.get() : nullptr;
+  const bool laterRules = sheet && sheet->RuleCount() > e.m_nRulesSeen;
+  const char* classValue = e.m_bHasClass ? e.m_class.c_str() : nullptr;
+  if (laterRules)
+    ApplySvgDeclarations(style,
+                         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, true, e.m_nRulesSeen).c_str());
+  if (e.m_bHasClass && sheet)
+    ApplySvgDeclarations(style, sheet->Lookup(e.m_class).c_str());
+  if (laterRules)
+    ApplySvgDeclarations(style,
+                         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, false, e.m_nRulesSeen).c_str());
+  if ((laterRules || (e.m_bHasClass && sheet)) && e.m_bHasInlineStyle)
+    ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
+  const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
+  const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
+  const char* id = e.GetId();
+  // The CSS transform property takes the place of the attribute.
+  const CDV_SvgMatrix own = style.IsGiven(kDV_SvgBitTransform) ? style.m_transform : e.m_transform;
+  CDV_SvgMatrix m = own;
+  bool transformSent = false;
+  bool leaf = false;
+  switch (e.m_nKind)
+  {
     case kDV_SvgKindSvg:
     case kDV_SvgKindGroup:
-        if (clip || mask)
-        {
-            c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
-            transformSent = true;
-            if (clip)
-                c->BeginClipped(id);
-            else
-                c->BeginMasked(id);
-        }
-        c->BeginGroup(e.m_bHasDataName ? e.m_dataName.c_str() : id, style, style.m_dOpacity);
-        break;
-    case kDV_SvgKindUse:
+      if (clip || mask)
+      {
+        c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
+        transformSent = true;
         if (clip)
-            c->BeginClipped(id);
-        else if (mask)
-            c->BeginMasked(id);
-        c->BeginGroup(id, style, style.m_dOpacity);
-        break;
-    case kDV_SvgKindDefs:
-        break;
+          c->BeginClipped(id);
+        else
+          c->BeginMasked(id);
+      }
+      c->BeginGroup(e.m_bHasDataName ? e.m_dataName.c_str() : id, style, style.m_dOpacity);
+      break;
+    case kDV_SvgKindUse:
+      if (clip)
+        c->BeginClipped(id);
+      else if (mask)
+        c->BeginMasked(id);
+      c->BeginGroup(id, style, style.m_dOpacity);
+      break;
+    case kDV_SvgKindDefs: break;
     case kDV_SvgKindPattern:
-        if (m_bWalking)
-            c->BeginPatternDef(id, style, style.m_dOpacity);
-        break;
+      if (m_bWalking)
+        c->BeginPatternDef(id, style, style.m_dOpacity);
+      break;
     case kDV_SvgKindClipPath:
     case kDV_SvgKindMask:
-    case kDV_SvgKindMarker:
-        return kDV_SvgOk;
+    case kDV_SvgKindMarker: return kDV_SvgOk;
     default:
-        leaf = true;
-        if (clip || mask)
-        {
-            c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
-            transformSent = true;
-            if (clip)
-                c->BeginClipped(id);
-            else
-                c->BeginMasked(id);
-        }
-        else
-            c->BeginShape(id, style);
-        break;
-    }
-    if (e.m_nKind == kDV_SvgKindSvg)
-        c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
-    if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && e.HasViewBox())
-    {
-        c->SetViewport(e.m_container.m_x, e.m_container.m_y, e.m_container.m_width, e.m_container.m_height, e.m_container.m_nAlign, e.m_container.m_viewBox);
-        transformSent = true;
-    }
-    if (e.m_nKind == kDV_SvgKindUse)
-    {
-        CDV_SvgMatrix shifted = m;
-        CDV_SvgMatrix t;
-        t.e = e.m_container.m_x.m_dValue;
-        t.f = e.m_container.m_y.m_dValue;
-        shifted.Multiply(t);
-        m = shifted;
-    }
-    if (!transformSent && e.m_nKind != kDV_SvgKindDefs)
+      leaf = true;
+      if (clip || mask)
+      {
         c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
-    ReportStyle(style);
-    if (leaf && (clip || mask))
-        c->BeginShape(id, style);
-
-    // The vertices markers go to, taken before a path's commands are let go.
-    std::vector<MarkerVertex> markerVertices;
-    if ((e.m_nKind == kDV_SvgKindPath || e.m_nKind == kDV_SvgKindLine) && style.IsGiven(kDV_SvgBitVisible) &&
-        HasMarkers(e))
-    {
-        if (e.m_nKind == kDV_SvgKindPath)
-            CollectPathVertices(e.m_path, markerVertices);
+        transformSent = true;
+        if (clip)
+          c->BeginClipped(id);
         else
-        {
-            const double x1 = e.m_lengths[0].m_dValue, y1 = e.m_lengths[1].m_dValue;
-            const double x2 = e.m_lengths[2].m_dValue, y2 = e.m_lengths[3].m_dValue;
-            const double angle = std::atan2(y2 - y1, x2 - x1);
-            markerVertices = {{x1, y1, angle, 0}, {x2, y2, angle, 2}};
-        }
-    }
+          c->BeginMasked(id);
+      }
+      else
+        c->BeginShape(id, style);
+      break;
+  }
+  if (e.m_nKind == kDV_SvgKindSvg)
+    c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
+  // A nested svg places (and clips) its content also without a viewBox.
+  const bool nestedSvg = e.m_nKind == kDV_SvgKindSvg && e.m_pParent;
+  if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && (e.HasViewBox() || nestedSvg))
+  {
+    c->SetViewport(e.m_container.m_x, e.m_container.m_y, e.m_container.m_width, e.m_container.m_height,
+                   e.m_container.m_nAlign, e.m_container.m_viewBox);
+    transformSent = true;
+  }
+  if (e.m_nKind == kDV_SvgKindUse)
+  {
+    CDV_SvgMatrix shifted = m;
+    CDV_SvgMatrix t;
+    t.e = e.m_container.m_x.m_dValue;
+    t.f = e.m_container.m_y.m_dValue;
+    shifted.Multiply(t);
+    m = shifted;
+  }
+  if (!transformSent && e.m_nKind != kDV_SvgKindDefs)
+    c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
+  ReportStyle(style);
+  if (leaf && (clip || mask))
+    c->BeginShape(id, style);
 
-    int result = kDV_SvgOk;
-    switch (e.m_nKind)
+  // The vertices markers go to, taken before a path's commands are let go.
+  std::vector<MarkerVertex> markerVertices;
+  if ((e.m_nKind == kDV_SvgKindPath || e.m_nKind == kDV_SvgKindLine) && style.IsGiven(kDV_SvgBitVisible) &&
+      HasMarkers(e))
+  {
+    if (e.m_nKind == kDV_SvgKindPath)
+      CollectPathVertices(e.m_path, markerVertices);
+    else
     {
+      const double x1 = e.m_lengths[0].m_dValue, y1 = e.m_lengths[1].m_dValue;
+      const double x2 = e.m_lengths[2].m_dValue, y2 = e.m_lengths[3].m_dValue;
+      const double angle = std::atan2(y2 - y1, x2 - x1);
+      markerVertices = {{x1, y1, angle, 0}, {x2, y2, angle, 2}};
+    }
+  }
+
+  int result = kDV_SvgOk;
+  switch (e.m_nKind)
+  {
     case kDV_SvgKindSvg:
     case kDV_SvgKindGroup:
-        result = WalkChildren(e.m_container.m_children);
-        break;
+      result = e.m_container.m_bSwitch ? WalkSwitch(e) : WalkChildren(e.m_container.m_children);
+      break;
     case kDV_SvgKindUse:
-        m_bInUse = true;
-        result = WalkChildren(e.m_container.m_children);
-        m_bInUse = false;
-        break;
+      m_bInUse = true;
+      result = WalkChildren(e.m_container.m_children);
+      m_bInUse = false;
+      break;
     default:
-        if (!style.IsGiven(kDV_SvgBitVisible))
-        {
-            result = kDV_SvgBadKeyword;
-            break;
-        }
-        switch (e.m_nKind)
-        {
+      if (!style.IsGiven(kDV_SvgBitVisible))
+      {
+        result = kDV_SvgBadKeyword;
+        break;
+      }
+      switch (e.m_nKind)
+      {
         case kDV_SvgKindSymbol:
-            if (m_bInUse)
-                result = WalkChildren(e.m_container.m_children);
-            break;
+          if (m_bInUse)
+            result = WalkChildren(e.m_container.m_children);
+          break;
         case kDV_SvgKindPath:
-            EmitPath(e.m_path);
-            // Outside definitions an element is reported once: its commands are not needed again.
-            if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
-                e.m_path = SvgPathData();
-            break;
+          EmitPath(e.m_path);
+          // Outside definitions an element is reported once: its commands are not needed again.
+          if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
+            e.m_path = SvgPathData();
+          break;
         case kDV_SvgKindCircle:
-            if (e.m_lengths[2].m_dValue != 0)
-            {
-                CDV_SvgLength rx = e.m_lengths[2];
-                rx.m_nAxis = kDV_SvgAxisHorizontal;
-                c->Ellipse(e.m_lengths[0], e.m_lengths[1], rx, rx);
-            }
-            break;
+          if (e.m_lengths[2].m_dValue != 0)
+          {
+            CDV_SvgLength rx = e.m_lengths[2];
+            rx.m_nAxis = kDV_SvgAxisHorizontal;
+            c->Ellipse(e.m_lengths[0], e.m_lengths[1], rx, rx);
+          }
+          break;
         case kDV_SvgKindEllipse:
-            if (e.m_lengths[2].m_dValue != 0 && e.m_lengths[3].m_dValue != 0)
-                c->Ellipse(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
-            break;
-        case kDV_SvgKindLine:
-            c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
-            break;
-        case kDV_SvgKindRect:
-            EmitSvgRect(e.m_lengths, *c);
-            break;
-        case kDV_SvgKindText:
-            result = WalkText(e);
-            break;
-        case kDV_SvgKindPattern:
-            result = WalkPattern(e);
-            break;
-        case kDV_SvgKindImage:
-            result = WalkImage(e);
-            break;
-        case kDV_SvgKindStyle:
-            result = kDV_SvgNotHandled;
-            break;
-        default:
-            break;
-        }
-        break;
-    }
+          if (e.m_lengths[2].m_dValue != 0 && e.m_lengths[3].m_dValue != 0)
+            c->Ellipse(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
+          break;
+        case kDV_SvgKindLine: c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]); break;
+        case kDV_SvgKindRect: EmitSvgRect(e.m_lengths, *c); break;
+        case kDV_SvgKindText: result = WalkText(e); break;
+        case kDV_SvgKindPattern: result = WalkPattern(e); break;
+        case kDV_SvgKindImage: result = WalkImage(e); break;
+        case kDV_SvgKindStyle: result = kDV_SvgNotHandled; break;
+        default: break;
+      }
+      break;
+  }
 
-    switch (e.m_nKind)
-    {
+  switch (e.m_nKind)
+  {
     case kDV_SvgKindSvg:
     case kDV_SvgKindGroup:
     case kDV_SvgKindUse:
-        c->EndGroup(style.m_dOpacity);
-        if (clip)
-            c->EndClipped();
-        if (mask)
-            c->EndMasked();
-        break;
-    case kDV_SvgKindDefs:
-        break;
+      c->EndGroup(style.m_dOpacity);
+      if (clip)
+        c->EndClipped();
+      if (mask)
+        c->EndMasked();
+      break;
+    case kDV_SvgKindDefs: break;
     case kDV_SvgKindPattern:
-        if (m_bWalking)
-            c->EndPatternDef(style.m_dOpacity);
-        break;
+      if (m_bWalking)
+        c->EndPatternDef(style.m_dOpacity);
+      break;
     default:
-        c->EndShape();
-        if (clip)
-            c->EndClipped();
-        if (mask)
-            c->EndMasked();
-        if (!markerVertices.empty())
-            WalkMarkers(e, e.m_transform, markerVertices);
-        break;
-    }
-    return result;
+      c->EndShape();
+      if (clip)
+        c->EndClipped();
+      if (mask)
+        c->EndMasked();
+      if (!markerVertices.empty())
+        WalkMarkers(e, own, markerVertices);
+      break;
+  }
+  return result;
 }

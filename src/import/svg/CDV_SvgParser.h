@@ -64,6 +64,8 @@ public:
     virtual void SetFillOpacity(double value) {}
     virtual void SetFill(const SvgPaint& paint) {}
     virtual void SetFillRule(int code) {}
+    // The rule of the shapes of a clip path: 0 nonzero, 1 evenodd.
+    virtual void SetClipRule(int code) {}
     virtual void SetFontFamily(const char* family) {}
     virtual void SetFontSize(double size) {}
     // The font size with its unit; the number alone goes on to SetFontSize unless a client reads
@@ -115,120 +117,126 @@ public:
 // One parsed document: the element tree, its ids, its style sheets and the reading state.
 struct SvgParseContext
 {
-    struct StackEntry
-    {
-        int m_nRow;
-        SvgElement* m_pCurrent;
-        SvgElement* m_pText;
-        SvgElement* m_pRun;
-        SvgElement* m_pSpan;
-    };
+  struct StackEntry
+  {
+    int m_nRow;
+    SvgElement* m_pCurrent;
+    SvgElement* m_pText;
+    SvgElement* m_pRun;
+    SvgElement* m_pSpan;
+  };
 
-    explicit SvgParseContext(CDV_SvgParser* parser);
-    ~SvgParseContext();
+  explicit SvgParseContext(CDV_SvgParser* parser);
+  ~SvgParseContext();
 
-    SvgElement* FindElement(std::string_view id) const;
-    // The context's one entry for an id, made at its first use; it lives as long as the context.
-    CDV_SvgIdEntry* InternId(const char* id);
-    // Makes the element the one its id finds, unless an earlier element has it.
-    void EnterId(SvgElement* element);
-    // An element about to be released: its id finds nothing from now on.
-    void ForgetId(const SvgElement* element);
-    // The sheet of CDATA style sections, once one was met (while reading or after).
-    CDV_VrimSvgStyleSheet* GetCdataSheet() const;
+  SvgElement* FindElement(std::string_view id) const;
+  // The context's one entry for an id, made at its first use; it lives as long as the context.
+  CDV_SvgIdEntry* InternId(const char* id);
+  // Makes the element the one its id finds, unless an earlier element has it.
+  void EnterId(SvgElement* element);
+  // An element about to be released: its id finds nothing from now on.
+  void ForgetId(const SvgElement* element);
+  // The sheet of CDATA style sections, once one was met (while reading or after).
+  CDV_VrimSvgStyleSheet* GetCdataSheet() const;
 
-    CDV_SvgParser* m_pParser;
-    std::string m_folder = ".";
-    std::unique_ptr<SvgElement> m_pRoot;
-    // Every id met (the keys are the elements' copies) and the element it finds, null when none.
-    SvgIdTable m_ids;
-    std::unique_ptr<SvgCssSheet> m_pTextSheet;
-    std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;   // after the parse
-    CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
-    CDV_SvgSaxContext m_reader;
-    std::vector<StackEntry> m_stack;
-    bool m_bCharacterRunOpen = false;   // the last event was character data of a run
-    bool m_bSecondPassDone = false;
-    std::unique_ptr<SvgParseContext> m_pSecondPass;
-    bool m_bHasSecondPass = false;
-    // The source, for the second pass.
-    const char* m_pBuffer = nullptr;
-    size_t m_nBufferLength = 0;
-    std::string m_sourcePath;
+  CDV_SvgParser* m_pParser;
+  std::string m_folder = ".";
+  std::unique_ptr<SvgElement> m_pRoot;
+  // Every id met (the keys are the elements' copies) and the element it finds, null when none.
+  SvgIdTable m_ids;
+  std::unique_ptr<SvgCssSheet> m_pTextSheet;
+  std::unique_ptr<CDV_SvgSaxStyleSheet> m_pCdataSheetOwned;  // after the parse
+  CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
+  CDV_SvgSaxContext m_reader;
+  std::vector<StackEntry> m_stack;
+  bool m_bCharacterRunOpen = false;  // the last event was character data of a run
+  // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
+  // for each open element, how many were in scope before it.
+  std::vector<std::pair<std::string, std::string>> m_namespaces;
+  std::vector<size_t> m_namespaceMarks;
+  bool m_bSecondPassDone = false;
+  std::unique_ptr<SvgParseContext> m_pSecondPass;
+  bool m_bHasSecondPass = false;
+  // The source, for the second pass.
+  const char* m_pBuffer = nullptr;
+  size_t m_nBufferLength = 0;
+  std::string m_sourcePath;
 };
 
 class CDV_SvgParser
 {
 public:
-    CDV_SvgParser();
-    virtual ~CDV_SvgParser();
+  CDV_SvgParser();
+  virtual ~CDV_SvgParser();
 
-    // The client the walk reports to (not owned).
-    void SetCallbacks(CDV_SvgCallbacks* callbacks) { m_pCallbacks = callbacks; }
-    CDV_SvgCallbacks* GetCallbacks() const { return m_pCallbacks; }
+  // The client the walk reports to (not owned).
+  void SetCallbacks(CDV_SvgCallbacks* callbacks) { m_pCallbacks = callbacks; }
+  CDV_SvgCallbacks* GetCallbacks() const { return m_pCallbacks; }
 
-    // Reads a file (plain or gzip-compressed) and walks it. False only when the file cannot be
-    // opened; errors inside the document show in what the walk reports.
-    bool ParseFile(const std::string& path);
-    // Reads a buffer (never decompressed) and walks it. False for a null buffer.
-    bool ParseMemory(const char* data, size_t length);
-    // Reads a file into a fresh context without a second pass and without a walk, then drops
-    // the context (and any earlier one). False only when the file cannot be opened as a regular
-    // file; what the document holds does not matter.
-    bool CheckFile(const std::string& path);
+  // Reads a file (plain or gzip-compressed) and walks it. False only when the file cannot be
+  // opened; errors inside the document show in what the walk reports.
+  bool ParseFile(const std::string& path);
+  // Reads a buffer (never decompressed) and walks it. False for a null buffer.
+  bool ParseMemory(const char* data, size_t length);
+  // Reads a file into a fresh context without a second pass and without a walk, then drops
+  // the context (and any earlier one). False only when the file cannot be opened as a regular
+  // file; what the document holds does not matter.
+  bool CheckFile(const std::string& path);
 
-    bool GetRootViewBox(double viewBox[4], uint8_t& align) const;
-    void GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const;
-    const std::string& GetFilePath() const { return m_filePath; }
-    SvgParseContext* GetContext() const { return m_pContext.get(); }
-    const SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
-    static SvgElement* FindElement(const SvgParseContext* context, std::string_view id);
+  bool GetRootViewBox(double viewBox[4], uint8_t& align) const;
+  void GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const;
+  const std::string& GetFilePath() const { return m_filePath; }
+  SvgParseContext* GetContext() const { return m_pContext.get(); }
+  const SvgElement* GetRoot() const { return m_pContext ? m_pContext->m_pRoot.get() : nullptr; }
+  static SvgElement* FindElement(const SvgParseContext* context, std::string_view id);
 
-    // A vertex markers are drawn at: x, y, the direction there (radians), 0 start, 1 mid, 2 end.
-    struct MarkerVertex
-    {
-        double x, y, angle;
-        int which;
-    };
+  // A vertex markers are drawn at: x, y, the direction there (radians), 0 start, 1 mid, 2 end.
+  struct MarkerVertex
+  {
+    double x, y, angle;
+    int which;
+  };
 
-    int WalkElement(SvgElement& element);
-    // Walks the children in order; a drawing's shape that nothing can lead to again is released
-    // once reported (its place in the list stays empty).
-    int WalkChildren(CDV_SvgElementList& children);
+  int WalkElement(SvgElement& element);
+  // Walks the children in order; a drawing's shape that nothing can lead to again is released
+  // once reported (its place in the list stays empty).
+  int WalkChildren(CDV_SvgElementList& children);
+  // A switch's content: its first drawn child whose conditions hold.
+  int WalkSwitch(SvgElement& e);
 
-    bool IsInUse() const { return m_bInUse; }
-    bool IsWalking() const { return m_bWalking; }
+  bool IsInUse() const { return m_bInUse; }
+  bool IsWalking() const { return m_bWalking; }
 
-    // Reading one document into a context (also used by the second pass).
-    bool ReadFileInto(SvgParseContext& context, const std::string& path);
-    void ReadMemoryInto(SvgParseContext& context, const char* data, size_t length);
-    // Copy budget of `use` elements, shared by all passes of one parse.
-    int64_t& CopyBudget() { return m_nCopyBudget; }
-    int64_t& ElementBudget() { return m_nElementBudget; }
+  // Reading one document into a context (also used by the second pass).
+  bool ReadFileInto(SvgParseContext& context, const std::string& path);
+  void ReadMemoryInto(SvgParseContext& context, const char* data, size_t length);
+  // Copy budget of `use` elements, shared by all passes of one parse.
+  int64_t& CopyBudget() { return m_nCopyBudget; }
+  int64_t& ElementBudget() { return m_nElementBudget; }
 
 private:
-    void ReportStyle(SvgStyleRecord& style);
-    // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
-    void ReportDefinition(const SvgElement& definition, int kind);
-    void EmitPath(const SvgPathData& path);
-    int WalkText(SvgElement& text);
-    // The markers of a drawn path or line at its vertices, each walked as a group in the
-    // element's space (`m`).
-    void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);
-    int WalkPattern(SvgElement& pattern);
-    int WalkImage(SvgElement& image);
-    void StartWalk();
-    bool IsDoneAfterWalk(const SvgElement& e) const;
+  void ReportStyle(SvgStyleRecord& style);
+  // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
+  void ReportDefinition(const SvgElement& definition, int kind);
+  void EmitPath(const SvgPathData& path);
+  int WalkText(SvgElement& text);
+  // The markers of a drawn path or line at its vertices, each walked as a group in the
+  // element's space (`m`).
+  void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);
+  int WalkPattern(SvgElement& pattern);
+  int WalkImage(SvgElement& image);
+  void StartWalk();
+  bool IsDoneAfterWalk(const SvgElement& e) const;
 
-    CDV_SvgCallbacks* m_pCallbacks = nullptr;
-    std::unique_ptr<SvgParseContext> m_pContext;
-    bool m_bInUse = false;
-    std::string m_filePath;
-    bool m_bWalking = false;
-    int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
-    int64_t m_nElementBudget = kDV_SvgMaxElements;
-    int m_nWalkDepth = 0;
-    int m_nDefinitionWalks = 0;   // pattern walks under way
-    uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    std::set<const SvgElement*> m_active;   // definitions being walked (no re-entry)
+  CDV_SvgCallbacks* m_pCallbacks = nullptr;
+  std::unique_ptr<SvgParseContext> m_pContext;
+  bool m_bInUse = false;
+  std::string m_filePath;
+  bool m_bWalking = false;
+  int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
+  int64_t m_nElementBudget = kDV_SvgMaxElements;
+  int m_nWalkDepth = 0;
+  int m_nDefinitionWalks = 0;  // pattern walks under way
+  uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
+  std::set<const SvgElement*> m_active;  // definitions being walked (no re-entry)
 };

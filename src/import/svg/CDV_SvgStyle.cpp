@@ -3,31 +3,40 @@
 #include "CDV_SvgParser.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 namespace {
 
+// clang-format off
 const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
     "clip-path",        "color",           "display",          "fill-opacity",  "fill",
     "fill-rule",        "font-family",     "font-size",        "font-style",    "font-weight",
     "mask",             "opacity",         "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap",   "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "stroke",
     "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color",
-    "marker-start",     "marker-mid",      "marker-end",       "marker"};
+    "marker-start",     "marker-mid",      "marker-end",       "marker",        "clip-rule",
+    "font",             "transform"};
 
 const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
     "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "10.0", "normal", "normal",
     "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
-    "1.0", "#ffffff", "none", "none", "none", "none"};
+    "1.0", "#ffffff", "none", "none", "none", "none", "nonzero", "inherit", "inherit"};
+// clang-format on
+
+// The transform property, the last: its attribute is the element's own, not a presentation
+// attribute.
+constexpr int kTransformProperty = 30;
 
 // A keyword among `names` gives its code (codes[i]); otherwise -1.
 int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>> names)
 {
-    for (const auto& n : names)
-        if (std::strcmp(value, n.first) == 0)
-            return n.second;
-    return -1;
+  for (const auto& n : names)
+    if (std::strcmp(value, n.first) == 0)
+      return n.second;
+  return -1;
 }
 
 int SetKeyword(int& field, SvgStyleRecord& style, int bit, const char* value,
@@ -141,135 +150,201 @@ int SetDashArray(SvgStyleRecord& style, const char* value)
     return kDV_SvgOk;
 }
 
+// The font shorthand: [style] [variant] [weight] size[/line-height] family. What it leaves out
+// goes back to normal; a value it cannot read (a system font, inherit) changes nothing.
+const char* SkipSpace(const char* p)
+{
+  while (std::isspace(static_cast<unsigned char>(*p)))
+    ++p;
+  return p;
+}
+
+int SetFontShorthand(SvgStyleRecord& style, const char* value)
+{
+  const char* p = value;
+  int fontStyle = 0;
+  std::string weight = "normal";
+  for (;;)
+  {
+    p = SkipSpace(p);
+    const char* end = p;
+    while (*end && !std::isspace(static_cast<unsigned char>(*end)))
+      ++end;
+    const std::string token(p, end);
+    if (token.empty())
+      return kDV_SvgMalformed;
+    const bool numericWeight =
+        token.size() == 3 && token[0] >= '1' && token[0] <= '9' && token.compare(1, 2, "00") == 0;
+    if (numericWeight || token == "bold" || token == "bolder" || token == "lighter")
+      weight = token;
+    else if (token == "italic" || token == "oblique")
+      fontStyle = token == "italic" ? 1 : 2;
+    else if (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '.')
+      break;
+    else if (token != "normal" && token != "small-caps")
+      return kDV_SvgMalformed;
+    p = end;
+  }
+  // The size, up to a line height after "/".
+  const char* sizeEnd = p;
+  while (*sizeEnd && *sizeEnd != '/' && !std::isspace(static_cast<unsigned char>(*sizeEnd)))
+    ++sizeEnd;
+  CDV_SvgLength size;
+  if (size.Parse(std::string(p, sizeEnd).c_str()) != kDV_SvgOk)
+    return kDV_SvgMalformed;
+  p = SkipSpace(sizeEnd);
+  if (*p == '/')
+  {
+    p = SkipSpace(p + 1);
+    while (*p && !std::isspace(static_cast<unsigned char>(*p)))
+      ++p;
+  }
+  p = SkipSpace(p);
+  std::string family(p);
+  while (!family.empty() && std::isspace(static_cast<unsigned char>(family.back())))
+    family.pop_back();
+  if (family.empty())
+    return kDV_SvgMalformed;
+  style.m_nFontStyle = fontStyle;
+  style.SetGiven(kDV_SvgBitFontStyle);
+  SetFontWeight(style, weight.c_str());
+  style.m_fontSize = size;
+  style.SetGiven(kDV_SvgBitFontSize);
+  style.m_fontFamily = family;
+  style.SetGiven(kDV_SvgBitFontFamily);
+  return kDV_SvgOk;
+}
+
+// The CSS transform property (the attribute of that name is read with the element).
+int SetCssTransform(SvgStyleRecord& style, const char* value)
+{
+  if (std::strcmp(value, "inherit") != 0 && ParseCssTransform(value, style.m_transform) == kDV_SvgOk)
+    style.SetGiven(kDV_SvgBitTransform);
+  return kDV_SvgOk;
+}
+
 // A marker reference: none, inherit, or url(#id) (the id is kept; the walk looks it up).
 int SetMarker(SvgStyleRecord& style, int which, const char* value)
 {
-    if (std::strcmp(value, "inherit") == 0)
-        return kDV_SvgOk;
-    std::string id;
-    if (std::strncmp(value, "url(#", 5) == 0)
-    {
-        const char* close = std::strchr(value, ')');
-        if (!close)
-            return kDV_SvgMalformed;
-        id.assign(value + 5, static_cast<size_t>(close - value - 5));
-    }
-    else if (std::strcmp(value, "none") != 0)
-        return kDV_SvgMalformed;
-    for (int i = 0; i < 3; ++i)
-        if (which < 0 || which == i)
-        {
-            style.m_markers[i] = id;
-            style.SetGiven(kDV_SvgBitMarkerStart + i);
-        }
+  if (std::strcmp(value, "inherit") == 0)
     return kDV_SvgOk;
+  std::string id;
+  if (std::strncmp(value, "url(#", 5) == 0)
+  {
+    const char* close = std::strchr(value, ')');
+    if (!close)
+      return kDV_SvgMalformed;
+    id.assign(value + 5, static_cast<size_t>(close - value - 5));
+  }
+  else if (std::strcmp(value, "none") != 0)
+    return kDV_SvgMalformed;
+  for (int i = 0; i < 3; ++i)
+    if (which < 0 || which == i)
+    {
+      style.m_markers[i] = id;
+      style.SetGiven(kDV_SvgBitMarkerStart + i);
+    }
+  return kDV_SvgOk;
 }
 
 int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
-    switch (index)
-    {
-    case 0:
-        return SetReference(s.m_pClipPath, s, kDV_SvgBitClipPath, v, kDV_SvgKindClipPath);
+  switch (index)
+  {
+    case 0: return SetReference(s.m_pClipPath, s, kDV_SvgBitClipPath, v, kDV_SvgKindClipPath);
     case 1:
-    case 23:
-    {
-        if (index == 1 && std::strcmp(v, "inherit") == 0)
-            return kDV_SvgOk;
-        const int r = ParseSvgPaintColor(s.m_color, v);
-        if (r == kDV_SvgOk)
-            s.SetGiven(kDV_SvgBitColor);
-        return r;
+    case 23: {
+      if (index == 1 && std::strcmp(v, "inherit") == 0)
+        return kDV_SvgOk;
+      const int r = ParseSvgPaintColor(s.m_color, v);
+      if (r == kDV_SvgOk)
+        s.SetGiven(kDV_SvgBitColor);
+      return r;
     }
     case 2:
-        if (std::strcmp(v, "inherit") == 0)
-            return kDV_SvgOk;
-        if (std::strcmp(v, "none") == 0)
-        {
-            s.ClearGiven(kDV_SvgBitDisplay);
-            return kDV_SvgOk;
-        }
-        if (Keyword(v, {{"inline", 0}, {"block", 0}, {"list-item", 0}, {"run-in", 0}, {"compact", 0},
-                        {"marker", 0}, {"table", 0}, {"inline-table", 0}, {"table-row-group", 0},
-                        {"table-header-group", 0}, {"table-footer-group", 0}, {"table-row", 0},
-                        {"table-column-group", 0}, {"table-column", 0}, {"table-cell", 0},
-                        {"table-caption", 0}}) < 0)
-            return kDV_SvgMalformed;
-        s.SetGiven(kDV_SvgBitDisplay);
+      if (std::strcmp(v, "inherit") == 0)
         return kDV_SvgOk;
-    case 3:
-        return SetOpacity(s.m_dFillOpacity, s, kDV_SvgBitFillOpacity, v);
+      if (std::strcmp(v, "none") == 0)
+      {
+        s.ClearGiven(kDV_SvgBitDisplay);
+        return kDV_SvgOk;
+      }
+      if (Keyword(v, {{"inline", 0},
+                      {"block", 0},
+                      {"list-item", 0},
+                      {"run-in", 0},
+                      {"compact", 0},
+                      {"marker", 0},
+                      {"table", 0},
+                      {"inline-table", 0},
+                      {"table-row-group", 0},
+                      {"table-header-group", 0},
+                      {"table-footer-group", 0},
+                      {"table-row", 0},
+                      {"table-column-group", 0},
+                      {"table-column", 0},
+                      {"table-cell", 0},
+                      {"table-caption", 0}}) < 0)
+        return kDV_SvgMalformed;
+      s.SetGiven(kDV_SvgBitDisplay);
+      return kDV_SvgOk;
+    case 3: return SetOpacity(s.m_dFillOpacity, s, kDV_SvgBitFillOpacity, v);
     case 4:
-    case 18:
-    {
-        SvgPaint& paint = index == 4 ? s.m_fill : s.m_stroke;
-        if (std::strcmp(v, "inherit") == 0)
-            return kDV_SvgOk;
-        const int r = ReadSvgPaint(paint, s.m_pContext, v);
-        if (r == kDV_SvgOk)
-            s.SetGiven(index == 4 ? kDV_SvgBitFill : kDV_SvgBitStroke);
-        return r;
+    case 18: {
+      SvgPaint& paint = index == 4 ? s.m_fill : s.m_stroke;
+      if (std::strcmp(v, "inherit") == 0)
+        return kDV_SvgOk;
+      const int r = ReadSvgPaint(paint, s.m_pContext, v);
+      if (r == kDV_SvgOk)
+        s.SetGiven(index == 4 ? kDV_SvgBitFill : kDV_SvgBitStroke);
+      return r;
     }
-    case 5:
-        return SetKeyword(s.m_nFillRule, s, kDV_SvgBitFillRule, v, {{"evenodd", 1}, {"nonzero", 0}});
+    case 5: return SetKeyword(s.m_nFillRule, s, kDV_SvgBitFillRule, v, {{"evenodd", 1}, {"nonzero", 0}});
     case 6:
-        s.m_fontFamily = v;
-        s.SetGiven(kDV_SvgBitFontFamily);
-        return kDV_SvgOk;
-    case 7:
-        return SetLength(s.m_fontSize, s, kDV_SvgBitFontSize, v);
+      s.m_fontFamily = v;
+      s.SetGiven(kDV_SvgBitFontFamily);
+      return kDV_SvgOk;
+    case 7: return SetLength(s.m_fontSize, s, kDV_SvgBitFontSize, v);
     case 8:
-        return SetKeyword(s.m_nFontStyle, s, kDV_SvgBitFontStyle, v,
-                          {{"normal", 0}, {"italic", 1}, {"oblique", 2}});
-    case 9:
-        return SetFontWeight(s, v);
-    case 10:
-        return SetReference(s.m_pMask, s, kDV_SvgBitMask, v, kDV_SvgKindMask);
+      return SetKeyword(s.m_nFontStyle, s, kDV_SvgBitFontStyle, v, {{"normal", 0}, {"italic", 1}, {"oblique", 2}});
+    case 9: return SetFontWeight(s, v);
+    case 10: return SetReference(s.m_pMask, s, kDV_SvgBitMask, v, kDV_SvgKindMask);
     case 11:
-    case 22:
-        return SetOpacity(s.m_dOpacity, s, kDV_SvgBitOpacity, v);
-    case 12:
-        return SetDashArray(s, v);
-    case 13:
-        return SetLength(s.m_dashOffset, s, kDV_SvgBitDashOffset, v);
-    case 14:
-        return SetKeyword(s.m_nLineCap, s, kDV_SvgBitLineCap, v, {{"butt", 0}, {"round", 1}, {"square", 2}});
-    case 15:
-        return SetKeyword(s.m_nLineJoin, s, kDV_SvgBitLineJoin, v, {{"miter", 1}, {"round", 2}, {"bevel", 0}});
-    case 16:
-    {
-        double limit = 0;
-        if (!ReadSvgNumber(v, limit, nullptr))
-            return kDV_SvgMalformed;
-        s.m_dMiterLimit = limit;
-        s.SetGiven(kDV_SvgBitMiterLimit);
-        return kDV_SvgOk;
+    case 22: return SetOpacity(s.m_dOpacity, s, kDV_SvgBitOpacity, v);
+    case 12: return SetDashArray(s, v);
+    case 13: return SetLength(s.m_dashOffset, s, kDV_SvgBitDashOffset, v);
+    case 14: return SetKeyword(s.m_nLineCap, s, kDV_SvgBitLineCap, v, {{"butt", 0}, {"round", 1}, {"square", 2}});
+    case 15: return SetKeyword(s.m_nLineJoin, s, kDV_SvgBitLineJoin, v, {{"miter", 1}, {"round", 2}, {"bevel", 0}});
+    case 16: {
+      double limit = 0;
+      if (!ReadSvgNumber(v, limit, nullptr))
+        return kDV_SvgMalformed;
+      s.m_dMiterLimit = limit;
+      s.SetGiven(kDV_SvgBitMiterLimit);
+      return kDV_SvgOk;
     }
-    case 17:
-        return SetOpacity(s.m_dStrokeOpacity, s, kDV_SvgBitStrokeOpacity, v);
-    case 19:
-        return SetLength(s.m_strokeWidth, s, kDV_SvgBitStrokeWidth, v);
-    case 20:
-        return SetKeyword(s.m_nTextAnchor, s, kDV_SvgBitTextAnchor, v, {{"start", 0}, {"middle", 1}, {"end", 2}});
+    case 17: return SetOpacity(s.m_dStrokeOpacity, s, kDV_SvgBitStrokeOpacity, v);
+    case 19: return SetLength(s.m_strokeWidth, s, kDV_SvgBitStrokeWidth, v);
+    case 20: return SetKeyword(s.m_nTextAnchor, s, kDV_SvgBitTextAnchor, v, {{"start", 0}, {"middle", 1}, {"end", 2}});
     case 21:
-        if (std::strcmp(v, "inherit") == 0)
-            return kDV_SvgOk;
-        if (std::strcmp(v, "hidden") == 0 || std::strcmp(v, "collapse") == 0)
-            s.ClearGiven(kDV_SvgBitVisible);
-        else if (std::strcmp(v, "visible") == 0)
-            s.SetGiven(kDV_SvgBitVisible);
-        else
-            return kDV_SvgMalformed;
+      if (std::strcmp(v, "inherit") == 0)
         return kDV_SvgOk;
+      if (std::strcmp(v, "hidden") == 0 || std::strcmp(v, "collapse") == 0)
+        s.ClearGiven(kDV_SvgBitVisible);
+      else if (std::strcmp(v, "visible") == 0)
+        s.SetGiven(kDV_SvgBitVisible);
+      else
+        return kDV_SvgMalformed;
+      return kDV_SvgOk;
     case 24:
     case 25:
-    case 26:
-        return SetMarker(s, index - 24, v);
-    case 27:
-        return SetMarker(s, -1, v);
-    default:
-        return -1;
-    }
+    case 26: return SetMarker(s, index - 24, v);
+    case 27: return SetMarker(s, -1, v);
+    case 28: return SetKeyword(s.m_nClipRule, s, kDV_SvgBitClipRule, v, {{"evenodd", 1}, {"nonzero", 0}});
+    case 29: return SetFontShorthand(s, v);
+    case 30: return SetCssTransform(s, v);
+    default: return -1;
+  }
 }
 
 int PropertyIndex(const char* name, size_t length)
@@ -297,10 +372,16 @@ const char* FindSvgAttribute(const char** attributes, const char* name)
     return nullptr;
 }
 
+const char* FindSvgHref(const char** attributes)
+{
+  const char* href = FindSvgAttribute(attributes, "href");
+  return href ? href : FindSvgAttribute(attributes, "xlink:href");
+}
+
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value)
 {
-    const int index = PropertyIndex(name, std::strlen(name));
-    return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
+  const int index = PropertyIndex(name, std::strlen(name));
+  return index < 0 ? -1 : ApplyProperty(style, index, value ? value : "");
 }
 
 void ApplySvgInitialStyle(SvgStyleRecord& style)
@@ -338,26 +419,34 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
     }
 }
 
-int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes)
+int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag)
 {
-    const char* type = FindSvgAttribute(attributes, "type");
-    if (type && std::strcmp(type, "text/css") == 0)
-        return kDV_SvgOk;
-    // Presentation attributes first: class rules and the `style` attribute override them.
-    int result = kDV_SvgOk;
-    for (int i = 0; i < kDV_SvgStylePropertyCount && result == kDV_SvgOk; ++i)
-        if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
-            result = ApplyProperty(style, i, value);
-    if (const char* classValue = FindSvgAttribute(attributes, "class"); classValue && style.m_pContext)
-    {
-        SvgParseContext* context = style.m_pContext;
-        if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
-            ApplySvgDeclarations(style, cdata->GetClassStyle(classValue));
-        else if (context->m_pTextSheet)
-            ApplySvgDeclarations(style, context->m_pTextSheet->Lookup(classValue).c_str());
-    }
-    ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
-    return result;
+  const char* type = FindSvgAttribute(attributes, "type");
+  if (type && std::strcmp(type, "text/css") == 0)
+    return kDV_SvgOk;
+  // Presentation attributes first: class rules and the `style` attribute override them.
+  int result = kDV_SvgOk;
+  for (int i = 0; i < kTransformProperty && result == kDV_SvgOk; ++i)
+    if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
+      result = ApplyProperty(style, i, value);
+  // Rules weaker than a class, the class rules, then the stronger ones.
+  const char* classValue = FindSvgAttribute(attributes, "class");
+  const SvgCssSheet* sheet = style.m_pContext ? style.m_pContext->m_pTextSheet.get() : nullptr;
+  const char* id = FindSvgAttribute(attributes, "id");
+  if (sheet)
+    ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, true).c_str());
+  if (classValue && style.m_pContext)
+  {
+    SvgParseContext* context = style.m_pContext;
+    if (CDV_VrimSvgStyleSheet* cdata = context->GetCdataSheet())
+      ApplySvgDeclarations(style, cdata->GetClassStyle(classValue));
+    else if (context->m_pTextSheet)
+      ApplySvgDeclarations(style, context->m_pTextSheet->Lookup(classValue).c_str());
+  }
+  if (sheet)
+    ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, false).c_str());
+  ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
+  return result;
 }
 
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
@@ -409,93 +498,244 @@ void SvgCssSheet::AppendText(const char* text, size_t length)
 
 void SvgCssSheet::ParseText()
 {
-    enum { kOutside, kSelector, kDeclarations } state = kOutside;
-    std::string selector, declarations;
-    bool bInValue = false;
-    int taken = 0;
-    const std::string& t = m_text;
-    for (size_t i = 0; i < t.size(); ++i)
+  enum
+  {
+    kOutside,
+    kSelector,
+    kDeclarations
+  } state = kOutside;
+  std::string selector, declarations;
+  bool bInValue = false;
+  int taken = 0;
+  const std::string& t = m_text;
+  for (size_t i = 0; i < t.size(); ++i)
+  {
+    const char c = t[i];
+    if (c == '/' && i + 1 < t.size() && t[i + 1] == '*')
     {
-        const char c = t[i];
-        if (c == '/' && i + 1 < t.size() && t[i + 1] == '*')
-        {
-            const size_t close = t.find("*/", i + 2);
-            if (close == std::string::npos)
-                break;   // an open comment abandons the rest
-            i = close + 1;
-            continue;
-        }
-        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
-        switch (state)
-        {
-        case kOutside:
-            if (c == '.')
-            {
-                selector.clear();
-                state = kSelector;
-            }
-            break;
-        case kSelector:
-            if (space)
-                break;
-            if (c == '{')
-            {
-                declarations.clear();
-                bInValue = true;
-                taken = 0;
-                state = kDeclarations;
-            }
-            else
-                selector.push_back(c);
-            break;
-        case kDeclarations:
-            if (c == '}')
-            {
-                size_t start = 0;
-                while (start <= selector.size())
-                {
-                    size_t comma = selector.find(',', start);
-                    if (comma == std::string::npos)
-                        comma = selector.size();
-                    std::string key = selector.substr(start, comma - start);
-                    if (!key.empty() && key[0] == '.')
-                        key.erase(0, 1);
-                    // Rules for the same class accumulate.
-                    m_rules[key] += declarations;
-                    start = comma + 1;
-                }
-                state = kOutside;
-                break;
-            }
-            if (c == '{' || c == ':')
-            {
-                bInValue = true;
-                if (c == '{')
-                    taken = 0;
-            }
-            else if (c == ';')
-            {
-                bInValue = false;
-                taken = 0;
-            }
-            if (space)
-            {
-                if (bInValue && taken > 0)
-                    declarations.push_back(c);
-                break;
-            }
-            declarations.push_back(c);
-            if (bInValue)
-                ++taken;
-            break;
-        }
+      const size_t close = t.find("*/", i + 2);
+      if (close == std::string::npos)
+        break;  // an open comment abandons the rest
+      i = close + 1;
+      continue;
     }
-    m_text.clear();
-    m_text.shrink_to_fit();
+    const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+    switch (state)
+    {
+      case kOutside:
+        if (c == '@')
+        {
+          // An at-rule is passed over: up to its ";", or its block with what it nests.
+          size_t j = i;
+          while (j < t.size() && t[j] != ';' && t[j] != '{')
+            ++j;
+          for (int depth = 0; j < t.size(); ++j)
+            if (t[j] == '{')
+              ++depth;
+            else if (t[j] == '}' && --depth <= 0)
+              break;
+            else if (t[j] == ';' && depth == 0)
+              break;
+          i = j;
+        }
+        else if (!space && c != '}' && c != ';')
+        {
+          selector.assign(1, c);
+          state = kSelector;
+        }
+        break;
+      case kSelector:
+        if (space)
+        {
+          if (!selector.empty() && selector.back() != ' ')
+            selector.push_back(' ');
+          break;
+        }
+        if (c == '{')
+        {
+          declarations.clear();
+          bInValue = true;
+          taken = 0;
+          state = kDeclarations;
+        }
+        else
+          selector.push_back(c);
+        break;
+      case kDeclarations:
+        if (c == '}')
+        {
+          size_t start = 0;
+          while (start <= selector.size())
+          {
+            size_t comma = selector.find(',', start);
+            if (comma == std::string::npos)
+              comma = selector.size();
+            AddSelector(selector.substr(start, comma - start), declarations);
+            start = comma + 1;
+          }
+          state = kOutside;
+          break;
+        }
+        if (c == '{' || c == ':')
+        {
+          bInValue = true;
+          if (c == '{')
+            taken = 0;
+        }
+        else if (c == ';')
+        {
+          bInValue = false;
+          taken = 0;
+        }
+        if (space)
+        {
+          if (bInValue && taken > 0)
+            declarations.push_back(c);
+          break;
+        }
+        declarations.push_back(c);
+        if (bInValue)
+          ++taken;
+        break;
+    }
+  }
+  m_text.clear();
+  m_text.shrink_to_fit();
+}
+
+namespace {
+
+bool IsCssNameCharacter(char c)
+{
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || (c & 0x80);
+}
+
+// A name from `at` on; `at` ends after it.
+std::string ReadCssName(const std::string& text, size_t& at)
+{
+  const size_t start = at;
+  while (at < text.size() && IsCssNameCharacter(text[at]))
+    ++at;
+  return text.substr(start, at - start);
+}
+
+}  // namespace
+
+void SvgCssSheet::AddSelector(const std::string& selector, const std::string& declarations)
+{
+  const size_t first = selector.find_first_not_of(' ');
+  if (first == std::string::npos)
+    return;
+  const std::string text = selector.substr(first, selector.find_last_not_of(' ') - first + 1);
+  ++m_nRuleCount;
+  size_t at = 1;
+  // A single class: rules for the same class accumulate.
+  if (text[0] == '.' && !ReadCssName(text, at).empty() && at == text.size())
+  {
+    m_rules[text.substr(1)] += declarations;
+    return;
+  }
+  // One compound selector: [type or *] then classes, an id and attribute conditions. Others
+  // (combinators, pseudo-classes) are not taken.
+  Rule rule;
+  rule.index = m_nRuleCount - 1;
+  at = 0;
+  if (text[0] == '*')
+    ++at;
+  else
+    rule.tag = ReadCssName(text, at);
+  rule.specificity = rule.tag.empty() ? 0 : 1;
+  while (at < text.size())
+  {
+    const char c = text[at++];
+    if (c == '.' || c == '#')
+    {
+      const std::string name = ReadCssName(text, at);
+      if (name.empty())
+        return;
+      if (c == '.')
+        rule.classes.push_back(name);
+      else
+        rule.id = name;
+      rule.specificity += c == '.' ? 10 : 100;
+    }
+    else if (c == '[')
+    {
+      const size_t close = text.find(']', at);
+      if (close == std::string::npos)
+        return;
+      std::string inside = text.substr(at, close - at);
+      at = close + 1;
+      Rule::AttributeTest test;
+      const size_t equals = inside.find('=');
+      test.name = inside.substr(0, equals);
+      if (equals != std::string::npos)
+      {
+        test.valued = true;
+        test.value = inside.substr(equals + 1);
+        if (test.value.size() >= 2 && (test.value[0] == '"' || test.value[0] == '\'') &&
+            test.value.back() == test.value[0])
+          test.value = test.value.substr(1, test.value.size() - 2);
+      }
+      while (!test.name.empty() && test.name.back() == ' ')
+        test.name.pop_back();
+      size_t nameAt = 0;
+      if (test.name.empty() || ReadCssName(test.name, nameAt) != test.name)
+        return;
+      rule.attributes.push_back(test);
+      rule.specificity += 10;
+    }
+    else
+      return;
+  }
+  rule.declarations = declarations;
+  m_general.push_back(std::move(rule));
+}
+
+std::string SvgCssSheet::MatchRules(const char* tag, const char* id, const char* classValue, const char** attributes,
+                                    bool weak, size_t from) const
+{
+  std::vector<const Rule*> matched;
+  for (const Rule& rule : m_general)
+  {
+    if (rule.index < from || (rule.specificity < 10) != weak || (!rule.tag.empty() && (!tag || rule.tag != tag)) ||
+        (!rule.id.empty() && (!id || rule.id != id)) || (!rule.attributes.empty() && !attributes))
+      continue;
+    bool all = true;
+    for (const std::string& name : rule.classes)
+    {
+      // One of the white-space separated names of the class attribute.
+      bool found = false;
+      for (const char* p = classValue ? classValue : ""; *p && !found;)
+      {
+        while (std::isspace(static_cast<unsigned char>(*p)))
+          ++p;
+        const char* end = p;
+        while (*end && !std::isspace(static_cast<unsigned char>(*end)))
+          ++end;
+        found = end > p && name.compare(0, std::string::npos, p, static_cast<size_t>(end - p)) == 0;
+        p = end;
+      }
+      all = all && found;
+    }
+    for (const Rule::AttributeTest& test : rule.attributes)
+    {
+      const char* value = all ? FindSvgAttribute(attributes, test.name.c_str()) : nullptr;
+      all = value && (!test.valued || test.value == value);
+    }
+    if (all)
+      matched.push_back(&rule);
+  }
+  std::stable_sort(matched.begin(), matched.end(),
+                   [](const Rule* a, const Rule* b) { return a->specificity < b->specificity; });
+  std::string declarations;
+  for (const Rule* rule : matched)
+    declarations += rule->declarations + ";";
+  return declarations;
 }
 
 std::string SvgCssSheet::Lookup(const std::string& classValue) const
 {
-    const auto found = m_rules.find(classValue);
-    return found == m_rules.end() ? std::string() : found->second;
+  const auto found = m_rules.find(classValue);
+  return found == m_rules.end() ? std::string() : found->second;
 }

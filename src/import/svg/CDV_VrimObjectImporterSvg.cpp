@@ -101,12 +101,22 @@ void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
         TransformTreeGradients(o->GetChild(i), m);
 }
 
+// A closed rectangle, clockwise from its top-left corner.
+void AddRectangle(CDV_VrimPathList& list, double x, double y, double w, double h)
+{
+  list.MoveTo(2, x, y);
+  list.LineTo(x + w, y);
+  list.LineTo(x + w, y + h);
+  list.LineTo(x, y + h);
+  list.EndSubpath(1);
+}
+
 void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
 {
-    if (!parent || !child || parent->GetChildCount() < 2 || parent->GetChild(parent->GetChildCount() - 1) == child)
-        return;
-    if (parent->RemoveChild(child, false, nullptr))
-        parent->AddChild(child);
+  if (!parent || !child || parent->GetChildCount() < 2 || parent->GetChild(parent->GetChildCount() - 1) == child)
+    return;
+  if (parent->RemoveChild(child, false, nullptr))
+    parent->AddChild(child);
 }
 
 }  // namespace
@@ -153,29 +163,34 @@ CDV_VrimObjectImporterSvg::CDV_VrimObjectImporterSvg() = default;
 
 CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
 {
-    // After a completed import only the pattern templates are left; after an aborted one the
-    // open tree hangs from the root.
-    for (CDV_VrimObject* group : m_definitionGroups)
-        delete group;
-    for (CDV_VrimObject* shape : m_shapeStack)
-        if (shape && !shape->GetParent())
-            delete shape;
-    for (CDV_VrimObject* group : m_groupStack)
-        if (group && !group->GetParent() && group != m_pRoot &&
-            std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
-            delete group;
-    delete m_pRoot;
+  for (SDV_SvgNestedViewport& viewport : m_nestedViewports)
+    delete viewport.clip;
+  // After a completed import only the pattern templates are left; after an aborted one the
+  // open tree hangs from the root.
+  for (CDV_VrimObject* group : m_definitionGroups)
+    delete group;
+  for (CDV_VrimObject* shape : m_shapeStack)
+    if (shape && !shape->GetParent())
+      delete shape;
+  for (CDV_VrimObject* group : m_groupStack)
+    if (group && !group->GetParent() && group != m_pRoot &&
+        std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
+      delete group;
+  delete m_pRoot;
 }
 
 namespace {
+
+// The font size of the root's parent, what rem and em on the root refer to.
+constexpr double kInitialFontSize = 10.0;
 
 // A length by its unit code: physical units at `r` units an inch, em and ex from the font size,
 // percentages and plain numbers as their numbers.
 double UnitLength(const CDV_SvgLength& length, double r, double em)
 {
-    const double v = length.m_dValue;
-    switch (length.m_nUnit)
-    {
+  const double v = length.m_dValue;
+  switch (length.m_nUnit)
+  {
     case kDV_SvgUnitCm: return v / 2.54 * r;
     case kDV_SvgUnitEm: return v * em;
     case kDV_SvgUnitEx: return v * em / 2;
@@ -183,57 +198,75 @@ double UnitLength(const CDV_SvgLength& length, double r, double em)
     case kDV_SvgUnitMm: return v / 25.4 * r;
     case kDV_SvgUnitPc: return v / 6 * r;
     case kDV_SvgUnitPt: return v / 72 * r;
+    case kDV_SvgUnitQ: return v / 101.6 * r;
+    case kDV_SvgUnitRem: return v * kInitialFontSize;
+    case kDV_SvgUnitCh: return v * em / 2;
     default: return v;
-    }
+  }
 }
 
 }  // namespace
 
 double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
 {
-    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
-    if (length.m_nUnit == kDV_SvgUnitPercent)
-        return length.m_dValue / 100;
-    return UnitLength(length, g_dParseUnitsPerInch, top ? top->m_dFontSize : 1.0);
+  const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  if (length.m_nUnit == kDV_SvgUnitPercent)
+    return length.m_dValue / 100;
+  return UnitLength(length, g_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
 }
 
 double CDV_VrimObjectImporterSvg::ToUserUnits(const CDV_SvgLength& length) const
 {
-    if (length.m_nUnit == kDV_SvgUnitPercent)
-    {
-        const double w = m_viewportWidth, h = m_viewportHeight;
-        const double extent = length.m_nAxis == kDV_SvgAxisHorizontal ? w
-                              : length.m_nAxis == kDV_SvgAxisVertical ? h
-                                                                      : std::sqrt((w * w + h * h) / 2);
-        return length.m_dValue * extent / 100;
-    }
-    const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
-    return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : 1.0);
+  if (length.m_nUnit == kDV_SvgUnitPercent)
+  {
+    const bool nested = !m_nestedViewports.empty();
+    const double w = nested ? m_nestedViewports.back().width : m_viewportWidth;
+    const double h = nested ? m_nestedViewports.back().height : m_viewportHeight;
+    const double extent = length.m_nAxis == kDV_SvgAxisHorizontal ? w
+                          : length.m_nAxis == kDV_SvgAxisVertical ? h
+                                                                  : std::sqrt((w * w + h * h) / 2);
+    return length.m_dValue * extent / 100;
+  }
+  // Shares of the document's viewport.
+  const double w = m_viewportWidth, h = m_viewportHeight;
+  switch (length.m_nUnit)
+  {
+    case kDV_SvgUnitVw: return length.m_dValue * w / 100;
+    case kDV_SvgUnitVh: return length.m_dValue * h / 100;
+    case kDV_SvgUnitVmin: return length.m_dValue * std::min(w, h) / 100;
+    case kDV_SvgUnitVmax: return length.m_dValue * std::max(w, h) / 100;
+    default: break;
+  }
+  const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
 }
 
 // ---------------------------------------------------------------- entry points
 
 void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
 {
-    m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
-    m_bViewportSeen = false;
-    m_viewportWidth = m_viewportHeight = 0.0;
-    m_filledShapes.clear();
-    m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-    m_groupStack.clear();
-    m_shapeStack.clear();
-    m_clipStack.clear();
-    m_pendingParents.clear();
-    m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
-    delete m_pRoot;
-    m_pRoot = nullptr;
-    m_pRegMarks = nullptr;
-    m_lineStyles.clear();
-    m_modeStack.assign(1, 0);
-    m_matrixStack.clear();
-    m_styleStack.assign(1, SvgImportStyle());
-    m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
-    m_bClipJustEnded = false;
+  m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
+  m_bViewportSeen = false;
+  m_viewportWidth = m_viewportHeight = 0.0;
+  for (SDV_SvgNestedViewport& viewport : m_nestedViewports)
+    delete viewport.clip;
+  m_nestedViewports.clear();
+  m_filledShapes.clear();
+  m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+  m_groupStack.clear();
+  m_shapeStack.clear();
+  m_clipStack.clear();
+  m_pendingParents.clear();
+  m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
+  delete m_pRoot;
+  m_pRoot = nullptr;
+  m_pRegMarks = nullptr;
+  m_lineStyles.clear();
+  m_modeStack.assign(1, 0);
+  m_matrixStack.clear();
+  m_styleStack.assign(1, SvgImportStyle());
+  m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
+  m_bClipJustEnded = false;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
@@ -407,22 +440,23 @@ void CDV_VrimObjectImporterSvg::CloseGroup()
 
 void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecord& style, double opacity)
 {
-    PushStyleCopy();
-    CDV_VrimObject* group;
-    if (!m_pRoot)
-    {
-        group = new CDV_VrimObjectGroupFolder();
-        m_pRoot = group;
-    }
-    else
-        group = new CDV_VrimObjectGroup();
-    if (!style.IsGiven(kDV_SvgBitVisible))
-        group->SetVisible(false);
-    m_styleStack.back().m_dFillOpacity *= opacity;
-    OpenGroup(group, name);
-    if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
-        m_pRegMarks = group;
-    m_bClipJustEnded = false;
+  PushStyleCopy();
+  CDV_VrimObject* group;
+  if (!m_pRoot)
+  {
+    group = new CDV_VrimObjectGroupFolder();
+    m_pRoot = group;
+  }
+  else
+    group = new CDV_VrimObjectGroup();
+  if (!style.IsGiven(kDV_SvgBitVisible))
+    group->SetVisible(false);
+  m_styleStack.back().m_dFillOpacity *= opacity;
+  OpenGroup(group, name);
+  if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
+    m_pRegMarks = group;
+  m_bClipJustEnded = false;
+  m_nClipDefinitions = 0;
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)
@@ -436,19 +470,37 @@ void CDV_VrimObjectImporterSvg::EndGroup(double)
 
 void CDV_VrimObjectImporterSvg::FinishGroup()
 {
-    PopMatrix();
-    CDV_VrimObject* group = m_pCurrentGroup;
-    CloseGroup();
-    CDV_VrimObject* parent = TakePendingParent(group);
-    if (group->GetChildCount() == 0 && !m_bKeepEmptyGroups && group != m_pRoot)
+  PopMatrix();
+  CDV_VrimObject* group = m_pCurrentGroup;
+  CloseGroup();
+  // A nested viewport that clips: its outline becomes the group's clip path.
+  if (!m_nestedViewports.empty() && m_nestedViewports.back().group == group)
+  {
+    CDV_VrimObject* clip = m_nestedViewports.back().clip;
+    m_nestedViewports.pop_back();
+    if (clip && group->GetChildCount() > 0)
     {
-        if (m_pRegMarks == group)
-            m_pRegMarks = nullptr;
-        group->RemoveFromParent();
-        delete group;
+      group->AddChild(clip);
+      group->SetClip(1);
     }
-    else if (parent && !group->GetParent())
-        parent->AddChild(group);
+    else
+      delete clip;
+  }
+  JoinOrDrop(group, group->GetChildCount() != 0 || m_bKeepEmptyGroups || group == m_pRoot);
+}
+
+void CDV_VrimObjectImporterSvg::JoinOrDrop(CDV_VrimObject* object, bool keep)
+{
+  CDV_VrimObject* parent = TakePendingParent(object);
+  if (!keep)
+  {
+    if (m_pRegMarks == object)
+      m_pRegMarks = nullptr;
+    object->RemoveFromParent();
+    delete object;
+  }
+  else if (parent && !object->GetParent())
+    parent->AddChild(object);
 }
 
 void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const SvgStyleRecord&, double opacity)
@@ -588,42 +640,33 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecor
 
 void CDV_VrimObjectImporterSvg::EndShape()
 {
-    m_bClipJustEnded = false;
-    PopStyle();
-    if (!m_pCurrentShape)
-        return;
-    CDV_VrimObject* shape = m_pCurrentShape;
-    shape->GetOwnPathList().EndSubpath(0);
-    // A fill paints an open subpath as if it were closed: a filled one is closed here (a lone
-    // straight segment encloses nothing and stays as it is); unfilled strokes stay open.
-    if (m_filledShapes.erase(shape) != 0)
-    {
-        CDV_VrimPathList& list = shape->GetOwnPathList();
-        for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
-            if (CDV_VrimSubpath* sub = list.GetSubpath(i); sub && !sub->m_bClosed && sub->GetPointCount() > 2)
-                sub->ClosePath();
-    }
-    const bool drawn = HasDrawnSubpath(shape);
-    if (!m_matrixStack.empty())
-    {
-        const Matrix& m = m_matrixStack.back();
-        shape->ApplyMatrix(m.data(), 2);
-    }
-    PopMatrix();
-    m_shapeStack.pop_back();
-    m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
-    CDV_VrimObject* parent = TakePendingParent(shape);
-    if (!drawn)
-    {
-        if (m_pRegMarks == shape)
-            m_pRegMarks = nullptr;
-        shape->RemoveFromParent();
-        delete shape;
-    }
-    else if (parent && !shape->GetParent())
-        parent->AddChild(shape);
-    if (CurrentMode() == 1)
-        EndWrapperGroup();
+  m_bClipJustEnded = false;
+  PopStyle();
+  if (!m_pCurrentShape)
+    return;
+  CDV_VrimObject* shape = m_pCurrentShape;
+  shape->GetOwnPathList().EndSubpath(0);
+  // A fill paints an open subpath as if it were closed: a filled one is closed here (a lone
+  // straight segment encloses nothing and stays as it is); unfilled strokes stay open.
+  if (m_filledShapes.erase(shape) != 0)
+  {
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+      if (CDV_VrimSubpath* sub = list.GetSubpath(i); sub && !sub->m_bClosed && sub->GetPointCount() > 2)
+        sub->ClosePath();
+  }
+  const bool drawn = HasDrawnSubpath(shape);
+  if (!m_matrixStack.empty())
+  {
+    const Matrix& m = m_matrixStack.back();
+    shape->ApplyMatrix(m.data(), 2);
+  }
+  PopMatrix();
+  m_shapeStack.pop_back();
+  m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
+  JoinOrDrop(shape, drawn);
+  if (CurrentMode() == 1)
+    EndWrapperGroup();
 }
 
 void CDV_VrimObjectImporterSvg::PushMode(int mode)
@@ -740,10 +783,16 @@ void CDV_VrimObjectImporterSvg::SetFillRule(int code)
         s->m_nFillRule = code == 1 ? 1 : 0;
 }
 
+void CDV_VrimObjectImporterSvg::SetClipRule(int code)
+{
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nClipRule = code == 1 ? 1 : 0;
+}
+
 void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
 {
-    if (SvgImportStyle* s = TopStyle())
-        s->m_nFontStyle = code;
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nFontStyle = code;
 }
 
 void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
@@ -987,65 +1036,63 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SvgElement& patternElem
 
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
-    const SvgImportStyle* s = TopStyle();
-    CDV_VrimObject* o = m_pCurrentShape;
-    if (!s || !o)
-        return;
-    if (o->m_nKind == kVrimKindShape)
-    {
-        // The object's rule: 0 even-odd, 1 non-zero winding.
-        o->SetFillRule(s->m_nFillRule == 1 ? 0 : 1);
-        if (s->m_fill.m_nKind != kDV_SvgPaintNone)
-            m_filledShapes.insert(o);
-        else
-            m_filledShapes.erase(o);
-    }
-    switch (s->m_fill.m_nKind)
-    {
+  const SvgImportStyle* s = TopStyle();
+  CDV_VrimObject* o = m_pCurrentShape;
+  if (!s || !o)
+    return;
+  if (o->m_nKind == kVrimKindShape)
+  {
+    // The object's rule: 0 even-odd, 1 non-zero winding. The shapes of a clip path clip
+    // by their clip rule.
+    const int rule = m_nClipDefinitions > 0 ? s->m_nClipRule : s->m_nFillRule;
+    o->SetFillRule(rule == 1 ? 0 : 1);
+    if (s->m_fill.m_nKind != kDV_SvgPaintNone)
+      m_filledShapes.insert(o);
+    else
+      m_filledShapes.erase(o);
+  }
+  switch (s->m_fill.m_nKind)
+  {
     case kDV_SvgPaintNone:
-        o->SetFillType(0);
-        o->SetFillColor(White());
-        break;
+      o->SetFillType(0);
+      o->SetFillColor(White());
+      break;
     case kDV_SvgPaintColor:
-        o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
-        o->SetFillType(1);
-        o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
-        break;
-    case kDV_SvgPaintGradient:
-        ApplyGradientFill(*s);
-        break;
-    case kDV_SvgPaintPattern:
-        ApplyPatternFill(*s);
-        break;
-    default:
-        break;
-    }
-    switch (s->m_stroke.m_nKind)
-    {
+      o->SetFillColor(ColorOf(s->m_fill.m_color.m_nValue));
+      o->SetFillType(1);
+      o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
+      break;
+    case kDV_SvgPaintGradient: ApplyGradientFill(*s); break;
+    case kDV_SvgPaintPattern: ApplyPatternFill(*s); break;
+    default: break;
+  }
+  switch (s->m_stroke.m_nKind)
+  {
     case kDV_SvgPaintNone:
-        o->SetStrokeColor(White());
-        o->SetStrokeType(0);
-        break;
+      o->SetStrokeColor(White());
+      o->SetStrokeType(0);
+      break;
     case kDV_SvgPaintColor:
-        o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
-        o->SetStrokeType(1);
-        break;
-    default:
-    {
-        o->SetStrokeColor(White());
-        o->SetStrokeType(1);
-        o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
-        const int unit = s->m_strokeWidth.m_nUnit;
-        const double factor = unit == kDV_SvgUnitCm ? 96 / 2.54 : unit == kDV_SvgUnitMm ? 96 / 25.4
-                              : unit == kDV_SvgUnitIn ? 96.0 : 1.0;
-        const double width = s->m_strokeWidth.m_dValue * factor;
-        if (width > 0 && std::isfinite(width))
-            o->SetStrokeWidth(width);
-        break;
+      o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
+      o->SetStrokeType(1);
+      break;
+    default: {
+      o->SetStrokeColor(White());
+      o->SetStrokeType(1);
+      o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
+      const int unit = s->m_strokeWidth.m_nUnit;
+      const double factor = unit == kDV_SvgUnitCm   ? 96 / 2.54
+                            : unit == kDV_SvgUnitMm ? 96 / 25.4
+                            : unit == kDV_SvgUnitIn ? 96.0
+                                                    : 1.0;
+      const double width = s->m_strokeWidth.m_dValue * factor;
+      if (width > 0 && std::isfinite(width))
+        o->SetStrokeWidth(width);
+      break;
     }
-    }
-    if (!s->m_dashes.empty())
-        AttachLineStyle(s->m_dashes.data(), static_cast<int>(s->m_dashes.size()), true);
+  }
+  if (!s->m_dashes.empty())
+    AttachLineStyle(s->m_dashes.data(), static_cast<int>(s->m_dashes.size()), true);
 }
 
 // ---------------------------------------------------------------- geometry
@@ -1191,65 +1238,51 @@ void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLengt
     ApplyStyle();
 }
 
+CDV_VrimObjectImporterSvg::StyleAtEnd::~StyleAtEnd()
+{
+  importer->ApplyStyle();
+}
+
 void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
                                         const CDV_SvgLength& ryl)
 {
-    if (!m_pCurrentShape)
-        return;
-    // The style comes after the outline: a pattern fill is laid out over the shape's bounds.
-    struct StyleAtEnd
-    {
-        CDV_VrimObjectImporterSvg* importer;
-        ~StyleAtEnd() { importer->ApplyStyle(); }
-    } styleAtEnd{this};
-    const double cx = ToUserUnits(cxl), cy = ToUserUnits(cyl), rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
-    if (rx <= 0 || ry <= 0)
-        return;
-    const double kx = rx * kKappa, ky = ry * kKappa;
-    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
-    list.MoveTo(2, cx - rx, cy);
-    list.CurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
-    list.CurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
-    list.CurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
-    list.CurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
-    list.EndSubpath(1);
+  if (!m_pCurrentShape)
+    return;
+  StyleAtEnd styleAtEnd{this};
+  const double cx = ToUserUnits(cxl), cy = ToUserUnits(cyl), rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
+  if (rx <= 0 || ry <= 0)
+    return;
+  const double kx = rx * kKappa, ky = ry * kKappa;
+  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+  list.MoveTo(2, cx - rx, cy);
+  list.CurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
+  list.CurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
+  list.CurveTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry);
+  list.CurveTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy);
+  list.EndSubpath(1);
 }
 
 void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLength& yl, const CDV_SvgLength& wl,
                                      const CDV_SvgLength& hl, const CDV_SvgLength& rxl, const CDV_SvgLength& ryl)
 {
-    if (!m_pCurrentShape)
-        return;
-    struct StyleAtEnd
-    {
-        CDV_VrimObjectImporterSvg* importer;
-        ~StyleAtEnd() { importer->ApplyStyle(); }
-    } styleAtEnd{this};
-    double w = ToUserUnits(wl), h = ToUserUnits(hl);
-    // A percentage width takes the height along as the same share of the viewBox.
-    if (wl.m_nUnit == kDV_SvgUnitPercent && m_bViewportSeen)
-    {
-        w = wl.m_dValue * m_viewBox[2] / 100;
-        h = hl.m_dValue * m_viewBox[3] / 100;
-    }
-    const double x = ToUserUnits(xl), y = ToUserUnits(yl);
-    const double rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
-    CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
-    if (rx == 0 && ry == 0)
-    {
-        list.MoveTo(2, x, y);
-        list.LineTo(x + w, y);
-        list.LineTo(x + w, y + h);
-        list.LineTo(x, y + h);
-        list.EndSubpath(1);
-        return;
-    }
-    CDV_Box2d box;
-    box.minX = x;
-    box.minY = y;
-    box.maxX = x + w;
-    box.maxY = y + h;
-    list.AddRoundedRectangle(box, rx, ry);
+  if (!m_pCurrentShape)
+    return;
+  StyleAtEnd styleAtEnd{this};
+  const double w = ToUserUnits(wl), h = ToUserUnits(hl);
+  const double x = ToUserUnits(xl), y = ToUserUnits(yl);
+  const double rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
+  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+  if (rx == 0 && ry == 0)
+  {
+    AddRectangle(list, x, y, w, h);
+    return;
+  }
+  CDV_Box2d box;
+  box.minX = x;
+  box.minY = y;
+  box.maxX = x + w;
+  box.maxY = y + h;
+  list.AddRoundedRectangle(box, rx, ry);
 }
 
 // ---------------------------------------------------------------- viewport
@@ -1266,49 +1299,91 @@ void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, cons
     }
 }
 
-void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y,
-                                            const CDV_SvgLength& width, const CDV_SvgLength& height, uint8_t align,
-                                            const double viewBox[4])
+void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                                            const CDV_SvgLength& height, uint8_t align, const double viewBox[4])
 {
-    if (m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen)
+  if (!(m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen))
+  {
+    SetNestedViewport(x, y, width, height, align, viewBox);
+    return;
+  }
+  m_viewportWidth = viewBox[2];
+  m_viewportHeight = viewBox[3];
+  m_bViewportSeen = true;
+  for (int i = 0; i < 4; ++i)
+    m_viewBox[i] = viewBox[i];
+  const double W = viewBox[2], H = viewBox[3];
+  // Units per inch and the size in user units of one axis.
+  auto axis = [&](const CDV_SvgLength& length, int unit, double extent, double& unitsPerInch) -> double {
+    const double v = length.m_dValue;
+    switch (unit)
     {
-        m_viewportWidth = viewBox[2];
-        m_viewportHeight = viewBox[3];
+      case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
+      case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
+      case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
+      case kDV_SvgUnitQ: unitsPerInch = extent / (v / 101.6); return extent;
+      case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
+      case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
+      case kDV_SvgUnitEm: return unitsPerInch * v / 1024;
+      case kDV_SvgUnitPercent: return extent;
+      default: return v;
     }
-    m_bViewportSeen = true;
-    for (int i = 0; i < 4; ++i)
-        m_viewBox[i] = viewBox[i];
-    const double W = viewBox[2], H = viewBox[3];
-    // Units per inch and the size in user units of one axis.
-    auto axis = [&](const CDV_SvgLength& length, int unit, double extent, double& unitsPerInch) -> double {
-        const double v = length.m_dValue;
-        switch (unit)
-        {
-        case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
-        case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
-        case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
-        case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
-        case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
-        case kDV_SvgUnitEm: return unitsPerInch * v / 1024;
-        case kDV_SvgUnitPercent: return extent;
-        default: return v;
-        }
-    };
-    double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
-    const double g = axis(width, width.m_nUnit, W, upiX);
-    const int heightUnit = height.m_nUnit == kDV_SvgUnitPx && width.m_nUnit == kDV_SvgUnitMm ? kDV_SvgUnitMm
-                                                                                            : height.m_nUnit;
-    const double h = axis(height, heightUnit, H, upiY);
-    // Sizes that are zero, negative or not finite keep the resolution as it was.
-    if (std::isfinite(upiX) && upiX > 0)
-        m_unitsPerInchX = upiX;
-    if (std::isfinite(upiY) && upiY > 0)
-        m_unitsPerInchY = upiY;
-    double sx = (g == W || W == 0) ? 1.0 : g / W;
-    double sy = (h == H || H == 0) ? 1.0 : h / H;
-    if ((align & 0x0F) == kDV_SvgAlignViewBoxOnly && W != 0 && g != 0 && h != 0)
-        sy = sy * H / (W / g * h);
-    PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
+  };
+  double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
+  const double g = axis(width, width.m_nUnit, W, upiX);
+  const int heightUnit =
+      height.m_nUnit == kDV_SvgUnitPx && width.m_nUnit == kDV_SvgUnitMm ? kDV_SvgUnitMm : height.m_nUnit;
+  const double h = axis(height, heightUnit, H, upiY);
+  // Sizes that are zero, negative or not finite keep the resolution as it was.
+  if (std::isfinite(upiX) && upiX > 0)
+    m_unitsPerInchX = upiX;
+  if (std::isfinite(upiY) && upiY > 0)
+    m_unitsPerInchY = upiY;
+  // The viewBox fitted into the viewport (g by h user units, at the units per inch of each axis)
+  // by its preserveAspectRatio, measured in inches so that both axes are alike.
+  const double inchesX = g / m_unitsPerInchX, inchesY = h / m_unitsPerInchY;
+  double kx = 0, ky = 0, tx = 0, ty = 0;
+  if (g > 0 && h > 0 && SvgViewBoxTransform(viewBox, align, inchesX, inchesY, kx, ky, tx, ty))
+  {
+    PushMatrix({kx * m_unitsPerInchX, 0, 0, 0, ky * m_unitsPerInchY, 0, x.m_dValue + tx * m_unitsPerInchX,
+                y.m_dValue + ty * m_unitsPerInchY, 1});
+    return;
+  }
+  const double sx = (g == W || W == 0) ? 1.0 : g / W;
+  const double sy = (h == H || H == 0) ? 1.0 : h / H;
+  PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
+}
+
+void CDV_VrimObjectImporterSvg::SetNestedViewport(const CDV_SvgLength& xl, const CDV_SvgLength& yl,
+                                                  const CDV_SvgLength& widthl, const CDV_SvgLength& heightl,
+                                                  uint8_t align, const double viewBox[4])
+{
+  // The viewport in the enclosing one's user units; its percentages refer to that one.
+  const double x = ToUserUnits(xl), y = ToUserUnits(yl);
+  const double width = ToUserUnits(widthl), height = ToUserUnits(heightl);
+  Matrix local{1, 0, 0, 0, 1, 0, x, y, 1};
+  SDV_SvgNestedViewport viewport;
+  viewport.group = m_pCurrentGroup;
+  viewport.width = width;
+  viewport.height = height;
+  double sx = 1, sy = 1, tx = 0, ty = 0;
+  if ((align & 0x0F) != kDV_SvgAlignNoViewBox && SvgViewBoxTransform(viewBox, align, width, height, sx, sy, tx, ty))
+  {
+    local = {sx, 0, 0, 0, sy, 0, x + tx, y + ty, 1};
+    viewport.width = viewBox[2];
+    viewport.height = viewBox[3];
+  }
+  // What reaches past the viewport is clipped by its outline, made in the enclosing space now.
+  if ((align & kDV_SvgAlignClips) && m_pCurrentGroup && width >= 0 && height >= 0)
+  {
+    CDV_VrimObject* clip = CDV_VrimObjectShape::Create();
+    AddRectangle(clip->GetOwnPathList(), x, y, width, height);
+    if (!m_matrixStack.empty())
+      clip->ApplyMatrix(m_matrixStack.back().data(), 2);
+    viewport.clip = clip;
+  }
+  m_nestedViewports.push_back(viewport);
+  PushMatrix(local);
 }
 
 // ---------------------------------------------------------------- clip paths and masks
@@ -1359,12 +1434,15 @@ void CDV_VrimObjectImporterSvg::EndDefinition()
 
 void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
 {
-    AttachDefinition(id, " <clipping>");
+  ++m_nClipDefinitions;
+  AttachDefinition(id, " <clipping>");
 }
 
 void CDV_VrimObjectImporterSvg::EndClipPathDef()
 {
-    EndDefinition();
+  if (m_nClipDefinitions > 0)
+    --m_nClipDefinitions;
+  EndDefinition();
 }
 
 void CDV_VrimObjectImporterSvg::EndClipped()

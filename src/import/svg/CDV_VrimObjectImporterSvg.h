@@ -54,6 +54,16 @@ using FDV_SvgTextRunBuilder =
     std::function<CDV_VrimObject*(const char* utf8, const std::string& family, int fontStyle, double size)>;
 void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder);
 
+// A nested svg viewport while its content is reported: its group, the size its percentages
+// refer to, and the outline of the viewport (in the design's space) when it clips, which joins
+// the group as its clip path when the group ends.
+struct SDV_SvgNestedViewport
+{
+  CDV_VrimObject* group = nullptr;
+  double width = 0.0, height = 0.0;
+  CDV_VrimObject* clip = nullptr;
+};
+
 class CDV_VrimObjectImporterSvg : public CDV_VrimObjectImporter, public CDV_SvgCallbacks
 {
 public:
@@ -106,6 +116,7 @@ public:
     void SetFontSize(double size) override;
     void SetFontSizeLength(const CDV_SvgLength& size) override;
     void SetFillRule(int code) override;
+    void SetClipRule(int code) override;
     void SetFontStyle(int code) override;
     void SetTextAnchor(int code) override;
     void PushTransform(double a, double b, double c, double d, double e, double f) override;
@@ -147,8 +158,9 @@ private:
         std::string m_fontFamily;
         int m_nFontStyle = 0;
         int m_nTextAnchor = 0;
-        double m_dFontSize = 1.0;
+        double m_dFontSize = 10.0;  // the initial font size, what em on the root refers to
         int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
+        int m_nClipRule = 0;   // the same, for the shapes of a clip path
         std::vector<double> m_dashes;
     };
 
@@ -161,6 +173,12 @@ private:
     void PopStyle();
     SvgImportStyle* TopStyle() { return m_styleStack.empty() ? nullptr : &m_styleStack.back(); }
     void ApplyStyle();
+    // Applies the style when the outline is done: a pattern fill is laid out over its bounds.
+    struct StyleAtEnd
+    {
+      CDV_VrimObjectImporterSvg* importer;
+      ~StyleAtEnd();
+    };
     void ApplyGradientFill(const SvgImportStyle& style);
     void ApplyPatternFill(const SvgImportStyle& style);
     // The pattern as the program's pattern fill of the shape: one tile drawn into a picture that
@@ -175,6 +193,8 @@ private:
     void CloseGroup();
     // Ends the current group: its matrix goes, it joins its parent, or goes when it is empty.
     void FinishGroup();
+    // An object that ends joins the parent it was made for, unless it is not kept: then it goes.
+    void JoinOrDrop(CDV_VrimObject* object, bool keep);
     void ApplyShapeName(const char* name);
     CDV_VrimObject* TakePendingParent(CDV_VrimObject* object);
     void AttachDefinition(const char* name, const char* suffix);
@@ -213,6 +233,10 @@ private:
     double m_viewBox[4] = {0, 0, 0, 0};
     // The document's viewport in user units (what percentages of the geometry refer to).
     double m_viewportWidth = 0.0, m_viewportHeight = 0.0;
+    // Nested viewports open now, innermost last.
+    std::vector<SDV_SvgNestedViewport> m_nestedViewports;
+    void SetNestedViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                           const CDV_SvgLength& height, uint8_t align, const double viewBox[4]);
     // Shapes whose fill paints something: their open subpaths are closed when they end.
     std::unordered_set<CDV_VrimObject*> m_filledShapes;
     // Where the next run of the text being reported starts (user units).
@@ -225,6 +249,7 @@ private:
     CDV_SvgParser* m_pParser = nullptr;
     double m_dParseUnitsPerInch = 72.0;
     bool m_bClipJustEnded = false;   // the last event closed a clipped element
+    int m_nClipDefinitions = 0;      // clip paths whose content is being reported
     // Line styles this import made (pending until the main thread registers them).
     std::vector<CDV_VrimLineStyle*> m_lineStyles;
     std::vector<int> m_modeStack{0};

@@ -229,16 +229,26 @@ TEST_F(PdfExporterTest, SelectionOnlyLeavesOutUnselectedObjects)
   EXPECT_EQ(PageContent(Export()), kBlackSquare);
 }
 
-TEST_F(PdfExporterTest, ClipGroupClipsItsOtherChildrenToItsLastChild)
+// The clip path clips by its own rule: even-odd (the object's rule 0) or non-zero winding.
+class PdfClipRuleTest : public PdfExporterTest, public testing::WithParamInterface<std::pair<int, std::string>>
+{
+};
+
+TEST_P(PdfClipRuleTest, ClipGroupClipsItsOtherChildrenToItsLastChild)
 {
   auto* group = new CDV_VrimObjectGroup();
   group->AddChild(NewRect(1, 1, 1, 1));
-  group->AddChild(NewRect(0, 0, 2, 2));  // the clip path
+  CDV_VrimObject* clip = NewRect(0, 0, 2, 2);  // the clip path
+  clip->SetFillRule(GetParam().first);
+  group->AddChild(clip);
   group->SetClip(1);
   Page().AddObject(group, 0, nullptr);
   EXPECT_EQ(PageContent(Export()),
-            std::string("q\n0 864 m\n144 864 l\n144 720 l\n0 720 l\nh\nW\nn\n") + kBlackSquare + "Q\n");
+            "q\n0 864 m\n144 864 l\n144 720 l\n0 720 l\nh\n" + GetParam().second + "\nn\n" + kBlackSquare + "Q\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, PdfClipRuleTest,
+                         testing::Values(std::pair<int, std::string>{0, "W*"}, std::pair<int, std::string>{1, "W"}));
 
 TEST_F(PdfExporterTest, JpegIsEmbeddedAsItStandsAndPlacedOnItsFrame)
 {

@@ -38,28 +38,31 @@ struct PathCase
 
 TEST(SvgPathData, StoresAbsoluteCommands)
 {
-    const PathCase cases[] = {
-        {"M10 20 30 40", 0, "0:10,20 2:30,40"},
-        {"m10 20 30 40", 0, "0:10,20 2:40,60"},
-        {"M0,0L10,10,20,20", 0, "0:0,0 2:10,10 2:20,20"},
-        {"M0 0 L10", 0, "0:0,0"},
-        {"10 20", 6, ""},
-        {"M1 2 h3 v4 H0 V0 z l1 1", 0, "0:1,2 2:4,2 2:4,6 2:0,6 2:0,0 18: 2:2,3"},
-        {"M0 0 C1 1 2 2 3 3 S5 5 6 6", 0, "0:0,0 8:1,1,2,2,3,3 8:4,4,5,5,6,6"},
-        {"M0 0 Q1 1 2 2 S5 5 6 6", 0, "0:0,0 12:1,1,2,2 8:2,2,5,5,6,6"},
-        {"M0 0 C1 1 2 2 3 3 T6 6", 0, "0:0,0 8:1,1,2,2,3,3 12:3,3,6,6"},
-        {"M0 0 Q1 1 2 2 T4 0", 0, "0:0,0 12:1,1,2,2 12:3,3,4,0"},
-        {"M1 1 a5 6 30 1.7 0 10 10", 0, "0:1,1 16:5,6,30,1,0,11,11"},
-        {"M0 0 L1 1 # L2 2", 6, "0:0,0 2:1,1"},
-        {"M0 0 L1e400 5", 6, "0:0,0"},
-        {"M0 0 Linf 5", 6, "0:0,0"},
-    };
-    for (const PathCase& c : cases)
-    {
-        SvgPathData path;
-        EXPECT_EQ(ParseSvgPathData(path, c.d), c.result) << c.d;
-        EXPECT_EQ(Dump(path), c.stored) << c.d;
-    }
+  const PathCase cases[] = {
+      {"M10 20 30 40", 0, "0:10,20 2:30,40"},
+      {"m10 20 30 40", 0, "0:10,20 2:40,60"},
+      {"M0,0L10,10,20,20", 0, "0:0,0 2:10,10 2:20,20"},
+      {"M0 0 L10", 0, "0:0,0"},
+      {"10 20", 6, ""},
+      // After a close a new subpath starts at the closed one's first point.
+      {"M1 2 h3 v4 H0 V0 z l1 1", 0, "0:1,2 2:4,2 2:4,6 2:0,6 2:0,0 18: 0:1,2 2:2,3"},
+      {"M1 2 L3 4 Z Z m1 1 L9 9 z L5 5", 0, "0:1,2 2:3,4 18: 18: 0:2,3 2:9,9 18: 0:2,3 2:5,5"},
+      {"M1 2 L3 4 Z L", 0, "0:1,2 2:3,4 18:"},
+      {"M0 0 C1 1 2 2 3 3 S5 5 6 6", 0, "0:0,0 8:1,1,2,2,3,3 8:4,4,5,5,6,6"},
+      {"M0 0 Q1 1 2 2 S5 5 6 6", 0, "0:0,0 12:1,1,2,2 8:2,2,5,5,6,6"},
+      {"M0 0 C1 1 2 2 3 3 T6 6", 0, "0:0,0 8:1,1,2,2,3,3 12:3,3,6,6"},
+      {"M0 0 Q1 1 2 2 T4 0", 0, "0:0,0 12:1,1,2,2 12:3,3,4,0"},
+      {"M1 1 a5 6 30 1.7 0 10 10", 0, "0:1,1 16:5,6,30,1,0,11,11"},
+      {"M0 0 L1 1 # L2 2", 6, "0:0,0 2:1,1"},
+      {"M0 0 L1e400 5", 6, "0:0,0"},
+      {"M0 0 Linf 5", 6, "0:0,0"},
+  };
+  for (const PathCase& c : cases)
+  {
+    SvgPathData path;
+    EXPECT_EQ(ParseSvgPathData(path, c.d), c.result) << c.d;
+    EXPECT_EQ(Dump(path), c.stored) << c.d;
+  }
 }
 
 TEST(SvgPathData, PointsMoveThenLineAndAPolygonCloses)
@@ -165,6 +168,77 @@ TEST(SvgViewBox, FourNumbersAndAlignment)
         ParseSvgAspectRatio(a.text, f);
         EXPECT_EQ(f, a.flags) << a.text;
     }
+}
+
+TEST(SvgTransform, CssTransformsTakeUnitsAndTheirOwnFunctions)
+{
+  const struct
+  {
+    const char* text;
+    int result;
+    double x, y;  // where (1, 0) goes
+  } cases[] = {
+      {"translate(10px, 20px)", 0, 11, 20},
+      {"translateX(5px) translateY(-2px)", 0, 6, -2},
+      {"rotate(90deg)", 0, 0, 1},
+      {"rotate(0.25turn)", 0, 0, 1},
+      {"rotate(3.141592653589793rad)", 0, -1, 0},
+      {"scaleX(3) scaleY(2)", 0, 3, 0},
+      {"skew(0deg, 45deg)", 0, 1, 1},
+      {"none", 0, 1, 0},
+      {"translate(10%, 0)", 6, 1, 0},
+      {"rotate(90deg", 6, 1, 0},
+  };
+  for (const auto& c : cases)
+  {
+    CDV_SvgMatrix m;
+    EXPECT_EQ(ParseCssTransform(c.text, m), c.result) << c.text;
+    double x = 0, y = 0;
+    m.Apply(1, 0, x, y);
+    EXPECT_NEAR(x, c.x, 1e-9) << c.text;
+    EXPECT_NEAR(y, c.y, 1e-9) << c.text;
+  }
+}
+
+TEST(SvgViewBox, AspectRatiosAsRenderersTakeThem)
+{
+  const struct
+  {
+    const char* text;
+    uint8_t flags;
+  } aspects[] = {{nullptr, 6},
+                 {"none", 1},
+                 {" none ", 1},
+                 {"xMinYMax slice", 8 | 0x20},
+                 {"defer xMinYMin slice", 2 | 0x20},
+                 {"bogus", 6},
+                 {"xMaxYMid meet", 7 | 0x10}};
+  for (const auto& a : aspects)
+  {
+    uint8_t f = 1 | kDV_SvgAlignClips;
+    ReadSvgAspectRatio(a.text, f);
+    EXPECT_EQ(f, a.flags | kDV_SvgAlignClips) << (a.text ? a.text : "(none)");
+  }
+  // A 10 by 10 viewBox at (-5, 0) into 40 by 20: meet halves, slice doubles the smaller factor.
+  const double box[4] = {-5, 0, 10, 10};
+  const struct
+  {
+    uint8_t align;
+    double sx, sy, tx, ty;
+  } fits[] = {{6, 2, 2, 20, 0}, {2, 2, 2, 10, 0},        {4, 2, 2, 30, 0},
+              {1, 4, 2, 20, 0}, {3 | 0x20, 4, 4, 20, 0}, {9 | 0x20, 4, 4, 20, -20}};
+  for (const auto& f : fits)
+  {
+    double sx = 0, sy = 0, tx = 0, ty = 0;
+    ASSERT_TRUE(SvgViewBoxTransform(box, f.align, 40, 20, sx, sy, tx, ty));
+    EXPECT_DOUBLE_EQ(sx, f.sx) << int(f.align);
+    EXPECT_DOUBLE_EQ(sy, f.sy) << int(f.align);
+    EXPECT_DOUBLE_EQ(tx, f.tx) << int(f.align);
+    EXPECT_DOUBLE_EQ(ty, f.ty) << int(f.align);
+  }
+  const double empty[4] = {0, 0, 0, 10};
+  double sx, sy, tx, ty;
+  EXPECT_FALSE(SvgViewBoxTransform(empty, 6, 40, 20, sx, sy, tx, ty));
 }
 
 }  // namespace

@@ -111,13 +111,32 @@ TEST(SvgFidelity, LengthsOfTheGeometryTakeTheirUnitsAndPercentages)
     ExpectBox(boxed->GetChild(0), 10 * 3.84, 10 * 3.84, 30 * 3.84, 15 * 3.84, "rect in a viewBox");
 }
 
+TEST(SvgFidelity, TheOtherCssUnitsAreLengths)
+{
+  // At 96 user units an inch: 40 Q are a centimetre, rem the root's parent font size (10), ch
+  // half the font size, vw and vh shares of the document's viewport.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg width=\"400\" height=\"200\"><rect x=\"40Q\" width=\"2rem\" height=\"10vh\"/>"
+      "<rect font-size=\"20\" x=\"10vw\" y=\"2ch\" width=\"10vmin\" height=\"10vmax\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 2);
+  const double cm = 96 / 2.54;
+  ExpectBox(r->GetChild(0), cm, 0, cm + 20, 20, "Q, rem, vh");
+  ExpectBox(r->GetChild(1), 40, 20, 60, 60, "vw, ch, vmin, vmax");
+}
+
 TEST_F(SvgText, FontSizesTakeTheirUnits)
 {
-    std::unique_ptr<CDV_VrimObject> r =
-        Import("<svg><text font-size=\"12pt\">a</text><g font-size=\"10\"><text font-size=\"2em\">b</text>"
-               "<text font-size=\"150%\">c</text><text>d</text></g><text font-size=\"5mm\">e</text></svg>");
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(g_sizes.seen, (std::vector<double>{16, 20, 15, 10, 5 * 96 / 25.4}));
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><text font-size=\"12pt\">a</text><g font-size=\"10\"><text font-size=\"2em\">b</text>"
+      "<text font-size=\"150%\">c</text><text>d</text></g><text font-size=\"5mm\">e</text></svg>");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(g_sizes.seen, (std::vector<double>{16, 20, 15, 10, 5 * 96 / 25.4}));
+  // em on the root refers to the initial size (10); the font shorthand gives a size too.
+  g_sizes.seen.clear();
+  r = Import("<svg font-size=\"2em\"><text>a</text><text style=\"font: italic 30px/2 serif\">b</text></svg>");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(g_sizes.seen, (std::vector<double>{20, 30}));
 }
 
 TEST_F(SvgText, RunsStandOnTheBaselineAndFollowEachOther)

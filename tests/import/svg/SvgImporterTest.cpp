@@ -47,33 +47,43 @@ std::string Name(CDV_VrimObject* o)
 
 TEST(SvgImporter, DocumentUnitsFollowTheRootViewport)
 {
-    const struct
-    {
-        const char* svg;
-        uint64_t flags;
-        double w, h;
-    } cases[] = {
-        {"<svg width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
-         100 / 25.4, 50 / 25.4},
-        {"<svg width=\"100mm\" height=\"50\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
-         100 / 25.4, 50 / 25.4},
-        {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
-         1.0, 1.0},
-        {"<svg width=\"6pc\" height=\"2.54cm\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>", 0,
-         1.0, 1.0},
-        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0, 100 / 72.0, 50 / 72.0},
-        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x40, 100 / 96.0, 50 / 96.0},
-        {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x60, 100 / 72.0, 50 / 72.0},
-    };
-    for (const auto& c : cases)
-    {
-        Imported r = Import(c.svg, c.flags);
-        ASSERT_NE(r.m_pResult, nullptr) << c.svg;
-        double w = 0, h = 0;
-        SizeInInches(r.m_pResult.get(), w, h);
-        EXPECT_NEAR(w, c.w, 1e-9) << c.svg;
-        EXPECT_NEAR(h, c.h, 1e-9) << c.svg;
-    }
+  const struct
+  {
+    const char* svg;
+    uint64_t flags;
+    double w, h;
+  } cases[] = {
+      {"<svg width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+       100 / 25.4, 50 / 25.4},
+      {"<svg width=\"100mm\" height=\"50\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0,
+       100 / 25.4, 50 / 25.4},
+      // A viewBox of another shape is fitted into the viewport: xMidYMid meet unless
+      // preserveAspectRatio says otherwise ("none" stretches it).
+      {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0, 1.0,
+       0.5},
+      {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\" preserveAspectRatio=\"none\"><rect "
+       "width=\"100\" height=\"50\"/></svg>",
+       0, 1.0, 1.0},
+      {"<svg width=\"72pt\" height=\"1in\" viewBox=\"0 0 100 50\" preserveAspectRatio=\"xMinYMin slice\"><rect "
+       "width=\"100\" height=\"50\"/></svg>",
+       0, 2.0, 1.0},
+      {"<svg width=\"200\" height=\"200\" viewBox=\"0 0 100 50\"><rect width=\"100\" height=\"50\"/></svg>", 0x40,
+       200 / 96.0, 100 / 96.0},
+      {"<svg width=\"6pc\" height=\"2.54cm\" viewBox=\"0 0 10 10\"><rect width=\"10\" height=\"10\"/></svg>", 0, 1.0,
+       1.0},
+      {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0, 100 / 72.0, 50 / 72.0},
+      {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x40, 100 / 96.0, 50 / 96.0},
+      {"<svg width=\"100\" height=\"50\"><rect width=\"100\" height=\"50\"/></svg>", 0x60, 100 / 72.0, 50 / 72.0},
+  };
+  for (const auto& c : cases)
+  {
+    Imported r = Import(c.svg, c.flags);
+    ASSERT_NE(r.m_pResult, nullptr) << c.svg;
+    double w = 0, h = 0;
+    SizeInInches(r.m_pResult.get(), w, h);
+    EXPECT_NEAR(w, c.w, 1e-9) << c.svg;
+    EXPECT_NEAR(h, c.h, 1e-9) << c.svg;
+  }
 }
 
 TEST(SvgImporter, TheClassResolutionHoldsUnlessACallOverridesIt)

@@ -93,46 +93,47 @@ std::vector<SvgCase> MakeCases()
   // Units: a pixel and a unitless length are 1/96 inch.
   cases.push_back({"pixels", Svg("width=\"400\" height=\"300\"", shapes)});
   cases.push_back({"pixels_px", Svg("width=\"400px\" height=\"300px\"", shapes)});
-  cases.push_back({"millimetres_viewbox", Svg("width=\"105.833mm\" height=\"79.375mm\" viewBox=\"0 0 400 300\"", shapes)});
+  cases.push_back(
+      {"millimetres_viewbox", Svg("width=\"105.833mm\" height=\"79.375mm\" viewBox=\"0 0 400 300\"", shapes)});
   cases.push_back({"inches_points", Svg("width=\"4.1667in\" height=\"225pt\" viewBox=\"0 0 400 300\"", shapes)});
   cases.push_back({"viewbox_only", Svg("viewBox=\"0 0 400 300\"", shapes)});
   cases.push_back({"percent_size", Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 400 300\"", shapes)});
   cases.push_back({"viewbox_scaled_offset", Svg("width=\"400\" height=\"300\" viewBox=\"-40 -30 200 150\"",
                                                 "<rect x=\"-30\" y=\"-20\" width=\"60\" height=\"40\" fill=\"#c33\"/>"
                                                 "<circle cx=\"100\" cy=\"70\" r=\"40\" fill=\"#33c\"/>")});
-  cases.push_back({"lengths_with_units",
-                   Svg("width=\"5in\" height=\"3in\"",
-                       "<rect x=\"10mm\" y=\"0.25in\" width=\"1.5in\" height=\"72pt\" fill=\"#c33\"/>"
-                       "<circle cx=\"3in\" cy=\"1in\" r=\"1.5cm\" fill=\"#33c\"/>"
-                       "<rect x=\"50%\" y=\"60%\" width=\"25%\" height=\"30%\" fill=\"#3c3\"/>")});
+  cases.push_back(
+      {"lengths_with_units", Svg("width=\"5in\" height=\"3in\"",
+                                 "<rect x=\"10mm\" y=\"0.25in\" width=\"1.5in\" height=\"72pt\" fill=\"#c33\"/>"
+                                 "<circle cx=\"3in\" cy=\"1in\" r=\"1.5cm\" fill=\"#33c\"/>"
+                                 "<rect x=\"50%\" y=\"60%\" width=\"25%\" height=\"30%\" fill=\"#3c3\"/>")});
   // Transforms and nested groups.
-  cases.push_back({"transforms",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<g transform=\"translate(40 30)\"><rect width=\"60\" height=\"40\" fill=\"#c33\"/>"
-                       "<g transform=\"rotate(30 100 20)\"><rect x=\"80\" y=\"0\" width=\"80\" height=\"30\" fill=\"#3c3\"/>"
-                       "<g transform=\"scale(1.5 0.8)\"><circle cx=\"120\" cy=\"100\" r=\"25\" fill=\"#33c\"/></g></g>"
-                       "<g transform=\"skewX(20)\"><rect x=\"20\" y=\"150\" width=\"70\" height=\"50\" fill=\"#cc3\"/></g>"
-                       "<path transform=\"matrix(0.9 0.3 -0.2 1.1 200 120)\" d=\"M0 0 L80 0 L40 60 Z\" fill=\"#3cc\"/></g>")});
+  cases.push_back(
+      {"transforms",
+       Svg("width=\"400\" height=\"300\"",
+           "<g transform=\"translate(40 30)\"><rect width=\"60\" height=\"40\" fill=\"#c33\"/>"
+           "<g transform=\"rotate(30 100 20)\"><rect x=\"80\" y=\"0\" width=\"80\" height=\"30\" fill=\"#3c3\"/>"
+           "<g transform=\"scale(1.5 0.8)\"><circle cx=\"120\" cy=\"100\" r=\"25\" fill=\"#33c\"/></g></g>"
+           "<g transform=\"skewX(20)\"><rect x=\"20\" y=\"150\" width=\"70\" height=\"50\" fill=\"#cc3\"/></g>"
+           "<path transform=\"matrix(0.9 0.3 -0.2 1.1 200 120)\" d=\"M0 0 L80 0 L40 60 Z\" fill=\"#3cc\"/></g>")});
   // Arcs and curves, absolute and relative.
-  cases.push_back({"arcs",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<path d=\"M40 150 A60 60 0 0 1 160 150 Z\" fill=\"#c33\"/>"
-                       "<path d=\"M200 100 a50 30 30 1 0 100 40 z\" fill=\"#3c3\"/>"
-                       "<path d=\"M60 260 A40 20 0 1 1 140 260 A40 20 0 0 0 60 260 Z\" fill=\"#33c\"/>"
-                       "<path d=\"M250 250 a20 20 0 0 0 40 0 a20 20 0 0 0 40 0\" fill=\"none\" stroke=\"#000\"/>")});
-  cases.push_back({"curves",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<path d=\"M20 120 C40 20 120 20 140 120 S240 220 260 120 Q300 40 340 120 T380 120 V200 "
-                       "H20 Z\" fill=\"#c33\"/>"
-                       "<path d=\"m40 240 c20 -30 60 -30 80 0 s60 30 80 0 q20 -30 40 0 t40 0 h40 v40 h-280 z\" "
-                       "fill=\"#33c\"/>")});
+  cases.push_back(
+      {"arcs", Svg("width=\"400\" height=\"300\"",
+                   "<path d=\"M40 150 A60 60 0 0 1 160 150 Z\" fill=\"#c33\"/>"
+                   "<path d=\"M200 100 a50 30 30 1 0 100 40 z\" fill=\"#3c3\"/>"
+                   "<path d=\"M60 260 A40 20 0 1 1 140 260 A40 20 0 0 0 60 260 Z\" fill=\"#33c\"/>"
+                   "<path d=\"M250 250 a20 20 0 0 0 40 0 a20 20 0 0 0 40 0\" fill=\"none\" stroke=\"#000\"/>")});
+  cases.push_back(
+      {"curves", Svg("width=\"400\" height=\"300\"",
+                     "<path d=\"M20 120 C40 20 120 20 140 120 S240 220 260 120 Q300 40 340 120 T380 120 V200 "
+                     "H20 Z\" fill=\"#c33\"/>"
+                     "<path d=\"m40 240 c20 -30 60 -30 80 0 s60 30 80 0 q20 -30 40 0 t40 0 h40 v40 h-280 z\" "
+                     "fill=\"#33c\"/>")});
   // Holes and fill rules.
-  cases.push_back({"holes",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<path d=\"M20 20 H180 V180 H20 Z M60 60 V140 H140 V60 Z\" fill=\"#c33\"/>"
-                       "<path fill-rule=\"evenodd\" d=\"M220 20 H380 V180 H220 Z M260 60 H340 V140 H260 Z\" "
-                       "fill=\"#33c\"/>"
-                       "<path d=\"M100 200 h80 v80 h-80 z M120 220 v40 h40 v-40 z\" fill=\"#3c3\"/>")});
+  cases.push_back({"holes", Svg("width=\"400\" height=\"300\"",
+                                "<path d=\"M20 20 H180 V180 H20 Z M60 60 V140 H140 V60 Z\" fill=\"#c33\"/>"
+                                "<path fill-rule=\"evenodd\" d=\"M220 20 H380 V180 H220 Z M260 60 H340 V140 H260 Z\" "
+                                "fill=\"#33c\"/>"
+                                "<path d=\"M100 200 h80 v80 h-80 z M120 220 v40 h40 v-40 z\" fill=\"#3c3\"/>")});
   cases.push_back({"fill_rules",
                    Svg("width=\"400\" height=\"300\"",
                        "<polygon points=\"100,20 159,200 5,90 195,90 41,200\" fill=\"#c33\" fill-rule=\"nonzero\"/>"
@@ -140,70 +141,210 @@ std::vector<SvgCase> MakeCases()
                        "<g fill-rule=\"evenodd\"><path d=\"M40 220 h120 v70 h-120 z M60 235 h80 v40 h-80 z\" "
                        "fill=\"#3c3\"/></g>")});
   // Clip paths.
-  cases.push_back({"clip_paths",
+  cases.push_back(
+      {"clip_paths",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><clipPath id=\"round\"><circle cx=\"100\" cy=\"100\" r=\"70\"/></clipPath>"
+           "<clipPath id=\"tri\"><path d=\"M220 40 L380 40 L300 200 Z\"/></clipPath></defs>"
+           "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
+           "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
+           "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+  // Clip rules: nonzero unless a clip path's content says evenodd (its own fill rule does not
+  // count); the rule is inherited from the clipPath element.
+  cases.push_back(
+      {"clip_rules", Svg("width=\"400\" height=\"300\"",
+                         "<defs><clipPath id=\"star\"><polygon fill-rule=\"evenodd\" "
+                         "points=\"100,10 159,190 5,80 195,80 41,190\"/></clipPath>"
+                         "<clipPath id=\"starEven\"><polygon clip-rule=\"evenodd\" "
+                         "points=\"300,10 359,190 205,80 395,80 241,190\"/></clipPath>"
+                         "<clipPath id=\"ringEven\" clip-rule=\"evenodd\"><path "
+                         "d=\"M20 200 h160 v90 h-160 z M60 220 h80 v50 h-80 z\"/></clipPath>"
+                         "<clipPath id=\"ringNonzero\"><path fill-rule=\"evenodd\" "
+                         "d=\"M220 200 h160 v90 h-160 z M260 220 h80 v50 h-80 z\"/></clipPath></defs>"
+                         "<rect clip-path=\"url(#star)\" width=\"200\" height=\"195\" fill=\"#c33\"/>"
+                         "<rect clip-path=\"url(#starEven)\" x=\"200\" width=\"200\" height=\"195\" fill=\"#33c\"/>"
+                         "<rect clip-path=\"url(#ringEven)\" y=\"195\" width=\"200\" height=\"105\" fill=\"#3c3\"/>"
+                         "<rect clip-path=\"url(#ringNonzero)\" x=\"200\" y=\"195\" width=\"200\" height=\"105\" "
+                         "fill=\"#cc3\"/>")});
+  // Viewports: a viewBox of another shape than its viewport is fitted by preserveAspectRatio
+  // (xMidYMid meet when none is given), on the root and on nested svg elements and symbols.
+  const std::string inBox =
+      "<rect width=\"60\" height=\"40\" fill=\"#c33\"/><circle cx=\"70\" cy=\"70\" r=\"30\" "
+      "fill=\"#33c\"/>";
+  cases.push_back({"aspect_root_meet", Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\"", inBox)});
+  cases.push_back({"aspect_root_millimetres", Svg("width=\"100mm\" height=\"60mm\" viewBox=\"0 0 100 100\"", inBox)});
+  cases.push_back(
+      {"aspect_root_xmax_slice",
+       Svg("width=\"300\" height=\"400\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMaxYMin slice\"", inBox)});
+  cases.push_back({"aspect_root_none",
+                   Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\"", inBox)});
+  cases.push_back(
+      {"aspect_nested",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><symbol id=\"sym\" viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMax meet\">"
+           "<circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" fill=\"#3cc\"/></symbol></defs>"
+           "<svg x=\"20\" y=\"20\" width=\"160\" height=\"80\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"xMaxYMid meet\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" "
+           "fill=\"#c33\"/></svg>"
+           "<svg x=\"220\" y=\"20\" width=\"160\" height=\"80\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"xMidYMin slice\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" "
+           "fill=\"#33c\"/></svg>"
+           "<svg x=\"20\" y=\"120\" width=\"160\" height=\"60\" viewBox=\"0 0 10 10\" "
+           "preserveAspectRatio=\"none\"><circle cx=\"5\" cy=\"5\" r=\"5\" stroke-width=\"0.1\" fill=\"#3c3\"/></svg>"
+           "<svg x=\"220\" y=\"120\" width=\"160\" height=\"60\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+           "height=\"10\" stroke-width=\"0.1\" fill=\"#cc3\"/></svg>"
+           "<use xlink:href=\"#sym\" x=\"20\" y=\"200\" width=\"360\" height=\"90\"/>")});
+  // Nested viewports clip what reaches past them (unless overflow is visible), place their
+  // content at their x and y, and are what percentages inside them refer to.
+  cases.push_back({"nested_viewports",
                    Svg("width=\"400\" height=\"300\"",
-                       "<defs><clipPath id=\"round\"><circle cx=\"100\" cy=\"100\" r=\"70\"/></clipPath>"
-                       "<clipPath id=\"tri\"><path d=\"M220 40 L380 40 L300 200 Z\"/></clipPath></defs>"
-                       "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
-                       "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
-                       "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+                       "<svg x=\"20\" y=\"20\" width=\"150\" height=\"100\"><circle cx=\"150\" cy=\"100\" r=\"60\" "
+                       "fill=\"#c33\"/><rect x=\"10%\" y=\"10%\" width=\"50%\" height=\"50%\" fill=\"#33c\"/></svg>"
+                       "<svg x=\"200\" y=\"20\" width=\"50%\" height=\"40%\" viewBox=\"0 0 50 50\" "
+                       "overflow=\"visible\"><rect width=\"50%\" height=\"50%\" fill=\"#3c3\"/>"
+                       "<circle cx=\"50\" cy=\"50\" r=\"10\" fill=\"#cc3\"/></svg>"
+                       "<svg x=\"20\" y=\"160\" width=\"160\" height=\"120\" viewBox=\"0 0 40 30\"><rect x=\"-10\" "
+                       "y=\"-10\" width=\"60\" height=\"20\" fill=\"#3cc\"/><path d=\"M20 15 L60 40\" fill=\"none\" "
+                       "stroke=\"#000\"/></svg>")});
+  // Markers are clipped to their viewport (markerWidth by markerHeight, scaled by the stroke
+  // width) unless their overflow is visible.
+  cases.push_back({"marker_viewports",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><marker id=\"big\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"4\" "
+                       "markerHeight=\"4\" orient=\"auto\"><circle cx=\"5\" cy=\"5\" r=\"8\" fill=\"#c33\"/></marker>"
+                       "<marker id=\"vis\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"4\" "
+                       "markerHeight=\"4\" overflow=\"visible\"><circle cx=\"5\" cy=\"5\" r=\"8\" fill=\"#33c\"/>"
+                       "</marker></defs>"
+                       "<path d=\"M60 60 L300 60\" stroke=\"#000\" stroke-width=\"6\" marker-end=\"url(#big)\" "
+                       "marker-start=\"url(#vis)\"/>")});
+  // The CSS transform property, in a style sheet or a style attribute, takes the place of the
+  // transform attribute.
+  cases.push_back(
+      {"css_transform", Svg("width=\"400\" height=\"300\"",
+                            "<style>.t{transform:translate(200px,0) rotate(10deg)}</style>"
+                            "<rect class=\"t\" x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c33\"/>"
+                            "<rect style=\"transform: translate(20px, 150px) scale(1.5)\" width=\"100\" height=\"60\" "
+                            "fill=\"#33c\"/>"
+                            "<rect style=\"transform: translateX(250px) translateY(150px) rotate(-15deg) "
+                            "skewX(10deg) scale(0.8, 1.2)\" width=\"80\" height=\"50\" fill=\"#3c3\"/>")});
+  // The font shorthand sets the size and the family.
+  cases.push_back(
+      {"font_shorthand", Svg("width=\"600\" height=\"300\"",
+                             "<text x=\"20\" y=\"100\" style=\"font: 60px DejaVu Sans\">Cut Hello</text>"
+                             "<text x=\"20\" y=\"200\" style=\"font: normal 40px/1.2 DejaVu Sans\">Hello</text>")});
+  // Style-sheet rules by type, id, classes and attributes, in the order of their weight; rules
+  // of a sheet after the elements apply too (those without attribute conditions).
+  cases.push_back(
+      {"css_selectors", Svg("width=\"400\" height=\"300\"",
+                            "<style>rect[data-x]{fill:#3c3} #r2{fill:#33c} circle{fill:#cc3} rect.k{fill:#c3c}"
+                            " rect{fill:none} @media print{rect{fill:#000}} [data-y=\"2\"]{fill:#c33}</style>"
+                            "<rect data-x=\"1\" x=\"20\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect id=\"r2\" x=\"150\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect class=\"j k\" x=\"280\" y=\"20\" width=\"100\" height=\"60\"/>"
+                            "<rect x=\"20\" y=\"100\" width=\"100\" height=\"30\" stroke=\"#000\"/>"
+                            "<circle cx=\"70\" cy=\"200\" r=\"50\" fill=\"none\"/>"
+                            "<path data-y=\"2\" fill=\"none\" d=\"M150 150 h100 v100 z\"/>"
+                            "<path data-y=\"3\" fill=\"none\" stroke=\"#000\" d=\"M280 150 h100 v100 z\"/>"
+                            "<ellipse cx=\"330\" cy=\"270\" rx=\"40\" ry=\"20\" fill=\"none\"/>"
+                            "<style>ellipse{fill:#c33}</style>")});
+  // Conditional content and references: a switch shows its first child that passes its tests
+  // (nothing when that one is not displayed), uses refer by href as well as xlink:href, also to
+  // elements inside unknown ones.
+  cases.push_back({"switch_and_use",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<switch><rect x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c33\" "
+                       "style=\"display:none\"/><rect x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#c3c\"/>"
+                       "</switch>"
+                       "<switch><g requiredExtensions=\"urn:vrim:none\"><rect x=\"150\" y=\"20\" width=\"100\" "
+                       "height=\"60\" fill=\"#33c\"/></g><rect x=\"150\" y=\"20\" width=\"50\" height=\"60\" "
+                       "fill=\"#3c3\"/><rect x=\"200\" y=\"20\" width=\"50\" height=\"60\" fill=\"#000\"/></switch>"
+                       "<switch><rect x=\"280\" y=\"20\" width=\"100\" height=\"60\" fill=\"#3cc\" "
+                       "systemLanguage=\"xx\"/><circle cx=\"330\" cy=\"50\" r=\"30\" fill=\"#cc3\"/></switch>"
+                       "<defs><rect id=\"r\" width=\"60\" height=\"40\" fill=\"#cc3\"/></defs>"
+                       "<use href=\"#r\" x=\"20\" y=\"120\"/>"
+                       "<unknown><rect id=\"inside\" width=\"60\" height=\"40\" fill=\"#c3c\"/></unknown>"
+                       "<use href=\"#inside\" x=\"120\" y=\"120\"/>"
+                       "<use href=\"#r\" xlink:href=\"#inside\" x=\"220\" y=\"120\"/>")});
+  // A root in the SVG namespace by a prefix.
+  cases.push_back({"prefixed_namespace",
+                   "<?xml version=\"1.0\"?>\n<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                   "height=\"300\"><svg:rect x=\"20\" y=\"20\" width=\"120\" height=\"80\" fill=\"#c33\"/>"
+                   "<svg:g transform=\"translate(200 100)\"><svg:circle r=\"60\" fill=\"#33c\"/></svg:g>"
+                   "<other:rect xmlns:other=\"urn:vrim:other\" width=\"400\" height=\"300\"/></svg:svg>\n"});
+  // Path grammar: a command after a close starts from the closed subpath's first point;
+  // malformed points draw nothing; ellipse radii: auto without both, a negative one is auto.
+  cases.push_back(
+      {"path_grammar", Svg("width=\"400\" height=\"300\"",
+                           "<path d=\"M20 20 L180 20 L180 140 Z L20 140 L100 200 Z\" fill=\"#c33\"/>"
+                           "<path d=\"M220 20 h160 v120 z l0 120 l80 0 z m100 0 l40 40 l-40 40 z\" fill=\"#33c\"/>"
+                           "<polyline points=\"20,220 180,220 180,290 20,290 100\" fill=\"#3c3\"/>"
+                           "<polygon points=\"220,220 380,220 380,290,\" fill=\"#cc3\"/>"
+                           "<ellipse cx=\"100\" cy=\"250\" fill=\"#3cc\"/>"
+                           "<ellipse cx=\"300\" cy=\"255\" rx=\"-40\" ry=\"30\" fill=\"#c3c\"/>"
+                           "<ellipse cx=\"60\" cy=\"255\" rx=\"20\" ry=\"auto\" fill=\"#c33\"/>")});
   // Gradients fill like plain colours.
-  cases.push_back({"gradients",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<defs><linearGradient id=\"lg\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" "
-                       "stop-color=\"#f00\"/><stop offset=\"1\" stop-color=\"#00f\"/></linearGradient>"
-                       "<radialGradient id=\"rg\" gradientTransform=\"scale(0.9)\"><stop offset=\"0\" stop-color=\"#ff0\"/>"
-                       "<stop offset=\"1\" stop-color=\"#0a0\"/></radialGradient></defs>"
-                       "<rect x=\"20\" y=\"20\" width=\"160\" height=\"120\" fill=\"url(#lg)\"/>"
-                       "<ellipse cx=\"290\" cy=\"150\" rx=\"90\" ry=\"110\" fill=\"url(#rg)\"/>")});
+  cases.push_back(
+      {"gradients",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><linearGradient id=\"lg\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" "
+           "stop-color=\"#f00\"/><stop offset=\"1\" stop-color=\"#00f\"/></linearGradient>"
+           "<radialGradient id=\"rg\" gradientTransform=\"scale(0.9)\"><stop offset=\"0\" stop-color=\"#ff0\"/>"
+           "<stop offset=\"1\" stop-color=\"#0a0\"/></radialGradient></defs>"
+           "<rect x=\"20\" y=\"20\" width=\"160\" height=\"120\" fill=\"url(#lg)\"/>"
+           "<ellipse cx=\"290\" cy=\"150\" rx=\"90\" ry=\"110\" fill=\"url(#rg)\"/>")});
   // Pictures.
-  cases.push_back({"images",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<image x=\"20\" y=\"30\" width=\"160\" height=\"120\" preserveAspectRatio=\"none\" xlink:href=\"" +
-                           PngDataUri(32, 24) + "\"/>"
-                           "<g transform=\"translate(220 60) rotate(10)\"><image width=\"120\" height=\"90\" "
-                           "preserveAspectRatio=\"none\" xlink:href=\"" +
-                           PngDataUri(40, 30) + "\"/></g>"
-                           "<rect x=\"40\" y=\"200\" width=\"100\" height=\"60\" fill=\"#c33\"/>")});
+  cases.push_back(
+      {"images",
+       Svg("width=\"400\" height=\"300\"",
+           "<image x=\"20\" y=\"30\" width=\"160\" height=\"120\" preserveAspectRatio=\"none\" xlink:href=\"" +
+               PngDataUri(32, 24) +
+               "\"/>"
+               "<g transform=\"translate(220 60) rotate(10)\"><image width=\"120\" height=\"90\" "
+               "preserveAspectRatio=\"none\" xlink:href=\"" +
+               PngDataUri(40, 30) +
+               "\"/></g>"
+               "<rect x=\"40\" y=\"200\" width=\"100\" height=\"60\" fill=\"#c33\"/>")});
   // Filled subpaths without a closing command are filled as if closed, and cut around what the
   // fill covers: the cut lines are measured against the same file with the subpaths closed.
   // Open strokes stay open.
   const auto openFilled = [](const std::string& z) {
-    return Svg("width=\"400\" height=\"300\"",
-               "<path d=\"M20 20 L180 20 L180 140 L20 140" + z + "\" fill=\"#c33\"/>"
-               "<path d=\"M220 20 L380 20 L300 140" + z + " M220 160 L380 160 L380 280 L220 280" + z +
-                   "\" fill=\"#33c\"/>"
-                   "<path d=\"M20 180 C60 160 120 160 160 180 L160 280 L20 280" + z + "\" fill=\"#3c3\"/>"
-                   "<path d=\"M40 200 L140 260\" fill=\"none\" stroke=\"#000\"/>");
+    return Svg("width=\"400\" height=\"300\"", "<path d=\"M20 20 L180 20 L180 140 L20 140" + z +
+                                                   "\" fill=\"#c33\"/>"
+                                                   "<path d=\"M220 20 L380 20 L300 140" +
+                                                   z + " M220 160 L380 160 L380 280 L220 280" + z +
+                                                   "\" fill=\"#33c\"/>"
+                                                   "<path d=\"M20 180 C60 160 120 160 160 180 L160 280 L20 280" +
+                                                   z +
+                                                   "\" fill=\"#3c3\"/>"
+                                                   "<path d=\"M40 200 L140 260\" fill=\"none\" stroke=\"#000\"/>");
   };
   cases.push_back({"open_filled_subpaths", openFilled(""), openFilled(" Z")});
   // Markers become paths where the renderer draws them.
-  cases.push_back({"markers",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"6\" "
-                       "markerHeight=\"6\" orient=\"auto\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#000\"/></marker>"
-                       "<marker id=\"dot\" markerWidth=\"8\" markerHeight=\"8\" refX=\"4\" refY=\"4\" "
-                       "markerUnits=\"userSpaceOnUse\"><circle cx=\"4\" cy=\"4\" r=\"4\" fill=\"#c33\"/></marker></defs>"
-                       "<path d=\"M40 60 L200 60 L300 160\" fill=\"none\" stroke=\"#000\" stroke-width=\"3\" "
-                       "marker-end=\"url(#arrow)\" marker-start=\"url(#dot)\" marker-mid=\"url(#dot)\"/>"
-                       "<line x1=\"40\" y1=\"240\" x2=\"340\" y2=\"200\" stroke=\"#000\" stroke-width=\"2\" "
-                       "marker-end=\"url(#arrow)\"/>"
-                       "<polyline points=\"60,120 120,180 180,120 240,180\" fill=\"none\" stroke=\"#000\" "
-                       "stroke-width=\"2\" marker-mid=\"url(#dot)\"/>")});
+  cases.push_back(
+      {"markers", Svg("width=\"400\" height=\"300\"",
+                      "<defs><marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"6\" "
+                      "markerHeight=\"6\" orient=\"auto\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#000\"/></marker>"
+                      "<marker id=\"dot\" markerWidth=\"8\" markerHeight=\"8\" refX=\"4\" refY=\"4\" "
+                      "markerUnits=\"userSpaceOnUse\"><circle cx=\"4\" cy=\"4\" r=\"4\" fill=\"#c33\"/></marker></defs>"
+                      "<path d=\"M40 60 L200 60 L300 160\" fill=\"none\" stroke=\"#000\" stroke-width=\"3\" "
+                      "marker-end=\"url(#arrow)\" marker-start=\"url(#dot)\" marker-mid=\"url(#dot)\"/>"
+                      "<line x1=\"40\" y1=\"240\" x2=\"340\" y2=\"200\" stroke=\"#000\" stroke-width=\"2\" "
+                      "marker-end=\"url(#arrow)\"/>"
+                      "<polyline points=\"60,120 120,180 180,120 240,180\" fill=\"none\" stroke=\"#000\" "
+                      "stroke-width=\"2\" marker-mid=\"url(#dot)\"/>")});
   // Text: size, anchors and tspan positions. The program's text layout does not kern: the
   // words are ones without kerning pairs in the font; the letters are large enough that the
   // renderer's rounding of glyph positions (a few tenths of a pixel) weighs little.
-  cases.push_back({"text",
-                   Svg("width=\"600\" height=\"400\"",
-                       "<g font-family=\"DejaVu Sans\" fill=\"#000\">"
-                       "<text x=\"20\" y=\"60\" font-size=\"48\">Cut Hello</text>"
-                       "<text x=\"300\" y=\"130\" font-size=\"40px\" text-anchor=\"middle\">Middle</text>"
-                       "<text x=\"580\" y=\"200\" font-size=\"30pt\" text-anchor=\"end\">End</text>"
-                       "<text x=\"20\" y=\"270\" font-size=\"40\">A<tspan x=\"140\" y=\"300\">B</tspan>C"
-                       "<tspan dx=\"40\" dy=\"-30\">D</tspan>E</text>"
-                       "<text x=\"20\" y=\"370\" font-size=\"40\"><tspan>Hide it</tspan><tspan dx=\"30\">run on"
-                       "</tspan></text>"
-                       "</g>")});
+  cases.push_back({"text", Svg("width=\"600\" height=\"400\"",
+                               "<g font-family=\"DejaVu Sans\" fill=\"#000\">"
+                               "<text x=\"20\" y=\"60\" font-size=\"48\">Cut Hello</text>"
+                               "<text x=\"300\" y=\"130\" font-size=\"40px\" text-anchor=\"middle\">Middle</text>"
+                               "<text x=\"580\" y=\"200\" font-size=\"30pt\" text-anchor=\"end\">End</text>"
+                               "<text x=\"20\" y=\"270\" font-size=\"40\">A<tspan x=\"140\" y=\"300\">B</tspan>C"
+                               "<tspan dx=\"40\" dy=\"-30\">D</tspan>E</text>"
+                               "<text x=\"20\" y=\"370\" font-size=\"40\"><tspan>Hide it</tspan><tspan dx=\"30\">run on"
+                               "</tspan></text>"
+                               "</g>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -219,28 +360,28 @@ std::vector<SvgCase> MakeCases()
                        "<circle cx=\"290\" cy=\"170\" r=\"90\" fill=\"url(#bars)\"/>"),
                    "", 192.0});
   // Uses of symbols and of defined elements.
-  cases.push_back({"use_symbols",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<defs><symbol id=\"s\" viewBox=\"0 0 10 10\"><path d=\"M0 0 H10 L5 10 Z\" fill=\"#c33\"/>"
-                       "</symbol><rect id=\"r\" width=\"40\" height=\"20\" fill=\"#33c\"/></defs>"
-                       "<use xlink:href=\"#s\" x=\"20\" y=\"20\" width=\"100\" height=\"100\"/>"
-                       "<use xlink:href=\"#s\" x=\"160\" y=\"40\" width=\"60\" height=\"60\"/>"
-                       "<use xlink:href=\"#r\" x=\"250\" y=\"200\"/>"
-                       "<use xlink:href=\"#r\" transform=\"rotate(20 100 220)\" x=\"60\" y=\"200\"/>")});
+  cases.push_back(
+      {"use_symbols", Svg("width=\"400\" height=\"300\"",
+                          "<defs><symbol id=\"s\" viewBox=\"0 0 10 10\"><path d=\"M0 0 H10 L5 10 Z\" fill=\"#c33\"/>"
+                          "</symbol><rect id=\"r\" width=\"40\" height=\"20\" fill=\"#33c\"/></defs>"
+                          "<use xlink:href=\"#s\" x=\"20\" y=\"20\" width=\"100\" height=\"100\"/>"
+                          "<use xlink:href=\"#s\" x=\"160\" y=\"40\" width=\"60\" height=\"60\"/>"
+                          "<use xlink:href=\"#r\" x=\"250\" y=\"200\"/>"
+                          "<use xlink:href=\"#r\" transform=\"rotate(20 100 220)\" x=\"60\" y=\"200\"/>")});
   // Style sheets and inherited styles.
-  cases.push_back({"style_sheets",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<style>.a{fill:#c33;stroke:#000;stroke-width:3}.b{fill:none;stroke:#00f}</style>"
-                       "<g fill=\"#3c3\"><rect class=\"a\" x=\"20\" y=\"20\" width=\"120\" height=\"80\"/>"
-                       "<rect x=\"160\" y=\"20\" width=\"120\" height=\"80\"/>"
-                       "<circle class=\"b\" cx=\"100\" cy=\"200\" r=\"60\"/>"
-                       "<path style=\"fill:#33c\" d=\"M200 150 h150 v120 h-150 z\"/></g>")});
+  cases.push_back(
+      {"style_sheets", Svg("width=\"400\" height=\"300\"",
+                           "<style>.a{fill:#c33;stroke:#000;stroke-width:3}.b{fill:none;stroke:#00f}</style>"
+                           "<g fill=\"#3c3\"><rect class=\"a\" x=\"20\" y=\"20\" width=\"120\" height=\"80\"/>"
+                           "<rect x=\"160\" y=\"20\" width=\"120\" height=\"80\"/>"
+                           "<circle class=\"b\" cx=\"100\" cy=\"200\" r=\"60\"/>"
+                           "<path style=\"fill:#33c\" d=\"M200 150 h150 v120 h-150 z\"/></g>")});
   // Strokes only: the cut lines are what counts.
-  cases.push_back({"strokes_only",
-                   Svg("width=\"400\" height=\"300\"",
-                       "<g fill=\"none\" stroke=\"#000\"><path d=\"M20 20 L380 280\"/>"
-                       "<path d=\"M20 280 Q200 -40 380 280\"/><circle cx=\"200\" cy=\"150\" r=\"60\"/>"
-                       "<rect x=\"40\" y=\"40\" width=\"80\" height=\"60\" stroke-dasharray=\"8 4\"/></g>")});
+  cases.push_back(
+      {"strokes_only", Svg("width=\"400\" height=\"300\"",
+                           "<g fill=\"none\" stroke=\"#000\"><path d=\"M20 20 L380 280\"/>"
+                           "<path d=\"M20 280 Q200 -40 380 280\"/><circle cx=\"200\" cy=\"150\" r=\"60\"/>"
+                           "<rect x=\"40\" y=\"40\" width=\"80\" height=\"60\" stroke-dasharray=\"8 4\"/></g>")});
   return cases;
 }
 
