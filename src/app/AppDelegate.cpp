@@ -206,6 +206,7 @@ void AppDelegate::LaunchCompletion()
   m_pWindow->setCentralWidget(view);
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
   PlaceMainWindow(m_pWindow);
+  InstallMainWindowBusyHook(m_pWindow);
   RemoveLaunchSplash();
   m_bSplashShown = false;
   m_vLaunchSteps.push_back("splash hidden");
@@ -248,6 +249,9 @@ bool AppDelegate::DoAEOpenPath(const CDV_Path* path, int64_t flags)
     m_PendingOpenPaths.push_back({*path, flags});
     return true;
   }
+  // A file handed over while a job runs waits for no one: the user is told to try again.
+  if (m_WorkspaceViewController->m_pVrimWorkspaceUI->RefuseSecondJob())
+    return false;
   RouteOpenPath(*m_WorkspaceViewController->m_pVrimWorkspaceUI, *path, flags);
   return true;
 }
