@@ -249,9 +249,12 @@ bool AppDelegate::DoAEOpenPath(const CDV_Path* path, int64_t flags)
     m_PendingOpenPaths.push_back({*path, flags});
     return true;
   }
-  // A file handed over while a job runs waits for no one: the user is told to try again.
-  if (m_WorkspaceViewController->m_pVrimWorkspaceUI->RefuseSecondJob())
-    return false;
+  // A file handed over while a job runs waits until the job has ended.
+  if (m_WorkspaceViewController->m_pVrimWorkspaceUI->IsJobRunning())
+  {
+    m_WorkspaceViewController->StartPendingOpen({{*path, flags}});
+    return true;
+  }
   RouteOpenPath(*m_WorkspaceViewController->m_pVrimWorkspaceUI, *path, flags);
   return true;
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AppLaunchFixture.h"
+#include "app/CDV_VrimHandOverReader.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
@@ -231,6 +232,26 @@ TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced
   // The window takes input again.
   EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
   EXPECT_TRUE(MatView()->isEnabled());
+}
+
+TEST_F(BackgroundJobs, AFileHandedOverDuringAnImportIsImportedOnceTheImportHasEnded)
+{
+  ChooseForImport(SvgOfSquares("three.svg", 3));
+  const std::string handed = SvgOfSquares("two.svg", 2);
+  CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(10);
+  int64_t objectsDuring = -1;
+  bool ran = false;
+  ChooseTryingEdits("mImp", kDV_JobImportFile, ran, [&] {
+    m_delegate->OpenFiles({SDV_OpenRequest{handed, true}});
+    uitest::Flush();
+    objectsDuring = ObjectCount();
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(objectsDuring, 0);
+  // The first import is placed at once, the handed-over file after it.
+  ASSERT_TRUE(uitest::RunUntil([&] { return ObjectCount() == 2; }));
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 3);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 2);
 }
 
 TEST_F(BackgroundJobs, EditsDuringASaveDoNothingAndTheFileHoldsTheDocumentAsTheSaveFoundIt)
