@@ -7,11 +7,13 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +27,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Thread.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "support/TestSupport.h"
@@ -210,6 +213,35 @@ TEST_F(BackgroundJobs, TheStartUpMakesTheRealPleaseWaitWindow)
 {
   std::unique_ptr<CDV_PleaseWaitHud> window(GetDesktopServices().CreatePleaseWaitHud(CDV_PleaseWaitOptions()));
   EXPECT_NE(dynamic_cast<CDV_ProgressPleaseWaitHud*>(window.get()), nullptr);
+}
+
+// A task for CDV_Thread::RunWithPleaseWait that waits until the test lets it end.
+void WaitForRelease(CDV_ThreadParams* params)
+{
+  static_cast<std::promise<void>*>(params->m_pData)->get_future().wait();
+}
+
+TEST_F(BackgroundJobs, AThreadThatWaitsShowsTheRealWindowWithItsMessage)
+{
+  CDV_ThreadPleaseWaitUI window("Loading the mat", nullptr);
+  std::promise<void> release;
+  CDV_ThreadParams params;
+  params.m_pPleaseWait = &window;
+  params.m_pData = &release;
+  std::string message;
+  WhenShown(kDV_PleaseWaitControllerClass, [&] {
+    // The message is posted once the window's loop runs.
+    uitest::RunUntil([&] {
+      auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId);
+      return label != nullptr && !label->text().isEmpty();
+    });
+    if (auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId))
+      message = label->text().toStdString();
+    release.set_value();
+  });
+  ASSERT_TRUE(CDV_Thread::RunWithPleaseWait(&WaitForRelease, &params));
+  EXPECT_EQ(message, "Loading the mat");
+  EXPECT_FALSE(window.IsUp());
 }
 
 TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced)
