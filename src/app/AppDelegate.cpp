@@ -206,6 +206,7 @@ void AppDelegate::LaunchCompletion()
   m_pWindow->setCentralWidget(view);
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
   PlaceMainWindow(m_pWindow);
+  InstallMainWindowBusyHook(m_pWindow);
   RemoveLaunchSplash();
   m_bSplashShown = false;
   m_vLaunchSteps.push_back("splash hidden");
@@ -246,6 +247,12 @@ bool AppDelegate::DoAEOpenPath(const CDV_Path* path, int64_t flags)
   if (!m_bWorkspaceRunning || !m_WorkspaceViewController || !m_WorkspaceViewController->m_pVrimWorkspaceUI)
   {
     m_PendingOpenPaths.push_back({*path, flags});
+    return true;
+  }
+  // A file handed over while a job runs waits until the job has ended.
+  if (m_WorkspaceViewController->m_pVrimWorkspaceUI->IsJobRunning())
+  {
+    m_WorkspaceViewController->StartPendingOpen({{*path, flags}});
     return true;
   }
   RouteOpenPath(*m_WorkspaceViewController->m_pVrimWorkspaceUI, *path, flags);

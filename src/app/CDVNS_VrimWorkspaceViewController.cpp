@@ -309,6 +309,12 @@ void CDVNS_VrimWorkspaceViewController::StartPendingOpen(const std::vector<SDV_P
 
 void CDVNS_VrimWorkspaceViewController::OnPendingOpenPathTimer()
 {
+  if (m_pVrimWorkspaceUI && m_pVrimWorkspaceUI->IsJobRunning())
+  {
+    // The files wait for the running job (whose worker reads the document).
+    m_PendingOpenPathTimeoutTimer.start(PendingDelay());
+    return;
+  }
   std::vector<SDV_PendingOpen> paths;
   paths.swap(m_PendingOpenPathList);
   if (!m_pVrimWorkspaceUI)
@@ -319,6 +325,8 @@ void CDVNS_VrimWorkspaceViewController::OnPendingOpenPathTimer()
 
 void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t flags)
 {
+  if (workspace.RefuseSecondJob())
+    return;
   const std::string extension = path.GetExtension();
   if (strcasecmp(extension.c_str(), "svg") == 0)
     workspace.ImportSvgFile(path, 0);

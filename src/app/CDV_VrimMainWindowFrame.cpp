@@ -3,9 +3,13 @@
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -67,6 +71,41 @@ void PlaceMainWindow(QWidget* window)
                                static_cast<int>(frame[2] - frame[0]), static_cast<int>(frame[3] - frame[1])));
     if (maximised)
       guarded->setWindowState(guarded->windowState() | Qt::WindowMaximized);
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
+void InstallMainWindowBusyHook(QMainWindow* window)
+{
+  struct BusyState
+  {
+    std::vector<QPointer<QWidget>> disabled;  // what the job turned off
+    QPointer<QWidget> focus;
+  };
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.mainWindowBusy = [guarded = QPointer<QMainWindow>(window), state = std::make_shared<BusyState>()](bool busy) {
+    if (guarded.isNull())
+      return;
+    if (busy)
+    {
+      QWidget* focus = QApplication::focusWidget();
+      state->focus = focus != nullptr && focus->window() == guarded.data() ? focus : nullptr;
+      // The window's own parts; its dialogs (windows of their own) stay live.
+      for (QWidget* part : guarded->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!part->isWindow() && part->isEnabled())
+        {
+          state->disabled.emplace_back(part);
+          part->setEnabled(false);
+        }
+      return;
+    }
+    for (const QPointer<QWidget>& part : state->disabled)
+      if (!part.isNull())
+        part->setEnabled(true);
+    state->disabled.clear();
+    if (!state->focus.isNull())
+      state->focus->setFocus();
+    state->focus = nullptr;
   };
   SetWorkspaceShellHooks(hooks);
 }

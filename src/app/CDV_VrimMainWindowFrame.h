@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QRect>
 
+class QMainWindow;
 class QWidget;
 struct SDV_SettingsRect;
 
@@ -23,3 +24,8 @@ QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& 
 // Sizes, places and (when it was) maximises the window from the settings, and lets the quit
 // read the window's place (the shell hook mainWindowPlacement).
 void PlaceMainWindow(QWidget* window);
+
+// While a background job runs (the shell hook mainWindowBusy) the window's menu bar, content and
+// bars take no input; afterwards those that took input before take it again, and the widget that
+// had the key focus has it back.
+void InstallMainWindowBusyHook(QMainWindow* window);

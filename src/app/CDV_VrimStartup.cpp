@@ -36,6 +36,7 @@
 #include "app/CDV_VrimInstallInfo.h"
 #include "library/CDV_VrimMyLibraryInstall.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
+#include "ui/CDV_ProgressHUD.h"
 #include "app/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
@@ -444,6 +445,11 @@ bool InstallVrimServices()
   // The window layer first: the other installers register window classes with it.
   if (!InstallQtPlatformServices())
     return false;
+  // Every please-wait window (the workspace's jobs, the threads that wait, print and cut) is the
+  // real one: it shows and, being modal, keeps the main window from taking input meanwhile.
+  GetQtDesktopServices().SetPleaseWaitFactory([](const CDV_PleaseWaitOptions& options) -> CDV_PleaseWaitHud* {
+    return new CDV_ProgressPleaseWaitHud(options);
+  });
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
   RegisterMyCanvasPreviewPeers();  // the canvas library window's mat preview

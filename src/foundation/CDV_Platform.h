@@ -92,6 +92,9 @@ struct CDV_PleaseWaitOptions
 {
     void* owner = nullptr;  // owner window, or null
     std::string message;    // text shown in the window (may be empty)
+    // The window offers Cancel: pressing it marks the window cancelled and turns the button off;
+    // the window stays until it is closed, for the work to notice and stop.
+    bool canCancel = false;
 };
 
 class CDV_PleaseWaitHud
@@ -108,6 +111,9 @@ public:
 
     // Any thread: closes the window.
     virtual void Close() = 0;
+
+    // Any thread: whether the user pressed Cancel (also after the window has gone). Base: false.
+    virtual bool IsCancelled() const { return false; }
 };
 
 // The headless please-wait window: ShowModal runs the main queue until Close is called.

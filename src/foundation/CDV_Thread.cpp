@@ -91,6 +91,22 @@ int StartThread(pthread_t* thread, void* (*entry)(void*), void* argument)
 
 namespace {
 
+thread_local std::function<bool()> t_workCancelCheck;
+
+}  // namespace
+
+void SetWorkCancelCheck(std::function<bool()> check)
+{
+  t_workCancelCheck = std::move(check);
+}
+
+bool IsWorkCancelled()
+{
+  return t_workCancelCheck && t_workCancelCheck();
+}
+
+namespace {
+
 // Starts `body` on a new thread; `finished` is set (and the main queue woken) when it returns.
 // Answers the pthread error (0 on success).
 int StartBody(std::function<void()> body, const std::shared_ptr<std::atomic<bool>>& finished,
@@ -123,7 +139,7 @@ void JoinServing(pthread_t thread, const std::atomic<bool>& finished)
   pthread_join(thread, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // CDV_Thread

@@ -58,6 +58,16 @@ void SetThreadStarter(CDV_ThreadStarter starter);
 int StartThread(pthread_t* thread, void* (*entry)(void*), void* argument);
 
 // ---------------------------------------------------------------------------------------------
+// Stopping a worker's task
+// ---------------------------------------------------------------------------------------------
+
+// The question a long task asks between its steps: whether the user asked the work of this
+// thread to stop (the Cancel of its please-wait window). Each thread has its own question, set
+// by the machinery that started it; without one the answer is false.
+void SetWorkCancelCheck(std::function<bool()> check);
+bool IsWorkCancelled();
+
+// ---------------------------------------------------------------------------------------------
 // Threads
 // ---------------------------------------------------------------------------------------------
 

@@ -206,7 +206,7 @@ CDV_PleaseWaitDialog* CDV_ProgressHUD::GetDialog()
 // ---------------------------------------------------------------------------------------------
 
 CDV_ProgressPleaseWaitHud::CDV_ProgressPleaseWaitHud(const CDV_PleaseWaitOptions& options)
-    : m_Message(options.message)
+    : m_Message(options.message), m_bCanCancel(options.canCancel)
 {
   auto* params = new CDV_ProgressHUDParams;
   params->m_hOwner = options.owner;
@@ -220,12 +220,21 @@ void CDV_ProgressPleaseWaitHud::ShowModal()
 {
   if (m_bClosed.load())
     return;
-  if (!m_Message.empty()) {
+  if (!m_Message.empty() || m_bCanCancel)
+  {
     // Runs once the window's modal loop serves the main queue, that is when the window is up.
     std::shared_ptr<CDV_ProgressHUD> hud = m_pHud;
-    GetMainQueue().PostAsync([hud, message = m_Message] {
-      if (CDV_PleaseWaitDialog* dialog = hud->GetDialog())
+    GetMainQueue().PostAsync([hud, message = m_Message, canCancel = m_bCanCancel] {
+      CDV_PleaseWaitDialog* dialog = hud->GetDialog();
+      if (dialog == nullptr)
+        return;
+      if (!message.empty())
         dialog->SetMessage(message.c_str(), false);
+      if (canCancel)
+      {
+        dialog->SetEndOnCancel(false);
+        dialog->SetCanCancel(true);
+      }
     });
   }
   m_pHud->Run();
@@ -239,5 +248,18 @@ bool CDV_ProgressPleaseWaitHud::IsWindowUp() const
 void CDV_ProgressPleaseWaitHud::Close()
 {
   m_bClosed.store(true);
-  m_pHud->Close();
+  if (GetMainQueue().IsMainThread())
+  {
+    m_pHud->Close();
+    return;
+  }
+  // Posted: a worker that closes never waits for the main thread, which may be about to join it
+  // (or, having seen the close first, never runs the window at all).
+  std::shared_ptr<CDV_ProgressHUD> hud = m_pHud;
+  GetMainQueue().PostAsync([hud] { hud->Close(); });
+}
+
+bool CDV_ProgressPleaseWaitHud::IsCancelled() const
+{
+  return m_pHud->IsCancelled();
 }

@@ -105,15 +105,19 @@ public:
   explicit CDV_ProgressPleaseWaitHud(const CDV_PleaseWaitOptions& options);
   ~CDV_ProgressPleaseWaitHud() override;
 
-  // Runs the HUD unless Close came first.
+  // Runs the HUD unless Close came first. With Cancel offered, the window's Cancel button is on
+  // and pressing it leaves the window up until Close.
   void ShowModal() override;
   bool IsWindowUp() const override;
+  // On the main thread at once; from another thread posted to the main queue without waiting.
   void Close() override;
+  bool IsCancelled() const override;
 
   CDV_ProgressHUD& GetHud() { return *m_pHud; }
 
 private:
   std::shared_ptr<CDV_ProgressHUD> m_pHud;  // shared with the task that shows the message
   std::string m_Message;
+  bool m_bCanCancel = false;
   std::atomic<bool> m_bClosed{false};
 };

@@ -154,6 +154,8 @@ void CDV_VrimWorkspaceDialog::RefreshLayers(int64_t flags)
 
 bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)
 {
+  if (IsJobRunning())
+    return false;
   if (ChooseFontItem(code) || ChooseWorkspaceItem(code) || ChooseCutterItem(code))
     return true;
   if (CDV_VrimWorkspaceUI::OnCommand(code, sender))

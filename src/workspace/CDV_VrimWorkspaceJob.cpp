@@ -13,6 +13,9 @@ namespace {
 
 std::atomic<int64_t> g_windowDelay{300};
 
+std::mutex g_workerHookMutex;
+std::function<void(int64_t)> g_workerHook;
+
 // What the main thread and the worker share. The worker closes the window only once it is up
 // (or its run has ended), so a close never comes between the window's creation and its loop;
 // the main thread serves its queue until the worker is done, since a close may wait for it.
@@ -68,6 +71,13 @@ struct JobShared
     std::lock_guard<std::mutex> lock(mutex);
     return done;
   }
+
+  // Whether the user pressed the window's Cancel (the window outlives the work).
+  bool IsCancelled()
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    return window != nullptr && window->IsCancelled();
+  }
 };
 
 void* JobEntry(void* argument)
@@ -75,7 +85,9 @@ void* JobEntry(void* argument)
   auto* holder = static_cast<std::shared_ptr<JobShared>*>(argument);
   std::shared_ptr<JobShared> shared = *holder;
   delete holder;
+  SetWorkCancelCheck([shared] { return shared->IsCancelled(); });
   shared->work();
+  SetWorkCancelCheck(nullptr);
   shared->Finish();
   return nullptr;
 }
@@ -89,6 +101,25 @@ void CDV_VrimWorkspaceJob::Reset()
   m_pPath = nullptr;
   m_nFlags = 0;
   m_Filter.clear();
+  m_bFileMarks = false;
+  m_bCancelled = false;
+}
+
+void SetWorkspaceJobWorkerHook(std::function<void(int64_t kind)> hook)
+{
+  std::lock_guard<std::mutex> lock(g_workerHookMutex);
+  g_workerHook = std::move(hook);
+}
+
+void RunWorkspaceJobWorkerHook(int64_t kind)
+{
+  std::function<void(int64_t)> hook;
+  {
+    std::lock_guard<std::mutex> lock(g_workerHookMutex);
+    hook = g_workerHook;
+  }
+  if (hook)
+    hook(kind);
 }
 
 void SetWorkspaceJobWindowDelay(int64_t milliseconds)
@@ -101,7 +132,7 @@ int64_t GetWorkspaceJobWindowDelay()
   return g_windowDelay.load();
 }
 
-bool RunWorkspaceJob(const std::function<void()>& work, void* owner)
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel)
 {
   auto shared = std::make_shared<JobShared>();
   shared->work = work;
@@ -128,6 +159,7 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner)
   {
     CDV_PleaseWaitOptions options;
     options.owner = owner;
+    options.canCancel = canCancel;
     window.reset(GetDesktopServices().CreatePleaseWaitHud(options));
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (shared->workEnded)

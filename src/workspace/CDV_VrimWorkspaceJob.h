@@ -1,11 +1,11 @@
 // The workspace's background job: saving a project and importing a file run on a worker thread
 // while the main thread keeps serving its queue.
 //
-// `CDV_VrimWorkspaceJob` is the one job record of the workspace (kind, path, document or
-// result, flags, filter, result code). `RunWorkspaceJob` runs a work step on a new thread and
-// returns once it has ended; the please-wait window appears only when the work is still running
-// after the window delay (300 ms unless changed) and closes as soon as the work ends. Nothing
-// pauses for a fixed time.
+// `CDV_VrimWorkspaceJob` is the record of one job (kind, path, document or result, flags,
+// filter, result code): each job owns its own, and one job runs at a time. `RunWorkspaceJob`
+// runs a work step on a new thread and returns once it has ended; the please-wait window
+// appears only when the work is still running after the window delay (300 ms unless changed)
+// and closes as soon as the work ends. Nothing pauses for a fixed time.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,15 @@ class CDV_VrimWorkspaceJob : public CDV_DialogWorkerThreadParams
 {
 public:
   CDV_VrimWorkspaceJob() = default;
+  // A job of a kind whose work `worker` does, on a copy of the file.
+  CDV_VrimWorkspaceJob(int64_t kind, CDV_Dialog* worker, const CDV_Path& path) : m_pPath(new CDV_Path(path))
+  {
+    m_nTaskKind = kind;
+    m_pWorker = worker;
+  }
   ~CDV_VrimWorkspaceJob() override { delete m_pPath; }
+  CDV_VrimWorkspaceJob(const CDV_VrimWorkspaceJob&) = delete;
+  CDV_VrimWorkspaceJob& operator=(const CDV_VrimWorkspaceJob&) = delete;
 
   // Clears every field and deletes the path.
   void Reset() override;
@@ -36,6 +44,8 @@ public:
   // (left, top, right, bottom, inches) that the current page takes.
   bool m_bFileMarks = false;
   double m_FileMarkMargins[4] = {0.0, 0.0, 0.0, 0.0};
+  // Import and picture read: the user pressed the window's Cancel; the work's result is dropped.
+  bool m_bCancelled = false;
 };
 
 class CDV_VrimObject;
@@ -60,5 +70,13 @@ int64_t GetWorkspaceJobWindowDelay();
 
 // Runs `work` on a new thread and returns when it has ended (main thread; the main queue is
 // served meanwhile). The please-wait window of the desktop services, owned by `owner`, is shown
-// when the work outlasts the delay. False, and nothing run, when the thread cannot start.
-bool RunWorkspaceJob(const std::function<void()>& work, void* owner);
+// when the work outlasts the delay; with `canCancel` it offers Cancel, which the work sees
+// through IsWorkCancelled (foundation/CDV_Thread.h) and the window stays until the work has
+// stopped. False, and nothing run, when the thread cannot start.
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel = false);
+
+// Called on the worker thread before each job of the workspace runs its work, with the job's
+// kind; empty by default. Tests hold a job there at a known point.
+void SetWorkspaceJobWorkerHook(std::function<void(int64_t kind)> hook);
+// Runs the hook in force (the worker's side).
+void RunWorkspaceJobWorkerHook(int64_t kind);

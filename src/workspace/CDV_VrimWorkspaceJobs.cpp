@@ -16,7 +16,9 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "foundation/CDV_Thread.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
@@ -120,12 +122,43 @@ void CDV_VrimWorkspaceUI::OnWorkDone(CDV_DialogWorkerThreadParams* params)
 // Save
 // ---------------------------------------------------------------------------------------------
 
-bool CDV_VrimWorkspaceUI::RunJob()
+bool CDV_VrimWorkspaceUI::RunJob(CDV_VrimWorkspaceJob& job)
 {
-  ++m_nJobsRunning;
-  const bool ran = RunWorkspaceJob([this] { DoWork(&m_Job); }, GetParentHandle());
-  --m_nJobsRunning;
+  if (m_pRunningJob)
+    return false;
+  m_pRunningJob = &job;
+  ++m_nJobsRun;
+  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  if (hooks.mainWindowBusy)
+    hooks.mainWindowBusy(true);
+  const bool canCancel = job.m_nTaskKind == kDV_JobImportFile || job.m_nTaskKind == kDV_JobReadImage;
+  const bool ran = RunWorkspaceJob(
+      [this, &job] {
+        RunWorkspaceJobWorkerHook(job.m_nTaskKind);
+        DoWork(&job);
+      },
+      GetParentHandle(), canCancel);
+  m_pRunningJob = nullptr;
+  if (hooks.mainWindowBusy)
+    hooks.mainWindowBusy(false);
   return ran;
+}
+
+bool CDV_VrimWorkspaceUI::RunJobToEnd(CDV_VrimWorkspaceJob& job)
+{
+  if (!RunJob(job))
+    return false;
+  OnWorkDone(&job);
+  return true;
+}
+
+bool CDV_VrimWorkspaceUI::RefuseSecondJob()
+{
+  if (!m_pRunningJob)
+    return false;
+  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
+                 "Another task is still running. Please try again when it has finished.");
+  return true;
 }
 
 bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t flags)
@@ -133,22 +166,21 @@ bool CDV_VrimWorkspaceUI::SaveProjectInBackground(const CDV_Path& path, int64_t 
   CDV_VrimDocument* document = GetDocument();
   if ((flags & kDV_SaveNoJob) || !document)
     return document != nullptr;
-  m_Job.Reset();
-  m_Job.m_nTaskKind = kDV_JobSaveProject;
-  m_Job.m_pWorker = this;
-  m_Job.m_pPath = new CDV_Path(path);
-  m_Job.m_pContext = document;
+  if (RefuseSecondJob())
+    return false;
+  CDV_VrimWorkspaceJob job(kDV_JobSaveProject, this, path);
+  job.m_pContext = document;
   int64_t writerFlags = (flags & kDV_SaveAllPages) ? 7 : 1;
   if (flags & kDV_SaveFlag1000)
     writerFlags |= 4;
   if (!ApplicationSettings().GetBool("embed_image_jurn"))
     writerFlags |= 8;
-  m_Job.m_nFlags = writerFlags;
-  m_Job.m_nResultCode = -1;
-  if (!RunJob())
-    m_Job.m_nResultCode = kVrimJurnErrorNoVersion;
-  OnWorkDone(&m_Job);
-  return m_Job.m_nResultCode == 0;
+  job.m_nFlags = writerFlags;
+  job.m_nResultCode = -1;
+  if (!RunJob(job))
+    job.m_nResultCode = kVrimJurnErrorNoVersion;
+  OnWorkDone(&job);
+  return job.m_nResultCode == 0;
 }
 
 void CDV_VrimWorkspaceUI::SaveWork(CDV_VrimWorkspaceJob& job)
@@ -195,36 +227,20 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
 bool CDV_VrimWorkspaceUI::StartImportJob(const CDV_Path& path, const char* filter, int64_t flags)
 {
   CDV_VrimDocument* document = GetDocument();
-  if (!document || !document->GetCurrentPage())
+  if (!document || !document->GetCurrentPage() || RefuseSecondJob())
     return false;
-  m_Job.Reset();
-  m_Job.m_nTaskKind = kDV_JobImportFile;
-  m_Job.m_pWorker = this;
-  m_Job.m_pPath = new CDV_Path(path);
-  m_Job.m_Filter = filter ? filter : "";
-  m_Job.m_nFlags = flags;
-  if (!RunJob())
-  {
-    m_Job.Reset();
-    return false;
-  }
-  OnWorkDone(&m_Job);
-  return true;
+  CDV_VrimWorkspaceJob job(kDV_JobImportFile, this, path);
+  job.m_Filter = filter ? filter : "";
+  job.m_nFlags = flags;
+  return RunJobToEnd(job);
 }
 
 bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
 {
-  m_Job.Reset();
-  m_Job.m_nTaskKind = kDV_JobReadImage;
-  m_Job.m_pWorker = this;
-  m_Job.m_pPath = new CDV_Path(path);
-  if (!RunJob())
-  {
-    m_Job.Reset();
+  if (RefuseSecondJob())
     return false;
-  }
-  OnWorkDone(&m_Job);
-  return true;
+  CDV_VrimWorkspaceJob job(kDV_JobReadImage, this, path);
+  return RunJobToEnd(job);
 }
 
 namespace {
@@ -296,6 +312,7 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
       if (filter == embroidery)
         group = Import(filter.substr(2), path, flags, 0, error);
   }
+  job.m_bCancelled = IsWorkCancelled();
   job.m_pResult = group;
   job.m_nResultCode = error;
   // The path stays with the job: a failure names the file.
@@ -318,6 +335,12 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
 {
   auto* group = static_cast<CDV_VrimObject*>(job.m_pResult);
   job.m_pResult = nullptr;
+  if (job.m_bCancelled)
+  {
+    // The user stopped it: whatever was read goes, and the document stays as it was.
+    delete group;
+    return;
+  }
   if (group && job.m_Filter == "*.svg")
   {
     const CDV_VrimPage* page = GetCurrentPage();
@@ -367,6 +390,7 @@ void CDV_VrimWorkspaceUI::ReadImageWork(CDV_VrimWorkspaceJob& job)
     delete image;
     job.m_pResult = nullptr;
   }
+  job.m_bCancelled = IsWorkCancelled();
   // The path stays with the job: a failure names the file.
 }
 
@@ -374,6 +398,11 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
 {
   auto* image = static_cast<CDV_VrimObject*>(job.m_pResult);
   job.m_pResult = nullptr;
+  if (job.m_bCancelled)
+  {
+    delete image;
+    return;
+  }
   if (image)
   {
     if (PlaceImportedGroup(image, 80))

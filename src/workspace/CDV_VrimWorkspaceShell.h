@@ -48,6 +48,9 @@ struct SDV_WorkspaceShellHooks
   std::function<bool(const std::string& font)> hasFont;
   // Key focus: gives the window's mat view the keyboard focus once it shows a document.
   std::function<void(CDV_VrimWorkspaceUI&)> focusMat;
+  // A background job begins (true) or has ended (false): meanwhile the main window takes no
+  // input (its menus, keys, mat and panels), and afterwards it has what it had before.
+  std::function<void(bool busy)> mainWindowBusy;
   // Local network cut service: makes the main window's service and, with the flag, starts it
   // (true when nothing failed); runs the service window.
   std::function<bool(CDV_VrimWorkspaceUI&, bool start)> setupLocalNetworkService;

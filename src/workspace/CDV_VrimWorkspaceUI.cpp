@@ -492,6 +492,10 @@ bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
 
 bool CDV_VrimWorkspaceUI::OnCommand(int64_t code, CDV_CommandSender* sender)
 {
+  // While a job runs the document takes no edit: no command runs (the main window shows the
+  // job's window meanwhile).
+  if (IsJobRunning())
+    return false;
   if (OnCutterChoice(code) || OnPageMenuItem(code) || OnMatPreset(code) || OnSelectDocument(code) ||
       OnRecentFile(code, sender))
     return true;

@@ -729,12 +729,21 @@ public:
   // Mat presets of the custom mat-size list: name, width and height; false past the end.
   virtual bool GetMatPreset(int64_t index, CDV_String& name, double& width, double& height);
 
-  // The background jobs: one job record; DoWork runs on the worker, OnWorkDone on the main thread.
+  // The background jobs: each job has its own record; DoWork runs on the worker, OnWorkDone on
+  // the main thread. One job runs at a time: while it runs the workspace takes no command and
+  // the main window no editing input (the shell's mainWindowBusy hook).
   void DoWork(CDV_DialogWorkerThreadParams* params) override;
   void OnWorkDone(CDV_DialogWorkerThreadParams* params) override;
-  // Runs m_Job on a worker (the wait window shows when it takes long); false when it could not
-  // start.
-  bool RunJob();
+  // Runs the job on a worker (the wait window shows when it takes long); false when it could not
+  // start. An import or a picture read offers Cancel.
+  bool RunJob(CDV_VrimWorkspaceJob& job);
+  // RunJob, then the job's completion step; false (and no completion) when it could not start.
+  bool RunJobToEnd(CDV_VrimWorkspaceJob& job);
+  // Whether a job runs now.
+  bool IsJobRunning() const { return m_pRunningJob != nullptr; }
+  // With a job running: tells the user that the new one has to wait, and true (the caller
+  // starts nothing); else false.
+  bool RefuseSecondJob();
   // Saves the document through a background job; false without a document.
   virtual bool SaveProjectInBackground(const CDV_Path& path, int64_t flags);
   // Starts an import job (kind 1) or an image read (kind 2); false when none could start.
@@ -750,7 +759,9 @@ public:
   // page took it.
   virtual bool PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags);
   virtual void OnObjectsPlaced(CDV_VrimObject* group, int64_t status) { (void)group, (void)status; }
-  CDV_VrimWorkspaceJob& GetJob() { return m_Job; }
+  // The running job's record, else null; how many jobs have run.
+  const CDV_VrimWorkspaceJob* GetRunningJob() const { return m_pRunningJob; }
+  int64_t GetJobsRun() const { return m_nJobsRun; }
   // Registration marks read from an SVG file, per page: whether the page takes its marks from
   // the file and the four margins (left, top, right, bottom, inches).
   bool GetPageFileMarks(const CDV_VrimPage* page, double margins[4]) const;
@@ -936,10 +947,10 @@ protected:
   // Cut, page, view and menu-state commands.
   std::shared_ptr<SDV_WorkspaceCommandState> m_pCommandState;
   // project files and background jobs
-  CDV_VrimWorkspaceJob m_Job;
-  // Background jobs under way: the recovery timer writes no copy meanwhile (a save job's writer
-  // reads the document on its worker).
-  int m_nJobsRunning = 0;
+  // The job under way (its record lives with its starter), else null. The recovery timer writes
+  // no copy meanwhile (a save job's writer reads the document on its worker).
+  CDV_VrimWorkspaceJob* m_pRunningJob = nullptr;
+  int64_t m_nJobsRun = 0;
   CDV_String m_WindowTitle;
   std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
   std::vector<CDV_Path> m_vRecoveredPaths;

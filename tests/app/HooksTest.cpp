@@ -89,7 +89,6 @@ const std::map<std::string, std::string>& LeftUnset()
       {"SetPageSetupPeerFactory", "working default: without a factory the program's page set-up panel is made"},
       {"SetPrintDialogPeerFactory", "working default: without a factory the program's print panel is made"},
       {"SetSvgSaxHooks", "working default: without hooks the plain style sheets; each SVG parse sets its own"},
-      {"SetPleaseWaitFactory", "filled at start-up by the background-job work"},
   };
   return s_unset;
 }

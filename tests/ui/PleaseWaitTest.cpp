@@ -9,7 +9,10 @@
 #include <QtWidgets/QProgressBar>
 #include <QtCore/QTimer>
 
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
@@ -229,6 +232,69 @@ TEST_F(PleaseWaitTest, PlatformPleaseWaitWindowShowsItsMessageAndCloses)
   closedFirst.Close();
   closedFirst.ShowModal();  // returns at once
   EXPECT_FALSE(closedFirst.IsWindowUp());
+}
+
+TEST_F(PleaseWaitTest, AWorkerThatClosesBeforeTheWindowRunsDoesNotWaitForTheMainThread)
+{
+  // The main thread joins its worker right after the window's run, as the print-and-cut camera
+  // read does: a worker whose close came first must be done without the main thread's help.
+  CDV_ProgressPleaseWaitHud window(CDV_PleaseWaitOptions{});
+  std::promise<void> closed;
+  std::thread worker([&] {
+    window.Close();
+    closed.set_value();
+  });
+  const bool done = closed.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  EXPECT_TRUE(done);
+  uitest::Flush();  // lets a close that did wait go on, so that the join ends
+  worker.join();
+  window.ShowModal();  // returns at once
+  EXPECT_FALSE(window.IsWindowUp());
+}
+
+TEST_F(PleaseWaitTest, CancelOfferedKeepsTheWindowUpAndIsRemembered)
+{
+  CDV_PleaseWaitOptions options;
+  options.canCancel = true;
+  CDV_ProgressPleaseWaitHud window(options);
+  bool offered = false, upAfterCancel = false, cancelledWhileUp = false;
+  uitest::RunModal(
+      [&] {
+        window.ShowModal();
+        return 0;
+      },
+      [&] {
+        auto* cancel = Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+        offered = cancel != nullptr && uitest::RunUntil([&] { return cancel->isEnabled(); });
+        if (offered)
+          cancel->click();
+        uitest::Flush();
+        upAfterCancel = window.IsWindowUp();
+        cancelledWhileUp = window.IsCancelled();
+        window.Close();
+      });
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(upAfterCancel);
+  EXPECT_TRUE(cancelledWhileUp);
+  EXPECT_TRUE(window.IsCancelled());
+  EXPECT_FALSE(window.IsWindowUp());
+
+  // Without the option the button stays off.
+  CDV_ProgressPleaseWaitHud plain(CDV_PleaseWaitOptions{});
+  bool enabled = true;
+  uitest::RunModal(
+      [&] {
+        plain.ShowModal();
+        return 0;
+      },
+      [&] {
+        uitest::Flush();
+        auto* cancel = Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+        enabled = cancel == nullptr || cancel->isEnabled();
+        plain.Close();
+      });
+  EXPECT_FALSE(enabled);
+  EXPECT_FALSE(plain.IsCancelled());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -127,6 +129,7 @@ protected:
   void TearDown() override
   {
     SetFilePanelFactory(m_oldFactory);
+    SetWorkspaceJobWorkerHook({});
     SetWorkspaceJobWindowDelay(300);
     SetDesktopServices(nullptr);
     for (const char* kind : {"postscript", "pdf", "svg"})
@@ -451,7 +454,7 @@ TEST_F(ProjectFilesTest, SaveWithFlag4000StartsNoJob)
   SetWorkspaceJobWindowDelay(0);
   EXPECT_TRUE(m_workspace.SaveProjectInBackground(P(m_dir.File("none.jurn6")), kDV_SaveNoJob));
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("none.jurn6")));
-  EXPECT_EQ(m_workspace.GetJob().m_nTaskKind, 0);
+  EXPECT_EQ(m_workspace.GetJobsRun(), 0);
   EXPECT_EQ(m_services.m_windows.load(), 0);
   while (m_workspace.GetDocument())
     m_workspace.CloseDocument();
@@ -853,6 +856,96 @@ TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
   ASSERT_TRUE(document->m_pUndoManager->CanUndo());
   m_workspace.OnUndo();
   EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
+}
+
+// Runs `task` on the main thread from a job's worker and waits until it has run there: the
+// worker stays at that point meanwhile, with its window up and the main queue served.
+void RunOnMainFromWorker(const std::function<void()>& task)
+{
+  std::promise<void> served;
+  GetMainQueue().PostAsync([&] {
+    task();
+    served.set_value();
+  });
+  served.get_future().wait();
+}
+
+TEST_F(ProjectFilesTest, ASecondJobWhileAnImportRunsIsRefusedAndTheImportKeepsItsOwnRecord)
+{
+  NewDocumentWithSquares(1);
+  SetWorkspaceJobWindowDelay(0);
+  const std::string during = m_dir.File("during.jurn6");
+  bool saved = true, imageRead = true, imported = true;
+  int64_t runningKind = 0;
+  SetWorkspaceJobWorkerHook([&](int64_t kind) {
+    if (kind != kDV_JobImportFile)
+      return;
+    RunOnMainFromWorker([&] {
+      runningKind = m_workspace.GetRunningJob() ? m_workspace.GetRunningJob()->m_nTaskKind : 0;
+      saved = m_workspace.SaveProjectInBackground(P(during), 0);
+      imageRead = m_workspace.StartImageJob(P(m_dir.File("picture.png")));
+      imported = m_workspace.StartImportJob(P(m_dir.File("other.svg")), "*.svg", 0);
+    });
+  });
+  std::vector<std::string> read;
+  SetDesignImporter("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    read.push_back(path.GetFileName());
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(Square(30, 30, 5));
+    return group;
+  });
+  ASSERT_TRUE(m_workspace.StartImportJob(P(m_dir.File("in.svg")), "*.svg", 0));
+  EXPECT_EQ(runningKind, kDV_JobImportFile);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(imageRead);
+  EXPECT_FALSE(imported);
+  EXPECT_FALSE(std::filesystem::exists(during));
+  // The import read its own file, once, and placed what it read.
+  EXPECT_EQ(read, (std::vector<std::string>{"in.svg"}));
+  EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  EXPECT_EQ(m_workspace.GetRunningJob(), nullptr);
+  EXPECT_EQ(m_workspace.GetJobsRun(), 1);
+  ASSERT_EQ(m_services.m_alerts.size(), 3u);
+  for (const CDV_AlertRequest& alert : m_services.m_alerts)
+    EXPECT_EQ(alert.message, "Another task is still running. Please try again when it has finished.");
+  // Once it has ended the next job runs.
+  EXPECT_TRUE(m_workspace.SaveProjectInBackground(P(during), 0));
+  EXPECT_TRUE(std::filesystem::exists(during));
+}
+
+TEST_F(ProjectFilesTest, NoCommandRunsDuringASaveAndTheFileHoldsTheDocumentAsTheSaveFoundIt)
+{
+  CDV_VrimDocument* document = NewDocumentWithSquares(2);
+  CDV_VrimPage* page = document->GetCurrentPage();
+  for (int64_t i = 0; i < page->GetRoot()->GetChildCount(); ++i)
+    page->GetSelection()->AddObject(page->GetRoot()->GetChild(i), false, false);
+  SetWorkspaceJobWindowDelay(0);
+  bool cutRan = true;
+  int64_t objectsDuring = -1;
+  bool unsavedDuring = false;
+  SetWorkspaceJobWorkerHook([&](int64_t kind) {
+    if (kind != kDV_JobSaveProject)
+      return;
+    RunOnMainFromWorker([&] {
+      cutRan = m_workspace.OnCommand(DV_FourCC("cut "));
+      objectsDuring = page->GetRoot()->GetChildCount();
+      unsavedDuring = m_workspace.IsDocumentModified(document);
+    });
+  });
+  const std::string file = m_dir.File("two.jurn6");
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(file), 0));
+  EXPECT_FALSE(cutRan);
+  EXPECT_EQ(objectsDuring, 2);
+  EXPECT_TRUE(unsavedDuring);  // saved only once the file is written
+  EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+  CDV_VrimDocument check(nullptr);
+  CDV_VrimJurnReader reader;
+  ASSERT_TRUE(reader.Read(P(file), &check, 0));
+  EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+  // Without a job the same command cuts the two squares.
+  SetWorkspaceJobWorkerHook({});
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("cut ")));
+  EXPECT_EQ(page->GetRoot()->GetChildCount(), 0);
 }
 
 }  // namespace

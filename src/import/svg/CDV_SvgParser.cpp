@@ -4,6 +4,7 @@
 #include "CDV_SvgRectLengths.h"
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
+#include "foundation/CDV_Thread.h"
 
 // The system Expat is built with DTD support; its header shows the entity guards only then.
 #ifndef XML_DTD
@@ -150,6 +151,9 @@ SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry,
 {
     if (kind == 12)
         return nullptr;
+    // A stopped import reads no more elements.
+    if (IsWorkCancelled())
+      ctx.m_pParser->ElementBudget() = 0;
     if (ctx.m_pParser->ElementBudget() <= 0)
         return nullptr;
     --ctx.m_pParser->ElementBudget();
@@ -1143,7 +1147,8 @@ bool CDV_SvgParser::ReadFileInto(SvgParseContext& context, const std::string& pa
         ReaderSession session(context);
         std::vector<char> chunk(kDV_SvgSaxChunkSize);
         bool first = true;
-        for (;;)
+        // A stopped import reads no more of the file.
+        while (!IsWorkCancelled())
         {
             const int n = gzread(in, chunk.data(), static_cast<unsigned>(chunk.size()));
             if (n <= 0)
@@ -1599,7 +1604,8 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
     return kDV_SvgNotHandled;
   if (!style.IsGiven(kDV_SvgBitDisplay))
     return kDV_SvgBadKeyword;
-  if (m_nWalkDepth >= kDV_SvgMaxWalkDepth)
+  // Nor when the user stopped the import.
+  if (m_nWalkDepth >= kDV_SvgMaxWalkDepth || IsWorkCancelled())
     return kDV_SvgNotHandled;
   struct DepthGuard
   {

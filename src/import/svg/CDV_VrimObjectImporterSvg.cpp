@@ -17,6 +17,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Thread.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 #include <algorithm>
@@ -285,7 +286,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
     if (parser.GetRootViewBox(viewBox, align) && (align & 0x0F) != 0)
         for (int i = 0; i < 4; ++i)
             m_viewBox[i] = viewBox[i];
-    CDV_VrimObject* result = ok ? BuildResult(flags) : nullptr;
+    // A stopped import gives nothing: a part of the file would look like all of it.
+    CDV_VrimObject* result = ok && !IsWorkCancelled() ? BuildResult(flags) : nullptr;
     m_pParser = nullptr;
     m_pPictureFolder.reset();
     if (!result)

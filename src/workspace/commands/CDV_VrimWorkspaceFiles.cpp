@@ -354,6 +354,9 @@ void CDV_VrimWorkspaceUI::ContinueQuit(int64_t argument)
 
 void CDV_VrimWorkspaceUI::RequestQuit()
 {
+  // A job's worker still reads the document: the quit is refused until it has ended.
+  if (RefuseSecondJob())
+    return;
   RequestAction(kDV_PendingQuit);
 }
 
@@ -665,7 +668,7 @@ bool CDV_VrimWorkspaceUI::DeleteRecoveryFile(const CDV_Path& path)
 
 void CDV_VrimWorkspaceUI::UpdateRecoveryCopies()
 {
-  if (!m_pDataList || m_nJobsRunning > 0)
+  if (!m_pDataList || IsJobRunning())
     return;
   for (CDV_VrimDocument* document : m_pDataList->m_vecDocuments)
   {

@@ -1,6 +1,7 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/objects/CDV_VrimObject.h"
+#include "foundation/CDV_Thread.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,38 @@ void SizeInInches(CDV_VrimObject* o, double& w, double& h)
 std::string Name(CDV_VrimObject* o)
 {
     return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+TEST(SvgImporter, AStoppedWorkGivesNothing)
+{
+  std::string svg = "<svg width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">";
+  for (int i = 0; i < 200; ++i)
+    svg += "<rect x=\"" + std::to_string(i) + "\" y=\"0\" width=\"1\" height=\"1\"/>";
+  svg += "</svg>";
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("squares.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, svg));
+  // The work of this thread is stopped: text and file alike give nothing.
+  int asked = 0;
+  SetWorkCancelCheck([&] {
+    ++asked;
+    return true;
+  });
+  Imported stopped = Import(svg);
+  CDV_VrimObjectImporterSvg fromFile;
+  std::unique_ptr<CDV_VrimObject> stoppedFile(fromFile.ImportFile(CDV_Path(file), 0));
+  SetWorkCancelCheck(nullptr);
+  EXPECT_EQ(stopped.m_pResult, nullptr);
+  EXPECT_EQ(stoppedFile, nullptr);
+  EXPECT_GT(asked, 0);
+
+  Imported whole = Import(svg);
+  ASSERT_NE(whole.m_pResult, nullptr);
+  EXPECT_EQ(whole.m_pResult->GetChildCount(), 200);
+  CDV_VrimObjectImporterSvg again;
+  std::unique_ptr<CDV_VrimObject> wholeFile(again.ImportFile(CDV_Path(file), 0));
+  ASSERT_NE(wholeFile, nullptr);
+  EXPECT_EQ(wholeFile->GetChildCount(), 200);
 }
 
 TEST(SvgImporter, DocumentUnitsFollowTheRootViewport)

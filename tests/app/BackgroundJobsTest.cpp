@@ -1,0 +1,348 @@
+// The workspace's background jobs in the running program: the start-up's please-wait window shows
+// while a save or an import runs (its worker held at its start by the jobs' worker hook), the
+// main window takes no key, menu command or mat input meanwhile, a save pressed during an import
+// neither runs nor harms the import, a saved file holds the document as the save found it, and
+// an import's Cancel drops what it was reading.
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "AppLaunchFixture.h"
+#include "app/CDV_VrimHandOverReader.h"
+#include "UiTestSupport.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Thread.h"
+#include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "support/TestSupport.h"
+#include "ui/CDV_PleaseWaitDialog.h"
+#include "ui/CDV_ProgressHUD.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
+
+namespace background_jobs_test {
+
+namespace {
+
+// Holds the workspace's jobs of one kind at the start of their work until released.
+class JobHold
+{
+public:
+  explicit JobHold(int64_t kind)
+  {
+    SetWorkspaceJobWorkerHook([this, kind](int64_t running) {
+      if (running != kind)
+        return;
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_bHeld = true;
+      GetMainQueue().Wake();
+      // Bounded, so that a test whose window never comes ends instead of hanging.
+      m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bReleased; });
+    });
+  }
+  ~JobHold()
+  {
+    Release();
+    SetWorkspaceJobWorkerHook({});
+  }
+  bool IsHeld()
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bHeld;
+  }
+  void Release()
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_bReleased = true;
+    }
+    m_changed.notify_all();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_bHeld = false;
+  bool m_bReleased = false;
+};
+
+CDV_VrimObjectShape* Square(double x, double y, double size)
+{
+  auto* shape = new CDV_VrimObjectShape();
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{x, y, x + size, y + size});
+  shape->RecomputeBoundsFromPaths();
+  return shape;
+}
+
+class BackgroundJobs : public apptest::LaunchFixture
+{
+protected:
+  void SetUp() override
+  {
+    apptest::LaunchFixture::SetUp();
+    LaunchWithNewProject();
+    m_workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
+    m_savedChooser = GetWorkspaceImportHooks().chooseImportFile;
+  }
+  void TearDown() override
+  {
+    GetWorkspaceImportHooks().chooseImportFile = m_savedChooser;
+    apptest::LaunchFixture::TearDown();
+  }
+
+  CDV_VrimPage* Page() { return m_workspace->GetCurrentPage(); }
+  int64_t ObjectCount() { return Page()->GetRoot()->GetChildCount(); }
+  QAction* Item(const char* code) const
+  {
+    return uitest::FindMenuItem(m_delegate->window()->menuBar(), uitest::TagOf(code));
+  }
+
+  // The import window answers with this file.
+  void ChooseForImport(const std::string& file)
+  {
+    GetWorkspaceImportHooks().chooseImportFile = [file](void*, CDV_Path& chosen) {
+      chosen = CDV_Path(file);
+      return true;
+    };
+  }
+
+  // A project file of the document with one square at the top left, saved (the document keeps
+  // its name, so that Save writes it in place).
+  std::string SavedProjectWithASquare()
+  {
+    Page()->AddObject(Square(96, 96, 96), 0, nullptr);
+    const std::string file = m_dir.File("design.jurn6");
+    EXPECT_TRUE(m_workspace->SaveProjectInBackground(CDV_Path(file), 0));
+    EXPECT_FALSE(m_workspace->IsDocumentModified(m_workspace->GetDocument()));
+    return file;
+  }
+
+  // An SVG file of `count` squares side by side.
+  std::string SvgOfSquares(const char* name, int count)
+  {
+    std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">";
+    for (int i = 0; i < count; ++i)
+      text += "<rect x=\"" + std::to_string(10 + 30 * i) + "\" y=\"10\" width=\"20\" height=\"20\"/>";
+    text += "</svg>";
+    const std::string file = m_dir.File(name);
+    EXPECT_TRUE(vrimtest::WriteBytes(file, text));
+    return file;
+  }
+
+  // What the main window did with a user's edits while the job's window showed: Ctrl+S, Delete
+  // and Ctrl+Z pressed on the mat, Save, Cut and Undo chosen from their menu items.
+  struct DuringJob
+  {
+    bool windowShown = false;
+    bool menuBarEnabled = true;
+    bool matEnabled = true;
+    int64_t objects = -1;
+    bool stillTheJobsWindow = false;
+  };
+  void TryEditsOnTheMainWindow(DuringJob& seen)
+  {
+    CDVNS_WindowController* controller = uitest::ModalController();
+    seen.windowShown = controller != nullptr && controller->GetClassName() == kDV_PleaseWaitControllerClass &&
+                       uitest::ModalWindow() != nullptr && uitest::ModalWindow()->isVisible();
+    seen.menuBarEnabled = m_delegate->window()->menuBar()->isEnabled();
+    seen.matEnabled = MatView()->isEnabled();
+    QTest::keyClick(MatView(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(MatView(), Qt::Key_Delete);
+    QTest::keyClick(MatView(), Qt::Key_Z, Qt::ControlModifier);
+    for (const char* code : {"save", "cut ", "undV"})
+      if (QAction* item = Item(code))
+        item->trigger();
+    uitest::Flush();
+    seen.objects = ObjectCount();
+    controller = uitest::ModalController();
+    seen.stillTheJobsWindow = controller != nullptr && controller->GetClassName() == kDV_PleaseWaitControllerClass;
+  }
+
+  // Chooses the menu item while its job (of that kind) is held at its start: once the job's
+  // window shows, the edits are tried on the main window and `during` runs, then the job goes on.
+  // What the edits did; false in `ran` when the item could not be chosen.
+  DuringJob ChooseTryingEdits(const char* code, int64_t kind, bool& ran, const std::function<void()>& during = {})
+  {
+    JobHold hold(kind);
+    DuringJob seen;
+    WhenShown(kDV_PleaseWaitControllerClass, [&] {
+      if (uitest::RunUntil([&] { return hold.IsHeld(); }))
+      {
+        TryEditsOnTheMainWindow(seen);
+        if (during)
+          during();
+      }
+      hold.Release();
+    });
+    ran = Choose(code);
+    return seen;
+  }
+  // The job's window showed and the main window took none of the edits.
+  static void ExpectEditsRefused(const DuringJob& seen, int64_t objects)
+  {
+    EXPECT_TRUE(seen.windowShown);
+    EXPECT_FALSE(seen.menuBarEnabled);
+    EXPECT_FALSE(seen.matEnabled);
+    EXPECT_EQ(seen.objects, objects);
+    EXPECT_TRUE(seen.stillTheJobsWindow);
+  }
+
+  vrimtest::TempDir m_dir;
+  CDV_VrimWorkspaceDialog5* m_workspace = nullptr;
+  std::function<bool(void*, CDV_Path&)> m_savedChooser;
+};
+
+TEST_F(BackgroundJobs, TheStartUpMakesTheRealPleaseWaitWindow)
+{
+  std::unique_ptr<CDV_PleaseWaitHud> window(GetDesktopServices().CreatePleaseWaitHud(CDV_PleaseWaitOptions()));
+  EXPECT_NE(dynamic_cast<CDV_ProgressPleaseWaitHud*>(window.get()), nullptr);
+}
+
+// A task for CDV_Thread::RunWithPleaseWait that waits until the test lets it end.
+void WaitForRelease(CDV_ThreadParams* params)
+{
+  static_cast<std::promise<void>*>(params->m_pData)->get_future().wait();
+}
+
+TEST_F(BackgroundJobs, AThreadThatWaitsShowsTheRealWindowWithItsMessage)
+{
+  CDV_ThreadPleaseWaitUI window("Loading the mat", nullptr);
+  std::promise<void> release;
+  CDV_ThreadParams params;
+  params.m_pPleaseWait = &window;
+  params.m_pData = &release;
+  std::string message;
+  WhenShown(kDV_PleaseWaitControllerClass, [&] {
+    // The message is posted once the window's loop runs.
+    uitest::RunUntil([&] {
+      auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId);
+      return label != nullptr && !label->text().isEmpty();
+    });
+    if (auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId))
+      message = label->text().toStdString();
+    release.set_value();
+  });
+  ASSERT_TRUE(CDV_Thread::RunWithPleaseWait(&WaitForRelease, &params));
+  EXPECT_EQ(message, "Loading the mat");
+  EXPECT_FALSE(window.IsUp());
+}
+
+TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced)
+{
+  const std::string project = SavedProjectWithASquare();
+  const std::string saved = vrimtest::ReadBytes(project);
+  Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
+  ChooseForImport(SvgOfSquares("three.svg", 3));
+  apptest::AnsweredMessages messages;
+  bool ran = false;
+  const DuringJob seen = ChooseTryingEdits("mImp", kDV_JobImportFile, ran);
+  ASSERT_TRUE(ran);
+  ExpectEditsRefused(seen, 1);
+  // The square is still there, the import was placed beside it, and the project file was not
+  // written again.
+  ASSERT_EQ(ObjectCount(), 2);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 3);
+  EXPECT_EQ(vrimtest::ReadBytes(project), saved);
+  EXPECT_TRUE(messages.Texts().empty());
+  // The window takes input again.
+  EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
+  EXPECT_TRUE(MatView()->isEnabled());
+}
+
+TEST_F(BackgroundJobs, AFileHandedOverDuringAnImportIsImportedOnceTheImportHasEnded)
+{
+  ChooseForImport(SvgOfSquares("three.svg", 3));
+  const std::string handed = SvgOfSquares("two.svg", 2);
+  CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(10);
+  int64_t objectsDuring = -1;
+  bool ran = false;
+  ChooseTryingEdits("mImp", kDV_JobImportFile, ran, [&] {
+    m_delegate->OpenFiles({SDV_OpenRequest{handed, true}});
+    uitest::Flush();
+    objectsDuring = ObjectCount();
+  });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(objectsDuring, 0);
+  // The first import is placed at once, the handed-over file after it.
+  ASSERT_TRUE(uitest::RunUntil([&] { return ObjectCount() == 2; }));
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 3);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 2);
+}
+
+TEST_F(BackgroundJobs, EditsDuringASaveDoNothingAndTheFileHoldsTheDocumentAsTheSaveFoundIt)
+{
+  const std::string project = SavedProjectWithASquare();
+  Page()->AddObject(Square(288, 96, 96), 0, nullptr);
+  m_workspace->SetDocumentModified(m_workspace->GetDocument(), true);
+  for (int64_t i = 0; i < ObjectCount(); ++i)
+    Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(i), false, false);
+  bool unsavedDuring = false, ran = false;
+  const DuringJob seen = ChooseTryingEdits("save", kDV_JobSaveProject, ran, [&] {
+    unsavedDuring = m_workspace->IsDocumentModified(m_workspace->GetDocument());
+  });
+  ASSERT_TRUE(ran);
+  ExpectEditsRefused(seen, 2);
+  // Saved only once the file was written, and the file holds both squares.
+  EXPECT_TRUE(unsavedDuring);
+  EXPECT_FALSE(m_workspace->IsDocumentModified(m_workspace->GetDocument()));
+  EXPECT_EQ(ObjectCount(), 2);
+  CDV_VrimDocument check(nullptr);
+  CDV_VrimJurnReader reader;
+  ASSERT_TRUE(reader.Read(CDV_Path(project), &check, 0));
+  EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+}
+
+TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
+{
+  ChooseForImport(SvgOfSquares("many.svg", 50));
+  apptest::AnsweredMessages messages;
+  JobHold hold(kDV_JobImportFile);
+  bool cancelOffered = false, upAfterCancel = false;
+  WhenShown(kDV_PleaseWaitControllerClass, [&] {
+    if (uitest::RunUntil([&] { return hold.IsHeld(); }))
+    {
+      QAbstractButton* cancel = uitest::Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+      cancelOffered = cancel != nullptr && uitest::RunUntil([&] { return cancel->isEnabled(); });
+      if (cancelOffered)
+        cancel->click();
+      uitest::Flush();
+      // The window stays until the import has stopped.
+      CDVNS_WindowController* controller = uitest::ModalController();
+      upAfterCancel = controller != nullptr && controller->GetClassName() == kDV_PleaseWaitControllerClass;
+    }
+    hold.Release();
+  });
+  ASSERT_TRUE(Choose("mImp"));
+  EXPECT_TRUE(cancelOffered);
+  EXPECT_TRUE(upAfterCancel);
+  EXPECT_EQ(ObjectCount(), 0);
+  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_FALSE(m_workspace->IsDocumentModified(m_workspace->GetDocument()));
+
+  // Not cancelled, the same file imports its fifty squares.
+  SetWorkspaceJobWorkerHook({});
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_EQ(ObjectCount(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 50);
+}
+
+}  // namespace
+
+}  // namespace background_jobs_test
