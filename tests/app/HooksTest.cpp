@@ -89,6 +89,9 @@ const std::map<std::string, std::string>& LeftUnset()
       {"SetPageSetupPeerFactory", "working default: without a factory the program's page set-up panel is made"},
       {"SetPrintDialogPeerFactory", "working default: without a factory the program's print panel is made"},
       {"SetSvgSaxHooks", "working default: without hooks the plain style sheets; each SVG parse sets its own"},
+      {"SetWorkspaceJobWorkerHook",
+       "working default: without a hook a save, import or picture read runs straight on; tests hold the worker "
+       "with it at a known point"},
   };
   return s_unset;
 }
