@@ -99,13 +99,26 @@ bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, Cli
 }
 
 // AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
-// the callers here never do that, but nothing may escape).
-void AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
+// the callers here never do that, but nothing may escape). Answers whether Clipper took any path
+// (it leaves out those without an area or a length).
+bool AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
                      bool closed)
 {
     try {
-        clipper.AddPaths(paths, type, closed);
+        return clipper.AddPaths(paths, type, closed);
     } catch (...) {
+        return false;
+    }
+}
+
+// The same for one path.
+bool AddClipperPath(ClipperLib::Clipper& clipper, const ClipperLib::Path& path, ClipperLib::PolyType type,
+                    bool closed)
+{
+    try {
+        return clipper.AddPath(path, type, closed);
+    } catch (...) {
+        return false;
     }
 }
 
@@ -330,29 +343,41 @@ ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
     return x ? box.right : box.bottom;
 }
 
+// One sweep over the closed outlines of operands[first, last) (positions in `order`) that counts
+// how many operands cover each point (each operand's rings wind once around what it covers) and
+// keeps where that count is above zero. Outlines Clipper does not take (none with an area) give
+// an empty union: Clipper refuses a sweep over nothing.
+bool SweepOperands(const std::vector<UnionOperand>& operands, const std::vector<size_t>& order, size_t first,
+                   size_t last, ClipperLib::Paths& closed)
+{
+    closed.clear();
+    ClipperLib::Paths open;
+    ClipperLib::Clipper clipper;
+    bool any = false;
+    for (size_t k = first; k < last; ++k)
+        any = AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true) || any;
+    return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
+}
+
 // The union of the closed outlines of operands[first, last) (positions in `order`), region by
 // region. A sweep's cost grows with the number of edges it has open at once, and one sweep over
 // a wide design keeps every column of shapes open. So the operands are split at their middle
 // along the longer side of their box and each half is united on its own; a ring of one half's
 // union that lies apart (along the split) from every operand of the other half is a ring of the
 // whole union as it stands, and only the other rings, those near the split, meet in one more
-// sweep.
+// sweep. Where the halves lie apart altogether (rows of shapes with a gap between them, the split
+// in the gap) there is nothing to meet and no sweep.
 //
-// A region of few operands is one sweep that counts how many operands cover each point (each
-// operand's rings wind once around what it covers) and keeps where that count is above zero. The
-// two halves meet as subject and clip, each read with the even-odd rule: the rings of one
-// half's union do not overlap, so the rule gives what they cover whichever way Clipper ran them.
+// A region of few operands is one sweep (SweepOperands). The two halves meet as subject and clip,
+// each read with the even-odd rule: the rings of one half's union do not overlap, so the rule
+// gives what they cover whichever way Clipper ran them. Should Clipper refuse that sweep, the
+// region is united again in one sweep over its operands.
 bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>& order, size_t first, size_t last,
                  ClipperLib::Paths& closed)
 {
     closed.clear();
-    ClipperLib::Paths open;
-    if (last - first <= kSplitUnionLeafObjects) {
-        ClipperLib::Clipper clipper;
-        for (size_t k = first; k < last; ++k)
-            AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true);
-        return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
-    }
+    if (last - first <= kSplitUnionLeafObjects)
+        return SweepOperands(operands, order, first, last, closed);
     ClipperLib::IntRect extent = operands[order[first]].box;
     for (size_t k = first; k < last; ++k) {
         const ClipperLib::IntRect& box = operands[order[k]].box;
@@ -380,6 +405,7 @@ bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>&
     if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
         return false;
     ClipperLib::Clipper clipper;
+    bool meeting = false;
     for (ClipperLib::Paths* half : {&low, &high}) {
         const bool isLow = half == &low;
         for (ClipperLib::Path& ring : *half) {
@@ -388,14 +414,15 @@ bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>&
                 continue;
             const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
             if (near)
-                AddClipperPaths(clipper, ClipperLib::Paths{ring}, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip,
-                                true);
+                meeting = AddClipperPath(clipper, ring, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip, true) ||
+                          meeting;
             else
                 apart.push_back(std::move(ring));
         }
     }
-    if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
-        return false;
+    ClipperLib::Paths open;
+    if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
+        return SweepOperands(operands, order, first, last, closed);
     closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
     return true;
 }
@@ -419,7 +446,7 @@ bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, Clipp
 // holes the other, told by how the rings nest), so the sum of the windings counts the objects
 // covering a point and the union is where that count is above zero. Open paths keep the parts
 // outside every closed outline. Many objects with closed outlines only are united region by
-// region (UniteRegion). An object whose rings' directions could not be told (a sliver of a ring
+// region (UniteRegion), and in the one sweep after all should Clipper refuse a region. An object whose rings' directions could not be told (a sliver of a ring
 // along another) is left out of the sweep and folded into its result afterwards, as subject and
 // clip under the even-odd rule.
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
@@ -436,7 +463,7 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
         MakeUnionOperand(objects[i], params, operands[i]);
         lines = lines || !operands[i].lines.empty();
     }
-    bool united = true;
+    bool united = false;
     if (!lines && objects.size() >= kSplitUnionMinObjects) {
         // Objects without a closed outline add nothing.
         std::vector<size_t> order;
@@ -444,7 +471,9 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
             if (!operands[i].rings.empty() && operands[i].wound)
                 order.push_back(i);
         united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
-    } else {
+    }
+    // Few objects, open lines among them, or regions Clipper refused: one sweep over everything.
+    if (!united) {
         ClipperLib::Clipper clipper;
         bool swept = false, folded = false;
         for (const UnionOperand& operand : operands) {
@@ -457,6 +486,7 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
             swept = swept || !operand.lines.empty() || !operand.rings.empty();
         }
         // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
+        united = true;
         if (swept || !folded)
             united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
     }
