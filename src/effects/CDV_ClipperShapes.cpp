@@ -71,13 +71,26 @@ bool IsEmptySet(const ClipperLib::Paths& paths)
 }
 
 // Executes a prepared clipper with the fill rule into closed and open paths; false (both empty)
-// when Clipper refuses.
+// when Clipper refuses. Open paths need Clipper's polygon tree; without them (`lines` false) the
+// rings come as a plain path set, which spares the tree's bookkeeping of which ring lies in which:
+// Clipper redoes that over all rings found so far whenever one ring splits in two, so that a
+// result of many thousand rings (the exclusion of a large merged drawing) took minutes.
 bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::PolyFillType fill,
-                     ClipperLib::Paths& closed, ClipperLib::Paths& open)
+                     ClipperLib::Paths& closed, ClipperLib::Paths& open, bool lines)
 {
     closed.clear();
     open.clear();
     try {
+        if (!lines) {
+            if (!clipper.Execute(type, closed, fill, fill)) {
+                closed.clear();
+                return false;
+            }
+            closed.erase(std::remove_if(closed.begin(), closed.end(),
+                                        [](const ClipperLib::Path& ring) { return ring.size() < 3; }),
+                         closed.end());
+            return true;
+        }
         ClipperLib::PolyTree tree;
         if (!clipper.Execute(type, tree, fill, fill))
             return false;
@@ -93,9 +106,9 @@ bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, Cl
 
 // The same with the even-odd rule.
 bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
-                    ClipperLib::Paths& open)
+                    ClipperLib::Paths& open, bool lines)
 {
-    return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open);
+    return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open, lines);
 }
 
 // AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
@@ -356,7 +369,7 @@ bool SweepOperands(const std::vector<UnionOperand>& operands, const std::vector<
     bool any = false;
     for (size_t k = first; k < last; ++k)
         any = AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true) || any;
-    return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
+    return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, false);
 }
 
 // The union of the closed outlines of operands[first, last) (positions in `order`), region by
@@ -421,7 +434,7 @@ bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>&
         }
     }
     ClipperLib::Paths open;
-    if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
+    if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, false))
         return SweepOperands(operands, order, first, last, closed);
     closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
     return true;
@@ -436,7 +449,7 @@ bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, Clipp
     AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
     AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
     AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
-    return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open);
+    return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, !open.empty() || !operand.lines.empty());
 }
 
 }  // namespace
@@ -488,7 +501,7 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
         // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
         united = true;
         if (swept || !folded)
-            united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
+            united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, lines);
     }
     for (size_t i = 0; i < operands.size() && united; ++i)
         if (!operands[i].wound)
@@ -592,7 +605,7 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
         break;
     }
     ClipperLib::Paths closed, open;
-    ExecuteEvenOdd(clipper, type, closed, open);
+    ExecuteEvenOdd(clipper, type, closed, open, !la.empty() || !lb.empty());
     CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
     result->m_vecIdListA = idsA;
     result->m_vecIdListB = idsB;
