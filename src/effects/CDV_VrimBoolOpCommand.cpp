@@ -38,8 +38,10 @@ double GetBoolCommandAccuracy(const CDV_VrimBoolOpSettings& settings)
 }
 
 CDV_VrimObject* RunBoolCommand(CDV_VrimPage* page, const std::vector<CDV_VrimObject*>& topLevelObjects, int command,
-                               const CDV_VrimBoolOpSettings& settings)
+                               const CDV_VrimBoolOpSettings& settings, int* status)
 {
+    if (status)
+        *status = 0;
     if (!page || GetBoolCommandUndoStringId(command) == 0)
         return nullptr;
     page->RenumberObjects();
@@ -50,16 +52,25 @@ CDV_VrimObject* RunBoolCommand(CDV_VrimPage* page, const std::vector<CDV_VrimObj
         hooks.deselectAll(page->GetSelection());
     const int flags = GetBoolCommandFlags(settings);
     const double accuracy = GetBoolCommandAccuracy(settings);
+    CDV_VrimObject* result = nullptr;
     switch (command) {
     case kVrimBoolCommandUnion:
-        return op.Union(flags, accuracy);
+        result = op.Union(flags, accuracy);
+        break;
     case kVrimBoolCommandIntersect:
-        return op.Intersect(flags, accuracy);
+        result = op.Intersect(flags, accuracy);
+        break;
     case kVrimBoolCommandExclude:
-        return op.Exclude(flags, accuracy);
+        result = op.Exclude(flags, accuracy);
+        break;
     case kVrimBoolCommandFrontMinusBack:
-        return op.SubtractBackFromFront(flags, accuracy);
+        result = op.SubtractBackFromFront(flags, accuracy);
+        break;
     default:
-        return op.SubtractFrontFromBack(flags, accuracy);
+        result = op.SubtractFrontFromBack(flags, accuracy);
+        break;
     }
+    if (status)
+        *status = op.m_bChanged;
+    return result;
 }

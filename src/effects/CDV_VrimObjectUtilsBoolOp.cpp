@@ -133,8 +133,11 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
     m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
 
     CDV_VrimObject* result = ClipperUnionObjects(leaves, false);
-    if (!result)
+    if (!result) {
+        if (leaves.size() >= 2)
+            m_bChanged = kVrimUtilsStatusFailed;
         return nullptr;
+    }
     source->CopyAttributesTo(result, kBoolAppearance);
     if ((flags & kBoolOpFirstName) && m_pAnchor)
         result->SetName(m_pAnchor->m_strName.GetBuffer());

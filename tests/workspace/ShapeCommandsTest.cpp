@@ -409,6 +409,33 @@ TEST_F(ShapeCommandsTest, WithThePageWindowNewPageAndPagePropertiesOpenIt)
   EXPECT_EQ(Manager()->GetCount(), 0);
 }
 
+// Outlines the polygon library cannot combine (here two shapes without an area: a weld has no
+// region to build from them) change nothing, leave no undo step, and the user is told so.
+TEST_F(ShapeCommandsTest, AWeldThatCannotCombineTheOutlinesSaysSo)
+{
+  class AlertServices : public CDV_HeadlessDesktopServices
+  {
+  public:
+    std::vector<CDV_AlertRequest> m_alerts;
+    int MessageBox(const CDV_AlertRequest& request) override
+    {
+      m_alerts.push_back(request);
+      return 0;
+    }
+  } services;
+  SetDesktopServices(&services);
+  CDV_VrimObject* a = AddPolygon("A", {{0, 0}, {1, 1}, {2, 2}}, true);
+  CDV_VrimObject* b = AddPolygon("B", {{0, 2}, {1, 3}, {2, 4}}, true);
+  const int64_t steps = Manager()->GetCount();
+  Run("mNun");
+  SetDesktopServices(nullptr);
+  EXPECT_EQ(TopLevel(), (std::vector<CDV_VrimObject*>{a, b}));
+  EXPECT_EQ(Sel()->GetObjects(), (std::vector<CDV_VrimObject*>{a, b}));
+  EXPECT_EQ(Manager()->GetCount(), steps);
+  ASSERT_EQ(services.m_alerts.size(), 1u);
+  EXPECT_EQ(services.m_alerts[0].message, "The outlines of the selected objects could not be combined.");
+}
+
 }  // namespace
 
 }  // namespace shape_commands_test
