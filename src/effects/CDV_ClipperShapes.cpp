@@ -78,37 +78,42 @@ bool IsEmptySet(const ClipperLib::Paths& paths)
 bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::PolyFillType fill,
                      ClipperLib::Paths& closed, ClipperLib::Paths& open, bool lines)
 {
+  closed.clear();
+  open.clear();
+  try
+  {
+    if (!lines)
+    {
+      if (!clipper.Execute(type, closed, fill, fill))
+      {
+        closed.clear();
+        return false;
+      }
+      closed.erase(
+          std::remove_if(closed.begin(), closed.end(), [](const ClipperLib::Path& ring) { return ring.size() < 3; }),
+          closed.end());
+      return true;
+    }
+    ClipperLib::PolyTree tree;
+    if (!clipper.Execute(type, tree, fill, fill))
+      return false;
+    ClipperLib::ClosedPathsFromPolyTree(tree, closed);
+    ClipperLib::OpenPathsFromPolyTree(tree, open);
+    return true;
+  }
+  catch (...)
+  {
     closed.clear();
     open.clear();
-    try {
-        if (!lines) {
-            if (!clipper.Execute(type, closed, fill, fill)) {
-                closed.clear();
-                return false;
-            }
-            closed.erase(std::remove_if(closed.begin(), closed.end(),
-                                        [](const ClipperLib::Path& ring) { return ring.size() < 3; }),
-                         closed.end());
-            return true;
-        }
-        ClipperLib::PolyTree tree;
-        if (!clipper.Execute(type, tree, fill, fill))
-            return false;
-        ClipperLib::ClosedPathsFromPolyTree(tree, closed);
-        ClipperLib::OpenPathsFromPolyTree(tree, open);
-        return true;
-    } catch (...) {
-        closed.clear();
-        open.clear();
-        return false;
-    }
+    return false;
+  }
 }
 
 // The same with the even-odd rule.
 bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
                     ClipperLib::Paths& open, bool lines)
 {
-    return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open, lines);
+  return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open, lines);
 }
 
 // AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
@@ -117,22 +122,27 @@ bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, Cli
 bool AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
                      bool closed)
 {
-    try {
-        return clipper.AddPaths(paths, type, closed);
-    } catch (...) {
-        return false;
-    }
+  try
+  {
+    return clipper.AddPaths(paths, type, closed);
+  }
+  catch (...)
+  {
+    return false;
+  }
 }
 
 // The same for one path.
-bool AddClipperPath(ClipperLib::Clipper& clipper, const ClipperLib::Path& path, ClipperLib::PolyType type,
-                    bool closed)
+bool AddClipperPath(ClipperLib::Clipper& clipper, const ClipperLib::Path& path, ClipperLib::PolyType type, bool closed)
 {
-    try {
-        return clipper.AddPath(path, type, closed);
-    } catch (...) {
-        return false;
-    }
+  try
+  {
+    return clipper.AddPath(path, type, closed);
+  }
+  catch (...)
+  {
+    return false;
+  }
 }
 
 void StorePolygons(ClipperLib::Paths*& slot, const ClipperLib::Paths& polygons)
@@ -363,13 +373,13 @@ ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
 bool SweepOperands(const std::vector<UnionOperand>& operands, const std::vector<size_t>& order, size_t first,
                    size_t last, ClipperLib::Paths& closed)
 {
-    closed.clear();
-    ClipperLib::Paths open;
-    ClipperLib::Clipper clipper;
-    bool any = false;
-    for (size_t k = first; k < last; ++k)
-        any = AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true) || any;
-    return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, false);
+  closed.clear();
+  ClipperLib::Paths open;
+  ClipperLib::Clipper clipper;
+  bool any = false;
+  for (size_t k = first; k < last; ++k)
+    any = AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true) || any;
+  return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, false);
 }
 
 // The union of the closed outlines of operands[first, last) (positions in `order`), region by
@@ -388,68 +398,70 @@ bool SweepOperands(const std::vector<UnionOperand>& operands, const std::vector<
 bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>& order, size_t first, size_t last,
                  ClipperLib::Paths& closed)
 {
-    closed.clear();
-    if (last - first <= kSplitUnionLeafObjects)
-        return SweepOperands(operands, order, first, last, closed);
-    ClipperLib::IntRect extent = operands[order[first]].box;
-    for (size_t k = first; k < last; ++k) {
-        const ClipperLib::IntRect& box = operands[order[k]].box;
-        extent.left = std::min(extent.left, box.left);
-        extent.top = std::min(extent.top, box.top);
-        extent.right = std::max(extent.right, box.right);
-        extent.bottom = std::max(extent.bottom, box.bottom);
-    }
-    const bool x = extent.right - extent.left >= extent.bottom - extent.top;
-    const size_t middle = first + (last - first) / 2;
-    // The order of equal centres stays that of the objects, so that the split is reproducible.
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(last),
-                     [&operands, x](size_t a, size_t b) {
-                         return LowOf(operands[a].box, x) + HighOf(operands[a].box, x) <
-                                LowOf(operands[b].box, x) + HighOf(operands[b].box, x);
-                     });
-    ClipperLib::cInt lowReach = LowOf(operands[order[first]].box, x);  // highest end of the low half
-    for (size_t k = first; k < middle; ++k)
-        lowReach = std::max(lowReach, HighOf(operands[order[k]].box, x));
-    ClipperLib::cInt highReach = HighOf(operands[order[middle]].box, x);  // lowest end of the high half
-    for (size_t k = middle; k < last; ++k)
-        highReach = std::min(highReach, LowOf(operands[order[k]].box, x));
+  closed.clear();
+  if (last - first <= kSplitUnionLeafObjects)
+    return SweepOperands(operands, order, first, last, closed);
+  ClipperLib::IntRect extent = operands[order[first]].box;
+  for (size_t k = first; k < last; ++k)
+  {
+    const ClipperLib::IntRect& box = operands[order[k]].box;
+    extent.left = std::min(extent.left, box.left);
+    extent.top = std::min(extent.top, box.top);
+    extent.right = std::max(extent.right, box.right);
+    extent.bottom = std::max(extent.bottom, box.bottom);
+  }
+  const bool x = extent.right - extent.left >= extent.bottom - extent.top;
+  const size_t middle = first + (last - first) / 2;
+  // The order of equal centres stays that of the objects, so that the split is reproducible.
+  std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                   order.begin() + static_cast<std::ptrdiff_t>(last), [&operands, x](size_t a, size_t b) {
+                     return LowOf(operands[a].box, x) + HighOf(operands[a].box, x) <
+                            LowOf(operands[b].box, x) + HighOf(operands[b].box, x);
+                   });
+  ClipperLib::cInt lowReach = LowOf(operands[order[first]].box, x);  // highest end of the low half
+  for (size_t k = first; k < middle; ++k)
+    lowReach = std::max(lowReach, HighOf(operands[order[k]].box, x));
+  ClipperLib::cInt highReach = HighOf(operands[order[middle]].box, x);  // lowest end of the high half
+  for (size_t k = middle; k < last; ++k)
+    highReach = std::min(highReach, LowOf(operands[order[k]].box, x));
 
-    ClipperLib::Paths low, high, apart;
-    if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
-        return false;
-    ClipperLib::Clipper clipper;
-    bool meeting = false;
-    for (ClipperLib::Paths* half : {&low, &high}) {
-        const bool isLow = half == &low;
-        for (ClipperLib::Path& ring : *half) {
-            ClipperLib::IntRect box;
-            if (!IntPathBounds(ring, box))
-                continue;
-            const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
-            if (near)
-                meeting = AddClipperPath(clipper, ring, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip, true) ||
-                          meeting;
-            else
-                apart.push_back(std::move(ring));
-        }
+  ClipperLib::Paths low, high, apart;
+  if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
+    return false;
+  ClipperLib::Clipper clipper;
+  bool meeting = false;
+  for (ClipperLib::Paths* half : {&low, &high})
+  {
+    const bool isLow = half == &low;
+    for (ClipperLib::Path& ring : *half)
+    {
+      ClipperLib::IntRect box;
+      if (!IntPathBounds(ring, box))
+        continue;
+      const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
+      if (near)
+        meeting = AddClipperPath(clipper, ring, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip, true) || meeting;
+      else
+        apart.push_back(std::move(ring));
     }
-    ClipperLib::Paths open;
-    if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, false))
-        return SweepOperands(operands, order, first, last, closed);
-    closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
-    return true;
+  }
+  ClipperLib::Paths open;
+  if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, false))
+    return SweepOperands(operands, order, first, last, closed);
+  closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
+  return true;
 }
 
 // One step of the fold: the operand united with the union so far (its closed and open paths), as
 // subject and clip read with the even-odd rule, so that the directions of the rings play no part.
 bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, ClipperLib::Paths& open)
 {
-    ClipperLib::Clipper clipper;
-    AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
-    AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
-    AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
-    AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
-    return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, !open.empty() || !operand.lines.empty());
+  ClipperLib::Clipper clipper;
+  AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
+  AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
+  AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+  AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
+  return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, !open.empty() || !operand.lines.empty());
 }
 
 }  // namespace
@@ -465,48 +477,53 @@ bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, Clipp
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
-    closed.clear();
-    open.clear();
-    if (objects.size() < 2)
-        return false;
-    ClipperShapeParams params;
-    std::vector<UnionOperand> operands(objects.size());
-    bool lines = false;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        MakeUnionOperand(objects[i], params, operands[i]);
-        lines = lines || !operands[i].lines.empty();
+  closed.clear();
+  open.clear();
+  if (objects.size() < 2)
+    return false;
+  ClipperShapeParams params;
+  std::vector<UnionOperand> operands(objects.size());
+  bool lines = false;
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    MakeUnionOperand(objects[i], params, operands[i]);
+    lines = lines || !operands[i].lines.empty();
+  }
+  bool united = false;
+  if (!lines && objects.size() >= kSplitUnionMinObjects)
+  {
+    // Objects without a closed outline add nothing.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < operands.size(); ++i)
+      if (!operands[i].rings.empty() && operands[i].wound)
+        order.push_back(i);
+    united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
+  }
+  // Few objects, open lines among them, or regions Clipper refused: one sweep over everything.
+  if (!united)
+  {
+    ClipperLib::Clipper clipper;
+    bool swept = false, folded = false;
+    for (const UnionOperand& operand : operands)
+    {
+      if (!operand.wound)
+      {
+        folded = true;
+        continue;
+      }
+      AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
+      swept = swept || !operand.lines.empty() || !operand.rings.empty();
     }
-    bool united = false;
-    if (!lines && objects.size() >= kSplitUnionMinObjects) {
-        // Objects without a closed outline add nothing.
-        std::vector<size_t> order;
-        for (size_t i = 0; i < operands.size(); ++i)
-            if (!operands[i].rings.empty() && operands[i].wound)
-                order.push_back(i);
-        united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
-    }
-    // Few objects, open lines among them, or regions Clipper refused: one sweep over everything.
-    if (!united) {
-        ClipperLib::Clipper clipper;
-        bool swept = false, folded = false;
-        for (const UnionOperand& operand : operands) {
-            if (!operand.wound) {
-                folded = true;
-                continue;
-            }
-            AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
-            AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
-            swept = swept || !operand.lines.empty() || !operand.rings.empty();
-        }
-        // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
-        united = true;
-        if (swept || !folded)
-            united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, lines);
-    }
-    for (size_t i = 0; i < operands.size() && united; ++i)
-        if (!operands[i].wound)
-            united = FoldIntoUnion(operands[i], closed, open);
-    return united;
+    // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
+    united = true;
+    if (swept || !folded)
+      united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, lines);
+  }
+  for (size_t i = 0; i < operands.size() && united; ++i)
+    if (!operands[i].wound)
+      united = FoldIntoUnion(operands[i], closed, open);
+  return united;
 }
 
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
@@ -545,72 +562,73 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
 
 CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, ClipperShapeParams& params)
 {
-    if (!a || !b)
-        return nullptr;
-    std::vector<uint32_t> idsA = a->m_vecIdListA, idsB = a->m_vecIdListB;
-    MergeIdLists(idsA, b->m_vecIdListA);
-    MergeIdLists(idsB, b->m_vecIdListB);
+  if (!a || !b)
+    return nullptr;
+  std::vector<uint32_t> idsA = a->m_vecIdListA, idsB = a->m_vecIdListB;
+  MergeIdLists(idsA, b->m_vecIdListA);
+  MergeIdLists(idsB, b->m_vecIdListB);
 
-    // Both operands are read with the even-odd rule: the directions of their rings play no part.
-    ClipperLib::Paths ca, la, sa, cb, lb, sb;
-    params.closedAsPolygons = 1;
-    ObjectToClipperPaths(a, ca, la, params);
-    SimplifyEvenOdd(ca, sa);
-    if (params.keepFirstPolygons)
-        StorePolygons(params.firstPolygons, sa);
-    // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
-    params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
-    ObjectToClipperPaths(b, cb, lb, params);
-    SimplifyEvenOdd(cb, sb);
-    if (params.keepSecondPolygons)
-        StorePolygons(params.secondPolygons, sb);
-    if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
-        return nullptr;
+  // Both operands are read with the even-odd rule: the directions of their rings play no part.
+  ClipperLib::Paths ca, la, sa, cb, lb, sb;
+  params.closedAsPolygons = 1;
+  ObjectToClipperPaths(a, ca, la, params);
+  SimplifyEvenOdd(ca, sa);
+  if (params.keepFirstPolygons)
+    StorePolygons(params.firstPolygons, sa);
+  // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
+  params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
+  ObjectToClipperPaths(b, cb, lb, params);
+  SimplifyEvenOdd(cb, sb);
+  if (params.keepSecondPolygons)
+    StorePolygons(params.secondPolygons, sb);
+  if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
+    return nullptr;
 
-    ClipperLib::Clipper clipper;
-    ClipperLib::ClipType type = ClipperLib::ctUnion;
-    switch (kind) {
+  ClipperLib::Clipper clipper;
+  ClipperLib::ClipType type = ClipperLib::ctUnion;
+  switch (kind)
+  {
     case kClipperCombineUnion:
-        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
-        break;
+      AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+      break;
     case kClipperCombineIntersect:
     case kClipperCombineExclude: {
-        const bool haveA = !ca.empty();
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, haveA ? sb : sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, haveA ? sa : sb, ClipperLib::ptClip, true);
-        type = kind == kClipperCombineIntersect ? ClipperLib::ctIntersection : ClipperLib::ctXor;
-        break;
+      const bool haveA = !ca.empty();
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, haveA ? sb : sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, haveA ? sa : sb, ClipperLib::ptClip, true);
+      type = kind == kClipperCombineIntersect ? ClipperLib::ctIntersection : ClipperLib::ctXor;
+      break;
     }
     case kClipperCombineFrontMinusBack:
     case kClipperCombineFrontMinusBack2:
-        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
-        type = ClipperLib::ctDifference;
-        break;
+      AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+      type = ClipperLib::ctDifference;
+      break;
     case kClipperCombineBackMinusFront:
     case kClipperCombineCutLines:
-        AddClipperPaths(clipper, sb, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sa, ClipperLib::ptClip, true);
-        type = ClipperLib::ctDifference;
-        break;
+      AddClipperPaths(clipper, sb, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sa, ClipperLib::ptClip, true);
+      type = ClipperLib::ctDifference;
+      break;
     default:
-        // Unknown kinds unite nothing: an empty shape.
-        break;
-    }
-    ClipperLib::Paths closed, open;
-    ExecuteEvenOdd(clipper, type, closed, open, !la.empty() || !lb.empty());
-    CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
-    result->m_vecIdListA = idsA;
-    result->m_vecIdListB = idsB;
-    a->CopyAttributesTo(result, kClipperCopyStrokeFill);
-    return result;
+      // Unknown kinds unite nothing: an empty shape.
+      break;
+  }
+  ClipperLib::Paths closed, open;
+  ExecuteEvenOdd(clipper, type, closed, open, !la.empty() || !lb.empty());
+  CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+  result->m_vecIdListA = idsA;
+  result->m_vecIdListB = idsB;
+  a->CopyAttributesTo(result, kClipperCopyStrokeFill);
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------

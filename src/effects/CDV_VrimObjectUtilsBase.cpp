@@ -190,40 +190,41 @@ bool CDV_VrimObjectUtilsBase::ReplaceObject(CDV_VrimObject* oldObject, CDV_VrimO
 
 bool CDV_VrimObjectUtilsBase::ReplaceInputs(CDV_VrimObject* result)
 {
-    if (!result)
-        return false;
-    CDV_VrimObject* anchor = FindInputAncestor(GetReferenceObject());
-    CDV_VrimObject* parent = anchor ? anchor->GetParent() : nullptr;
-    if (!parent)
-        return false;
-    const int64_t index = parent->IndexOfChild(anchor);
-    if (index < 0 || !parent->InsertChild(result, index))
-        return false;
-    // The result and the inputs that hold it stay, and so do inputs without a parent. Of the
-    // others, an object offered twice is deleted once and an input inside another input dies with
-    // it; the rest go together, parent by parent, so that a parent gathers its bounds from the
-    // remaining children once rather than after every removal.
-    std::unordered_set<const CDV_VrimObject*> holders;
-    for (const CDV_VrimObject* o = result; o; o = o->GetParent())
-        holders.insert(o);
-    std::unordered_set<const CDV_VrimObject*> doomed;
-    for (CDV_VrimObject* input : m_Inputs)
-        if (input && input->GetParent() && !holders.count(input))
-            doomed.insert(input);
-    std::vector<CDV_VrimObject*> deleting;
-    std::unordered_set<const CDV_VrimObject*> listed;
-    for (CDV_VrimObject*& input : m_Inputs) {
-        if (!input || !doomed.count(input))
-            continue;
-        bool inside = false;
-        for (const CDV_VrimObject* o = input->GetParent(); o && !inside; o = o->GetParent())
-            inside = doomed.count(o) > 0;
-        if (!inside && listed.insert(input).second)
-            deleting.push_back(input);
-        input = nullptr;
-    }
-    DeleteDocumentObjects(deleting);
-    return true;
+  if (!result)
+    return false;
+  CDV_VrimObject* anchor = FindInputAncestor(GetReferenceObject());
+  CDV_VrimObject* parent = anchor ? anchor->GetParent() : nullptr;
+  if (!parent)
+    return false;
+  const int64_t index = parent->IndexOfChild(anchor);
+  if (index < 0 || !parent->InsertChild(result, index))
+    return false;
+  // The result and the inputs that hold it stay, and so do inputs without a parent. Of the
+  // others, an object offered twice is deleted once and an input inside another input dies with
+  // it; the rest go together, parent by parent, so that a parent gathers its bounds from the
+  // remaining children once rather than after every removal.
+  std::unordered_set<const CDV_VrimObject*> holders;
+  for (const CDV_VrimObject* o = result; o; o = o->GetParent())
+    holders.insert(o);
+  std::unordered_set<const CDV_VrimObject*> doomed;
+  for (CDV_VrimObject* input : m_Inputs)
+    if (input && input->GetParent() && !holders.count(input))
+      doomed.insert(input);
+  std::vector<CDV_VrimObject*> deleting;
+  std::unordered_set<const CDV_VrimObject*> listed;
+  for (CDV_VrimObject*& input : m_Inputs)
+  {
+    if (!input || !doomed.count(input))
+      continue;
+    bool inside = false;
+    for (const CDV_VrimObject* o = input->GetParent(); o && !inside; o = o->GetParent())
+      inside = doomed.count(o) > 0;
+    if (!inside && listed.insert(input).second)
+      deleting.push_back(input);
+    input = nullptr;
+  }
+  DeleteDocumentObjects(deleting);
+  return true;
 }
 
 void CDV_VrimObjectUtilsBase::DeleteTemporaries()
