@@ -26,6 +26,7 @@
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "EffectsTestSupport.h"
+#include "PathOpsTestSupport.h"
 
 namespace path_ops_large_test {
 
@@ -123,12 +124,11 @@ std::vector<std::unique_ptr<CDV_VrimObject>> Rows(int n, int perRow)
   return shapes;
 }
 
-// The outlines of the leaves in Clipper units as the routes take them in (flattened), all
-// together, as they come.
-ClipperLib::Paths RawOutlines(const std::vector<CDV_VrimObject*>& objects)
+// Each leaf's closed outline in Clipper units as the routes take it in (flattened).
+std::vector<ClipperLib::Paths> LeafOutlines(const std::vector<CDV_VrimObject*>& objects)
 {
   ClipperShapeParams params;
-  ClipperLib::Paths all;
+  std::vector<ClipperLib::Paths> outlines;
   for (CDV_VrimObject* object : objects)
   {
     std::vector<CDV_VrimObject*> leaves;
@@ -137,59 +137,30 @@ ClipperLib::Paths RawOutlines(const std::vector<CDV_VrimObject*>& objects)
     {
       ClipperLib::Paths outline, lines;
       ObjectToClipperPaths(leaf, outline, lines, params);
-      all.insert(all.end(), outline.begin(), outline.end());
+      outlines.push_back(std::move(outline));
     }
   }
+  return outlines;
+}
+
+// All the leaves' outlines together, as they come.
+ClipperLib::Paths RawOutlines(const std::vector<CDV_VrimObject*>& objects)
+{
+  ClipperLib::Paths all;
+  for (const ClipperLib::Paths& outline : LeafOutlines(objects))
+    all.insert(all.end(), outline.begin(), outline.end());
   return all;
 }
 
-// What the objects cover: each leaf's closed outline read with the even-odd rule (Clipper's
-// union of it gives outer rings the positive way round and holes the other), all leaves together
-// in one Clipper union under the non-zero rule.
-ClipperLib::Paths Covered(const std::vector<CDV_VrimObject*>& objects)
+// What leaves cover: each leaf's rings read with the even-odd rule (Clipper's union of them gives
+// outer rings the positive way round and holes the other), all leaves together in one Clipper
+// union under the non-zero rule.
+ClipperLib::Paths UnionOfLeaves(const std::vector<ClipperLib::Paths>& leaves)
 {
-  ClipperShapeParams params;
   ClipperLib::Clipper all;
-  for (CDV_VrimObject* object : objects)
+  for (const ClipperLib::Paths& rings : leaves)
   {
-    std::vector<CDV_VrimObject*> leaves;
-    CDV_VrimObjectUtilsBase::CollectPathObjectsOf(object, leaves, 0xFFFF);
-    for (CDV_VrimObject* leaf : leaves)
-    {
-      ClipperLib::Paths outline, lines, wound;
-      ObjectToClipperPaths(leaf, outline, lines, params);
-      ClipperLib::Clipper one;
-      one.AddPaths(outline, ClipperLib::ptSubject, true);
-      one.Execute(ClipperLib::ctUnion, wound, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-      all.AddPaths(wound, ClipperLib::ptSubject, true);
-    }
-  }
-  ClipperLib::Paths covered;
-  EXPECT_TRUE(all.Execute(ClipperLib::ctUnion, covered, ClipperLib::pftNonZero, ClipperLib::pftNonZero));
-  return covered;
-}
-
-// What a result of Clipper's polygons (not refitted) covers: its leaves' closed subpaths, their
-// points back in Clipper units, each leaf read with the even-odd rule, all leaves together under
-// the non-zero rule.
-ClipperLib::Paths ResultCovers(CDV_VrimObject* result)
-{
-  std::vector<CDV_VrimObject*> leaves;
-  CDV_VrimObjectUtilsBase::CollectPathObjectsOf(result, leaves, 0xFFFF);
-  ClipperLib::Clipper all;
-  for (CDV_VrimObject* leaf : leaves)
-  {
-    ClipperLib::Paths rings, wound;
-    for (const CDV_VrimSubpath* s : leaf->GetOwnPathList().m_vecSubpaths)
-    {
-      if (!s->m_bClosed)
-        continue;
-      ClipperLib::Path ring;
-      for (const CDV_VrimPathPoint* p : s->m_vecPoints)
-        ring.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p->m_dX * 100.0)),
-                          static_cast<ClipperLib::cInt>(std::llround(p->m_dY * 100.0)));
-      rings.push_back(std::move(ring));
-    }
+    ClipperLib::Paths wound;
     ClipperLib::Clipper one;
     one.AddPaths(rings, ClipperLib::ptSubject, true);
     one.Execute(ClipperLib::ctUnion, wound, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
@@ -202,12 +173,34 @@ ClipperLib::Paths ResultCovers(CDV_VrimObject* result)
   return covered;
 }
 
-double SumOfAreas(const ClipperLib::Paths& rings)
+// What the objects cover, their outlines taken as the routes take them in.
+ClipperLib::Paths Covered(const std::vector<CDV_VrimObject*>& objects)
 {
-  double sum = 0.0;
-  for (const ClipperLib::Path& p : rings)
-    sum += ClipperLib::Area(p);
-  return sum;
+  return UnionOfLeaves(LeafOutlines(objects));
+}
+
+// What a result of Clipper's polygons (not refitted) covers: its leaves' closed subpaths with
+// their points back in Clipper units.
+ClipperLib::Paths ResultCovers(CDV_VrimObject* result)
+{
+  std::vector<CDV_VrimObject*> leaves;
+  CDV_VrimObjectUtilsBase::CollectPathObjectsOf(result, leaves, 0xFFFF);
+  std::vector<ClipperLib::Paths> rings;
+  for (CDV_VrimObject* leaf : leaves)
+  {
+    rings.emplace_back();
+    for (const CDV_VrimSubpath* s : leaf->GetOwnPathList().m_vecSubpaths)
+    {
+      if (!s->m_bClosed)
+        continue;
+      ClipperLib::Path ring;
+      for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+        ring.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p->m_dX * 100.0)),
+                          static_cast<ClipperLib::cInt>(std::llround(p->m_dY * 100.0)));
+      rings.back().push_back(std::move(ring));
+    }
+  }
+  return UnionOfLeaves(rings);
 }
 
 double Perimeter(const ClipperLib::Paths& rings)
@@ -221,28 +214,6 @@ double Perimeter(const ClipperLib::Paths& rings)
       sum += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
     }
   return sum;
-}
-
-// The Path menu's settings with refitting off: results stay Clipper's polygons.
-class PolygonSettings : public CDV_VrimBoolOpSettings
-{
-public:
-  bool GetBool(const char* key, bool defaultValue) const override
-  {
-    return std::string(key) == kSettingAutoSimplify ? false : defaultValue;
-  }
-  int64_t GetInteger(const char*, int64_t defaultValue) const override { return defaultValue; }
-};
-
-// The area covered by exactly one of the two regions.
-double DifferenceArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
-{
-  ClipperLib::Clipper clipper;
-  clipper.AddPaths(a, ClipperLib::ptSubject, true);
-  clipper.AddPaths(b, ClipperLib::ptClip, true);
-  ClipperLib::Paths out;
-  clipper.Execute(ClipperLib::ctXor, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-  return SumOfAreas(out);
 }
 
 ClipperLib::Paths Combined(ClipperLib::ClipType type, const ClipperLib::Paths& a, const ClipperLib::Paths& b,
@@ -262,13 +233,13 @@ ClipperLib::Paths Combined(ClipperLib::ClipType type, const ClipperLib::Paths& a
 void ExpectSameRegion(const std::string& what, const ClipperLib::Paths& got, const ClipperLib::Paths& reference,
                       double steps = 1.0)
 {
-  const double area = SumOfAreas(reference);
+  const double area = RingsArea(reference);
   ASSERT_GT(area, 0.0) << what;
   const double bound = steps * (Perimeter(reference) + Perimeter(got));
-  EXPECT_NEAR(SumOfAreas(got), area, bound) << what;
+  EXPECT_NEAR(RingsArea(got), area, bound) << what;
   EXPECT_LT(DifferenceArea(got, reference), bound) << what;
-  std::cout << what << ": area " << SumOfAreas(got) << " reference " << area << " xor "
-            << DifferenceArea(got, reference) << " bound " << bound << std::endl;
+  std::cout << what << ": area " << RingsArea(got) << " reference " << area << " xor " << DifferenceArea(got, reference)
+            << " bound " << bound << std::endl;
 }
 
 }  // namespace
@@ -288,7 +259,7 @@ TEST(PathOpsLarge, WeldGivesTheUnionOfManyObjects)
       {"20,000 small shapes in rows", [] { return Rows(20000, 50); }},
       {"100,000 small shapes in rows", [] { return Rows(100000, 400); }},
   };
-  PolygonSettings settings;
+  PolygonBoolSettings settings;
   for (const WeldCase& c : cases)
   {
     std::vector<std::unique_ptr<CDV_VrimObject>> shapes = c.make();
@@ -346,7 +317,7 @@ TEST(PathOpsLarge, EveryPathOperationGivesItsResultAt20000Shapes)
       {"exclude", kVrimBoolCommandExclude, Combined(ClipperLib::ctXor, squareRegion, raw, ClipperLib::pftEvenOdd)},
       {"offset", -1, offset},
   };
-  PolygonSettings settings;
+  PolygonBoolSettings settings;
   for (const Operation& op : operations)
   {
     CDV_VrimPage page(nullptr);

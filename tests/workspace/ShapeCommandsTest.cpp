@@ -9,6 +9,7 @@
 
 #include "document/undo/CDV_UndoAction.h"
 #include "foundation/CDV_Resources.h"
+#include "support/AlertRecorder.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace shape_commands_test {
@@ -413,16 +414,7 @@ TEST_F(ShapeCommandsTest, WithThePageWindowNewPageAndPagePropertiesOpenIt)
 // region to build from them) change nothing, leave no undo step, and the user is told so.
 TEST_F(ShapeCommandsTest, AWeldThatCannotCombineTheOutlinesSaysSo)
 {
-  class AlertServices : public CDV_HeadlessDesktopServices
-  {
-  public:
-    std::vector<CDV_AlertRequest> m_alerts;
-    int MessageBox(const CDV_AlertRequest& request) override
-    {
-      m_alerts.push_back(request);
-      return 0;
-    }
-  } services;
+  vrimtest::AlertRecorder services;
   SetDesktopServices(&services);
   CDV_VrimObject* a = AddPolygon("A", {{0, 0}, {1, 1}, {2, 2}}, true);
   CDV_VrimObject* b = AddPolygon("B", {{0, 2}, {1, 3}, {2, 4}}, true);
