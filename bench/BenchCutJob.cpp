@@ -7,8 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <clipper.hpp>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -32,7 +36,14 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "BenchBoolSettings.h"
+#include "effects/CDV_VrimBoolOpCommand.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
+#include "foundation/CDV_Path.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
+#include "BenchImportLoop.h"
 
 using vrimbench::AllocationProbe;
 
@@ -407,5 +418,97 @@ void BM_CutPreviewRenderZoom4(benchmark::State& state)
     RunPreviewRender(state, 4.0);
 }
 BENCHMARK(BM_CutPreviewRenderZoom4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- The weld flow: the seeded drawing of the SVG import benchmarks, 20,000 paths, is imported
+// into a layer of a page, its paths are welded as Path > Weld does (the inputs replaced by the
+// refitted result) and the page is cut into an HP-GL job as above. Goal: at most twice the time
+// of the import and one Clipper union of the same paths (the outlines flattened as the weld
+// does, one sweep under the non-zero rule); counters: the seconds of each step and that ratio.
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_WeldFlow(benchmark::State& state)
+{
+  const int paths = static_cast<int>(state.range(0));
+  const std::string file = vrimbench::ScratchFolder() + "/weldflow" + std::to_string(paths) + ".svg";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << SeededSvgDrawing(paths, false);
+  }
+  BenchCutter cutter;
+  CDV_VrimHpglCommandBuilder builder(nullptr);
+  vrimbench::DefaultBoolSettings settings;
+  double importUnion = 0.0, import = 0.0, weld = 0.0, job = 0.0;
+  int64_t records = 0;
+  for (auto _ : state)
+  {
+    auto start = std::chrono::steady_clock::now();
+    {
+      CDV_VrimObjectImporterSvg importer;
+      std::unique_ptr<CDV_VrimObject> drawing(importer.ImportFile(CDV_Path(file), 0));
+      if (!drawing)
+      {
+        state.SkipWithError("the import failed");
+        return;
+      }
+      std::vector<CDV_VrimObject*> leaves;
+      CDV_VrimObjectUtilsBase::CollectPathObjectsOf(drawing.get(), leaves, 0xFFFF);
+      ClipperShapeParams params;
+      ClipperLib::Clipper clipper;
+      for (CDV_VrimObject* leaf : leaves)
+      {
+        ClipperLib::Paths closed, open;
+        ObjectToClipperPaths(leaf, closed, open, params);
+        clipper.AddPaths(closed, ClipperLib::ptSubject, true);
+      }
+      ClipperLib::Paths united;
+      clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+      benchmark::DoNotOptimize(united.data());
+    }
+    importUnion += SecondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    CDV_VrimDocument doc(nullptr);
+    doc.m_nMatWidth = doc.m_nMatHeight = 120000;
+    auto* page = new CDV_VrimPage(&doc);
+    doc.AddPage(page);
+    CDV_VrimObjectImporterSvg importer;
+    CDV_VrimObject* layer = importer.ImportFile(CDV_Path(file), 0);
+    if (!layer)
+    {
+      state.SkipWithError("the import failed");
+      return;
+    }
+    page->GetRoot()->AddChild(layer);
+    import += SecondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    const std::vector<CDV_VrimObject*> selected = layer->m_vecChildren;
+    if (!RunBoolCommand(page, selected, kVrimBoolCommandUnion, settings))
+    {
+      state.SkipWithError("the weld failed");
+      return;
+    }
+    weld += SecondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    records = CutOnce(doc, page, cutter, builder);
+    job += SecondsSince(start);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["import_union_s"] = importUnion / n;
+  state.counters["import_s"] = import / n;
+  state.counters["weld_s"] = weld / n;
+  state.counters["job_s"] = job / n;
+  state.counters["ratio"] = (import + weld + job) / importUnion;
+  state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_WeldFlow)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "BenchBoolSettings.h"
+#include "effects/CDV_VrimBoolOpCommand.h"
+#include "document/CDV_VrimPage.h"
 #include "document/CDV_QRCode.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
@@ -182,6 +185,41 @@ void BM_WeldObjects(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_WeldObjects)->Arg(100)->Arg(1000)->Arg(5000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The Path menu's weld over N top-level shapes of a page (the input of BM_WeldObjects): the union,
+// its refit (the setting's default) and the result put in the inputs' place, the inputs deleted.
+// Goal: the replacement grows with N, not with its square.
+void BM_WeldCommand(benchmark::State& state)
+{
+  const int count = static_cast<int>(state.range(0));
+  vrimbench::DefaultBoolSettings settings;
+  size_t subpaths = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    CDV_VrimPage page(nullptr);
+    std::vector<CDV_VrimObject*> objects;
+    for (std::unique_ptr<CDV_VrimObject>& shape : WeldInput(count))
+    {
+      objects.push_back(shape.get());
+      page.GetRoot()->AddChild(shape.release());
+    }
+    state.ResumeTiming();
+    CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, settings);
+    if (!result)
+    {
+      state.SkipWithError("weld failed");
+      break;
+    }
+    subpaths = static_cast<size_t>(result->GetOwnPathList().GetSubpathCount());
+    state.PauseTiming();
+    page.GetRoot()->RemoveAllChildren(true);
+    state.ResumeTiming();
+  }
+  state.counters["result_subpaths"] = static_cast<double>(subpaths);
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_WeldCommand)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Goal: each pass of the segment join finds the ends that meet a segment's ends through a grid of
 // the ends, so that a pass is near-linear in the number of segments; passes repeat until none

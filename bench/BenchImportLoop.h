@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <memory>
@@ -84,4 +85,50 @@ void EmitSeededOutline(std::mt19937& random, std::uniform_real_distribution<doub
                              cx + r * std::cos(a1),                     cy + r * std::sin(a1)};
         emit('C', p);
     }
+}
+
+// The SVG import benchmarks' seeded drawing of n paths: half stars, half closed loops of cubics
+// (EmitSeededOutline), radius 4 to 15 mm, filled with a 0.25 stroke; 10 of every 100 in a
+// transformed group and 2 % with a transform of their own; the page 20·sqrt(n) mm a side. With
+// `ids` every element has an id.
+inline std::string SeededSvgDrawing(int n, bool ids)
+{
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  char buffer[256];
+  std::string svg;
+  svg.reserve(static_cast<size_t>(n) * 300);
+  std::snprintf(buffer, sizeof buffer,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" viewBox=\"0 0 %g %g\">\n",
+                side, side, side, side);
+  svg += buffer;
+  for (int i = 0; i < n; ++i)
+  {
+    const bool grouped = i % 100 < 10;
+    if (grouped && i % 100 == 0)
+      svg += ids ? "<g id=\"group" + std::to_string(i / 100) + "\" transform=\"translate(1.5 -2) rotate(3)\">\n"
+                 : std::string("<g transform=\"translate(1.5 -2) rotate(3)\">\n");
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 4 + unit(random) * 11;
+    svg += "<path";
+    if (ids)
+      svg += " id=\"path" + std::to_string(i) + "\"";
+    svg += " fill=\"#3a7\" stroke=\"#000\" stroke-width=\"0.25\"";
+    if (unit(random) < 0.02)
+      svg += " transform=\"rotate(17 " + std::to_string(cx) + " " + std::to_string(cy) + ")\"";
+    svg += " d=\"";
+    EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
+      if (kind == 'C')
+        std::snprintf(buffer, sizeof buffer, "C%.3f %.3f %.3f %.3f %.3f %.3f ", q[0], q[1], q[2], q[3], q[4], q[5]);
+      else
+        std::snprintf(buffer, sizeof buffer, "%c%.3f %.3f ", kind, q[0], q[1]);
+      svg += buffer;
+    });
+    svg += "Z\"/>\n";
+    if (grouped && i % 100 == 9)
+      svg += "</g>\n";
+  }
+  svg += "</svg>\n";
+  return svg;
 }

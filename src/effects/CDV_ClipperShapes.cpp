@@ -71,42 +71,78 @@ bool IsEmptySet(const ClipperLib::Paths& paths)
 }
 
 // Executes a prepared clipper with the fill rule into closed and open paths; false (both empty)
-// when Clipper refuses.
+// when Clipper refuses. Open paths need Clipper's polygon tree; without them (`lines` false) the
+// rings come as a plain path set, which spares the tree's bookkeeping of which ring lies in which:
+// Clipper redoes that over all rings found so far whenever one ring splits in two, so that a
+// result of many thousand rings (the exclusion of a large merged drawing) took minutes.
 bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::PolyFillType fill,
-                     ClipperLib::Paths& closed, ClipperLib::Paths& open)
+                     ClipperLib::Paths& closed, ClipperLib::Paths& open, bool lines)
 {
+  closed.clear();
+  open.clear();
+  try
+  {
+    if (!lines)
+    {
+      if (!clipper.Execute(type, closed, fill, fill))
+      {
+        closed.clear();
+        return false;
+      }
+      closed.erase(
+          std::remove_if(closed.begin(), closed.end(), [](const ClipperLib::Path& ring) { return ring.size() < 3; }),
+          closed.end());
+      return true;
+    }
+    ClipperLib::PolyTree tree;
+    if (!clipper.Execute(type, tree, fill, fill))
+      return false;
+    ClipperLib::ClosedPathsFromPolyTree(tree, closed);
+    ClipperLib::OpenPathsFromPolyTree(tree, open);
+    return true;
+  }
+  catch (...)
+  {
     closed.clear();
     open.clear();
-    try {
-        ClipperLib::PolyTree tree;
-        if (!clipper.Execute(type, tree, fill, fill))
-            return false;
-        ClipperLib::ClosedPathsFromPolyTree(tree, closed);
-        ClipperLib::OpenPathsFromPolyTree(tree, open);
-        return true;
-    } catch (...) {
-        closed.clear();
-        open.clear();
-        return false;
-    }
+    return false;
+  }
 }
 
 // The same with the even-odd rule.
 bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::Paths& closed,
-                    ClipperLib::Paths& open)
+                    ClipperLib::Paths& open, bool lines)
 {
-    return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open);
+  return ExecuteWithFill(clipper, type, ClipperLib::pftEvenOdd, closed, open, lines);
 }
 
 // AddPaths that never throws (an open path offered as clip is Clipper's one refusal by exception;
-// the callers here never do that, but nothing may escape).
-void AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
+// the callers here never do that, but nothing may escape). Answers whether Clipper took any path
+// (it leaves out those without an area or a length).
+bool AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
                      bool closed)
 {
-    try {
-        clipper.AddPaths(paths, type, closed);
-    } catch (...) {
-    }
+  try
+  {
+    return clipper.AddPaths(paths, type, closed);
+  }
+  catch (...)
+  {
+    return false;
+  }
+}
+
+// The same for one path.
+bool AddClipperPath(ClipperLib::Clipper& clipper, const ClipperLib::Path& path, ClipperLib::PolyType type, bool closed)
+{
+  try
+  {
+    return clipper.AddPath(path, type, closed);
+  }
+  catch (...)
+  {
+    return false;
+  }
 }
 
 void StorePolygons(ClipperLib::Paths*& slot, const ClipperLib::Paths& polygons)
@@ -330,86 +366,102 @@ ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
     return x ? box.right : box.bottom;
 }
 
+// One sweep over the closed outlines of operands[first, last) (positions in `order`) that counts
+// how many operands cover each point (each operand's rings wind once around what it covers) and
+// keeps where that count is above zero. Outlines Clipper does not take (none with an area) give
+// an empty union: Clipper refuses a sweep over nothing.
+bool SweepOperands(const std::vector<UnionOperand>& operands, const std::vector<size_t>& order, size_t first,
+                   size_t last, ClipperLib::Paths& closed)
+{
+  closed.clear();
+  ClipperLib::Paths open;
+  ClipperLib::Clipper clipper;
+  bool any = false;
+  for (size_t k = first; k < last; ++k)
+    any = AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true) || any;
+  return !any || ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, false);
+}
+
 // The union of the closed outlines of operands[first, last) (positions in `order`), region by
 // region. A sweep's cost grows with the number of edges it has open at once, and one sweep over
 // a wide design keeps every column of shapes open. So the operands are split at their middle
 // along the longer side of their box and each half is united on its own; a ring of one half's
 // union that lies apart (along the split) from every operand of the other half is a ring of the
 // whole union as it stands, and only the other rings, those near the split, meet in one more
-// sweep.
+// sweep. Where the halves lie apart altogether (rows of shapes with a gap between them, the split
+// in the gap) there is nothing to meet and no sweep.
 //
-// A region of few operands is one sweep that counts how many operands cover each point (each
-// operand's rings wind once around what it covers) and keeps where that count is above zero. The
-// two halves meet as subject and clip, each read with the even-odd rule: the rings of one
-// half's union do not overlap, so the rule gives what they cover whichever way Clipper ran them.
+// A region of few operands is one sweep (SweepOperands). The two halves meet as subject and clip,
+// each read with the even-odd rule: the rings of one half's union do not overlap, so the rule
+// gives what they cover whichever way Clipper ran them. Should Clipper refuse that sweep, the
+// region is united again in one sweep over its operands.
 bool UniteRegion(const std::vector<UnionOperand>& operands, std::vector<size_t>& order, size_t first, size_t last,
                  ClipperLib::Paths& closed)
 {
-    closed.clear();
-    ClipperLib::Paths open;
-    if (last - first <= kSplitUnionLeafObjects) {
-        ClipperLib::Clipper clipper;
-        for (size_t k = first; k < last; ++k)
-            AddClipperPaths(clipper, operands[order[k]].rings, ClipperLib::ptSubject, true);
-        return ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
-    }
-    ClipperLib::IntRect extent = operands[order[first]].box;
-    for (size_t k = first; k < last; ++k) {
-        const ClipperLib::IntRect& box = operands[order[k]].box;
-        extent.left = std::min(extent.left, box.left);
-        extent.top = std::min(extent.top, box.top);
-        extent.right = std::max(extent.right, box.right);
-        extent.bottom = std::max(extent.bottom, box.bottom);
-    }
-    const bool x = extent.right - extent.left >= extent.bottom - extent.top;
-    const size_t middle = first + (last - first) / 2;
-    // The order of equal centres stays that of the objects, so that the split is reproducible.
-    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(last),
-                     [&operands, x](size_t a, size_t b) {
-                         return LowOf(operands[a].box, x) + HighOf(operands[a].box, x) <
-                                LowOf(operands[b].box, x) + HighOf(operands[b].box, x);
-                     });
-    ClipperLib::cInt lowReach = LowOf(operands[order[first]].box, x);  // highest end of the low half
-    for (size_t k = first; k < middle; ++k)
-        lowReach = std::max(lowReach, HighOf(operands[order[k]].box, x));
-    ClipperLib::cInt highReach = HighOf(operands[order[middle]].box, x);  // lowest end of the high half
-    for (size_t k = middle; k < last; ++k)
-        highReach = std::min(highReach, LowOf(operands[order[k]].box, x));
+  closed.clear();
+  if (last - first <= kSplitUnionLeafObjects)
+    return SweepOperands(operands, order, first, last, closed);
+  ClipperLib::IntRect extent = operands[order[first]].box;
+  for (size_t k = first; k < last; ++k)
+  {
+    const ClipperLib::IntRect& box = operands[order[k]].box;
+    extent.left = std::min(extent.left, box.left);
+    extent.top = std::min(extent.top, box.top);
+    extent.right = std::max(extent.right, box.right);
+    extent.bottom = std::max(extent.bottom, box.bottom);
+  }
+  const bool x = extent.right - extent.left >= extent.bottom - extent.top;
+  const size_t middle = first + (last - first) / 2;
+  // The order of equal centres stays that of the objects, so that the split is reproducible.
+  std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                   order.begin() + static_cast<std::ptrdiff_t>(last), [&operands, x](size_t a, size_t b) {
+                     return LowOf(operands[a].box, x) + HighOf(operands[a].box, x) <
+                            LowOf(operands[b].box, x) + HighOf(operands[b].box, x);
+                   });
+  ClipperLib::cInt lowReach = LowOf(operands[order[first]].box, x);  // highest end of the low half
+  for (size_t k = first; k < middle; ++k)
+    lowReach = std::max(lowReach, HighOf(operands[order[k]].box, x));
+  ClipperLib::cInt highReach = HighOf(operands[order[middle]].box, x);  // lowest end of the high half
+  for (size_t k = middle; k < last; ++k)
+    highReach = std::min(highReach, LowOf(operands[order[k]].box, x));
 
-    ClipperLib::Paths low, high, apart;
-    if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
-        return false;
-    ClipperLib::Clipper clipper;
-    for (ClipperLib::Paths* half : {&low, &high}) {
-        const bool isLow = half == &low;
-        for (ClipperLib::Path& ring : *half) {
-            ClipperLib::IntRect box;
-            if (!IntPathBounds(ring, box))
-                continue;
-            const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
-            if (near)
-                AddClipperPaths(clipper, ClipperLib::Paths{ring}, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip,
-                                true);
-            else
-                apart.push_back(std::move(ring));
-        }
+  ClipperLib::Paths low, high, apart;
+  if (!UniteRegion(operands, order, first, middle, low) || !UniteRegion(operands, order, middle, last, high))
+    return false;
+  ClipperLib::Clipper clipper;
+  bool meeting = false;
+  for (ClipperLib::Paths* half : {&low, &high})
+  {
+    const bool isLow = half == &low;
+    for (ClipperLib::Path& ring : *half)
+    {
+      ClipperLib::IntRect box;
+      if (!IntPathBounds(ring, box))
+        continue;
+      const bool near = isLow ? HighOf(box, x) >= highReach : LowOf(box, x) <= lowReach;
+      if (near)
+        meeting = AddClipperPath(clipper, ring, isLow ? ClipperLib::ptSubject : ClipperLib::ptClip, true) || meeting;
+      else
+        apart.push_back(std::move(ring));
     }
-    if (!ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open))
-        return false;
-    closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
-    return true;
+  }
+  ClipperLib::Paths open;
+  if (meeting && !ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, false))
+    return SweepOperands(operands, order, first, last, closed);
+  closed.insert(closed.end(), std::make_move_iterator(apart.begin()), std::make_move_iterator(apart.end()));
+  return true;
 }
 
 // One step of the fold: the operand united with the union so far (its closed and open paths), as
 // subject and clip read with the even-odd rule, so that the directions of the rings play no part.
 bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, ClipperLib::Paths& open)
 {
-    ClipperLib::Clipper clipper;
-    AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
-    AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
-    AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
-    AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
-    return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open);
+  ClipperLib::Clipper clipper;
+  AddClipperPaths(clipper, closed, ClipperLib::ptSubject, true);
+  AddClipperPaths(clipper, open, ClipperLib::ptSubject, false);
+  AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+  AddClipperPaths(clipper, operand.rings, ClipperLib::ptClip, true);
+  return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, !open.empty() || !operand.lines.empty());
 }
 
 }  // namespace
@@ -419,51 +471,59 @@ bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, Clipp
 // holes the other, told by how the rings nest), so the sum of the windings counts the objects
 // covering a point and the union is where that count is above zero. Open paths keep the parts
 // outside every closed outline. Many objects with closed outlines only are united region by
-// region (UniteRegion). An object whose rings' directions could not be told (a sliver of a ring
+// region (UniteRegion), and in the one sweep after all should Clipper refuse a region. An object whose rings' directions could not be told (a sliver of a ring
 // along another) is left out of the sweep and folded into its result afterwards, as subject and
 // clip under the even-odd rule.
 bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
                          ClipperLib::Paths& open)
 {
-    closed.clear();
-    open.clear();
-    if (objects.size() < 2)
-        return false;
-    ClipperShapeParams params;
-    std::vector<UnionOperand> operands(objects.size());
-    bool lines = false;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        MakeUnionOperand(objects[i], params, operands[i]);
-        lines = lines || !operands[i].lines.empty();
+  closed.clear();
+  open.clear();
+  if (objects.size() < 2)
+    return false;
+  ClipperShapeParams params;
+  std::vector<UnionOperand> operands(objects.size());
+  bool lines = false;
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    MakeUnionOperand(objects[i], params, operands[i]);
+    lines = lines || !operands[i].lines.empty();
+  }
+  bool united = false;
+  if (!lines && objects.size() >= kSplitUnionMinObjects)
+  {
+    // Objects without a closed outline add nothing.
+    std::vector<size_t> order;
+    for (size_t i = 0; i < operands.size(); ++i)
+      if (!operands[i].rings.empty() && operands[i].wound)
+        order.push_back(i);
+    united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
+  }
+  // Few objects, open lines among them, or regions Clipper refused: one sweep over everything.
+  if (!united)
+  {
+    ClipperLib::Clipper clipper;
+    bool swept = false, folded = false;
+    for (const UnionOperand& operand : operands)
+    {
+      if (!operand.wound)
+      {
+        folded = true;
+        continue;
+      }
+      AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
+      swept = swept || !operand.lines.empty() || !operand.rings.empty();
     }
-    bool united = true;
-    if (!lines && objects.size() >= kSplitUnionMinObjects) {
-        // Objects without a closed outline add nothing.
-        std::vector<size_t> order;
-        for (size_t i = 0; i < operands.size(); ++i)
-            if (!operands[i].rings.empty() && operands[i].wound)
-                order.push_back(i);
-        united = order.empty() || UniteRegion(operands, order, 0, order.size(), closed);
-    } else {
-        ClipperLib::Clipper clipper;
-        bool swept = false, folded = false;
-        for (const UnionOperand& operand : operands) {
-            if (!operand.wound) {
-                folded = true;
-                continue;
-            }
-            AddClipperPaths(clipper, operand.lines, ClipperLib::ptSubject, false);
-            AddClipperPaths(clipper, operand.rings, ClipperLib::ptSubject, true);
-            swept = swept || !operand.lines.empty() || !operand.rings.empty();
-        }
-        // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
-        if (swept || !folded)
-            united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open);
-    }
-    for (size_t i = 0; i < operands.size() && united; ++i)
-        if (!operands[i].wound)
-            united = FoldIntoUnion(operands[i], closed, open);
-    return united;
+    // Clipper refuses a sweep over nothing; with only folded objects there is none to make.
+    united = true;
+    if (swept || !folded)
+      united = ExecuteWithFill(clipper, ClipperLib::ctUnion, ClipperLib::pftPositive, closed, open, lines);
+  }
+  for (size_t i = 0; i < operands.size() && united; ++i)
+    if (!operands[i].wound)
+      united = FoldIntoUnion(operands[i], closed, open);
+  return united;
 }
 
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
@@ -502,72 +562,73 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
 
 CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, ClipperShapeParams& params)
 {
-    if (!a || !b)
-        return nullptr;
-    std::vector<uint32_t> idsA = a->m_vecIdListA, idsB = a->m_vecIdListB;
-    MergeIdLists(idsA, b->m_vecIdListA);
-    MergeIdLists(idsB, b->m_vecIdListB);
+  if (!a || !b)
+    return nullptr;
+  std::vector<uint32_t> idsA = a->m_vecIdListA, idsB = a->m_vecIdListB;
+  MergeIdLists(idsA, b->m_vecIdListA);
+  MergeIdLists(idsB, b->m_vecIdListB);
 
-    // Both operands are read with the even-odd rule: the directions of their rings play no part.
-    ClipperLib::Paths ca, la, sa, cb, lb, sb;
-    params.closedAsPolygons = 1;
-    ObjectToClipperPaths(a, ca, la, params);
-    SimplifyEvenOdd(ca, sa);
-    if (params.keepFirstPolygons)
-        StorePolygons(params.firstPolygons, sa);
-    // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
-    params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
-    ObjectToClipperPaths(b, cb, lb, params);
-    SimplifyEvenOdd(cb, sb);
-    if (params.keepSecondPolygons)
-        StorePolygons(params.secondPolygons, sb);
-    if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
-        return nullptr;
+  // Both operands are read with the even-odd rule: the directions of their rings play no part.
+  ClipperLib::Paths ca, la, sa, cb, lb, sb;
+  params.closedAsPolygons = 1;
+  ObjectToClipperPaths(a, ca, la, params);
+  SimplifyEvenOdd(ca, sa);
+  if (params.keepFirstPolygons)
+    StorePolygons(params.firstPolygons, sa);
+  // Kind 5 cuts B's outline: its closed subpaths arrive as open polylines.
+  params.closedAsPolygons = (kind != kClipperCombineCutLines) ? 1 : 0;
+  ObjectToClipperPaths(b, cb, lb, params);
+  SimplifyEvenOdd(cb, sb);
+  if (params.keepSecondPolygons)
+    StorePolygons(params.secondPolygons, sb);
+  if (IsEmptySet(sa) && IsEmptySet(la) && IsEmptySet(sb) && IsEmptySet(lb))
+    return nullptr;
 
-    ClipperLib::Clipper clipper;
-    ClipperLib::ClipType type = ClipperLib::ctUnion;
-    switch (kind) {
+  ClipperLib::Clipper clipper;
+  ClipperLib::ClipType type = ClipperLib::ctUnion;
+  switch (kind)
+  {
     case kClipperCombineUnion:
-        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
-        break;
+      AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+      break;
     case kClipperCombineIntersect:
     case kClipperCombineExclude: {
-        const bool haveA = !ca.empty();
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, haveA ? sb : sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, haveA ? sa : sb, ClipperLib::ptClip, true);
-        type = kind == kClipperCombineIntersect ? ClipperLib::ctIntersection : ClipperLib::ctXor;
-        break;
+      const bool haveA = !ca.empty();
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, haveA ? sb : sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, haveA ? sa : sb, ClipperLib::ptClip, true);
+      type = kind == kClipperCombineIntersect ? ClipperLib::ctIntersection : ClipperLib::ctXor;
+      break;
     }
     case kClipperCombineFrontMinusBack:
     case kClipperCombineFrontMinusBack2:
-        AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
-        type = ClipperLib::ctDifference;
-        break;
+      AddClipperPaths(clipper, sa, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, la, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sb, ClipperLib::ptClip, true);
+      type = ClipperLib::ctDifference;
+      break;
     case kClipperCombineBackMinusFront:
     case kClipperCombineCutLines:
-        AddClipperPaths(clipper, sb, ClipperLib::ptSubject, true);
-        AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
-        AddClipperPaths(clipper, sa, ClipperLib::ptClip, true);
-        type = ClipperLib::ctDifference;
-        break;
+      AddClipperPaths(clipper, sb, ClipperLib::ptSubject, true);
+      AddClipperPaths(clipper, lb, ClipperLib::ptSubject, false);
+      AddClipperPaths(clipper, sa, ClipperLib::ptClip, true);
+      type = ClipperLib::ctDifference;
+      break;
     default:
-        // Unknown kinds unite nothing: an empty shape.
-        break;
-    }
-    ClipperLib::Paths closed, open;
-    ExecuteEvenOdd(clipper, type, closed, open);
-    CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
-    result->m_vecIdListA = idsA;
-    result->m_vecIdListB = idsB;
-    a->CopyAttributesTo(result, kClipperCopyStrokeFill);
-    return result;
+      // Unknown kinds unite nothing: an empty shape.
+      break;
+  }
+  ClipperLib::Paths closed, open;
+  ExecuteEvenOdd(clipper, type, closed, open, !la.empty() || !lb.empty());
+  CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+  result->m_vecIdListA = idsA;
+  result->m_vecIdListB = idsB;
+  a->CopyAttributesTo(result, kClipperCopyStrokeFill);
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -38,28 +38,30 @@ double GetBoolCommandAccuracy(const CDV_VrimBoolOpSettings& settings)
 }
 
 CDV_VrimObject* RunBoolCommand(CDV_VrimPage* page, const std::vector<CDV_VrimObject*>& topLevelObjects, int command,
-                               const CDV_VrimBoolOpSettings& settings)
+                               const CDV_VrimBoolOpSettings& settings, int* status)
 {
-    if (!page || GetBoolCommandUndoStringId(command) == 0)
-        return nullptr;
-    page->RenumberObjects();
-    CDV_VrimObjectUtilsBoolOp op;
-    op.AddInputs(topLevelObjects, command == kVrimBoolCommandBackMinusFront ? kBoolBackMinusFrontInputFlags : 0);
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    if (page->GetSelection() && hooks.deselectAll)
-        hooks.deselectAll(page->GetSelection());
-    const int flags = GetBoolCommandFlags(settings);
-    const double accuracy = GetBoolCommandAccuracy(settings);
-    switch (command) {
-    case kVrimBoolCommandUnion:
-        return op.Union(flags, accuracy);
-    case kVrimBoolCommandIntersect:
-        return op.Intersect(flags, accuracy);
-    case kVrimBoolCommandExclude:
-        return op.Exclude(flags, accuracy);
-    case kVrimBoolCommandFrontMinusBack:
-        return op.SubtractBackFromFront(flags, accuracy);
-    default:
-        return op.SubtractFrontFromBack(flags, accuracy);
-    }
+  if (status)
+    *status = 0;
+  if (!page || GetBoolCommandUndoStringId(command) == 0)
+    return nullptr;
+  page->RenumberObjects();
+  CDV_VrimObjectUtilsBoolOp op;
+  op.AddInputs(topLevelObjects, command == kVrimBoolCommandBackMinusFront ? kBoolBackMinusFrontInputFlags : 0);
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  if (page->GetSelection() && hooks.deselectAll)
+    hooks.deselectAll(page->GetSelection());
+  const int flags = GetBoolCommandFlags(settings);
+  const double accuracy = GetBoolCommandAccuracy(settings);
+  CDV_VrimObject* result = nullptr;
+  switch (command)
+  {
+    case kVrimBoolCommandUnion: result = op.Union(flags, accuracy); break;
+    case kVrimBoolCommandIntersect: result = op.Intersect(flags, accuracy); break;
+    case kVrimBoolCommandExclude: result = op.Exclude(flags, accuracy); break;
+    case kVrimBoolCommandFrontMinusBack: result = op.SubtractBackFromFront(flags, accuracy); break;
+    default: result = op.SubtractFrontFromBack(flags, accuracy); break;
+  }
+  if (status)
+    *status = op.m_bChanged;
+  return result;
 }

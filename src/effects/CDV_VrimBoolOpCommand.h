@@ -44,6 +44,8 @@ double GetBoolCommandAccuracy(const CDV_VrimBoolOpSettings& settings);
 
 // Renumbers the page's objects, offers the selection's top-level objects to a boolean-operation
 // utility, clears the page's selection and runs the command's operation with the settings' flags
-// and accuracy. Answers the result (already in the page), or null.
+// and accuracy. Answers the result (already in the page), or null; `status`, when given, receives
+// the utility's status after the run (kVrimUtilsStatusFailed when the outlines could not be
+// combined).
 CDV_VrimObject* RunBoolCommand(CDV_VrimPage* page, const std::vector<CDV_VrimObject*>& topLevelObjects, int command,
-                               const CDV_VrimBoolOpSettings& settings);
+                               const CDV_VrimBoolOpSettings& settings, int* status = nullptr);

@@ -190,28 +190,41 @@ bool CDV_VrimObjectUtilsBase::ReplaceObject(CDV_VrimObject* oldObject, CDV_VrimO
 
 bool CDV_VrimObjectUtilsBase::ReplaceInputs(CDV_VrimObject* result)
 {
-    if (!result)
-        return false;
-    CDV_VrimObject* anchor = FindInputAncestor(GetReferenceObject());
-    CDV_VrimObject* parent = anchor ? anchor->GetParent() : nullptr;
-    if (!parent)
-        return false;
-    const int64_t index = parent->IndexOfChild(anchor);
-    if (index < 0 || !parent->InsertChild(result, index))
-        return false;
-    for (size_t i = 0; i < m_Inputs.size(); ++i) {
-        CDV_VrimObject* input = m_Inputs[i];
-        if (!input || !input->GetParent() || input == result || input->IsAncestorOf(result))
-            continue;
-        // An object offered twice, or an input inside another input, must not be deleted twice:
-        // the later entries that die with this one are cleared first.
-        for (size_t j = i + 1; j < m_Inputs.size(); ++j)
-            if (m_Inputs[j] && (m_Inputs[j] == input || input->IsAncestorOf(m_Inputs[j])))
-                m_Inputs[j] = nullptr;
-        DeleteDocumentObject(input);
-        m_Inputs[i] = nullptr;
-    }
-    return true;
+  if (!result)
+    return false;
+  CDV_VrimObject* anchor = FindInputAncestor(GetReferenceObject());
+  CDV_VrimObject* parent = anchor ? anchor->GetParent() : nullptr;
+  if (!parent)
+    return false;
+  const int64_t index = parent->IndexOfChild(anchor);
+  if (index < 0 || !parent->InsertChild(result, index))
+    return false;
+  // The result and the inputs that hold it stay, and so do inputs without a parent. Of the
+  // others, an object offered twice is deleted once and an input inside another input dies with
+  // it; the rest go together, parent by parent, so that a parent gathers its bounds from the
+  // remaining children once rather than after every removal.
+  std::unordered_set<const CDV_VrimObject*> holders;
+  for (const CDV_VrimObject* o = result; o; o = o->GetParent())
+    holders.insert(o);
+  std::unordered_set<const CDV_VrimObject*> doomed;
+  for (CDV_VrimObject* input : m_Inputs)
+    if (input && input->GetParent() && !holders.count(input))
+      doomed.insert(input);
+  std::vector<CDV_VrimObject*> deleting;
+  std::unordered_set<const CDV_VrimObject*> listed;
+  for (CDV_VrimObject*& input : m_Inputs)
+  {
+    if (!input || !doomed.count(input))
+      continue;
+    bool inside = false;
+    for (const CDV_VrimObject* o = input->GetParent(); o && !inside; o = o->GetParent())
+      inside = doomed.count(o) > 0;
+    if (!inside && listed.insert(input).second)
+      deleting.push_back(input);
+    input = nullptr;
+  }
+  DeleteDocumentObjects(deleting);
+  return true;
 }
 
 void CDV_VrimObjectUtilsBase::DeleteTemporaries()

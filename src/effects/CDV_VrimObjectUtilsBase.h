@@ -25,6 +25,8 @@ constexpr int kVrimUtilsUnlockedOnly = 0x2;
 // Status values a utility leaves in m_bChanged when it refuses to run.
 constexpr uint8_t kVrimUtilsStatusNoInput = 2;
 constexpr uint8_t kVrimUtilsStatusWrongCount = 3;
+// The polygon library could not combine the outlines (nothing changed).
+constexpr uint8_t kVrimUtilsStatusFailed = 4;
 
 class CDV_VrimObjectUtilsBase
 {

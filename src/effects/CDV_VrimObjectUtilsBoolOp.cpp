@@ -115,36 +115,41 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombinedCutter(CDV_VrimObject* object
 
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
 {
-    const int selector = (flags & kBoolOpWorkingList) ? 0xFFFE : 0xFFFF;
-    std::vector<CDV_VrimObject*> leaves;
-    CollectPathObjects(leaves, selector);
-    if (leaves.empty()) {
-        m_bChanged = kVrimUtilsStatusNoInput;
-        return nullptr;
-    }
-    if ((flags & kBoolOpCopySingle) && leaves.size() == 1)
-        return leaves[0]->NewShapeCopy(false, selector);
+  const int selector = (flags & kBoolOpWorkingList) ? 0xFFFE : 0xFFFF;
+  std::vector<CDV_VrimObject*> leaves;
+  CollectPathObjects(leaves, selector);
+  if (leaves.empty())
+  {
+    m_bChanged = kVrimUtilsStatusNoInput;
+    return nullptr;
+  }
+  if ((flags & kBoolOpCopySingle) && leaves.size() == 1)
+    return leaves[0]->NewShapeCopy(false, selector);
 
-    // The rear-most leaf gives the appearance.
-    CDV_VrimObject* source = leaves[0];
-    for (CDV_VrimObject* leaf : leaves)
-        if (leaf->m_nOrder < source->m_nOrder)
-            source = leaf;
-    m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
+  // The rear-most leaf gives the appearance.
+  CDV_VrimObject* source = leaves[0];
+  for (CDV_VrimObject* leaf : leaves)
+    if (leaf->m_nOrder < source->m_nOrder)
+      source = leaf;
+  m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
 
-    CDV_VrimObject* result = ClipperUnionObjects(leaves, false);
-    if (!result)
-        return nullptr;
-    source->CopyAttributesTo(result, kBoolAppearance);
-    if ((flags & kBoolOpFirstName) && m_pAnchor)
-        result->SetName(m_pAnchor->m_strName.GetBuffer());
-    else
-        result->SetName(kNameUnion);
-    if (flags & kBoolOpSimplify)
-        RefitInPlace(result);
-    if (flags & kBoolOpReplace)
-        ReplaceInputs(result);
-    return result;
+  CDV_VrimObject* result = ClipperUnionObjects(leaves, false);
+  if (!result)
+  {
+    if (leaves.size() >= 2)
+      m_bChanged = kVrimUtilsStatusFailed;
+    return nullptr;
+  }
+  source->CopyAttributesTo(result, kBoolAppearance);
+  if ((flags & kBoolOpFirstName) && m_pAnchor)
+    result->SetName(m_pAnchor->m_strName.GetBuffer());
+  else
+    result->SetName(kNameUnion);
+  if (flags & kBoolOpSimplify)
+    RefitInPlace(result);
+  if (flags & kBoolOpReplace)
+    ReplaceInputs(result);
+  return result;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -130,6 +131,54 @@ TEST(ObjectUtilsBase, ReplaceInputsTakesTheFirstInputsPlace)
     std::unique_ptr<CDV_VrimObject> other(NewRect(0, 0, 1, 1));
     EXPECT_FALSE(loose.ReplaceInputs(other.get()));
     EXPECT_EQ(loose.m_Inputs[0], detached.get());
+}
+
+// Inputs nested in one another: a group G (holding a and b) on the root beside c. An input
+// inside another input goes with it, once; an input that holds the result's place stays.
+TEST(ObjectUtilsBase, ReplaceInputsOfNestedInputsDeletesEachOnce)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<int> inputs;     // 0 = G, 1 = a, 2 = b, 3 = c; the first is the reference
+    int holder;                  // where the result goes: -1 the root, 0 = G
+    std::vector<int> rootAfter;  // G and c left on the root (besides the result)
+    size_t inGroupAfter;         // children of G left (besides the result), when G stays
+  };
+  const Case cases[] = {
+      {"the group first, its children after", {0, 1, 2, 3}, -1, {}, 0},
+      {"a child first, then the group", {1, 0, 3}, 0, {0}, 1},
+      {"the children and c", {2, 1, 3}, 0, {0}, 0},
+      {"c twice and the group", {3, 0, 3}, -1, {}, 0},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimObject* group = new CDV_VrimObjectGroup();
+    CDV_VrimObject* a = NewRect(0, 0, 1, 1);
+    CDV_VrimObject* b = NewRect(2, 2, 3, 3);
+    CDV_VrimObject* other = NewRect(4, 4, 5, 5);
+    group->AddChild(a);
+    group->AddChild(b);
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({group, other}));
+    CDV_VrimObject* objects[] = {group, a, b, other};
+    CDV_VrimObjectUtilsBase utils;
+    for (int i : c.inputs)
+      utils.AddInput(objects[i], 0);
+    CDV_VrimObject* result = NewRect(0, 0, 5, 5);
+    ASSERT_TRUE(utils.ReplaceInputs(result)) << c.name;
+    CDV_VrimObject* holder = c.holder < 0 ? root.get() : group;
+    EXPECT_EQ(result->GetParent(), holder) << c.name;
+    std::vector<CDV_VrimObject*> left;
+    for (CDV_VrimObject* child : root->m_vecChildren)
+      if (child != result)
+        left.push_back(child);
+    std::vector<CDV_VrimObject*> expected;
+    for (int i : c.rootAfter)
+      expected.push_back(objects[i]);
+    EXPECT_EQ(left, expected) << c.name;
+    if (c.holder == 0)
+      EXPECT_EQ(group->GetChildCount(), static_cast<int64_t>(c.inGroupAfter + 1)) << c.name;
+  }
 }
 
 TEST(ObjectUtilsBase, ReplaceObjectAndTemporaries)

@@ -40,6 +40,7 @@
 #include "EffectsTestSupport.h"
 #include "KernelOutsetPieces.h"
 #include "KernelShapeRings.h"
+#include "PathOpsTestSupport.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/CDV_ClipperShapes.h"
@@ -788,16 +789,6 @@ bool RingsMeet(const ClipperLib::Paths& rings)
     return false;
 }
 
-class FakeSettings : public CDV_VrimBoolOpSettings
-{
-public:
-    bool GetBool(const char* key, bool defaultValue) const override
-    {
-        return std::string(key) == kSettingAutoSimplify ? false : defaultValue;
-    }
-    int64_t GetInteger(const char*, int64_t defaultValue) const override { return defaultValue; }
-};
-
 // One boolean command over the case's objects on a page, as the Path menu runs it (results as
 // Clipper's polygons, not refitted): the rings of what it leaves in the inputs' place.
 ClipperLib::Paths RunCommand(const std::vector<Outline>& outlines, int command)
@@ -808,7 +799,7 @@ ClipperLib::Paths RunCommand(const std::vector<Outline>& outlines, int command)
         objects.push_back(NewObject(o));
         page.GetRoot()->AddChild(objects.back());
     }
-    FakeSettings settings;
+    PolygonBoolSettings settings;
     CDV_VrimObject* result = RunBoolCommand(&page, objects, command, settings);
     ClipperLib::Paths rings;
     CollectRings(result, rings);

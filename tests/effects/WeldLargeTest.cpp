@@ -13,6 +13,7 @@
 
 #include "effects/CDV_ClipperShapes.h"
 #include "EffectsTestSupport.h"
+#include "PathOpsTestSupport.h"
 
 namespace weld_large_test {
 
@@ -97,25 +98,6 @@ std::vector<std::unique_ptr<CDV_VrimObject>> MakeShapes(uint32_t seed, int count
         shapes.emplace_back(NewPolylineShape({points}, true));
     }
     return shapes;
-}
-
-double Area(const ClipperLib::Paths& paths)
-{
-    double sum = 0.0;
-    for (const ClipperLib::Path& p : paths)
-        sum += ClipperLib::Area(p);
-    return sum;
-}
-
-// The area covered by exactly one of the two sets of rings.
-double DifferenceArea(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
-{
-    ClipperLib::Clipper clipper;
-    clipper.AddPaths(a, ClipperLib::ptSubject, true);
-    clipper.AddPaths(b, ClipperLib::ptClip, true);
-    ClipperLib::Paths out;
-    clipper.Execute(ClipperLib::ctXor, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-    return std::fabs(Area(out));
 }
 
 // The bounding boxes of the rings, sorted.
@@ -216,8 +198,8 @@ TEST(WeldLarge, OneSweepGivesTheRingsOfTheFold)
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t k = 0; k < 4; ++k)
             EXPECT_LE(std::llabs(boxes[i][k] - modelBoxes[i][k]), 3) << "ring " << i;
-    const double area = Area(modelClosed);
-    EXPECT_NEAR(Area(closed), area, area * 1e-6);
+    const double area = RingsArea(modelClosed);
+    EXPECT_NEAR(RingsArea(closed), area, area * 1e-6);
     EXPECT_LT(DifferenceArea(closed, modelClosed), area * 1e-5);
     // Open strokes: the parts outside every closed outline.
     ASSERT_EQ(open.size(), modelOpen.size());
@@ -257,8 +239,8 @@ TEST(WeldLarge, ManyShapesUnitedByRegionsGiveTheRingsOfOneSweep)
     const size_t near = NearBoxes(RingBoxes(closed), RingBoxes(modelClosed), 3);
     EXPECT_GT(near, closed.size() * 99 / 100);
     EXPECT_EQ(NearBoxes(RingBoxes(closed), RingBoxes(modelClosed), 10), closed.size());
-    const double area = Area(modelClosed);
-    EXPECT_NEAR(Area(closed), area, area * 1e-6);
+    const double area = RingsArea(modelClosed);
+    EXPECT_NEAR(RingsArea(closed), area, area * 1e-6);
     EXPECT_LT(DifferenceArea(closed, modelClosed), area * 1e-5);
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/undo/CDV_UndoAction.h"
 #include "foundation/CDV_Resources.h"
+#include "support/AlertRecorder.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace shape_commands_test {
@@ -407,6 +408,24 @@ TEST_F(ShapeCommandsTest, WithThePageWindowNewPageAndPagePropertiesOpenIt)
   EXPECT_EQ(asked, (std::vector<CDV_VrimPage*>{Page(), nullptr}));
   EXPECT_EQ(m_pDocument->GetPageCount(), 1);  // the window adds the page
   EXPECT_EQ(Manager()->GetCount(), 0);
+}
+
+// Outlines the polygon library cannot combine (here two shapes without an area: a weld has no
+// region to build from them) change nothing, leave no undo step, and the user is told so.
+TEST_F(ShapeCommandsTest, AWeldThatCannotCombineTheOutlinesSaysSo)
+{
+  vrimtest::AlertRecorder services;
+  SetDesktopServices(&services);
+  CDV_VrimObject* a = AddPolygon("A", {{0, 0}, {1, 1}, {2, 2}}, true);
+  CDV_VrimObject* b = AddPolygon("B", {{0, 2}, {1, 3}, {2, 4}}, true);
+  const int64_t steps = Manager()->GetCount();
+  Run("mNun");
+  SetDesktopServices(nullptr);
+  EXPECT_EQ(TopLevel(), (std::vector<CDV_VrimObject*>{a, b}));
+  EXPECT_EQ(Sel()->GetObjects(), (std::vector<CDV_VrimObject*>{a, b}));
+  EXPECT_EQ(Manager()->GetCount(), steps);
+  ASSERT_EQ(services.m_alerts.size(), 1u);
+  EXPECT_EQ(services.m_alerts[0].message, "The outlines of the selected objects could not be combined.");
 }
 
 }  // namespace

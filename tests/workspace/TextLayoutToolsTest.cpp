@@ -13,6 +13,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "support/AlertRecorder.h"
 #include "workspace/tools/CDV_VrimToolUI_TextLayouts.h"
 #include "workspace/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/ToolTestSupport.h"
@@ -20,17 +21,6 @@
 namespace text_layout_tools_test {
 
 namespace {
-
-class AlertServices : public CDV_HeadlessDesktopServices
-{
-public:
-  int MessageBox(const CDV_AlertRequest& request) override
-  {
-    m_alerts.push_back(request);
-    return 0;
-  }
-  std::vector<CDV_AlertRequest> m_alerts;
-};
 
 // A text of the layout mode covering the rectangle (inches): the hooks answer its mode.
 CDV_VrimObject* NewFakeText(double left, double top, double w, double h)
@@ -112,7 +102,7 @@ protected:
   }
 
   tooltest::ToolFixture f;
-  AlertServices m_services;
+  vrimtest::AlertRecorder m_services;
   CDV_VrimWorkspaceTextHooks m_savedWorkspaceText;
   CDV_VrimTextHooks m_savedText;
   CDV_VrimJurnObjectHooks m_savedJurn;

@@ -23,6 +23,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
+#include "support/AlertRecorder.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "workspace/CDV_Vrim2Sender.h"
@@ -34,17 +35,6 @@
 namespace workspace_export_test {
 
 namespace {
-
-class AlertServices : public CDV_HeadlessDesktopServices
-{
-public:
-  std::vector<CDV_AlertRequest> m_alerts;
-  int MessageBox(const CDV_AlertRequest& request) override
-  {
-    m_alerts.push_back(request);
-    return 0;
-  }
-};
 
 // A save panel that answers a path with a format position.
 struct PanelScript
@@ -153,7 +143,7 @@ protected:
   vrimtest::ScopedEnv m_data{"XDG_DATA_HOME", m_home.File("data")};
   vrimtest::ScopedEnv m_cache{"XDG_CACHE_HOME", m_home.File("cache")};
   vrimtest::TempDir m_dir;
-  AlertServices m_services;
+  vrimtest::AlertRecorder m_services;
   PanelScript m_panel;
   CDV_FilePanelFactory m_oldFactory;
   ExportWorkspace m_workspace;

@@ -11,13 +11,18 @@
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
 #include "foundation/CDV_Resources.h"
 #include "geometry/CDV_Point.h"
+#include "ui/CDV_MessageBox.h"
 #include "workspace/commands/CDV_VrimObjectCommand.h"
 #include "workspace/commands/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
+
+// What the user hears when the polygon library could not combine the selected outlines.
+constexpr const char* kBooleanFailedMessage = "The outlines of the selected objects could not be combined.";
 
 // Undo names of the flips.
 constexpr int kFlipHorizontalUndoStringId = 4004;
@@ -32,7 +37,8 @@ std::string UndoName(int id)
 }
 
 // One boolean command: the selected objects go to the boolean utility, which puts its result in
-// their place; the result is selected. Without a result the page is as it was and no step stays.
+// their place; the result is selected. Without a result the page is as it was and no step stays;
+// when the outlines could not be combined at all, the user is told so.
 void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
 {
   CDV_VrimPage* page = workspace.GetCurrentPage();
@@ -44,7 +50,8 @@ void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
   if (!frame.IsOpen())
     return;
   const std::vector<CDV_VrimObject*> objects = selection->GetObjects();
-  CDV_VrimObject* result = RunBoolCommand(page, objects, command, WorkspaceBoolOpSettings());
+  int status = 0;
+  CDV_VrimObject* result = RunBoolCommand(page, objects, command, WorkspaceBoolOpSettings(), &status);
   if (!result)
   {
     // The utility leaves the inputs where they were; only the selection is to be put back.
@@ -52,6 +59,8 @@ void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
     for (CDV_VrimObject* object : objects)
       selection->AddObject(object, false, true);
     workspace.RedrawMat(0);
+    if (status == kVrimUtilsStatusFailed)
+      ShowMessageBox(workspace.GetOwner(), undoName.c_str(), "%s", kBooleanFailedMessage);
     return;
   }
   selection->AddObject(result, false, true);

@@ -1,0 +1,354 @@
+// The path operations at the sizes users reach: the weld command over 20,000 paths of an
+// imported drawing and over rows of 20,000 and 100,000 small shapes, and every path operation
+// over 20,000 shapes, each held against one Clipper union (or combination) of the same outlines
+// at the routes' scale (100 Clipper units to the unit). The results are taken as Clipper's
+// polygons (no refitting), so that they lie on the same grid as the reference.
+//
+// Cost in a Debug build: about a minute for each of the two tests, most of it in Clipper (the
+// operations themselves and the references' sweeps); each prints its areas.
+#include <gtest/gtest.h>
+
+#include <clipper.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimBoolOpCommand.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
+#include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "EffectsTestSupport.h"
+#include "PathOpsTestSupport.h"
+
+namespace path_ops_large_test {
+
+using namespace effectstest;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// The drawing of the import cases: n paths, half stars of 3 to 12 points, half closed loops of
+// 3 to 8 cubics, radius 4 to 15 mm, at random on a page 20·sqrt(n) mm a side, in path units (96
+// to the inch). Without `curves` the loops are polygons through their ends (small shapes); with a
+// `stretch` the page is that many times higher and as many times narrower (the same density);
+// `size` scales the radii.
+std::vector<std::unique_ptr<CDV_VrimObject>> ImportedDrawing(int n, bool curves = true, double stretch = 1.0,
+                                                             double size = 1.0)
+{
+  const double unitsPerMm = 96.0 / 25.4;
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+  shapes.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side / stretch * unitsPerMm, cy = unit(random) * side * stretch * unitsPerMm;
+    const double r = (4 + unit(random) * 11) * size * unitsPerMm;
+    auto* s = new CDV_VrimSubpath(0);
+    if (i % 2 == 0)
+    {
+      const int points = 3 + static_cast<int>(unit(random) * 10);
+      for (int k = 0; k < points * 2; ++k)
+      {
+        const double a = k * kPi / points;
+        const double rr = k % 2 ? r * 0.45 : r;
+        const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
+        if (k == 0)
+          s->MoveTo(x, y);
+        else
+          s->LineTo(x, y);
+      }
+    }
+    else
+    {
+      const int curves = 3 + static_cast<int>(unit(random) * 6);
+      s->MoveTo(cx + r, cy);
+      for (int k = 1; k <= curves; ++k)
+      {
+        const double a0 = (k - 1) * 2 * kPi / curves, a1 = k * 2 * kPi / curves;
+        const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+        if (!curves)
+        {
+          s->LineTo(cx + r * std::cos(a1), cy + r * std::sin(a1));
+          continue;
+        }
+        s->CurveTo(cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
+                   cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
+                   cx + r * std::cos(a1), cy + r * std::sin(a1));
+      }
+    }
+    s->ClosePath();
+    s->RecomputeBounds();
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddSubpath(s);
+    shape->RecomputeBoundsFromPaths();
+    shapes.emplace_back(shape);
+  }
+  return shapes;
+}
+
+std::vector<CDV_VrimObject*> Pointers(const std::vector<std::unique_ptr<CDV_VrimObject>>& owned)
+{
+  std::vector<CDV_VrimObject*> objects;
+  for (const auto& o : owned)
+    objects.push_back(o.get());
+  return objects;
+}
+
+// Rows of small shapes, `perRow` to a row, each overlapping its neighbours in the row; a gap of
+// two units between rows. Rows of rectangles 10 by 6 and rows of diamonds 10 by 6 alternate.
+std::vector<std::unique_ptr<CDV_VrimObject>> Rows(int n, int perRow)
+{
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+  shapes.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+  {
+    const int row = i / perRow;
+    const double x = (i % perRow) * 8.0, y = row * 8.0;
+    if (row % 2 == 0)
+      shapes.emplace_back(NewRect(x, y, x + 10.0, y + 6.0));
+    else
+      shapes.emplace_back(
+          NewPolylineShape({{{x, y + 3.0}, {x + 5.0, y}, {x + 10.0, y + 3.0}, {x + 5.0, y + 6.0}}}, true));
+  }
+  return shapes;
+}
+
+// Each leaf's closed outline in Clipper units as the routes take it in (flattened).
+std::vector<ClipperLib::Paths> LeafOutlines(const std::vector<CDV_VrimObject*>& objects)
+{
+  ClipperShapeParams params;
+  std::vector<ClipperLib::Paths> outlines;
+  for (CDV_VrimObject* object : objects)
+  {
+    std::vector<CDV_VrimObject*> leaves;
+    CDV_VrimObjectUtilsBase::CollectPathObjectsOf(object, leaves, 0xFFFF);
+    for (CDV_VrimObject* leaf : leaves)
+    {
+      ClipperLib::Paths outline, lines;
+      ObjectToClipperPaths(leaf, outline, lines, params);
+      outlines.push_back(std::move(outline));
+    }
+  }
+  return outlines;
+}
+
+// All the leaves' outlines together, as they come.
+ClipperLib::Paths RawOutlines(const std::vector<CDV_VrimObject*>& objects)
+{
+  ClipperLib::Paths all;
+  for (const ClipperLib::Paths& outline : LeafOutlines(objects))
+    all.insert(all.end(), outline.begin(), outline.end());
+  return all;
+}
+
+// What leaves cover: each leaf's rings read with the even-odd rule (Clipper's union of them gives
+// outer rings the positive way round and holes the other), all leaves together in one Clipper
+// union under the non-zero rule.
+ClipperLib::Paths UnionOfLeaves(const std::vector<ClipperLib::Paths>& leaves)
+{
+  ClipperLib::Clipper all;
+  for (const ClipperLib::Paths& rings : leaves)
+  {
+    ClipperLib::Paths wound;
+    ClipperLib::Clipper one;
+    one.AddPaths(rings, ClipperLib::ptSubject, true);
+    one.Execute(ClipperLib::ctUnion, wound, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    if (leaves.size() == 1)
+      return wound;
+    all.AddPaths(wound, ClipperLib::ptSubject, true);
+  }
+  ClipperLib::Paths covered;
+  EXPECT_TRUE(all.Execute(ClipperLib::ctUnion, covered, ClipperLib::pftNonZero, ClipperLib::pftNonZero));
+  return covered;
+}
+
+// What the objects cover, their outlines taken as the routes take them in.
+ClipperLib::Paths Covered(const std::vector<CDV_VrimObject*>& objects)
+{
+  return UnionOfLeaves(LeafOutlines(objects));
+}
+
+// What a result of Clipper's polygons (not refitted) covers: its leaves' closed subpaths with
+// their points back in Clipper units.
+ClipperLib::Paths ResultCovers(CDV_VrimObject* result)
+{
+  std::vector<CDV_VrimObject*> leaves;
+  CDV_VrimObjectUtilsBase::CollectPathObjectsOf(result, leaves, 0xFFFF);
+  std::vector<ClipperLib::Paths> rings;
+  for (CDV_VrimObject* leaf : leaves)
+  {
+    rings.emplace_back();
+    for (const CDV_VrimSubpath* s : leaf->GetOwnPathList().m_vecSubpaths)
+    {
+      if (!s->m_bClosed)
+        continue;
+      ClipperLib::Path ring;
+      for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+        ring.emplace_back(static_cast<ClipperLib::cInt>(std::llround(p->m_dX * 100.0)),
+                          static_cast<ClipperLib::cInt>(std::llround(p->m_dY * 100.0)));
+      rings.back().push_back(std::move(ring));
+    }
+  }
+  return UnionOfLeaves(rings);
+}
+
+double Perimeter(const ClipperLib::Paths& rings)
+{
+  double sum = 0.0;
+  for (const ClipperLib::Path& p : rings)
+    for (size_t i = 0; i < p.size(); ++i)
+    {
+      const ClipperLib::IntPoint& a = p[i];
+      const ClipperLib::IntPoint& b = p[(i + 1) % p.size()];
+      sum += std::hypot(static_cast<double>(b.X - a.X), static_cast<double>(b.Y - a.Y));
+    }
+  return sum;
+}
+
+ClipperLib::Paths Combined(ClipperLib::ClipType type, const ClipperLib::Paths& a, const ClipperLib::Paths& b,
+                           ClipperLib::PolyFillType fillB = ClipperLib::pftNonZero)
+{
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(a, ClipperLib::ptSubject, true);
+  clipper.AddPaths(b, ClipperLib::ptClip, true);
+  ClipperLib::Paths out;
+  EXPECT_TRUE(clipper.Execute(type, out, ClipperLib::pftNonZero, fillB));
+  return out;
+}
+
+// The region `got` against the reference: the areas, and the area covered by one only, within a
+// grid step along both outlines (every corner of a union re-swept from rounded corners lies within
+// one step of the single sweep's).
+void ExpectSameRegion(const std::string& what, const ClipperLib::Paths& got, const ClipperLib::Paths& reference,
+                      double steps = 1.0)
+{
+  const double area = RingsArea(reference);
+  ASSERT_GT(area, 0.0) << what;
+  const double bound = steps * (Perimeter(reference) + Perimeter(got));
+  EXPECT_NEAR(RingsArea(got), area, bound) << what;
+  EXPECT_LT(DifferenceArea(got, reference), bound) << what;
+  std::cout << what << ": area " << RingsArea(got) << " reference " << area << " xor " << DifferenceArea(got, reference)
+            << " bound " << bound << std::endl;
+}
+
+}  // namespace
+
+// The weld command over many objects on a page gives their union in their place. Rows of shapes
+// with a gap between them used to give nothing: where the union split the objects in the gap,
+// Clipper refused the sweep over the (empty) meeting of the two halves.
+TEST(PathOpsLarge, WeldGivesTheUnionOfManyObjects)
+{
+  struct WeldCase
+  {
+    const char* name;
+    std::function<std::vector<std::unique_ptr<CDV_VrimObject>>()> make;
+  };
+  const WeldCase cases[] = {
+      {"20,000 paths of an imported drawing", [] { return ImportedDrawing(20000); }},
+      {"20,000 small shapes in rows", [] { return Rows(20000, 50); }},
+      {"100,000 small shapes in rows", [] { return Rows(100000, 400); }},
+  };
+  PolygonBoolSettings settings;
+  for (const WeldCase& c : cases)
+  {
+    std::vector<std::unique_ptr<CDV_VrimObject>> shapes = c.make();
+    const std::vector<CDV_VrimObject*> objects = Pointers(shapes);
+    const ClipperLib::Paths reference = Covered(objects);
+    CDV_VrimPage page(nullptr);
+    for (std::unique_ptr<CDV_VrimObject>& shape : shapes)
+      page.GetRoot()->AddChild(shape.release());
+    CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, settings);
+    ASSERT_NE(result, nullptr) << c.name;
+    ASSERT_EQ(page.GetRoot()->GetChildCount(), 1) << c.name;
+    EXPECT_EQ(page.GetRoot()->GetChild(0), result) << c.name;
+    ExpectSameRegion(c.name, ResultCovers(result), reference);
+  }
+}
+
+// Every path operation over a group of 20,000 small shapes (the imported drawing with its loops
+// as polygons at half their size, on a page eight times higher than wide, which keeps the
+// references' single sweeps short) and a rectangle over the left half of its middle (in front), against Clipper's combination of their covered regions: the
+// two-object commands as the Path menu runs them, the offset utility over the group.
+TEST(PathOpsLarge, EveryPathOperationGivesItsResultAt20000Shapes)
+{
+  constexpr int kPaths = 20000;
+  constexpr double kStretch = 8.0, kSize = 0.5;
+  const double side = 20.0 * std::sqrt(static_cast<double>(kPaths)) * 96.0 / 25.4;
+  const double width = side / kStretch, height = side * kStretch;
+  const CDV_Box2d square{-100.0, height / 4, width / 2, 3 * height / 4};
+  ClipperLib::Paths drawing, raw, squareRegion;
+  {
+    const std::vector<std::unique_ptr<CDV_VrimObject>> shapes = ImportedDrawing(kPaths, false, kStretch, kSize);
+    drawing = Covered(Pointers(shapes));
+    raw = RawOutlines(Pointers(shapes));
+    std::unique_ptr<CDV_VrimObject> rect(NewRect(square.minX, square.minY, square.maxX, square.maxY));
+    squareRegion = Covered({rect.get()});
+  }
+  const double distance = 2.0;
+  struct Operation
+  {
+    const char* name;
+    int command;  // a boolean command, or -1 for the offset
+    ClipperLib::Paths reference;
+  };
+  ClipperLib::Paths offset;
+  {
+    ClipperLib::ClipperOffset offsetter(8.0, 0.25);
+    offsetter.AddPaths(drawing, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    offsetter.Execute(offset, distance * 100.0);
+  }
+  const Operation operations[] = {
+      {"weld", kVrimBoolCommandUnion, Combined(ClipperLib::ctUnion, drawing, squareRegion)},
+      {"intersect", kVrimBoolCommandIntersect, Combined(ClipperLib::ctIntersection, drawing, squareRegion)},
+      {"front minus back", kVrimBoolCommandFrontMinusBack, Combined(ClipperLib::ctDifference, squareRegion, drawing)},
+      {"back minus front", kVrimBoolCommandBackMinusFront, Combined(ClipperLib::ctDifference, drawing, squareRegion)},
+      // Exclude merges the group into one outline read with the even-odd rule.
+      {"exclude", kVrimBoolCommandExclude, Combined(ClipperLib::ctXor, squareRegion, raw, ClipperLib::pftEvenOdd)},
+      {"offset", -1, offset},
+  };
+  PolygonBoolSettings settings;
+  for (const Operation& op : operations)
+  {
+    CDV_VrimPage page(nullptr);
+    auto* group = new CDV_VrimObjectGroup();
+    for (std::unique_ptr<CDV_VrimObject>& shape : ImportedDrawing(kPaths, false, kStretch, kSize))
+      group->AddChild(shape.release());
+    page.GetRoot()->AddChild(group);
+    CDV_VrimObject* front = NewRect(square.minX, square.minY, square.maxX, square.maxY);
+    page.GetRoot()->AddChild(front);
+    ClipperLib::Paths got;
+    if (op.command >= 0)
+    {
+      CDV_VrimObject* result = RunBoolCommand(&page, {group, front}, op.command, settings);
+      ASSERT_NE(result, nullptr) << op.name;
+      got = ResultCovers(result);
+    }
+    else
+    {
+      CDV_VrimObjectUtilsOffset utility;
+      utility.AddInput(group, 0);
+      PathOffsetParams params;
+      params.m_dDistance = distance;
+      params.m_nCornerStyle = 2;
+      params.m_bSmooth = 0;
+      std::unique_ptr<CDV_VrimObject> result(utility.OffsetObject(params));
+      ASSERT_NE(result, nullptr) << op.name;
+      got = ResultCovers(result.get());
+    }
+    // The offset's input is cleaned first (corners move by up to 1.415 units).
+    ExpectSameRegion(op.name, got, op.reference, op.command >= 0 ? 1.0 : 2.5);
+  }
+}
+
+}  // namespace path_ops_large_test
