@@ -584,7 +584,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnFillButton()
   CDV_Color color;
   color.Assign(m_buttonFill.GetColor());
   GetDefaultObjectStyle().m_clrFill.Assign(color);
-  RunAppearanceEdit(GetWorkspace(), 4028, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) { s.SetFillColor(color); });
+  RunAppearanceEdit(GetWorkspace(), kVrimFillColorUndoId, kVrimAppearanceItemFill,
+                    [&color](CDV_VrimSelection& s) { s.SetFillColor(color); });
 }
 
 void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeButton()
@@ -594,7 +595,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeButton()
   CDV_Color color;
   color.Assign(m_buttonStroke.GetColor());
   GetDefaultObjectStyle().m_clrStroke.Assign(color);
-  RunAppearanceEdit(GetWorkspace(), 4027, kVrimAppearanceItemStroke, [&color](CDV_VrimSelection& s) { s.SetStrokeColor(color); });
+  RunAppearanceEdit(GetWorkspace(), kVrimStrokeColorUndoId, kVrimAppearanceItemStroke,
+                    [&color](CDV_VrimSelection& s) { s.SetStrokeColor(color); });
 }
 
 void CDV_VrimPropertiesSectionUI4Appearance::OnFillKind()
@@ -749,7 +751,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::ApplyMenuColor(bool fill, int64_t t
   if (fill) {
     style.m_nFillType = 1;
     style.m_clrFill.Assign(color);
-    RunAppearanceEdit(GetWorkspace(), 4028, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) {
+    RunAppearanceEdit(GetWorkspace(), kVrimFillColorUndoId, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) {
       s.SetFillType(1);
       s.SetFillColor(color);
     });
@@ -760,10 +762,11 @@ void CDV_VrimPropertiesSectionUI4Appearance::ApplyMenuColor(bool fill, int64_t t
   } else {
     style.m_nStrokeType = 1;
     style.m_clrStroke.Assign(color);
-    RunAppearanceEdit(GetWorkspace(), 4027, kVrimAppearanceItemStroke, [&color](CDV_VrimSelection& s) {
-      s.SetStrokeType(1);
-      s.SetStrokeColor(color);
-    });
+    RunAppearanceEdit(GetWorkspace(), kVrimStrokeColorUndoId, kVrimAppearanceItemStroke,
+                      [&color](CDV_VrimSelection& s) {
+                        s.SetStrokeType(1);
+                        s.SetStrokeColor(color);
+                      });
     SetStrokeKindMixed(false);
     m_comboStroke.SetCurSel(1);
     m_buttonStroke.SetColor(color);
