@@ -583,6 +583,12 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnFillButton()
     return;
   CDV_Color color;
   color.Assign(m_buttonFill.GetColor());
+  // A colour chosen on the swatch of no fill fills with it.
+  if (m_comboFill.GetCurSel() == 0)
+  {
+    ApplyColor(true, color);
+    return;
+  }
   GetDefaultObjectStyle().m_clrFill.Assign(color);
   RunAppearanceEdit(GetWorkspace(), kVrimFillColorUndoId, kVrimAppearanceItemFill,
                     [&color](CDV_VrimSelection& s) { s.SetFillColor(color); });
@@ -745,8 +751,12 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeMenuItem(int64_t tag)
 void CDV_VrimPropertiesSectionUI4Appearance::ApplyMenuColor(bool fill, int64_t tag)
 {
   CDV_Color color;
-  if (!ColorOfMenuTag(m_vPalette, tag, color))
-    return;
+  if (ColorOfMenuTag(m_vPalette, tag, color))
+    ApplyColor(fill, color);
+}
+
+void CDV_VrimPropertiesSectionUI4Appearance::ApplyColor(bool fill, const CDV_Color& color)
+{
   CDV_VrimObjectStyle& style = GetDefaultObjectStyle();
   if (fill) {
     style.m_nFillType = 1;

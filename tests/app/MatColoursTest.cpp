@@ -1,0 +1,167 @@
+// Colours on the mat in the running program: fills show in their own colour at Document > Fill
+// 100 and the Fill slider changes them on the screen at once; shapes drawn after the pen keep
+// the fill of new objects; the fill swatch of an unfilled shape fills it with the chosen colour.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "SectionsAppFixture.h"
+#include "UiTestSupport.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/CDV_VrimPage.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "ui/CDV_ColorPickerDialog.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
+
+namespace mat_colours_test {
+
+namespace {
+
+class MatColours : public apptest::DesignFixture
+{
+protected:
+  void SetUp() override
+  {
+    DesignFixture::SetUp();
+    ApplicationSettings().SetBool("show_grid", false);
+  }
+  // The colour the mat shows at a point of the design (inches), as 0xRRGGBB.
+  uint32_t Shown(double x, double y)
+  {
+    uitest::Flush();
+    const QImage image = MatView()->grab().toImage();
+    const QPoint at = At(x, y) * image.devicePixelRatio();
+    return image.pixel(at) & 0xFFFFFFu;
+  }
+  QWidget* SectionControl(CDV_VrimPropertiesSectionUI4* section, const char* tag)
+  {
+    apptest::ClickSectionIcon(*m_delegate, Workspace(), section);
+    QWidget* view = apptest::SectionViewOf(section);
+    return view ? FindWidgetByTag(view, uitest::TagOf(tag)) : nullptr;
+  }
+  void Deselect()
+  {
+    Selection()->DeselectAll();
+    Workspace()->OnSelectionChanged(Selection(), 0);
+    uitest::Flush();
+  }
+  // The colour window of the appearance section's fill swatch answered with the colour (packed
+  // 0xBBGGRR).
+  bool PickFillColour(uint32_t rgb)
+  {
+    auto* swatch =
+        qobject_cast<QPushButton*>(SectionControl(Workspace()->GetProperties()->GetAppearanceSection(), "bFco"));
+    if (swatch == nullptr)
+      return false;
+    bool picked = false;
+    WhenShown(kDV_ColorPickerWindowController, [&] {
+      auto* picker = dynamic_cast<CDV_ColorPickerDialog*>(GetInnermostModalController()->m_pCPPDlg);
+      if (picker == nullptr)
+        return;
+      picker->SetColor(Rgb(rgb));
+      picked = true;
+      uitest::Click("ok  ");
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    uitest::Flush();
+    return picked;
+  }
+  static int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
+};
+
+// A square in the fill of new objects and a #d00000 one over the mat: at Fill 100 each shows its
+// own colour; the slider at 50 shows each half over the mat beside it, at once; back at 100, the
+// colours again.
+TEST_F(MatColours, FillsShowInTheirColourAndTheFillSliderChangesThemAtOnce)
+{
+  ASSERT_EQ(ApplicationSettings().GetInt("workspace_alpha_fill"), 100);
+  CDV_VrimObject* plain = DrawShape(kDV_ToolShapeRect, 1, 1, 2, 2);
+  CDV_VrimObject* red = DrawShape(kDV_ToolShapeRect, 3, 1, 4, 2);
+  Select({red});
+  Workspace()->OnSelectionChanged(Selection(), 0);
+  ASSERT_TRUE(PickFillColour(0x0000D0));
+  CDV_Color fill;
+  plain->GetFillColor(fill);
+  const uint32_t packed = fill.ToARGB();  // 0xBBGGRR
+  const uint32_t own = ((packed & 0xFF) << 16) | (packed & 0xFF00) | ((packed >> 16) & 0xFF);
+  Deselect();
+  EXPECT_EQ(Shown(1.5, 1.5), own);
+  EXPECT_EQ(Shown(3.5, 1.5), 0xD00000u);
+
+  auto* slider = qobject_cast<QSlider*>(SectionControl(Workspace()->GetProperties()->GetDocumentSection(), "slWa"));
+  ASSERT_NE(slider, nullptr);
+  slider->setValue(50);
+  uitest::Flush();
+  EXPECT_EQ(ApplicationSettings().GetInt("workspace_alpha_fill"), 50);
+  const uint32_t mat = Shown(2.5, 1.5);
+  const uint32_t half[2] = {Shown(1.5, 1.5), Shown(3.5, 1.5)};
+  const uint32_t colours[2] = {own, 0xD00000u};
+  for (int i = 0; i < 2; ++i)
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR(Channel(half[i], shift), (Channel(colours[i], shift) + Channel(mat, shift)) / 2.0, 2.0)
+          << i << " channel " << shift;
+  slider->setValue(100);
+  uitest::Flush();
+  EXPECT_EQ(Shown(1.5, 1.5), own);
+  EXPECT_EQ(Shown(3.5, 1.5), 0xD00000u);
+}
+
+// A path drawn with the pen has no fill; a rectangle drawn next is filled as new objects are.
+TEST_F(MatColours, ShapesDrawnAfterThePenKeepTheFillOfNewObjects)
+{
+  CDV_VrimObject* before = DrawShape(kDV_ToolShapeRect, 1, 1, 2, 2);
+  ASSERT_EQ(before->m_nFillType, 1);
+  Workspace()->SetTool(kDV_ToolDraw, 0);
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{4, 4}, {6, 4}, {6, 6}, {4, 4}})
+  {
+    QTest::mouseMove(MatView(), At(x, y));
+    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, At(x, y));
+    uitest::Flush();
+  }
+  Workspace()->SetTool(kDV_ToolArrow, 0);
+  CDV_VrimObject* pen = Top();
+  ASSERT_NE(pen, before);
+  EXPECT_EQ(pen->m_nFillType, 0);
+  CDV_VrimObject* after = DrawShape(kDV_ToolShapeRect, 1, 5, 2, 6);
+  EXPECT_EQ(after->m_nFillType, 1);
+}
+
+// Fill set to None in the appearance section; the swatch's colour window then fills the shape
+// with the chosen colour, as one undo step.
+TEST_F(MatColours, TheFillSwatchOfAnUnfilledShapeFillsItWithTheChosenColour)
+{
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 1, 1, 2, 2);
+  Select({shape});
+  Workspace()->OnSelectionChanged(Selection(), 0);
+  auto* kind = qobject_cast<QComboBox*>(SectionControl(Workspace()->GetProperties()->GetAppearanceSection(), "mFil"));
+  ASSERT_NE(kind, nullptr);
+  kind->setCurrentIndex(0);
+  emit kind->activated(0);
+  uitest::Flush();
+  ASSERT_EQ(shape->m_nFillType, 0);
+  ASSERT_TRUE(PickFillColour(0x0000D0));
+  EXPECT_EQ(shape->m_nFillType, 1);
+  Deselect();
+  EXPECT_EQ(Shown(1.5, 1.5), 0xD00000u);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(shape->m_nFillType, 0);
+}
+
+}  // namespace
+
+}  // namespace mat_colours_test
