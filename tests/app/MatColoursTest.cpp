@@ -1,6 +1,6 @@
 // Colours on the mat in the running program: fills show in their own colour at Document > Fill
-// 100 and the Fill slider changes them on the screen at once; shapes drawn after the pen keep
-// the fill of new objects; the fill swatch of an unfilled shape fills it with the chosen colour.
+// 100 and the Fill slider changes them on the screen at once; an imported picture shows through
+// its cut outline; the fill swatch of an unfilled shape fills it with the chosen colour.
 #include <gtest/gtest.h>
 
 #include <QtGui/QImage>
@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "DesignFixture.h"
 #include "SectionsAppFixture.h"
@@ -121,24 +120,26 @@ TEST_F(MatColours, FillsShowInTheirColourAndTheFillSliderChangesThemAtOnce)
   EXPECT_EQ(Shown(3.5, 1.5), 0xD00000u);
 }
 
-// A path drawn with the pen has no fill; a rectangle drawn next is filled as new objects are.
-TEST_F(MatColours, ShapesDrawnAfterThePenKeepTheFillOfNewObjects)
+// File > Import of a picture: the picture and its cut outline, grouped. Inside the outline the
+// mat shows the picture as it shows without the outline.
+TEST_F(MatColours, AnImportedPictureShowsThroughItsCutOutline)
 {
-  CDV_VrimObject* before = DrawShape(kDV_ToolShapeRect, 1, 1, 2, 2);
-  ASSERT_EQ(before->m_nFillType, 1);
-  Workspace()->SetTool(kDV_ToolDraw, 0);
-  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{4, 4}, {6, 4}, {6, 6}, {4, 4}})
-  {
-    QTest::mouseMove(MatView(), At(x, y));
-    QTest::mouseClick(MatView(), Qt::LeftButton, Qt::NoModifier, At(x, y));
-    uitest::Flush();
-  }
-  Workspace()->SetTool(kDV_ToolArrow, 0);
-  CDV_VrimObject* pen = Top();
-  ASSERT_NE(pen, before);
-  EXPECT_EQ(pen->m_nFillType, 0);
-  CDV_VrimObject* after = DrawShape(kDV_ToolShapeRect, 1, 5, 2, 6);
-  EXPECT_EQ(after->m_nFillType, 1);
+  vrimtest::TempDir dir;
+  m_panels.answers.push_back(WritePicture(dir, "quarters.png", 96));
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; }));
+  CDV_VrimObject* group = Top();
+  ASSERT_EQ(group->GetChildCount(), 2);
+  CDV_VrimObject* outline = group->GetChild(1);
+  ASSERT_STREQ(outline->m_strName.GetBuffer(), "Cut");
+  Deselect();
+  const CDV_Box2d box = group->GetBounds();
+  // The middle of the top-left quarter, inches.
+  const double x = (box.minX * 3 + box.maxX) / 4 / 96.0, y = (box.minY * 3 + box.maxY) / 4 / 96.0;
+  const uint32_t withOutline = Shown(x, y);
+  outline->SetVisible(false);
+  Workspace()->RedrawMat(0);
+  EXPECT_EQ(withOutline, Shown(x, y));
 }
 
 // Fill set to None in the appearance section; the swatch's colour window then fills the shape

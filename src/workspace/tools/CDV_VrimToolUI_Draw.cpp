@@ -10,7 +10,6 @@
 #include "document/CDV_VrimDocumentRecords.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -255,7 +254,6 @@ bool CDV_VrimToolUI_Draw::PressIdle(const CDV_Point& raw)
     shape->RefreshBounds();
     SetDrawnPath(shape);
     created = true;
-    m_nStyleFillType = GetCurrentStyle().m_nFillType;
     if (CDV_VrimMatOwner* workspace = GetWorkspace())
       workspace->RefreshLayers(0);
   }
@@ -502,9 +500,6 @@ void CDV_VrimToolUI_Draw::ResetDrawingState(bool repaint)
   // The drawn path takes the stroke of new objects; it stays without fill.
   if (CDV_VrimObject* path = GetDrawnPath())
     ApplyStrokeStyleTo(GetCurrentStyle(), path);
-  if (m_nStyleFillType >= 0)
-    GetCurrentStyle().m_nFillType = m_nStyleFillType;
-  m_nStyleFillType = -1;
   SetDrawnPath(nullptr);
   m_bCloseArmed = m_bOnCurrentAnchor = false;
   SetClickCount(0);

@@ -112,9 +112,6 @@ private:
   std::unique_ptr<SuspendRecord> m_pSuspend;
   CDV_UndoAction_Vrim* m_pPending = nullptr;  // owned until handed to the workspace
   uint64_t m_nPendingFlags = 0;  // its snapshot flags
-  // The current style's fill kind from before the drawn path was selected, -1 while no path is
-  // drawn: the path's want of a fill is the tool's, not a style new objects take.
-  int32_t m_nStyleFillType = -1;
   mutable CDV_VrimSnapResult m_LastSnap;  // of the last prepared point
 };
 
