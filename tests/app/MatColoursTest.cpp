@@ -47,38 +47,11 @@ protected:
     const QPoint at = At(x, y) * image.devicePixelRatio();
     return image.pixel(at) & 0xFFFFFFu;
   }
-  QWidget* SectionControl(CDV_VrimPropertiesSectionUI4* section, const char* tag)
-  {
-    apptest::ClickSectionIcon(*m_delegate, Workspace(), section);
-    QWidget* view = apptest::SectionViewOf(section);
-    return view ? FindWidgetByTag(view, uitest::TagOf(tag)) : nullptr;
-  }
   void Deselect()
   {
     Selection()->DeselectAll();
     Workspace()->OnSelectionChanged(Selection(), 0);
     uitest::Flush();
-  }
-  // The colour window of the appearance section's fill swatch answered with the colour (packed
-  // 0xBBGGRR).
-  bool PickFillColour(uint32_t rgb)
-  {
-    auto* swatch =
-        qobject_cast<QPushButton*>(SectionControl(Workspace()->GetProperties()->GetAppearanceSection(), "bFco"));
-    if (swatch == nullptr)
-      return false;
-    bool picked = false;
-    WhenShown(kDV_ColorPickerWindowController, [&] {
-      auto* picker = dynamic_cast<CDV_ColorPickerDialog*>(GetInnermostModalController()->m_pCPPDlg);
-      if (picker == nullptr)
-        return;
-      picker->SetColor(Rgb(rgb));
-      picked = true;
-      uitest::Click("ok  ");
-    });
-    QTest::mouseClick(swatch, Qt::LeftButton);
-    uitest::Flush();
-    return picked;
   }
   static int Channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 };
@@ -93,7 +66,7 @@ TEST_F(MatColours, FillsShowInTheirColourAndTheFillSliderChangesThemAtOnce)
   CDV_VrimObject* red = DrawShape(kDV_ToolShapeRect, 3, 1, 4, 2);
   Select({red});
   Workspace()->OnSelectionChanged(Selection(), 0);
-  ASSERT_TRUE(PickFillColour(0x0000D0));
+  ASSERT_TRUE(PickSwatchColour("bFco", 0x0000D0));
   CDV_Color fill;
   plain->GetFillColor(fill);
   const uint32_t packed = fill.ToARGB();  // 0xBBGGRR
@@ -155,7 +128,7 @@ TEST_F(MatColours, TheFillSwatchOfAnUnfilledShapeFillsItWithTheChosenColour)
   emit kind->activated(0);
   uitest::Flush();
   ASSERT_EQ(shape->m_nFillType, 0);
-  ASSERT_TRUE(PickFillColour(0x0000D0));
+  ASSERT_TRUE(PickSwatchColour("bFco", 0x0000D0));
   EXPECT_EQ(shape->m_nFillType, 1);
   Deselect();
   EXPECT_EQ(Shown(1.5, 1.5), 0xD00000u);

@@ -60,28 +60,6 @@ public:
     Workspace()->OnSelectionChanged(Selection(), 0);
     return shape;
   }
-  // A colour chosen in the colour window of the appearance section's swatch of that tag.
-  bool PickSwatchColour(const char* swatchTag, uint32_t rgb)
-  {
-    CDV_VrimPropertiesSectionUI4Appearance* section = Workspace()->GetProperties()->GetAppearanceSection();
-    apptest::ClickSectionIcon(*m_delegate, Workspace(), section);
-    QWidget* view = apptest::SectionViewOf(section);
-    auto* swatch = view ? qobject_cast<QPushButton*>(FindWidgetByTag(view, uitest::TagOf(swatchTag))) : nullptr;
-    if (swatch == nullptr)
-      return false;
-    bool picked = false;
-    WhenShown(kDV_ColorPickerWindowController, [&] {
-      auto* picker = dynamic_cast<CDV_ColorPickerDialog*>(GetInnermostModalController()->m_pCPPDlg);
-      if (picker == nullptr)
-        return;
-      picker->SetColor(Rgb(rgb));
-      picked = true;
-      uitest::Click("ok  ");
-    });
-    QTest::mouseClick(swatch, Qt::LeftButton);
-    uitest::Flush();
-    return picked;
-  }
 };
 
 TEST_F(UndoNames, EveryCommandOfTheObjectAndPathMenusNamesItsStep)
