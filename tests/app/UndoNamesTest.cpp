@@ -9,7 +9,6 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
-#include <functional>
 #include <string>
 
 #include "DesignFixture.h"
@@ -64,43 +63,35 @@ public:
 
 TEST_F(UndoNames, EveryCommandOfTheObjectAndPathMenusNamesItsStep)
 {
+  // The command on one or two selected rectangles, after the command that makes what it takes.
   const struct
   {
     const char* code;
-    std::function<void(UndoNames&, double)> prepare;
+    int shapes;
+    const char* before;
     const char* undo;
   } cases[] = {
-      {"mObg", [](UndoNames& f, double x) { f.TwoSelected(x); }, "Undo (Group)"},
-      {"mObu",
-       [](UndoNames& f, double x) {
-         f.TwoSelected(x);
-         f.Run("mObg");
-       },
-       "Undo (Ungroup)"},
-      {"mNtx", [](UndoNames& f, double x) { f.OneSelected(x); }, "Undo (Convert to Path)"},
-      {"mN2p", [](UndoNames& f, double x) { f.OneSelected(x); }, "Undo (Stroke to Path)"},
-      {"mNrv", [](UndoNames& f, double x) { f.OneSelected(x); }, "Undo (Reverse Direction)"},
-      {"mOaB", [](UndoNames& f, double x) { f.OneSelected(x); }, "Undo (Send to Back)"},
-      {"mOtF", [](UndoNames& f, double x) { f.OneSelected(x); }, "Undo (Fit to Material)"},
-      {"mOmg", [](UndoNames& f, double x) { f.TwoSelected(x); }, "Undo (Merge)"},
-      {"mObb",
-       [](UndoNames& f, double x) {
-         f.TwoSelected(x);
-         f.Run("mOmg");
-       },
-       "Undo (Break Apart)"},
-      {"mCPm", [](UndoNames& f, double x) { f.TwoSelected(x); }, "Undo (Make Clipping Path)"},
-      {"mCPr",
-       [](UndoNames& f, double x) {
-         f.TwoSelected(x);
-         f.Run("mCPm");
-       },
-       "Undo (Release Clipping)"},
+      {"mObg", 2, nullptr, "Undo (Group)"},
+      {"mObu", 2, "mObg", "Undo (Ungroup)"},
+      {"mNtx", 1, nullptr, "Undo (Convert to Path)"},
+      {"mN2p", 1, nullptr, "Undo (Stroke to Path)"},
+      {"mNrv", 1, nullptr, "Undo (Reverse Direction)"},
+      {"mOaB", 1, nullptr, "Undo (Send to Back)"},
+      {"mOtF", 1, nullptr, "Undo (Fit to Material)"},
+      {"mOmg", 2, nullptr, "Undo (Merge)"},
+      {"mObb", 2, "mOmg", "Undo (Break Apart)"},
+      {"mCPm", 2, nullptr, "Undo (Make Clipping Path)"},
+      {"mCPr", 2, "mCPm", "Undo (Release Clipping)"},
   };
   double x = 0.5;
   for (const auto& c : cases)
   {
-    c.prepare(*this, x);
+    if (c.shapes == 2)
+      TwoSelected(x);
+    else
+      OneSelected(x);
+    if (c.before)
+      Run(c.before);
     x += 2.0;
     ASSERT_TRUE(Choose(c.code)) << c.code;
     EXPECT_EQ(MenuText("undV"), c.undo) << c.code;
