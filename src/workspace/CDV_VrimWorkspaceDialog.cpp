@@ -147,9 +147,11 @@ void CDV_VrimWorkspaceDialog::RefreshFooterZoom()
 void CDV_VrimWorkspaceDialog::RefreshLayers(int64_t flags)
 {
   CDV_VrimWorkspaceUI::RefreshLayers(flags);
-  // Every edit ends by refreshing the layers: the selection's size in the status bar follows it.
+  // Every edit ends by refreshing the layers: the selection's size in the status bar and in the
+  // Position and Size section follows it.
   CDV_VrimPage* page = GetCurrentPage();
   ShowSelectionStatus(page != nullptr ? page->GetSelection() : nullptr);
+  RefreshPosSizeSection();
 }
 
 bool CDV_VrimWorkspaceDialog::OnCommand(int64_t code, CDV_CommandSender* sender)

@@ -32,6 +32,7 @@
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
@@ -915,6 +916,8 @@ void CDV_VrimWorkspaceUI::ApplySettings(bool whole)
   CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(ApplicationSettings().GetSvgDpi()));
   // Line fills: the five remembered values new line fills start from.
   LoadLineFillDefaults(GetFxSettings());
+  // The opacity of fills on the mat.
+  ApplyMatFillAlpha(ApplicationSettings().GetInt("workspace_alpha_fill"));
 }
 
 void CDV_VrimWorkspaceUI::ShowWifiManager()

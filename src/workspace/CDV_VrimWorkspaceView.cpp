@@ -151,6 +151,9 @@ void CDV_VrimWorkspaceUI::ChooseUnits(int64_t code)
     properties->OnUnitsChanged();
   RefreshProperties();
   RedrawMat(0);
+  // The read-outs that follow every edit (the status bar's selection size among them) give
+  // their sizes in the new unit.
+  RefreshLayers(0);
 }
 
 void CDV_VrimWorkspaceUI::ChooseOrientation(int64_t code)

@@ -28,6 +28,8 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "document/CDV_VrimCurrentStyle.h"
+#include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDV_Dialog.h"
@@ -100,6 +102,8 @@ protected:
     g_bTerminateAllowed = false;
     ForgetSavedPreferences();
     ApplicationSettings().Reset();
+    // A launch starts with the style of new objects a program starts with.
+    ResetObjectStyle(GetCurrentStyle());
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
     hooks.terminate = [this] { ++m_nTerminations; };

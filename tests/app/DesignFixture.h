@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
+#include "SectionsAppFixture.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -29,8 +30,12 @@
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
 #include "image/CDV_ImagePng.h"
+#include "ui/CDV_ColorPickerDialog.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -160,6 +165,33 @@ public:
     uitest::Flush();
     Workspace()->SetTool(kDV_ToolArrow, 0);
     return Top();
+  }
+  // The control of that tag in a section of the side bar, the section shown by a click on its icon.
+  QWidget* SectionControl(CDV_VrimPropertiesSectionUI4* section, const char* tag)
+  {
+    ClickSectionIcon(*m_delegate, Workspace(), section);
+    QWidget* view = SectionViewOf(section);
+    return view ? FindWidgetByTag(view, uitest::TagOf(tag)) : nullptr;
+  }
+  // A click on the appearance section's fill ("bFco") or stroke ("bSco") swatch, its colour
+  // window answered with the colour (packed 0xBBGGRR); true when the window took it.
+  bool PickSwatchColour(const char* swatchTag, uint32_t packed)
+  {
+    QWidget* swatch = SectionControl(Workspace()->GetProperties()->GetAppearanceSection(), swatchTag);
+    if (swatch == nullptr)
+      return false;
+    bool picked = false;
+    WhenShown(kDV_ColorPickerWindowController, [&] {
+      auto* picker = dynamic_cast<CDV_ColorPickerDialog*>(GetInnermostModalController()->m_pCPPDlg);
+      if (picker == nullptr)
+        return;
+      picker->SetColor(Rgb(packed));
+      picked = true;
+      uitest::Click("ok  ");
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    uitest::Flush();
+    return picked;
   }
   static CDV_Color Rgb(uint32_t rgb)
   {

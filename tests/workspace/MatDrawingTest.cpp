@@ -152,6 +152,46 @@ TEST(MatText, MillimetreRulerNumbersKeepApartAtEveryZoom)
   }
 }
 
+TEST(MatText, NumbersDownTheVerticalRulerStayWholeInTheirStrip)
+{
+  // In millimetres the left ruler reads 100, 120, ...: each number lies whole in the strip beside
+  // the ticks, along the ruler, none cut at the ruler's left edge.
+  MatFixture f;
+  f.document->m_nMatUnits = 1;
+  f.view->ZoomAt(0.5, 0, 0);
+  f.view->OnScroll();
+  CDV_DrawContext& ruler = f.view->GetBuffer(kDV_MatBufferRulerV);
+  int64_t clientW = 0, clientH = 0;
+  f.peer.GetClientSize(clientW, clientH);
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  const int64_t strip = f.view->GetRulerSize() / 2;
+  const double cm = 96.0 * 0.5 / 2.54;
+  const double origin = static_cast<double>(f.view->GetOriginY() - sy);
+  int checked = 0;
+  for (int value = 100; origin + value / 10 * cm + 20 < static_cast<double>(clientH); value += 20)
+  {
+    double width = 0, baseline = 0;
+    MatText::Measure(std::to_string(value).c_str(), 8, width, baseline);
+    const auto centre = static_cast<int64_t>(std::lround(origin + value / 10 * cm));
+    int64_t top = -1, bottom = -1;
+    for (int64_t y = centre - 15; y <= centre + 15; ++y)
+      for (int64_t x = 0; x < strip; ++x)
+        if (Pixel(ruler, x, y) != 0xFFFFFFu)
+        {
+          EXPECT_GT(x, 0) << value << " is cut at the ruler's edge (row " << y << ")";
+          if (top < 0)
+            top = y;
+          bottom = y;
+        }
+    ASSERT_GE(top, 0) << "no number " << value;
+    EXPECT_GE(bottom - top + 1, static_cast<int64_t>(width) - 2) << value;
+    EXPECT_LE(std::llabs((top + bottom) / 2 - centre), 2) << value;
+    ++checked;
+  }
+  EXPECT_GE(checked, 2);
+}
+
 TEST(MatText, RulerNumberIntervalsRunOneTwoFive)
 {
   EXPECT_EQ(CDV_VrimControlMatUI::RulerLabelInterval(40, 20), 1);

@@ -82,6 +82,8 @@ void CDV_UndoActionItem_Vrim_AddGlyph::RemoveGlyph(CDV_VrimDocument* document)
         return;
     ops.setCursor(text, m_nIndex);
     ops.deleteAtCursor(text, kDeleteForward);
+    // A text is named after its characters, as while typing.
+    text->UpdateNameFromContent();
 }
 
 void CDV_UndoActionItem_Vrim_AddGlyph::PutGlyphIn(CDV_VrimDocument* document)
@@ -96,6 +98,7 @@ void CDV_UndoActionItem_Vrim_AddGlyph::PutGlyphIn(CDV_VrimDocument* document)
     m_bOwnsGlyph = false;
     if (ops.getLayoutMode && ops.relayoutGlyphs && ops.getLayoutMode(text) == kLayoutAlongPath)
         ops.relayoutGlyphs(text);
+    text->UpdateNameFromContent();
 }
 
 void CDV_UndoActionItem_Vrim_AddGlyph::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)

@@ -24,7 +24,7 @@ namespace {
 
 // Undo names (localised texts).
 constexpr int kGroupUndoId = 4002;
-constexpr int kUngroupUndoId = 4003;
+constexpr int kUngroupUndoId = 4113;  // 4003 names the splitting of texts
 constexpr int kFitToMaterialUndoId = 4006;
 constexpr int kBringToFrontUndoId = 4013;
 constexpr int kBringForwardUndoId = 4014;

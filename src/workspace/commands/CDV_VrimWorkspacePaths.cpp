@@ -32,7 +32,12 @@
 namespace {
 
 // Undo names (localised texts).
-constexpr int kClipUndoId = 4002;
+// Grouping keeps 4002 for itself; the clip commands and stroke to path (which closing keeps
+// 4023 for) name themselves.
+constexpr int kMakeClipPathUndoId = 4110;
+constexpr int kMakeClipMaskUndoId = 4111;
+constexpr int kReleaseClipUndoId = 4112;
+constexpr int kStrokeToPathUndoId = 4114;
 constexpr int kBreakApartUndoId = 4007;
 constexpr int kMergeUndoId = 4008;
 constexpr int kReverseUndoId = 4022;
@@ -283,7 +288,7 @@ void CDV_VrimWorkspaceUI::OnSplitPaths()
 
 void CDV_VrimWorkspaceUI::OnStrokeToPath()
 {
-  RunPathStep(*this, kCloseUndoId, kRenumber | kCollectGroups, [](CDV_VrimPage&, CDV_VrimSelection& selection) {
+  RunPathStep(*this, kStrokeToPathUndoId, kRenumber | kCollectGroups, [](CDV_VrimPage&, CDV_VrimSelection& selection) {
     CDV_VrimObjectUtilsStrokePath stroke;
     stroke.AddInputs(TakeSelected(selection), 0);
     stroke.StrokeInputs();
@@ -341,13 +346,15 @@ void CDV_VrimWorkspaceUI::OnMerge()
 void CDV_VrimWorkspaceUI::OnMakeClipPath(int64_t argument)
 {
   (void)argument;
-  RunPathStep(*this, kClipUndoId, 0, [](CDV_VrimPage&, CDV_VrimSelection& selection) { return MakeClip(selection, kClipPath); });
+  RunPathStep(*this, kMakeClipPathUndoId, 0,
+              [](CDV_VrimPage&, CDV_VrimSelection& selection) { return MakeClip(selection, kClipPath); });
 }
 
 void CDV_VrimWorkspaceUI::OnMakeClipMask(int64_t argument)
 {
   (void)argument;
-  RunPathStep(*this, kClipUndoId, 0, [](CDV_VrimPage&, CDV_VrimSelection& selection) { return MakeClip(selection, kClipMask); });
+  RunPathStep(*this, kMakeClipMaskUndoId, 0,
+              [](CDV_VrimPage&, CDV_VrimSelection& selection) { return MakeClip(selection, kClipMask); });
 }
 
 void CDV_VrimWorkspaceUI::OnReleaseClip()
@@ -356,8 +363,8 @@ void CDV_VrimWorkspaceUI::OnReleaseClip()
   CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
   if (!selection || selection->GetCount() == 0)
     return;
-  CDV_VrimObjectCommand frame(*this, CDV_String(kClipUndoId).GetBuffer(), kDV_CommandPageMode, kDV_CommandStructure,
-                              selection);
+  CDV_VrimObjectCommand frame(*this, CDV_String(kReleaseClipUndoId).GetBuffer(), kDV_CommandPageMode,
+                              kDV_CommandStructure, selection);
   if (!frame.IsOpen())
     return;
   bool released = false;

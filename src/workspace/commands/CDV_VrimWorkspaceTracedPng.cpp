@@ -89,6 +89,8 @@ bool CDV_VrimWorkspaceUI::ImportTracedPng(const CDV_Path& path, bool withImage)
     group->SetName(image->m_strName.GetBuffer() != nullptr ? image->m_strName.GetBuffer() : "");
     traced->SetName("Cut");
     traced->SetCutDrawType(kCutActionCut);
+    // The cut line is a line only: a fill would cover the picture it lies over.
+    traced->SetFillType(0);
     image->SetName("Print");
     image->SetCutDrawType(kCutActionPrint);
     group->AddChild(image.release());

@@ -949,21 +949,26 @@ void CDV_VrimControlMatUI::DrawRulers()
     ruler.Stroke(0);
     ruler.Translate(axis == 0 ? -scroll : 0, axis == 0 ? 0 : -scroll);
     // Labels: on every major tick where they have room, else on every second, fifth, tenth, ...
-    // major tick, as many as the widest visible number (or, down the vertical ruler, the height
-    // of a line) leaves room for.
+    // major tick, as many as the widest visible number leaves room for. Down the vertical ruler
+    // the numbers read upwards, along the ruler, so that numbers of three and more digits keep
+    // within its strip beside the ticks.
     const int64_t count = L > 0 ? RenderTrunc((client + scroll) / L * f) : 0;
     const int64_t after = L > 0 ? std::min<int64_t>(count, RenderTrunc((scroll + client - origin) / L) + 1) : 0;
     const int64_t before = L > 0 ? RenderTrunc((origin - scroll) / L) + 1 : 0;
     std::snprintf(text, sizeof text, "%d", static_cast<int>(std::max(after, before) * step));
-    double widest = 0, lineTop = 0;
-    MatText::Measure(text, kRulerFontSize, widest, lineTop);
-    const int64_t every = RulerLabelInterval(L, (axis == 0 ? widest : lineTop) + kRulerLabelGap);
+    double widest = 0, baseline = 0;
+    MatText::Measure(text, kRulerFontSize, widest, baseline);
+    const int64_t every = RulerLabelInterval(L, widest + kRulerLabelGap);
     auto label = [&](double centre, int value) {
       std::snprintf(text, sizeof text, "%d", value);
       if (axis == 0) {
         CentredText(ruler, text, kRulerFontSize, centre - L / 2, centre + L / 2, t / 2 - 2);
       } else {
-        CentredText(ruler, text, kRulerFontSize, 0, t / 2, centre + 4);
+        ruler.Save();
+        ruler.Translate(t / 2 - 2, centre);
+        ruler.Rotate(-90);
+        CentredText(ruler, text, kRulerFontSize, -L / 2, L / 2, 0);
+        ruler.Restore();
       }
     };
     const double last = scroll + client;

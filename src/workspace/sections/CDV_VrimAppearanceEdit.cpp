@@ -78,7 +78,7 @@ bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* samp
     style.CopyFillFrom(sample);
   if (stroke)
     style.CopyStrokeFrom(sample);
-  const int description = fill && stroke ? 4029 : (fill ? 4028 : 4027);
+  const int description = fill && stroke ? 4029 : (fill ? kVrimFillColorUndoId : kVrimStrokeColorUndoId);
   const int64_t kind = fill && !stroke ? kVrimAppearanceItemFill
                        : (stroke && !fill ? kVrimAppearanceItemStroke : kVrimAppearanceItemFull);
   return RunAppearanceEdit(workspace, description, kind, [&](CDV_VrimSelection& selection) {

@@ -29,6 +29,11 @@ constexpr int64_t kVrimAppearanceItemFill = 1;
 constexpr int64_t kVrimAppearanceItemStroke = 2;
 constexpr int64_t kVrimAppearanceItemPreset = 7;
 
+// The undo names of a fill colour and a stroke colour edit (the cut-by-colour pane's list keeps
+// the ids 4028 and 4027 for its "Group by" entries).
+constexpr int kVrimFillColorUndoId = 4115;
+constexpr int kVrimStrokeColorUndoId = 4116;
+
 // The style new objects take: the current style of the program.
 CDV_VrimObjectStyle& GetDefaultObjectStyle();
 
@@ -66,8 +71,8 @@ bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_
 
 // What the eyedropper hands over: the sample's fill (with `fill`) and stroke (with `stroke`)
 // become the current style's and go to every selected object of the current page, as one undo
-// step named 4028 (fill), 4027 (stroke) or 4029 (both). Answers whether an object changed; with
-// nothing selected only the current style changes. The caller refreshes the panels.
+// step named as a fill colour edit, a stroke colour edit or 4029 (both). Answers whether an
+// object changed; with nothing selected only the current style changes. The caller refreshes the panels.
 bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* sample, bool fill, bool stroke);
 
 // One control of a section's layout: its id, the control and the string id of its tooltip (0:

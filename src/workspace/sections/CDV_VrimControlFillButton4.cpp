@@ -98,6 +98,8 @@ void CDV_VrimControlFillButton4::OnViewPressed()
     return;
   switch (m_nKind)
   {
+    // No fill: the colour window too; a colour chosen there fills with it.
+    case 0:
     case 1:
     {
       CDV_Color color;

@@ -583,8 +583,15 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnFillButton()
     return;
   CDV_Color color;
   color.Assign(m_buttonFill.GetColor());
+  // A colour chosen on the swatch of no fill fills with it.
+  if (m_comboFill.GetCurSel() == 0)
+  {
+    ApplyColor(true, color);
+    return;
+  }
   GetDefaultObjectStyle().m_clrFill.Assign(color);
-  RunAppearanceEdit(GetWorkspace(), 4028, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) { s.SetFillColor(color); });
+  RunAppearanceEdit(GetWorkspace(), kVrimFillColorUndoId, kVrimAppearanceItemFill,
+                    [&color](CDV_VrimSelection& s) { s.SetFillColor(color); });
 }
 
 void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeButton()
@@ -594,7 +601,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeButton()
   CDV_Color color;
   color.Assign(m_buttonStroke.GetColor());
   GetDefaultObjectStyle().m_clrStroke.Assign(color);
-  RunAppearanceEdit(GetWorkspace(), 4027, kVrimAppearanceItemStroke, [&color](CDV_VrimSelection& s) { s.SetStrokeColor(color); });
+  RunAppearanceEdit(GetWorkspace(), kVrimStrokeColorUndoId, kVrimAppearanceItemStroke,
+                    [&color](CDV_VrimSelection& s) { s.SetStrokeColor(color); });
 }
 
 void CDV_VrimPropertiesSectionUI4Appearance::OnFillKind()
@@ -743,13 +751,17 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeMenuItem(int64_t tag)
 void CDV_VrimPropertiesSectionUI4Appearance::ApplyMenuColor(bool fill, int64_t tag)
 {
   CDV_Color color;
-  if (!ColorOfMenuTag(m_vPalette, tag, color))
-    return;
+  if (ColorOfMenuTag(m_vPalette, tag, color))
+    ApplyColor(fill, color);
+}
+
+void CDV_VrimPropertiesSectionUI4Appearance::ApplyColor(bool fill, const CDV_Color& color)
+{
   CDV_VrimObjectStyle& style = GetDefaultObjectStyle();
   if (fill) {
     style.m_nFillType = 1;
     style.m_clrFill.Assign(color);
-    RunAppearanceEdit(GetWorkspace(), 4028, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) {
+    RunAppearanceEdit(GetWorkspace(), kVrimFillColorUndoId, kVrimAppearanceItemFill, [&color](CDV_VrimSelection& s) {
       s.SetFillType(1);
       s.SetFillColor(color);
     });
@@ -760,10 +772,11 @@ void CDV_VrimPropertiesSectionUI4Appearance::ApplyMenuColor(bool fill, int64_t t
   } else {
     style.m_nStrokeType = 1;
     style.m_clrStroke.Assign(color);
-    RunAppearanceEdit(GetWorkspace(), 4027, kVrimAppearanceItemStroke, [&color](CDV_VrimSelection& s) {
-      s.SetStrokeType(1);
-      s.SetStrokeColor(color);
-    });
+    RunAppearanceEdit(GetWorkspace(), kVrimStrokeColorUndoId, kVrimAppearanceItemStroke,
+                      [&color](CDV_VrimSelection& s) {
+                        s.SetStrokeType(1);
+                        s.SetStrokeColor(color);
+                      });
     SetStrokeKindMixed(false);
     m_comboStroke.SetCurSel(1);
     m_buttonStroke.SetColor(color);

@@ -143,6 +143,8 @@ private:
   void ShowStrokeWidth(double width);
   void ShowMiterLimit(double miter, int decimals);
   void ApplyMenuColor(bool fill, int64_t tag);
+  // The colour as the fill (stroke) kind and colour of the selection and the default style.
+  void ApplyColor(bool fill, const CDV_Color& color);
   // The fill (stroke) kind and button of a style record, not mixed.
   void ShowStyleFill(const CDV_VrimObjectStyle& style);
   void ShowStyleStroke(const CDV_VrimObjectStyle& style);

@@ -12,6 +12,7 @@
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
@@ -20,6 +21,12 @@
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+
+void ApplyMatFillAlpha(int64_t percent)
+{
+  // The dimmed fills of the mat take the fill opacity.
+  SetDimAlpha(SetFillAlpha(static_cast<double>(percent) / 100.0));
+}
 
 namespace {
 
@@ -562,7 +569,7 @@ int64_t CDV_VrimPropertiesSectionUI4Document::OnCommand(int64_t id, int64_t* res
     const int64_t value = m_sliderAlpha.GetPos();
     settings.SetInt("workspace_alpha_fill", value);
     ShowAlpha(value);
-    SetFillAlpha(value / 100.0);
+    ApplyMatFillAlpha(value);
     if (workspace != nullptr)
       workspace->RedrawMat(0);
     return 1;
