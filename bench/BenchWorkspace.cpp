@@ -288,8 +288,14 @@ void BM_ScrollStep(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A scroll step in one direction (second argument 1: 20 pixels right and down, -1: left and
-// up), timed alone; the step back between two timed steps is left out.
+// up), timed alone; the step back between two timed steps is left out. The counter goal_ratio is
+// the mean step over 16 ms.
 void BM_ScrollStepOneWay(benchmark::State& state)
 {
   Scene scene(10000, W(state.range(0)), H(state.range(0)));
@@ -299,16 +305,20 @@ void BM_ScrollStepOneWay(benchmark::State& state)
   scene.view->OnScroll();
   scene.owner.GetMatScrollPosition(x, y);
   int64_t sx = 0, sy = 0;
+  double ms = 0;
   for (auto _ : state)
   {
+    const auto start = std::chrono::steady_clock::now();
     scene.owner.ScrollMatTo(x + step, y + step);
     scene.view->OnScroll();
+    ms += MillisecondsSince(start);
     state.PauseTiming();
     scene.view->GetScroll(sx, sy);
     scene.owner.ScrollMatTo(x, y);
     scene.view->OnScroll();
     state.ResumeTiming();
   }
+  state.counters["goal_ratio"] = ms / static_cast<double>(state.iterations()) / 16.0;
   state.counters["moved_x"] = static_cast<double>(sx - x);
   state.counters["moved_y"] = static_cast<double>(sy - y);
 }
@@ -932,11 +942,6 @@ BENCHMARK(BM_ColdRedrawBandsSmall)
     ->ArgsProduct({{20, 50, 100, 200, 500, 1000}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-double MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double Median(std::vector<double> values)
 {
