@@ -2,7 +2,8 @@
 // 2, 4 and 8 threads beside the bare cairo loop of the same calls (see BM_ColdRedrawBands), and
 // on one thread in turn with the bare loop (BM_ColdRedrawOneThread); full redraws of a page of many shapes at three zooms (of the unchanged
 // page, after one object moved, after one was added or removed, and after a change that
-// rasterises every object), a zoom step, a scroll step (also right after a redraw), the copy of
+// rasterises every object), a zoom step, a scroll step (also right after a redraw, and each
+// direction alone), the copy of
 // a 200 x 200 dirty rectangle and a move-drag step, for a 24 x 24-inch mat at two client sizes. Goals (one core): a full redraw of 10,000 shapes within
 // 100 ms; the zoom, scroll, drag and paint steps within 16 ms. Also the Object menu's align left,
 // distribute and flip of 10,000 selected objects, each one undo step, and a split of a
@@ -286,6 +287,42 @@ void BM_ScrollStep(benchmark::State& state)
   }
 }
 BENCHMARK(BM_ScrollStep)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A scroll step in one direction (second argument 1: 20 pixels right and down, -1: left and
+// up), timed alone; the step back between two timed steps is left out. The counter goal_ratio is
+// the mean step over 16 ms.
+void BM_ScrollStepOneWay(benchmark::State& state)
+{
+  Scene scene(10000, W(state.range(0)), H(state.range(0)));
+  const int64_t step = 20 * state.range(1);
+  int64_t x = 0, y = 0;
+  scene.owner.ScrollMatTo(40, 40);
+  scene.view->OnScroll();
+  scene.owner.GetMatScrollPosition(x, y);
+  int64_t sx = 0, sy = 0;
+  double ms = 0;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    scene.owner.ScrollMatTo(x + step, y + step);
+    scene.view->OnScroll();
+    ms += MillisecondsSince(start);
+    state.PauseTiming();
+    scene.view->GetScroll(sx, sy);
+    scene.owner.ScrollMatTo(x, y);
+    scene.view->OnScroll();
+    state.ResumeTiming();
+  }
+  state.counters["goal_ratio"] = ms / static_cast<double>(state.iterations()) / 16.0;
+  state.counters["moved_x"] = static_cast<double>(sx - x);
+  state.counters["moved_y"] = static_cast<double>(sy - y);
+}
+BENCHMARK(BM_ScrollStepOneWay)->Args({0, 1})->Args({0, -1})->Args({1, 1})->Args({1, -1})->Unit(benchmark::kMillisecond);
 
 void BM_Paint200(benchmark::State& state)
 {
@@ -905,11 +942,6 @@ BENCHMARK(BM_ColdRedrawBandsSmall)
     ->ArgsProduct({{20, 50, 100, 200, 500, 1000}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-double MillisecondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double Median(std::vector<double> values)
 {

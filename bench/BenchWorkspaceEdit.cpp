@@ -1,10 +1,15 @@
 // Speed of the workspace's Edit commands: a paste of 1,000 copied objects through the paste
 // command (clipboard query, copies, names, selection, the undo step with its item file).
-// Goal (one core): within 100 ms.
+// Goal (one core): within 100 ms. Also Edit > Undo, Edit > Redo and Edit > Delete after a move
+// of 20,000 selected squares dragged on the mat view, each with the property panel, layer list
+// and mat redraw the main window does after it: within 0.3 s each (the counter goal_ratio is
+// the mean time over the goal).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "document/undo/CDV_UndoFile.h"
@@ -13,13 +18,16 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
 
 namespace {
 
@@ -30,6 +38,16 @@ CDV_VrimObject* NewSquare(double left, double top)
   const double k = g_dUnitsPerInch;
   o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.2) * k, (top + 0.2) * k});
   return o;
+}
+
+// A square shape of `side` inches, as the SVG importer makes one.
+CDV_VrimObject* NewSquareShape(double left, double top, double side)
+{
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  const double k = g_dUnitsPerInch;
+  shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + side) * k, (top + side) * k});
+  shape->RecomputeBoundsFromPaths();
+  return shape;
 }
 
 CDV_VrimDocument* NewDocument(CDV_VrimWorkspaceUI& workspace)
@@ -83,5 +101,126 @@ void BM_Paste(benchmark::State& state)
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Paste)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+class BenchMatPeer : public CDV_VrimMatViewPeer
+{
+public:
+  void Redraw() override {}
+  void RedrawRect(const DV_RECT&) override {}
+  void SetCursorKind(int32_t, int64_t, int64_t) override {}
+  void ShowTextCursor(bool) override {}
+  void GetClientSize(int64_t& w, int64_t& h) override { w = 1280, h = 800; }
+};
+
+// The main window over one document of `count` squares of 0.1 inch on a 24 x 24-inch mat (as an
+// SVG of squares imported and ungrouped), with its mat view at the fitted zoom, every square
+// selected (Edit > Select All) and moved by one drag of the select tool; each step is recorded
+// in a real undo file (in a private cache folder).
+struct MovedSquares
+{
+  explicit MovedSquares(int64_t count)
+  {
+    static char folder[] = "/tmp/vrim-bench-XXXXXX";
+    static const bool made = mkdtemp(folder) != nullptr;
+    if (made)
+      setenv("XDG_CACHE_HOME", folder, 1);
+    InstallSelectionHooks();
+    InstallUndoHooks();
+    InstallJurnUndoIO();
+    document = NewDocument(workspace);
+    document->SetMatSize(24, 24);
+    page = document->GetCurrentPage();
+    for (int64_t i = 0; i < count; ++i)
+    {
+      const double left = 0.5 + 0.16 * static_cast<double>(i % 140), top = 0.5 + 0.16 * static_cast<double>(i / 140);
+      page->AddObject(NewSquareShape(left, top, 0.1), 0, nullptr);
+    }
+    mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
+    mat->view.SetPeer(&peer);
+    mat->view.SetMatSize(0, 24, 24);
+    mat->view.FitDocument();
+    workspace.SetMatView(&mat->view);
+    mat->view.SetTool(0, true);
+    workspace.OnSelectAll();
+    // Pressed on the first square, dragged by an inch right and half an inch down in ten steps.
+    const auto at = [this](double x, double y, int what) {
+      double px = 0, py = 0;
+      mat->view.DocumentToView(px, py, x, y);
+      const int64_t ix = static_cast<int64_t>(px), iy = static_cast<int64_t>(py);
+      if (what == 0)
+        mat->view.OnMouseDown(ix, iy, 0);
+      else if (what == 1)
+        mat->view.OnMouseMove(ix, iy, 0);
+      else
+        mat->view.OnMouseUp(ix, iy, 0);
+    };
+    at(0.6, 0.6, 0);
+    for (int i = 1; i <= 10; ++i)
+      at(0.6 + 0.1 * i, 0.6 + 0.05 * i, 1);
+    at(1.6, 1.1, 2);
+  }
+  ~MovedSquares() { workspace.SetMatView(nullptr); }
+  int64_t TopLevelCount() const { return page->GetRoot()->GetChildCount(); }
+  double FirstLeft() const
+  {
+    double x = 0, y = 0;
+    page->GetRoot()->GetChild(0)->GetPosition(&x, &y);
+    return x;
+  }
+
+  CDV_VrimWorkspaceDialog5 workspace;
+  BenchMatPeer peer;
+  std::unique_ptr<SDV_WorkspaceMatView> mat;
+  CDV_VrimDocument* document = nullptr;
+  CDV_VrimPage* page = nullptr;
+};
+
+// Edit > Undo, Edit > Redo or Edit > Delete after the move (`timed`), each iteration followed by
+// the command that takes it back (`untimed`, not timed). Counters: the goal ratio (the mean time
+// over 300 ms), how far the first square lies from where the drag put it (inches), and the
+// top-level and selected objects after the step.
+void BM_EditAfterMove(benchmark::State& state, void (CDV_VrimWorkspaceUI::*timed)(),
+                      void (CDV_VrimWorkspaceUI::*untimed)())
+{
+  MovedSquares scene(state.range(0));
+  if (scene.document->m_pUndoManager->GetCount() != 1)
+  {
+    state.SkipWithError("the drag recorded no step");
+    return;
+  }
+  const double moved = scene.FirstLeft();
+  double seconds = 0, left = moved;
+  int64_t objects = 0, selected = 0;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    (scene.workspace.*timed)();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    objects = scene.TopLevelCount();
+    selected = scene.page->GetSelection()->GetCount();
+    if (objects > 0)
+      left = scene.FirstLeft();
+    (scene.workspace.*untimed)();
+    state.ResumeTiming();
+  }
+  state.counters["goal_ratio"] = seconds / static_cast<double>(state.iterations()) / 0.3;
+  state.counters["from_moved"] = left - moved;
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["selected"] = static_cast<double>(selected);
+}
+BENCHMARK_CAPTURE(BM_EditAfterMove, Undo, &CDV_VrimWorkspaceUI::OnUndo, &CDV_VrimWorkspaceUI::OnRedo)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_EditAfterMove, Redo, &CDV_VrimWorkspaceUI::OnRedo, &CDV_VrimWorkspaceUI::OnUndo)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+// The untimed undo puts the deleted squares back, selected.
+BENCHMARK_CAPTURE(BM_EditAfterMove, Delete, &CDV_VrimWorkspaceUI::OnDelete, &CDV_VrimWorkspaceUI::OnUndo)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

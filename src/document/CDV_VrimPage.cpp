@@ -4,6 +4,8 @@
 #include "document/CDV_VrimSnapIndex.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -11,8 +13,15 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 
 bool g_bDefaultShowGuides = true;
+
+// The objects of a page's tree by id, for the lookups of an open CDV_VrimPageIdLookup.
+struct CDV_VrimPage::IdTable
+{
+  std::unordered_map<int64_t, CDV_VrimObject*> objects;
+};
 
 namespace {
 
@@ -64,22 +73,38 @@ void SortUniqueIds(std::vector<uint32_t>& ids)
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
-// Drops the objects that lie below another object of the list, so that deleting the list never
-// touches an object twice.
+// Every object below `object` through the child lists into `held`; a subtree already there was
+// walked before.
+void CollectHeld(const CDV_VrimObject* object, std::unordered_set<const CDV_VrimObject*>& held)
+{
+  for (const CDV_VrimObject* child : object->m_vecChildren)
+    if (held.insert(child).second)
+      CollectHeld(child, held);
+}
+
+// Drops the objects that lie below another object of the list (as IsAncestorOf tells, through
+// the parent links or the child lists), so that deleting the list never touches an object twice;
+// the others stay, each once, in their order.
 void KeepOutermost(std::vector<CDV_VrimObject*>& objects)
 {
-    std::vector<CDV_VrimObject*> kept;
-    for (CDV_VrimObject* o : objects) {
-        if (!o || std::find(kept.begin(), kept.end(), o) != kept.end())
-            continue;
-        bool inner = false;
-        for (CDV_VrimObject* other : objects)
-            if (other && other != o && other->IsAncestorOf(o))
-                inner = true;
-        if (!inner)
-            kept.push_back(o);
-    }
-    objects.swap(kept);
+  const std::unordered_set<const CDV_VrimObject*> listed(objects.begin(), objects.end());
+  std::unordered_set<const CDV_VrimObject*> held;
+  for (const CDV_VrimObject* o : listed)
+    if (o && !held.count(o))
+      CollectHeld(o, held);
+  std::unordered_set<const CDV_VrimObject*> seen;
+  std::vector<CDV_VrimObject*> kept;
+  for (CDV_VrimObject* o : objects)
+  {
+    if (!o || !seen.insert(o).second)
+      continue;
+    bool inner = held.count(o) != 0;
+    for (const CDV_VrimObject* a = o->GetParent(); a && !inner; a = a->GetParent())
+      inner = a != o && listed.count(a) != 0;
+    if (!inner)
+      kept.push_back(o);
+  }
+  objects.swap(kept);
 }
 
 }  // namespace
@@ -369,13 +394,48 @@ bool CDV_VrimPage::IsEmpty() const
     return !m_pRoot || m_pRoot->m_vecChildren.empty();
 }
 
+namespace {
+
+// Every object below `object` in pre-order, the first one of each id kept (as the walk of
+// FindDescendantById meets them).
+void AddToIdTable(std::unordered_map<int64_t, CDV_VrimObject*>& table, const CDV_VrimObject* object)
+{
+  for (CDV_VrimObject* child : object->m_vecChildren)
+  {
+    table.try_emplace(child->m_nId, child);
+    AddToIdTable(table, child);
+  }
+}
+
+}  // namespace
+
 CDV_VrimObject* CDV_VrimPage::FindObjectById(int64_t id) const
 {
-    if (!m_pRoot)
-        return nullptr;
-    if (m_pRoot->m_nId == id)
-        return m_pRoot;
+  if (!m_pRoot)
+    return nullptr;
+  if (m_pRoot->m_nId == id)
+    return m_pRoot;
+  if (m_nIdLookupScopes == 0)
     return m_pRoot->FindDescendantById(id);
+  if (!m_pIdTable)
+  {
+    m_pIdTable = std::make_unique<IdTable>();
+    AddToIdTable(m_pIdTable->objects, m_pRoot);
+  }
+  const auto it = m_pIdTable->objects.find(id);
+  return it != m_pIdTable->objects.end() ? it->second : nullptr;
+}
+
+CDV_VrimPageIdLookup::CDV_VrimPageIdLookup(CDV_VrimPage* page) : m_pPage(page)
+{
+  if (m_pPage)
+    ++m_pPage->m_nIdLookupScopes;
+}
+
+CDV_VrimPageIdLookup::~CDV_VrimPageIdLookup()
+{
+  if (m_pPage && --m_pPage->m_nIdLookupScopes == 0)
+    m_pPage->m_pIdTable.reset();
 }
 
 CDV_VrimObject* CDV_VrimPage::GetSelectedText() const
@@ -496,15 +556,19 @@ int64_t CDV_VrimPage::DeleteObjectCascade(CDV_VrimObject* object, CDV_VrimFontLi
 
 bool CDV_VrimPage::DeleteSelected(CDV_VrimFontList* fonts, CDV_UndoAction* action)
 {
-    std::vector<CDV_VrimObject*> selected;
-    GetSelected(selected);
-    DeselectAll();
-    KeepOutermost(selected);
+  std::vector<CDV_VrimObject*> selected;
+  GetSelected(selected);
+  DeselectAll();
+  KeepOutermost(selected);
+  {
+    // The containers' bounds follow once, not after every deleted object.
+    CDV_VrimParentBoundsBatch batch;
     for (CDV_VrimObject* object : selected)
-        DeleteObject(object, fonts, action);
-    if (!selected.empty())
-        ++g_nChangeCount;
-    return true;
+      DeleteObject(object, fonts, action);
+  }
+  if (!selected.empty())
+    ++g_nChangeCount;
+  return true;
 }
 
 int64_t CDV_VrimPage::RemoveEmptyContainers(CDV_VrimObject* container, int flags, CDV_UndoAction* action)

@@ -135,6 +135,8 @@ public:
     // ---- Queries ----
     bool IsEmpty() const;
     // The root when its id matches, else the first descendant with the id (pre-order), else null.
+    // While a lookup scope of the page is open the answer comes from a table of the tree made at
+    // the first call of the scope instead of a walk of the tree.
     CDV_VrimObject* FindObjectById(int64_t id) const;
     CDV_VrimObject* GetSelectedText() const;
     // Numbers every object of the tree in pre-order: the root 1, its first child 2 and so on.
@@ -249,4 +251,27 @@ private:
                                 const CDV_VrimObject* stopAt);
     CDV_VrimObject* NextObject(CDV_VrimObject* object);
     CDV_VrimObject* PreviousObject(CDV_VrimObject* object);
+
+    friend class CDV_VrimPageIdLookup;
+    struct IdTable;
+    // The open lookup scopes and their table of the tree (made at the first lookup).
+    int m_nIdLookupScopes = 0;
+    mutable std::unique_ptr<IdTable> m_pIdTable;
+};
+
+// A stretch of work that looks many objects of a page up by their ids and leaves the page's tree
+// as it is meanwhile (no object added, removed, moved to another container or given another
+// id): while it lasts, FindObjectById answers each id from one table of the tree, with the same
+// answers as the walk, instead of walking the tree for every id. Scopes nest; the table goes
+// when the outermost one closes.
+class CDV_VrimPageIdLookup
+{
+public:
+  explicit CDV_VrimPageIdLookup(CDV_VrimPage* page);
+  ~CDV_VrimPageIdLookup();
+  CDV_VrimPageIdLookup(const CDV_VrimPageIdLookup&) = delete;
+  CDV_VrimPageIdLookup& operator=(const CDV_VrimPageIdLookup&) = delete;
+
+private:
+  CDV_VrimPage* m_pPage;  // not owned
 };

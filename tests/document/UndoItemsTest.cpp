@@ -283,6 +283,76 @@ TEST(UndoItemsTest, TransformElementWithUnsetSavedMatrixGivesTheIdentity)
     EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matAfter[0], 4.0);
 }
 
+// Every attribute of a transform element lands in its own value: the object's and the
+// gradient's matrices before and after, and the gradient's eight points before and after, each
+// given a value of its own; a name the element does not know changes nothing.
+TEST(UndoItemsTest, TransformElementReadsEveryValueIntoItsPlace)
+{
+  CDV_VrimTransformSnapshot expected;
+  struct Slot
+  {
+    std::string name;
+    double* value;
+  };
+  std::vector<Slot> slots;
+  const char* const letters[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"};
+  for (int i = 0; i < 9; ++i)
+  {
+    slots.push_back({letters[i], &expected.m_matBefore[i]});
+    slots.push_back({std::string(letters[i]) + "2", &expected.m_matAfter[i]});
+    slots.push_back({std::string("g") + letters[i], &expected.m_matGradientBefore[i]});
+    slots.push_back({std::string("g") + letters[i] + "2", &expected.m_matGradientAfter[i]});
+  }
+  const char* const points[4][4] = {{"gx1R", "gy1R", "gx2R", "gy2R"},
+                                    {"gx1", "gy1", "gx2", "gy2"},
+                                    {"grx1R", "gry1R", "grx2R", "gry2R"},
+                                    {"grx1", "gry1", "grx2", "gry2"}};
+  double* const pointValues[4] = {expected.m_ptGradientBefore, expected.m_ptGradientAfter, expected.m_ptRadialBefore,
+                                  expected.m_ptRadialAfter};
+  for (int g = 0; g < 4; ++g)
+    for (int i = 0; i < 4; ++i)
+      slots.push_back({points[g][i], &pointValues[g][i]});
+  std::string element = "<transform zz=\"99\" g3=\"98\" gz2=\"97\"";
+  for (size_t n = 0; n < slots.size(); ++n)
+  {
+    *slots[n].value = 10.0 + static_cast<double>(n);
+    element += " " + slots[n].name + "=\"" + std::to_string(10 + n) + "\"";
+  }
+  element += " >\n</transform>\n";
+  const std::string text =
+      "<xml version=\"1.0\" encoding=\"UTF-8\">\n<item t=\"8\" pg=\"3\" i=\"7\">\n" + element + "</item>\n</xml>\n";
+  TempDir dir;
+  ASSERT_TRUE(WriteBytes(dir.File("item.xml"), text.c_str()));
+  CDV_XmlReader reader;
+  ASSERT_TRUE(reader.OpenFile(dir.File("item.xml").c_str()));
+  CDV_XmlNode root, item;
+  ASSERT_TRUE(reader.GetRootElement(root));
+  CDV_XmlNodeList children;
+  ASSERT_TRUE(root.GetChildren(children));
+  for (int i = 0; i < children.GetCount(); ++i)
+    if (children.GetItem(i, item) && item.IsElement())
+      break;
+  CDV_XmlAttributeList attributes;
+  ASSERT_TRUE(item.GetAttributes(attributes));
+  CDV_UndoActionItem_Vrim_EditObjectTransform parsed(nullptr);
+  ASSERT_TRUE(parsed.ReadXml(item, attributes, nullptr));
+  const CDV_VrimTransformSnapshot& read = parsed.m_root;
+  for (int i = 0; i < 9; ++i)
+  {
+    EXPECT_EQ(read.m_matBefore[i], expected.m_matBefore[i]) << i;
+    EXPECT_EQ(read.m_matAfter[i], expected.m_matAfter[i]) << i;
+    EXPECT_EQ(read.m_matGradientBefore[i], expected.m_matGradientBefore[i]) << i;
+    EXPECT_EQ(read.m_matGradientAfter[i], expected.m_matGradientAfter[i]) << i;
+  }
+  for (int i = 0; i < 4; ++i)
+  {
+    EXPECT_EQ(read.m_ptGradientBefore[i], expected.m_ptGradientBefore[i]) << i;
+    EXPECT_EQ(read.m_ptGradientAfter[i], expected.m_ptGradientAfter[i]) << i;
+    EXPECT_EQ(read.m_ptRadialBefore[i], expected.m_ptRadialBefore[i]) << i;
+    EXPECT_EQ(read.m_ptRadialAfter[i], expected.m_ptRadialAfter[i]) << i;
+  }
+}
+
 TEST(UndoItemsTest, CreateUndoActionItemCoversTheKindTable)
 {
     struct Case

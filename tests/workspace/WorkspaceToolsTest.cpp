@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "ObjectRecords.h"
 #include "WorkspaceEditTestSupport.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "workspace/tools/CDV_VrimToolUI_Arrow.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
@@ -83,6 +85,85 @@ TEST_F(WorkspaceToolsTest, ToolServicesAreTheWindowsOwnOperations)
   EXPECT_EQ(View().GetCurrentToolKind(), kDV_ToolHand);
   EXPECT_EQ(m_pDocument->m_toolData.GetToolKind(), kDV_ToolHand);
   EXPECT_EQ(View().GetToolStack(), std::vector<int32_t>{kDV_ToolHand});
+}
+
+// The differences of two records of a page. When both hold the same keys in the same order, each
+// field that does not read the same is compared on its own (a record of twenty thousand objects
+// compares slowly as a whole).
+std::vector<std::string> Changes(const records::Record& before, const records::Record& after)
+{
+  if (before.size() != after.size())
+    return records::Differences(before, after);
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < before.size() && lines.size() < 30; ++i)
+  {
+    if (before[i].key != after[i].key)
+      return records::Differences(before, after);
+    if (before[i].text != after[i].text)
+      for (std::string& line : records::Differences({before[i]}, {after[i]}))
+        lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// Twenty thousand squares, every one selected and moved by one drag of the select tool (as an
+// SVG of that many squares imported and ungrouped): Undo gives back every object record as it
+// was, Redo the moved ones, Delete removes them all and Undo brings them back in their order
+// with their records and selection.
+TEST_F(WorkspaceToolsTest, AMoveOfTwentyThousandShapesUndoesRedoesAndDeletesExactly)
+{
+  constexpr int kCount = 20000;
+  View().SetMatSize(0, 24, 24);
+  View().FitDocument();
+  const double k = g_dUnitsPerInch;
+  for (int i = 0; i < kCount; ++i)
+  {
+    const double left = 0.5 + 0.16 * (i % 140), top = 0.5 + 0.16 * (i / 140);
+    CDV_VrimObjectShape* square = CDV_VrimObjectShape::Create();
+    square->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.1) * k, (top + 0.1) * k});
+    square->RecomputeBoundsFromPaths();
+    Page()->AddObject(square, 0, nullptr);
+  }
+  const std::vector<CDV_VrimObject*> squares = TopLevel();
+  const records::Record before = records::PageRecord(Page());
+  m_workspace.OnSelectAll();
+  ASSERT_EQ(Sel()->GetObjects(), squares);
+  View().OnMouseDown(Px(0.55, true), Px(0.55, false), 0);
+  View().OnMouseMove(Px(1.05, true), Px(0.8, false), 0);
+  View().OnMouseMove(Px(1.55, true), Px(1.05, false), 0);
+  View().OnMouseUp(Px(1.55, true), Px(1.05, false), 0);
+  ASSERT_EQ(m_workspace.GetUndoManager()->GetCount(), 1);
+  const double dx = Left(squares[0]) - 0.5, dy = Top(squares[0]) - 0.5;
+  ASSERT_GT(dx, 0.9);
+  ASSERT_GT(dy, 0.4);
+  for (int i = 0; i < kCount; ++i)
+  {
+    ASSERT_NEAR(Left(squares[i]), 0.5 + 0.16 * (i % 140) + dx, 1e-9) << i;
+    ASSERT_NEAR(Top(squares[i]), 0.5 + 0.16 * (i / 140) + dy, 1e-9) << i;
+  }
+  const records::Record moved = records::PageRecord(Page());
+
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  EXPECT_EQ(Changes(before, records::PageRecord(Page())), std::vector<std::string>{});
+  EXPECT_EQ(TopLevel(), squares);
+  EXPECT_EQ(Sel()->GetObjects(), squares);
+  // The redone page is compared below, as what the undo of the delete brings back.
+  m_workspace.OnCommand(DV_FourCC("redV"));
+  EXPECT_EQ(TopLevel(), squares);
+  EXPECT_EQ(Sel()->GetObjects(), squares);
+  EXPECT_NEAR(Left(squares.back()), 0.5 + 0.16 * ((kCount - 1) % 140) + dx, 1e-4);
+
+  m_workspace.OnDelete();
+  EXPECT_TRUE(TopLevel().empty());
+  EXPECT_TRUE(Sel()->IsEmpty());
+  ASSERT_EQ(m_workspace.GetUndoManager()->GetCount(), 2);
+  m_workspace.OnCommand(DV_FourCC("undV"));
+  const std::vector<CDV_VrimObject*> back = TopLevel();
+  ASSERT_EQ(back.size(), squares.size());
+  EXPECT_EQ(Changes(moved, records::PageRecord(Page())), std::vector<std::string>{});
+  EXPECT_EQ(Sel()->GetObjects(), back);
+  m_workspace.OnCommand(DV_FourCC("redV"));
+  EXPECT_TRUE(TopLevel().empty());
 }
 
 class UndoCountingTool : public CDV_VrimToolUI

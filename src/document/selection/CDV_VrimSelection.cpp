@@ -123,6 +123,45 @@ void CDV_VrimSelection::AddObject(CDV_VrimObject* object, bool toggle, bool forc
         m_nRotateOriginMode = 5;
 }
 
+namespace {
+
+// RemoveDescendants with the table of the listed objects: only a listed descendant costs a pass
+// over the list.
+void RemoveListedDescendants(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& list,
+                             std::unordered_set<const CDV_VrimObject*>& listed)
+{
+  for (CDV_VrimObject* child : object->m_vecChildren)
+  {
+    RemoveListedDescendants(child, list, listed);
+    if (listed.erase(child))
+      list.erase(std::remove(list.begin(), list.end(), child), list.end());
+  }
+}
+
+}  // namespace
+
+void CDV_VrimSelection::AddObjects(const std::vector<CDV_VrimObject*>& objects, bool force)
+{
+  std::unordered_set<const CDV_VrimObject*> listed(m_vecObjects.begin(), m_vecObjects.end());
+  for (CDV_VrimObject* object : objects)
+  {
+    if (!object || object->IsLocked())
+      continue;
+    if (!force && !object->IsVisible())
+      continue;
+    if (!m_bPageless && object->IsSelected())
+      continue;
+    if (!listed.insert(object).second)
+      continue;
+    m_vecObjects.push_back(object);
+    if (!m_bPageless)
+      object->SetSelected(true, true);
+    RemoveListedDescendants(object, m_vecObjects, listed);
+    if (m_vecObjects.size() >= 2)
+      m_nRotateOriginMode = 5;
+  }
+}
+
 void CDV_VrimSelection::RemoveDescendants(CDV_VrimObject* object)
 {
     for (CDV_VrimObject* child : object->m_vecChildren) {

@@ -83,6 +83,9 @@ public:
     // listed. With toggle set, an object whose flag is set is deselected instead. An added object
     // is appended and (page-bound) marked with its subtree; its listed descendants leave the list.
     void AddObject(CDV_VrimObject* object, bool toggle, bool force);
+    // AddObject(object, false, force) for each object in turn, with one table of the listed
+    // objects instead of a search of the list for each (the same list and flags).
+    void AddObjects(const std::vector<CDV_VrimObject*>& objects, bool force);
     // Clears the object's flags (with its subtree) and takes it out of the list. Every selected
     // ancestor is split: its own flag is cleared, it leaves the list and its children that are
     // still selected are listed one by one. False (nothing changes) for null or an object whose

@@ -206,12 +206,17 @@ void CDV_VrimSelection::SaveSelectionIds(int list)
 
 void CDV_VrimSelection::RestoreSelectionIds(int list)
 {
-    if (!m_pPage)
-        return;
-    std::vector<int64_t>& ids = list == 0 ? m_vecSavedIds0 : m_vecSavedIds1;
-    // Adding may not change the list being read, but keep a copy to be safe.
-    const std::vector<int64_t> copy = ids;
-    for (int64_t id : copy)
-        AddObject(m_pPage->FindObjectById(id), false, false);
-    ids.clear();
+  if (!m_pPage)
+    return;
+  std::vector<int64_t>& ids = list == 0 ? m_vecSavedIds0 : m_vecSavedIds1;
+  // Selecting leaves the tree as it is: the ids are looked up in one table of it.
+  std::vector<CDV_VrimObject*> objects;
+  objects.reserve(ids.size());
+  {
+    CDV_VrimPageIdLookup lookup(m_pPage);
+    for (int64_t id : ids)
+      objects.push_back(m_pPage->FindObjectById(id));
+  }
+  AddObjects(objects, false);
+  ids.clear();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -83,6 +85,59 @@ void DeselectPage(CDV_VrimPage* page)
     if (page->GetSelection() && hooks.deselectAll)
         hooks.deselectAll(page->GetSelection());
 }
+
+// The kind of an item element: false without one, or with one beyond 32 bits (never cut down
+// into a kind).
+bool ItemKindOf(const CDV_XmlAttributeList& attributes, int32_t& kind)
+{
+  CDV_XmlNode t;
+  if (!attributes.GetAttribute("t", t))
+    return false;
+  const int64_t value = t.GetIntValue(0);
+  if (value < INT32_MIN || value > INT32_MAX)
+    return false;
+  kind = static_cast<int32_t>(value);
+  return true;
+}
+
+// What a run of items that only move objects or put them into and out of their containers
+// (transforms, added and deleted objects) shares: the containers' bounds follow once, when the
+// run ends, instead of after every item; while the items are transforms, which leave the pages'
+// trees as they are, their objects are found in one table per page rather than by a walk of the
+// tree each. An item of another kind ends the run first, and sees every bound up to date.
+class ItemRun
+{
+public:
+  explicit ItemRun(CDV_VrimDocument* document) : m_pDocument(document) {}
+  ~ItemRun() { End(); }
+  ItemRun(const ItemRun&) = delete;
+  ItemRun& operator=(const ItemRun&) = delete;
+
+  void Before(int32_t kind)
+  {
+    const bool keepsTrees = kind == kUndoItemEditObjectTransform;
+    const bool batched = keepsTrees || kind == kUndoItemAddLayer || kind == kUndoItemDeleteLayer;
+    if (!keepsTrees)
+      m_vecScopes.clear();
+    if (!batched)
+      m_pBatch.reset();
+    if (batched && !m_pBatch)
+      m_pBatch = std::make_unique<CDV_VrimParentBoundsBatch>();
+    if (keepsTrees && m_vecScopes.empty() && m_pDocument)
+      for (CDV_VrimPage* page : m_pDocument->m_vecPages)
+        m_vecScopes.push_back(std::make_unique<CDV_VrimPageIdLookup>(page));
+  }
+  void End()
+  {
+    m_vecScopes.clear();
+    m_pBatch.reset();
+  }
+
+private:
+  CDV_VrimDocument* m_pDocument;  // not owned
+  std::vector<std::unique_ptr<CDV_VrimPageIdLookup>> m_vecScopes;
+  std::unique_ptr<CDV_VrimParentBoundsBatch> m_pBatch;
+};
 
 }  // namespace
 
@@ -399,63 +454,72 @@ bool CDV_UndoAction_Vrim::ReplayItemFile(uint64_t direction)
 
 bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
 {
-    m_vecSelectionPages.clear();
-    std::vector<CDV_XmlNode> children;
-    GetChildElements(element, children);
-    for (const CDV_XmlNode& child : children) {
-        const std::string name = NodeName(child);
-        if (name == "item") {
-            if (!ReadItemElement(child, io))
-                return false;
-        } else if (const int list = SideOfName(name, "select"); list >= 0) {
-            if (m_nDirection == static_cast<uint64_t>(list))
-                ReadSelectionRecord(child, list);
-        }
+  m_vecSelectionPages.clear();
+  std::vector<CDV_XmlNode> children;
+  GetChildElements(element, children);
+  {
+    ItemRun run(m_pDocument);
+    for (const CDV_XmlNode& child : children)
+    {
+      const std::string name = NodeName(child);
+      if (name == "item")
+      {
+        CDV_XmlAttributeList attributes;
+        int32_t kind = 0;
+        if (!child.GetAttributes(attributes) || !ItemKindOf(attributes, kind))
+          return false;
+        run.Before(kind);
+        if (!ReadItemElement(child, attributes, kind, io))
+          return false;
+      }
+      else if (const int list = SideOfName(name, "select"); list >= 0)
+      {
+        if (m_nDirection == static_cast<uint64_t>(list))
+          ReadSelectionRecord(child, list);
+      }
     }
-    if (m_nDirection == 1) {
-        for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it) {
-            (*it)->Redo(m_pDocument, io);
-            delete *it;
-        }
-        m_vecItems.clear();
-        for (int64_t id : m_vecSelectionPages)
-            RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, 1);
-    } else {
-        for (int64_t id : m_vecSelectionPages)
-            RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, 0);
+    if (m_nDirection == 1)
+    {
+      for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
+      {
+        run.Before((*it)->GetKind());
+        (*it)->Redo(m_pDocument, io);
+        delete *it;
+      }
+      m_vecItems.clear();
     }
-    // The pages' boxes follow the objects the items put back.
-    if (m_pDocument)
-        for (CDV_VrimPage* page : m_pDocument->m_vecPages)
-            if (CDV_VrimObjectRoot* root = page->GetRoot())
-                root->RefreshBounds();
-    return true;
+  }
+  for (int64_t id : m_vecSelectionPages)
+    RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, m_nDirection == 1 ? 1 : 0);
+  // The pages' boxes follow the objects the items put back.
+  if (m_pDocument)
+    for (CDV_VrimPage* page : m_pDocument->m_vecPages)
+      if (CDV_VrimObjectRoot* root = page->GetRoot())
+        root->RefreshBounds();
+  return true;
 }
 
-bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
+bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
+                                          int32_t kind, CDV_UndoElementIO* io)
 {
-    CDV_XmlAttributeList attributes;
-    CDV_XmlNode t;
-    if (!element.GetAttributes(attributes) || !attributes.GetAttribute("t", t))
-        return false;
-    // A kind beyond 32 bits is no kind at all (never cut down into one).
-    const int64_t kind = t.GetIntValue(0);
-    if (kind < INT32_MIN || kind > INT32_MAX)
-        return false;
-    CDV_UndoActionItem_Vrim* item = CreateUndoActionItem(static_cast<int32_t>(kind));
-    if (!item)
-        return false;
-    if (!item->ReadXml(element, attributes, io)) {
-        delete item;
-        return false;
-    }
-    if (m_nDirection == 1) {
-        m_vecItems.push_back(item);
-    } else {
-        item->Undo(m_pDocument, io);
-        delete item;
-    }
-    return true;
+  CDV_UndoActionItem_Vrim* item = CreateUndoActionItem(kind);
+  if (!item)
+    return false;
+  if (!item->ReadXml(element, attributes, io))
+  {
+    delete item;
+    return false;
+  }
+  if (m_nDirection == 1)
+  {
+    m_vecItems.push_back(item);
+  }
+  else
+  {
+    item->Undo(m_pDocument, io);
+    delete item;
+  }
+  return true;
 }
 
 void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int list)

@@ -22,6 +22,7 @@ class CDV_UndoElementIO;
 class CDV_UndoManager_Vrim;
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_XmlAttributeList;
 class CDV_XmlNode;
 class CDV_XmlWriter;
 
@@ -125,7 +126,10 @@ public:
 private:
     void WriteSelections(CDV_XmlWriter& writer);
     bool ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
-    bool ReadItemElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
+    // Reads the item of the kind from its element; the undo direction applies it at once, the
+    // redo direction keeps it for the replay.
+    bool ReadItemElement(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, int32_t kind,
+                         CDV_UndoElementIO* io);
     void ReadSelectionRecord(const CDV_XmlNode& element, int list);
 };
 

@@ -66,47 +66,73 @@ void WriteTransformElement(CDV_XmlWriter& writer, CDV_VrimObject* object)
     writer.WriteString("</transform>\n");
 }
 
-void ReadMatrix(const CDV_XmlAttributeList& list, const char* prefix, const char* suffix, double m[9])
+// The value a transform attribute sets: a matrix entry ("a" to "i", "g" before for the
+// gradient's, "2" after for the state after the change) or a gradient point; null for another
+// name.
+double* TransformSlot(const std::string& name, CDV_VrimTransformSnapshot& node)
 {
-    bool allUnset = true;
-    for (int i = 0; i < 9; ++i) {
-        m[i] = DoubleAttr(list, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
-        allUnset = allUnset && m[i] == -1.0;
-    }
-    // A saved matrix that was never set.
-    if (allUnset)
-        SetIdentity(m);
+  const bool gradient = name.size() >= 2 && name[0] == 'g' && name[1] >= 'a' && name[1] <= 'i';
+  const size_t letter = gradient ? 1 : 0;
+  const size_t rest = name.empty() ? 0 : name.size() - letter - 1;
+  if (!name.empty() && name[letter] >= 'a' && name[letter] <= 'i' &&
+      (rest == 0 || (rest == 1 && name[letter + 1] == '2')))
+  {
+    double* matrix = gradient ? (rest == 0 ? node.m_matGradientBefore : node.m_matGradientAfter)
+                              : (rest == 0 ? node.m_matBefore : node.m_matAfter);
+    return &matrix[name[letter] - 'a'];
+  }
+  const struct
+  {
+    const char* const* names;
+    double* values;
+  } points[4] = {{kGradientBefore, node.m_ptGradientBefore},
+                 {kGradientAfter, node.m_ptGradientAfter},
+                 {kRadialBefore, node.m_ptRadialBefore},
+                 {kRadialAfter, node.m_ptRadialAfter}};
+  for (const auto& group : points)
+    for (int i = 0; i < 4; ++i)
+      if (name == group.names[i])
+        return &group.values[i];
+  return nullptr;
 }
 
-void ReadPoints(const CDV_XmlAttributeList& list, const char* const names[4], double p[4])
+// A saved matrix whose every entry reads -1 was never set.
+void SettleMatrix(double m[9])
 {
-    for (int i = 0; i < 4; ++i)
-        p[i] = DoubleAttr(list, names[i], p[i]);
+  for (int i = 0; i < 9; ++i)
+    if (m[i] != -1.0)
+      return;
+  SetIdentity(m);
 }
 
 void ReadTransformElement(const CDV_XmlNode& element, CDV_VrimTransformSnapshot& node)
 {
-    CDV_XmlAttributeList list;
-    if (element.GetAttributes(list)) {
-        ReadMatrix(list, "", "", node.m_matBefore);
-        ReadMatrix(list, "", "2", node.m_matAfter);
-        ReadMatrix(list, "g", "", node.m_matGradientBefore);
-        ReadMatrix(list, "g", "2", node.m_matGradientAfter);
-        ReadPoints(list, kGradientBefore, node.m_ptGradientBefore);
-        ReadPoints(list, kGradientAfter, node.m_ptGradientAfter);
-        ReadPoints(list, kRadialBefore, node.m_ptRadialBefore);
-        ReadPoints(list, kRadialAfter, node.m_ptRadialAfter);
-    }
-    ClearTransformSnapshotChildren(node);
-    std::vector<CDV_XmlNode> children;
-    GetChildElements(element, children);
-    for (const CDV_XmlNode& child : children) {
-        if (NodeName(child) != "transform")
-            continue;
-        auto childNode = std::make_unique<CDV_VrimTransformSnapshot>();
-        ReadTransformElement(child, *childNode);
-        node.m_vecChildren.push_back(std::move(childNode));
-    }
+  CDV_XmlAttributeList list;
+  if (element.GetAttributes(list))
+  {
+    // One pass over the attributes (an element without a gradient has none of its names, and a
+    // search for each of them would pass over all the others).
+    const int count = list.GetCount();
+    std::string name;
+    CDV_XmlNode value;
+    for (int i = 0; i < count; ++i)
+      if (list.GetItem(i, name, value))
+        if (double* slot = TransformSlot(name, node))
+          *slot = value.GetDoubleValue(*slot);
+    for (double* m : {node.m_matBefore, node.m_matAfter, node.m_matGradientBefore, node.m_matGradientAfter})
+      SettleMatrix(m);
+  }
+  ClearTransformSnapshotChildren(node);
+  std::vector<CDV_XmlNode> children;
+  GetChildElements(element, children);
+  for (const CDV_XmlNode& child : children)
+  {
+    if (NodeName(child) != "transform")
+      continue;
+    auto childNode = std::make_unique<CDV_VrimTransformSnapshot>();
+    ReadTransformElement(child, *childNode);
+    node.m_vecChildren.push_back(std::move(childNode));
+  }
 }
 
 void ApplyNode(const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object, bool after)

@@ -1,6 +1,7 @@
 // The mat view's tools, cursors, keys, pointer routing, guideline drags, caret and drops.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
@@ -290,12 +291,11 @@ void CDV_VrimControlMatUI::SelectAll()
     return;
   CDV_VrimSelection* selection = page->GetSelection();
   selection->DeselectAll();
-  CDV_VrimObject* root = page->GetRoot();
-  for (int64_t i = 0; i < root->GetChildCount(); ++i) {
-    CDV_VrimObject* object = root->GetChild(i);
+  std::vector<CDV_VrimObject*> objects;
+  for (CDV_VrimObject* object : page->GetRoot()->m_vecChildren)
     if (object && object->IsVisible() && !object->IsLocked())
-      selection->AddObject(object, false, true);
-  }
+      objects.push_back(object);
+  selection->AddObjects(objects, true);
   Redraw(0);
   if (m_pOwner)
     m_pOwner->OnSelectionChanged();

@@ -67,30 +67,72 @@ void CopyScrollImageRect(CDV_DrawContext& from, CDV_DrawContext& to, int64_t x, 
   cairo_surface_mark_dirty(to.GetSurface());
 }
 
+#if defined(__SSE2__)
+// How far behind the stores of a row copy a load may trail, in bytes, before the processor takes
+// it for a read of one of the stores still under way: loads and stores are first matched on
+// the low 12 bits of their addresses, and a load that matches a streaming store waits until
+// that store has gone out to memory. A copy through ascending addresses whose source lies
+// just below its target modulo 4 KiB (a scroll of a few pixels towards the left puts each pixel
+// a few bytes after its source) then runs at the speed of memory latency, twenty times slower
+// than memory bandwidth allows; through descending addresses such a copy is clear.
+constexpr uintptr_t kStoreAliasWindow = 1024;
+
+// Whether a copy from `from` to `to` may run through ascending (or, with `descending`,
+// descending) addresses without its loads trailing its own stores within the window.
+bool ClearOfStoreAlias(const uint8_t* from, const uint8_t* to, bool descending)
+{
+  const uintptr_t distance = (reinterpret_cast<uintptr_t>(from) - reinterpret_cast<uintptr_t>(to)) & 4095u;
+  return descending ? distance == 0 || distance > kStoreAliasWindow : distance < 4096u - kStoreAliasWindow;
+}
+#endif
+
 // Puts `bytes` (whole pixels) from `from` at `to`, and at `also` when given; `from` must not
 // overlap either target. A scroll step writes whole buffers that are read again only at the
 // next step or paint, far beyond the caches: the rows go straight to memory where the targets
 // allow it, so that no target line is read in only to be overwritten, and each source row is
-// read once for both targets.
+// read once for both targets. The row runs through ascending or descending addresses, whichever
+// keeps its loads clear of its stores (see kStoreAliasWindow).
 void PutScrollRow(uint8_t* to, uint8_t* also, const uint8_t* from, size_t bytes)
 {
 #if defined(__SSE2__)
   const auto misalignment = [](const uint8_t* p) { return reinterpret_cast<uintptr_t>(p) & 15u; };
   if (!also || misalignment(also) == misalignment(to)) {
+    const auto clear = [&](bool down) {
+      return ClearOfStoreAlias(from, to, down) && (!also || ClearOfStoreAlias(from, also, down));
+    };
+    const bool descending = !clear(false);
+    if (descending && !clear(true))
+    {
+      // Neither way is clear for both targets: cached copies stall less.
+      std::memcpy(to, from, bytes);
+      if (also)
+        std::memcpy(also, from, bytes);
+      return;
+    }
     const size_t head = std::min(bytes, static_cast<size_t>((16u - misalignment(to)) & 15u));
+    const size_t end = head + (bytes - head) / 16 * 16;
     std::memcpy(to, from, head);
     if (also)
       std::memcpy(also, from, head);
-    size_t done = head;
-    for (; done + 16 <= bytes; done += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
-      _mm_stream_si128(reinterpret_cast<__m128i*>(to + done), block);
+    const auto put = [&](size_t at) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+      _mm_stream_si128(reinterpret_cast<__m128i*>(to + at), block);
       if (also)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(also + done), block);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(also + at), block);
+    };
+    if (descending)
+    {
+      for (size_t at = end; at > head;)
+        put(at -= 16);
     }
-    std::memcpy(to + done, from + done, bytes - done);
+    else
+    {
+      for (size_t at = head; at < end; at += 16)
+        put(at);
+    }
+    std::memcpy(to + end, from + end, bytes - end);
     if (also)
-      std::memcpy(also + done, from + done, bytes - done);
+      std::memcpy(also + end, from + end, bytes - end);
     return;
   }
 #endif
