@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -417,6 +418,7 @@ void CDV_VrimCutJobList::Clear()
     m_colorGroups.ClearGroups();
     m_materialGroups.Clear();
     m_pOutputPath.reset();
+    m_pCollection.reset();
 }
 
 void CDV_VrimCutJobList::DeleteJobs()

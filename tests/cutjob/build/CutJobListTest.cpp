@@ -63,6 +63,17 @@ CDV_VrimCutJob* ColorJob(uint32_t rgb, bool tile = false)
     return job;
 }
 
+// The document's mat, 12 by 24 inches, lies across; its one page.
+CDV_VrimPage* AddPageAcrossTheMat(CDV_VrimDocument& document)
+{
+  if (!document.SetMatSize(12, 24))
+    return nullptr;
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  document.AddPage(new CDV_VrimPage(&document));
+  return document.GetCurrentPage();
+}
+
 }  // namespace
 
 TEST(CutJobList, NeighboursAndIndexes)
@@ -313,9 +324,9 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
     areas.clear();
     CDV_VrimCutJobHooks saved = GetCutJobHooks();
     GetCutJobHooks().collectCuttable = [](CDV_VrimPage*, const double* area, const void*,
-                                          std::vector<CDV_VrimObject*>& out) {
-        areas.emplace_back(area, area + 4);
-        out = d.all;
+                                          std::vector<CDV_VrimObject*>& out, std::unique_ptr<CDV_VrimCutCollection>&) {
+      areas.emplace_back(area, area + 4);
+      out = d.all;
     };
     GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
         out.push_back(CDV_VrimCutTile{true, 960, 96, 1920, 480});
@@ -323,11 +334,7 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
         out.push_back(CDV_VrimCutTile{true, 1920, 480, 2496, 960});
     };
     CDV_VrimDocument document(nullptr);
-    ASSERT_TRUE(document.SetMatSize(12, 24));
-    document.m_nOrientation = kVrimOrientationVertical;
-    document.UpdateCutArea();
-    document.AddPage(new CDV_VrimPage(&document));
-    CDV_VrimPage* page = document.GetCurrentPage();
+    CDV_VrimPage* page = AddPageAcrossTheMat(document);
     ASSERT_NE(page, nullptr);
     CDV_VrimCutJobList list;
     // The collection the runner makes before the cut window.
@@ -358,6 +365,85 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
     EXPECT_EQ(areas.size(), 3u);
     EXPECT_EQ(colors(), chosen);
     GetCutJobHooks() = saved;
+}
+
+// The collector makes objects of its own for a collection (in the program the unions of welded
+// shapes and the crops of what reaches past the area; here one square each time). They stay with
+// the list that collected until it collects again or is cleared, and go after the jobs built from
+// them: another list collecting meanwhile (a test cut's) takes nothing from it, and when the tiles
+// are switched on after the first collection the jobs of the first collection are gone before its
+// square is, as the tile jobs are before the last collection's.
+TEST(CutJobBuild, ACollectionOutlivesTheJobsBuiltFromIt)
+{
+  static std::vector<const CDV_VrimCutJobList*> lists;
+  static std::vector<std::string> gone;
+  static int made = 0;
+  lists.clear();
+  gone.clear();
+  made = 0;
+  struct Collection : CDV_VrimCutCollection
+  {
+    int number = 0;
+    std::unique_ptr<CDV_VrimObject> square;
+    ~Collection() override
+    {
+      // Whatever a list still points at when the square goes.
+      int pointing = 0;
+      for (const CDV_VrimCutJobList* list : lists)
+      {
+        pointing += static_cast<int>(std::count(list->m_vCollected.begin(), list->m_vCollected.end(), square.get()));
+        for (const CDV_VrimCutJob* job : list->m_vJobs)
+          pointing += static_cast<int>(std::count(job->m_vObjects.begin(), job->m_vObjects.end(), square.get()));
+      }
+      gone.push_back(std::to_string(number) + " pointed at " + std::to_string(pointing));
+    }
+  };
+  CDV_VrimCutJobHooks saved = GetCutJobHooks();
+  GetCutJobHooks().collectCuttable = [](CDV_VrimPage*, const double*, const void*, std::vector<CDV_VrimObject*>& out,
+                                        std::unique_ptr<CDV_VrimCutCollection>& owner) {
+    auto collection = std::make_unique<Collection>();
+    collection->number = ++made;
+    collection->square.reset(vrimtest::NewRect(0, 0, 1, 1));
+    collection->square->RecomputeBoundsFromPaths();
+    collection->square->m_nFillType = 1;
+    collection->square->m_clrFill = Rgb(0x0000FF);
+    out.push_back(collection->square.get());
+    owner = std::move(collection);
+  };
+  GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
+    out.push_back(CDV_VrimCutTile{true, 0, 0, 960, 960});
+  };
+  CDV_VrimDocument document(nullptr);
+  CDV_VrimPage* page = AddPageAcrossTheMat(document);
+  ASSERT_NE(page, nullptr);
+  FakeCutter cutter;
+  {
+    CDV_VrimCutJobList list;
+    lists.push_back(&list);
+    ASSERT_TRUE(list.CollectPageObjects(&document, page, nullptr));
+    ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    {
+      CDV_VrimCutJobList other;
+      lists.push_back(&other);
+      ASSERT_TRUE(other.CollectPageObjects(&document, page, nullptr));
+      ASSERT_EQ(other.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    }
+    lists.pop_back();
+    EXPECT_EQ(gone, std::vector<std::string>{"2 pointed at 0"});
+    list.SetTilesEnabled(true);
+    ASSERT_TRUE(list.RecollectIfAreaChanged(&document, page, nullptr));
+    EXPECT_EQ(gone, (std::vector<std::string>{"2 pointed at 0", "1 pointed at 0"}));
+    ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    CDV_VrimCutJobFinishOptions finish;
+    finish.m_pPage = page;
+    ASSERT_TRUE(list.FinishJobs(&cutter, finish));
+    ASSERT_EQ(list.GetJobCount(), 1);
+    EXPECT_EQ(list.GetJob(0)->m_bTile, 1);
+    EXPECT_EQ(gone.size(), 2u);
+  }
+  lists.clear();
+  GetCutJobHooks() = saved;
+  EXPECT_EQ(gone, (std::vector<std::string>{"2 pointed at 0", "1 pointed at 0", "3 pointed at 0"}));
 }
 
 TEST(CutJobContents, ExtractionRemovalAndDuplicates)
