@@ -98,8 +98,9 @@ public:
     void RemoveUnselectedObjects();
     // Sorts the objects by tree-order number and drops repeated entries.
     void RemoveDuplicateObjects();
-    // Deletes the auxiliary objects the job owns and clears the stand-in links (weld result and
-    // weld self) of each of its objects; the objects stay in the job.
+    // Deletes the auxiliary objects the job owns, clears the stand-in links (weld result and weld
+    // self) of each of its objects and deletes the copies they keep for this job; the objects
+    // stay in the job.
     void ReleaseAttachments();
     // The job takes the object over: it is deleted with the job's attachments.
     void AddAuxiliaryObject(CDV_VrimObject* object);

@@ -308,6 +308,51 @@ TEST(CutJobBuild, TilesSplitTheJobs)
     EXPECT_FALSE(list.FinishJobs(&none, finish));
 }
 
+// Each tile job cuts its crop of the object, which the object keeps for that job. Once the tile
+// jobs are gone (the tiles switched off and the jobs built again) the object keeps no crop for
+// them, and the new job cuts the object itself: a new job in a gone one's place would otherwise be
+// handed that tile's crop.
+TEST(CutJobBuild, TheCropsOfTileJobsGoWithThem)
+{
+  Design d;
+  CDV_VrimObject* object = d.Add(0x0000FF, 0, 0, 0, 3);  // 0..288 internal units
+  FakeCutter cutter;
+  CDV_VrimCutJobList list;
+  list.m_colorGroups.SetObjects(d.all);
+  ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+  CDV_VrimCutJobHooks saved = GetCutJobHooks();
+  GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
+    out.push_back(CDV_VrimCutTile{true, 0, 0, 100, 100});
+    out.push_back(CDV_VrimCutTile{true, 200, 0, 300, 100});
+  };
+  GetCutJobHooks().cropToRect = [](CDV_VrimObject*, const CDV_Box2d& rect) -> CDV_VrimObject* {
+    CDV_VrimObject* crop = vrimtest::NewRect(rect.minX / 96, 0, (rect.maxX - rect.minX) / 96, 1);
+    crop->RecomputeBoundsFromPaths();
+    return crop;
+  };
+  list.SetTilesEnabled(true);
+  CDV_VrimCutJobFinishOptions finish;
+  finish.m_pPage = reinterpret_cast<CDV_VrimPage*>(&list);  // only handed to the hooks
+  EXPECT_TRUE(list.FinishJobs(&cutter, finish));
+  ASSERT_EQ(list.GetJobCount(), 2);
+  std::vector<CDV_VrimObject*> cut;
+  list.GetJob(1)->CollectObjects(cut, 0);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_NE(cut[0], object);
+  EXPECT_NEAR(cut[0]->GetBounds().minX, 200, 0.01);
+  ASSERT_NE(object->m_mapCopies, nullptr);
+  EXPECT_EQ(object->m_mapCopies->size(), 2u);
+
+  list.SetTilesEnabled(false);
+  ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+  EXPECT_TRUE(list.FinishJobs(&cutter, finish));
+  GetCutJobHooks() = saved;
+  EXPECT_EQ(object->m_mapCopies, nullptr);
+  cut.clear();
+  list.GetJob(0)->CollectObjects(cut, 0);
+  EXPECT_EQ(cut, std::vector<CDV_VrimObject*>{object});
+}
+
 // The tiles are switched on in the cut window after the page's objects were collected over the
 // cut area (24 by 12 inches, the mat lying across): building collects them again over the active
 // tiles (the second tile, 20 to 30 inches, is skipped), and the colour groups keep the order and
