@@ -1,6 +1,7 @@
 #include "export/CDV_VrimExportProcessor.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -402,26 +403,26 @@ void CDV_VrimExportProcessor::CollectOutputWithImages(std::vector<CDV_VrimObject
 
 namespace {
 
-// The collector's processor: its results stay valid until the next collection.
-CDV_VrimExportProcessor& CollectorProcessor()
+// A job list's collection: the processor that made its unions, crops and dashes, and owns them.
+struct CDV_VrimProcessedCollection : CDV_VrimCutCollection
 {
-    static CDV_VrimExportProcessor processor;
-    return processor;
-}
+  CDV_VrimExportProcessor processor;
+};
 
 void CollectCuttableForJob(CDV_VrimPage* page, const double* area, const void* options,
-                           std::vector<CDV_VrimObject*>& out)
+                           std::vector<CDV_VrimObject*>& out, std::unique_ptr<CDV_VrimCutCollection>& owner)
 {
-    CDV_VrimExportProcessor& processor = CollectorProcessor();
-    processor.Reset();
-    processor.AddCuttableObjects(page);
-    CDV_VrimExportProcessOptions runOptions;
-    if (options)
-        runOptions = *static_cast<const CDV_VrimExportProcessOptions*>(options);
-    if (area)
-        runOptions.SetArea(area);
-    processor.Process(runOptions);
-    processor.CollectOutput(out, kVrimExportSkipImages | kVrimExportSkipPrintOnly);
+  auto collection = std::make_unique<CDV_VrimProcessedCollection>();
+  CDV_VrimExportProcessor& processor = collection->processor;
+  owner = std::move(collection);
+  processor.AddCuttableObjects(page);
+  CDV_VrimExportProcessOptions runOptions;
+  if (options)
+    runOptions = *static_cast<const CDV_VrimExportProcessOptions*>(options);
+  if (area)
+    runOptions.SetArea(area);
+  processor.Process(runOptions);
+  processor.CollectOutput(out, kVrimExportSkipImages | kVrimExportSkipPrintOnly);
 }
 
 CDV_VrimObject* CropForJob(CDV_VrimObject* object, const CDV_Box2d& rect)

@@ -400,8 +400,10 @@ TEST_F(EntryPoints, ACsvOfNamesFillsAPageOfTagsThroughTheTemplateButtonAndIsCutT
     plotMinY = std::min(plotMinY, y), plotMaxY = std::max(plotMaxY, y);
   }
   ASSERT_GT(moves, 0u);
-  const auto spans = std::minmax(std::lround((maxX - minX) / unit * 1000) + 24, std::lround((maxY - minY) / unit * 1000) + 24);
-  const auto plotted = std::minmax(plotMaxX - plotMinX, plotMaxY - plotMinY);
+  // The list form gives the pair by value: the two-argument one refers to its arguments.
+  const auto spans =
+      std::minmax({std::lround((maxX - minX) / unit * 1000) + 24, std::lround((maxY - minY) / unit * 1000) + 24});
+  const auto plotted = std::minmax({plotMaxX - plotMinX, plotMaxY - plotMinY});
   EXPECT_NEAR(plotted.first, spans.first, 30) << stream;
   EXPECT_NEAR(plotted.second, spans.second, 30) << stream;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -72,13 +73,18 @@ void CDV_VrimCutJob::AddAuxiliaryObject(CDV_VrimObject* object)
 
 void CDV_VrimCutJob::ReleaseAttachments()
 {
-    for (CDV_VrimObject* object : m_vAuxObjects)
-        delete object;
-    m_vAuxObjects.clear();
-    // Links to stand-ins that go with this job would dangle.
-    for (CDV_VrimObject* object : m_vObjects)
-        if (object && object->GetWeldStandIn())
-            object->SetWeldResult(nullptr, false);
+  for (CDV_VrimObject* object : m_vAuxObjects)
+    delete object;
+  m_vAuxObjects.clear();
+  // Links to stand-ins that go with this job would dangle, and the copies (crops) the objects
+  // keep for this job would be handed to a later job made in its place.
+  for (CDV_VrimObject* object : m_vObjects)
+  {
+    if (object && object->GetWeldStandIn())
+      object->SetWeldResult(nullptr, false);
+    if (object)
+      object->SetCopyFor(nullptr, this);
+  }
 }
 
 CDV_TransportLog* CDV_VrimCutJob::GetLog() const
@@ -417,6 +423,7 @@ void CDV_VrimCutJobList::Clear()
     m_colorGroups.ClearGroups();
     m_materialGroups.Clear();
     m_pOutputPath.reset();
+    m_pCollection.reset();
 }
 
 void CDV_VrimCutJobList::DeleteJobs()

@@ -19,6 +19,7 @@
 
 class CDV_Image;
 class CDV_TransportLog;
+class CDV_VrimCutCollection;
 class CDV_VrimCutJobCutter;
 class CDV_VrimCutJobList;
 class CDV_VrimCutJobToolData;
@@ -97,8 +98,9 @@ public:
     void RemoveUnselectedObjects();
     // Sorts the objects by tree-order number and drops repeated entries.
     void RemoveDuplicateObjects();
-    // Deletes the auxiliary objects the job owns and clears the stand-in links (weld result and
-    // weld self) of each of its objects; the objects stay in the job.
+    // Deletes the auxiliary objects the job owns, clears the stand-in links (weld result and weld
+    // self) of each of its objects and deletes the copies they keep for this job; the objects
+    // stay in the job.
     void ReleaseAttachments();
     // The job takes the object over: it is deleted with the job's attachments.
     void AddAuxiliaryObject(CDV_VrimObject* object);
@@ -194,7 +196,7 @@ public:
     // ---- building
     // Collects over the document's cut area, or, with the tiles on and any tile of the page
     // active, over the active tiles (each tile is cut on its own, so the design may reach past
-    // the cut area).
+    // the cut area). The jobs built from the last collection are deleted.
     bool CollectPageObjects(CDV_VrimDocument* document, CDV_VrimPage* page, const void* collectOptions);
     // Collects again when the area the cut needs now (the tiles may have been switched on or off,
     // or edited, since the last collection) is not the one the objects were collected over. The
@@ -237,6 +239,9 @@ public:
     std::vector<CDV_VrimCutJob*> m_vColorScratch[2];
     std::vector<CDV_VrimCutJob*> m_vJobs;  // owned
     std::vector<CDV_VrimObject*> m_vCollected;  // the page's cuttable objects
+    // What the collector made for the collected objects (unions, crops, dashes); it lives until the
+    // next collection or Clear, and the jobs that point at them go first.
+    std::unique_ptr<CDV_VrimCutCollection> m_pCollection;
     CDV_VrimCutByColor::CUT_COLOR_GROUPS m_colorGroups;
     CDV_VrimCutByMaterialPreset::CUT_MATERIAL_PRESET_GROUPS m_materialGroups;
     CDV_VrimCutJobCutter* m_pCutter = nullptr;

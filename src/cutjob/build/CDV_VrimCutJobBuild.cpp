@@ -95,34 +95,41 @@ void CDV_VrimCutJobList::GetCollectArea(CDV_VrimDocument* document, CDV_VrimPage
 
 bool CDV_VrimCutJobList::CollectPageObjects(CDV_VrimDocument* document, CDV_VrimPage* page, const void* options)
 {
-    if (page)
-        page->RenumberObjects();
-    // What lies outside the cut area of the mat as the design lies on it (with tiles: outside
-    // the active tiles) is cropped off.
-    double area[4] = {0.0, 0.0, 0.0, 0.0};
-    if (document) {
-        double h = 1.0, w = 1.0;
-        document->GetMatHeightAndWidth(&h, &w);
-        m_dCopiesAreaHeight = h;
-        m_dCopiesAreaWidth = w;
-        m_bSwapExtents = document->m_nOrientation == kVrimOrientationHorizontal ? 1 : 0;
-        document->GetOrientedCutArea(m_dCutArea);
-        GetCollectArea(document, page, area);
-        std::copy(area, area + 4, m_dCollectedArea);
-        m_bCutAreaKnown = 1;
-    }
-    m_vCollected.clear();
-    if (page) {
-        if (GetCutJobHooks().collectCuttable)
-            GetCutJobHooks().collectCuttable(page, document ? area : nullptr, options, m_vCollected);
-        else
-            page->CollectCuttable(m_vCollected);
-    }
-    m_colorGroups.ClearGroups();
-    m_colorGroups.SetObjects(m_vCollected);
-    m_materialGroups.Clear();
-    m_materialGroups.BuildFromObjects(m_vCollected);
-    return true;
+  if (page)
+    page->RenumberObjects();
+  // What lies outside the cut area of the mat as the design lies on it (with tiles: outside
+  // the active tiles) is cropped off.
+  double area[4] = {0.0, 0.0, 0.0, 0.0};
+  if (document)
+  {
+    double h = 1.0, w = 1.0;
+    document->GetMatHeightAndWidth(&h, &w);
+    m_dCopiesAreaHeight = h;
+    m_dCopiesAreaWidth = w;
+    m_bSwapExtents = document->m_nOrientation == kVrimOrientationHorizontal ? 1 : 0;
+    document->GetOrientedCutArea(m_dCutArea);
+    GetCollectArea(document, page, area);
+    std::copy(area, area + 4, m_dCollectedArea);
+    m_bCutAreaKnown = 1;
+  }
+  // The jobs were built from the last collection, whose objects go when this one is made.
+  DeleteJobs();
+  m_vCollected.clear();
+  std::unique_ptr<CDV_VrimCutCollection> collection;
+  if (page)
+  {
+    if (GetCutJobHooks().collectCuttable)
+      GetCutJobHooks().collectCuttable(page, document ? area : nullptr, options, m_vCollected, collection);
+    else
+      page->CollectCuttable(m_vCollected);
+  }
+  m_colorGroups.ClearGroups();
+  m_colorGroups.SetObjects(m_vCollected);
+  m_materialGroups.Clear();
+  m_materialGroups.BuildFromObjects(m_vCollected);
+  // Freed only now, the last collection's objects cannot share an address with this one's.
+  m_pCollection = std::move(collection);
+  return true;
 }
 
 namespace {

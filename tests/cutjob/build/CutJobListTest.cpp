@@ -63,6 +63,17 @@ CDV_VrimCutJob* ColorJob(uint32_t rgb, bool tile = false)
     return job;
 }
 
+// The document's mat, 12 by 24 inches, lies across; its one page.
+CDV_VrimPage* AddPageAcrossTheMat(CDV_VrimDocument& document)
+{
+  if (!document.SetMatSize(12, 24))
+    return nullptr;
+  document.m_nOrientation = kVrimOrientationVertical;
+  document.UpdateCutArea();
+  document.AddPage(new CDV_VrimPage(&document));
+  return document.GetCurrentPage();
+}
+
 }  // namespace
 
 TEST(CutJobList, NeighboursAndIndexes)
@@ -297,6 +308,51 @@ TEST(CutJobBuild, TilesSplitTheJobs)
     EXPECT_FALSE(list.FinishJobs(&none, finish));
 }
 
+// Each tile job cuts its crop of the object, which the object keeps for that job. Once the tile
+// jobs are gone (the tiles switched off and the jobs built again) the object keeps no crop for
+// them, and the new job cuts the object itself: a new job in a gone one's place would otherwise be
+// handed that tile's crop.
+TEST(CutJobBuild, TheCropsOfTileJobsGoWithThem)
+{
+  Design d;
+  CDV_VrimObject* object = d.Add(0x0000FF, 0, 0, 0, 3);  // 0..288 internal units
+  FakeCutter cutter;
+  CDV_VrimCutJobList list;
+  list.m_colorGroups.SetObjects(d.all);
+  ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+  CDV_VrimCutJobHooks saved = GetCutJobHooks();
+  GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
+    out.push_back(CDV_VrimCutTile{true, 0, 0, 100, 100});
+    out.push_back(CDV_VrimCutTile{true, 200, 0, 300, 100});
+  };
+  GetCutJobHooks().cropToRect = [](CDV_VrimObject*, const CDV_Box2d& rect) -> CDV_VrimObject* {
+    CDV_VrimObject* crop = vrimtest::NewRect(rect.minX / 96, 0, (rect.maxX - rect.minX) / 96, 1);
+    crop->RecomputeBoundsFromPaths();
+    return crop;
+  };
+  list.SetTilesEnabled(true);
+  CDV_VrimCutJobFinishOptions finish;
+  finish.m_pPage = reinterpret_cast<CDV_VrimPage*>(&list);  // only handed to the hooks
+  EXPECT_TRUE(list.FinishJobs(&cutter, finish));
+  ASSERT_EQ(list.GetJobCount(), 2);
+  std::vector<CDV_VrimObject*> cut;
+  list.GetJob(1)->CollectObjects(cut, 0);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_NE(cut[0], object);
+  EXPECT_NEAR(cut[0]->GetBounds().minX, 200, 0.01);
+  ASSERT_NE(object->m_mapCopies, nullptr);
+  EXPECT_EQ(object->m_mapCopies->size(), 2u);
+
+  list.SetTilesEnabled(false);
+  ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+  EXPECT_TRUE(list.FinishJobs(&cutter, finish));
+  GetCutJobHooks() = saved;
+  EXPECT_EQ(object->m_mapCopies, nullptr);
+  cut.clear();
+  list.GetJob(0)->CollectObjects(cut, 0);
+  EXPECT_EQ(cut, std::vector<CDV_VrimObject*>{object});
+}
+
 // The tiles are switched on in the cut window after the page's objects were collected over the
 // cut area (24 by 12 inches, the mat lying across): building collects them again over the active
 // tiles (the second tile, 20 to 30 inches, is skipped), and the colour groups keep the order and
@@ -313,9 +369,9 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
     areas.clear();
     CDV_VrimCutJobHooks saved = GetCutJobHooks();
     GetCutJobHooks().collectCuttable = [](CDV_VrimPage*, const double* area, const void*,
-                                          std::vector<CDV_VrimObject*>& out) {
-        areas.emplace_back(area, area + 4);
-        out = d.all;
+                                          std::vector<CDV_VrimObject*>& out, std::unique_ptr<CDV_VrimCutCollection>&) {
+      areas.emplace_back(area, area + 4);
+      out = d.all;
     };
     GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
         out.push_back(CDV_VrimCutTile{true, 960, 96, 1920, 480});
@@ -323,11 +379,7 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
         out.push_back(CDV_VrimCutTile{true, 1920, 480, 2496, 960});
     };
     CDV_VrimDocument document(nullptr);
-    ASSERT_TRUE(document.SetMatSize(12, 24));
-    document.m_nOrientation = kVrimOrientationVertical;
-    document.UpdateCutArea();
-    document.AddPage(new CDV_VrimPage(&document));
-    CDV_VrimPage* page = document.GetCurrentPage();
+    CDV_VrimPage* page = AddPageAcrossTheMat(document);
     ASSERT_NE(page, nullptr);
     CDV_VrimCutJobList list;
     // The collection the runner makes before the cut window.
@@ -358,6 +410,85 @@ TEST(CutJobBuild, SwitchingTilesOnCollectsOverTheActiveTiles)
     EXPECT_EQ(areas.size(), 3u);
     EXPECT_EQ(colors(), chosen);
     GetCutJobHooks() = saved;
+}
+
+// The collector makes objects of its own for a collection (in the program the unions of welded
+// shapes and the crops of what reaches past the area; here one square each time). They stay with
+// the list that collected until it collects again or is cleared, and go after the jobs built from
+// them: another list collecting meanwhile (a test cut's) takes nothing from it, and when the tiles
+// are switched on after the first collection the jobs of the first collection are gone before its
+// square is, as the tile jobs are before the last collection's.
+TEST(CutJobBuild, ACollectionOutlivesTheJobsBuiltFromIt)
+{
+  static std::vector<const CDV_VrimCutJobList*> lists;
+  static std::vector<std::string> gone;
+  static int made = 0;
+  lists.clear();
+  gone.clear();
+  made = 0;
+  struct Collection : CDV_VrimCutCollection
+  {
+    int number = 0;
+    std::unique_ptr<CDV_VrimObject> square;
+    ~Collection() override
+    {
+      // Whatever a list still points at when the square goes.
+      int pointing = 0;
+      for (const CDV_VrimCutJobList* list : lists)
+      {
+        pointing += static_cast<int>(std::count(list->m_vCollected.begin(), list->m_vCollected.end(), square.get()));
+        for (const CDV_VrimCutJob* job : list->m_vJobs)
+          pointing += static_cast<int>(std::count(job->m_vObjects.begin(), job->m_vObjects.end(), square.get()));
+      }
+      gone.push_back(std::to_string(number) + " pointed at " + std::to_string(pointing));
+    }
+  };
+  CDV_VrimCutJobHooks saved = GetCutJobHooks();
+  GetCutJobHooks().collectCuttable = [](CDV_VrimPage*, const double*, const void*, std::vector<CDV_VrimObject*>& out,
+                                        std::unique_ptr<CDV_VrimCutCollection>& owner) {
+    auto collection = std::make_unique<Collection>();
+    collection->number = ++made;
+    collection->square.reset(vrimtest::NewRect(0, 0, 1, 1));
+    collection->square->RecomputeBoundsFromPaths();
+    collection->square->m_nFillType = 1;
+    collection->square->m_clrFill = Rgb(0x0000FF);
+    out.push_back(collection->square.get());
+    owner = std::move(collection);
+  };
+  GetCutJobHooks().getTiles = [](CDV_VrimPage*, std::vector<CDV_VrimCutTile>& out) {
+    out.push_back(CDV_VrimCutTile{true, 0, 0, 960, 960});
+  };
+  CDV_VrimDocument document(nullptr);
+  CDV_VrimPage* page = AddPageAcrossTheMat(document);
+  ASSERT_NE(page, nullptr);
+  FakeCutter cutter;
+  {
+    CDV_VrimCutJobList list;
+    lists.push_back(&list);
+    ASSERT_TRUE(list.CollectPageObjects(&document, page, nullptr));
+    ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    {
+      CDV_VrimCutJobList other;
+      lists.push_back(&other);
+      ASSERT_TRUE(other.CollectPageObjects(&document, page, nullptr));
+      ASSERT_EQ(other.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    }
+    lists.pop_back();
+    EXPECT_EQ(gone, std::vector<std::string>{"2 pointed at 0"});
+    list.SetTilesEnabled(true);
+    ASSERT_TRUE(list.RecollectIfAreaChanged(&document, page, nullptr));
+    EXPECT_EQ(gone, (std::vector<std::string>{"2 pointed at 0", "1 pointed at 0"}));
+    ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+    CDV_VrimCutJobFinishOptions finish;
+    finish.m_pPage = page;
+    ASSERT_TRUE(list.FinishJobs(&cutter, finish));
+    ASSERT_EQ(list.GetJobCount(), 1);
+    EXPECT_EQ(list.GetJob(0)->m_bTile, 1);
+    EXPECT_EQ(gone.size(), 2u);
+  }
+  lists.clear();
+  GetCutJobHooks() = saved;
+  EXPECT_EQ(gone, (std::vector<std::string>{"2 pointed at 0", "1 pointed at 0", "3 pointed at 0"}));
 }
 
 TEST(CutJobContents, ExtractionRemovalAndDuplicates)

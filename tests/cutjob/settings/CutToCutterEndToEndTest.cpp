@@ -453,7 +453,7 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
     else
     {
       ASSERT_EQ(alerts.GetAlerts().size(), 1u);
-      const std::string& said = alerts.GetAlerts()[0].message;
+      const std::string said = alerts.GetAlerts()[0].message;  // a copy: GetAlerts gives a new vector
       EXPECT_NE(said.find(c.warning), std::string::npos) << said;
     }
     // The plot files in name order, each with its bytes: of several jobs, each file is named
