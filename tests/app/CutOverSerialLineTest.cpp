@@ -4,7 +4,8 @@
 // the far side of the line plays the machine: it answers what the family's machine answers (status,
 // handshakes) or keeps silent. The bytes it received are read back into outlines in the family's
 // units and compared with the design: the square's and the circle's sizes, and the distance between
-// them, within one device unit.
+// them, within one device unit (and the blade offset's loops where the window keeps an offset).
+// A machine that does not answer gets nothing and the window says why instead of "sent".
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -135,6 +137,31 @@ std::vector<Outline> ReadGpgl(const std::string& bytes)
   return outlines;
 }
 
+// The G-code lines of the Zumbra machines: "G0" moves and "G1" cuts to X and Y in millimetres,
+// read here in hundredths of a millimetre (2540 to the inch); other lines are skipped.
+std::vector<Outline> ReadGcode(const std::string& bytes)
+{
+  std::vector<Outline> outlines;
+  size_t at = 0;
+  while (at < bytes.size())
+  {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos)
+      end = bytes.size();
+    const std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    const size_t x = line.find('X'), y = line.find('Y');
+    const bool move = line.rfind("G0", 0) == 0, cut = line.rfind("G1", 0) == 0;
+    if ((!move && !cut) || x == std::string::npos || y == std::string::npos)
+      continue;
+    if (move || outlines.empty())
+      outlines.push_back({});
+    outlines.back().push_back(
+        {std::strtod(line.c_str() + x + 1, nullptr) * 100, std::strtod(line.c_str() + y + 1, nullptr) * 100});
+  }
+  return outlines;
+}
+
 struct Box
 {
   double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
@@ -185,7 +212,13 @@ std::vector<Box> CutBoxes(const std::vector<Outline>& outlines)
 class Peer
 {
 public:
-  using Answer = std::function<std::string(const std::string& all, size_t fresh)>;
+  // What the machine answers to the bytes that just came: at once, and a second later (as a
+  // machine that reports the end of its homing does); empty texts send nothing.
+  struct Reply
+  {
+    std::string now, later;
+  };
+  using Answer = std::function<Reply(const std::string& fresh)>;
   Peer(vrimtest::PtyPair& pty, Answer answer) : m_Pty(pty), m_Answer(std::move(answer))
   {
     m_Thread = std::thread([this] { Run(); });
@@ -204,8 +237,15 @@ public:
 private:
   void Run()
   {
+    std::string later;
+    auto due = std::chrono::steady_clock::now();
     while (!m_bStop)
     {
+      if (!later.empty() && std::chrono::steady_clock::now() >= due)
+      {
+        Send(later);
+        later.clear();
+      }
       pollfd entry{m_Pty.Master(), POLLIN, 0};
       if (poll(&entry, 1, 20) != 1 || (entry.revents & POLLIN) == 0)
         continue;
@@ -213,18 +253,25 @@ private:
       const ssize_t got = read(m_Pty.Master(), chunk, sizeof chunk);
       if (got <= 0)
         continue;
-      std::string all;
       {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_Received.append(chunk, size_t(got));
-        all = m_Received;
       }
       if (!m_Answer)
         continue;
-      const std::string reply = m_Answer(all, size_t(got));
-      if (!reply.empty() && write(m_Pty.Master(), reply.data(), reply.size()) < 0)
-        continue;
+      const Reply reply = m_Answer(std::string(chunk, size_t(got)));
+      Send(reply.now);
+      if (!reply.later.empty())
+      {
+        later += reply.later;
+        due = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      }
     }
+  }
+  void Send(const std::string& text)
+  {
+    if (!text.empty() && write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      ADD_FAILURE() << "the peer could not answer";
   }
 
   vrimtest::PtyPair& m_Pty;
@@ -237,13 +284,74 @@ private:
 
 struct Family
 {
+  const char* name;   // the run's name
   const char* brand;  // the cutter manager's entry
   const char* model;  // its model, or null for the first
-  const char* protocol;
   double unitsPerInch;
   double bladeOffset;  // in the family's units, where the window keeps the blade offset
   std::vector<Outline> (*read)(const std::string&);
   Peer::Answer answer;  // the machine's answers on the line
+  // What the window says at the end; a machine that does not answer gets no design.
+  const char* said = "The cut data was sent to the cutter.";
+  bool arrives = true;
+};
+
+// The Singer machines answer their value queries (";BD:36;" the mat, ";BD:13;" and ";BD:10;")
+// with "RCMD=<n>,<a>,<b>;"; a loaded mat has both values above 0.
+Peer::Reply SingerAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  for (const char* n : {"36", "13", "10"})
+    if (fresh.find(std::string(";BD:") + n + ";") != std::string::npos)
+      reply.now += std::string("RCMD=") + n + ",1,1;";
+  return reply;
+}
+
+// The Zumbra machines acknowledge every line with "ok", end homing ("HPX") with "RSP_OK:", answer
+// the status query "?" with their state and the ready bytes 0x85 0x0D with "ok"; the end of homing
+// comes a while after its acknowledgement.
+Peer::Reply ZumbraAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  for (size_t i = 0; i < fresh.size(); ++i)
+  {
+    if (fresh[i] == '?')
+      reply.now += "<Idle>\n";
+    else if (fresh[i] == '\n' || fresh[i] == '\r')
+      reply.now += "ok\n";
+  }
+  if (fresh.find("HPX\n") != std::string::npos || fresh.find("HAX\n") != std::string::npos)
+    reply.later = "RSP_OK:\n";
+  return reply;
+}
+
+// The clock of the runs: pauses return at once and move the time on, and the time a read of the
+// line spends waiting for a byte counts as well, so that a wait for an answer that never comes
+// ends after its own length of reads rather than after as many reads as it has pauses.
+class LineClock : public CDV_Sleeper
+{
+public:
+  void Sleep(uint64_t milliseconds) override { m_nSlept += milliseconds; }
+  uint64_t NowMs() override { return m_Steady.NowMs() + m_nSlept; }
+
+private:
+  CDV_SteadySleeper m_Steady;
+  std::atomic<uint64_t> m_nSlept{0};
+};
+
+// Keeps the texts of the messages shown (their informative text, else their main text); a question asked again is answered with
+// its escape button, so that a run that keeps asking ends.
+class LineAlerts : public CDVNS_AlertPresenter
+{
+public:
+  int Present(const CDVNS_AlertSpec& alert) override
+  {
+    const std::string text = alert.message.empty() ? alert.title : alert.message;
+    const bool again = std::find(m_vMessages.begin(), m_vMessages.end(), text) != m_vMessages.end();
+    m_vMessages.push_back(text);
+    return again && alert.escapeButton >= 0 ? alert.escapeButton : 0;
+  }
+  std::vector<std::string> m_vMessages;
 };
 
 class CutOverSerialLine : public apptest::DesignFixture
@@ -266,7 +374,7 @@ protected:
   // window is ended once the line may be let go. The messages shown on the way.
   std::vector<std::string> CutOverTheLine(const std::string& path)
   {
-    apptest::RecordingPresenter presenter;
+    LineAlerts presenter;
     SetAlertPresenter(&presenter);
     bool cut = false;
     WhenShown(kVrimCutSettingsWindowClass, [&] {
@@ -279,14 +387,18 @@ protected:
     // A serial line keeps the connection until the user ends it in the progress window.
     const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
     EXPECT_TRUE(Choose("zUvo"));
-    EXPECT_TRUE(uitest::RunUntil([&] { return cut && GetInnermostModalController() == nullptr; }));
+    // A machine that does not answer is waited for as long as the family waits: up to a minute.
+    const auto ended = [&] { return cut && GetInnermostModalController() == nullptr; };
+    for (int i = 0; i < 3 && !ended(); ++i)
+      uitest::RunUntil(ended);
+    EXPECT_TRUE(ended());
     uitest::Flush();
     SetAlertPresenter(nullptr);
     EXPECT_TRUE(cut);
     return presenter.m_vMessages;
   }
 
-  CDV_VirtualSleeper m_Clock;
+  LineClock m_Clock;
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -297,60 +409,70 @@ std::string Joined(const std::vector<std::string>& texts)
   return all;
 }
 
-TEST_F(CutOverSerialLine, EveryFamilyReceivesTheDesignWhole)
+// The families of the table, one run each: the square from (2, 2) to (4, 4) and the circle from
+// (6, 3) to (7, 4), 4.0311 inches between their centres.
+class EveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<Family>
 {
-  // The square from (2, 2) to (4, 4), the circle from (6, 3) to (7, 4): 4.0311 inches between
-  // their centres.
+};
+
+TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
+{
+  const Family& f = GetParam();
   const double apart = std::hypot(6.5 - 3, 3.5 - 3);
-  const std::vector<Family> families = {
-      {"AM.CO.ZA", "AM-Generic HPGL", "HP-GL", 1000, 0, ReadHpgl, nullptr},
-      {"Roland", "GX-24", "CAMM-GL in its job wrapper", 1016, 0, ReadHpgl, nullptr},
-      // The window has no blade offset field: the 0.3 mm offset of the model loops at the corners.
-      {"VZK", "KM24", "HP-GL of VZK", 1016, 12, ReadHpgl, nullptr},
-      {"Graphtec", "CE-6000", "GPGL", 254, 0, ReadGpgl, nullptr},
-  };
-  for (const Family& f : families)
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterFromManager(f.brand, f.model);
+  // The shapes drawn with the cutter chosen, then sized and placed exactly.
+  for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
   {
-    SCOPED_TRACE(std::string(f.brand) + " " + (f.model ? f.model : "") + " (" + f.protocol + ")");
-    vrimtest::PtyPair pty;
-    ASSERT_TRUE(pty.IsOpen());
-    AddCutterFromManager(f.brand, f.model);
-    while (Page()->GetRoot()->GetChildCount() > 0)
-    {
-      Select({Top()});
-      Press(Qt::Key_Delete);
-    }
-    // The shapes drawn with the cutter chosen, then sized and placed exactly.
-    for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
-    {
-      const bool square = shape->GetBounds().maxX < 5 * 96;
-      shape->SetSize(square ? 2 : 1, square ? 2 : 1);
-      shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
-    }
-    std::vector<std::string> said;
-    std::string bytes;
-    {
-      Peer peer(pty, f.answer);
-      said = CutOverTheLine(pty.SlavePath());
-      bytes = peer.Received();
-    }
-    const std::vector<Box> boxes = CutBoxes(f.read(bytes));
-    EXPECT_EQ(boxes.size(), 2u) << bytes << "\n" << Joined(said);
-    if (boxes.size() != 2)
-      continue;
-    // Sizes in the family's units, in either order of the shapes.
-    const Box& square = boxes[0].Width() > boxes[1].Width() ? boxes[0] : boxes[1];
-    const Box& circle = boxes[0].Width() > boxes[1].Width() ? boxes[1] : boxes[0];
-    const double u = f.unitsPerInch, loops = 2 * f.bladeOffset;
-    EXPECT_NEAR(square.Width(), 2 * u, 1 + loops) << bytes;
-    EXPECT_NEAR(square.Height(), 2 * u, 1 + loops) << bytes;
-    EXPECT_NEAR(circle.Width(), 1 * u, 1 + loops) << bytes;
-    EXPECT_NEAR(circle.Height(), 1 * u, 1 + loops) << bytes;
-    EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
-        << bytes;
-    EXPECT_EQ(said, (std::vector<std::string>{"The cut data was sent to the cutter."}));
+    const bool square = shape->GetBounds().maxX < 5 * 96;
+    shape->SetSize(square ? 2 : 1, square ? 2 : 1);
+    shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
   }
+  std::vector<std::string> said;
+  std::string bytes;
+  {
+    Peer peer(pty, f.answer);
+    said = CutOverTheLine(pty.SlavePath());
+    bytes = peer.Received();
+  }
+  const std::vector<Box> boxes = CutBoxes(f.read(bytes));
+  if (!f.arrives)
+  {
+    EXPECT_EQ(boxes.size(), 0u) << bytes;
+    EXPECT_EQ(said, (std::vector<std::string>{f.said})) << bytes;
+    return;
+  }
+  ASSERT_EQ(boxes.size(), 2u) << bytes << "\n" << Joined(said);
+  // Sizes in the family's units, in either order of the shapes.
+  const Box& square = boxes[0].Width() > boxes[1].Width() ? boxes[0] : boxes[1];
+  const Box& circle = boxes[0].Width() > boxes[1].Width() ? boxes[1] : boxes[0];
+  const double u = f.unitsPerInch, loops = 2 * f.bladeOffset;
+  EXPECT_NEAR(square.Width(), 2 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(square.Height(), 2 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(circle.Width(), 1 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(circle.Height(), 1 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
+      << bytes;
+  EXPECT_EQ(said, (std::vector<std::string>{f.said}));
 }
+
+const char* const kNoMat = "The cutter reports that no mat is loaded.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, EveryFamily,
+    ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+                      // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
+                      Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
+                      Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
+                      Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
+                      Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
+                      Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kNoMat, false},
+                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers}),
+    [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
