@@ -307,6 +307,24 @@ Peer::Reply SingerAnswers(const std::string& fresh)
   return reply;
 }
 
+// The LikCut machines confirm the mat's eject ("SSSUPLOAD;") and load ("SSSSTART:<w>,<h>;", the
+// paper report, then the ready report a while later) and report their progress up to 100 after
+// the job's end ("!PG;").
+Peer::Reply LikCutAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  if (fresh.find("SSSUPLOAD;") != std::string::npos)
+    reply.now += "SSSUPLOADFINISH;";
+  if (fresh.find("SSSSTART:") != std::string::npos)
+  {
+    reply.now += "SSSPAPERERR:OK;";
+    reply.later = "SSSSTART;";
+  }
+  if (fresh.find("!PG;") != std::string::npos)
+    reply.now += "SSSRATE:30;SSSRATE:60;SSSRATE:100;";
+  return reply;
+}
+
 // The Zumbra machines acknowledge every line with "ok", end homing ("HPX") with "RSP_OK:", answer
 // the status query "?" with their state and the ready bytes 0x85 0x0D with "ok"; the end of homing
 // comes a while after its acknowledgement.
@@ -378,7 +396,13 @@ protected:
     SetAlertPresenter(&presenter);
     bool cut = false;
     WhenShown(kVrimCutSettingsWindowClass, [&] {
-      EXPECT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
+      if (!ChooseEntry("mCnT", "Serial (COM)"))
+      {
+        ADD_FAILURE() << "the cut window offers no serial line";
+        uitest::Click("not!");
+        cut = true;
+        return;
+      }
       Type("ePrt", path.c_str());
       Type("eBof", "0");
       Type("eOvr", "0");
@@ -471,7 +495,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
                       Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
                       Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kNoMat, false},
-                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers}),
+                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
+                      Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
+                      Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
