@@ -150,6 +150,21 @@ public:
     Workspace()->SetTool(kDV_ToolArrow, 0);
     return Top();
   }
+  // The cutter manager ("mMgC") adds the brand's model (its first without one) and makes it the
+  // cutter.
+  void AddCutterFromManager(const char* brand, const char* model)
+  {
+    WhenShown("CDVNS_VrimCutterManagerWindowController", [=] {
+      EXPECT_TRUE(ChooseEntry("mCmp", brand)) << brand;
+      if (model != nullptr)
+      {
+        EXPECT_TRUE(ChooseEntry("mMod", model)) << model;
+      }
+      uitest::Click("bAdd");
+      uitest::Click("ok  ");
+    });
+    ASSERT_TRUE(Choose("mMgC"));
+  }
   // Text typed with a text tool after a click at the point; answers the page's top object.
   CDV_VrimObject* TypeText(int32_t tool, double x, double y, const char* text)
   {

@@ -37,18 +37,6 @@ protected:
     DesignFixture::TearDown();
     DeleteAllCutterListsForTesting();
   }
-  // The cutter manager adds the family's model and makes it the cutter.
-  void AddCutter(const char* family, const char* model)
-  {
-    WhenShown("CDVNS_VrimCutterManagerWindowController", [=] {
-      EXPECT_TRUE(ChooseEntry("mCmp", family)) << family;
-      if (model != nullptr)
-        EXPECT_TRUE(ChooseEntry("mMod", model)) << model;
-      uitest::Click("bAdd");
-      uitest::Click("ok  ");
-    });
-    ASSERT_TRUE(Choose("mMgC"));
-  }
   // Answers the first cutter-not-found window with OK and keeps its texts.
   void WhenNotFound(std::vector<std::string>& said)
   {
@@ -109,7 +97,7 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(std::string(c.family) + " " + (c.button ? c.button : c.command));
-    AddCutter(c.family, c.model);
+    AddCutterFromManager(c.family, c.model);
     std::vector<std::string> said;
     std::string readoutBefore, readoutAfter;
     bool shown = false, padOn = true, done = false;
@@ -184,7 +172,7 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
 // not, and the warning is back; in two columns its halves fit again.
 TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
 {
-  AddCutter("AM.CO.ZA", "AM-Generic HPGL");
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
   CDV_VrimDocument* document = Workspace()->GetDocument();
   double area[4];
   document->GetOrientedCutArea(area);

@@ -243,6 +243,16 @@ bool ChooseComboEntry(QWidget* combo, const char* prefix)
   return false;
 }
 
+bool EnterText(QWidget* field, const char* text)
+{
+  auto* edit = qobject_cast<QLineEdit*>(field);
+  if (edit == nullptr)
+    return false;
+  edit->setText(QString::fromUtf8(text));
+  emit edit->editingFinished();
+  return true;
+}
+
 QAction* FindMenuItem(QWidget* menu, int64_t tag)
 {
   if (menu == nullptr)
@@ -341,6 +351,24 @@ WhenShown::WhenShown(const std::string& tag, std::function<void()> action) : m_p
 }
 
 WhenShown::~WhenShown() = default;
+
+ClicksWhenEnabled::ClicksWhenEnabled(const std::string& windowClass, const std::string& tag)
+{
+  auto* timer = new QTimer;
+  m_timer.reset(timer);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [windowClass, tag] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != windowClass)
+      return;
+    auto* button = qobject_cast<QAbstractButton*>(FindWidgetByTag(ModalWindow(), TagOf(tag)));
+    if (button != nullptr && button->isVisible() && button->isEnabled())
+      button->click();
+  });
+  timer->start();
+}
+
+ClicksWhenEnabled::~ClicksWhenEnabled() = default;
 
 namespace {
 

@@ -138,6 +138,10 @@ QAction* FindMenuItem(QWidget* menu, int64_t tag);
 // (the box reports it activated); false when the widget is no combo box or has no such entry.
 bool ChooseComboEntry(QWidget* combo, const char* prefix);
 
+// Types the text into a line field as the user's whole entry, ending the editing there; false
+// when the widget is no line field.
+bool EnterText(QWidget* field, const char* text);
+
 // The texts a menu draws for its items, in order (a key follows its item's text after a tab),
 // from a picture of the menu taken now at its preferred size.
 std::vector<std::string> DrawnMenuItemTexts(QWidget* menu);
@@ -156,6 +160,20 @@ public:
 private:
   struct Poll;
   std::unique_ptr<Poll> m_poll;
+};
+
+// While it lives, clicks the button of the tag (four letters) whenever the innermost modal window
+// is of the class and shows the button enabled: for a window that waits for the user to end it.
+class ClicksWhenEnabled
+{
+public:
+  ClicksWhenEnabled(const std::string& windowClass, const std::string& tag);
+  ~ClicksWhenEnabled();
+  ClicksWhenEnabled(const ClicksWhenEnabled&) = delete;
+  ClicksWhenEnabled& operator=(const ClicksWhenEnabled&) = delete;
+
+private:
+  std::unique_ptr<QObject> m_timer;
 };
 
 // A callable that runs `step` and, as long as `step` answers false, runs it again a few

@@ -103,6 +103,8 @@ inline constexpr int kVrimStringCutterListTitle = 1213;
 inline constexpr int kVrimStringChooseCompany = 1271;
 inline constexpr int kVrimStringCutterNoticeTitle = 3194;
 inline constexpr int kVrimStringCutterNotice19 = 3207;
+// A model added for a brand already in the list replaces the brand's model there.
+inline constexpr int kVrimStringCutterModelReplaced = 3719;
 inline constexpr int kVrimStringCutterNotice23 = 3208;
 
 // Declares the controller classes of these windows and panes with the window layer; whether

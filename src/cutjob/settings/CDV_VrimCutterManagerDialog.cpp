@@ -192,12 +192,18 @@ void CDV_VrimCutterManagerDialog::OnAdd()
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice23, kVrimStyleNotice);
   else if (m_pHost && company == 19)
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice19, kVrimStyleNotice);
-  if (std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), model) == list->m_vecCutters.end())
+  const bool listed =
+      std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), model) != list->m_vecCutters.end();
+  if (!listed)
     InsertCutterSorted(list, model);
   // The family's stored preferences are read before the choice is applied: read later (when it
   // becomes the current cutter), they would put back the model they were saved with.
   if (!model->IsPrefsLoaded())
     model->LoadPrefs(false);
+  // The list keeps one entry per brand: another model of a listed brand takes the entry's place,
+  // and the user is told so.
+  if (listed && subModel >= 0 && subModel != model->m_nSubModelIndex && m_pHost)
+    m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterModelReplaced, kVrimStyleNotice);
   if (subModel >= 0)
     model->SetSubModelIndex(subModel);
   SelectCutter(list, model);

@@ -37,8 +37,9 @@ TDV_FamilyRow MakeAmCoZaRow()
   r.finish = kDV_FinishPortGuarded;
   r.cross = kDV_CrossSpeed300;
   r.statusChannel = true;
-  r.dialects[0] = HpglDialect("!PG;@;@", "U0,0;!PG;@;@");
-  r.dialects[1] = HpglDialect("!PG;", "U0,0;!PG;");
+  // The home move of an ended session is the HP-GL pen-up move the jobs end with.
+  r.dialects[0] = HpglDialect("!PG;@;@", "PU0,0;!PG;@;@");
+  r.dialects[1] = HpglDialect("!PG;", "PU0,0;!PG;");
   TDV_FamilyDialect dmpl;
   dmpl.header = ";:H A L0 ECN U ";
   dmpl.move = " U%lld,%lld;";

@@ -79,7 +79,10 @@ int CDV_VrimWorkspaceUI::PrintDocument(CDV_VrimDocument* document)
   CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
   INIT_SETTINGS request;
   request.m_bPrintOutlines = ApplicationSettings().GetBool("print_outlines_only") ? 1 : 0;
-  request.m_bPrintRegMarks = (marks != nullptr && marks->IsShown()) ? 1 : 0;
+  // The marks are offered as the document shows them (its marks switch), or as the print-and-cut
+  // run that asked for the print shows them.
+  const bool marksShown = ApplicationSettings().GetBool("doc_show_reg_marks") || (marks != nullptr && marks->IsShown());
+  request.m_bPrintRegMarks = marksShown ? 1 : 0;
   request.m_bPrintSelection = 0;
   request.m_strTitle = document->m_strName.GetBuffer();
   request.m_pPageFormat = &format;

@@ -72,14 +72,7 @@ protected:
   // Chooses the entry of the list whose text starts with `prefix`; whether there was one.
   static bool Choose(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
   // Types the text into the field and ends the editing there.
-  static void Type(const char* tag, const char* text)
-  {
-    auto* field = qobject_cast<QLineEdit*>(Tagged(tag));
-    if (field == nullptr)
-      return;
-    field->setText(QString::fromUtf8(text));
-    emit field->editingFinished();
-  }
+  static void Type(const char* tag, const char* text) { uitest::EnterText(Tagged(tag), text); }
   // The user's choices: USB with the first port entry, middle speed, most pressure, no blade
   // offset and no overcut (a pen-like cut that keeps the square's four lines), rewind.
   void MakeChoices()
@@ -247,16 +240,7 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   };
   std::string opened, testBytes, missing;
   // A serial line keeps the connection until the user ends it in the progress window.
-  QTimer done;
-  done.setInterval(5);
-  QObject::connect(&done, &QTimer::timeout, [] {
-    CDVNS_WindowController* progress = GetInnermostModalController();
-    if (progress == nullptr || progress->GetClassName().toStdString() != kVrimProgressWindowClass)
-      return;
-    if (auto* button = qobject_cast<QAbstractButton*>(Tagged("bDon")); button && button->isVisible() && button->isEnabled())
-      button->click();
-  });
-  done.start();
+  const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
   CDV_VrimCutUI runner(&m_Workspace);
   WhenShown(kVrimCutSettingsWindowClass, [&] {
     EXPECT_TRUE(Choose("mCnT", "Serial (COM)"));
@@ -269,7 +253,6 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
     Button("bCut")->click();
   });
   EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
-  done.stop();
   EXPECT_TRUE(m_bEndActionChosen);
   const std::string square = "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@";
   EXPECT_EQ(pty.ReadMaster(4096, 500), square);

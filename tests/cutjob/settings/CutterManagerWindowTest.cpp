@@ -151,6 +151,38 @@ TEST_F(CutterManagerWindow, AddingFillsTheListAndDoneWritesIt)
   EXPECT_EQ(m_pHost->m_nMenuRebuilds, 1);
 }
 
+// The list keeps one cutter of each brand: adding the brand's second model replaces its first in
+// the entry, and the window says so; adding the model the entry already has says nothing.
+TEST_F(CutterManagerWindow, AnotherModelOfAListedBrandTakesItsPlaceAndTheWindowSaysSo)
+{
+  CDV_VrimCutterManagerDialog dialog(m_pHost.get());
+  std::vector<std::string> rows;
+  std::vector<std::vector<std::string>> said;
+  Run(dialog, [&] {
+    for (int index : {0, 1, 1})
+    {
+      ChooseFamily("Alpha");
+      auto* model = qobject_cast<QComboBox*>(Tagged("mMod"));
+      model->setCurrentIndex(index);
+      Button("bAdd")->click();
+      said.push_back(m_pHost->m_vMessages);
+      m_pHost->m_vMessages.clear();
+    }
+    auto* view = qobject_cast<QTreeView*>(Tagged("lvCt"));
+    ASSERT_NE(view, nullptr);
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      rows.push_back(view->model()->index(row, 0).data().toString().toStdString());
+    Button("ok  ")->click();
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{"Alpha \u2014 Two"}));
+  EXPECT_EQ(said, (std::vector<std::vector<std::string>>{{}, {"3194/3719 1025"}, {}}));
+  CDV_String text;
+  text.LoadString(3719);
+  EXPECT_STREQ(text.GetBuffer(),
+               "The list keeps one cutter of each brand: the model you added takes the place of the "
+               "brand's model that was in the list.");
+}
+
 // The rows name brand and model; a click on a row makes its cutter the chosen one, and Done keeps
 // the choice for the next start.
 TEST_F(CutterManagerWindow, AClickedRowBecomesTheChosenCutter)

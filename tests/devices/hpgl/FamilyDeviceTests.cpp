@@ -71,8 +71,8 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceVevor", 6, 0, "IN;PA;U10,10;D20,10;D20,20;@;U0,0;@;"},
     {"CDV_VrimDeviceVevor", 8, 0, "IN;PA;U10,10;D20,10;D20,20;!PG;U0,0;!PG;"},
     {"CDV_VrimDeviceVevor", 0, 0, ";:H A L0 ECN U SP1;U10,10;D20,10;D20,20; U @ @ U0,0; U @ @ "},
-    {"CDV_VrimDeviceAmCoZa", 1, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@U0,0;!PG;@;@"},
-    {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG;"},
+    {"CDV_VrimDeviceAmCoZa", 1, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@PU0,0;!PG;@;@"},
+    {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
     {"CDV_VrimDeviceAmCoZa", 0, 2, ";:H A L0 ECN U  U10,10;D20,10;D20,20; U F @  U0,0 U F @ "},
 };
 

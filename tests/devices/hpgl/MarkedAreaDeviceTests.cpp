@@ -35,8 +35,8 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceDarvo", 0, 0, ";:H A L0 ECN U;U10,10;D20,10;D20,20; U @; U0,0 U @;", " U @;"},
     {"CDV_VrimDeviceMyCut", 0, 0, "IN;PU10,10;PD20,10;PD20,20; !PG; PU0,0;PG;", " PU;PG;"},
     {"CDV_VrimDeviceMutoh", 0, 0, "IN;PA;SP0;PU10,10;PD20,10;PD20,20; PU;PG; PU0,0;PG;", " PU;PG;"},
-    {"CDV_VrimDeviceAmCoZa", 3, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@U0,0;!PG;@;@", "!PG;@;@"},
-    {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG;", "!PG;"},
+    {"CDV_VrimDeviceAmCoZa", 3, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@PU0,0;!PG;@;@", "!PG;@;@"},
+    {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;", "!PG;"},
     {"CDV_VrimDeviceAmCoZa", 3, 2, ";:H A L0 ECN U  U10,10;D20,10;D20,20; U F @  U0,0 U F @ ", " U F @ "},
     // Another command language: no header, moves, lines or footer; the finish only flushes.
     {"CDV_VrimDeviceAmCoZa", 3, 0, "", ""},

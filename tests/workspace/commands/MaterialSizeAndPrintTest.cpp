@@ -9,6 +9,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_UiTypes.h"
 
 namespace material_size_and_print_test {
@@ -123,6 +124,10 @@ public:
                                     CDV_PrintPageFormat&) override
   {
     ++*m_pCalls;
+    // The options the panel shows, as its accessory view takes them.
+    m_pDialog->LoadSavedOptions();
+    if (CDV_VrimPrintDialogSettings* shown = m_pDialog->TakeResult(false))
+      m_bShownMarks = shown->m_bPrintRegMarks != 0;
     if (m_nLastPage > 0)
     {
       settings.m_nFirstPage = 1;
@@ -133,6 +138,7 @@ public:
   bool m_bConfirm;
   int* m_pCalls;
   int m_nLastPage;
+  bool m_bShownMarks = false;
 };
 
 class PrintCommandTest : public ::testing::Test
@@ -170,9 +176,12 @@ protected:
   void Script(bool confirm, int lastPage = 0)
   {
     SetPrintDialogPeerFactory([this, confirm, lastPage](CDV_VrimPrintDialog* dialog) {
-      return new ScriptedPanel(dialog, confirm, &m_nCalls, lastPage);
+      auto* panel = new ScriptedPanel(dialog, confirm, &m_nCalls, lastPage);
+      m_pPanel = panel;
+      return panel;
     });
   }
+  ScriptedPanel* m_pPanel = nullptr;
 
   vrimtest::TempDir m_Dir;
   vrimtest::ScopedEnv m_Config;
@@ -196,6 +205,24 @@ TEST_F(PrintCommandTest, PrintSendsTheCurrentPageAsOnePageToTheQueue)
   // Print-and-cut prints through the same path.
   EXPECT_TRUE(m_pWorkspace->GetCutHost()->PrintDocument(m_pDocument));
   EXPECT_EQ(m_System.m_vJobs.size(), 2u);
+}
+
+// The panel's "Print registration marks" box starts as the document's marks switch (the
+// document section's box) is set.
+TEST_F(PrintCommandTest, ThePanelsMarksBoxFollowsTheDocumentsMarksSwitch)
+{
+  std::vector<bool> shown;
+  for (bool on : {true, false})
+  {
+    if (ApplicationSettings().GetBool("doc_show_reg_marks") != on)
+      m_pWorkspace->ToggleShowRegMarks();
+    Script(false);
+    m_pPanel = nullptr;
+    m_pWorkspace->OnCommand(CodeOf("prnt"));  // File > Print
+    ASSERT_NE(m_pPanel, nullptr);
+    shown.push_back(m_pPanel->m_bShownMarks);
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PrintCommandTest, PagesOneToThreePrintOnePageAndTheUserIsTold)

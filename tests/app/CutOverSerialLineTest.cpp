@@ -1,0 +1,540 @@
+// A cut over a serial line for each protocol family, as a user makes it: the cutter manager adds
+// the model, a 2-inch square and a 1-inch circle are drawn, Ctrl+K opens the cut window, the
+// connection is "Serial (COM)" with a pseudo-terminal's path typed in, and Cut. A small peer on
+// the far side of the line plays the machine: it answers what the family's machine answers (status,
+// handshakes) or keeps silent. The bytes it received are read back into outlines in the family's
+// units and compared with the design: the square's and the circle's sizes, and the distance between
+// them, within one device unit (and the blade offset's loops where the window keeps an offset).
+// A machine that does not answer gets nothing and the window says why instead of "sent".
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLineEdit>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "foundation/CDV_Sleeper.h"
+#include "support/PtyPair.h"
+
+namespace cut_over_serial_line_test {
+
+namespace {
+
+struct Point
+{
+  double x, y;
+};
+// An outline as the machine receives it: the move to its start, then the points it cuts to.
+using Outline = std::vector<Point>;
+
+// The numbers of a command's text ("12,-3,4" gives 12, -3, 4); others are skipped.
+std::vector<double> Numbers(const std::string& text)
+{
+  std::vector<double> values;
+  const char* p = text.c_str();
+  while (*p != '\0')
+  {
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    if (end == p)
+    {
+      ++p;
+      continue;
+    }
+    values.push_back(v);
+    p = end;
+  }
+  return values;
+}
+
+// HP-GL and its dialects, DMPL and CAMM-GL: commands end with ";" or a blank; "PU" and "U" move
+// the pen up, "PD" and "D" cut, each with pairs of numbers. Other commands are skipped.
+std::vector<Outline> ReadHpgl(const std::string& bytes)
+{
+  std::vector<Outline> outlines;
+  std::string command;
+  auto take = [&] {
+    size_t at = command.find_first_not_of(" \r\n\t");
+    if (at != std::string::npos)
+    {
+      const std::string c = command.substr(at);
+      const bool up = c.rfind("PU", 0) == 0 || c[0] == 'U';
+      const bool down = c.rfind("PD", 0) == 0 || c[0] == 'D';
+      if (up || down)
+      {
+        const std::vector<double> values = Numbers(c.substr(c[0] == 'P' ? 2 : 1));
+        for (size_t i = 0; i + 1 < values.size(); i += 2)
+        {
+          if (up || outlines.empty())
+            outlines.push_back({});
+          outlines.back().push_back({values[i], values[i + 1]});
+        }
+      }
+    }
+    command.clear();
+  };
+  for (char c : bytes)
+  {
+    if (c == ';' || c == ' ' || c == '\n' || c == '\r')
+      take();
+    else
+      command += c;
+  }
+  take();
+  return outlines;
+}
+
+// GPGL: commands end with ETX; "M" moves, "D" cuts through its pairs; escape sequences and
+// other commands are skipped.
+std::vector<Outline> ReadGpgl(const std::string& bytes)
+{
+  std::vector<Outline> outlines;
+  std::string command;
+  auto take = [&] {
+    if (!command.empty() && (command[0] == 'M' || command[0] == 'D'))
+    {
+      const std::vector<double> values = Numbers(command.substr(1));
+      for (size_t i = 0; i + 1 < values.size(); i += 2)
+      {
+        if (command[0] == 'M' || outlines.empty())
+          outlines.push_back({});
+        outlines.back().push_back({values[i], values[i + 1]});
+      }
+    }
+    command.clear();
+  };
+  for (size_t i = 0; i < bytes.size(); ++i)
+  {
+    const char c = bytes[i];
+    if (c == '\x03')
+      take();
+    else if (c == '\x1b')
+    {
+      // ESC and what follows up to its ":" (a device-control block) or its two bytes.
+      take();
+      const size_t colon = bytes.find(':', i);
+      i = bytes[i + 1] == '.' && colon != std::string::npos ? colon : i + 1;
+    }
+    else
+      command += c;
+  }
+  return outlines;
+}
+
+// The G-code lines of the Zumbra machines: "G0" moves and "G1" cuts to X and Y in millimetres,
+// read here in hundredths of a millimetre (2540 to the inch); other lines are skipped.
+std::vector<Outline> ReadGcode(const std::string& bytes)
+{
+  std::vector<Outline> outlines;
+  size_t at = 0;
+  while (at < bytes.size())
+  {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos)
+      end = bytes.size();
+    const std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    const size_t x = line.find('X'), y = line.find('Y');
+    const bool move = line.rfind("G0", 0) == 0, cut = line.rfind("G1", 0) == 0;
+    if ((!move && !cut) || x == std::string::npos || y == std::string::npos)
+      continue;
+    if (move || outlines.empty())
+      outlines.push_back({});
+    outlines.back().push_back(
+        {std::strtod(line.c_str() + x + 1, nullptr) * 100, std::strtod(line.c_str() + y + 1, nullptr) * 100});
+  }
+  return outlines;
+}
+
+struct Box
+{
+  double minX = 1e18, minY = 1e18, maxX = -1e18, maxY = -1e18;
+  double Width() const { return maxX - minX; }
+  double Height() const { return maxY - minY; }
+  double CentreX() const { return (minX + maxX) / 2; }
+  double CentreY() const { return (minY + maxY) / 2; }
+};
+
+// The outlines that cut something (more than their start point), each as its box.
+std::vector<Box> CutBoxes(const std::vector<Outline>& outlines)
+{
+  std::vector<Box> boxes;
+  for (const Outline& o : outlines)
+  {
+    if (o.size() < 2)
+      continue;
+    Box b;
+    for (const Point& p : o)
+      b.minX = std::min(b.minX, p.x), b.minY = std::min(b.minY, p.y), b.maxX = std::max(b.maxX, p.x),
+      b.maxY = std::max(b.maxY, p.y);
+    if (b.Width() > 0 || b.Height() > 0)
+      boxes.push_back(b);
+  }
+  // A corner loop of the blade offset, or a lead-in cut before the outline proper, is a piece of
+  // the shape it touches: boxes that meet are one shape's.
+  for (bool merged = true; merged;)
+  {
+    merged = false;
+    for (size_t i = 0; i < boxes.size() && !merged; ++i)
+      for (size_t j = i + 1; j < boxes.size() && !merged; ++j)
+      {
+        Box& a = boxes[i];
+        const Box& b = boxes[j];
+        if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY)
+          continue;
+        a.minX = std::min(a.minX, b.minX), a.minY = std::min(a.minY, b.minY), a.maxX = std::max(a.maxX, b.maxX),
+        a.maxY = std::max(a.maxY, b.maxY);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+  }
+  return boxes;
+}
+
+// The machine on the far side of the line: reads all it is sent and answers what `answer` gives
+// for what it has read so far (nothing: it keeps silent).
+class Peer
+{
+public:
+  // What the machine answers to the bytes that just came: at once, and a second later (as a
+  // machine that reports the end of its homing does); empty texts send nothing.
+  struct Reply
+  {
+    std::string now, later;
+  };
+  using Answer = std::function<Reply(const std::string& fresh)>;
+  Peer(vrimtest::PtyPair& pty, Answer answer) : m_Pty(pty), m_Answer(std::move(answer))
+  {
+    m_Thread = std::thread([this] { Run(); });
+  }
+  ~Peer()
+  {
+    m_bStop = true;
+    m_Thread.join();
+  }
+  std::string Received()
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Received;
+  }
+
+private:
+  void Run()
+  {
+    std::string later;
+    auto due = std::chrono::steady_clock::now();
+    while (!m_bStop)
+    {
+      if (!later.empty() && std::chrono::steady_clock::now() >= due)
+      {
+        Send(later);
+        later.clear();
+      }
+      pollfd entry{m_Pty.Master(), POLLIN, 0};
+      if (poll(&entry, 1, 20) != 1 || (entry.revents & POLLIN) == 0)
+        continue;
+      char chunk[4096];
+      const ssize_t got = read(m_Pty.Master(), chunk, sizeof chunk);
+      if (got <= 0)
+        continue;
+      {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Received.append(chunk, size_t(got));
+      }
+      if (!m_Answer)
+        continue;
+      const Reply reply = m_Answer(std::string(chunk, size_t(got)));
+      Send(reply.now);
+      if (!reply.later.empty())
+      {
+        later += reply.later;
+        due = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+      }
+    }
+  }
+  void Send(const std::string& text)
+  {
+    if (!text.empty() && write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+      ADD_FAILURE() << "the peer could not answer";
+  }
+
+  vrimtest::PtyPair& m_Pty;
+  Answer m_Answer;
+  std::mutex m_Mutex;
+  std::string m_Received;
+  std::atomic<bool> m_bStop{false};
+  std::thread m_Thread;
+};
+
+struct Family
+{
+  const char* name;   // the run's name
+  const char* brand;  // the cutter manager's entry
+  const char* model;  // its model, or null for the first
+  double unitsPerInch;
+  double bladeOffset;  // in the family's units, where the window keeps the blade offset
+  std::vector<Outline> (*read)(const std::string&);
+  Peer::Answer answer;  // the machine's answers on the line
+  // What the window says at the end; a machine that does not answer gets no design.
+  const char* said = "The cut data was sent to the cutter.";
+  bool arrives = true;
+};
+
+// The Singer machines answer their value queries (";BD:36;" the mat, ";BD:13;" and ";BD:10;")
+// with "RCMD=<n>,<a>,<b>;"; a loaded mat has both values above 0.
+Peer::Reply SingerAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  for (const char* n : {"36", "13", "10"})
+    if (fresh.find(std::string(";BD:") + n + ";") != std::string::npos)
+      reply.now += std::string("RCMD=") + n + ",1,1;";
+  return reply;
+}
+
+// The LikCut machines confirm the mat's eject ("SSSUPLOAD;") and load ("SSSSTART:<w>,<h>;", the
+// paper report, then the ready report a while later) and report their progress up to 100 after
+// the job's end ("!PG;").
+Peer::Reply LikCutAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  if (fresh.find("SSSUPLOAD;") != std::string::npos)
+    reply.now += "SSSUPLOADFINISH;";
+  if (fresh.find("SSSSTART:") != std::string::npos)
+  {
+    reply.now += "SSSPAPERERR:OK;";
+    reply.later = "SSSSTART;";
+  }
+  if (fresh.find("!PG;") != std::string::npos)
+    reply.now += "SSSRATE:30;SSSRATE:60;SSSRATE:100;";
+  return reply;
+}
+
+// The Zumbra machines acknowledge every line with "ok", end homing ("HPX") with "RSP_OK:", answer
+// the status query "?" with their state and the ready bytes 0x85 0x0D with "ok"; the end of homing
+// comes a while after its acknowledgement.
+Peer::Reply ZumbraAnswers(const std::string& fresh)
+{
+  Peer::Reply reply;
+  for (size_t i = 0; i < fresh.size(); ++i)
+  {
+    if (fresh[i] == '?')
+      reply.now += "<Idle>\n";
+    else if (fresh[i] == '\n' || fresh[i] == '\r')
+      reply.now += "ok\n";
+  }
+  if (fresh.find("HPX\n") != std::string::npos || fresh.find("HAX\n") != std::string::npos)
+    reply.later = "RSP_OK:\n";
+  return reply;
+}
+
+// The clock of the runs: pauses return at once and move the time on, and the time a read of the
+// line spends waiting for a byte counts as well, so that a wait for an answer that never comes
+// ends after its own length of reads rather than after as many reads as it has pauses.
+class LineClock : public CDV_Sleeper
+{
+public:
+  void Sleep(uint64_t milliseconds) override { m_nSlept += milliseconds; }
+  uint64_t NowMs() override { return m_Steady.NowMs() + m_nSlept; }
+
+private:
+  CDV_SteadySleeper m_Steady;
+  std::atomic<uint64_t> m_nSlept{0};
+};
+
+// Keeps the texts of the messages shown (their informative text, else their main text); a question asked again is answered with
+// its escape button, so that a run that keeps asking ends.
+class LineAlerts : public CDVNS_AlertPresenter
+{
+public:
+  int Present(const CDVNS_AlertSpec& alert) override
+  {
+    const std::string text = alert.message.empty() ? alert.title : alert.message;
+    const bool again = std::find(m_vMessages.begin(), m_vMessages.end(), text) != m_vMessages.end();
+    m_vMessages.push_back(text);
+    return again && alert.escapeButton >= 0 ? alert.escapeButton : 0;
+  }
+  std::vector<std::string> m_vMessages;
+};
+
+class CutOverSerialLine : public apptest::DesignFixture
+{
+protected:
+  void SetUp() override
+  {
+    DeleteAllCutterListsForTesting();
+    SetSleeper(&m_Clock);
+    DesignFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    DesignFixture::TearDown();
+    SetSleeper(nullptr);
+    DeleteAllCutterListsForTesting();
+  }
+  static void Type(const char* tag, const char* text) { uitest::EnterText(Tagged(tag), text); }
+  // Ctrl+K, "Serial (COM)" with the line's path, no blade offset and no overcut, Cut; the progress
+  // window is ended once the line may be let go. The messages shown on the way.
+  std::vector<std::string> CutOverTheLine(const std::string& path)
+  {
+    LineAlerts presenter;
+    SetAlertPresenter(&presenter);
+    bool cut = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      if (!ChooseEntry("mCnT", "Serial (COM)"))
+      {
+        ADD_FAILURE() << "the cut window offers no serial line";
+        uitest::Click("not!");
+        cut = true;
+        return;
+      }
+      Type("ePrt", path.c_str());
+      Type("eBof", "0");
+      Type("eOvr", "0");
+      cut = uitest::Click("bCut");
+    });
+    // A serial line keeps the connection until the user ends it in the progress window.
+    const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
+    EXPECT_TRUE(Choose("zUvo"));
+    // A machine that does not answer is waited for as long as the family waits: up to a minute.
+    const auto ended = [&] { return cut && GetInnermostModalController() == nullptr; };
+    for (int i = 0; i < 3 && !ended(); ++i)
+      uitest::RunUntil(ended);
+    EXPECT_TRUE(ended());
+    uitest::Flush();
+    SetAlertPresenter(nullptr);
+    EXPECT_TRUE(cut);
+    return presenter.m_vMessages;
+  }
+
+  LineClock m_Clock;
+};
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+  std::string all;
+  for (const std::string& t : texts)
+    all += t + "\n";
+  return all;
+}
+
+// The families of the table, one run each: the square from (2, 2) to (4, 4) and the circle from
+// (6, 3) to (7, 4), 4.0311 inches between their centres.
+class EveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<Family>
+{
+};
+
+TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
+{
+  const Family& f = GetParam();
+  const double apart = std::hypot(6.5 - 3, 3.5 - 3);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterFromManager(f.brand, f.model);
+  // The shapes drawn with the cutter chosen, then sized and placed exactly.
+  for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
+  {
+    const bool square = shape->GetBounds().maxX < 5 * 96;
+    shape->SetSize(square ? 2 : 1, square ? 2 : 1);
+    shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
+  }
+  std::vector<std::string> said;
+  std::string bytes;
+  {
+    Peer peer(pty, f.answer);
+    said = CutOverTheLine(pty.SlavePath());
+    bytes = peer.Received();
+  }
+  const std::vector<Box> boxes = CutBoxes(f.read(bytes));
+  if (!f.arrives)
+  {
+    EXPECT_EQ(boxes.size(), 0u) << bytes;
+    EXPECT_EQ(said, (std::vector<std::string>{f.said})) << bytes;
+    return;
+  }
+  ASSERT_EQ(boxes.size(), 2u) << bytes << "\n" << Joined(said);
+  // Sizes in the family's units, in either order of the shapes.
+  const Box& square = boxes[0].Width() > boxes[1].Width() ? boxes[0] : boxes[1];
+  const Box& circle = boxes[0].Width() > boxes[1].Width() ? boxes[1] : boxes[0];
+  const double u = f.unitsPerInch, loops = 2 * f.bladeOffset;
+  EXPECT_NEAR(square.Width(), 2 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(square.Height(), 2 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(circle.Width(), 1 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(circle.Height(), 1 * u, 1 + loops) << bytes;
+  EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
+      << bytes;
+  EXPECT_EQ(said, (std::vector<std::string>{f.said}));
+}
+
+const char* const kNoMat = "The cutter reports that no mat is loaded.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, EveryFamily,
+    ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+                      // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
+                      Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
+                      Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
+                      Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
+                      Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
+                      Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kNoMat, false},
+                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
+                      Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
+                      Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr}),
+    [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
+// first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
+// model's plot files ("PU0,0;" before the footer), and with nothing else after it.
+TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  std::string bytes;
+  {
+    Peer peer(pty, nullptr);
+    // The line is the cutter's once a cut went over it.
+    CutOverTheLine(pty.SlavePath());
+    const size_t cut = peer.Received().size();
+    bool done = false;
+    WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
+      uitest::Click("bNxt");
+      uitest::Click("not!");
+      done = true;
+    });
+    ASSERT_TRUE(Choose("mP2c"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > cut && peer.Received().back() == '@'; }));
+    bytes = peer.Received().substr(cut);
+  }
+  EXPECT_EQ(bytes, "IN;PA;SP1;PU0,0;PU0,0;!PG;@;@");
+}
+
+}  // namespace
+
+}  // namespace cut_over_serial_line_test
