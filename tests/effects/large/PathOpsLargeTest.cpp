@@ -4,8 +4,9 @@
 // at the routes' scale (100 Clipper units to the unit). The results are taken as Clipper's
 // polygons (no refitting), so that they lie on the same grid as the reference.
 //
-// Cost in a Debug build: about a minute for each of the two tests, most of it in Clipper (the
-// operations themselves and the references' sweeps); each prints its areas.
+// Cost in a Debug build: about a minute for the weld cases and for the operations together, most
+// of it in Clipper (the operations themselves and the references' sweeps); each case is a test of
+// its own and prints its areas.
 #include <gtest/gtest.h>
 
 #include <clipper.hpp>
@@ -247,41 +248,65 @@ void ExpectSameRegion(const std::string& what, const ClipperLib::Paths& got, con
 // The weld command over many objects on a page gives their union in their place. Rows of shapes
 // with a gap between them used to give nothing: where the union split the objects in the gap,
 // Clipper refused the sweep over the (empty) meeting of the two halves.
-TEST(PathOpsLarge, WeldGivesTheUnionOfManyObjects)
+struct WeldCase
 {
-  struct WeldCase
-  {
-    const char* name;
-    std::function<std::vector<std::unique_ptr<CDV_VrimObject>>()> make;
-  };
-  const WeldCase cases[] = {
-      {"20,000 paths of an imported drawing", [] { return ImportedDrawing(20000); }},
-      {"20,000 small shapes in rows", [] { return Rows(20000, 50); }},
-      {"100,000 small shapes in rows", [] { return Rows(100000, 400); }},
-  };
+  const char* name;
+  std::function<std::vector<std::unique_ptr<CDV_VrimObject>>()> make;
+};
+
+class PathOpsLargeWeld : public ::testing::TestWithParam<WeldCase>
+{
+};
+
+TEST_P(PathOpsLargeWeld, WeldGivesTheUnionOfManyObjects)
+{
+  const WeldCase& c = GetParam();
   PolygonBoolSettings settings;
-  for (const WeldCase& c : cases)
-  {
-    std::vector<std::unique_ptr<CDV_VrimObject>> shapes = c.make();
-    const std::vector<CDV_VrimObject*> objects = Pointers(shapes);
-    const ClipperLib::Paths reference = Covered(objects);
-    CDV_VrimPage page(nullptr);
-    for (std::unique_ptr<CDV_VrimObject>& shape : shapes)
-      page.GetRoot()->AddChild(shape.release());
-    CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, settings);
-    ASSERT_NE(result, nullptr) << c.name;
-    ASSERT_EQ(page.GetRoot()->GetChildCount(), 1) << c.name;
-    EXPECT_EQ(page.GetRoot()->GetChild(0), result) << c.name;
-    ExpectSameRegion(c.name, ResultCovers(result), reference);
-  }
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes = c.make();
+  const std::vector<CDV_VrimObject*> objects = Pointers(shapes);
+  const ClipperLib::Paths reference = Covered(objects);
+  CDV_VrimPage page(nullptr);
+  for (std::unique_ptr<CDV_VrimObject>& shape : shapes)
+    page.GetRoot()->AddChild(shape.release());
+  CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, settings);
+  ASSERT_NE(result, nullptr) << c.name;
+  ASSERT_EQ(page.GetRoot()->GetChildCount(), 1) << c.name;
+  EXPECT_EQ(page.GetRoot()->GetChild(0), result) << c.name;
+  ExpectSameRegion(c.name, ResultCovers(result), reference);
 }
+
+const WeldCase kWeldCases[] = {
+    {"20,000 paths of an imported drawing", [] { return ImportedDrawing(20000); }},
+    {"20,000 small shapes in rows", [] { return Rows(20000, 50); }},
+    {"100,000 small shapes in rows", [] { return Rows(100000, 400); }},
+};
+
+std::string WeldCaseName(const ::testing::TestParamInfo<WeldCase>& info)
+{
+  const char* names[] = {"ImportedDrawing20000", "Rows20000", "Rows100000"};
+  return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PathOpsLargeWeld, ::testing::ValuesIn(kWeldCases), WeldCaseName);
 
 // Every path operation over a group of 20,000 small shapes (the imported drawing with its loops
 // as polygons at half their size, on a page eight times higher than wide, which keeps the
-// references' single sweeps short) and a rectangle over the left half of its middle (in front), against Clipper's combination of their covered regions: the
-// two-object commands as the Path menu runs them, the offset utility over the group.
-TEST(PathOpsLarge, EveryPathOperationGivesItsResultAt20000Shapes)
+// references' single sweeps short) and a rectangle over the left half of its middle (in front),
+// against Clipper's combination of their covered regions: the two-object commands as the Path
+// menu runs them, the offset utility over the group.
+struct Operation
 {
+  const char* name;
+  int command;  // a boolean command, or -1 for the offset
+};
+
+class PathOpsLargeOperation : public ::testing::TestWithParam<Operation>
+{
+};
+
+TEST_P(PathOpsLargeOperation, GivesItsResultAt20000Shapes)
+{
+  const Operation& op = GetParam();
   constexpr int kPaths = 20000;
   constexpr double kStretch = 8.0, kSize = 0.5;
   const double side = 20.0 * std::sqrt(static_cast<double>(kPaths)) * 96.0 / 25.4;
@@ -291,64 +316,76 @@ TEST(PathOpsLarge, EveryPathOperationGivesItsResultAt20000Shapes)
   {
     const std::vector<std::unique_ptr<CDV_VrimObject>> shapes = ImportedDrawing(kPaths, false, kStretch, kSize);
     drawing = Covered(Pointers(shapes));
-    raw = RawOutlines(Pointers(shapes));
+    if (op.command == kVrimBoolCommandExclude)
+      raw = RawOutlines(Pointers(shapes));
     std::unique_ptr<CDV_VrimObject> rect(NewRect(square.minX, square.minY, square.maxX, square.maxY));
     squareRegion = Covered({rect.get()});
   }
   const double distance = 2.0;
-  struct Operation
+  ClipperLib::Paths reference;
+  switch (op.command)
   {
-    const char* name;
-    int command;  // a boolean command, or -1 for the offset
-    ClipperLib::Paths reference;
-  };
-  ClipperLib::Paths offset;
-  {
-    ClipperLib::ClipperOffset offsetter(8.0, 0.25);
-    offsetter.AddPaths(drawing, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-    offsetter.Execute(offset, distance * 100.0);
-  }
-  const Operation operations[] = {
-      {"weld", kVrimBoolCommandUnion, Combined(ClipperLib::ctUnion, drawing, squareRegion)},
-      {"intersect", kVrimBoolCommandIntersect, Combined(ClipperLib::ctIntersection, drawing, squareRegion)},
-      {"front minus back", kVrimBoolCommandFrontMinusBack, Combined(ClipperLib::ctDifference, squareRegion, drawing)},
-      {"back minus front", kVrimBoolCommandBackMinusFront, Combined(ClipperLib::ctDifference, drawing, squareRegion)},
+    case kVrimBoolCommandUnion: reference = Combined(ClipperLib::ctUnion, drawing, squareRegion); break;
+    case kVrimBoolCommandIntersect: reference = Combined(ClipperLib::ctIntersection, drawing, squareRegion); break;
+    case kVrimBoolCommandFrontMinusBack: reference = Combined(ClipperLib::ctDifference, squareRegion, drawing); break;
+    case kVrimBoolCommandBackMinusFront: reference = Combined(ClipperLib::ctDifference, drawing, squareRegion); break;
+    case kVrimBoolCommandExclude:
       // Exclude merges the group into one outline read with the even-odd rule.
-      {"exclude", kVrimBoolCommandExclude, Combined(ClipperLib::ctXor, squareRegion, raw, ClipperLib::pftEvenOdd)},
-      {"offset", -1, offset},
-  };
-  PolygonBoolSettings settings;
-  for (const Operation& op : operations)
-  {
-    CDV_VrimPage page(nullptr);
-    auto* group = new CDV_VrimObjectGroup();
-    for (std::unique_ptr<CDV_VrimObject>& shape : ImportedDrawing(kPaths, false, kStretch, kSize))
-      group->AddChild(shape.release());
-    page.GetRoot()->AddChild(group);
-    CDV_VrimObject* front = NewRect(square.minX, square.minY, square.maxX, square.maxY);
-    page.GetRoot()->AddChild(front);
-    ClipperLib::Paths got;
-    if (op.command >= 0)
-    {
-      CDV_VrimObject* result = RunBoolCommand(&page, {group, front}, op.command, settings);
-      ASSERT_NE(result, nullptr) << op.name;
-      got = ResultCovers(result);
+      reference = Combined(ClipperLib::ctXor, squareRegion, raw, ClipperLib::pftEvenOdd);
+      break;
+    default: {
+      ClipperLib::ClipperOffset offsetter(8.0, 0.25);
+      offsetter.AddPaths(drawing, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+      offsetter.Execute(reference, distance * 100.0);
+      break;
     }
-    else
-    {
-      CDV_VrimObjectUtilsOffset utility;
-      utility.AddInput(group, 0);
-      PathOffsetParams params;
-      params.m_dDistance = distance;
-      params.m_nCornerStyle = 2;
-      params.m_bSmooth = 0;
-      std::unique_ptr<CDV_VrimObject> result(utility.OffsetObject(params));
-      ASSERT_NE(result, nullptr) << op.name;
-      got = ResultCovers(result.get());
-    }
-    // The offset's input is cleaned first (corners move by up to 1.415 units).
-    ExpectSameRegion(op.name, got, op.reference, op.command >= 0 ? 1.0 : 2.5);
   }
+  PolygonBoolSettings settings;
+  CDV_VrimPage page(nullptr);
+  auto* group = new CDV_VrimObjectGroup();
+  for (std::unique_ptr<CDV_VrimObject>& shape : ImportedDrawing(kPaths, false, kStretch, kSize))
+    group->AddChild(shape.release());
+  page.GetRoot()->AddChild(group);
+  CDV_VrimObject* front = NewRect(square.minX, square.minY, square.maxX, square.maxY);
+  page.GetRoot()->AddChild(front);
+  ClipperLib::Paths got;
+  if (op.command >= 0)
+  {
+    CDV_VrimObject* result = RunBoolCommand(&page, {group, front}, op.command, settings);
+    ASSERT_NE(result, nullptr) << op.name;
+    got = ResultCovers(result);
+  }
+  else
+  {
+    CDV_VrimObjectUtilsOffset utility;
+    utility.AddInput(group, 0);
+    PathOffsetParams params;
+    params.m_dDistance = distance;
+    params.m_nCornerStyle = 2;
+    params.m_bSmooth = 0;
+    std::unique_ptr<CDV_VrimObject> result(utility.OffsetObject(params));
+    ASSERT_NE(result, nullptr) << op.name;
+    got = ResultCovers(result.get());
+  }
+  // The offset's input is cleaned first (corners move by up to 1.415 units).
+  ExpectSameRegion(op.name, got, reference, op.command >= 0 ? 1.0 : 2.5);
 }
+
+const Operation kOperations[] = {
+    {"weld", kVrimBoolCommandUnion},
+    {"intersect", kVrimBoolCommandIntersect},
+    {"front minus back", kVrimBoolCommandFrontMinusBack},
+    {"back minus front", kVrimBoolCommandBackMinusFront},
+    {"exclude", kVrimBoolCommandExclude},
+    {"offset", -1},
+};
+
+std::string OperationName(const ::testing::TestParamInfo<Operation>& info)
+{
+  const char* names[] = {"Weld", "Intersect", "FrontMinusBack", "BackMinusFront", "Exclude", "Offset"};
+  return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PathOpsLargeOperation, ::testing::ValuesIn(kOperations), OperationName);
 
 }  // namespace path_ops_large_test
