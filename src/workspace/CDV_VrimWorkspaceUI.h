@@ -584,9 +584,11 @@ public:
   void RefreshLayers(int64_t flags) override;
   // The property panel's sections show the current selection again (the owner's Refresh).
   virtual void RefreshProperties();
-  // After an object command changed the structure (grouping, ungrouping, ...): the sections show
-  // the selection as it is now, switched off when it went.
-  void RefreshPropertiesPanel() override { RefreshProperties(); }
+  // After an object command or an effect window: the Position and Size section shows the
+  // selection as it is now, switched off when it went. (The other sections are not refreshed here:
+  // a refresh of the style section takes the selection's style for new objects, which a cancelled
+  // effect window must leave as it was.)
+  void RefreshPropertiesPanel() override;
   // The style section reads its cutter-dependent lists and templates again.
   virtual void ReloadStyleSection();
   // The panel's split bar moved by that distance to the left; nothing here.

@@ -229,6 +229,13 @@ void CDV_VrimWorkspaceUI::RefreshPosSizeSection()
       section->RefreshSize();
 }
 
+void CDV_VrimWorkspaceUI::RefreshPropertiesPanel()
+{
+  if (CDV_VrimPropertiesUI4* properties = GetProperties())
+    if (CDV_VrimPropertiesSectionUI4PosSize* section = properties->GetPosSizeSection())
+      section->DataToControls();
+}
+
 void CDV_VrimWorkspaceUI::RefreshFooterForSelection()
 {
   CDV_VrimPage* page = GetCurrentPage();
