@@ -1,5 +1,7 @@
 // The material-size commands with the custom size window, the Print command through the page
 // printer, and the cut runner's requests for the tiling window and for printing.
+#include <vector>
+
 #include "CommandTestSupport.h"
 
 #include "../../printcut/print/FakePrinterSystem.h"
@@ -128,6 +130,8 @@ public:
     m_pDialog->LoadSavedOptions();
     if (CDV_VrimPrintDialogSettings* shown = m_pDialog->TakeResult(false))
       m_bShownMarks = shown->m_bPrintRegMarks != 0;
+    if (m_pShownMarks)
+      m_pShownMarks->push_back(m_bShownMarks);
     if (m_nLastPage > 0)
     {
       settings.m_nFirstPage = 1;
@@ -139,6 +143,9 @@ public:
   int* m_pCalls;
   int m_nLastPage;
   bool m_bShownMarks = false;
+  // Where the panel notes what it showed: the window, and the panel with it, is gone when the
+  // print command returns.
+  std::vector<bool>* m_pShownMarks = nullptr;
 };
 
 class PrintCommandTest : public ::testing::Test
@@ -176,12 +183,9 @@ protected:
   void Script(bool confirm, int lastPage = 0)
   {
     SetPrintDialogPeerFactory([this, confirm, lastPage](CDV_VrimPrintDialog* dialog) {
-      auto* panel = new ScriptedPanel(dialog, confirm, &m_nCalls, lastPage);
-      m_pPanel = panel;
-      return panel;
+      return new ScriptedPanel(dialog, confirm, &m_nCalls, lastPage);
     });
   }
-  ScriptedPanel* m_pPanel = nullptr;
 
   vrimtest::TempDir m_Dir;
   vrimtest::ScopedEnv m_Config;
@@ -216,11 +220,12 @@ TEST_F(PrintCommandTest, ThePanelsMarksBoxFollowsTheDocumentsMarksSwitch)
   {
     if (ApplicationSettings().GetBool("doc_show_reg_marks") != on)
       m_pWorkspace->ToggleShowRegMarks();
-    Script(false);
-    m_pPanel = nullptr;
+    SetPrintDialogPeerFactory([this, &shown](CDV_VrimPrintDialog* dialog) {
+      auto* panel = new ScriptedPanel(dialog, false, &m_nCalls);
+      panel->m_pShownMarks = &shown;
+      return panel;
+    });
     m_pWorkspace->OnCommand(CodeOf("prnt"));  // File > Print
-    ASSERT_NE(m_pPanel, nullptr);
-    shown.push_back(m_pPanel->m_bShownMarks);
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, false}));
 }
