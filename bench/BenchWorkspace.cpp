@@ -29,6 +29,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "BenchUndoFiles.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -413,13 +414,7 @@ struct CommandScene
 {
   explicit CommandScene(int count)
   {
-    static char folder[] = "/tmp/vrim-bench-XXXXXX";
-    static const bool made = mkdtemp(folder) != nullptr;
-    if (made)
-      setenv("XDG_CACHE_HOME", folder, 1);
-    InstallSelectionHooks();
-    InstallUndoHooks();
-    InstallJurnUndoIO();
+    vrimbench::UseRealUndoFiles();
     document = new CDV_VrimDocument(workspace.GetDataList());
     document->AddPage(new CDV_VrimPage(document));
     workspace.GetDataList()->AddDocument(document, 0);

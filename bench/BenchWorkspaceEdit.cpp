@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +23,7 @@
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "BenchUndoFiles.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -60,16 +60,7 @@ CDV_VrimDocument* NewDocument(CDV_VrimWorkspaceUI& workspace)
 
 void BM_Paste(benchmark::State& state)
 {
-  char folder[] = "/tmp/vrim-bench-XXXXXX";
-  if (!mkdtemp(folder))
-  {
-    state.SkipWithError("no temporary folder");
-    return;
-  }
-  setenv("XDG_CACHE_HOME", folder, 1);
-  InstallSelectionHooks();
-  InstallUndoHooks();
-  InstallJurnUndoIO();
+  vrimbench::UseRealUndoFiles();
   CDV_HeadlessClipboard clipboard;
   SetClipboardBackend(&clipboard);
   {
@@ -98,7 +89,6 @@ void BM_Paste(benchmark::State& state)
   }
   SetClipboardBackend(nullptr);
   SetUndoElementIOFactory(nullptr);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_Paste)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -120,13 +110,7 @@ struct MovedSquares
 {
   explicit MovedSquares(int64_t count)
   {
-    static char folder[] = "/tmp/vrim-bench-XXXXXX";
-    static const bool made = mkdtemp(folder) != nullptr;
-    if (made)
-      setenv("XDG_CACHE_HOME", folder, 1);
-    InstallSelectionHooks();
-    InstallUndoHooks();
-    InstallJurnUndoIO();
+    vrimbench::UseRealUndoFiles();
     document = NewDocument(workspace);
     document->SetMatSize(24, 24);
     page = document->GetCurrentPage();

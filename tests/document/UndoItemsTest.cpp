@@ -48,6 +48,24 @@ std::vector<double> GradientState(const CDV_VrimGradient* g)
     return v;
 }
 
+// Reads the first element of an undo file's text (an item) into the transform item, as the undo
+// file's reader does.
+bool ReadTransformItem(const char* text, CDV_UndoActionItem_Vrim_EditObjectTransform& parsed)
+{
+  TempDir dir;
+  CDV_XmlReader reader;
+  CDV_XmlNode root, item;
+  CDV_XmlNodeList children;
+  if (!WriteBytes(dir.File("item.xml"), text) || !reader.OpenFile(dir.File("item.xml").c_str()) ||
+      !reader.GetRootElement(root) || !root.GetChildren(children))
+    return false;
+  for (int i = 0; i < children.GetCount(); ++i)
+    if (children.GetItem(i, item) && item.IsElement())
+      break;
+  CDV_XmlAttributeList attributes;
+  return item.GetAttributes(attributes) && parsed.ReadXml(item, attributes, nullptr);
+}
+
 }  // namespace
 
 TEST(UndoItemsTest, DeletingTheOnlyPageAndUndoingPutsItBack)
@@ -251,36 +269,25 @@ TEST(UndoItemsTest, UndoingAGroupRotationRestoresEveryChild)
 
 TEST(UndoItemsTest, TransformElementWithUnsetSavedMatrixGivesTheIdentity)
 {
-    const char* text = "<xml version=\"1.0\" encoding=\"UTF-8\">\n<item t=\"8\" pg=\"3\" i=\"7\">\n"
-                       "<transform a=\"-1\" b=\"-1\" c=\"-1\" d=\"-1\" e=\"-1\" f=\"-1\" g=\"-1\" h=\"-1\" i=\"-1\" "
-                       "a2=\"2\" b2=\"0\" c2=\"0\" d2=\"0\" e2=\"2\" f2=\"0\" g2=\"5\" h2=\"6\" i2=\"1\" >\n"
-                       "<transform a=\"3\" a2=\"4\" >\n</transform>\n</transform>\n</item>\n</xml>\n";
-    TempDir dir;
-    ASSERT_TRUE(WriteBytes(dir.File("item.xml"), text));
-    CDV_XmlReader reader;
-    ASSERT_TRUE(reader.OpenFile(dir.File("item.xml").c_str()));
-    CDV_XmlNode root, item;
-    ASSERT_TRUE(reader.GetRootElement(root));
-    CDV_XmlNodeList children;
-    ASSERT_TRUE(root.GetChildren(children));
-    for (int i = 0; i < children.GetCount(); ++i)
-        if (children.GetItem(i, item) && item.IsElement())
-            break;
-    CDV_XmlAttributeList attributes;
-    ASSERT_TRUE(item.GetAttributes(attributes));
-    CDV_UndoActionItem_Vrim_EditObjectTransform parsed(nullptr);
-    ASSERT_TRUE(parsed.ReadXml(item, attributes, nullptr));
-    EXPECT_EQ(parsed.m_nPageId, 3);
-    EXPECT_EQ(parsed.m_nObjectId, 7);
-    const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    const double after[9] = {2, 0, 0, 0, 2, 0, 5, 6, 1};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(parsed.m_root.m_matBefore[i], identity[i]) << i;
-        EXPECT_EQ(parsed.m_root.m_matAfter[i], after[i]) << i;
-    }
-    ASSERT_EQ(parsed.m_root.m_vecChildren.size(), 1u);
-    EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matBefore[0], 3.0);
-    EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matAfter[0], 4.0);
+  const char* text =
+      "<xml version=\"1.0\" encoding=\"UTF-8\">\n<item t=\"8\" pg=\"3\" i=\"7\">\n"
+      "<transform a=\"-1\" b=\"-1\" c=\"-1\" d=\"-1\" e=\"-1\" f=\"-1\" g=\"-1\" h=\"-1\" i=\"-1\" "
+      "a2=\"2\" b2=\"0\" c2=\"0\" d2=\"0\" e2=\"2\" f2=\"0\" g2=\"5\" h2=\"6\" i2=\"1\" >\n"
+      "<transform a=\"3\" a2=\"4\" >\n</transform>\n</transform>\n</item>\n</xml>\n";
+  CDV_UndoActionItem_Vrim_EditObjectTransform parsed(nullptr);
+  ASSERT_TRUE(ReadTransformItem(text, parsed));
+  EXPECT_EQ(parsed.m_nPageId, 3);
+  EXPECT_EQ(parsed.m_nObjectId, 7);
+  const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const double after[9] = {2, 0, 0, 0, 2, 0, 5, 6, 1};
+  for (int i = 0; i < 9; ++i)
+  {
+    EXPECT_EQ(parsed.m_root.m_matBefore[i], identity[i]) << i;
+    EXPECT_EQ(parsed.m_root.m_matAfter[i], after[i]) << i;
+  }
+  ASSERT_EQ(parsed.m_root.m_vecChildren.size(), 1u);
+  EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matBefore[0], 3.0);
+  EXPECT_EQ(parsed.m_root.m_vecChildren[0]->m_matAfter[0], 4.0);
 }
 
 // Every attribute of a transform element lands in its own value: the object's and the
@@ -321,21 +328,8 @@ TEST(UndoItemsTest, TransformElementReadsEveryValueIntoItsPlace)
   element += " >\n</transform>\n";
   const std::string text =
       "<xml version=\"1.0\" encoding=\"UTF-8\">\n<item t=\"8\" pg=\"3\" i=\"7\">\n" + element + "</item>\n</xml>\n";
-  TempDir dir;
-  ASSERT_TRUE(WriteBytes(dir.File("item.xml"), text.c_str()));
-  CDV_XmlReader reader;
-  ASSERT_TRUE(reader.OpenFile(dir.File("item.xml").c_str()));
-  CDV_XmlNode root, item;
-  ASSERT_TRUE(reader.GetRootElement(root));
-  CDV_XmlNodeList children;
-  ASSERT_TRUE(root.GetChildren(children));
-  for (int i = 0; i < children.GetCount(); ++i)
-    if (children.GetItem(i, item) && item.IsElement())
-      break;
-  CDV_XmlAttributeList attributes;
-  ASSERT_TRUE(item.GetAttributes(attributes));
   CDV_UndoActionItem_Vrim_EditObjectTransform parsed(nullptr);
-  ASSERT_TRUE(parsed.ReadXml(item, attributes, nullptr));
+  ASSERT_TRUE(ReadTransformItem(text.c_str(), parsed));
   const CDV_VrimTransformSnapshot& read = parsed.m_root;
   for (int i = 0; i < 9; ++i)
   {
