@@ -875,10 +875,10 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
       {"mClb", "removed from the Cut menu at start-up"},
       {"mClo", "removed from the Cut menu at start-up"},
       {"mClz", "removed from the Cut menu at start-up"},
-      {"mCon", "removed from the Cut menu at start-up; accepted without action"},
+      {"mCon", "removed from the Cut menu at start-up; a code of no action, which the switch leaves unhandled"},
       {"mMTl", "removed from the Cut menu at start-up"},
       {"mMTu", "removed from the Cut menu at start-up"},
-      {"mPra", "removed from the Cut menu at start-up; accepted without action"},
+      {"mPra", "removed from the Cut menu at start-up; a code of no action, which the switch leaves unhandled"},
       {"mMTt", "no menu names the mat toggle (only load and unload, which start-up removes)"},
       {"mDWM", "the store's download window: the design library's tab menu takes the item out"},
       {"mSnc", "the store's design sync: no menu names it"},
@@ -895,29 +895,29 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
       {"mLmu", "the layer list's move up: no behaviour in any host"},
       {"mLyh", "a layer list hook with no behaviour in any host"},
       {"mLyk", "a layer list hook with no behaviour in any host"},
-      {"mLct", "accepted without action on this platform"},
-      {"mMGc", "accepted without action on this platform"},
-      {"mMGp", "accepted without action on this platform"},
-      {"mMKk", "accepted without action on this platform"},
-      {"mMKo", "accepted without action on this platform"},
-      {"mMUc", "accepted without action on this platform"},
-      {"mMVx", "accepted without action on this platform"},
-      {"mNsh", "accepted without action on this platform"},
-      {"mPbC", "accepted without action on this platform"},
-      {"mShr", "accepted without action on this platform"},
-      {"mWpl", "accepted without action on this platform"},
-      {"mlD1", "accepted without effect by the language switch"},
-      {"mlNO", "accepted without effect by the language switch"},
-      {"mMCb", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCc", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCe", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCg", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCh", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCo", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCp", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCr", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCv", "a mat colour code: no menu names it, its only effect is a redraw"},
-      {"mMCx", "a mat colour code: no menu names it, its only effect is a redraw"},
+      {"mLct", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMGc", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMGp", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMKk", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMKo", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMUc", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mMVx", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mNsh", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mPbC", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mShr", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mWpl", "a code of no action that no menu names: the switch leaves it unhandled"},
+      {"mlD1", "a language item of no language that no menu names: the switch leaves it unhandled"},
+      {"mlNO", "a language item of no language that no menu names: the switch leaves it unhandled"},
+      {"mMCb", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCc", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCe", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCg", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCh", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCo", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCp", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCr", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCv", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
+      {"mMCx", "a mat colour code that no menu names (a redraw and nothing more): the switch leaves it unhandled"},
       {"mTs0", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
       {"mTs1", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
       {"mTs2", "a text size preset: no menu names it (Text > Font Size... sets any size)"},
@@ -951,6 +951,13 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
     const bool number = code.find_first_not_of("0123456789") == std::string::npos;
     EXPECT_EQ(codes.count(number ? std::stoll(code) : CodeOf(code.c_str())), 1u) << code << " is no command of the tables";
     EXPECT_FALSE(reason.empty()) << code;
+    // A reason that says the switch leaves the code unhandled holds: sent, it is not taken.
+    if (reason.find("leaves it unhandled") != std::string::npos)
+    {
+      NewPage();
+      Observe(CodeOf(code.c_str()));
+      EXPECT_FALSE(m_bHandled) << code << " is taken, though its reason says it is not";
+    }
   }
 }
 
