@@ -18,6 +18,8 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "document/CDV_VrimPage.h"
 #include "document/fills/CDV_VrimPatternFill.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -55,6 +57,16 @@ void DesignFixture::BuildEverything(const std::string& folder)
   uitest::Flush();
   Workspace()->SetTool(kDV_ToolArrow, 0);
   CDV_VrimObject* pen = Top();
+  // Every node kind on the pen path after its first corner: cusp, smooth, symmetric.
+  {
+    std::vector<CDV_VrimPathPoint*> anchors;
+    for (CDV_VrimPathPoint* point : pen->m_pathList.m_vecSubpaths.at(0)->m_vecPoints)
+      if (point->IsAnchor())
+        anchors.push_back(point);
+    ASSERT_GE(anchors.size(), 4u);
+    for (uint32_t kind = 1; kind <= 3; ++kind)
+      EXPECT_TRUE(pen->m_pathList.m_vecSubpaths.at(0)->SetNodeType(anchors[kind], kind)) << kind;
+  }
 
   // The effect windows, each confirmed with its defaults: a lattice, rhinestones with fill stones,
   // pierce points.
@@ -185,6 +197,11 @@ void DesignFixture::BuildEverything(const std::string& folder)
   const int64_t before = Page()->GetRoot()->GetChildCount();
   Run("mImp");
   ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > before; }));
+  // ... and traced (File > Trace Bitmap with the imported picture selected).
+  Select({Top()});
+  const int64_t beforeTrace = Page()->GetRoot()->GetChildCount();
+  RunAndPress("mTbm", "ok  ");
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > beforeTrace; }));
 
   // Hidden and locked objects.
   Select({pen});
@@ -195,7 +212,10 @@ void DesignFixture::BuildEverything(const std::string& folder)
   // A second page with guides and tiles; the document in millimetres.
   AddPageFromMenu();
   ASSERT_EQ(document->GetPageCount(), 2);
-  DrawShape(kDV_ToolShapeRect, 2, 2, 5, 4);
+  CDV_VrimObject* tiled = DrawShape(kDV_ToolShapeRect, 2, 2, 5, 4);
+  Select({tiled});
+  RunAndPress("mOTl", "ok  ");
+  Selection()->DeselectAll();
   CDV_VrimGuideSettings* guides = Page()->GetGuidelines();
   ASSERT_NE(guides, nullptr);
   auto* horizontal = new CDV_VrimGuideline();

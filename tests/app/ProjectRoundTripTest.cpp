@@ -7,7 +7,9 @@
 #include <QtWidgets/QMainWindow>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +59,41 @@ std::vector<std::string> LinesThatDiffer(const std::string& a, const std::string
     if (x != y || moreA != moreB)
       out.push_back(std::to_string(line) + ": " + x.substr(0, 200) + " | " + y.substr(0, 200));
   }
+  return out;
+}
+
+// The text with the values of the attributes that name this run's files and pictures (where it
+// keeps the pictures it read, the numbers it gave them) and the project's picture left out.
+std::string RunFilesLeftOut(const std::string& text)
+{
+  static const std::regex kRunFiles(R"(( (img_src2|thumb_src|img_src_tmp|img_data_id|img_data_id2|data)=")[^"]*")");
+  return std::regex_replace(text, kRunFiles, "$1\"");
+}
+
+// The places where two texts differ other than in numbers within a ten-thousandth of each other
+// (at most ten): the words between the numbers are the same.
+std::vector<std::string> NumbersThatDiffer(const std::string& a, const std::string& b)
+{
+  static const std::regex kNumber(R"(-?[0-9]+(\.[0-9]+)?(e[-+][0-9]+)?)");
+  std::vector<std::string> out;
+  auto x = std::sregex_iterator(a.begin(), a.end(), kNumber), y = std::sregex_iterator(b.begin(), b.end(), kNumber);
+  size_t endA = 0, endB = 0;
+  for (const std::sregex_iterator none; out.size() < 10 && (x != none || y != none); ++x, ++y)
+  {
+    if (x == none || y == none)
+    {
+      out.push_back("a different count of numbers");
+      break;
+    }
+    const std::string wordsA = a.substr(endA, x->position() - endA), wordsB = b.substr(endB, y->position() - endB);
+    const double u = std::stod(x->str()), v = std::stod(y->str());
+    if (wordsA != wordsB || std::fabs(u - v) > 1e-4 * std::max(1.0, std::max(std::fabs(u), std::fabs(v))))
+      out.push_back(wordsA.substr(0, 60) + x->str() + " | " + wordsB.substr(0, 60) + y->str());
+    endA = x->position() + x->length();
+    endB = y->position() + y->length();
+  }
+  if (out.empty() && a.substr(endA) != b.substr(endB))
+    out.push_back("the ends differ");
   return out;
 }
 
@@ -112,6 +149,9 @@ TEST_F(ProjectRoundTrip, EveryObjectAndPropertyComesBack)
            {".class", "CDV_VrimObjectImage"},
            {".locked", "1"},
            {".visible", "0"},
+           {".node", "1"},
+           {".node", "2"},
+           {".node", "3"},
        })
     EXPECT_GT(CountFields(before, suffix, value), 0u) << suffix << " " << value;
   // Fill stones among the single stones.
@@ -120,12 +160,33 @@ TEST_F(ProjectRoundTrip, EveryObjectAndPropertyComesBack)
     if (EndsWith(before[i].key, ".stones.single") && before[i].text == "1" && before[i + 2].text != "0")
       ++fillStones;
   EXPECT_GT(fillStones, 0u);
+  // Tiles on both pages.
+  size_t tiledPages = 0;
+  for (const records::Field& field : before)
+    if (EndsWith(field.key, ".tiles.count") && field.text != "0")
+      ++tiledPages;
+  EXPECT_EQ(tiledPages, 2u);
   SaveAs(project);
   SaveAs(again, true);
   EXPECT_EQ(LinesThatDiffer(vrimtest::ReadBytes(project), vrimtest::ReadBytes(again)), std::vector<std::string>{});
   CloseAndOpen(project);
   const records::Record after = records::DocumentRecord(Workspace()->GetDocument());
   EXPECT_EQ(records::Differences(before, after), std::vector<std::string>{});
+  // Opened again and saved, the project is the file it was opened from, but for the numbers that
+  // the objects rebuilt from the file's six-digit values (arched glyphs, stones) work out anew,
+  // the picture of the project and the places the run keeps its pictures in.
+  const std::string reopened = dir.File("reopened.jurn6");
+  SaveAs(reopened, true);
+  EXPECT_EQ(
+      NumbersThatDiffer(RunFilesLeftOut(vrimtest::ReadBytes(project)), RunFilesLeftOut(vrimtest::ReadBytes(reopened))),
+      std::vector<std::string>{});
+  // Those numbers settle at once: a second round gives the same file.
+  CloseAndOpen(reopened);
+  const std::string twice = dir.File("twice.jurn6");
+  SaveAs(twice, true);
+  EXPECT_EQ(
+      LinesThatDiffer(RunFilesLeftOut(vrimtest::ReadBytes(reopened)), RunFilesLeftOut(vrimtest::ReadBytes(twice))),
+      std::vector<std::string>{});
 }
 
 }  // namespace project_round_trip_test
