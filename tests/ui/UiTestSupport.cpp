@@ -5,6 +5,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale>
 #include <set>
@@ -398,6 +400,34 @@ void WhenMenuPops(std::function<void(QMenu*)> use)
     menu->close();
     return true;
   }));
+}
+
+int64_t InkIn(const QImage& picture, const QWidget* window, const QWidget* part, QRect area)
+{
+  if (window == nullptr || part == nullptr || picture.isNull())
+    return 0;
+  if (area.isEmpty())
+    area = part->rect();
+  // The grab holds device pixels: a window drawn at a scale of 2 has twice as many.
+  const double scale = picture.devicePixelRatio();
+  const QRect inWindow(part->mapTo(window, area.topLeft()), area.size());
+  const QRect inner = inWindow.adjusted(3, 3, -3, -3);
+  std::vector<int> greys;
+  for (int y = int(inner.top() * scale); y <= int(inner.bottom() * scale); ++y)
+    for (int x = int(inner.left() * scale); x <= int(inner.right() * scale); ++x)
+      if (picture.valid(x, y))
+        greys.push_back(qGray(picture.pixel(x, y)));
+  if (greys.empty())
+    return 0;
+  int counts[256] = {};
+  for (int grey : greys)
+    ++counts[grey];
+  const int background = int(std::max_element(std::begin(counts), std::end(counts)) - std::begin(counts));
+  int64_t ink = 0;
+  for (int grey : greys)
+    if (std::abs(grey - background) > 80)
+      ++ink;
+  return ink;
 }
 
 }  // namespace uitest

@@ -190,4 +190,10 @@ void WhenMenuPops(std::function<void(QMenu*)> use);
 // fallback folder.
 std::string PictureFolder(vrimtest::TempDir& fallback);
 
+// The pixels that stand out from the background (text, drawn lines) in a picture of `window`
+// (its grab()) inside `area` of `part` (the whole part when empty): those whose grey differs by
+// more than 80 from the area's most common grey, three pixels in from the area's edges so that
+// the frames of fields and lists do not count.
+int64_t InkIn(const QImage& picture, const QWidget* window, const QWidget* part, QRect area = QRect());
+
 }  // namespace uitest

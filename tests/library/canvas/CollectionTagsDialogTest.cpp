@@ -230,11 +230,22 @@ TEST_F(CollectionTagsDialogTest, WindowPicture)
   const std::string folder = uitest::PictureFolder(fallback);
   CDV_VrimMyPatternsTagsDialog dialog(&m_pane, &m_svg);
   bool saved = false;
+  int64_t fileInk = 0, titleInk = 0, emptyInk = -1;
   uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
-    saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/pattern_tags.png"));
+    QWidget* window = uitest::ModalWindow();
+    const QImage picture = window->grab().toImage();
+    saved = picture.save(QString::fromStdString(folder + "/pattern_tags.png"));
+    // The picture shows the pattern's file name and title; a field left empty shows nothing.
+    fileInk = uitest::InkIn(picture, window, Find<QLabel>("sSrc"));
+    titleInk = uitest::InkIn(picture, window, Find<QLineEdit>("eTit"));
+    if (Find<QLineEdit>("eKy4")->text().isEmpty())
+      emptyInk = uitest::InkIn(picture, window, Find<QLineEdit>("eKy4"));
     Find<QAbstractButton>("not!")->click();
   });
   EXPECT_TRUE(saved);
+  EXPECT_GT(fileInk, 20);
+  EXPECT_GT(titleInk, 20);
+  EXPECT_EQ(emptyInk, 0);
 }
 
 }  // namespace collection_tags_dialog_test

@@ -325,11 +325,28 @@ TEST_F(ImportPatternsDialogTest, WindowPicture)
   vrimtest::TempDir fallback;
   const std::string folder = uitest::PictureFolder(fallback);
   bool saved = false;
+  int64_t firstRowInk = 0, secondRowInk = 0, belowInk = -1;
   Run([&](CDV_VrimImportPatternsDialog& dialog) {
     dialog.AddPaths({m_images.File("Tulip.png"), m_images.File("Rose.png")});
-    saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/import_patterns.png"));
+    QCoreApplication::processEvents();
+    QWidget* window = uitest::ModalWindow();
+    const QImage picture = window->grab().toImage();
+    saved = picture.save(QString::fromStdString(folder + "/import_patterns.png"));
+    // The list shows its two pictures' rows and nothing under them.
+    auto* list = Find<QTreeView>("lvFl");
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    const QRect second = list->visualRect(list->model()->index(1, 0));
+    firstRowInk = uitest::InkIn(picture, window, list->viewport(),
+                                QRect(0, first.top(), list->viewport()->width(), first.height()));
+    secondRowInk = uitest::InkIn(picture, window, list->viewport(),
+                                 QRect(0, second.top(), list->viewport()->width(), second.height()));
+    belowInk = uitest::InkIn(picture, window, list->viewport(),
+                             QRect(0, second.bottom() + 1, list->viewport()->width(), 2 * second.height()));
   });
   EXPECT_TRUE(saved);
+  EXPECT_GT(firstRowInk, 20);
+  EXPECT_GT(secondRowInk, 20);
+  EXPECT_EQ(belowInk, 0);
 }
 
 }  // namespace import_patterns_dialog_test

@@ -326,11 +326,22 @@ TEST_F(TagsDialogTest, WindowPicture)
   const std::string folder = uitest::PictureFolder(fallback);
   CDV_VrimMyLibraryTagsDialog dialog(&m_owner, &m_entry);
   bool saved = false;
+  int64_t fileInk = 0, titleInk = 0, emptyInk = -1;
   uitest::RunDoModal(dialog, kDV_MyLibraryTagsLayout, [&] {
-    saved = uitest::ModalWindow()->grab().save(QString::fromStdString(folder + "/library_tags.png"));
+    QWidget* window = uitest::ModalWindow();
+    const QImage picture = window->grab().toImage();
+    saved = picture.save(QString::fromStdString(folder + "/library_tags.png"));
+    // The picture shows the file's name and its title, and the fields left empty are empty.
+    fileInk = uitest::InkIn(picture, window, Find<QLabel>("sSrc"));
+    titleInk = uitest::InkIn(picture, window, Find<QLineEdit>("eTit"));
+    if (Find<QLineEdit>("eKy4")->text().isEmpty())
+      emptyInk = uitest::InkIn(picture, window, Find<QLineEdit>("eKy4"));
     Find<QAbstractButton>("not!")->click();
   });
   EXPECT_TRUE(saved);
+  EXPECT_GT(fileInk, 20);
+  EXPECT_GT(titleInk, 20);
+  EXPECT_EQ(emptyInk, 0);
 }
 
 }  // namespace
