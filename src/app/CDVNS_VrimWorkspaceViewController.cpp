@@ -1,5 +1,6 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
 #include "app/CDV_VrimDesignLibraryGlue.h"
+#include "app/CDV_VrimPublishGlue.h"
 
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
@@ -171,9 +172,11 @@ CDVNS_VrimWorkspaceViewController::~CDVNS_VrimWorkspaceViewController()
   CDV_VrimWorkspaceUI* workspace = m_pVrimWorkspaceUI;
   m_pVrimWorkspaceUI = nullptr;
   m_pCPPDlg = nullptr;
-  // The library window goes before the workspace that holds it.
+  // The library and publish windows go before the workspace that holds them.
   if (auto* dialog = dynamic_cast<CDV_VrimWorkspaceDialog*>(workspace))
     StopDesignLibraryWindow(*dialog);
+  if (workspace)
+    StopPublishWindow(*workspace);
   if (GetMyLibraryHost() == m_pLibraryHost.get())
     SetMyLibraryHost(nullptr);
   m_pLibraryHost.reset();

@@ -10,7 +10,15 @@
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishObjectPreview.h"
 #include "online/CDV_VrimShareProjectDialog.h"
+#include "online/CDV_VrimOnlineAccount.h"
+#include "online/CDV_VrimPublishWindowHost.h"
+#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
+#include "ui/CDV_Dialog.h"
+#include "workspace/CDV_VrimWorkspaceOnline.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace
 {
@@ -44,7 +52,104 @@ bool ProbeProjectImage(const CDV_Path& path)
     std::unique_ptr<CDV_FileImporter> importer(registration->FindImporterForFile(path));
     return importer != nullptr;
 }
+// What the publish and share windows ask of the main window's workspace: its document, page and
+// editing services, the project notes of the document (taken back when the window closes), the
+// first online account and the project writer.
+class CDV_VrimWorkspacePublishHost : public CDV_VrimPublishWindowHost
+{
+public:
+  explicit CDV_VrimWorkspacePublishHost(CDV_VrimWorkspaceUI& workspace) : m_workspace(workspace)
+  {
+    VrimJurnNotesFromDocument(workspace.GetDocument(), m_notes);
+  }
+  // The notes the share window edited go back into the document.
+  void KeepNotes()
+  {
+    if (CDV_VrimDocument* document = m_workspace.GetDocument())
+      VrimJurnNotesToDocument(m_notes, document);
+  }
+
+  CDV_VrimDocument* GetDocument() const override { return m_workspace.GetDocument(); }
+  void UpdateUndoMenu() override { m_workspace.UpdateUndoMenu(); }
+  bool AddObjectToPage(CDV_VrimObject* object, uint32_t flags) override
+  {
+    return m_workspace.AddObjectToPage(object, flags);
+  }
+  void RedrawMat(int64_t flags) override { m_workspace.RedrawMat(flags); }
+  void RefreshPanels(int64_t flags) override { m_workspace.RefreshPanels(flags); }
+  void ShowMessage(int stringId) override { m_workspace.ShowMessage(stringId); }
+
+  CDV_VrimProjectNotes* GetProjectNotes() override { return &m_notes; }
+  CDV_VrimOnlineAccount* GetFirstAccount() override { return m_workspace.GetOnline().GetOnlineAccount(0); }
+  std::string GetInstallationId() override
+  {
+    CDV_VrimOnlineAccount* account = GetFirstAccount();
+    return account ? account->GetInstallationId() : std::string();
+  }
+  void* GetMainWindow() override { return m_workspace.GetParentHandle(); }
+  bool WriteProjectFile(CDV_VrimDocument* document, const CDV_Path& path) override
+  {
+    CDV_VrimJurnWriter writer;
+    return document && writer.Write(path, document, 1);
+  }
+
+private:
+  CDV_VrimWorkspaceUI& m_workspace;
+  CDV_VrimProjectNotes m_notes;
+};
+
+// The dialog ids of the two windows.
+constexpr int64_t kPublishWindowDialogId = 2170;
+constexpr int64_t kShareWindowDialogId = 2180;
+
+// The publish window of the main window: made the first time it is asked for, hidden when
+// closed, kept with its list, project and sign-in until its workspace goes.
+struct PublishWindow
+{
+  explicit PublishWindow(CDV_VrimWorkspaceUI& workspace)
+      : m_pWorkspace(&workspace), m_host(workspace), m_dialog(&m_host)
+  {
+  }
+  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimWorkspacePublishHost m_host;
+  CDV_VrimPublishDialog m_dialog;
+};
+
+std::unique_ptr<PublishWindow>& ThePublishWindow()
+{
+  static std::unique_ptr<PublishWindow> s_window;
+  return s_window;
+}
+
+void ShowPublishWindow(CDV_VrimWorkspaceUI& workspace)
+{
+  std::unique_ptr<PublishWindow>& window = ThePublishWindow();
+  if (window && window->m_pWorkspace != &workspace)
+    window.reset();
+  if (!window)
+  {
+    auto made = std::make_unique<PublishWindow>(workspace);
+    if (!made->m_dialog.CreateFromNib(GetAppInstance(), kVrimPublishWindowClass, workspace.GetParentHandle(),
+                                      kPublishWindowDialogId))
+      return;
+    window = std::move(made);
+  }
+  window->m_dialog.ShowWindow(true);
+  window->m_dialog.Activate();
+}
 }  // namespace
+
+void StopPublishWindow(CDV_VrimWorkspaceUI& workspace)
+{
+  std::unique_ptr<PublishWindow>& window = ThePublishWindow();
+  if (window && window->m_pWorkspace == &workspace)
+    window.reset();
+}
+
+CDV_Dialog* GetPublishWindow()
+{
+  return ThePublishWindow() ? &ThePublishWindow()->m_dialog : nullptr;
+}
 
 void InstallPublishGlue()
 {
@@ -57,4 +162,14 @@ void InstallPublishGlue()
     SetProjectImageProbe(&ProbeProjectImage);
     InstallPublishDialogWindows();
     InstallShareWindows();
+    SDV_WorkspaceShellHooks shell = GetWorkspaceShellHooks();
+    shell.runPublishWindow = &ShowPublishWindow;
+    shell.runShareWindow = [](CDV_VrimWorkspaceUI& workspace) {
+      CDV_VrimWorkspacePublishHost host(workspace);
+      CDV_VrimShareProjectDialog dialog(&host);
+      dialog.DoModal(GetAppInstance(), kVrimShareWindowClass, workspace.GetParentHandle(), kShareWindowDialogId,
+                     nullptr);
+      host.KeepNotes();
+    };
+    SetWorkspaceShellHooks(shell);
 }

@@ -267,6 +267,12 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
     CDV_VrimControlMatUI* view = GetMatView();
     return view != nullptr && view->ConvertSelectedNodes(NodeTypeOfCommand(code)) > 0;
   }
+  // File > Publish Content Online... and File > Share Project Online...
+  if (code == DV_FourCC("mPbC") || code == DV_FourCC("mShr"))
+  {
+    const auto& run = code == DV_FourCC("mPbC") ? hooks.runPublishWindow : hooks.runShareWindow;
+    return GetDocument() != nullptr && IsCommandBuilt(code) && (run(*this), true);
+  }
   // Window > Project Information.
   if (code == DV_FourCC("mWNt"))
     return GetDocument() != nullptr && (OnProjectInfo(), true);

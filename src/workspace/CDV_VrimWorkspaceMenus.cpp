@@ -177,12 +177,14 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"abou", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runAbout); }},
     {"pref", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runOptions); }},
     {"mSys", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().writeReport); }},
-    {"mUpd", [](CDV_VrimWorkspaceUI&) {
+    {"mUpd",
+     [](CDV_VrimWorkspaceUI&) {
        return GetWorkspaceShellHooks().checkForUpdates && !GetOnlineServerAddress(EDV_OnlineServer::Update).empty();
      }},
     {"new ", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceShellHooks().runNewProject); }},
     {"mPgp", [](CDV_VrimWorkspaceUI& workspace) { return workspace.HasPageWindow(); }},
-    {"mLyp", [](CDV_VrimWorkspaceUI& workspace) {
+    {"mLyp",
+     [](CDV_VrimWorkspaceUI& workspace) {
        return HasWorkspaceTextWindow(workspace, EDV_WorkspaceTextWindow::LayerProperties);
      }},
     {"mImp", [](CDV_VrimWorkspaceUI&) { return static_cast<bool>(GetWorkspaceImportHooks().chooseImportFile); }},
@@ -198,6 +200,17 @@ const SDV_WindowCommand kWindowCommands[] = {
     {"mBuy",
      [](CDV_VrimWorkspaceUI&) {
        return CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(1));
+     }},
+    // Publishing and sharing sign in to the first account's server: the installation names it.
+    {"mPbC",
+     [](CDV_VrimWorkspaceUI&) {
+       return GetWorkspaceShellHooks().runPublishWindow &&
+              CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(0));
+     }},
+    {"mShr",
+     [](CDV_VrimWorkspaceUI&) {
+       return GetWorkspaceShellHooks().runShareWindow &&
+              CDV_VrimWorkspaceOnline::IsSecureStoreAddress(CDV_VrimOnlineAccount::GetServerBaseOfKind(0));
      }},
 };
 

@@ -55,6 +55,11 @@ struct SDV_WorkspaceShellHooks
   // (true when nothing failed); runs the service window.
   std::function<bool(CDV_VrimWorkspaceUI&, bool start)> setupLocalNetworkService;
   std::function<void(CDV_VrimWorkspaceUI&)> showNetworkServiceWindow;
+  // File > Publish Content Online... and File > Share Project Online...: the publish window (the
+  // selection's items for the store) and the share window (the current project), run modally
+  // for the current document.
+  std::function<void(CDV_VrimWorkspaceUI&)> runPublishWindow;
+  std::function<void(CDV_VrimWorkspaceUI&)> runShareWindow;
   // The main window's frame as it is when not maximised (left, top, right, bottom), and whether
   // it is maximised now; false when there is no main window.
   std::function<bool(int64_t frame[4], bool& maximised)> mainWindowPlacement;

@@ -2,6 +2,7 @@
 // About, Preferences, System Information and Check for Updates from the application menu.
 #include <gtest/gtest.h>
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -15,11 +16,15 @@
 #include "UiTestSupport.h"
 #include "app/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimSystemReport.h"
+#include "app/CDV_VrimPublishGlue.h"
 #include "app/CDV_XAppSplashScreen.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineSettings.h"
+#include "online/CDV_VrimPublishDialog.h"
+#include "online/CDV_VrimShareProjectDialog.h"
 #include "support/LoopbackHttpServer.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_QtPlatform.h"
@@ -216,5 +221,57 @@ TEST_F(AppWindowsMenuTest, CheckForUpdatesIsOfferedWithAnUpdateServerAndAnswers)
 }
 
 }  // namespace
+
+// File > Publish Content Online... and File > Share Project Online... open the publish and the
+// share window when the installation names the account server they sign in to.
+TEST_F(AppWindowsMenuTest, PublishAndShareOpenTheirWindowsFromTheFileMenu)
+{
+  // A loopback port that nothing listens on: the windows ask nothing of a real server.
+  CDV_VrimOnlineAccount::SetServerBase(0, "http://127.0.0.1:9");
+  LaunchWithNewProject();
+  // The publish window is one of the main window's: it shows, and closed by its title bar it
+  // hides and waits for the next time, with what it held.
+  QAction* publish = Item("mPbC");
+  ASSERT_NE(publish, nullptr);
+  ASSERT_TRUE(publish->isEnabled());
+  publish->trigger();
+  uitest::Flush();
+  CDV_Dialog* window = GetPublishWindow();
+  ASSERT_NE(dynamic_cast<CDV_VrimPublishDialog*>(window), nullptr);
+  EXPECT_TRUE(window->IsVisible());
+  QWidget* shown = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == "Publish Content Online")
+      shown = top;
+  ASSERT_NE(shown, nullptr);
+  shown->close();
+  uitest::Flush();
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_EQ(GetPublishWindow(), window);
+  publish->trigger();
+  uitest::Flush();
+  EXPECT_EQ(GetPublishWindow(), window);
+  EXPECT_TRUE(window->IsVisible());
+  bool shareWindow = false;
+  ChooseAndAnswer("mShr", [&](CDV_Dialog* dialog) {
+    shareWindow = dynamic_cast<CDV_VrimShareProjectDialog*>(dialog) != nullptr;
+    uitest::Click("not!");
+  });
+  CDV_VrimOnlineAccount::SetServerBase(0, "");
+  EXPECT_TRUE(shareWindow);
+}
+
+// Without an account server the two items are off.
+TEST_F(AppWindowsMenuTest, PublishAndShareAreOffWithoutAnAccountServer)
+{
+  CDV_VrimOnlineAccount::SetServerBase(0, "");
+  LaunchWithNewProject();
+  for (const char* letters : {"mPbC", "mShr"})
+  {
+    QAction* item = Item(letters);
+    ASSERT_NE(item, nullptr) << letters;
+    EXPECT_FALSE(item->isEnabled()) << letters;
+  }
+}
 
 }  // namespace app_windows_menu_test

@@ -480,6 +480,9 @@ TEST_F(MainMenuTest, NoEnabledItemAnswersAndDoesNothing)
       {"mS2C", "window CDVNS_VrimScanCutWindowController"},
       {"mFCM", "window CDVNS_VrimBatchFcmWindowController"},
       {"mPgP", "documents"},
+      // The publish and share windows come with the program's start-up and an account server.
+      {"mPbC", "off"},
+      {"mShr", "off"},
       // Without a printer the PDF file destination stands in: the panels open.
       {"page", "window CDVNS_VrimPageLayoutWindowController"},
       {"prnt", "window CDVNS_VrimPrintPanelWindowController"},
@@ -903,8 +906,6 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
       {"mMUc", "a code of no action that no menu names: the switch leaves it unhandled"},
       {"mMVx", "a code of no action that no menu names: the switch leaves it unhandled"},
       {"mNsh", "a code of no action that no menu names: the switch leaves it unhandled"},
-      {"mPbC", "a code of no action that no menu names: the switch leaves it unhandled"},
-      {"mShr", "a code of no action that no menu names: the switch leaves it unhandled"},
       {"mWpl", "a code of no action that no menu names: the switch leaves it unhandled"},
       {"mlD1", "a language item of no language that no menu names: the switch leaves it unhandled"},
       {"mlNO", "a language item of no language that no menu names: the switch leaves it unhandled"},
