@@ -1,6 +1,7 @@
 // The workspace's background jobs in the running program: the start-up's please-wait window shows
 // while a save, an import or an export runs (its worker held at its start by the jobs' worker
-// hook), the main window takes no key, menu command or mat input meanwhile, a save pressed during an import neither runs nor harms the import, a saved or
+// hook), the main window and the design library window take no key, menu command or mouse input
+// meanwhile, a save pressed during an import neither runs nor harms the import, a saved or
 // exported file holds the document as the job found it, an export that cannot be written says so
 // once it has ended, and an import's Cancel drops what it was reading.
 #include <gtest/gtest.h>
@@ -26,7 +27,14 @@
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportPltOptionsDialog.h"
+#include "library/CDV_VrimControlMyLibraryTree.h"
+#include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_MyLibrary.h"
 #include "support/ScriptedFilePanel.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -462,6 +470,66 @@ TEST_F(BackgroundJobs, AnExportThatCannotBeWrittenSaysSoOnceItsJobHasEnded)
             std::string::npos)
       << messages.Texts()[0];
   EXPECT_EQ(ObjectCount(), 1);
+}
+
+TEST_F(BackgroundJobs, TheDesignLibraryWindowTakesNoInputDuringAJob)
+{
+  const std::string project = SavedProjectWithASquare();
+  m_workspace->SetDocumentModified(m_workspace->GetDocument(), true);
+  m_workspace->ShowLibraryWindow(true);
+  uitest::Flush();
+  CDV_VrimWorkspaceLibraryWindow* library = m_workspace->GetLibraryWindow();
+  ASSERT_NE(library, nullptr);
+  auto* window = dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->IsVisible());
+  // A design in "My Designs", shown in the grid: a click on it places it on the page.
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" "
+                                   "viewBox=\"0 0 96 96\"><rect x=\"8\" y=\"8\" width=\"80\" height=\"80\"/></svg>"));
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);
+  uitest::Flush();
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  ASSERT_EQ(grid.GetItemCount(), 1);
+  QWidget* tagged = FindWidgetByTag(window->GetNativeControllerOf()->GetRootView(), DV_FourCC("uThm"));
+  ASSERT_NE(tagged, nullptr);
+  // The grid's own view, which takes the clicks, inside its scroll view.
+  QWidget* gridView = dynamic_cast<CDVNS_VrimMyLibraryThumbNSView*>(tagged);
+  for (QWidget* child : tagged->findChildren<QWidget*>())
+    if (gridView == nullptr && dynamic_cast<CDVNS_VrimMyLibraryThumbNSView*>(child) != nullptr)
+      gridView = child;
+  ASSERT_NE(gridView, nullptr);
+  // The grid reads a click where its window has it; a test's event carries its point there.
+  const int middle = static_cast<int>(grid.GetCellSize() / 2);
+  const QPoint onTheDesign = QPoint(middle, middle) + gridView->mapTo(gridView->window(), QPoint(0, 0));
+  auto clickTheDesign = [&] {
+    QTest::mouseClick(gridView, Qt::LeftButton, Qt::NoModifier, onTheDesign);
+    uitest::Flush();
+  };
+  bool enabledDuring = true, ran = false;
+  int64_t objectsDuring = -1;
+  const DuringJob seen = ChooseTryingEdits("save", kDV_JobSaveProject, ran, [&] {
+    enabledDuring = gridView->isEnabled();
+    clickTheDesign();
+    objectsDuring = ObjectCount();
+  });
+  ASSERT_TRUE(ran);
+  ExpectEditsRefused(seen, 1);
+  EXPECT_FALSE(enabledDuring);
+  EXPECT_EQ(objectsDuring, 1);
+  // The file holds the one square; afterwards the window takes input again.
+  CDV_VrimDocument check(nullptr);
+  CDV_VrimJurnReader reader;
+  ASSERT_TRUE(reader.Read(CDV_Path(project), &check, 0));
+  EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 1);
+  EXPECT_TRUE(gridView->isEnabled());
+  clickTheDesign();
+  EXPECT_EQ(ObjectCount(), 2);
 }
 
 TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
