@@ -97,6 +97,19 @@ void InstallMainWindowBusyHook(QMainWindow* window)
           state->disabled.emplace_back(part);
           part->setEnabled(false);
         }
+      // The program's other open windows that work beside it (the design library), which reach
+      // the document without the main window: a modal window that is up stays live, and so do
+      // the windows the job shows later (its please-wait window, its messages).
+      for (QWidget* other : QApplication::topLevelWidgets())
+      {
+        const Qt::WindowType type = other->windowType();
+        if (other != guarded.data() && other->isVisible() && other->isEnabled() && !other->isModal() &&
+            (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool))
+        {
+          state->disabled.emplace_back(other);
+          other->setEnabled(false);
+        }
+      }
       return;
     }
     for (const QPointer<QWidget>& part : state->disabled)

@@ -26,6 +26,7 @@ QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& 
 void PlaceMainWindow(QWidget* window);
 
 // While a background job runs (the shell hook mainWindowBusy) the window's menu bar, content and
-// bars take no input; afterwards those that took input before take it again, and the widget that
-// had the key focus has it back.
+// bars take no input, nor do the program's other open modeless windows (the design library);
+// afterwards those that took input before take it again, and the widget that had the key focus
+// has it back.
 void InstallMainWindowBusyHook(QMainWindow* window);

@@ -1,6 +1,7 @@
 #include "export/CDV_VrimExportHost.h"
 
 #include "document/CDV_VrimPage.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "export/CDV_VrimRenderExport.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
@@ -15,6 +16,11 @@ bool CDV_VrimExportHost::ShowsExportUnits()
 bool CDV_VrimExportHost::ConfirmRegMarksFit()
 {
   return true;
+}
+
+bool CDV_VrimExportHost::RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write)
+{
+  return write != nullptr && write->Prepare() && write->Write();
 }
 
 bool SetupRenderExportFromHost(CDV_VrimExportHost* host, CDV_VrimRenderExport& render,

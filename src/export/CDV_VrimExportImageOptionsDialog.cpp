@@ -6,6 +6,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "export/CDV_VrimExportHost.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "export/CDV_VrimRenderExport.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -214,12 +215,12 @@ void CDV_VrimExportImageOptionsDialog::EndWithCode(int64_t code)
         if (const CDV_VrimTile* tile = page->m_tiles.GetTile(i))
           tiles.push_back(*tile);
       options.m_bTiled = 1;
-      options.m_pTiles = &tiles;
     }
-    CDV_VrimRenderExport render;
-    if (SetupRenderExportFromHost(m_pHost, render, options))
-      m_bExportResult = m_pTarget->m_nKind == kVrimExportTargetPdf ? render.WritePdf(m_pTarget->m_Path)
-                                                                   : render.WriteSvg(m_pTarget->m_Path);
+    CDV_VrimDocument* document = m_pHost != nullptr ? m_pHost->GetDocument() : nullptr;
+    if (document != nullptr)
+      m_bExportResult = m_pHost->RunExportWrite(std::make_unique<CDV_VrimExportWrite>(
+          document, page, m_pTarget->m_nKind == kVrimExportTargetPdf ? kVrimExportTargetPdf : kVrimExportTargetSvg,
+          m_pTarget->m_Path, options, std::move(tiles)));
   }
   EndDialog(code);
 }

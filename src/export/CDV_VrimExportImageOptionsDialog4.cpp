@@ -3,6 +3,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "export/CDV_VrimExportHost.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimRenderExport.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -371,20 +372,13 @@ void CDV_VrimExportImageOptionsDialog4::EndWithCode(int64_t code)
   {
     CDV_VrimRenderExportOptions options;
     ApplyExportImageOptions(m_Settings, &options);
-    CDV_VrimRenderExport render;
-    if (SetupRenderExportFromHost(m_pHost, render, options))
-    {
-      const CDV_Path& path = m_pTarget->m_Path;
-      switch (m_pTarget->m_nKind)
-      {
-        case kVrimExportTargetBmp: m_bExportResult = render.WriteBmp(path); break;
-        case kVrimExportTargetJpeg: m_bExportResult = render.WriteJpeg(path); break;
-        case kVrimExportTargetPng: m_bExportResult = render.WritePng(path); break;
-        case kVrimExportTargetTiff: m_bExportResult = render.WriteTiff(path); break;
-        case kVrimExportTargetEps: m_bExportResult = render.WriteEps(path); break;
-        default: break;
-      }
-    }
+    CDV_VrimDocument* document = m_pHost != nullptr ? m_pHost->GetDocument() : nullptr;
+    const int64_t kind = m_pTarget->m_nKind;
+    const bool known = kind == kVrimExportTargetBmp || kind == kVrimExportTargetJpeg || kind == kVrimExportTargetPng ||
+                       kind == kVrimExportTargetTiff || kind == kVrimExportTargetEps;
+    if (document != nullptr && known)
+      m_bExportResult = m_pHost->RunExportWrite(
+          std::make_unique<CDV_VrimExportWrite>(document, m_pHost->GetCurrentPage(), kind, m_pTarget->m_Path, options));
   }
   EndDialog(code);
 }

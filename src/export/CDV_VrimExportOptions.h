@@ -13,6 +13,7 @@ struct CDV_VrimExportOptions
   double m_dDpi = 72.0;               // output resolution (SVG pixel units, "vrim:dpi")
   uint8_t m_bSelectionOnly = 0;       // only the selected objects, page sized to their bounds
   uint8_t m_bRegMarks = 0;            // the current cutter's registration marks too
+  uint8_t m_bRegMarksBuilt = 0;       // the marks were built for this page already: written as they are
   // The simplified SVG the cutting machines read as a job. One byte under both names.
   union
   {

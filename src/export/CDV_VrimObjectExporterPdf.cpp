@@ -121,7 +121,7 @@ void CDV_VrimObjectExporterPdf::DrawRegMarks()
   CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
   if (!marks)
     return;
-  if (m_nPass == 0)
+  if (m_nPass == 0 && !m_pOptions->m_bRegMarksBuilt)
     marks->BuildMarks(m_pDocument, m_pPage);
   for (CDV_VrimObject* mark : {marks->m_pMarkTL, marks->m_pMarkTR, marks->m_pMarkBL, marks->m_pMarkBR})
     DrawObject(mark, kFlagRegMark);

@@ -241,7 +241,8 @@ void CDV_VrimObjectExporterSvg::WriteRegMarks(CDV_SvgWriter* writer)
   CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
   if (!marks)
     return;
-  marks->BuildMarks(m_pDocument, m_pPage);
+  if (!m_pOptions->m_bRegMarksBuilt)
+    marks->BuildMarks(m_pDocument, m_pPage);
   auto* group = new svgtk::CDV_SvgGroup("Reg Marks");
   WriteContext context;
   for (CDV_VrimObject* mark : {marks->m_pMarkTL, marks->m_pMarkTR, marks->m_pMarkBL, marks->m_pMarkBR})

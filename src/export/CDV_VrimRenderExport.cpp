@@ -565,25 +565,39 @@ void CDV_VrimRenderExport::DrawObject(CDV_VrimObject* object, CDV_DrawContext* c
 
 bool CDV_VrimRenderExport::WritePng(const CDV_Path& path)
 {
-  if (!RenderDocumentForExport())
-    return false;
-  return m_pContext->SavePng(path);
+  return RenderDocumentForExport() && WriteRenderedPng(path);
 }
 
 bool CDV_VrimRenderExport::WriteBmp(const CDV_Path& path)
 {
-  if (!RenderDocumentForExport())
-    return false;
+  return RenderDocumentForExport() && WriteRenderedBmp(path);
+}
+
+bool CDV_VrimRenderExport::WriteJpeg(const CDV_Path& path)
+{
+  return RenderDocumentForExport() && WriteRenderedJpeg(path);
+}
+
+bool CDV_VrimRenderExport::WriteTiff(const CDV_Path& path)
+{
+  return RenderDocumentForExport() && WriteRenderedTiff(path);
+}
+
+bool CDV_VrimRenderExport::WriteRenderedPng(const CDV_Path& path)
+{
+  return m_pContext != nullptr && m_pContext->IsValid() && m_pContext->SavePng(path);
+}
+
+bool CDV_VrimRenderExport::WriteRenderedBmp(const CDV_Path& path)
+{
   std::unique_ptr<CDV_Image> picture = PictureOf(m_pContext.get());
   if (!picture)
     return false;
   return WriteBmpFile(picture->m_nWidth, picture->m_nHeight, 32, picture->m_pPixels, path);
 }
 
-bool CDV_VrimRenderExport::WriteJpeg(const CDV_Path& path)
+bool CDV_VrimRenderExport::WriteRenderedJpeg(const CDV_Path& path)
 {
-  if (!RenderDocumentForExport())
-    return false;
   std::unique_ptr<CDV_Image> picture = PictureOf(m_pContext.get());
   if (!picture)
     return false;
@@ -595,10 +609,8 @@ bool CDV_VrimRenderExport::WriteJpeg(const CDV_Path& path)
   return WriteJpegFile(options, picture->m_nWidth, picture->m_nHeight, 32, picture->m_pPixels, path);
 }
 
-bool CDV_VrimRenderExport::WriteTiff(const CDV_Path& path)
+bool CDV_VrimRenderExport::WriteRenderedTiff(const CDV_Path& path)
 {
-  if (!RenderDocumentForExport())
-    return false;
   std::unique_ptr<CDV_Image> picture = PictureOf(m_pContext.get());
   if (!picture)
     return false;
@@ -637,7 +649,10 @@ bool CDV_VrimRenderExport::WriteVector(EDV_VrimVectorExport kind, const CDV_Path
   options.m_dDpi = m_Options.m_dResolutionX;
   options.m_bSelectionOnly = m_Options.m_bSelectionOnly;
   if (kind != EDV_VrimVectorExport::Eps)
+  {
     options.m_bRegMarks = m_Options.m_bRegMarks;
+    options.m_bRegMarksBuilt = m_Options.m_bRegMarksBuilt;
+  }
   if (kind == EDV_VrimVectorExport::Svg)
   {
     options.m_bDesignSpaceCompatible = m_Options.m_bDesignSpaceCompatible;

@@ -2,9 +2,11 @@
 // BMP, JPEG or TIFF, or hands the page to the SVG, PDF, FCM and EPS exporters with options
 // derived from its own.
 //
-// Made on the caller's stack: Setup, then one writer (or RenderDocumentForExport for a preview),
-// then destruction. Between a Setup with a page and the destruction the global render resolution
-// is the export resolution; the destructor puts 96 x 96 back. Main thread only.
+// Made by the caller: Setup, then one writer (or RenderDocumentForExport for a preview), then
+// destruction. Between a Setup with a page and the destruction the global render resolution is
+// the export resolution; the destructor puts 96 x 96 back. Setup, the drawing and the destruction
+// belong to the main thread; once they are done, the WriteRendered writers and the vector
+// hand-offs may run on a background job's worker (CDV_VrimExportWrite).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,12 @@ public:
   bool WriteBmp(const CDV_Path& path);
   bool WriteJpeg(const CDV_Path& path);
   bool WriteTiff(const CDV_Path& path);
+  // Write the picture of the last render as it is, drawing nothing (so any thread may write a
+  // picture the main thread drew). False without a picture or when writing fails.
+  bool WriteRenderedPng(const CDV_Path& path);
+  bool WriteRenderedBmp(const CDV_Path& path);
+  bool WriteRenderedJpeg(const CDV_Path& path);
+  bool WriteRenderedTiff(const CDV_Path& path);
 
   // Hand the page to the vector exporters; their answer.
   bool WriteSvg(const CDV_Path& path);

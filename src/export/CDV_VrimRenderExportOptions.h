@@ -16,6 +16,7 @@ struct CDV_VrimRenderExportOptions
   int64_t m_nUnits = 0;              // 0 pixels, 1 inches, 2 centimetres, 3 millimetres (SVG only)
   uint8_t m_bRegMarks = 0;           // the current cutter's marks; draw-only objects dropped
   uint8_t m_bMarkDirectionLines = 0; // with the marks, their direction lines too
+  uint8_t m_bRegMarksBuilt = 0;      // the marks were built for this page already: written as they are
   uint8_t m_bSelectionOnly = 0;      // only the selected objects
   uint8_t m_bTransparentBackground = 0;
   uint8_t m_bDesignSpaceCompatible = 0;  // handed to the SVG exporter

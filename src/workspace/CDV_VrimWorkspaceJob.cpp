@@ -12,6 +12,7 @@
 namespace {
 
 std::atomic<int64_t> g_windowDelay{300};
+std::atomic<int> g_runningJobs{0};
 
 std::mutex g_workerHookMutex;
 std::function<void(int64_t)> g_workerHook;
@@ -103,6 +104,7 @@ void CDV_VrimWorkspaceJob::Reset()
   m_Filter.clear();
   m_bFileMarks = false;
   m_bCancelled = false;
+  m_ExportWrite = nullptr;
 }
 
 void SetWorkspaceJobWorkerHook(std::function<void(int64_t kind)> hook)
@@ -132,8 +134,19 @@ int64_t GetWorkspaceJobWindowDelay()
   return g_windowDelay.load();
 }
 
+bool IsWorkspaceJobRunning()
+{
+  return g_runningJobs.load() > 0;
+}
+
 bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel)
 {
+  // Counted from before the thread starts until it has been joined.
+  struct Running
+  {
+    Running() { ++g_runningJobs; }
+    ~Running() { --g_runningJobs; }
+  } running;
   auto shared = std::make_shared<JobShared>();
   shared->work = work;
   pthread_t thread;

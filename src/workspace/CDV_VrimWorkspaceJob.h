@@ -19,6 +19,7 @@
 constexpr int64_t kDV_JobImportFile = 1;
 constexpr int64_t kDV_JobReadImage = 2;
 constexpr int64_t kDV_JobSaveProject = 8;
+constexpr int64_t kDV_JobExport = 9;
 
 class CDV_VrimWorkspaceJob : public CDV_DialogWorkerThreadParams
 {
@@ -46,6 +47,8 @@ public:
   double m_FileMarkMargins[4] = {0.0, 0.0, 0.0, 0.0};
   // Import and picture read: the user pressed the window's Cancel; the work's result is dropped.
   bool m_bCancelled = false;
+  // Export: writes the file from what it owns (the worker's part); whether it was written.
+  std::function<bool()> m_ExportWrite;
 };
 
 class CDV_VrimObject;
@@ -74,6 +77,11 @@ int64_t GetWorkspaceJobWindowDelay();
 // through IsWorkCancelled (foundation/CDV_Thread.h) and the window stays until the work has
 // stopped. False, and nothing run, when the thread cannot start.
 bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel = false);
+
+// Whether RunWorkspaceJob is running a job now (main thread). While it does, the main thread
+// leaves alone what the job's worker reads: the mat, for one, does not build the registration
+// marks again.
+bool IsWorkspaceJobRunning();
 
 // Called on the worker thread before each job of the workspace runs its work, with the job's
 // kind; empty by default. Tests hold a job there at a known point.

@@ -92,6 +92,9 @@ void CDV_VrimWorkspaceUI::DoWork(CDV_DialogWorkerThreadParams* params)
   case kDV_JobSaveProject:
     SaveWork(*job);
     break;
+  case kDV_JobExport:
+    ExportWork(*job);
+    break;
   default:
     break;  // kinds 5 to 7 have nothing to do
   }
@@ -218,6 +221,28 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
   }
   delete job.m_pPath;
   job.m_pPath = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export
+// ---------------------------------------------------------------------------------------------
+
+bool CDV_VrimWorkspaceUI::RunExportJob(const std::function<bool()>& write)
+{
+  if (!write || RefuseSecondJob())
+    return false;
+  CDV_VrimWorkspaceJob job;
+  job.m_nTaskKind = kDV_JobExport;
+  job.m_pWorker = this;
+  job.m_ExportWrite = write;
+  job.m_nResultCode = -1;
+  // What failed is told by the export command once the job has ended.
+  return RunJobToEnd(job) && job.m_nResultCode == 0;
+}
+
+void CDV_VrimWorkspaceUI::ExportWork(CDV_VrimWorkspaceJob& job)
+{
+  job.m_nResultCode = job.m_ExportWrite && job.m_ExportWrite() ? 0 : 1;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
 class CDV_Clipboard;
+class CDV_VrimExportWrite;
 class CDV_UndoAction_Vrim;
 class CDV_VrimFxDialog;
 class CDV_UndoManager;
@@ -417,11 +419,12 @@ public:
   // Tiling: runs the tiling window over the current page's tiles (nothing without a page).
   virtual void OnTiling();
   // Export (CDV_VrimWorkspaceExport.cpp): the export panel's choice goes its file type's road
-  // (an options window that writes the chosen file, or a direct export to it); a direct export
-  // that cannot write the chosen file tells the user. The direct exports write the current page
-  // (false without one, no file) at the "svg_dpi" resolution; by extension: svg, svgz (gzipped),
-  // jpg, png, bmp, tiff; false for others. A cancelled PLT options window writes nothing and is
-  // no failure.
+  // (an options window, or a direct export); the chosen file is written by a background job
+  // (RunExportJob) once the window has gone, and a file that could not be written is told to the
+  // user after the job. While another job runs the export is refused with the message. The
+  // direct exports write the current page (false without one, no file) at the "svg_dpi"
+  // resolution; by extension (written at once, not as a job): svg, svgz (gzipped), jpg, png, bmp,
+  // tiff; false for others. A cancelled PLT options window writes nothing and is no failure.
   virtual bool ExportWithOptions(const CDV_VrimExportChoice& choice);
   virtual bool ExportSvg(const CDV_Path& path);
   virtual bool ExportPlt(const CDV_Path& path);
@@ -431,6 +434,13 @@ public:
   virtual bool RunPltOptionsWindow(CDV_VrimExportOptions* options);
   // Runs an export options window modally under its controller; true when it ended with OK.
   virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
+  // The file of an export written as a background job (kind kDV_JobExport): `write` runs on the
+  // worker and must work only on what it owns and on the document, which takes no edit while
+  // the job runs. Whether the file was written; false (and nothing run) while another job runs,
+  // which the user is told.
+  virtual bool RunExportJob(const std::function<bool()>& write);
+  // A confirmed export window's write: prepared here (main thread), written by a job.
+  bool RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
   // Shape effects: the effect windows through the kind table of the effects library.
   // The properties, and the layers with the copies or results a window added.
@@ -756,6 +766,7 @@ public:
   virtual bool StartImageJob(const CDV_Path& path);
   virtual void SaveWork(CDV_VrimWorkspaceJob& job);
   virtual void SaveDone(CDV_VrimWorkspaceJob& job);
+  virtual void ExportWork(CDV_VrimWorkspaceJob& job);
   virtual void ImportFileWork(CDV_VrimWorkspaceJob& job);
   virtual void ImportFileDone(CDV_VrimWorkspaceJob& job);
   virtual void ReadImageWork(CDV_VrimWorkspaceJob& job);

@@ -1,10 +1,12 @@
 // The workspace's background jobs in the running program: the start-up's please-wait window shows
-// while a save or an import runs (its worker held at its start by the jobs' worker hook), the
-// main window takes no key, menu command or mat input meanwhile, a save pressed during an import
-// neither runs nor harms the import, a saved file holds the document as the save found it, and
-// an import's Cancel drops what it was reading.
+// while a save, an import or an export runs (its worker held at its start by the jobs' worker
+// hook), the main window and the design library window take no key, menu command or mouse input
+// meanwhile, a save pressed during an import neither runs nor harms the import, a saved or
+// exported file holds the document as the job found it, an export that cannot be written says so
+// once it has ended, and an import's Cancel drops what it was reading.
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -16,11 +18,23 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "AppLaunchFixture.h"
 #include "app/CDV_VrimHandOverReader.h"
 #include "UiTestSupport.h"
+#include "export/CDV_VrimExportImageOptionsDialog.h"
+#include "export/CDV_VrimExportImageOptionsDialog4.h"
+#include "export/CDV_VrimExportPltOptionsDialog.h"
+#include "library/CDV_VrimControlMyLibraryTree.h"
+#include "library/CDV_VrimLibraryCollections.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
+#include "library/CDV_VrimMyLibraryView_MyLibrary.h"
+#include "support/ScriptedFilePanel.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -82,6 +96,28 @@ private:
   bool m_bReleased = false;
 };
 
+// Runs an action once, inside the first modal window of a class, while this lives: a window that
+// never comes (a job that did not run as one) leaves nothing behind for later tests.
+class WhenShownHere
+{
+public:
+  WhenShownHere(const char* windowClass, std::function<void()> action)
+  {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, name = std::string(windowClass), action] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString() != name)
+        return;
+      m_timer.stop();
+      action();
+    });
+    m_timer.start();
+  }
+
+private:
+  QTimer m_timer;
+};
+
 CDV_VrimObjectShape* Square(double x, double y, double size)
 {
   auto* shape = new CDV_VrimObjectShape();
@@ -99,9 +135,11 @@ protected:
     LaunchWithNewProject();
     m_workspace = m_delegate->GetViewController()->GetWorkspaceDialog();
     m_savedChooser = GetWorkspaceImportHooks().chooseImportFile;
+    m_oldPanels = SetFilePanelFactory([this] { return std::make_unique<vrimtest::ScriptedPanel>(&m_panels); });
   }
   void TearDown() override
   {
+    SetFilePanelFactory(m_oldPanels);
     GetWorkspaceImportHooks().chooseImportFile = m_savedChooser;
     apptest::LaunchFixture::TearDown();
   }
@@ -182,7 +220,7 @@ protected:
   {
     JobHold hold(kind);
     DuringJob seen;
-    WhenShown(kDV_PleaseWaitControllerClass, [&] {
+    WhenShownHere shown(kDV_PleaseWaitControllerClass, [&] {
       if (uitest::RunUntil([&] { return hold.IsHeld(); }))
       {
         TryEditsOnTheMainWindow(seen);
@@ -204,9 +242,27 @@ protected:
     EXPECT_TRUE(seen.stillTheJobsWindow);
   }
 
+  // File > Export to `file` (its extension chooses the type), OK pressed in the options window,
+  // while the export's job is held at its start as ChooseTryingEdits holds it. Whether the options
+  // window showed.
+  bool ExportTryingEdits(const std::string& file, DuringJob& seen, const std::function<void()>& during = {})
+  {
+    m_panels.answers = {file};
+    bool optionsShown = false;
+    WhenShownHere options(kVrimExportImageOptionsControllerClass, [&] {
+      optionsShown = true;
+      uitest::Click("ok  ");
+    });
+    bool ran = false;
+    seen = ChooseTryingEdits("mExp", kDV_JobExport, ran, during);
+    return ran && optionsShown;
+  }
+
   vrimtest::TempDir m_dir;
   CDV_VrimWorkspaceDialog5* m_workspace = nullptr;
   std::function<bool(void*, CDV_Path&)> m_savedChooser;
+  vrimtest::PanelScript m_panels;
+  CDV_FilePanelFactory m_oldPanels;
 };
 
 TEST_F(BackgroundJobs, TheStartUpMakesTheRealPleaseWaitWindow)
@@ -307,6 +363,173 @@ TEST_F(BackgroundJobs, EditsDuringASaveDoNothingAndTheFileHoldsTheDocumentAsTheS
   CDV_VrimJurnReader reader;
   ASSERT_TRUE(reader.Read(CDV_Path(project), &check, 0));
   EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+}
+
+TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsTheExportFoundIt)
+{
+  const std::string project = SavedProjectWithASquare();
+  const std::string saved = vrimtest::ReadBytes(project);
+  Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
+  // The same export with nothing held and nothing tried: what the file must hold.
+  SetWorkspaceJobWorkerHook({});
+  m_panels.answers = {m_dir.File("alone.svg")};
+  {
+    WhenShownHere options(kVrimExportImageOptionsControllerClass, [] { uitest::Click("ok  "); });
+    ASSERT_TRUE(Choose("mExp"));
+  }
+  const std::string alone = vrimtest::ReadBytes(m_dir.File("alone.svg"));
+  ASSERT_NE(alone.find("<svg"), std::string::npos);
+  // Exported saved, then exported with unsaved changes: the export changes neither state.
+  for (const bool modified : {false, true})
+  {
+    SCOPED_TRACE(modified ? "modified" : "saved");
+    m_workspace->SetDocumentModified(m_workspace->GetDocument(), modified);
+    const std::string file = m_dir.File(modified ? "modified.svg" : "saved.svg");
+    apptest::AnsweredMessages messages;
+    bool saveStarted = true, fileDuring = true;
+    DuringJob seen;
+    ASSERT_TRUE(ExportTryingEdits(file, seen, [&] {
+      fileDuring = std::filesystem::exists(file);
+      // A save started by any other road meanwhile is refused with the message.
+      saveStarted = m_workspace->SaveProjectInBackground(CDV_Path(project), 0);
+      uitest::Flush();
+    }));
+    ExpectEditsRefused(seen, 1);
+    EXPECT_FALSE(fileDuring);
+    EXPECT_FALSE(saveStarted);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("Another task is still running. Please try again when it has finished."),
+              std::string::npos);
+    // The square is still there and selected, the file holds it as the export found it, the
+    // project file was not written again and the document's state is what it was.
+    ASSERT_EQ(ObjectCount(), 1);
+    EXPECT_EQ(Page()->GetSelection()->GetCount(), 1);
+    EXPECT_EQ(vrimtest::ReadBytes(file), alone);
+    EXPECT_EQ(vrimtest::ReadBytes(project), saved);
+    EXPECT_EQ(m_workspace->IsDocumentModified(m_workspace->GetDocument()), modified);
+    EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
+    EXPECT_TRUE(MatView()->isEnabled());
+  }
+}
+
+TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)
+{
+  Page()->AddObject(Square(96, 96, 96), 0, nullptr);
+  // Each type of the export panel: the options window it shows (none for FCM and G-code), and
+  // what its file begins with.
+  const struct
+  {
+    const char* name;
+    const char* window;
+    std::string start;
+  } cases[] = {
+      {"a.svg", kVrimExportImageOptionsControllerClass, "<?xml"},
+      {"a.pdf", kVrimExportImageOptionsControllerClass, "%PDF-"},
+      {"a.png", kVrimExportImageOptions4ControllerClass, "\x89PNG\r\n"},
+      {"a.jpg", kVrimExportImageOptions4ControllerClass, "\xFF\xD8\xFF"},
+      {"a.bmp", kVrimExportImageOptions4ControllerClass, "BM"},
+      {"a.tif", kVrimExportImageOptions4ControllerClass, std::string("II*\0", 4)},
+      {"a.fcm", nullptr, ""},
+      {"a.plt", kVrimExportPltOptionsControllerClass, "IN;"},
+      {"a.nc", nullptr, ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string file = m_dir.File(c.name);
+    m_panels.answers = {file};
+    std::optional<WhenShownHere> options;
+    if (c.window != nullptr)
+      options.emplace(c.window, [] { uitest::Click("ok  "); });
+    bool ran = false, fileDuring = true;
+    const DuringJob seen =
+        ChooseTryingEdits("mExp", kDV_JobExport, ran, [&] { fileDuring = std::filesystem::exists(file); });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(seen.windowShown);
+    EXPECT_FALSE(fileDuring);
+    const std::string bytes = vrimtest::ReadBytes(file);
+    EXPECT_GT(bytes.size(), c.start.size() + 8);
+    EXPECT_EQ(bytes.substr(0, c.start.size()), c.start);
+  }
+}
+
+TEST_F(BackgroundJobs, AnExportThatCannotBeWrittenSaysSoOnceItsJobHasEnded)
+{
+  Page()->AddObject(Square(96, 96, 96), 0, nullptr);
+  const std::string file = m_dir.File("gone") + "/design.svg";
+  apptest::AnsweredMessages messages;
+  size_t messagesDuring = 99;
+  DuringJob seen;
+  ASSERT_TRUE(ExportTryingEdits(file, seen, [&] { messagesDuring = messages.Texts().size(); }));
+  EXPECT_TRUE(seen.windowShown);
+  EXPECT_EQ(messagesDuring, 0u);
+  EXPECT_FALSE(std::filesystem::exists(m_dir.File("gone")));
+  uitest::RunUntil([&] { return !messages.Texts().empty(); });
+  ASSERT_EQ(messages.Texts().size(), 1u);
+  EXPECT_NE(messages.Texts()[0].find("The file \"design.svg\" could not be written: No such file or directory."),
+            std::string::npos)
+      << messages.Texts()[0];
+  EXPECT_EQ(ObjectCount(), 1);
+}
+
+TEST_F(BackgroundJobs, TheDesignLibraryWindowTakesNoInputDuringAJob)
+{
+  const std::string project = SavedProjectWithASquare();
+  m_workspace->SetDocumentModified(m_workspace->GetDocument(), true);
+  m_workspace->ShowLibraryWindow(true);
+  uitest::Flush();
+  CDV_VrimWorkspaceLibraryWindow* library = m_workspace->GetLibraryWindow();
+  ASSERT_NE(library, nullptr);
+  auto* window = dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow());
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->IsVisible());
+  // A design in "My Designs", shown in the grid: a click on it places it on the page.
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(window->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\" "
+                                   "viewBox=\"0 0 96 96\"><rect x=\"8\" y=\"8\" width=\"80\" height=\"80\"/></svg>"));
+  ASSERT_TRUE(SelectEntryRow(designs->GetTreePane().GetTreeControl(), mine));
+  designs->GetTreePane().OnFolderPicked(mine);
+  uitest::Flush();
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  ASSERT_EQ(grid.GetItemCount(), 1);
+  QWidget* tagged = FindWidgetByTag(window->GetNativeControllerOf()->GetRootView(), DV_FourCC("uThm"));
+  ASSERT_NE(tagged, nullptr);
+  // The grid's own view, which takes the clicks, inside its scroll view.
+  QWidget* gridView = dynamic_cast<CDVNS_VrimMyLibraryThumbNSView*>(tagged);
+  for (QWidget* child : tagged->findChildren<QWidget*>())
+    if (gridView == nullptr && dynamic_cast<CDVNS_VrimMyLibraryThumbNSView*>(child) != nullptr)
+      gridView = child;
+  ASSERT_NE(gridView, nullptr);
+  // The grid reads a click where its window has it; a test's event carries its point there.
+  const int middle = static_cast<int>(grid.GetCellSize() / 2);
+  const QPoint onTheDesign = QPoint(middle, middle) + gridView->mapTo(gridView->window(), QPoint(0, 0));
+  auto clickTheDesign = [&] {
+    QTest::mouseClick(gridView, Qt::LeftButton, Qt::NoModifier, onTheDesign);
+    uitest::Flush();
+  };
+  bool enabledDuring = true, ran = false;
+  int64_t objectsDuring = -1;
+  const DuringJob seen = ChooseTryingEdits("save", kDV_JobSaveProject, ran, [&] {
+    enabledDuring = gridView->isEnabled();
+    clickTheDesign();
+    objectsDuring = ObjectCount();
+  });
+  ASSERT_TRUE(ran);
+  ExpectEditsRefused(seen, 1);
+  EXPECT_FALSE(enabledDuring);
+  EXPECT_EQ(objectsDuring, 1);
+  // The file holds the one square; afterwards the window takes input again.
+  CDV_VrimDocument check(nullptr);
+  CDV_VrimJurnReader reader;
+  ASSERT_TRUE(reader.Read(CDV_Path(project), &check, 0));
+  EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 1);
+  EXPECT_TRUE(gridView->isEnabled());
+  clickTheDesign();
+  EXPECT_EQ(ObjectCount(), 2);
 }
 
 TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)

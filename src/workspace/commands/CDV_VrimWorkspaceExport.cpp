@@ -17,6 +17,7 @@
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
 #include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "export/CDV_VrimExportPltOptionsDialog.h"
 #include "export/CDV_VrimObjectExporterGCode.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
@@ -87,6 +88,12 @@ bool CDV_VrimWorkspaceExportHost::ConfirmRegMarksFit()
   return box.m_nAnswer == kDV_EndOK;
 }
 
+bool CDV_VrimWorkspaceExportHost::RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write)
+{
+  m_pWrite = std::move(write);
+  return m_pWrite != nullptr;
+}
+
 double ExportDpiForSetting(int64_t svgDpi)
 {
   return svgDpi == 1 ? 90.0 : 72.0;
@@ -126,8 +133,19 @@ bool CDV_VrimWorkspaceUI::RunExportWindow(CDV_Dialog* dialog, const char* contro
   return dialog->DoModal(GetAppInstance(), controller, nullptr, kVrimExportOptionsDialogId, nullptr) == kDV_EndOK;
 }
 
+bool CDV_VrimWorkspaceUI::RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write)
+{
+  if (write == nullptr || RefuseSecondJob() || !write->Prepare())
+    return false;
+  CDV_VrimExportWrite* prepared = write.get();
+  return RunExportJob([prepared] { return prepared->Write(); });
+}
+
 bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
 {
+  // One job at a time: no window opens while another job runs.
+  if (RefuseSecondJob())
+    return true;
   CDV_VrimExportImageSettings settings = RememberedExportSettings();
   settings.m_OutputPath = choice.m_Path;
   settings.m_nOptionFlags = ExportWindowOptionFlags(choice.m_nCode);
@@ -136,8 +154,9 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
   target.m_nFlags = static_cast<uint64_t>(choice.m_nFlags);
   target.m_Path = choice.m_Path;
   CDV_VrimWorkspaceExportHost host(*this);
-  // The options windows write the chosen file when confirmed, the direct roads here; a file that
-  // was not written is reported with the reason; a cancelled window writes nothing and is silent.
+  // A confirmed options window leaves its write with the host, the direct roads make theirs here;
+  // each is written by a background job once the window has gone. A file that was not written is
+  // reported with the reason after the job; a cancelled window writes nothing and is silent.
   bool written = true;
   switch (choice.m_nCode) {
     case kVrimExportCodeSvg:
@@ -146,6 +165,8 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
       CDV_VrimExportImageOptionsDialog window(&host, settings, &target);
       if (RunExportWindow(&window, kVrimExportImageOptionsControllerClass))
         written = window.GetExportResult();
+      if (std::unique_ptr<CDV_VrimExportWrite> write = host.TakeExportWrite())
+        written = RunExportWrite(std::move(write));
       break;
     }
     case kVrimExportCodeTiff:
@@ -158,6 +179,8 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
       CDV_VrimExportImageOptionsDialog4 window(&host, settings, &target);
       if (RunExportWindow(&window, kVrimExportImageOptions4ControllerClass))
         written = window.GetExportResult();
+      if (std::unique_ptr<CDV_VrimExportWrite> write = host.TakeExportWrite())
+        written = RunExportWrite(std::move(write));
       break;
     }
     case kVrimExportCodeFcm: {
@@ -168,8 +191,8 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
       options.m_dResolutionX = options.m_dResolutionY = static_cast<double>(settings.m_nResolution);
       options.m_bRegMarks = settings.m_bRegMarks;
       options.m_bSelectionOnly = settings.m_bSelectionOnly;
-      CDV_VrimRenderExport render;
-      written = render.Setup(GetDocument(), page, options) && render.WriteFcm(choice.m_Path);
+      written = RunExportWrite(
+          std::make_unique<CDV_VrimExportWrite>(GetDocument(), page, kVrimExportTargetFcm, choice.m_Path, options));
       break;
     }
     case kVrimExportCodePlt:
@@ -212,8 +235,10 @@ bool CDV_VrimWorkspaceUI::ExportPlt(const CDV_Path& path)
   m_bPltExportCancelled = !RunPltOptionsWindow(&options);
   if (m_bPltExportCancelled)
     return false;
-  CDV_VrimObjectExporterPlt exporter;
-  return exporter.Export(GetDocument(), page, path, &options);
+  return RunExportJob([document = GetDocument(), page, path, options]() mutable {
+    CDV_VrimObjectExporterPlt exporter;
+    return exporter.Export(document, page, path, &options);
+  });
 }
 
 bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
@@ -223,8 +248,10 @@ bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
     return false;
   CDV_VrimExportOptions options;
   InitDirectExportOptions(&options);
-  CDV_VrimObjectExporterGCode exporter;
-  return exporter.Export(GetDocument(), page, path, &options);
+  return RunExportJob([document = GetDocument(), page, path, options]() mutable {
+    CDV_VrimObjectExporterGCode exporter;
+    return exporter.Export(document, page, path, &options);
+  });
 }
 
 bool CDV_VrimWorkspaceUI::ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags)

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "export/CDV_VrimExportHost.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceUI;
@@ -19,9 +21,15 @@ public:
   // The current cutter's marks built for the page must fit the mat as it lies, or the user is
   // asked whether to export them cut off at the page's edge (OK/Cancel); true to export.
   bool ConfirmRegMarksFit() override;
+  // Keeps the window's write for the workspace to run as a background job once the window has
+  // gone; true.
+  bool RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write) override;
+  // The write a confirmed window left, taken over by the caller (null when none).
+  std::unique_ptr<CDV_VrimExportWrite> TakeExportWrite() { return std::move(m_pWrite); }
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;
+  std::unique_ptr<CDV_VrimExportWrite> m_pWrite;
 };
 
 // The resolution of the direct SVG, PLT and G-code exports for the "svg_dpi" setting: 90 for

@@ -10,6 +10,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimMatHooks.h"
 #include "workspace/mat/CDV_VrimMatText.h"
@@ -128,7 +129,10 @@ void CDV_VrimControlMatUI::DrawRegMarkArea(CDV_VrimDocument* document, CDV_DrawC
   CDV_VrimRegMarksBase* marks = GetMatRegMarkSettings();
   if (!marks || !document)
     return;
-  marks->BuildMarks(document, document->GetCurrentPage());
+  // A job's worker may be writing the marks into a file: while it runs (the document takes no
+  // edit meanwhile) the marks built last are drawn as they are.
+  if (!IsWorkspaceJobRunning())
+    marks->BuildMarks(document, document->GetCurrentPage());
   marks->DrawOnMat(&context);
   if (!m_bOutputPreview)
     return;
