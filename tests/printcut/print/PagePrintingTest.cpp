@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FakePrinterSystem.h"
 #include "PrintToolStandIns.h"
@@ -219,7 +222,9 @@ TEST_F(PagePrintingTest, TheQueuesAnswerIsTheResult)
 
 TEST_F(PagePrintingTest, MarksThatDoNotFitAskBeforePrinting)
 {
-  AddRect(0.05, 0.05, 8.4, 10.9);
+  // Marks inside the edges of the 12 x 12 mat: three of them lie past Letter.
+  m_Marks.SetOffsetType(kVrimMarksInPageEdges);
+  AddRect(2, 2, 4, 3);
   int asked = 0;
   EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
                                 [&asked] { return ++asked, false; }),
@@ -240,24 +245,75 @@ TEST_F(PagePrintingTest, MarksThatDoNotFitAskBeforePrinting)
   EXPECT_EQ(asked, 2);
 }
 
-TEST_F(PagePrintingTest, AHorizontalDocumentOnLandscapePaperUsesTheAreaAsComputed)
+TEST_F(PagePrintingTest, MarksAroundTheDesignAreKeptOnThePaper)
 {
-  // Marks around a design 8 inches wide fit landscape Letter; with the area's axes swapped they
-  // would not, and the user was asked about marks that print well inside the paper.
+  // A design at the top-left corner of the mat: its marks would leave the paper, so the design is
+  // moved in (when the user agrees) by what brings the marks inside the margins, and printed.
+  AddRect(0.1, 0.1, 2.1, 1.1);
+  CDV_PrintFitChecks checks;
+  for (double& margin : checks.m_dMarkMargins)
+    margin = 0.5;
+  std::vector<std::pair<double, double>> asked;
+  bool agree = false;
+  checks.moveDesignIn = [&](double dx, double dy) {
+    asked.emplace_back(dx, dy);
+    return agree;
+  };
+  int told = 0;
+  checks.doesNotFit = [&](const std::string&, const std::string&, bool) { return ++told, true; };
+  checks.marksOutOfBounds = [] { return false; };
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks),
+            kDV_PrintErrCancelled);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(m_System.m_vJobs.empty());
+  double design[4];
+  ASSERT_TRUE(GetPrintedDesignBounds(m_pPage, false, design));
+  EXPECT_DOUBLE_EQ(design[0], 0.1);  // not moved when the user declines
+  agree = true;
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(m_System.m_vJobs.size(), 1u);
+  EXPECT_EQ(told, 0);
+  ASSERT_TRUE(GetPrintedDesignBounds(m_pPage, false, design));
+  EXPECT_NEAR(design[0], 0.1 + asked[1].first, 1e-9);
+  EXPECT_NEAR(design[1], 0.1 + asked[1].second, 1e-9);
+  double marks[4];
+  ASSERT_TRUE(GetPrintedMarksBounds(&m_Marks, marks));
+  EXPECT_NEAR(marks[0], 0.5, 1e-9);
+  EXPECT_NEAR(marks[1], 0.5, 1e-9);
+  // Printed again, nothing more is asked: the marks now lie inside.
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(PagePrintingTest, AHorizontalPageIsReadTurnedAsItPrints)
+{
+  // The render turns a horizontal page a quarter onto the paper: on landscape Letter the page's
+  // x runs down the paper's 8.5 inches, its y across the 11 from the mat's far edge. A design 5
+  // inches wide and 8 tall fits with its marks; the same design on portrait paper does not.
   m_Document.m_nOrientation = kVrimOrientationHorizontal;
   m_Format.m_nOrientation = kDV_PrintLandscape;
-  AddRect(1.5, 1.5, 9.5, 6.5);
-  int asked = 0;
-  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
-                                [&asked] { return ++asked, false; }),
-            0);
-  EXPECT_EQ(asked, 0);
-  // The same design on portrait paper does not fit, and the user is asked.
+  AddRect(1.5, 2.5, 6.5, 10.5);
+  CDV_PrintFitChecks checks;
+  int moves = 0, told = 0, warned = 0;
+  std::string said;
+  checks.moveDesignIn = [&](double, double) { return ++moves, false; };
+  checks.doesNotFit = [&](const std::string&, const std::string& text, bool) { return said = text, ++told, false; };
+  checks.marksOutOfBounds = [&] { return ++warned, false; };
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  EXPECT_EQ(moves + told + warned, 0);
+  double area[4];
+  ASSERT_TRUE(PrintableAreaOnPage(m_Format, m_Document, nullptr, area));
+  EXPECT_DOUBLE_EQ(area[0], 0.25);
+  EXPECT_DOUBLE_EQ(area[1], 1.25);
+  EXPECT_DOUBLE_EQ(area[2], 8.25);
+  EXPECT_DOUBLE_EQ(area[3], 11.75);
   m_Format.m_nOrientation = kDV_PrintPortrait;
-  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
-                                [&asked] { return ++asked, false; }),
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks),
             kDV_PrintErrCancelled);
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(said.find("takes 5.52 x 8.52 in of the mat"), std::string::npos) << said;
+  EXPECT_EQ(moves, 0);
 }
 
 TEST_F(PagePrintingTest, MarksLandWhereTheSetPlacedThemInsideThePrintableArea)
