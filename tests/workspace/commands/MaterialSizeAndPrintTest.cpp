@@ -254,7 +254,7 @@ TEST_F(PrintCommandTest, MarksAroundTheDesignKeepThePreferencesMarginsAndTheMove
   CDV_HeadlessDesktopServices alerts;  // answers with the first button: Move and Print
   SetDesktopServices(&alerts);
   Script(true);
-  const int result = m_pWorkspace->PrintDocument(nullptr);
+  m_pWorkspace->OnCommand(CodeOf("prnt"));  // File > Print
   SetDesktopServices(&GetQtDesktopServices());
   for (int i = 0; i < 4; ++i)
     settings.m_fPrintCutEdge[i] = saved[i];
@@ -265,7 +265,6 @@ TEST_F(PrintCommandTest, MarksAroundTheDesignKeepThePreferencesMarginsAndTheMove
   const bool built = GetPrintedMarksBounds(&marks, box);
   GetDocumentHooks().getCurrentCutter = nullptr;
   GetDocumentHooks().getRegMarkSettings = nullptr;
-  EXPECT_EQ(result, 0);
   EXPECT_EQ(m_System.m_vJobs.size(), 1u);
   ASSERT_EQ(alerts.GetAlerts().size(), 1u);
   EXPECT_NE(alerts.GetAlerts()[0].message.find("Move the design 0.26 in right and 0.01 in down"), std::string::npos)
