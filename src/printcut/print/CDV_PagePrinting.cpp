@@ -45,40 +45,6 @@ bool ComputePrintableArea(const CDV_PrintPageFormat& format, double area[4])
   return true;
 }
 
-void PrintableAreaOnMat(const double area[4], EDV_PrintAreaReading reading, int32_t matOrientation,
-                        int systemOrientation, double matWidth, double matHeight, double paperWidth,
-                        double paperHeight, double out[4])
-{
-  (void)matWidth;
-  const bool landscape = systemOrientation == kDV_PrintLandscape || systemOrientation == kDV_PrintReverseLandscape;
-  const bool vertical = matOrientation == kVrimOrientationVertical;
-  // The two corners (x, y) of the area.
-  double x[2] = {area[0], area[2]};
-  double y[2] = {area[1], area[3]};
-  double mx[2] = {x[0], x[1]};
-  double my[2] = {y[0], y[1]};
-  for (int i = 0; i < 2; ++i) {
-    if (reading == EDV_PrintAreaReading::ByMatAndPaper) {
-      if (!vertical && !landscape) {
-        mx[i] = y[i];
-        my[i] = x[i] + matHeight - paperWidth;
-      } else if (vertical && landscape) {
-        mx[i] = y[i];
-        my[i] = x[i];
-      }
-    } else if (!(vertical && landscape)) {
-      mx[i] = y[i];
-      my[i] = x[i];
-      if (!vertical && !landscape)
-        mx[i] += matHeight - paperHeight;
-    }
-  }
-  out[0] = std::min(mx[0], mx[1]);
-  out[1] = std::min(my[0], my[1]);
-  out[2] = std::max(mx[0], mx[1]);
-  out[3] = std::max(my[0], my[1]);
-}
-
 void PaperAreaOnPage(const double area[4], const CDV_VrimDocument& document, double out[4])
 {
   if (document.m_nOrientation == kVrimOrientationVertical)

@@ -33,23 +33,6 @@ uint32_t GetPrintFlags(const CDV_VrimPrintDialogSettings& options, bool haveMark
 // bottom. False for an invalid format.
 bool ComputePrintableArea(const CDV_PrintPageFormat& format, double area[4]);
 
-// The two ways the printable area is carried onto the mat.
-enum class EDV_PrintAreaReading
-{
-  // Horizontal mat on portrait paper: (y, x + mat height − paper width); vertical mat on
-  // landscape paper: (y, x); otherwise unchanged.
-  ByMatAndPaper,
-  // Vertical mat on landscape paper: unchanged; otherwise the axes swapped, and a horizontal mat
-  // on portrait paper moved along the first axis by mat height − paper height.
-  SwappedUnlessVerticalLandscape,
-};
-
-// The area (left, top, right, bottom, inches) in mat coordinates under one reading; the result
-// is normalised (left ≤ right, top ≤ bottom).
-void PrintableAreaOnMat(const double area[4], EDV_PrintAreaReading reading, int32_t matOrientation,
-                        int systemOrientation, double matWidth, double matHeight, double paperWidth,
-                        double paperHeight, double out[4]);
-
 // The area (left, top, right, bottom, inches) of the paper as oriented, on the page as
 // RenderPrintPdf lays the page onto the paper: a vertical document as it lies, a horizontal one
 // turned a quarter (the page's x along the paper's y, its y against the paper's x from the mat

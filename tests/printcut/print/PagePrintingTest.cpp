@@ -1,5 +1,5 @@
-// Printing a page: the option bits, the printable area and its two readings on the mat, the
-// marks check with its question, the one-page PDF and the errors of the queue.
+// Printing a page: the option bits, the printable area and where it lies on the page, the marks
+// check with its questions, the one-page PDF and the errors of the queue.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -151,38 +151,41 @@ TEST(PrintableArea, FromTheAdjustedRectangles)
   EXPECT_FALSE(ComputePrintableArea(format, area));
 }
 
-TEST(PrintableArea, TheTwoReadingsOnTheMat)
+TEST(PrintableArea, OnThePageAsThePagePrints)
 {
-  // Area (1, 2)-(3, 5) on a 12 x 24 mat, paper 8.5 x 11.
+  // Area (1, 2)-(3, 5) of the paper on a 12 x 24 mat: a vertical page lies on the paper as it is,
+  // a horizontal one is turned a quarter (the page's x down the paper, its y across it from the
+  // mat's far edge, 24 inches).
   const double area[4] = {1, 2, 3, 5};
   struct Case
   {
-    EDV_PrintAreaReading reading;
-    int32_t mat;
-    int system;
+    int32_t orientation;
     double l, t, r, b;
   };
-  const auto A = EDV_PrintAreaReading::ByMatAndPaper;
-  const auto B = EDV_PrintAreaReading::SwappedUnlessVerticalLandscape;
-  const int32_t H = kVrimOrientationHorizontal, V = kVrimOrientationVertical;
-  const Case cases[] = {
-      {A, H, 1, 2, 16.5, 5, 18.5},  // (y, x + 24 - 8.5)
-      {A, V, 2, 2, 1, 5, 3},        // (y, x)
-      {A, V, 1, 1, 2, 3, 5},        // unchanged
-      {A, H, 4, 1, 2, 3, 5},
-      {B, V, 2, 1, 2, 3, 5},        // unchanged
-      {B, V, 1, 2, 1, 5, 3},        // swapped
-      {B, H, 3, 15, 1, 18, 3},      // swapped, moved by 24 - 11
-      {B, H, 2, 2, 1, 5, 3},
-  };
-  for (const Case& c : cases) {
+  const Case cases[] = {{kVrimOrientationVertical, 1, 2, 3, 5}, {kVrimOrientationHorizontal, 2, 21, 5, 23}};
+  for (const Case& c : cases)
+  {
+    CDV_VrimDocument document(nullptr);
+    ASSERT_TRUE(document.SetMatSize(12, 24));
+    document.m_nOrientation = c.orientation;
     double out[4];
-    PrintableAreaOnMat(area, c.reading, c.mat, c.system, 12, 24, 8.5, 11, out);
-    EXPECT_DOUBLE_EQ(out[0], c.l) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[1], c.t) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[2], c.r) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[3], c.b) << int(c.reading) << c.mat << c.system;
+    PaperAreaOnPage(area, document, out);
+    EXPECT_DOUBLE_EQ(out[0], c.l) << c.orientation;
+    EXPECT_DOUBLE_EQ(out[1], c.t) << c.orientation;
+    EXPECT_DOUBLE_EQ(out[2], c.r) << c.orientation;
+    EXPECT_DOUBLE_EQ(out[3], c.b) << c.orientation;
   }
+  // The margins of the marks narrow the printer's area: Letter with quarter-inch margins, at
+  // least (1, 0.5, 0.75, 0.25) in from its left, top, right and bottom edges.
+  CDV_PrintPageFormat letter = CDV_PrintPageFormat::For(" ", FakePrinterSystem::Paper("Letter", 612, 792, 18));
+  CDV_VrimDocument document(nullptr);
+  const double margins[4] = {1, 0.5, 0.75, 0.25};
+  double out[4];
+  ASSERT_TRUE(PrintableAreaOnPage(letter, document, margins, out));
+  EXPECT_DOUBLE_EQ(out[0], 1.0);
+  EXPECT_DOUBLE_EQ(out[1], 0.5);
+  EXPECT_DOUBLE_EQ(out[2], 7.75);
+  EXPECT_DOUBLE_EQ(out[3], 10.75);
 }
 
 TEST_F(PagePrintingTest, PagesOneToThreeGiveOnePage)
