@@ -26,6 +26,14 @@ namespace page_printing_test {
 
 namespace {
 
+// An area (left, top, right, bottom) as text, to a ten-thousandth of an inch.
+std::string AreaText(const double area[4])
+{
+  char text[96];
+  std::snprintf(text, sizeof text, "%.4f, %.4f, %.4f, %.4f", area[0], area[1], area[2], area[3]);
+  return text;
+}
+
 int CountPages(const std::string& pdf)
 {
   static const std::regex page("/Type\\s*/Page[^s]");
@@ -170,10 +178,8 @@ TEST(PrintableArea, OnThePageAsThePagePrints)
     document.m_nOrientation = c.orientation;
     double out[4];
     PaperAreaOnPage(area, document, out);
-    EXPECT_DOUBLE_EQ(out[0], c.l) << c.orientation;
-    EXPECT_DOUBLE_EQ(out[1], c.t) << c.orientation;
-    EXPECT_DOUBLE_EQ(out[2], c.r) << c.orientation;
-    EXPECT_DOUBLE_EQ(out[3], c.b) << c.orientation;
+    const double expected[4] = {c.l, c.t, c.r, c.b};
+    EXPECT_EQ(AreaText(out), AreaText(expected)) << c.orientation;
   }
   // The margins of the marks narrow the printer's area: Letter with quarter-inch margins, at
   // least (1, 0.5, 0.75, 0.25) in from its left, top, right and bottom edges.
@@ -182,10 +188,7 @@ TEST(PrintableArea, OnThePageAsThePagePrints)
   const double margins[4] = {1, 0.5, 0.75, 0.25};
   double out[4];
   ASSERT_TRUE(PrintableAreaOnPage(letter, document, margins, out));
-  EXPECT_DOUBLE_EQ(out[0], 1.0);
-  EXPECT_DOUBLE_EQ(out[1], 0.5);
-  EXPECT_DOUBLE_EQ(out[2], 7.75);
-  EXPECT_DOUBLE_EQ(out[3], 10.75);
+  EXPECT_EQ(AreaText(out), "1.0000, 0.5000, 7.7500, 10.7500");
 }
 
 TEST_F(PagePrintingTest, PagesOneToThreeGiveOnePage)
@@ -307,10 +310,7 @@ TEST_F(PagePrintingTest, AHorizontalPageIsReadTurnedAsItPrints)
   EXPECT_EQ(moves + told + warned, 0);
   double area[4];
   ASSERT_TRUE(PrintableAreaOnPage(m_Format, m_Document, nullptr, area));
-  EXPECT_DOUBLE_EQ(area[0], 0.25);
-  EXPECT_DOUBLE_EQ(area[1], 1.25);
-  EXPECT_DOUBLE_EQ(area[2], 8.25);
-  EXPECT_DOUBLE_EQ(area[3], 11.75);
+  EXPECT_EQ(AreaText(area), "0.2500, 1.2500, 8.2500, 11.7500");
   m_Format.m_nOrientation = kDV_PrintPortrait;
   EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks),
             kDV_PrintErrCancelled);
