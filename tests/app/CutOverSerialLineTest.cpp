@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <poll.h>
@@ -533,6 +535,51 @@ TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
     bytes = peer.Received().substr(cut);
   }
   EXPECT_EQ(bytes, "IN;PA;SP1;PU0,0;PU0,0;!PG;@;@");
+}
+
+// The print-and-cut wizard of the generic HP-GL model on a serial line tells the truth about the
+// connection: "No cutter connected" until Next reaches the cutter, then "Cutter connected"; a
+// click on the pad's up arrow then moves the head over the line (a pen-up move along the
+// device's x axis).
+TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextReachesIt)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  std::string before, after, jog;
+  {
+    Peer peer(pty, nullptr);
+    CutOverTheLine(pty.SlavePath());
+    bool done = false;
+    size_t sent = 0;
+    WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
+      auto readout = [] {
+        auto* label = qobject_cast<QLabel*>(Tagged("sPos"));
+        return label ? label->text().toStdString() : std::string("<none>");
+      };
+      before = readout();
+      sent = peer.Received().size();
+      uitest::Click("bNxt");
+      after = readout();
+      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().find("PU", sent) != std::string::npos; }));
+      uitest::Flush();
+      sent = peer.Received().size();
+      QWidget* pad = Tagged("uDir");
+      ASSERT_NE(pad, nullptr);
+      QTest::mousePress(pad, Qt::LeftButton, Qt::NoModifier, QPoint(80, 22));
+      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > sent; }));
+      QTest::mouseRelease(pad, Qt::LeftButton, Qt::NoModifier, QPoint(80, 22));
+      jog = peer.Received().substr(sent);
+      uitest::Click("not!");
+      done = true;
+    });
+    ASSERT_TRUE(Choose("mP2c"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
+  }
+  EXPECT_EQ(before, "No cutter connected");
+  EXPECT_EQ(after, "Cutter connected");
+  EXPECT_NE(jog.find("PU"), std::string::npos) << jog;
 }
 
 }  // namespace

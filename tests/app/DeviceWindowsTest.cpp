@@ -7,6 +7,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextEdit>
 
 #include <filesystem>
 #include <string>
@@ -154,14 +155,65 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
     EXPECT_NE(said[0].find("The cutter was not found"), std::string::npos) << said[0];
     if (c.readout)
     {
-      EXPECT_FALSE(padOn);
-      // The wizard's and the calibration's pads are off until Next reaches the cutter, the
-      // set-origin and tool windows' once they have found none: the readout tells it.
+      // The calibration's pad is off until Next reaches the cutter, the set-origin and tool
+      // windows' once they have found none; the wizard's stays on to say why it moves nothing
+      // (below). The readout tells it.
+      EXPECT_EQ(padOn, std::string(c.window) == wizard);
       EXPECT_EQ(readoutAfter, "No cutter connected");
       if (c.windowButton != nullptr)
         EXPECT_EQ(readoutBefore, "No cutter connected");
     }
   }
+}
+
+// Print and Cut with the generic HP-GL model on USB and no cutter there: the wizard's readout says
+// that no cutter is connected, the marks are not measured yet, a click on the pad's up arrow
+// moves nothing and says why, and Next, after the cutter-not-found window, leaves the readout as
+// it was while the hint view tells why print and cut needs the cutter and where the plot-file
+// way is.
+TEST_F(DeviceWindows, ThePrintAndCutWizardWithoutItsCutterSaysWhy)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  apptest::RecordingPresenter presenter;
+  SetAlertPresenter(&presenter);
+  std::vector<std::string> said;
+  WhenNotFound(said);
+  std::string readout, marks, afterNext, hint;
+  std::vector<std::string> pressSaid;
+  bool done = false;
+  WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
+    readout = Readout();
+    for (const char* tag : {"sRg1", "sRg2", "sRg3"})
+    {
+      auto* label = qobject_cast<QLabel*>(Tagged(tag));
+      marks += (label ? label->text().toStdString() : "<none>") + "|";
+    }
+    QWidget* pad = Tagged("uDir");
+    ASSERT_NE(pad, nullptr);
+    QTest::mouseClick(pad, Qt::LeftButton, Qt::NoModifier, QPoint(80, 22));
+    uitest::Flush();
+    pressSaid = presenter.m_vMessages;
+    uitest::Click("bNxt");
+    afterNext = Readout();
+    auto* view = qobject_cast<QTextEdit*>(Tagged("uHlp"));
+    hint = view ? view->toPlainText().toStdString() : "<none>";
+    uitest::Click("not!");
+    done = true;
+  });
+  ASSERT_TRUE(Choose("mP2c"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
+  SetAlertPresenter(nullptr);
+  EXPECT_EQ(readout, "No cutter connected");
+  EXPECT_EQ(marks, "Not measured|Not measured|Not measured|");
+  ASSERT_EQ(pressSaid.size(), 1u);
+  EXPECT_NE(pressSaid[0].find("No cutter is connected, so the pad has nothing to move"), std::string::npos)
+      << pressSaid[0];
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("The cutter was not found"), std::string::npos) << said[0];
+  EXPECT_EQ(afterNext, "No cutter connected");
+  EXPECT_NE(hint.find("print and cut cannot be written to a plot file"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("Save to File in the Cut window"), std::string::npos) << hint;
 }
 
 // A design running 2 inches past the cut area's right edge, saved to a plot file from the cut

@@ -6,13 +6,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "export/CDV_VrimRenderExport.h"
+#include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
+#include "ui/CDV_MessageBox.h"
+#include "ui/CDV_UiTypes.h"
 
 uint32_t GetPrintFlags(const CDV_VrimPrintDialogSettings& options, bool haveMarkSet)
 {
@@ -38,57 +45,147 @@ bool ComputePrintableArea(const CDV_PrintPageFormat& format, double area[4])
   return true;
 }
 
-void PrintableAreaOnMat(const double area[4], EDV_PrintAreaReading reading, int32_t matOrientation,
-                        int systemOrientation, double matWidth, double matHeight, double paperWidth,
-                        double paperHeight, double out[4])
+void PaperAreaOnPage(const double area[4], const CDV_VrimDocument& document, double out[4])
 {
-  (void)matWidth;
-  const bool landscape = systemOrientation == kDV_PrintLandscape || systemOrientation == kDV_PrintReverseLandscape;
-  const bool vertical = matOrientation == kVrimOrientationVertical;
-  // The two corners (x, y) of the area.
-  double x[2] = {area[0], area[2]};
-  double y[2] = {area[1], area[3]};
-  double mx[2] = {x[0], x[1]};
-  double my[2] = {y[0], y[1]};
-  for (int i = 0; i < 2; ++i) {
-    if (reading == EDV_PrintAreaReading::ByMatAndPaper) {
-      if (!vertical && !landscape) {
-        mx[i] = y[i];
-        my[i] = x[i] + matHeight - paperWidth;
-      } else if (vertical && landscape) {
-        mx[i] = y[i];
-        my[i] = x[i];
-      }
-    } else if (!(vertical && landscape)) {
-      mx[i] = y[i];
-      my[i] = x[i];
-      if (!vertical && !landscape)
-        mx[i] += matHeight - paperHeight;
-    }
+  if (document.m_nOrientation == kVrimOrientationVertical)
+  {
+    out[0] = std::min(area[0], area[2]);
+    out[1] = std::min(area[1], area[3]);
+    out[2] = std::max(area[0], area[2]);
+    out[3] = std::max(area[1], area[3]);
+    return;
   }
-  out[0] = std::min(mx[0], mx[1]);
-  out[1] = std::min(my[0], my[1]);
-  out[2] = std::max(mx[0], mx[1]);
-  out[3] = std::max(my[0], my[1]);
+  // The render turns a horizontal page a quarter onto the paper: paper (x, y) shows the page's
+  // point (y, mat height - x) (CDV_VrimRenderExport::ApplyTransform).
+  double matFirst = 0.0, matSecond = 0.0;
+  document.GetMatSize(&matFirst, &matSecond);
+  const double x0 = area[1], x1 = area[3];
+  const double y0 = matSecond - area[2], y1 = matSecond - area[0];
+  out[0] = std::min(x0, x1);
+  out[1] = std::min(y0, y1);
+  out[2] = std::max(x0, x1);
+  out[3] = std::max(y0, y1);
+}
+
+bool PrintableAreaOnPage(const CDV_PrintPageFormat& format, const CDV_VrimDocument& document, const double* margins,
+                         double out[4])
+{
+  double area[4];
+  if (!ComputePrintableArea(format, area))
+    return false;
+  if (margins != nullptr)
+  {
+    double width = 0.0, height = 0.0;
+    format.GetOrientedPaper(width, height);
+    width /= kDV_PointsPerInch;
+    height /= kDV_PointsPerInch;
+    area[0] = std::max(area[0], margins[0]);
+    area[1] = std::max(area[1], margins[1]);
+    area[2] = std::min(area[2], width - margins[2]);
+    area[3] = std::min(area[3], height - margins[3]);
+  }
+  PaperAreaOnPage(area, document, out);
+  return true;
 }
 
 bool MarksFitPrintableArea(CDV_VrimRegMarksBase* marks, CDV_VrimDocument* document, const CDV_PrintPageFormat& format)
 {
-  double area[4];
-  if (marks == nullptr || document == nullptr || !ComputePrintableArea(format, area))
+  // The area as the page lands on the paper: the reading the render makes (a horizontal page is
+  // always turned onto the paper, so its area is read turned whatever the paper's orientation).
+  double onPage[4];
+  if (marks == nullptr || document == nullptr || !PrintableAreaOnPage(format, *document, nullptr, onPage))
     return false;
-  double matWidth = 0.0, matHeight = 0.0, paperWidth = 0.0, paperHeight = 0.0;
-  document->GetMatSize(&matWidth, &matHeight);
-  format.GetOrientedPaper(paperWidth, paperHeight);
-  paperWidth /= kDV_PointsPerInch;
-  paperHeight /= kDV_PointsPerInch;
-  // Printed on real page formats, the area lands on the mat as the mat and the paper's
-  // orientation say: a horizontal document on landscape paper uses it as computed. (Reading it
-  // with the axes swapped as well refused marks that print well inside the paper.)
-  double onMat[4];
-  PrintableAreaOnMat(area, EDV_PrintAreaReading::ByMatAndPaper, document->m_nOrientation, format.m_nOrientation,
-                     matWidth, matHeight, paperWidth, paperHeight, onMat);
-  return marks->FitsInRect(onMat[0], onMat[1], onMat[2], onMat[3]);
+  return marks->FitsInRect(onPage[0], onPage[1], onPage[2], onPage[3]);
+}
+
+bool GetPrintedMarksBounds(CDV_VrimRegMarksBase* marks, double box[4])
+{
+  if (marks == nullptr)
+    return false;
+  std::vector<CDV_VrimObject*> objects;
+  for (CDV_VrimObject* mark : {marks->m_pMarkTL, marks->m_pMarkTR, marks->m_pMarkBL, marks->m_pMarkBR,
+                               marks->m_pLabelObject, marks->m_pExtraShape})
+    if (mark != nullptr)
+      objects.push_back(mark);
+  for (const std::vector<CDV_VrimObject*>* list :
+       {&marks->m_vSegmentMarksX1, &marks->m_vSegmentMarksX2, &marks->m_vSegmentMarksY1, &marks->m_vSegmentMarksY2,
+        &marks->m_vExtraObjects})
+    for (CDV_VrimObject* mark : *list)
+      if (mark != nullptr)
+        objects.push_back(mark);
+  if (marks->m_bUseBarcode)
+    for (CDV_VrimObject* code : marks->m_pCodeObjects)
+      if (code != nullptr)
+        objects.push_back(code);
+  if (objects.empty())
+    return false;
+  CDV_Box2d bounds{0, 0, 0, 0};
+  CDV_VrimObject::GetObjectsBounds(objects, bounds);  // inches
+  // The lines are drawn centred on their paths.
+  const double half = marks->m_dThick / 25.4 / 2.0;
+  box[0] = bounds.minX - half;
+  box[1] = bounds.minY - half;
+  box[2] = bounds.maxX + half;
+  box[3] = bounds.maxY + half;
+  return box[2] >= box[0] && box[3] >= box[1];
+}
+
+bool GetPrintedDesignBounds(CDV_VrimPage* page, bool selectionOnly, double box[4])
+{
+  if (page == nullptr || page->GetRoot() == nullptr)
+    return false;
+  std::vector<CDV_VrimObject*> objects;
+  page->GetRoot()->CollectLeaves(objects, 1);
+  if (selectionOnly)
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [](CDV_VrimObject* object) { return object == nullptr || !object->IsSelected(); }),
+                  objects.end());
+  if (objects.empty())
+    return false;
+  CDV_Box2d bounds{0, 0, 0, 0};
+  CDV_VrimObject::GetObjectsBounds(objects, bounds);  // inches
+  if (!(bounds.maxX >= bounds.minX && bounds.maxY >= bounds.minY))
+    return false;
+  box[0] = bounds.minX;
+  box[1] = bounds.minY;
+  box[2] = bounds.maxX;
+  box[3] = bounds.maxY;
+  return true;
+}
+
+bool MovePageObjectsBy(CDV_VrimPage* page, double dx, double dy)
+{
+  CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+  if (root == nullptr || root->GetChildCount() == 0)
+    return false;
+  // A list of its own, not the page's selection: what the user selected stays selected.
+  CDV_VrimSelection objects(nullptr);
+  for (int64_t i = 0; i < root->GetChildCount(); ++i)
+    if (CDV_VrimObject* child = root->GetChild(i))
+      objects.AddToList(child, false);
+  if (dx != 0.0)
+    objects.MoveRightBy(dx);
+  if (dy != 0.0)
+    objects.MoveDownBy(dy);
+  return true;
+}
+
+bool MoveIntoArea(const double box[4], const double area[4], double& dx, double& dy)
+{
+  dx = dy = 0.0;
+  // A hair of room for the rounding of the bounds.
+  constexpr double kSlack = 1e-9;
+  if (box[2] - box[0] > area[2] - area[0] + kSlack || box[3] - box[1] > area[3] - area[1] + kSlack)
+    return false;
+  if (box[0] < area[0])
+    dx = area[0] - box[0];
+  else if (box[2] > area[2])
+    dx = area[2] - box[2];
+  if (box[1] < area[1])
+    dy = area[1] - box[1];
+  else if (box[3] > area[3])
+    dy = area[3] - box[3];
+  return true;
 }
 
 namespace {
@@ -202,21 +299,162 @@ int PrintPages(CDV_PrintSession* session, const CDV_PrintPageFormat& format, CDV
   return session->GetError();
 }
 
+namespace {
+
+constexpr const char* kFitTitle = "Print";
+
+std::string Inches(double value)
+{
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string Size(const double box[4])
+{
+  return Inches(box[2] - box[0]) + " x " + Inches(box[3] - box[1]) + " in";
+}
+
+// Which way and how far, as the user reads it ("0.45 in right and 0.30 in down").
+std::string MoveText(double dx, double dy)
+{
+  std::string text;
+  if (dx != 0.0)
+    text += Inches(std::fabs(dx)) + " in " + (dx > 0.0 ? "right" : "left");
+  if (dy != 0.0)
+    text += std::string(text.empty() ? "" : " and ") + Inches(std::fabs(dy)) + " in " + (dy > 0.0 ? "down" : "up");
+  return text;
+}
+
+bool AskMoveDesignIn(void* parent, double dx, double dy)
+{
+  CDV_MessageBox box(parent, kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.m_bCustomButton1 = 1;
+  box.m_Button1Text = "Move and Print";
+  box.Show("Registration Marks",
+           "The registration marks around the design would fall outside the printable area of the paper (its "
+           "margins of Preferences > Print and Cut included). Move the design %s, so that the marks print "
+           "inside it?",
+           MoveText(dx, dy).c_str());
+  return box.m_nAnswer == kDV_EndOK;
+}
+
+bool TellDoesNotFit(void* parent, const std::string& title, const std::string& text, bool printAnyway)
+{
+  if (!printAnyway)
+  {
+    ShowMessageBox(parent, title.c_str(), "%s", text.c_str());
+    return false;
+  }
+  CDV_MessageBox box(parent, kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
+  box.m_bCustomButton1 = 1;
+  box.m_Button1Text = "Print Anyway";
+  box.Show(title.c_str(), "%s", text.c_str());
+  return box.m_nAnswer == kDV_EndOK;
+}
+
+bool Contains(const double area[4], const double box[4])
+{
+  constexpr double kSlack = 1e-6;
+  return box[0] >= area[0] - kSlack && box[1] >= area[1] - kSlack && box[2] <= area[2] + kSlack &&
+         box[3] <= area[3] + kSlack;
+}
+
+void Unite(double box[4], const double other[4])
+{
+  box[0] = std::min(box[0], other[0]);
+  box[1] = std::min(box[1], other[1]);
+  box[2] = std::max(box[2], other[2]);
+  box[3] = std::max(box[3], other[3]);
+}
+
+// Marks around the design, kept inside the area: the design moved in when the user agrees.
+// 0 to print, kDV_PrintErrCancelled to stop.
+int KeepMarksAroundTheDesignInside(CDV_VrimRegMarksBase* marks, CDV_VrimDocument* document, CDV_VrimPage* page,
+                                   const CDV_PrintPageFormat& format, uint32_t flags, const CDV_PrintFitChecks& checks)
+{
+  double area[4], box[4], design[4];
+  if (!PrintableAreaOnPage(format, *document, checks.m_dMarkMargins, area) || !GetPrintedMarksBounds(marks, box))
+    return 0;
+  if (GetPrintedDesignBounds(page, (flags & kVrimPrintSelectionOnly) != 0, design))
+    Unite(box, design);
+  if (Contains(area, box))
+    return 0;
+  double dx = 0.0, dy = 0.0;
+  if (area[2] <= area[0] || area[3] <= area[1] || !MoveIntoArea(box, area, dx, dy))
+  {
+    const std::string text =
+        "The design with its registration marks around it takes " + Size(box) + " of the mat, but the paper prints " +
+        (area[2] > area[0] && area[3] > area[1] ? "only " + Size(area) + " of it" : std::string("none of it")) +
+        " inside its margins (those of Preferences > Print and Cut included): the marks would not print whole. "
+        "Make the design smaller, choose larger paper or smaller margins, or print without registration marks. "
+        "Nothing was printed.";
+    if (checks.doesNotFit)
+      checks.doesNotFit("Registration Marks", text, false);
+    else
+      TellDoesNotFit(checks.m_pParent, "Registration Marks", text, false);
+    return kDV_PrintErrCancelled;
+  }
+  const bool move = checks.moveDesignIn ? checks.moveDesignIn(dx, dy) : AskMoveDesignIn(checks.m_pParent, dx, dy);
+  if (!move)
+    return kDV_PrintErrCancelled;
+  const bool moved = checks.moveDesign ? checks.moveDesign(page, dx, dy) : MovePageObjectsBy(page, dx, dy);
+  if (!moved)
+    return kDV_PrintErrCancelled;
+  marks->BuildMarks(document, page);
+  return 0;
+}
+
+}  // namespace
+
 int PrintWithMarksCheck(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimPrintDialogSettings& options,
                         const CDV_PrintPageFormat& format, uint32_t flags, const char* title,
-                        const CDV_MarksOutOfBoundsQuestion& question)
+                        const CDV_PrintFitChecks& checks)
 {
   if (options.m_pSession == nullptr || options.m_pSettings == nullptr)
     return kDV_PrintErrNoPrinter;
   CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings();
   flags |= GetPrintFlags(options, marks != nullptr);
+  bool marksAroundDesign = false;
   if ((flags & kVrimPrintRegMarks) && marks && document && page) {
-    marks->BuildMarks(document, page);
+    const bool built = marks->BuildMarks(document, page);
+    // Marks placed around the design go where the design lets them: they are kept on the paper.
+    marksAroundDesign = built && marks->GetOffsetType() == kVrimMarksAroundDesign && page->m_nRegMarkType != 2;
+    if (marksAroundDesign)
+    {
+      const int kept = KeepMarksAroundTheDesignInside(marks, document, page, format, flags, checks);
+      if (kept != 0)
+        return kept;
+    }
     if (!MarksFitPrintableArea(marks, document, format)) {
-      bool print = question ? question() : ConfirmPrintWithMarksOutOfBounds(nullptr);
+      const bool print =
+          checks.marksOutOfBounds ? checks.marksOutOfBounds() : ConfirmPrintWithMarksOutOfBounds(checks.m_pParent);
       if (!print)
         return kDV_PrintErrCancelled;
     }
   }
+  // A design that reaches past the paper's printable area would lose its part outside.
+  double area[4], design[4];
+  if (document && page && PrintableAreaOnPage(format, *document, nullptr, area) &&
+      GetPrintedDesignBounds(page, (flags & kVrimPrintSelectionOnly) != 0, design) && !Contains(area, design))
+  {
+    const std::string text = "The design (" + Size(design) +
+                             ") reaches past the printable area of the paper, which "
+                             "takes " +
+                             Size(area) + " of the mat: what lies outside it is not printed. Print anyway?";
+    const bool print = checks.doesNotFit ? checks.doesNotFit(kFitTitle, text, true)
+                                         : TellDoesNotFit(checks.m_pParent, kFitTitle, text, true);
+    if (!print)
+      return kDV_PrintErrCancelled;
+  }
   return PrintPages(options.m_pSession, format, *options.m_pSettings, flags, document, page, title);
+}
+
+int PrintWithMarksCheck(CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimPrintDialogSettings& options,
+                        const CDV_PrintPageFormat& format, uint32_t flags, const char* title,
+                        const CDV_MarksOutOfBoundsQuestion& question)
+{
+  CDV_PrintFitChecks checks;
+  checks.marksOutOfBounds = question;
+  return PrintWithMarksCheck(document, page, options, format, flags, title, checks);
 }

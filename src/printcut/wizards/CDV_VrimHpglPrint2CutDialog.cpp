@@ -14,7 +14,9 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"
+#include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+#include "ui/CDV_MessageBox.h"
 
 namespace {
 
@@ -236,11 +238,12 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
     m_buttonNext.Enable(true);
     pad.SetPadMode(0);
     pad.EnablePad(false);
-    // The pad stays off until Next has reached the cutter: the readout says why.
-    ShowCutterConnected(IsDeviceJobBegun());
+    // Until Next has reached the cutter the readout says so, and a press on the pad says why
+    // nothing moves.
+    ShowConnectionState();
     return;
   }
-  ShowCutterConnected(true);
+  ShowConnectionState();
   m_buttonPrevious.Enable(true);
   m_buttonNext.Enable(true);
   const int32_t type = GetMarkType();
@@ -295,7 +298,43 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
 
 bool CDV_VrimHpglPrint2CutDialog::OpenDevice()
 {
-  return OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this);
+  m_bCutterConnected = OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this);
+  ShowConnectionState();
+  // Why print and cut waits for the cutter (and has no plot-file way round it): in the hint view,
+  // from the wizard's own hints or the common ones.
+  if (!m_bCutterConnected && !ShowHintPage(kVrimHintNoCutter))
+  {
+    CDV_Path common;
+    common.SetPath(GetResourceFolderPath() + "/Hints/hpgl/PrintCut/" + kVrimHintNoCutter + ".html");
+    if (LoadHintFile(common))
+      m_strHelpPage = kVrimHintNoCutter;
+  }
+  return m_bCutterConnected;
+}
+
+void CDV_VrimHpglPrint2CutDialog::ShowConnectionState()
+{
+  CDV_VrimJogPad& pad = GetJogPad();
+  if (m_bCutterConnected)
+  {
+    m_staticPosition.SetNativeText(kVrimTextCutterConnected, true);
+    // A pad that was only telling why nothing moves stops doing so.
+    if (pad.GetPadMode() == kVrimPadCentreDirections)
+    {
+      pad.SetPadMode(0);
+      pad.EnablePad(false);
+    }
+    return;
+  }
+  m_staticPosition.SetNativeText(kVrimTextNoCutterConnected, true);
+  pad.SetPadMode(kVrimPadCentreDirections);
+  pad.EnablePad(true);
+}
+
+void CDV_VrimHpglPrint2CutDialog::OnPadWithoutCutter()
+{
+  CDV_MessageBox box(GetParentHandle(), kDV_MessageBoxOK | kDV_MessageBoxInformational, nullptr, nullptr);
+  box.Show("Print and Cut", "%s", kVrimTextPadWithoutCutter);
 }
 
 bool CDV_VrimHpglPrint2CutDialog::StartDevice()
@@ -451,6 +490,7 @@ void CDV_VrimHpglPrint2CutDialog::EndWizard(int64_t code)
       m_bDeviceJob = 0;
     }
     m_pDevice->Close();
+    m_bCutterConnected = false;
   }
   EndDialog(code);
 }
@@ -605,14 +645,21 @@ bool CDV_VrimHpglPrint2CutDialog::OnInitControls()
     return true;
   }
 
+  // While no cutter is connected the pad's arrows report here instead of moving anything.
+  GetJogPad().SetDirectionCallback(
+      [](int64_t, int64_t, void* user) { static_cast<CDV_VrimHpglPrint2CutDialog*>(user)->OnPadWithoutCutter(); },
+      this);
   if (m_pMarks == nullptr || (m_pMarks->m_bMeasured & 0xFF) != 1)
   {
-    m_staticRegMark1.SetTextId(kVrimStringToolPosition);
-    m_staticRegMark2.SetTextId(kVrimStringToolPosition);
-    m_staticRegMark3.SetTextId(kVrimStringToolPosition);
+    m_staticRegMark1.SetNativeText(kVrimTextMarkNotMeasured, true);
+    m_staticRegMark2.SetNativeText(kVrimTextMarkNotMeasured, true);
+    m_staticRegMark3.SetNativeText(kVrimTextMarkNotMeasured, true);
     SetPage(0);
     return true;
   }
+  // A further job of a measured run: the run's device is still open.
+  m_bCutterConnected = true;
+  ShowConnectionState();
   // A further job of a measured run: the stored marks are shown and the last page opens.
   const double perInch = GetDeviceUnitsPerInch();
   const TDV_Print2CutPoint* m = m_pMarks->m_measured;

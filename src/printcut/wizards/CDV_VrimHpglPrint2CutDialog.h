@@ -59,6 +59,16 @@ inline constexpr int kVrimStringTitleWizard = 10000;
 inline constexpr int kVrimStringMarksNotFound = 3141;
 // The mark layout cannot be measured by hand.
 inline constexpr int kVrimStringMarkTypeRefused = 3290;
+// What the position readout says once Next has reached the cutter, and the mark texts before
+// their mark is measured.
+inline constexpr const char* kVrimTextCutterConnected = "Cutter connected";
+inline constexpr const char* kVrimTextMarkNotMeasured = "Not measured";
+// Why a press on the pad moves nothing while no cutter is connected.
+inline constexpr const char* kVrimTextPadWithoutCutter =
+    "No cutter is connected, so the pad has nothing to move. Press Next to connect to the cutter: from the first "
+    "mark on, the pad moves its laser (or blade) onto each printed mark.";
+// The hint page shown when Next did not reach the cutter: why print and cut needs it.
+inline constexpr const char* kVrimHintNoCutter = "nocutter";
 
 // Material-group option bits the wizards add.
 inline constexpr uint64_t kVrimWizardSoftwareSpeed = 0x1000;
@@ -148,6 +158,8 @@ public:
   // ---- state
   int GetPage() const { return m_nPage; }
   bool IsDeviceStarted() const { return IsDeviceJobBegun(); }
+  // Whether Next has reached the cutter (the run's device is open for the wizard).
+  bool IsCutterConnected() const { return m_bCutterConnected; }
   CDV_VrimPrint2CutCameraAid* GetCameraAid() const { return m_pCamera; }
   // The machine-frame index of a mark as the user sees it (kVrimMarkTL ...) for the orientation.
   int MarkIndex(int mark) const;
@@ -170,8 +182,14 @@ public:
   CDV_VrimCutJobList* m_pJobList = nullptr;
 
 protected:
-  // Opens the device for the document, reporting a failure to the workspace.
+  // Opens the device for the document, reporting a failure to the workspace; then the readout,
+  // the pad and (after a failure) the hint view tell whether the cutter is connected.
   bool OpenDevice();
+  // The readout says whether the cutter is connected. Without one the pad stays on, but its
+  // arrows only report to the wizard, which says why nothing moves.
+  void ShowConnectionState();
+  // A press on the pad while no cutter is connected.
+  void OnPadWithoutCutter();
   // Stores a confirmed mark at the index and shows it in the text.
   void StoreMark(int mark, double x, double y, CDV_ControlStaticText* text);
   void ShowMessage(int textId);
@@ -179,6 +197,7 @@ protected:
 
   CDV_VrimPrint2CutCameraAid* m_pCamera = nullptr;  // owned
   int m_nPage = 0;
+  bool m_bCutterConnected = false;
 };
 
 // The manual wizard's mark-type check: "3t" and "3tbr", and any type on a page with four marks

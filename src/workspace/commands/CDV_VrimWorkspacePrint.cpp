@@ -14,6 +14,7 @@
 #include "printcut/print/CDV_PrinterSystem.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "ui/CDV_MessageBox.h"
+#include "workspace/commands/CDV_VrimObjectCommand.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
@@ -96,8 +97,30 @@ int CDV_VrimWorkspaceUI::PrintDocument(CDV_VrimDocument* document)
   printer->SetPageFormat(format);
   // One page is printed, whatever range the panel was given; the user hears of it.
   const bool range = options->m_pSettings && options->m_pSettings->m_nLastPage > 1;
+  CDV_PrintFitChecks checks;
+  checks.m_pParent = GetOwner();
+  // The marks around the design keep the margins of Preferences > Print and Cut (stored left,
+  // right, top, bottom).
+  const CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  checks.m_dMarkMargins[0] = settings.m_fPrintCutEdge[0];
+  checks.m_dMarkMargins[1] = settings.m_fPrintCutEdge[2];
+  checks.m_dMarkMargins[2] = settings.m_fPrintCutEdge[1];
+  checks.m_dMarkMargins[3] = settings.m_fPrintCutEdge[3];
+  // Moving the design in is an edit of the page: one undo step.
+  checks.moveDesign = [this](CDV_VrimPage* page, double dx, double dy) {
+    bool ran = false, moved = false;
+    RunObjectCommand(*this, "Move Design onto the Paper", kDV_CommandPageMode, 0, nullptr, [&](CDV_UndoAction*) {
+      ran = true;
+      moved = MovePageObjectsBy(page, dx, dy);
+    });
+    // A document without an undo history still has its design moved.
+    if (!ran)
+      moved = MovePageObjectsBy(page, dx, dy);
+    RedrawMatRelayout();
+    return moved;
+  };
   const int result = PrintWithMarksCheck(document, document->GetCurrentPage(), *options, format,
-                                         kVrimPrintRenderDocument, request.m_strTitle.GetBuffer());
+                                         kVrimPrintRenderDocument, request.m_strTitle.GetBuffer(), checks);
   if (result == 0 && range)
     ShowMessageBox(GetOwner(), "Print", "%s", "Only the current page was printed: one page is printed at a time.");
   return result;

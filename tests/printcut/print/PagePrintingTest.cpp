@@ -1,10 +1,13 @@
-// Printing a page: the option bits, the printable area and its two readings on the mat, the
-// marks check with its question, the one-page PDF and the errors of the queue.
+// Printing a page: the option bits, the printable area and where it lies on the page, the marks
+// check with its questions, the one-page PDF and the errors of the queue.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FakePrinterSystem.h"
 #include "PrintToolStandIns.h"
@@ -22,6 +25,14 @@
 namespace page_printing_test {
 
 namespace {
+
+// An area (left, top, right, bottom) as text, to a ten-thousandth of an inch.
+std::string AreaText(const double area[4])
+{
+  char text[96];
+  std::snprintf(text, sizeof text, "%.4f, %.4f, %.4f, %.4f", area[0], area[1], area[2], area[3]);
+  return text;
+}
 
 int CountPages(const std::string& pdf)
 {
@@ -148,38 +159,36 @@ TEST(PrintableArea, FromTheAdjustedRectangles)
   EXPECT_FALSE(ComputePrintableArea(format, area));
 }
 
-TEST(PrintableArea, TheTwoReadingsOnTheMat)
+TEST(PrintableArea, OnThePageAsThePagePrints)
 {
-  // Area (1, 2)-(3, 5) on a 12 x 24 mat, paper 8.5 x 11.
+  // Area (1, 2)-(3, 5) of the paper on a 12 x 24 mat: a vertical page lies on the paper as it is,
+  // a horizontal one is turned a quarter (the page's x down the paper, its y across it from the
+  // mat's far edge, 24 inches).
   const double area[4] = {1, 2, 3, 5};
   struct Case
   {
-    EDV_PrintAreaReading reading;
-    int32_t mat;
-    int system;
+    int32_t orientation;
     double l, t, r, b;
   };
-  const auto A = EDV_PrintAreaReading::ByMatAndPaper;
-  const auto B = EDV_PrintAreaReading::SwappedUnlessVerticalLandscape;
-  const int32_t H = kVrimOrientationHorizontal, V = kVrimOrientationVertical;
-  const Case cases[] = {
-      {A, H, 1, 2, 16.5, 5, 18.5},  // (y, x + 24 - 8.5)
-      {A, V, 2, 2, 1, 5, 3},        // (y, x)
-      {A, V, 1, 1, 2, 3, 5},        // unchanged
-      {A, H, 4, 1, 2, 3, 5},
-      {B, V, 2, 1, 2, 3, 5},        // unchanged
-      {B, V, 1, 2, 1, 5, 3},        // swapped
-      {B, H, 3, 15, 1, 18, 3},      // swapped, moved by 24 - 11
-      {B, H, 2, 2, 1, 5, 3},
-  };
-  for (const Case& c : cases) {
+  const Case cases[] = {{kVrimOrientationVertical, 1, 2, 3, 5}, {kVrimOrientationHorizontal, 2, 21, 5, 23}};
+  for (const Case& c : cases)
+  {
+    CDV_VrimDocument document(nullptr);
+    ASSERT_TRUE(document.SetMatSize(12, 24));
+    document.m_nOrientation = c.orientation;
     double out[4];
-    PrintableAreaOnMat(area, c.reading, c.mat, c.system, 12, 24, 8.5, 11, out);
-    EXPECT_DOUBLE_EQ(out[0], c.l) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[1], c.t) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[2], c.r) << int(c.reading) << c.mat << c.system;
-    EXPECT_DOUBLE_EQ(out[3], c.b) << int(c.reading) << c.mat << c.system;
+    PaperAreaOnPage(area, document, out);
+    const double expected[4] = {c.l, c.t, c.r, c.b};
+    EXPECT_EQ(AreaText(out), AreaText(expected)) << c.orientation;
   }
+  // The margins of the marks narrow the printer's area: Letter with quarter-inch margins, at
+  // least (1, 0.5, 0.75, 0.25) in from its left, top, right and bottom edges.
+  CDV_PrintPageFormat letter = CDV_PrintPageFormat::For(" ", FakePrinterSystem::Paper("Letter", 612, 792, 18));
+  CDV_VrimDocument document(nullptr);
+  const double margins[4] = {1, 0.5, 0.75, 0.25};
+  double out[4];
+  ASSERT_TRUE(PrintableAreaOnPage(letter, document, margins, out));
+  EXPECT_EQ(AreaText(out), "1.0000, 0.5000, 7.7500, 10.7500");
 }
 
 TEST_F(PagePrintingTest, PagesOneToThreeGiveOnePage)
@@ -219,7 +228,9 @@ TEST_F(PagePrintingTest, TheQueuesAnswerIsTheResult)
 
 TEST_F(PagePrintingTest, MarksThatDoNotFitAskBeforePrinting)
 {
-  AddRect(0.05, 0.05, 8.4, 10.9);
+  // Marks inside the edges of the 12 x 12 mat: three of them lie past Letter.
+  m_Marks.SetOffsetType(kVrimMarksInPageEdges);
+  AddRect(2, 2, 4, 3);
   int asked = 0;
   EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
                                 [&asked] { return ++asked, false; }),
@@ -240,24 +251,72 @@ TEST_F(PagePrintingTest, MarksThatDoNotFitAskBeforePrinting)
   EXPECT_EQ(asked, 2);
 }
 
-TEST_F(PagePrintingTest, AHorizontalDocumentOnLandscapePaperUsesTheAreaAsComputed)
+TEST_F(PagePrintingTest, MarksAroundTheDesignAreKeptOnThePaper)
 {
-  // Marks around a design 8 inches wide fit landscape Letter; with the area's axes swapped they
-  // would not, and the user was asked about marks that print well inside the paper.
+  // A design at the top-left corner of the mat: its marks would leave the paper, so the design is
+  // moved in (when the user agrees) by what brings the marks inside the margins, and printed.
+  AddRect(0.1, 0.1, 2.1, 1.1);
+  CDV_PrintFitChecks checks;
+  for (double& margin : checks.m_dMarkMargins)
+    margin = 0.5;
+  std::vector<std::pair<double, double>> asked;
+  bool agree = false;
+  checks.moveDesignIn = [&](double dx, double dy) {
+    asked.emplace_back(dx, dy);
+    return agree;
+  };
+  int told = 0;
+  checks.doesNotFit = [&](const std::string&, const std::string&, bool) { return ++told, true; };
+  checks.marksOutOfBounds = [] { return false; };
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks),
+            kDV_PrintErrCancelled);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(m_System.m_vJobs.empty());
+  double design[4];
+  ASSERT_TRUE(GetPrintedDesignBounds(m_pPage, false, design));
+  EXPECT_DOUBLE_EQ(design[0], 0.1);  // not moved when the user declines
+  agree = true;
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(m_System.m_vJobs.size(), 1u);
+  EXPECT_EQ(told, 0);
+  ASSERT_TRUE(GetPrintedDesignBounds(m_pPage, false, design));
+  EXPECT_NEAR(design[0], 0.1 + asked[1].first, 1e-9);
+  EXPECT_NEAR(design[1], 0.1 + asked[1].second, 1e-9);
+  double marks[4];
+  ASSERT_TRUE(GetPrintedMarksBounds(&m_Marks, marks));
+  EXPECT_NEAR(marks[0], 0.5, 1e-9);
+  EXPECT_NEAR(marks[1], 0.5, 1e-9);
+  // Printed again, nothing more is asked: the marks now lie inside.
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(PagePrintingTest, AHorizontalPageIsReadTurnedAsItPrints)
+{
+  // The render turns a horizontal page a quarter onto the paper: on landscape Letter the page's
+  // x runs down the paper's 8.5 inches, its y across the 11 from the mat's far edge. A design 5
+  // inches wide and 8 tall fits with its marks; the same design on portrait paper does not.
   m_Document.m_nOrientation = kVrimOrientationHorizontal;
   m_Format.m_nOrientation = kDV_PrintLandscape;
-  AddRect(1.5, 1.5, 9.5, 6.5);
-  int asked = 0;
-  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
-                                [&asked] { return ++asked, false; }),
-            0);
-  EXPECT_EQ(asked, 0);
-  // The same design on portrait paper does not fit, and the user is asked.
+  AddRect(1.5, 2.5, 6.5, 10.5);
+  CDV_PrintFitChecks checks;
+  int moves = 0, told = 0, warned = 0;
+  std::string said;
+  checks.moveDesignIn = [&](double, double) { return ++moves, false; };
+  checks.doesNotFit = [&](const std::string&, const std::string& text, bool) { return said = text, ++told, false; };
+  checks.marksOutOfBounds = [&] { return ++warned, false; };
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
+  EXPECT_EQ(moves + told + warned, 0);
+  double area[4];
+  ASSERT_TRUE(PrintableAreaOnPage(m_Format, m_Document, nullptr, area));
+  EXPECT_EQ(AreaText(area), "0.2500, 1.2500, 8.2500, 11.7500");
   m_Format.m_nOrientation = kDV_PrintPortrait;
-  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x",
-                                [&asked] { return ++asked, false; }),
+  EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks),
             kDV_PrintErrCancelled);
-  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(told, 1);
+  EXPECT_NE(said.find("takes 5.52 x 8.52 in of the mat"), std::string::npos) << said;
+  EXPECT_EQ(moves, 0);
 }
 
 TEST_F(PagePrintingTest, MarksLandWhereTheSetPlacedThemInsideThePrintableArea)

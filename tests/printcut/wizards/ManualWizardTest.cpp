@@ -57,11 +57,14 @@ TEST_F(ManualWizard, ThreeTopMarksReachTheMarkSetAndEndWithOk)
   CDV_VrimHpglPrint2CutDialog* w = Make();
   EXPECT_EQ(w->GetPage(), 0);
   EXPECT_TRUE(m_Run.m_Cutter.m_Marks.IsShown());
-  EXPECT_EQ(w->GetJogPad().GetPadMode(), 0);
-  EXPECT_FALSE(w->GetJogPad().IsActive());
+  // No cutter yet: the pad's arrows only report to the wizard (which says why nothing moves).
+  EXPECT_EQ(w->GetJogPad().GetPadMode(), kVrimPadCentreDirections);
+  EXPECT_TRUE(w->GetJogPad().IsActive());
+  EXPECT_FALSE(w->IsCutterConnected());
   EXPECT_EQ(w->GetHelpPageName(), "intro");
 
   w->OnCommand(kVrimTagNext, nullptr);
+  EXPECT_TRUE(w->IsCutterConnected());
   EXPECT_EQ(w->GetPage(), 1);
   EXPECT_EQ(w->GetHelpPageName(), "regmarkTL");
   EXPECT_EQ(w->GetJogPad().GetPadMode(), 2);

@@ -9,8 +9,11 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "document/undo/CDV_UndoManager.h"
+#include "printcut/print/CDV_PagePrinting.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
+#include "printcut/regmarks/CDV_VrimRegMarks.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -191,6 +194,7 @@ protected:
   vrimtest::ScopedEnv m_Config;
   FakePrinterSystem m_System;
   ScopedPrinterSystem m_Scope;
+  ScopedUndoFiles m_Undo;  // the document's edits are undo steps
   std::unique_ptr<TestWorkspace> m_pWorkspace;
   CDV_VrimDocument* m_pDocument = nullptr;
   int m_nCalls = 0;
@@ -228,6 +232,55 @@ TEST_F(PrintCommandTest, ThePanelsMarksBoxFollowsTheDocumentsMarksSwitch)
     m_pWorkspace->OnCommand(CodeOf("prnt"));  // File > Print
   }
   EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
+// File > Print with the marks around a design near the mat's corner: the marks keep the margins
+// of Preferences > Print and Cut (stored left, right, top, bottom); the user is asked to move the
+// design in, it moves by what brings the marks inside, as one undo step, and the page prints.
+TEST_F(PrintCommandTest, MarksAroundTheDesignKeepThePreferencesMarginsAndTheMoveIsOneUndoStep)
+{
+  CDV_VrimRegMarks marks;
+  GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(0x40); };
+  GetDocumentHooks().getRegMarkSettings = [&marks](CDV_VrimCutter*) -> CDV_VrimRegMarksBase* { return &marks; };
+  CDV_VrimApplicationSettings& settings = ApplicationSettings();
+  const double saved[4] = {settings.m_fPrintCutEdge[0], settings.m_fPrintCutEdge[1], settings.m_fPrintCutEdge[2],
+                           settings.m_fPrintCutEdge[3]};
+  settings.m_fPrintCutEdge[0] = 1.0;   // left
+  settings.m_fPrintCutEdge[1] = 0.5;   // right
+  settings.m_fPrintCutEdge[2] = 0.75;  // top
+  settings.m_fPrintCutEdge[3] = 0.5;   // bottom
+  if (!settings.GetBool("doc_show_reg_marks"))
+    m_pWorkspace->ToggleShowRegMarks();
+  CDV_HeadlessDesktopServices alerts;  // answers with the first button: Move and Print
+  SetDesktopServices(&alerts);
+  Script(true);
+  m_pWorkspace->OnCommand(CodeOf("prnt"));  // File > Print
+  SetDesktopServices(&GetQtDesktopServices());
+  for (int i = 0; i < 4; ++i)
+    settings.m_fPrintCutEdge[i] = saved[i];
+  CDV_VrimObject* design = m_pDocument->GetCurrentPage()->GetRoot()->GetChild(0);
+  double x = 0.0, y = 0.0;
+  design->GetPosition(&x, &y);
+  double box[4];
+  const bool built = GetPrintedMarksBounds(&marks, box);
+  GetDocumentHooks().getCurrentCutter = nullptr;
+  GetDocumentHooks().getRegMarkSettings = nullptr;
+  EXPECT_EQ(m_System.m_vJobs.size(), 1u);
+  ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+  EXPECT_NE(alerts.GetAlerts()[0].message.find("Move the design 0.26 in right and 0.01 in down"), std::string::npos)
+      << alerts.GetAlerts()[0].message;
+  // The marks lie on the left and top margins.
+  ASSERT_TRUE(built);
+  EXPECT_NEAR(box[0], 1.0, 1e-9);
+  EXPECT_NEAR(box[1], 0.75, 1e-9);
+  EXPECT_GT(x, 1.25);
+  EXPECT_GT(y, 1.0);
+  EXPECT_EQ(m_pDocument->m_pUndoManager->GetCount(), 1);
+  m_pDocument->m_pUndoManager->Undo();
+  design = m_pDocument->GetCurrentPage()->GetRoot()->GetChild(0);
+  design->GetPosition(&x, &y);
+  EXPECT_DOUBLE_EQ(x, 1.0);
+  EXPECT_DOUBLE_EQ(y, 1.0);
 }
 
 TEST_F(PrintCommandTest, PagesOneToThreePrintOnePageAndTheUserIsTold)
