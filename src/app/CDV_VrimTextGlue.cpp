@@ -203,7 +203,7 @@ void InstallTextGlue()
 
   SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
     SDV_SvgTextRun run;
-    run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent);
+    run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent);
     return run;
   });
 }

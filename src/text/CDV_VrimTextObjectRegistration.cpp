@@ -4,8 +4,13 @@
 #include "text/CDV_VrimTextObjectRegistration.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
@@ -262,6 +267,59 @@ std::u16string Utf8ToUtf16(const char* text)
     return out;
 }
 
+// The first font of fontconfig's fallback list for the font (its family, weight and slant) whose
+// characters include the code; the answers are kept by font name and code.
+bool FindVrimFallbackFont(const CDV_VrimFont& font, uint32_t code, CDV_VrimFont& out)
+{
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, uint32_t>, std::string> found;
+  const char* name = font.GetName().GetBuffer();
+  const std::pair<std::string, uint32_t> key(
+      (name ? name : "") + std::string(font.IsBold() ? "/b" : "") + (font.IsItalic() ? "/i" : ""), code);
+  std::string family;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = found.find(key);
+    if (it != found.end())
+    {
+      family = it->second;
+    }
+    else
+    {
+      FcPattern* pattern = FcPatternCreate();
+      if (name && *name)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+      FcPatternAddInteger(pattern, FC_WEIGHT, font.IsBold() ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+      FcPatternAddInteger(pattern, FC_SLANT, font.IsItalic() ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+      FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+      FcDefaultSubstitute(pattern);
+      FcResult result = FcResultNoMatch;
+      if (FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result))
+      {
+        for (int i = 0; i < set->nfont && family.empty(); ++i)
+        {
+          FcCharSet* characters = nullptr;
+          FcChar8* value = nullptr;
+          if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+              FcCharSetHasChar(characters, code) &&
+              FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &value) == FcResultMatch && value)
+            family = reinterpret_cast<const char*>(value);
+        }
+        FcFontSetDestroy(set);
+      }
+      FcPatternDestroy(pattern);
+      found[key] = family;
+    }
+  }
+  if (family.empty() || !MakeVrimFontNamed(family, out))
+    return false;
+  if (font.IsBold())
+    out.SetBold(true);
+  if (font.IsItalic())
+    out.SetItalic(true);
+  return true;
+}
+
 CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV_VrimTextStyle* style, double size,
                               int type)
 {
@@ -283,6 +341,20 @@ CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV
     if (!glyph->SetGlyph(params)) {
         delete glyph;
         return nullptr;
+    }
+    // A character the font lacks comes from the first font of fontconfig's fallback list that
+    // holds it, as the renderers draw it.
+    CDV_VrimFont fallback;
+    if (glyph->IsCharacterMissing() && (code < 0xD800 || code > 0xDFFF) && FindVrimFallbackFont(font, code, fallback))
+    {
+      params.m_pFont = &fallback;
+      auto* other = new CDV_VrimObjectGlyph();
+      if (other->SetGlyph(params) && !other->IsCharacterMissing())
+      {
+        delete glyph;
+        return other;
+      }
+      delete other;
     }
     return glyph;
 }
@@ -399,6 +471,8 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         }
         text = new CDV_VrimObjectGroupText();
     }
+    // The text tool's texts are shaped as they are typed.
+    text->m_bShapeRuns = true;
     text->TypeGlyph(glyph, nullptr);
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();
@@ -448,15 +522,21 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
 }
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent)
+                                       double& advance, double& ascent, double* descent)
 {
     advance = ascent = 0.0;
+    if (descent)
+      *descent = 0.0;
     CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size);
     if (CDV_VrimObjectGroupText* text = AsText(run)) {
         advance = text->GetTotalAdvance() * g_dUnitsPerInch;
         CDV_VrimTextLineMetrics line;
         if (text->GetLineMetrics(1, line))
-            ascent = line.m_dAscent * g_dUnitsPerInch;
+        {
+          ascent = line.m_dAscent * g_dUnitsPerInch;
+          if (descent)
+            *descent = line.m_dDescent * g_dUnitsPerInch;
+        }
     }
     return run;
 }
@@ -466,6 +546,7 @@ CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, do
     if (!utf8 || !(size > 0.0))
         return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
+    text->m_bShapeRuns = true;
     for (char16_t c : Utf8ToUtf16(utf8)) {
         CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
         if (!glyph)

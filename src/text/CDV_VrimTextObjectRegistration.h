@@ -34,10 +34,10 @@ bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
 // when no glyph could be built.
 CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size);
 // The same, and how far the pen moves after the run (the sum of its advances) and the ascent of
-// its first line, both in internal units; the run's first glyph starts at x 0 on the baseline
-// y 0.
+// its first line (and, when asked, its descent, positive), all in internal units; the run's
+// first glyph starts at x 0 on the baseline y 0.
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent);
+                                       double& advance, double& ascent, double* descent = nullptr);
 
 // A straight text of the UTF-8 characters in the font at the glyph size (inches); characters
 // whose glyph cannot be built are left out; null when none could be built.

@@ -161,6 +161,7 @@ struct SvgTextPart
 {
     CDV_SvgElementList m_runs;
     bool m_bFlowed = false;
+    bool m_bVertical = false;  // writing-mode top to bottom
 };
 
 // Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
@@ -169,6 +170,11 @@ struct SvgTextRun
 {
     std::string m_text;
     int m_nPositionFlags = 0;
+    bool m_bPreserveSpace = false;  // xml:space="preserve" where the run's text was read
+    // baseline-shift, its enclosing spans' included: em of the font size, and a length.
+    double m_dShiftEm = 0.0;
+    CDV_SvgLength m_shiftLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisVertical};
+    bool m_bShiftLength = false;
 };
 
 // Pattern part (kind 13): href as written, the content group (kind 1) that takes the pattern's

@@ -1531,6 +1531,7 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     {
         m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
         m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
+        m_bTextEndsInSpace = false;
     }
     if (placement.x)
         m_dPenX = ToUserUnits(*placement.x);
@@ -1539,14 +1540,49 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     m_dPenX += ToUserUnits(placement.dx);
     m_dPenY += ToUserUnits(placement.dy);
     // White space at the start of a text, or where a run is put at a place of its own, is not
-    // drawn and moves nothing.
-    if (placement.startsText || placement.x)
+    // drawn and moves nothing; a space after one that ended the run before is the same space.
+    // Preserved spaces all count.
+    if (!placement.preserveSpaces)
+    {
+      if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
         while (*text == ' ')
-            ++text;
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, text);
+          ++text;
+      if (*text)
+        m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
+    }
+    else
+      m_bTextEndsInSpace = false;
+    const SvgImportStyle* s = TopStyle();
+    const double size = s ? s->m_dFontSize : 0.0;
+    m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
+    if (placement.vertical)
+      m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
+    else
+      m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
+    m_dBaselineShift = 0.0;
+}
+
+void CDV_VrimObjectImporterSvg::BeginTextRun()
+{
+  PushStyleCopy();
+}
+
+void CDV_VrimObjectImporterSvg::EndTextRun()
+{
+  PopStyle();
 }
 
 namespace {
+
+// Characters that stand upright in vertical writing: CJK ideographs, kana, hangul, full-width
+// forms; the others lie turned.
+bool VrimSvgCharacterIsUpright(uint32_t code)
+{
+  return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0x2FDF) ||
+         (code >= 0x3000 && code <= 0x303F && code != 0x3030) || (code >= 0x3040 && code <= 0x9FFF) ||
+         (code >= 0xAC00 && code <= 0xD7FF) || (code >= 0xF900 && code <= 0xFAFF) ||
+         (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6);
+}
 
 bool IsBlankText(const char* text)
 {
@@ -1636,11 +1672,19 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
         m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text)
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank)
 {
     const SvgImportStyle* s = TopStyle();
-    if (!text || !s || !m_pCurrentGroup || IsBlankText(text))
+    if (!text || !*text || !s || !m_pCurrentGroup)
+      return x;
+    if (IsBlankText(text))
+    {
+      if (!keepBlank)
         return x;
+      SDV_SvgTextRun blank = MakeTextRun(text);
+      delete blank.object;
+      return x + (std::isfinite(blank.advance) ? blank.advance : 0.0);
+    }
     SDV_SvgTextRun laid = MakeTextRun(text);
     CDV_VrimObject* run = laid.object;
     if (!run)
@@ -1660,6 +1704,81 @@ double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* t
     ApplyStyle();
     m_pCurrentShape = shape;
     return left + advance;
+}
+
+double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text, bool keepBlank)
+{
+  const SvgImportStyle* s = TopStyle();
+  if (!text || !*text || !s || !m_pCurrentGroup || (IsBlankText(text) && !keepBlank))
+    return y;
+  // The text in pieces of upright characters and of turned ones.
+  struct Piece
+  {
+    std::string text;
+    bool upright = false;
+  };
+  std::vector<Piece> pieces;
+  for (const char* p = text; *p;)
+  {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    int used = 1;
+    for (; used < length && (static_cast<unsigned char>(p[used]) & 0xC0) == 0x80; ++used)
+      code = (code << 6) | (static_cast<unsigned char>(p[used]) & 0x3F);
+    const bool upright = VrimSvgCharacterIsUpright(code);
+    if (pieces.empty() || pieces.back().upright != upright || upright)
+      pieces.push_back({std::string(), upright});
+    pieces.back().text.append(p, static_cast<size_t>(used));
+    p += used;
+  }
+  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  // Laid out first, so that the anchor can move the whole run.
+  struct Laid
+  {
+    CDV_VrimObject* object;
+    Matrix place;
+  };
+  std::vector<Laid> laid;
+  double pen = 0.0;
+  for (const Piece& piece : pieces)
+  {
+    SDV_SvgTextRun run = MakeTextRun(piece.text.c_str());
+    const double advance = std::isfinite(run.advance) ? run.advance : 0.0;
+    if (piece.upright)
+    {
+      // One em down the column, centred on it, the baseline an ascent below the pen.
+      const double em = s->m_dFontSize;
+      if (run.object)
+        laid.push_back({run.object, Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
+      pen += em;
+      continue;
+    }
+    // Turned a quarter clockwise, the glyphs centred on the column (their central baseline
+    // half way between ascent and descent).
+    const double central = (run.ascent - run.descent) / 2;
+    if (run.object && !IsBlankText(piece.text.c_str()))
+      laid.push_back({run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, pen, 1}});
+    else
+      delete run.object;
+    pen += advance;
+  }
+  const double start = y - (s->m_nTextAnchor == 1 ? pen / 2 : s->m_nTextAnchor == 2 ? pen : 0.0);
+  for (Laid& l : laid)
+  {
+    l.place[7] += start;
+    const Matrix m = Multiply(l.place, outer);
+    if (IsFiniteMatrix(m))
+      l.object->ApplyMatrix(m.data(), 2);
+    if (m_pCurrentShape)
+      l.object->m_strName = m_pCurrentShape->m_strName;
+    m_pCurrentGroup->AddChild(l.object);
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = l.object;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+  }
+  return start + pen;
 }
 
 void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight,

@@ -39,6 +39,7 @@ struct SDV_SvgTextRun
     CDV_VrimObject* object = nullptr;   // owned by the caller; null when nothing can be built
     double advance = 0.0;
     double ascent = 0.0;
+    double descent = 0.0;  // positive; 0 when the maker does not tell
 };
 
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
@@ -134,6 +135,8 @@ public:
     // Follows the runs of a text: each starts where the one before it ended, unless it gives a
     // position of its own, and moves by its shifts.
     void TextRun(const SvgTextPlacement& placement, const char* text) override;
+    void BeginTextRun() override;
+    void EndTextRun() override;
     void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) override;
     void BeginClipped(const char* id) override;
@@ -207,7 +210,12 @@ private:
     int CurrentMode() const;
     // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
     // where the pen ends (x), or x itself when nothing was placed.
-    double PlaceTextRun(double x, double y, const char* text);
+    // Blank text moves the pen too when `keepBlank` (preserved spaces).
+    double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false);
+    // A run written top to bottom from (x, y): the characters that stand upright one em below
+    // the other, the others a horizontal run turned a quarter clockwise about its central
+    // baseline; answers the pen's y after the run.
+    double PlaceVerticalRun(double x, double y, const char* text, bool keepBlank);
     // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
     // the first on the frame's top at the font's ascent), a paragraph starting a new line.
     void FlowTextRun(const SvgTextPlacement& placement, const char* text);
@@ -242,6 +250,8 @@ private:
     // Where the next run of the text being reported starts (user units).
     double m_dPenX = 0.0, m_dPenY = 0.0;
     bool m_bFlowLine = false;   // the flowed text being reported has begun its first line
+    bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
+    double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;

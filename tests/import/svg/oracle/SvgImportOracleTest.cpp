@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -345,6 +346,50 @@ std::vector<SvgCase> MakeCases()
                                "<text x=\"20\" y=\"370\" font-size=\"40\"><tspan>Hide it</tspan><tspan dx=\"30\">run on"
                                "</tspan></text>"
                                "</g>")});
+  // Text shaped as the renderer shapes it, one file per construct: kerning pairs, ligatures, an
+  // Arabic word (joined forms, right to left), combining marks placed on their letters,
+  // characters the chosen font lacks taken from the font that has them, vertical lines,
+  // baseline shifts, preserved spaces and links inside text.
+  const auto textCase = [](int width, int height, const std::string& body) {
+    return Svg("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"",
+               "<g font-family=\"DejaVu Sans\" fill=\"#000\">" + body + "</g>");
+  };
+  cases.push_back({"text_kerning", textCase(700, 180, "<text x=\"20\" y=\"130\" font-size=\"120\">AVAWAY To</text>")});
+  // Required ligatures (Arabic lam-alef) form; the standard ones ("fi") stay off, as the
+  // renderer has them.
+  cases.push_back(
+      {"text_ligature", textCase(600, 320,
+                                 "<text x=\"20\" y=\"130\" font-size=\"120\">\u0644\u0627 "
+                                 "\u0633\u0644\u0627\u0645</text><text x=\"20\" y=\"280\" font-size=\"120\" "
+                                 "font-family=\"DejaVu Serif\">fifl ffi</text>")});
+  cases.push_back({"text_arabic", textCase(600, 180,
+                                           "<text x=\"20\" y=\"120\" font-size=\"90\">\u0645\u0631\u062d\u0628\u0627 "
+                                           "\u0628\u0627\u0644\u0639\u0627\u0644\u0645</text>")});
+  cases.push_back(
+      {"text_combining_marks",
+       textCase(600, 200, "<text x=\"20\" y=\"150\" font-size=\"110\">W\u0303Q\u0307 X\u0330Y\u0323</text>")});
+  cases.push_back({"text_cjk_fallback", textCase(700, 180,
+                                                 "<text x=\"20\" y=\"120\" font-size=\"90\">\u65e5\u672c\u8a9e\u306e"
+                                                 "\u30c6\u30ad\u30b9\u30c8</text>")});
+  cases.push_back(
+      {"text_vertical", textCase(400, 560,
+                                 "<text x=\"100\" y=\"30\" font-size=\"70\" writing-mode=\"tb\">Cut Here</text>"
+                                 "<text x=\"260\" y=\"60\" font-size=\"60\" style=\"writing-mode:vertical-rl\">"
+                                 "Vertical</text>")});
+  cases.push_back({"text_baseline_shift",
+                   textCase(700, 200,
+                            "<text x=\"20\" y=\"130\" font-size=\"80\">H<tspan baseline-shift=\"super\">2"
+                            "</tspan>O x<tspan baseline-shift=\"sub\">i</tspan> a<tspan "
+                            "baseline-shift=\"25\">b</tspan>c<tspan baseline-shift=\"-40%\">d</tspan>e</text>")});
+  cases.push_back(
+      {"text_preserved_spaces", textCase(700, 220,
+                                         "<text x=\"20\" y=\"90\" font-size=\"70\" xml:space=\"preserve\">  A    B   C"
+                                         "</text><text x=\"20\" y=\"190\" font-size=\"70\">  A    B   C</text>")});
+  cases.push_back(
+      {"text_links", textCase(700, 220,
+                              "<text x=\"20\" y=\"90\" font-size=\"70\">Go <a href=\"#a\">there</a> now</text>"
+                              "<text x=\"20\" y=\"190\" font-size=\"70\"><tspan>It <a href=\"#b\">is "
+                              "<tspan>here</tspan></a></tspan> ok</text>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -399,7 +444,7 @@ protected:
     // The text runs as the program lays them out.
     SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
       SDV_SvgTextRun run;
-      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent);
+      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent);
       return run;
     });
   }
@@ -453,6 +498,7 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     SaveComparisonPng(ourFill, theirFill, pictures + "/svg_" + c.name + "_fill.png");
     SaveComparisonPng(LinePixels(ourCut), LinePixels(theirCut), pictures + "/svg_" + c.name + "_cut.png");
   }
+  std::cout << c.name << ": " << scores.Describe() << std::endl;
   EXPECT_TRUE(scores.Passes()) << c.name << ": " << scores.Describe();
 }
 
