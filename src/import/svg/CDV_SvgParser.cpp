@@ -363,6 +363,48 @@ const char* FindTextProperty(const char** attributes, const char* name, std::str
   return value;
 }
 
+// The x, y, dx, dy and rotate lists of a text or a span.
+void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
+{
+  static const char* const kNames[4] = {"x", "y", "dx", "dy"};
+  auto tokens = [](const char* value) {
+    std::vector<std::string> out;
+    std::string token;
+    for (const char* p = value;; ++p)
+    {
+      if (*p && *p != ',' && !std::isspace(static_cast<unsigned char>(*p)))
+      {
+        token.push_back(*p);
+        continue;
+      }
+      if (!token.empty())
+        out.push_back(token);
+      token.clear();
+      if (!*p || out.size() >= 100000)
+        break;
+    }
+    return out;
+  };
+  for (int i = 0; i < 4; ++i)
+    if (const char* value = FindSvgAttribute(attributes, kNames[i]))
+      for (const std::string& token : tokens(value))
+      {
+        CDV_SvgLength length;
+        if (length.Parse(token.c_str()) != kDV_SvgOk)
+          break;
+        length.m_nAxis = i % 2 == 0 ? kDV_SvgAxisHorizontal : kDV_SvgAxisVertical;
+        positions.m_lists[i].push_back(length);
+      }
+  if (const char* value = FindSvgAttribute(attributes, "rotate"))
+    for (const std::string& token : tokens(value))
+    {
+      double v = 0;
+      if (!ReadSvgNumber(token.c_str(), v, nullptr))
+        break;
+      positions.m_rotate.push_back(v);
+    }
+}
+
 // baseline-shift of a span into its run (on top of the enclosing span's): sub and super in em
 // of the font size (0.2 down, 0.4 up, as the renderer has them), percentages of the font size,
 // lengths.
@@ -486,10 +528,12 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
       GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
       GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
+      ReadCharPositions(attributes, e.m_textPart.m_positions);
       return kDV_SvgOk;
     case kRowA: ReadBaselineShift(attributes, e.m_run); return kDV_SvgOk;
     case kRowTspan:
       ReadBaselineShift(attributes, e.m_run);
+      ReadCharPositions(attributes, e.m_run.m_positions);
       if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
         e.m_run.m_nPositionFlags |= 1;
       if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
@@ -1596,6 +1640,8 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         placement.vertical = text.m_textPart.m_bVertical && !text.m_textPart.m_bFlowed;
         placement.shiftEm = run->m_run.m_dShiftEm;
         placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
+        placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
+        placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
         m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
         m_pCallbacks->EndTextRun();
     }

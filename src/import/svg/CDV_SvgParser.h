@@ -49,6 +49,10 @@ struct SvgTextPlacement
     // super, percentages) and a length (given when `shiftLength`), upwards.
     double shiftEm = 0.0;
     const CDV_SvgLength* shiftLength = nullptr;
+    // The per-character lists of the run's span (null for none) and of the text; their first
+    // values are those of x, y, dx and dy above.
+    const SvgCharPositions* runPositions = nullptr;
+    const SvgCharPositions* textPositions = nullptr;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.

@@ -1520,46 +1520,116 @@ void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength
 
 void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const char* text)
 {
-    if (!text)
-        return;
-    if (placement.flowed)
+  if (!text)
+    return;
+  if (placement.flowed)
+  {
+    FlowTextRun(placement, text);
+    return;
+  }
+  if (placement.startsText)
+  {
+    m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
+    m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
+    m_bTextEndsInSpace = false;
+    m_nTextCharacter = 0;
+  }
+  if (placement.x)
+    m_dPenX = ToUserUnits(*placement.x);
+  if (placement.y)
+    m_dPenY = ToUserUnits(*placement.y);
+  m_dPenX += ToUserUnits(placement.dx);
+  m_dPenY += ToUserUnits(placement.dy);
+  // White space at the start of a text, or where a run is put at a place of its own, is not
+  // drawn and moves nothing; a space after one that ended the run before is the same space.
+  // Preserved spaces all count.
+  if (!placement.preserveSpaces)
+  {
+    if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
+      while (*text == ' ')
+        ++text;
+    if (*text)
+      m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
+  }
+  else
+    m_bTextEndsInSpace = false;
+  const SvgImportStyle* s = TopStyle();
+  const double size = s ? s->m_dFontSize : 0.0;
+  m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
+  if (placement.vertical)
+    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
+  else if (placement.runPositions || placement.textPositions)
+    PlacePositionedRun(placement, text);
+  else
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
+  m_dBaselineShift = 0.0;
+  for (const char* p = text; *p; ++p)
+    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
+      ++m_nTextCharacter;
+}
+
+void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
+{
+  // Where each character starts in the text.
+  std::vector<size_t> starts;
+  for (size_t i = 0; text[i]; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+      starts.push_back(i);
+  const SvgCharPositions* own = placement.runPositions;
+  const SvgCharPositions* whole = placement.textPositions;
+  // The value of list i for the character k of the run: the span's own list first, then the
+  // text's by the character's place in the text. The first values have moved the pen already.
+  auto value = [&](int i, size_t k, CDV_SvgLength& out) {
+    if (own && k < own->m_lists[i].size())
     {
-        FlowTextRun(placement, text);
-        return;
+      out = own->m_lists[i][k];
+      return k > 0;
     }
-    if (placement.startsText)
+    const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+    if (whole && g < whole->m_lists[i].size())
     {
-        m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
-        m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
-        m_bTextEndsInSpace = false;
+      out = whole->m_lists[i][g];
+      return g > 0 && !(k == 0 && own && !own->m_lists[i].empty());
     }
-    if (placement.x)
-        m_dPenX = ToUserUnits(*placement.x);
-    if (placement.y)
-        m_dPenY = ToUserUnits(*placement.y);
-    m_dPenX += ToUserUnits(placement.dx);
-    m_dPenY += ToUserUnits(placement.dy);
-    // White space at the start of a text, or where a run is put at a place of its own, is not
-    // drawn and moves nothing; a space after one that ended the run before is the same space.
-    // Preserved spaces all count.
-    if (!placement.preserveSpaces)
-    {
-      if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
-        while (*text == ' ')
-          ++text;
-      if (*text)
-        m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
-    }
-    else
-      m_bTextEndsInSpace = false;
-    const SvgImportStyle* s = TopStyle();
-    const double size = s ? s->m_dFontSize : 0.0;
-    m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
-    if (placement.vertical)
-      m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
-    else
-      m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
-    m_dBaselineShift = 0.0;
+    return false;
+  };
+  auto rotation = [&](size_t k) {
+    if (own && !own->m_rotate.empty())
+      return own->m_rotate[std::min(k, own->m_rotate.size() - 1)];
+    const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+    if (whole && !whole->m_rotate.empty())
+      return whole->m_rotate[std::min(g, whole->m_rotate.size() - 1)];
+    return 0.0;
+  };
+  auto placed = [&](size_t k) {
+    CDV_SvgLength unused;
+    return value(0, k, unused) || value(1, k, unused) || value(2, k, unused) || value(3, k, unused);
+  };
+  size_t k = 0;
+  while (k < starts.size())
+  {
+    const double turn = rotation(k);
+    // The piece runs to the next character with a place of its own; a turned character is a
+    // piece of its own.
+    size_t end = k + 1;
+    if (turn == 0.0)
+      while (end < starts.size() && rotation(end) == 0.0 && !placed(end))
+        ++end;
+    CDV_SvgLength v;
+    if (value(0, k, v))
+      m_dPenX = ToUserUnits(v);
+    if (value(1, k, v))
+      m_dPenY = ToUserUnits(v);
+    if (value(2, k, v))
+      m_dPenX += ToUserUnits(v);
+    if (value(3, k, v))
+      m_dPenY += ToUserUnits(v);
+    const size_t from = starts[k];
+    const size_t to = end < starts.size() ? starts[end] : std::strlen(text);
+    const std::string piece(text + from, to - from);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), true, turn);
+    k = end;
+  }
 }
 
 void CDV_VrimObjectImporterSvg::BeginTextRun()
@@ -1672,7 +1742,7 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
         m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank)
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank, double rotate)
 {
     const SvgImportStyle* s = TopStyle();
     if (!text || !*text || !s || !m_pCurrentGroup)
@@ -1694,7 +1764,10 @@ double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* t
     const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
     // The run's origin is its pen start on the baseline; the anchor moves it by its advance.
     const double left = x - (s->m_nTextAnchor == 1 ? advance / 2 : s->m_nTextAnchor == 2 ? advance : 0.0);
-    const Matrix place{1, 0, 0, 0, 1, 0, left, y, 1};
+    // Turned (rotate, degrees clockwise) about the pen start.
+    const double a = rotate * M_PI / 180.0;
+    const double cosine = rotate == 0.0 ? 1.0 : std::cos(a), sine = rotate == 0.0 ? 0.0 : std::sin(a);
+    const Matrix place{cosine, sine, 0, -sine, cosine, 0, left, y, 1};
     const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
     if (IsFiniteMatrix(m))
         run->ApplyMatrix(m.data(), 2);

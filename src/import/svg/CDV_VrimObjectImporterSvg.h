@@ -211,7 +211,10 @@ private:
     // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
     // where the pen ends (x), or x itself when nothing was placed.
     // Blank text moves the pen too when `keepBlank` (preserved spaces).
-    double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false);
+    double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false, double rotate = 0.0);
+    // A run whose characters have places of their own (x, y, dx, dy and rotate lists): the
+    // characters between two such places stay one run; turned characters stand alone.
+    void PlacePositionedRun(const SvgTextPlacement& placement, const char* text);
     // A run written top to bottom from (x, y): the characters that stand upright one em below
     // the other, the others a horizontal run turned a quarter clockwise about its central
     // baseline; answers the pen's y after the run.
@@ -252,6 +255,7 @@ private:
     bool m_bFlowLine = false;   // the flowed text being reported has begun its first line
     bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
     double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
+    int64_t m_nTextCharacter = 0;     // characters of the text placed before the run
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;

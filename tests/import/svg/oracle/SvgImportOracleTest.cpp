@@ -72,6 +72,9 @@ struct SvgCase
   // own strokes (empty: the file itself).
   std::string cutText;
   double pixelsPerInch = kDpi;
+  // The file the renderer draws in the file's place, where it does not read all of it (empty:
+  // the file itself).
+  std::string renderedText;
 };
 
 void PrintTo(const SvgCase& c, std::ostream* out)
@@ -390,6 +393,30 @@ std::vector<SvgCase> MakeCases()
                               "<text x=\"20\" y=\"90\" font-size=\"70\">Go <a href=\"#a\">there</a> now</text>"
                               "<text x=\"20\" y=\"190\" font-size=\"70\"><tspan>It <a href=\"#b\">is "
                               "<tspan>here</tspan></a></tspan> ok</text>")});
+  // Characters at places of their own: x and y lists, dx and dy lists, rotate lists (the last
+  // value holds for the characters after it) and a span's own lists. The renderer reads only the
+  // first value of a list, so its picture is that of the same text written one span or text a
+  // place (a turned character as a text turned about its place).
+  const std::string listed =
+      "<text x=\"20 90 160 230\" y=\"80 100 80 60\" font-size=\"60\">ABCDEF</text>"
+      "<text x=\"20\" y=\"190\" dx=\"0 10 20 30\" dy=\"0 -10 10 0\" font-size=\"60\">GHIJK</text>"
+      "<text x=\"20 90 160 230\" y=\"290\" rotate=\"0 15 -15 30\" font-size=\"60\">LMNO</text>"
+      "<text x=\"20\" y=\"390\" font-size=\"60\">ab<tspan dx=\"5 10 15\">cde</tspan>fg</text>";
+  const std::string spelled =
+      "<text x=\"20\" y=\"80\" font-size=\"60\">A<tspan x=\"90\" y=\"100\">B</tspan><tspan x=\"160\" "
+      "y=\"80\">C</tspan><tspan x=\"230\" y=\"60\">DEF</tspan></text>"
+      "<text x=\"20\" y=\"190\" font-size=\"60\">G<tspan dx=\"10\" dy=\"-10\">H</tspan><tspan dx=\"20\" "
+      "dy=\"10\">I</tspan><tspan dx=\"30\">JK</tspan></text>"
+      "<g font-size=\"60\"><text x=\"20\" y=\"290\">L</text><text x=\"90\" y=\"290\" "
+      "transform=\"rotate(15 90 290)\">M</text><text x=\"160\" y=\"290\" transform=\"rotate(-15 160 290)\">N"
+      "</text><text x=\"230\" y=\"290\" transform=\"rotate(30 230 290)\">O</text></g>"
+      "<text x=\"20\" y=\"390\" font-size=\"60\">ab<tspan dx=\"5\">c</tspan><tspan dx=\"10\">d</tspan><tspan "
+      "dx=\"15\">e</tspan>fg</text>";
+  {
+    SvgCase positions{"text_positions", textCase(600, 420, listed)};
+    positions.renderedText = textCase(600, 420, spelled);
+    cases.push_back(positions);
+  }
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -470,13 +497,20 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
   const SvgCase& c = GetParam();
   const std::string svg = m_dir.File(std::string(c.name) + ".svg");
   ASSERT_TRUE(vrimtest::WriteBytes(svg, c.text));
-  std::string cutSvg = svg;
+  std::string renderedSvg = svg;
+  if (!c.renderedText.empty())
+  {
+    renderedSvg = m_dir.File(std::string(c.name) + "_rendered.svg");
+    ASSERT_TRUE(vrimtest::WriteBytes(renderedSvg, c.renderedText));
+  }
+  std::string cutSvg = renderedSvg;
   if (!c.cutText.empty())
   {
     cutSvg = m_dir.File(std::string(c.name) + "_cut.svg");
     ASSERT_TRUE(vrimtest::WriteBytes(cutSvg, c.cutText));
   }
-  VRIM_ORACLE_REQUIRE(RenderSvgToPng(svg, m_dir.File("fill.png"), c.pixelsPerInch, kOracleFillCss), "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(renderedSvg, m_dir.File("fill.png"), c.pixelsPerInch, kOracleFillCss),
+                      "rsvg-convert");
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(cutSvg, m_dir.File("cut.png"), c.pixelsPerInch, kOracleCutCss), "rsvg-convert");
   SDV_OracleRaster theirFill, theirCut;
   ASSERT_TRUE(LoadPngCoverage(m_dir.File("fill.png"), EDV_OracleCoverage::kAlpha, theirFill));
