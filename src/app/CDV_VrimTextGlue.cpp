@@ -201,9 +201,11 @@ void InstallTextGlue()
     return out;
   };
 
-  SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
+  SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size,
+                        double letterSpacing) {
     SDV_SvgTextRun run;
-    run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent);
+    run.object =
+        NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent, letterSpacing);
     return run;
   });
 }

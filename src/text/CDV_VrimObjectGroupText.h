@@ -238,6 +238,9 @@ public:
     // stand where a file put them (PDF import) and for texts read from project files, which
     // keep the places they were saved with.
     bool m_bShapeRuns = false;
+    // Inches added after every character but the last of a line (between graphemes: a mark or
+    // the rest of a ligature stays with its letter), on shaped texts (SVG letter-spacing).
+    double m_dLetterSpacing = 0.0;
     std::vector<CDV_VrimObjectGlyph*> m_vecPendingGlyphs;  // not owned by the vector
     int64_t m_nJustifyIndex = 0, m_nJustifyIndexEnd = 1;
     bool m_bRestackAfterAlign = false;  // "char size" justification changed sizes

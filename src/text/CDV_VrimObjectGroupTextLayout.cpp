@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
@@ -104,6 +105,9 @@ void CDV_VrimObjectGroupText::ShapeLines(int64_t firstLine, int64_t lastLine)
            a->IsSingleLine() == b->IsSingleLine();
   };
   const int64_t count = GetChildCount();
+  // Glyphs that go on a grapheme (the rest of a ligature, a mark) and glyphs of right-to-left
+  // runs, which the letter spacing leaves alone.
+  std::unordered_map<const CDV_VrimObjectGlyph*, bool> noSpacingBefore;
   for (int64_t i = 0; i < count;)
   {
     CDV_VrimObjectGlyph* first = GetGlyphAt(i);
@@ -125,6 +129,7 @@ void CDV_VrimObjectGroupText::ShapeLines(int64_t firstLine, int64_t lastLine)
     }
     std::vector<CDV_VrimShapedCharacter> shaped;
     std::vector<uint32_t> own(units.size(), 0);
+    std::vector<bool> rightToLeft(units.size(), false);
     double unitsPerEm = 0.0;
     const bool done = first->UseShapingFace([&](FT_Face face) {
       unitsPerEm = face->units_per_EM;
@@ -133,14 +138,40 @@ void CDV_VrimObjectGroupText::ShapeLines(int64_t firstLine, int64_t lastLine)
         std::vector<CDV_VrimShapedCharacter> piece;
         if (VrimShapeRun(face, units.data() + part.m_nStart, part.m_nEnd - part.m_nStart, part.m_bRightToLeft, piece))
           shaped.insert(shaped.end(), piece.begin(), piece.end());
+        for (size_t k = part.m_nStart; k < part.m_nEnd; ++k)
+          rightToLeft[k] = part.m_bRightToLeft;
       }
       for (size_t k = 0; k < units.size(); ++k)
         own[k] = FT_Get_Char_Index(face, units[k]);
     });
-    if (!done || shaped.size() != run.size())
-      continue;
+    const bool whole = done && shaped.size() == run.size();
     for (size_t k = 0; k < run.size(); ++k)
-      run[k]->ApplyShaping(shaped[k], own[k], unitsPerEm);
+    {
+      if (whole)
+        run[k]->ApplyShaping(shaped[k], own[k], unitsPerEm);
+      noSpacingBefore[run[k]] = (whole && !shaped[k].m_bClusterStart) || VrimCharacterIsMark(units[k]) ||
+                                rightToLeft[k] || (k > 0 && rightToLeft[k - 1]);
+    }
+  }
+  if (m_dLetterSpacing == 0.0)
+    return;
+  // The letter spacing stands after every grapheme but a line's last.
+  CDV_VrimObjectGlyph* previous = nullptr;
+  for (int64_t i = 0; i < count; ++i)
+  {
+    CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+    auto it = glyph ? noSpacingBefore.find(glyph) : noSpacingBefore.end();
+    if (it == noSpacingBefore.end())
+    {
+      previous = nullptr;
+      continue;
+    }
+    if (previous && previous->GetLine() == glyph->GetLine() && !it->second)
+    {
+      previous->Invalidate();
+      previous->m_dAdvanceWidth += m_dLetterSpacing;
+    }
+    previous = glyph;
   }
 }
 

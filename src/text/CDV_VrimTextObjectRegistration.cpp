@@ -3,6 +3,7 @@
 // for other kinds.
 #include "text/CDV_VrimTextObjectRegistration.h"
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -496,7 +497,8 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     return true;
 }
 
-CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size)
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size,
+                               double letterSpacing)
 {
     if (!utf8 || !(size > 0.0))
         return nullptr;
@@ -518,16 +520,16 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
         font.SetBold(true);
     if (fontStyle & 2)
         font.SetItalic(true);
-    return NewVrimTextInFont(utf8, font, size / 96.0);
+    return NewVrimTextInFont(utf8, font, size / 96.0, letterSpacing / 96.0);
 }
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent, double* descent)
+                                       double& advance, double& ascent, double* descent, double letterSpacing)
 {
     advance = ascent = 0.0;
     if (descent)
       *descent = 0.0;
-    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size);
+    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size, letterSpacing);
     if (CDV_VrimObjectGroupText* text = AsText(run)) {
         advance = text->GetTotalAdvance() * g_dUnitsPerInch;
         CDV_VrimTextLineMetrics line;
@@ -541,12 +543,13 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
     return run;
 }
 
-CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size)
+CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size, double letterSpacing)
 {
     if (!utf8 || !(size > 0.0))
         return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
     text->m_bShapeRuns = true;
+    text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
     for (char16_t c : Utf8ToUtf16(utf8)) {
         CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
         if (!glyph)

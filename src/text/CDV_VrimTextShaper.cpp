@@ -9,14 +9,23 @@
 #include <algorithm>
 #include <map>
 
+bool VrimCharacterIsMark(uint32_t code)
+{
+  return (code >= 0x0300 && code <= 0x036F) || (code >= 0x0483 && code <= 0x0489) ||
+         (code >= 0x0591 && code <= 0x05C7 && code != 0x05BE && code != 0x05C0 && code != 0x05C3 && code != 0x05C6) ||
+         (code >= 0x0610 && code <= 0x061A) || (code >= 0x064B && code <= 0x065F) || code == 0x0670 ||
+         (code >= 0x06D6 && code <= 0x06ED && code != 0x06DD && code != 0x06DE && code != 0x06E5 && code != 0x06E6 &&
+          code != 0x06E9) ||
+         (code >= 0x1AB0 && code <= 0x1AFF) || (code >= 0x1DC0 && code <= 0x1DFF) ||
+         (code >= 0x20D0 && code <= 0x20FF) || (code >= 0xFE20 && code <= 0xFE2F);
+}
+
 int VrimCharacterDirection(uint32_t code)
 {
   if ((code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF))
   {
     // Combining marks and the Arabic-Indic digits take the direction around them.
-    if ((code >= 0x0591 && code <= 0x05C7) || (code >= 0x0610 && code <= 0x061A) ||
-        (code >= 0x064B && code <= 0x065F) || code == 0x0670 || (code >= 0x06D6 && code <= 0x06ED) ||
-        (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9))
+    if (VrimCharacterIsMark(code) || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9))
       return 0;
     return 1;
   }
@@ -26,9 +35,9 @@ int VrimCharacterDirection(uint32_t code)
     return letter ? -1 : 0;
   }
   // General punctuation, combining marks, spaces and symbols read either way.
-  if ((code >= 0x0300 && code <= 0x036F) || (code >= 0x2000 && code <= 0x206F) || (code >= 0x20D0 && code <= 0x20FF) ||
-      code == 0x00A0 || (code >= 0x00A1 && code <= 0x00BF && code != 0x00AA && code != 0x00B5 && code != 0x00BA) ||
-      code == 0x00D7 || code == 0x00F7 || (code >= 0xFE20 && code <= 0xFE2F))
+  if (VrimCharacterIsMark(code) || (code >= 0x2000 && code <= 0x206F) || code == 0x00A0 ||
+      (code >= 0x00A1 && code <= 0x00BF && code != 0x00AA && code != 0x00B5 && code != 0x00BA) || code == 0x00D7 ||
+      code == 0x00F7)
     return 0;
   return -1;
 }
@@ -129,8 +138,7 @@ std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, 
     // Marks right after a right-to-left letter belong to it.
     size_t k = i;
     if (!rtl && i > 0 && direction[i - 1] == 1)
-      while (k < j && ((units[k] >= 0x0591 && units[k] <= 0x05C7) || (units[k] >= 0x0610 && units[k] <= 0x061A) ||
-                       (units[k] >= 0x064B && units[k] <= 0x065F) || units[k] == 0x0670))
+      while (k < j && VrimCharacterIsMark(units[k]))
         direction[k++] = 1;
     for (; k < j; ++k)
       direction[k] = rtl ? 1 : -1;

@@ -39,6 +39,10 @@ struct CDV_VrimShapedCharacter
 // digits, combining marks), which take the direction around them.
 int VrimCharacterDirection(uint32_t code);
 
+// True for combining marks (of Latin, Greek, Cyrillic, Hebrew, Arabic and the combining
+// blocks), which belong to the character before them.
+bool VrimCharacterIsMark(uint32_t code);
+
 // Shapes the UTF-16 units (one direction: right to left when `rightToLeft`) with the face. One
 // entry per unit; false when the face cannot be shaped (nothing is written). Call it under
 // CDV_VrimFontFaceLock.

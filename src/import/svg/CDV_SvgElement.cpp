@@ -96,6 +96,8 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
   c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
   c.m_textPart.m_bVertical = source.m_textPart.m_bVertical;
   c.m_textPart.m_positions = source.m_textPart.m_positions;
+  c.m_textPart.m_letterSpacing = source.m_textPart.m_letterSpacing;
+  c.m_textPart.m_bLetterSpacing = source.m_textPart.m_bLetterSpacing;
   if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
       !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
     return nullptr;

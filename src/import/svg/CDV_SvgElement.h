@@ -176,6 +176,9 @@ struct SvgTextPart
     bool m_bFlowed = false;
     bool m_bVertical = false;  // writing-mode top to bottom
     SvgCharPositions m_positions;
+    // letter-spacing of the text element, when given.
+    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+    bool m_bLetterSpacing = false;
 };
 
 // Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
@@ -190,6 +193,9 @@ struct SvgTextRun
     CDV_SvgLength m_shiftLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisVertical};
     bool m_bShiftLength = false;
     SvgCharPositions m_positions;  // a span's own lists
+    // letter-spacing of the span (or of an enclosing one), when given.
+    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+    bool m_bLetterSpacing = false;
 };
 
 // Pattern part (kind 13): href as written, the content group (kind 1) that takes the pattern's

@@ -405,6 +405,21 @@ void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
     }
 }
 
+// letter-spacing of a text or a span: "normal" is none; false when not given.
+bool ReadLetterSpacing(const char** attributes, CDV_SvgLength& out)
+{
+  std::string buffer;
+  const char* value = FindTextProperty(attributes, "letter-spacing", buffer);
+  if (!value || std::strcmp(value, "inherit") == 0)
+    return false;
+  CDV_SvgLength length;
+  if (std::strcmp(value, "normal") != 0 && length.Parse(value) != kDV_SvgOk)
+    return false;
+  length.m_nAxis = kDV_SvgAxisHorizontal;
+  out = length;
+  return true;
+}
+
 // baseline-shift of a span into its run (on top of the enclosing span's): sub and super in em
 // of the font size (0.2 down, 0.4 up, as the renderer has them), percentages of the font size,
 // lengths.
@@ -529,10 +544,15 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
       GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
       ReadCharPositions(attributes, e.m_textPart.m_positions);
+      e.m_textPart.m_bLetterSpacing = ReadLetterSpacing(attributes, e.m_textPart.m_letterSpacing);
       return kDV_SvgOk;
-    case kRowA: ReadBaselineShift(attributes, e.m_run); return kDV_SvgOk;
+    case kRowA:
     case kRowTspan:
       ReadBaselineShift(attributes, e.m_run);
+      if (ReadLetterSpacing(attributes, e.m_run.m_letterSpacing))
+        e.m_run.m_bLetterSpacing = true;
+      if (row == kRowA)
+        return kDV_SvgOk;
       ReadCharPositions(attributes, e.m_run.m_positions);
       if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
         e.m_run.m_nPositionFlags |= 1;
@@ -665,6 +685,8 @@ void TakeSpanPresentation(SvgElement& run, const SvgElement& span)
   run.m_run.m_dShiftEm = span.m_run.m_dShiftEm;
   run.m_run.m_shiftLength = span.m_run.m_shiftLength;
   run.m_run.m_bShiftLength = span.m_run.m_bShiftLength;
+  run.m_run.m_letterSpacing = span.m_run.m_letterSpacing;
+  run.m_run.m_bLetterSpacing = span.m_run.m_bLetterSpacing;
 }
 
 // A span of a text (tspan, a link inside a text, the flowed text's paragraphs and spans): a run
@@ -1642,6 +1664,9 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
         placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
         placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
+        placement.letterSpacing = run->m_run.m_bLetterSpacing        ? &run->m_run.m_letterSpacing
+                                  : text.m_textPart.m_bLetterSpacing ? &text.m_textPart.m_letterSpacing
+                                                                     : nullptr;
         m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
         m_pCallbacks->EndTextRun();
     }

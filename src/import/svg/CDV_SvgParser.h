@@ -53,6 +53,8 @@ struct SvgTextPlacement
     // values are those of x, y, dx and dy above.
     const SvgCharPositions* runPositions = nullptr;
     const SvgCharPositions* textPositions = nullptr;
+    // letter-spacing between the run's characters (null: none).
+    const CDV_SvgLength* letterSpacing = nullptr;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.

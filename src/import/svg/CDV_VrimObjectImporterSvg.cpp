@@ -135,16 +135,16 @@ void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
         SetSvgTextRunMaker(nullptr);
         return;
     }
-    SetSvgTextRunMaker([builder](const char* utf8, const std::string& family, int fontStyle, double size) {
-        SDV_SvgTextRun run;
-        run.object = builder(utf8, family, fontStyle, size);
-        if (run.object)
-        {
-            RefreshImportedBounds(run.object);
-            run.advance = std::max(0.0, run.object->GetBounds().maxX);
-        }
-        run.ascent = 0.8 * size;
-        return run;
+    SetSvgTextRunMaker([builder](const char* utf8, const std::string& family, int fontStyle, double size, double) {
+      SDV_SvgTextRun run;
+      run.object = builder(utf8, family, fontStyle, size);
+      if (run.object)
+      {
+        RefreshImportedBounds(run.object);
+        run.advance = std::max(0.0, run.object->GetBounds().maxX);
+      }
+      run.ascent = 0.8 * size;
+      return run;
     });
 }
 
@@ -1556,6 +1556,7 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
   const SvgImportStyle* s = TopStyle();
   const double size = s ? s->m_dFontSize : 0.0;
   m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
+  m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
   if (placement.vertical)
     m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
   else if (placement.runPositions || placement.textPositions)
@@ -1563,6 +1564,7 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
   else
     m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
   m_dBaselineShift = 0.0;
+  m_dLetterSpacing = 0.0;
   for (const char* p = text; *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
       ++m_nTextCharacter;
@@ -1674,7 +1676,7 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
     }
     if (!maker || !s || !text)
         return SDV_SvgTextRun();
-    return maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize);
+    return maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize, m_dLetterSpacing);
 }
 
 void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)

@@ -44,9 +44,9 @@ struct SDV_SvgTextRun
 
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
 // first installed font of the family list (comma separated, as the file has it) at the size in
-// user units.
-using FDV_SvgTextRunMaker =
-    std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle, double size)>;
+// user units, with the letter spacing (user units) between its characters.
+using FDV_SvgTextRunMaker = std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle,
+                                                         double size, double letterSpacing)>;
 void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
@@ -256,6 +256,7 @@ private:
     bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
     double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
     int64_t m_nTextCharacter = 0;     // characters of the text placed before the run
+    double m_dLetterSpacing = 0.0;    // the run's letter-spacing, user units
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;

@@ -417,6 +417,14 @@ std::vector<SvgCase> MakeCases()
     positions.renderedText = textCase(600, 420, spelled);
     cases.push_back(positions);
   }
+  // Letter spacing after every character of a run but its last (kerning stays); word spacing
+  // moves nothing, as in the renderer.
+  cases.push_back({"text_letter_spacing",
+                   textCase(700, 300,
+                            "<text x=\"20\" y=\"90\" font-size=\"60\" letter-spacing=\"12\">Spaced AVA</text>"
+                            "<text x=\"20\" y=\"180\" font-size=\"60\" letter-spacing=\"-3\">Tight<tspan "
+                            "letter-spacing=\"20\">er</tspan> one</text>"
+                            "<text x=\"20\" y=\"270\" font-size=\"60\" word-spacing=\"30\">a b c</text>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -469,9 +477,11 @@ protected:
     // Pattern fills as the program holds them.
     InstallPatternObjectHooks();
     // The text runs as the program lays them out.
-    SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
+    SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size,
+                          double letterSpacing) {
       SDV_SvgTextRun run;
-      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent);
+      run.object =
+          NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent, letterSpacing);
       return run;
     });
   }
