@@ -554,7 +554,9 @@ bool CDV_VrimObjectGlyph::UseShapingFace(const std::function<void(FT_Face face)>
   if (m_bSingleLine || m_pFont->HasGlyphCodeMap())
     return false;
   CDV_VrimFontFaceLock lock;
-  if (m_bFaceRoute)
+  // The face the outline comes from: a font file's own (none for a content font without its
+  // key), else the installed font's.
+  if (m_pFont->UsesFontData())
   {
     FT_Face face = m_pFont->GetFace(nullptr);
     if (!face || face->units_per_EM == 0)

@@ -548,7 +548,6 @@ CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, do
     if (!utf8 || !(size > 0.0))
         return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
-    text->m_bShapeRuns = true;
     text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
     for (char16_t c : Utf8ToUtf16(utf8)) {
         CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
@@ -561,6 +560,9 @@ CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, do
         delete text;
         return nullptr;
     }
+    // Shaped once, when every character is in.
+    text->m_bShapeRuns = true;
+    text->LayOutAgain();
     text->SetCursor(0);
     text->UpdateNameFromContent();
     return text;
