@@ -194,7 +194,7 @@ void CDV_VrimObjectGroupText::PlaceLines(int64_t firstLine, int64_t lastLine)
     GetCellCorner(glyph, &x, &y);
     MoveGlyph(glyph, pen - x / kLayoutUnitsPerInch, 0.0);
     pen += glyph->m_dAdvanceWidth;
-    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

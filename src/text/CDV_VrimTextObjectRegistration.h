@@ -42,7 +42,9 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
                                        double& advance, double& ascent, double* descent = nullptr,
                                        double letterSpacing = 0.0);
 
-// A straight text of the UTF-8 characters in the font at the glyph size (inches); characters
-// whose glyph cannot be built are left out; null when none could be built.
+// A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see
+// CDV_VrimTextShaper.h); a character the font lacks comes from the first font of fontconfig's
+// fallback list that holds it; characters whose glyph cannot be built are left out; null when
+// none could be built.
 // The letter spacing is in inches.
 CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size, double letterSpacing = 0.0);
