@@ -336,9 +336,8 @@ std::vector<SvgCase> MakeCases()
                       "marker-end=\"url(#arrow)\"/>"
                       "<polyline points=\"60,120 120,180 180,120 240,180\" fill=\"none\" stroke=\"#000\" "
                       "stroke-width=\"2\" marker-mid=\"url(#dot)\"/>")});
-  // Text: size, anchors and tspan positions. The program's text layout does not kern: the
-  // words are ones without kerning pairs in the font; the letters are large enough that the
-  // renderer's rounding of glyph positions (a few tenths of a pixel) weighs little.
+  // Text: size, anchors and tspan positions. The letters are large enough that the renderer's
+  // rounding of glyph positions (a few tenths of a pixel) weighs little.
   cases.push_back({"text", Svg("width=\"600\" height=\"400\"",
                                "<g font-family=\"DejaVu Sans\" fill=\"#000\">"
                                "<text x=\"20\" y=\"60\" font-size=\"48\">Cut Hello</text>"
