@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
@@ -38,6 +40,7 @@
 #include "text/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "text/CDV_VrimTextStyle.h"
+#include "text/CDV_VrimTextShaper.h"
 
 namespace {
 
@@ -524,7 +527,8 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
 }
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent, double* descent, double letterSpacing)
+                                       double& advance, double& ascent, double* descent, double letterSpacing,
+                                       double* upright)
 {
     advance = ascent = 0.0;
     if (descent)
@@ -539,6 +543,23 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
           if (descent)
             *descent = line.m_dDescent * g_dUnitsPerInch;
         }
+    }
+    if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
+    {
+      CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
+      double x = 0.0, y = 0.0, down = 0.0, unitsPerEm = 0.0;
+      bool shaped = false;
+      first->UseShapingFace([&](FT_Face face) {
+        unitsPerEm = face->units_per_EM;
+        shaped = VrimShapeUpright(face, static_cast<char16_t>(first->GetCharacter()), x, y, down);
+      });
+      if (shaped && unitsPerEm > 0.0)
+      {
+        const double k = first->m_dFontSize * g_dUnitsPerInch / unitsPerEm;
+        upright[0] = x * k;
+        upright[1] = y * k;
+        upright[2] = down * k;
+      }
     }
     return run;
 }

@@ -37,10 +37,12 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
                                double letterSpacing = 0.0);
 // The same, and how far the pen moves after the run (the sum of its advances) and the ascent of
 // its first line (and, when asked, its descent, positive), all in internal units; the run's
-// first glyph starts at x 0 on the baseline y 0.
+// first glyph starts at x 0 on the baseline y 0. When asked, `upright` takes where the first
+// character stands in vertical writing (see VrimShapeUpright: x, y and the advance down, in
+// internal units); left alone when it cannot be shaped.
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
                                        double& advance, double& ascent, double* descent = nullptr,
-                                       double letterSpacing = 0.0);
+                                       double letterSpacing = 0.0, double* upright = nullptr);
 
 // A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see
 // CDV_VrimTextShaper.h); a character the font lacks comes from the first font of fontconfig's

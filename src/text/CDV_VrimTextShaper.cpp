@@ -118,6 +118,35 @@ bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightT
   return true;
 }
 
+bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double& advance)
+{
+  if (!face || face->units_per_EM == 0)
+    return false;
+  hb_face_t* hbFace = hb_ft_face_create_referenced(face);
+  hb_font_t* font = hb_font_create(hbFace);
+  const int upem = static_cast<int>(face->units_per_EM);
+  hb_font_set_scale(font, upem, upem);
+  hb_buffer_t* buffer = hb_buffer_create();
+  const uint16_t code = unit;
+  hb_buffer_add_utf16(buffer, &code, 1, 0, 1);
+  hb_buffer_guess_segment_properties(buffer);
+  hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
+  hb_shape(font, buffer, nullptr, 0);
+  unsigned int count = 0;
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+  const bool shaped = count > 0;
+  if (shaped)
+  {
+    x = positions[0].x_offset;
+    y = -positions[0].y_offset;
+    advance = -positions[0].y_advance;
+  }
+  hb_buffer_destroy(buffer);
+  hb_font_destroy(font);
+  hb_face_destroy(hbFace);
+  return shaped;
+}
+
 std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, size_t count)
 {
   std::vector<int> direction(count, 0);

@@ -49,6 +49,12 @@ bool VrimCharacterIsMark(uint32_t code);
 bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightToLeft,
                   std::vector<CDV_VrimShapedCharacter>& out);
 
+// Where one character stands in vertical writing, as HarfBuzz shapes it top to bottom (the
+// face's vertical origins and advances, or their fallback from the horizontal metrics): the
+// offset of the glyph's own origin from the pen (x right, y down) and how far the pen moves
+// down, in font units. False when the face cannot be shaped. Call it under CDV_VrimFontFaceLock.
+bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double& advance);
+
 // Splits the units into runs of one direction on a left-to-right line: neutral characters
 // between two right-to-left characters read right to left, the others left to right. Each run
 // is [start, end) with its direction.

@@ -1822,11 +1822,12 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     const double advance = std::isfinite(run.advance) ? run.advance : 0.0;
     if (piece.upright)
     {
-      // One em down the column, centred on it, the baseline an ascent below the pen.
-      const double em = s->m_dFontSize;
+      // As the font places the character top to bottom; without that, one em down the column,
+      // centred on it, the baseline an ascent below the pen.
       if (run.object)
-        laid.push_back({run.object, Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
-      pen += em;
+        laid.push_back({run.object, run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, pen + run.uprightY, 1}
+                                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
+      pen += run.upright ? run.uprightAdvance : s->m_dFontSize;
       continue;
     }
     // Turned a quarter clockwise, the glyphs centred on the column (their central baseline

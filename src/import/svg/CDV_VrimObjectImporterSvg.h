@@ -40,6 +40,11 @@ struct SDV_SvgTextRun
     double advance = 0.0;
     double ascent = 0.0;
     double descent = 0.0;  // positive; 0 when the maker does not tell
+    // Where the run's first character stands in vertical writing when it stands upright: the
+    // offset of its origin from the pen (x right, y down) and the pen's move down; `upright`
+    // false when the maker does not tell.
+    bool upright = false;
+    double uprightX = 0.0, uprightY = 0.0, uprightAdvance = 0.0;
 };
 
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the

@@ -374,10 +374,11 @@ std::vector<SvgCase> MakeCases()
                                                  "<text x=\"20\" y=\"120\" font-size=\"90\">\u65e5\u672c\u8a9e\u306e"
                                                  "\u30c6\u30ad\u30b9\u30c8</text>")});
   cases.push_back(
-      {"text_vertical", textCase(400, 560,
+      {"text_vertical", textCase(480, 560,
                                  "<text x=\"100\" y=\"30\" font-size=\"70\" writing-mode=\"tb\">Cut Here</text>"
                                  "<text x=\"260\" y=\"60\" font-size=\"60\" style=\"writing-mode:vertical-rl\">"
-                                 "Vertical</text>")});
+                                 "Vertical</text><text x=\"400\" y=\"20\" font-size=\"60\" writing-mode=\"tb-rl\">"
+                                 "\u65e5\u672c\u8a9e</text>")});
   cases.push_back({"text_baseline_shift",
                    textCase(700, 200,
                             "<text x=\"20\" y=\"130\" font-size=\"80\">H<tspan baseline-shift=\"super\">2"
@@ -479,8 +480,13 @@ protected:
     SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size,
                           double letterSpacing) {
       SDV_SvgTextRun run;
-      run.object =
-          NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent, letterSpacing);
+      double upright[3] = {0.0, 0.0, 0.0};
+      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent,
+                                          letterSpacing, upright);
+      run.upright = upright[2] > 0.0;
+      run.uprightX = upright[0];
+      run.uprightY = upright[1];
+      run.uprightAdvance = upright[2];
       return run;
     });
   }
