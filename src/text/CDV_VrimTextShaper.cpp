@@ -42,31 +42,54 @@ int VrimCharacterDirection(uint32_t code)
   return -1;
 }
 
+namespace {
+
+// A HarfBuzz font over the FreeType face at its own units per em, with a buffer of the UTF-16
+// units in the direction; the three go with the object.
+struct HbShaping
+{
+  hb_face_t* face;
+  hb_font_t* font;
+  hb_buffer_t* buffer;
+  HbShaping(FT_Face ftFace, const uint16_t* units, size_t count, hb_direction_t direction)
+      : face(hb_ft_face_create_referenced(ftFace)), font(hb_font_create(face)), buffer(hb_buffer_create())
+  {
+    const int upem = static_cast<int>(ftFace->units_per_EM);
+    hb_font_set_scale(font, upem, upem);
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_add_utf16(buffer, units, static_cast<int>(count), 0, static_cast<int>(count));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_direction(buffer, direction);
+  }
+  ~HbShaping()
+  {
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+  }
+  HbShaping(const HbShaping&) = delete;
+  HbShaping& operator=(const HbShaping&) = delete;
+};
+
+}  // namespace
+
 bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightToLeft,
                   std::vector<CDV_VrimShapedCharacter>& out)
 {
   if (!face || !units || count == 0 || face->units_per_EM == 0 || count > (1u << 24))
     return false;
-  hb_face_t* hbFace = hb_ft_face_create_referenced(face);
-  hb_font_t* font = hb_font_create(hbFace);
-  const int upem = static_cast<int>(face->units_per_EM);
-  hb_font_set_scale(font, upem, upem);
-  hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
-  hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(units), static_cast<int>(count), 0,
-                      static_cast<int>(count));
-  hb_buffer_guess_segment_properties(buffer);
-  hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  HbShaping shaping(face, reinterpret_cast<const uint16_t*>(units), count,
+                    rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   // The standard ligatures stay off, as in the renderers' text (rsvg-convert gives pango a
   // letter spacing, which turns them off); required ones (Arabic lam-alef) still form.
   hb_feature_t features[3];
   const char* const kOff[3] = {"-liga", "-clig", "-dlig"};
   for (int i = 0; i < 3; ++i)
     hb_feature_from_string(kOff[i], -1, &features[i]);
-  hb_shape(font, buffer, features, 3);
+  hb_shape(shaping.font, shaping.buffer, features, 3);
   unsigned int glyphCount = 0;
-  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &glyphCount);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &glyphCount);
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaping.buffer, &glyphCount);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaping.buffer, &glyphCount);
 
   // The clusters by their first unit: glyphs at their pen positions (visual, from the run's
   // left), where the cluster starts on that pen and how far it goes.
@@ -93,9 +116,6 @@ bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightT
     cluster.advance += positions[i].x_advance;
     pen += positions[i].x_advance;
   }
-  hb_buffer_destroy(buffer);
-  hb_font_destroy(font);
-  hb_face_destroy(hbFace);
 
   out.assign(count, CDV_VrimShapedCharacter());
   for (CDV_VrimShapedCharacter& c : out)
@@ -122,29 +142,17 @@ bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double&
 {
   if (!face || face->units_per_EM == 0)
     return false;
-  hb_face_t* hbFace = hb_ft_face_create_referenced(face);
-  hb_font_t* font = hb_font_create(hbFace);
-  const int upem = static_cast<int>(face->units_per_EM);
-  hb_font_set_scale(font, upem, upem);
-  hb_buffer_t* buffer = hb_buffer_create();
   const uint16_t code = unit;
-  hb_buffer_add_utf16(buffer, &code, 1, 0, 1);
-  hb_buffer_guess_segment_properties(buffer);
-  hb_buffer_set_direction(buffer, HB_DIRECTION_TTB);
-  hb_shape(font, buffer, nullptr, 0);
+  HbShaping shaping(face, &code, 1, HB_DIRECTION_TTB);
+  hb_shape(shaping.font, shaping.buffer, nullptr, 0);
   unsigned int count = 0;
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
-  const bool shaped = count > 0;
-  if (shaped)
-  {
-    x = positions[0].x_offset;
-    y = -positions[0].y_offset;
-    advance = -positions[0].y_advance;
-  }
-  hb_buffer_destroy(buffer);
-  hb_font_destroy(font);
-  hb_face_destroy(hbFace);
-  return shaped;
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaping.buffer, &count);
+  if (count == 0)
+    return false;
+  x = positions[0].x_offset;
+  y = -positions[0].y_offset;
+  advance = -positions[0].y_advance;
+  return true;
 }
 
 std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, size_t count)

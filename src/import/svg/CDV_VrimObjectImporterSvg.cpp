@@ -128,6 +128,23 @@ void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker)
     g_textRunMaker = std::move(maker);
 }
 
+void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
+{
+  if (!measure)
+  {
+    SetSvgTextRunMaker(nullptr);
+    return;
+  }
+  SetSvgTextRunMaker([measure](const char* utf8, const std::string& family, int fontStyle, double size,
+                               double letterSpacing) {
+    SDV_SvgTextRun run;
+    double upright[3] = {0.0, 0.0, 0.0};
+    run.object = measure(utf8, family, fontStyle, size, run.advance, run.ascent, &run.descent, letterSpacing, upright);
+    run.SetUpright(upright);
+    return run;
+  });
+}
+
 void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
 {
     if (!builder)

@@ -45,6 +45,14 @@ struct SDV_SvgTextRun
     // false when the maker does not tell.
     bool upright = false;
     double uprightX = 0.0, uprightY = 0.0, uprightAdvance = 0.0;
+    // Takes x, y and the advance down; upright when the advance is positive.
+    void SetUpright(const double placement[3])
+    {
+      upright = placement[2] > 0.0;
+      uprightX = placement[0];
+      uprightY = placement[1];
+      uprightAdvance = placement[2];
+    }
 };
 
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
@@ -53,6 +61,14 @@ struct SDV_SvgTextRun
 using FDV_SvgTextRunMaker = std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle,
                                                          double size, double letterSpacing)>;
 void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
+
+// The same through a measuring layout (the text objects' own): it answers the run (origin as
+// above) and fills its advance, ascent and descent, and where its first character stands in
+// vertical writing (x, y, advance down; left at 0 when it cannot tell).
+using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int fontStyle,
+                                                   double size, double& advance, double& ascent, double* descent,
+                                                   double letterSpacing, double* upright);
+void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
 // moves to the right edge of what the run draws, and the ascent is taken as 0.8 of the size.

@@ -477,18 +477,7 @@ protected:
     // Pattern fills as the program holds them.
     InstallPatternObjectHooks();
     // The text runs as the program lays them out.
-    SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size,
-                          double letterSpacing) {
-      SDV_SvgTextRun run;
-      double upright[3] = {0.0, 0.0, 0.0};
-      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent, &run.descent,
-                                          letterSpacing, upright);
-      run.upright = upright[2] > 0.0;
-      run.uprightX = upright[0];
-      run.uprightY = upright[1];
-      run.uprightAdvance = upright[2];
-      return run;
-    });
+    SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
   }
   void TearDown() override
   {
