@@ -201,9 +201,5 @@ void InstallTextGlue()
     return out;
   };
 
-  SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
-    SDV_SvgTextRun run;
-    run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent);
-    return run;
-  });
+  SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
 }

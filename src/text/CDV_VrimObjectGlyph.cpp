@@ -14,6 +14,7 @@
 #include "text/CDV_VrimFontFaceCache.h"
 #include "text/CDV_VrimPlatformFont.h"
 #include "text/CDV_VrimGlyphOutline.h"
+#include "text/CDV_VrimTextShaper.h"
 
 namespace {
 
@@ -106,6 +107,9 @@ CDV_VrimObject* CDV_VrimObjectGlyph::Clone(int cloneFlags, int attributeFlags)
     g->m_ptLineSum = m_ptLineSum;
     g->m_ptCurveSum = m_ptCurveSum;
     g->m_nOutlineSteps = m_nOutlineSteps;
+    g->m_shapedGlyphs = m_shapedGlyphs;
+    g->m_bShaped = m_bShaped;
+    g->m_bFaceRoute = m_bFaceRoute;
     if (auto* box = dynamic_cast<CDV_VrimObjectHiliteBox*>(m_pHiliteBox->Clone(cloneFlags, attributeFlags))) {
         delete g->m_pHiliteBox;
         g->m_pHiliteBox = box;
@@ -422,6 +426,7 @@ bool CDV_VrimObjectGlyph::BuildFaceOutline(void* faceHandle, bool singleLine)
     FT_UInt index = FT_Get_Char_Index(face, m_nCharacter);
     if (index == 0 && m_pFont->HasGlyphCodeMap())
         index = static_cast<FT_UInt>(m_pFont->GetGlyphCodePosition(m_nCharacter));
+    m_bCharacterMissing = index == 0 && m_nCharacter > 32;
     const double s = m_dFtScale;
     if (IsLineBreak()) {
         // A line break loads no glyph and so has no advance of its own.
@@ -434,6 +439,20 @@ bool CDV_VrimObjectGlyph::BuildFaceOutline(void* faceHandle, bool singleLine)
         return false;
     FT_GlyphSlot slot = face->glyph;
     BeginOutline(static_cast<double>(m_nFtUnitsPerEm), s);
+    if (m_bShaped && !singleLine)
+    {
+      // The cluster's glyphs as shaping placed them; the metrics stay the character's own.
+      m_dAdvanceWidth = static_cast<double>(slot->metrics.horiAdvance) * s;
+      m_dLeftBearing = static_cast<double>(slot->metrics.horiBearingX) * s;
+      m_dRightBearing = 0.0;
+      if (!DecomposeShapedGlyphs(face))
+      {
+        delete m_pathList.EndSubpath(4);
+        return false;
+      }
+      m_pathList.EndSubpath(2);
+      return true;
+    }
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
         const FT_Outline& outline = slot->outline;
         if (!singleLine) {
@@ -484,12 +503,24 @@ bool CDV_VrimObjectGlyph::BuildPlatformOutline()
         return true;
     }
     const FT_UInt index = FT_Get_Char_Index(face, m_nCharacter);
+    m_bCharacterMissing = index == 0 && m_nCharacter > 32;
     if (FT_Load_Glyph(face, index, kGlyphLoadFlags) != 0)
         return false;
     FT_GlyphSlot slot = face->glyph;
     m_dAdvanceWidth = static_cast<double>(slot->metrics.horiAdvance) * k;
     m_dLeftBearing = static_cast<double>(slot->metrics.horiBearingX) * k;
     m_dRightBearing = 0.0;
+    if (m_bShaped)
+    {
+      BeginOutline(0.0, k);
+      if (!DecomposeShapedGlyphs(face))
+      {
+        delete m_pathList.EndSubpath(4);
+        return false;
+      }
+      m_pathList.EndSubpath(2);
+      return true;
+    }
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
         return true;
     BeginOutline(0.0, k);
@@ -499,6 +530,72 @@ bool CDV_VrimObjectGlyph::BuildPlatformOutline()
     }
     m_pathList.EndSubpath(2);
     return true;
+}
+
+bool CDV_VrimObjectGlyph::DecomposeShapedGlyphs(void* faceHandle)
+{
+  FT_Face face = static_cast<FT_Face>(faceHandle);
+  for (const ShapedGlyph& g : m_shapedGlyphs)
+  {
+    if (FT_Load_Glyph(face, g.index, kGlyphLoadFlags) != 0)
+      return false;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+      continue;
+    FT_Outline_Translate(&slot->outline, static_cast<FT_Pos>(std::lround(g.x)), static_cast<FT_Pos>(std::lround(g.y)));
+    if (FT_Outline_Decompose(&slot->outline, &GlyphOutlineFuncs, this) != 0)
+      return false;
+  }
+  return true;
+}
+
+bool CDV_VrimObjectGlyph::UseShapingFace(const std::function<void(FT_Face face)>& use)
+{
+  if (m_bSingleLine || m_pFont->HasGlyphCodeMap())
+    return false;
+  CDV_VrimFontFaceLock lock;
+  // The face the outline comes from: a font file's own (none for a content font without its
+  // key), else the installed font's.
+  if (m_pFont->UsesFontData())
+  {
+    FT_Face face = m_pFont->GetFace(nullptr);
+    if (!face || face->units_per_EM == 0)
+      return false;
+    use(face);
+    return true;
+  }
+  std::unique_ptr<CDV_VrimPlatformFont> font(m_pFont->CreatePlatformFont(kPlatformUnits));
+  FT_Face face = font ? font->GetFace() : nullptr;
+  if (!face || face->units_per_EM == 0)
+    return false;
+  use(face);
+  return true;
+}
+
+void CDV_VrimObjectGlyph::ApplyShaping(const CDV_VrimShapedCharacter& shaped, uint32_t ownIndex, double unitsPerEm)
+{
+  if (m_nGlyphType != kVrimGlyphHorizontal || IsLineBreak() || !(unitsPerEm > 0.0))
+    return;
+  // The character's own glyph at the pen needs no outline of its own making.
+  const bool own = shaped.m_bClusterStart && shaped.m_glyphs.size() == 1 && shaped.m_glyphs[0].m_nIndex == ownIndex &&
+                   std::fabs(shaped.m_glyphs[0].m_dX) < 0.5 && std::fabs(shaped.m_glyphs[0].m_dY) < 0.5;
+  std::vector<ShapedGlyph> glyphs;
+  if (!own)
+    for (const CDV_VrimShapedGlyph& g : shaped.m_glyphs)
+      glyphs.push_back({g.m_nIndex, g.m_dX, g.m_dY});
+  if (own != !m_bShaped || glyphs != m_shapedGlyphs)
+  {
+    m_shapedGlyphs = glyphs;
+    m_bShaped = !own;
+    const CDV_VrimFont font = *m_pFont;
+    RebuildOutline(&font, nullptr, true);
+  }
+  const double advance = shaped.m_dAdvance / unitsPerEm * m_dFontSize * m_dTracking * m_dFixScaleX;
+  if (advance != m_dAdvanceWidth)
+  {
+    Invalidate();
+    m_dAdvanceWidth = advance;
+  }
 }
 
 bool CDV_VrimObjectGlyph::BuildOutline(const CDV_ContentKey* key, bool addContentId)
@@ -536,6 +633,8 @@ bool CDV_VrimObjectGlyph::SetGlyph(const CDV_VrimGlyphParams& params)
     ClearPaths();
     m_pFont->AssignWithSize(*params.m_pFont, static_cast<int64_t>(m_dEmSize));
     m_nCharacter = params.m_nCharacter;
+    m_shapedGlyphs.clear();
+    m_bShaped = false;
     if (!BuildOutline(params.m_pContentKey, true))
         return false;
     m_dFontSize = params.m_dSize;
@@ -612,8 +711,19 @@ bool CDV_VrimObjectGlyph::SetGlyph(const CDV_VrimGlyphParams& params)
 
 bool CDV_VrimObjectGlyph::SetFont(const CDV_VrimFont* font, const CDV_ContentKey* key)
 {
+  return RebuildOutline(font, key, false);
+}
+
+bool CDV_VrimObjectGlyph::RebuildOutline(const CDV_VrimFont* font, const CDV_ContentKey* key, bool keepShaping)
+{
     if (!font)
         return false;
+    // Shaped glyphs belong to the font they were shaped in.
+    if (!keepShaping)
+    {
+      m_shapedGlyphs.clear();
+      m_bShaped = false;
+    }
     if (*m_pFont != *font)
         Invalidate();
     if (m_pFont->IsBold() != font->IsBold())

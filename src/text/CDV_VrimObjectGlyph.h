@@ -20,6 +20,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_Point.h"
@@ -28,6 +30,8 @@ class CDV_ContentKey;
 class CDV_DrawContext;
 class CDV_VrimFont;
 class CDV_VrimObjectHiliteBox;
+struct CDV_VrimShapedCharacter;
+typedef struct FT_FaceRec_* FT_Face;
 
 // Glyph types ("glyph_type").
 enum : int32_t
@@ -114,6 +118,20 @@ public:
     void OutlineCubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
     // Sets the mapping of the outline steps: units per em u, scale s; (x, y) → (s·x, s·(u − y)).
     void BeginOutline(double unitsPerEm, double scale);
+
+    // ---- Shaping (straight texts) ----
+    // Calls `use` with the face the glyph's outline comes from, under the face lock; false (not
+    // called) for single-line fonts, fonts of a glyph code map and faces that cannot be opened.
+    bool UseShapingFace(const std::function<void(FT_Face face)>& use);
+    // Takes what shaping gave the character (font units of a face of `unitsPerEm`): the glyphs
+    // of its cluster become its outline unless they are just the character's own glyph
+    // (`ownIndex`) at the pen, and the cluster's advance its advance (with the size, tracking and
+    // fit). Nothing changes for a vertical glyph or a line break.
+    void ApplyShaping(const CDV_VrimShapedCharacter& shaped, uint32_t ownIndex, double unitsPerEm);
+    // True when the last outline was built for a character the font has no glyph of.
+    bool IsCharacterMissing() const { return m_bCharacterMissing; }
+    // True while the outline is that of shaped glyphs rather than the character's own.
+    bool IsShaped() const { return m_bShaped; }
 
     // ================= Queries =================
 
@@ -221,7 +239,22 @@ private:
     void ShiftOutline(double dx, double dy);
     void ScaleOutline(double sx, double sy);
     void GetAnchor(bool bend, double* x, double* y) const;
+    // SetFont without dropping the shaped glyphs (the rebuild of ApplyShaping).
+    bool RebuildOutline(const CDV_VrimFont* font, const CDV_ContentKey* key, bool keepShaping);
+    // Outlines the shaped glyphs of the face into the path list, each at its offset (font units).
+    bool DecomposeShapedGlyphs(void* face);
     double m_dMapUnitsPerEm = 1000.0;
     double m_dMapScale = 0.096;
     uint8_t m_bFaceRoute = 0;  // the last outline came from a font file's face
+    // The glyphs of the character's cluster as shaping gave them (index and offset from the pen,
+    // font units), when the outline is theirs (m_bShaped).
+    struct ShapedGlyph
+    {
+      uint32_t index = 0;
+      double x = 0.0, y = 0.0;
+      bool operator==(const ShapedGlyph& o) const { return index == o.index && x == o.x && y == o.y; }
+    };
+    std::vector<ShapedGlyph> m_shapedGlyphs;
+    bool m_bShaped = false;
+    bool m_bCharacterMissing = false;
 };

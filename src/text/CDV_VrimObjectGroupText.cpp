@@ -114,6 +114,8 @@ void CDV_VrimObjectGroupText::CopyTextFieldsTo(CDV_VrimObjectGroupText* target) 
     target->m_Justification = m_Justification;
     target->m_nAlignment = m_nAlignment;
     target->m_dLineSpacing = m_dLineSpacing;
+    target->m_bShapeRuns = m_bShapeRuns;
+    target->m_dLetterSpacing = m_dLetterSpacing;
     target->SetDataSourceWrapText(m_bWrapText);
 }
 

@@ -10,7 +10,9 @@
 // Placement: every glyph carries its line number (first line 1; a line break belongs to the line
 // it ends). Within a line the glyphs stand one advance after the other from x = 0; the lines are
 // stacked by their tallest glyphs and the line spacing, the first line keeping its place; then
-// each line is shifted for its alignment. A glyph's place is read from the top-left corner of its
+// each line is shifted for its alignment. A text that shapes its runs (the text tool's and the
+// imported SVG texts) first shapes every run of a line in one font and size (straight texts
+// only): the glyphs take the outlines and advances of their clusters (CDV_VrimTextShaper.h). A glyph's place is read from the top-left corner of its
 // highlight box in the text's own coordinates. Every glyph shows under the text's own transform.
 #pragma once
 
@@ -232,6 +234,13 @@ public:
     int32_t m_nAlignment = 0;
     double m_dLineSpacing = 0.0;
     int32_t m_nLayoutKind = kVrimTextLayoutStraight;
+    // The lines are shaped before they are placed (straight texts); off for texts whose glyphs
+    // stand where a file put them (PDF import) and for texts read from project files, which
+    // keep the places they were saved with.
+    bool m_bShapeRuns = false;
+    // Inches added after every character but the last of a line (between graphemes: a mark or
+    // the rest of a ligature stays with its letter), on shaped texts (SVG letter-spacing).
+    double m_dLetterSpacing = 0.0;
     std::vector<CDV_VrimObjectGlyph*> m_vecPendingGlyphs;  // not owned by the vector
     int64_t m_nJustifyIndex = 0, m_nJustifyIndexEnd = 1;
     bool m_bRestackAfterAlign = false;  // "char size" justification changed sizes
@@ -268,6 +277,9 @@ protected:
     // Puts the glyphs of the lines firstLine … lastLine one advance after the other, each line
     // from x = 0.
     void PlaceLines(int64_t firstLine, int64_t lastLine);
+    // Shapes the runs of the lines firstLine … lastLine (one font and size each, in one
+    // direction) when the text shapes its runs.
+    void ShapeLines(int64_t firstLine, int64_t lastLine);
     // The tallest-glyph metrics and the first glyph and count of every line, by line number − 1
     // (a line without glyphs has a count of 0).
     void MeasureLines(std::vector<CDV_VrimTextLineMetrics>& lines);

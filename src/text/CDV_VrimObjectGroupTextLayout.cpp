@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 
 #include "document/CDV_VrimHighlightBox.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimTextLineLayout.h"
+#include "text/CDV_VrimTextShaper.h"
+#include "text/CDV_VrimFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace {
 
@@ -90,23 +96,105 @@ void CDV_VrimObjectGroupText::Reflow(double firstBaseline)
     RefreshParentBounds();
 }
 
+void CDV_VrimObjectGroupText::ShapeLines(int64_t firstLine, int64_t lastLine)
+{
+  if (!m_bShapeRuns || m_nLayoutKind != kVrimTextLayoutStraight)
+    return;
+  auto sameRun = [](const CDV_VrimObjectGlyph* a, const CDV_VrimObjectGlyph* b) {
+    return a->GetLine() == b->GetLine() && a->m_dFontSize == b->m_dFontSize && a->GetFont() == b->GetFont() &&
+           a->IsSingleLine() == b->IsSingleLine();
+  };
+  const int64_t count = GetChildCount();
+  // Glyphs that go on a grapheme (the rest of a ligature, a mark) and glyphs of right-to-left
+  // runs, which the letter spacing leaves alone.
+  std::unordered_map<const CDV_VrimObjectGlyph*, bool> noSpacingBefore;
+  for (int64_t i = 0; i < count;)
+  {
+    CDV_VrimObjectGlyph* first = GetGlyphAt(i);
+    if (!first || first->GetLine() < firstLine || first->GetLine() > lastLine || first->IsLineBreak() ||
+        first->m_nGlyphType != kVrimGlyphHorizontal)
+    {
+      ++i;
+      continue;
+    }
+    std::vector<CDV_VrimObjectGlyph*> run;
+    std::u16string units;
+    for (; i < count; ++i)
+    {
+      CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+      if (!glyph || glyph->IsLineBreak() || glyph->m_nGlyphType != kVrimGlyphHorizontal || !sameRun(first, glyph))
+        break;
+      run.push_back(glyph);
+      units.push_back(static_cast<char16_t>(glyph->GetCharacter()));
+    }
+    std::vector<CDV_VrimShapedCharacter> shaped;
+    std::vector<uint32_t> own(units.size(), 0);
+    std::vector<bool> rightToLeft(units.size(), false);
+    double unitsPerEm = 0.0;
+    const bool done = first->UseShapingFace([&](FT_Face face) {
+      unitsPerEm = face->units_per_EM;
+      for (const CDV_VrimDirectionRun& part : VrimSplitDirectionRuns(units.data(), units.size()))
+      {
+        std::vector<CDV_VrimShapedCharacter> piece;
+        if (VrimShapeRun(face, units.data() + part.m_nStart, part.m_nEnd - part.m_nStart, part.m_bRightToLeft, piece))
+          shaped.insert(shaped.end(), piece.begin(), piece.end());
+        for (size_t k = part.m_nStart; k < part.m_nEnd; ++k)
+          rightToLeft[k] = part.m_bRightToLeft;
+      }
+      for (size_t k = 0; k < units.size(); ++k)
+        own[k] = FT_Get_Char_Index(face, units[k]);
+    });
+    const bool whole = done && shaped.size() == run.size();
+    for (size_t k = 0; k < run.size(); ++k)
+    {
+      if (whole)
+        run[k]->ApplyShaping(shaped[k], own[k], unitsPerEm);
+      noSpacingBefore[run[k]] = (whole && !shaped[k].m_bClusterStart) || VrimCharacterIsMark(units[k]) ||
+                                rightToLeft[k] || (k > 0 && rightToLeft[k - 1]);
+    }
+  }
+  if (m_dLetterSpacing == 0.0)
+    return;
+  // The letter spacing stands after every grapheme but a line's last.
+  CDV_VrimObjectGlyph* previous = nullptr;
+  for (int64_t i = 0; i < count; ++i)
+  {
+    CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+    auto it = glyph ? noSpacingBefore.find(glyph) : noSpacingBefore.end();
+    if (it == noSpacingBefore.end())
+    {
+      previous = nullptr;
+      continue;
+    }
+    if (previous && previous->GetLine() == glyph->GetLine() && !it->second)
+    {
+      previous->Invalidate();
+      previous->m_dAdvanceWidth += m_dLetterSpacing;
+    }
+    previous = glyph;
+  }
+}
+
 void CDV_VrimObjectGroupText::PlaceLines(int64_t firstLine, int64_t lastLine)
 {
-    int64_t line = -1;
-    double pen = 0.0;
-    for (int64_t i = 0; i < GetChildCount(); ++i) {
-        CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
-        if (!glyph || glyph->GetLine() < firstLine || glyph->GetLine() > lastLine)
-            continue;
-        if (glyph->GetLine() != line) {
-            line = glyph->GetLine();
-            pen = 0.0;
-        }
-        double x = 0, y = 0;
-        GetCellCorner(glyph, &x, &y);
-        MoveGlyph(glyph, pen - x / kLayoutUnitsPerInch, 0.0);
-        pen += glyph->m_dAdvanceWidth;
+  ShapeLines(firstLine, lastLine);
+  int64_t line = -1;
+  double pen = 0.0;
+  for (int64_t i = 0; i < GetChildCount(); ++i)
+  {
+    CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+    if (!glyph || glyph->GetLine() < firstLine || glyph->GetLine() > lastLine)
+      continue;
+    if (glyph->GetLine() != line)
+    {
+      line = glyph->GetLine();
+      pen = 0.0;
     }
+    double x = 0, y = 0;
+    GetCellCorner(glyph, &x, &y);
+    MoveGlyph(glyph, pen - x / kLayoutUnitsPerInch, 0.0);
+    pen += glyph->m_dAdvanceWidth;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,9 +3,17 @@
 // for other kinds.
 #include "text/CDV_VrimTextObjectRegistration.h"
 
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
@@ -32,6 +40,7 @@
 #include "text/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "text/CDV_VrimTextStyle.h"
+#include "text/CDV_VrimTextShaper.h"
 
 namespace {
 
@@ -262,6 +271,59 @@ std::u16string Utf8ToUtf16(const char* text)
     return out;
 }
 
+// The first font of fontconfig's fallback list for the font (its family, weight and slant) whose
+// characters include the code; the answers are kept by font name and code.
+bool FindVrimFallbackFont(const CDV_VrimFont& font, uint32_t code, CDV_VrimFont& out)
+{
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, uint32_t>, std::string> found;
+  const char* name = font.GetName().GetBuffer();
+  const std::pair<std::string, uint32_t> key(
+      (name ? name : "") + std::string(font.IsBold() ? "/b" : "") + (font.IsItalic() ? "/i" : ""), code);
+  std::string family;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = found.find(key);
+    if (it != found.end())
+    {
+      family = it->second;
+    }
+    else
+    {
+      FcPattern* pattern = FcPatternCreate();
+      if (name && *name)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
+      FcPatternAddInteger(pattern, FC_WEIGHT, font.IsBold() ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+      FcPatternAddInteger(pattern, FC_SLANT, font.IsItalic() ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+      FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+      FcDefaultSubstitute(pattern);
+      FcResult result = FcResultNoMatch;
+      if (FcFontSet* set = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result))
+      {
+        for (int i = 0; i < set->nfont && family.empty(); ++i)
+        {
+          FcCharSet* characters = nullptr;
+          FcChar8* value = nullptr;
+          if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+              FcCharSetHasChar(characters, code) &&
+              FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &value) == FcResultMatch && value)
+            family = reinterpret_cast<const char*>(value);
+        }
+        FcFontSetDestroy(set);
+      }
+      FcPatternDestroy(pattern);
+      found[key] = family;
+    }
+  }
+  if (family.empty() || !MakeVrimFontNamed(family, out))
+    return false;
+  if (font.IsBold())
+    out.SetBold(true);
+  if (font.IsItalic())
+    out.SetItalic(true);
+  return true;
+}
+
 CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV_VrimTextStyle* style, double size,
                               int type)
 {
@@ -283,6 +345,20 @@ CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV
     if (!glyph->SetGlyph(params)) {
         delete glyph;
         return nullptr;
+    }
+    // A character the font lacks comes from the first font of fontconfig's fallback list that
+    // holds it, as the renderers draw it.
+    CDV_VrimFont fallback;
+    if (glyph->IsCharacterMissing() && (code < 0xD800 || code > 0xDFFF) && FindVrimFallbackFont(font, code, fallback))
+    {
+      params.m_pFont = &fallback;
+      auto* other = new CDV_VrimObjectGlyph();
+      if (other->SetGlyph(params) && !other->IsCharacterMissing())
+      {
+        delete glyph;
+        return other;
+      }
+      delete other;
     }
     return glyph;
 }
@@ -399,6 +475,8 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         }
         text = new CDV_VrimObjectGroupText();
     }
+    // The text tool's texts are shaped as they are typed.
+    text->m_bShapeRuns = true;
     text->TypeGlyph(glyph, nullptr);
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();
@@ -422,7 +500,8 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     return true;
 }
 
-CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size)
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size,
+                               double letterSpacing)
 {
     if (!utf8 || !(size > 0.0))
         return nullptr;
@@ -444,28 +523,53 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, in
         font.SetBold(true);
     if (fontStyle & 2)
         font.SetItalic(true);
-    return NewVrimTextInFont(utf8, font, size / 96.0);
+    return NewVrimTextInFont(utf8, font, size / 96.0, letterSpacing / 96.0);
 }
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent)
+                                       double& advance, double& ascent, double* descent, double letterSpacing,
+                                       double* upright)
 {
     advance = ascent = 0.0;
-    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size);
+    if (descent)
+      *descent = 0.0;
+    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size, letterSpacing);
     if (CDV_VrimObjectGroupText* text = AsText(run)) {
         advance = text->GetTotalAdvance() * g_dUnitsPerInch;
         CDV_VrimTextLineMetrics line;
         if (text->GetLineMetrics(1, line))
-            ascent = line.m_dAscent * g_dUnitsPerInch;
+        {
+          ascent = line.m_dAscent * g_dUnitsPerInch;
+          if (descent)
+            *descent = line.m_dDescent * g_dUnitsPerInch;
+        }
+    }
+    if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
+    {
+      CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
+      double x = 0.0, y = 0.0, down = 0.0, unitsPerEm = 0.0;
+      bool shaped = false;
+      first->UseShapingFace([&](FT_Face face) {
+        unitsPerEm = face->units_per_EM;
+        shaped = VrimShapeUpright(face, static_cast<char16_t>(first->GetCharacter()), x, y, down);
+      });
+      if (shaped && unitsPerEm > 0.0)
+      {
+        const double k = first->m_dFontSize * g_dUnitsPerInch / unitsPerEm;
+        upright[0] = x * k;
+        upright[1] = y * k;
+        upright[2] = down * k;
+      }
     }
     return run;
 }
 
-CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size)
+CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size, double letterSpacing)
 {
     if (!utf8 || !(size > 0.0))
         return nullptr;
     auto* text = new CDV_VrimObjectGroupText();
+    text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
     for (char16_t c : Utf8ToUtf16(utf8)) {
         CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
         if (!glyph)
@@ -477,6 +581,9 @@ CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, do
         delete text;
         return nullptr;
     }
+    // Shaped once, when every character is in.
+    text->m_bShapeRuns = true;
+    text->LayOutAgain();
     text->SetCursor(0);
     text->UpdateNameFromContent();
     return text;

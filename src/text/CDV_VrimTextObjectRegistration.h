@@ -32,14 +32,21 @@ bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
 // A straight text of the UTF-8 characters in the first installed font of the comma-separated
 // family list (the default font when none is installed) at the size in internal units; null
 // when no glyph could be built.
-CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size);
+// The letter spacing (internal units) stands after every character but the last.
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size,
+                               double letterSpacing = 0.0);
 // The same, and how far the pen moves after the run (the sum of its advances) and the ascent of
-// its first line, both in internal units; the run's first glyph starts at x 0 on the baseline
-// y 0.
+// its first line (and, when asked, its descent, positive), all in internal units; the run's
+// first glyph starts at x 0 on the baseline y 0. When asked, `upright` takes where the first
+// character stands in vertical writing (see VrimShapeUpright: x, y and the advance down, in
+// internal units); left alone when it cannot be shaped.
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent);
+                                       double& advance, double& ascent, double* descent = nullptr,
+                                       double letterSpacing = 0.0, double* upright = nullptr);
 
-// A straight text of the UTF-8 characters in the font at the glyph size (inches); characters
-// whose glyph cannot be built are left out; null when none could be built.
-CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size);
-
+// A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see
+// CDV_VrimTextShaper.h); a character the font lacks comes from the first font of fontconfig's
+// fallback list that holds it; characters whose glyph cannot be built are left out; null when
+// none could be built.
+// The letter spacing is in inches.
+CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size, double letterSpacing = 0.0);

@@ -112,6 +112,25 @@ TEST_F(TextWiring, TypingInTheTextEntryBuildsClosedGlyphsInANewText)
   EXPECT_EQ(edited, "Vri");
 }
 
+// Typed text is shaped: the pen moves by the font's kerned advances (DejaVu Sans: an A is 1401
+// units of 2048 wide, 1270 before a V; a V 1270 before an A).
+TEST_F(TextWiring, TypedTextStandsOnTheKernedAdvancesOfTheFont)
+{
+  CDV_VrimObjectGroupText* text = TypeText("AVA");
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->GetChildCount(), 3);
+  const double size = text->GetGlyphAt(0)->m_dFontSize;
+  ASSERT_GT(size, 0.0);
+  auto left = [&](int64_t i) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    text->GetGlyphAt(i)->GetHiliteBox()->GetLeftEdge(&x1, &y1, &x2, &y2);
+    return x1 / 96.0;
+  };
+  EXPECT_NEAR(left(1) - left(0), 1270.0 / 2048.0 * size, 1e-6);
+  EXPECT_NEAR(left(2) - left(1), 1270.0 / 2048.0 * size, 1e-6);
+  EXPECT_NEAR(text->GetTotalAdvance(), 3941.0 / 2048.0 * size, 1e-6);
+}
+
 TEST_F(TextWiring, AFontSetOnTheSelectionChangesTheGlyphsAndOneUndoRestoresThem)
 {
   CDV_VrimObjectGroupText* text = TypeText("ab");

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
@@ -134,6 +135,50 @@ TEST_F(TextObject, GlyphsStandOneAdvanceApartOnTheFirstBaseline)
         EXPECT_NEAR(CornerY(text, i), -text.GetGlyphAt(i)->m_dAscent * kUnits, 1e-9);
     EXPECT_EQ(text.GetCursor(), 3);
     EXPECT_EQ(text.GetAnchor(), 3);
+}
+
+// A text that shapes its runs (the DejaVu Sans file, at one inch an em): the pen moves by the
+// kerned advances, a required ligature takes the cluster's outline and advance on its first
+// character and leaves the second empty, and the letter spacing stands after every character
+// but the line's last. Without shaping the same characters stand on their own advances.
+TEST_F(TextObject, ShapedRunsStandOnTheirClustersAdvances)
+{
+  struct Case
+  {
+    const char* name;
+    std::u16string characters;
+    double letterSpacing;
+    std::vector<double> advances;  // font units of 2048 an em
+    std::vector<bool> outlined;
+  };
+  const Case cases[] = {
+      {"kerned", u"AVA", 0.0, {1270, 1270, 1401}, {true, true, true}},
+      {"lam-alef", u"\u0644\u0627", 0.0, {1168, 0}, {true, false}},
+      {"spaced", u"AVe", 0.25, {1270 + 512, 1242 + 512, 1260}, {true, true, true}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDV_VrimObjectGroupText text;
+    text.m_bShapeRuns = true;
+    text.m_dLetterSpacing = c.letterSpacing;
+    Type(text, c.characters);
+    ASSERT_EQ(text.GetChildCount(), static_cast<int64_t>(c.advances.size()));
+    double pen = 0.0;
+    for (size_t i = 0; i < c.advances.size(); ++i)
+    {
+      CDV_VrimObjectGlyph* g = text.GetGlyphAt(static_cast<int64_t>(i));
+      EXPECT_NEAR(CornerX(text, static_cast<int64_t>(i)), pen * kUnits, 1e-6) << i;
+      EXPECT_NEAR(g->m_dAdvanceWidth, c.advances[i] / 2048.0, 1e-9) << i;
+      EXPECT_EQ(g->GetOwnPathList().GetSubpathCount() > 0, c.outlined[i]) << i;
+      pen += c.advances[i] / 2048.0;
+    }
+    EXPECT_NEAR(text.GetTotalAdvance(), pen, 1e-9);
+  }
+  // The nominal advances of a text that does not shape (A is 1401 units wide).
+  CDV_VrimObjectGroupText plain;
+  Type(plain, u"AVA");
+  EXPECT_NEAR(plain.GetGlyphAt(0)->m_dAdvanceWidth, 1401 / 2048.0, 1e-9);
 }
 
 TEST_F(TextObject, LineBreakPutsTheEmptyCaretOneLineLower)

@@ -92,9 +92,12 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
   c.m_nRulesSeen = source.m_nRulesSeen;
   c.m_path = source.m_path;
   CopySvgRectLengths(c.m_lengths, source.m_lengths);
-  c.m_run.m_text = source.m_run.m_text;
-  c.m_run.m_nPositionFlags = source.m_run.m_nPositionFlags;
+  c.m_run = source.m_run;
   c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
+  c.m_textPart.m_bVertical = source.m_textPart.m_bVertical;
+  c.m_textPart.m_positions = source.m_textPart.m_positions;
+  c.m_textPart.m_letterSpacing = source.m_textPart.m_letterSpacing;
+  c.m_textPart.m_bLetterSpacing = source.m_textPart.m_bLetterSpacing;
   if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
       !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
     return nullptr;

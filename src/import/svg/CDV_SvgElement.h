@@ -157,10 +157,28 @@ struct SvgContainer
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
 // (flowRoot) also holds the rectangle of its flowRegion among them.
+// The per-character positions of a text or a span: the lists of x, y, dx and dy (one value a
+// character, in the order of the characters) and of rotate (degrees; its last value holds for
+// the characters after it).
+struct SvgCharPositions
+{
+  std::vector<CDV_SvgLength> m_lists[4];
+  std::vector<double> m_rotate;
+  bool IsEmpty() const
+  {
+    return m_lists[0].empty() && m_lists[1].empty() && m_lists[2].empty() && m_lists[3].empty() && m_rotate.empty();
+  }
+};
+
 struct SvgTextPart
 {
     CDV_SvgElementList m_runs;
     bool m_bFlowed = false;
+    bool m_bVertical = false;  // writing-mode top to bottom
+    SvgCharPositions m_positions;
+    // letter-spacing of the text element, when given.
+    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+    bool m_bLetterSpacing = false;
 };
 
 // Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
@@ -169,6 +187,15 @@ struct SvgTextRun
 {
     std::string m_text;
     int m_nPositionFlags = 0;
+    bool m_bPreserveSpace = false;  // xml:space="preserve" where the run's text was read
+    // baseline-shift, its enclosing spans' included: em of the font size, and a length.
+    double m_dShiftEm = 0.0;
+    CDV_SvgLength m_shiftLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisVertical};
+    bool m_bShiftLength = false;
+    SvgCharPositions m_positions;  // a span's own lists
+    // letter-spacing of the span (or of an enclosing one), when given.
+    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+    bool m_bLetterSpacing = false;
 };
 
 // Pattern part (kind 13): href as written, the content group (kind 1) that takes the pattern's

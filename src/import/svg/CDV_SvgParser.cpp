@@ -331,6 +331,124 @@ int ReadUseAttributes(SvgParseContext& ctx, SvgElement& e, const char** attribut
   return kDV_SvgOk;
 }
 
+// A text property given as an attribute or in the style attribute's declarations (the last
+// declaration of the name wins); null when neither gives it.
+const char* FindTextProperty(const char** attributes, const char* name, std::string& buffer)
+{
+  const char* value = FindSvgAttribute(attributes, name);
+  if (const char* style = FindSvgAttribute(attributes, "style"))
+  {
+    const size_t length = std::strlen(name);
+    for (const char* p = style; (p = std::strstr(p, name)) != nullptr; p += length)
+    {
+      if (p != style && !std::isspace(static_cast<unsigned char>(p[-1])) && p[-1] != ';')
+        continue;
+      const char* q = p + length;
+      while (std::isspace(static_cast<unsigned char>(*q)))
+        ++q;
+      if (*q != ':')
+        continue;
+      ++q;
+      while (std::isspace(static_cast<unsigned char>(*q)))
+        ++q;
+      const char* end = q;
+      while (*end && *end != ';')
+        ++end;
+      while (end > q && std::isspace(static_cast<unsigned char>(end[-1])))
+        --end;
+      buffer.assign(q, static_cast<size_t>(end - q));
+      value = buffer.c_str();
+    }
+  }
+  return value;
+}
+
+// The x, y, dx, dy and rotate lists of a text or a span.
+void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
+{
+  static const char* const kNames[4] = {"x", "y", "dx", "dy"};
+  auto tokens = [](const char* value) {
+    std::vector<std::string> out;
+    std::string token;
+    for (const char* p = value;; ++p)
+    {
+      if (*p && *p != ',' && !std::isspace(static_cast<unsigned char>(*p)))
+      {
+        token.push_back(*p);
+        continue;
+      }
+      if (!token.empty())
+        out.push_back(token);
+      token.clear();
+      if (!*p || out.size() >= 100000)
+        break;
+    }
+    return out;
+  };
+  for (int i = 0; i < 4; ++i)
+    if (const char* value = FindSvgAttribute(attributes, kNames[i]))
+      for (const std::string& token : tokens(value))
+      {
+        CDV_SvgLength length;
+        if (length.Parse(token.c_str()) != kDV_SvgOk)
+          break;
+        length.m_nAxis = i % 2 == 0 ? kDV_SvgAxisHorizontal : kDV_SvgAxisVertical;
+        positions.m_lists[i].push_back(length);
+      }
+  if (const char* value = FindSvgAttribute(attributes, "rotate"))
+    for (const std::string& token : tokens(value))
+    {
+      double v = 0;
+      if (!ReadSvgNumber(token.c_str(), v, nullptr))
+        break;
+      positions.m_rotate.push_back(v);
+    }
+}
+
+// letter-spacing of a text or a span: "normal" is none; false when not given.
+bool ReadLetterSpacing(const char** attributes, CDV_SvgLength& out)
+{
+  std::string buffer;
+  const char* value = FindTextProperty(attributes, "letter-spacing", buffer);
+  if (!value || std::strcmp(value, "inherit") == 0)
+    return false;
+  CDV_SvgLength length;
+  if (std::strcmp(value, "normal") != 0 && length.Parse(value) != kDV_SvgOk)
+    return false;
+  length.m_nAxis = kDV_SvgAxisHorizontal;
+  out = length;
+  return true;
+}
+
+// baseline-shift of a span into its run (on top of the enclosing span's): sub and super in em
+// of the font size (0.2 down, 0.4 up, as the renderer has them), percentages of the font size,
+// lengths.
+void ReadBaselineShift(const char** attributes, SvgTextRun& run)
+{
+  std::string buffer;
+  const char* value = FindTextProperty(attributes, "baseline-shift", buffer);
+  if (!value || std::strcmp(value, "baseline") == 0 || std::strcmp(value, "inherit") == 0)
+    return;
+  if (std::strcmp(value, "sub") == 0)
+    run.m_dShiftEm -= 0.2;
+  else if (std::strcmp(value, "super") == 0)
+    run.m_dShiftEm += 0.4;
+  else
+  {
+    CDV_SvgLength length;
+    if (length.Parse(value) != kDV_SvgOk)
+      return;
+    if (length.m_nUnit == kDV_SvgUnitPercent)
+      run.m_dShiftEm += length.m_dValue / 100.0;
+    else
+    {
+      length.m_nAxis = kDV_SvgAxisVertical;
+      run.m_shiftLength = length;
+      run.m_bShiftLength = true;
+    }
+  }
+}
+
 void ReadContainerAttributes(SvgElement& e, const char** attributes)
 {
   GetSvgLengthAttribute(attributes, "width", e.m_container.m_width, "100%");
@@ -416,13 +534,26 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       e.Picture().m_href = href ? href : "";
       return kDV_SvgOk;
     }
-    case kRowText:
+    case kRowText: {
+      std::string buffer;
+      if (const char* mode = FindTextProperty(attributes, "writing-mode", buffer))
+        e.m_textPart.m_bVertical = std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0;
+    }
       GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
       GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
       GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
       GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
+      ReadCharPositions(attributes, e.m_textPart.m_positions);
+      e.m_textPart.m_bLetterSpacing = ReadLetterSpacing(attributes, e.m_textPart.m_letterSpacing);
       return kDV_SvgOk;
+    case kRowA:
     case kRowTspan:
+      ReadBaselineShift(attributes, e.m_run);
+      if (ReadLetterSpacing(attributes, e.m_run.m_letterSpacing))
+        e.m_run.m_bLetterSpacing = true;
+      if (row == kRowA)
+        return kDV_SvgOk;
+      ReadCharPositions(attributes, e.m_run.m_positions);
       if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
         e.m_run.m_nPositionFlags |= 1;
       if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
@@ -545,6 +676,36 @@ int ProcessCommonAttributes(SvgParseContext& ctx, SvgElement& e, int row, const 
 }
 
 // The start handler of a row: creates the record (or not) and adjusts the new stack entry.
+// A run takes the style and baseline shift of the span it belongs to (the span's transform is
+// the span's own).
+void TakeSpanPresentation(SvgElement& run, const SvgElement& span)
+{
+  run.m_style = span.m_style;
+  run.m_style.m_nGiven &= ~(1ull << kDV_SvgBitTransform);
+  run.m_run.m_dShiftEm = span.m_run.m_dShiftEm;
+  run.m_run.m_shiftLength = span.m_run.m_shiftLength;
+  run.m_run.m_bShiftLength = span.m_run.m_bShiftLength;
+  run.m_run.m_letterSpacing = span.m_run.m_letterSpacing;
+  run.m_run.m_bLetterSpacing = span.m_run.m_bLetterSpacing;
+}
+
+// A span of a text (tspan, a link inside a text, the flowed text's paragraphs and spans): a run
+// of the text that its character data goes into.
+int StartSpan(SvgParseContext::StackEntry& entry, int row, SvgElement* created)
+{
+  if (!created)
+    return kDV_SvgNotHandled;
+  if (row == kRowFlowPara || row == kRowFlowDiv)
+    created->m_run.m_nPositionFlags |= 16;
+  // A span inside a span starts from the outer one's style and baseline shift.
+  if (const SvgElement* outer = entry.m_pOwnSpan)
+    TakeSpanPresentation(*created, *outer);
+  created->m_run.m_bPreserveSpace = entry.m_bPreserveSpace;
+  entry.m_pSpan = created;
+  entry.m_pOwnSpan = created;
+  return kDV_SvgOk;
+}
+
 int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, const char** attributes,
              SvgElement*& created)
 {
@@ -560,7 +721,11 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
   };
   switch (row)
   {
-    case kRowA: return kDV_SvgNotHandled;
+    case kRowA:
+      // A link inside a text is a span of it; elsewhere it is not drawn.
+      if (!entry.m_pText || entry.m_pText->m_textPart.m_bFlowed)
+        return kDV_SvgNotHandled;
+      return StartSpan(entry, row, make(kDV_SvgKindRun));
     case kRowSwitch:
       if (!make(kDV_SvgKindGroup))
         return kDV_SvgNotHandled;
@@ -708,16 +873,10 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
     case kRowTspan:
     case kRowFlowPara:
     case kRowFlowDiv:
-    case kRowFlowSpan: {
+    case kRowFlowSpan:
       if (!entry.m_pText)
         return kDV_SvgMalformed;
-      if (!make(kDV_SvgKindRun))
-        return kDV_SvgNotHandled;
-      if (row == kRowFlowPara || row == kRowFlowDiv)
-        created->m_run.m_nPositionFlags |= 16;
-      entry.m_pSpan = created;
-      return kDV_SvgOk;
-    }
+      return StartSpan(entry, row, make(kDV_SvgKindRun));
     default: return kDV_SvgNotHandled;
   }
 }
@@ -785,7 +944,11 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
     entry.m_pText = previous.m_pText;
     entry.m_pRun = previous.m_pRun;
     entry.m_pSpan = previous.m_pSpan;
+    entry.m_pOwnSpan = previous.m_pOwnSpan;
+    entry.m_bPreserveSpace = previous.m_bPreserveSpace;
   }
+  if (const char* space = FindSvgAttribute(attributes, "xml:space"))
+    entry.m_bPreserveSpace = std::strcmp(space, "preserve") == 0;
   // Elements nested too deeply are skipped with all they hold, and so are unknown elements
   // outside the drawing or inside a text. Other unknown elements are not drawn, but what they
   // hold can be referred to: they become records that are never shown.
@@ -837,7 +1000,14 @@ void SvgEndElementHandler(void* userData, const char*)
     reader->m_nStyleTextMode = kDV_SvgStyleTextNone;
   }
   if (!ctx.m_stack.empty())
+  {
+    const SvgElement* closed = ctx.m_stack.back().m_pOwnSpan;
     ctx.m_stack.pop_back();
+    // The character data of the enclosing span after a nested one comes after it, in a run of
+    // the enclosing span's style.
+    if (!ctx.m_stack.empty() && closed && ctx.m_stack.back().m_pOwnSpan != closed)
+      ctx.m_stack.back().m_pSpan = nullptr;
+  }
 }
 
 void SvgCharacterDataHandler(void* userData, const char* text, int length)
@@ -846,13 +1016,20 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
     SvgParseContext& ctx = *Context(userData);
     if (length <= 0)
         return;
-    // Runs of spaces and tabs become one space; line feeds are dropped.
+    // Runs of spaces and tabs become one space; line feeds are dropped. Under
+    // xml:space="preserve" every tab and line feed is a space, and every space is kept.
+    const bool preserve = !ctx.m_stack.empty() && ctx.m_stack.back().m_bPreserveSpace;
     std::string copy;
     copy.reserve(static_cast<size_t>(length));
     bool bSpace = false;
     for (int i = 0; i < length; ++i)
     {
         const char c = text[i];
+        if (preserve)
+        {
+          copy.push_back(c == '\n' || c == '\t' || c == '\r' ? ' ' : c);
+          continue;
+        }
         if (c == '\n')
             continue;
         if (c == ' ' || c == '\t')
@@ -884,12 +1061,24 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
         if (!run)
             return;
         run->m_run.m_text = copy;
+        run->m_run.m_bPreserveSpace = preserve;
         entry.m_pRun = run;
         ctx.m_bCharacterRunOpen = true;
     }
     else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
-             entry.m_nRow == kRowFlowSpan)
+             entry.m_nRow == kRowFlowSpan || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
     {
+      // After a nested span the span's text goes on in a run of the span's style.
+      if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->m_textPart.m_bFlowed)
+      {
+        const SvgElement* own = entry.m_pOwnSpan;
+        SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
+        if (!next)
+          return;
+        TakeSpanPresentation(*next, *own);
+        next->m_run.m_bPreserveSpace = preserve;
+        entry.m_pSpan = next;
+      }
         SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
         if (run && run->m_run.m_text.size() < (1u << 24))
             run->m_run.m_text += copy;
@@ -1437,10 +1626,15 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     for (auto& run : text.m_textPart.m_runs)
     {
         if (run->m_nKind != kDV_SvgKindRun)
-            continue;
-        ReportStyle(run->m_style);
+          continue;
         if (run->m_run.m_text.empty())
-            continue;
+        {
+          ReportStyle(run->m_style);
+          continue;
+        }
+        // The run's own style holds for the run alone (the text's for those after it).
+        m_pCallbacks->BeginTextRun();
+        ReportStyle(run->m_style);
         const int flags = run->m_run.m_nPositionFlags;
         SvgTextPlacement placement;
         placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
@@ -1464,7 +1658,17 @@ int CDV_SvgParser::WalkText(SvgElement& text)
                 placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
         }
         first = false;
+        placement.preserveSpaces = run->m_run.m_bPreserveSpace;
+        placement.vertical = text.m_textPart.m_bVertical && !text.m_textPart.m_bFlowed;
+        placement.shiftEm = run->m_run.m_dShiftEm;
+        placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
+        placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
+        placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
+        placement.letterSpacing = run->m_run.m_bLetterSpacing        ? &run->m_run.m_letterSpacing
+                                  : text.m_textPart.m_bLetterSpacing ? &text.m_textPart.m_letterSpacing
+                                                                     : nullptr;
         m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
+        m_pCallbacks->EndTextRun();
     }
     return kDV_SvgOk;
 }

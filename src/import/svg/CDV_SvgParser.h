@@ -41,6 +41,20 @@ struct SvgTextPlacement
     const double* frame = nullptr;
     bool flowed = false;
     bool startsParagraph = false;
+    // xml:space="preserve": every space counts, at the start of a text as well.
+    bool preserveSpaces = false;
+    // The text is written top to bottom (writing-mode tb, tb-rl, vertical-rl, vertical-lr).
+    bool vertical = false;
+    // baseline-shift of the run (with its enclosing spans'): em of the run's font size (sub,
+    // super, percentages) and a length (given when `shiftLength`), upwards.
+    double shiftEm = 0.0;
+    const CDV_SvgLength* shiftLength = nullptr;
+    // The per-character lists of the run's span (null for none) and of the text; their first
+    // values are those of x, y, dx and dy above.
+    const SvgCharPositions* runPositions = nullptr;
+    const SvgCharPositions* textPositions = nullptr;
+    // letter-spacing between the run's characters (null: none).
+    const CDV_SvgLength* letterSpacing = nullptr;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.
@@ -98,6 +112,9 @@ public:
     virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
     // One run of a text with all it says about its place; unless a client follows the runs
     // itself, it goes on to Text at the run's own position or else the text's.
+    // Around each run of a text: the run's style holds for that run alone.
+    virtual void BeginTextRun() {}
+    virtual void EndTextRun() {}
     virtual void TextRun(const SvgTextPlacement& placement, const char* text)
     {
         Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
@@ -124,6 +141,11 @@ struct SvgParseContext
     SvgElement* m_pText;
     SvgElement* m_pRun;
     SvgElement* m_pSpan;
+    // The span's own run (a tspan or a link inside a text): the style and place that its
+    // character data after a nested span continues in.
+    SvgElement* m_pOwnSpan = nullptr;
+    // xml:space="preserve" is in force.
+    bool m_bPreserveSpace = false;
   };
 
   explicit SvgParseContext(CDV_SvgParser* parser);

@@ -39,14 +39,36 @@ struct SDV_SvgTextRun
     CDV_VrimObject* object = nullptr;   // owned by the caller; null when nothing can be built
     double advance = 0.0;
     double ascent = 0.0;
+    double descent = 0.0;  // positive; 0 when the maker does not tell
+    // Where the run's first character stands in vertical writing when it stands upright: the
+    // offset of its origin from the pen (x right, y down) and the pen's move down; `upright`
+    // false when the maker does not tell.
+    bool upright = false;
+    double uprightX = 0.0, uprightY = 0.0, uprightAdvance = 0.0;
+    // Takes x, y and the advance down; upright when the advance is positive.
+    void SetUpright(const double placement[3])
+    {
+      upright = placement[2] > 0.0;
+      uprightX = placement[0];
+      uprightY = placement[1];
+      uprightAdvance = placement[2];
+    }
 };
 
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
 // first installed font of the family list (comma separated, as the file has it) at the size in
-// user units.
-using FDV_SvgTextRunMaker =
-    std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle, double size)>;
+// user units, with the letter spacing (user units) between its characters.
+using FDV_SvgTextRunMaker = std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle,
+                                                         double size, double letterSpacing)>;
 void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
+
+// The same through a measuring layout (the text objects' own): it answers the run (origin as
+// above) and fills its advance, ascent and descent, and where its first character stands in
+// vertical writing (x, y, advance down; left at 0 when it cannot tell).
+using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int fontStyle,
+                                                   double size, double& advance, double& ascent, double* descent,
+                                                   double letterSpacing, double* upright);
+void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
 // moves to the right edge of what the run draws, and the ascent is taken as 0.8 of the size.
@@ -134,6 +156,8 @@ public:
     // Follows the runs of a text: each starts where the one before it ended, unless it gives a
     // position of its own, and moves by its shifts.
     void TextRun(const SvgTextPlacement& placement, const char* text) override;
+    void BeginTextRun() override;
+    void EndTextRun() override;
     void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) override;
     void BeginClipped(const char* id) override;
@@ -207,7 +231,15 @@ private:
     int CurrentMode() const;
     // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
     // where the pen ends (x), or x itself when nothing was placed.
-    double PlaceTextRun(double x, double y, const char* text);
+    // Blank text moves the pen too when `keepBlank` (preserved spaces).
+    double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false, double rotate = 0.0);
+    // A run whose characters have places of their own (x, y, dx, dy and rotate lists): the
+    // characters between two such places stay one run; turned characters stand alone.
+    void PlacePositionedRun(const SvgTextPlacement& placement, const char* text);
+    // A run written top to bottom from (x, y): the characters that stand upright one em below
+    // the other, the others a horizontal run turned a quarter clockwise about its central
+    // baseline; answers the pen's y after the run.
+    double PlaceVerticalRun(double x, double y, const char* text, bool keepBlank);
     // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
     // the first on the frame's top at the font's ascent), a paragraph starting a new line.
     void FlowTextRun(const SvgTextPlacement& placement, const char* text);
@@ -242,6 +274,10 @@ private:
     // Where the next run of the text being reported starts (user units).
     double m_dPenX = 0.0, m_dPenY = 0.0;
     bool m_bFlowLine = false;   // the flowed text being reported has begun its first line
+    bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
+    double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
+    int64_t m_nTextCharacter = 0;     // characters of the text placed before the run
+    double m_dLetterSpacing = 0.0;    // the run's letter-spacing, user units
     CDV_SvgLength m_rootWidth, m_rootHeight;
     std::vector<Matrix> m_matrixStack;   // composed: each entry maps its element's points to the root
     std::vector<SvgImportStyle> m_styleStack;

@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -71,6 +72,9 @@ struct SvgCase
   // own strokes (empty: the file itself).
   std::string cutText;
   double pixelsPerInch = kDpi;
+  // The file the renderer draws in the file's place, where it does not read all of it (empty:
+  // the file itself).
+  std::string renderedText;
 };
 
 void PrintTo(const SvgCase& c, std::ostream* out)
@@ -332,9 +336,8 @@ std::vector<SvgCase> MakeCases()
                       "marker-end=\"url(#arrow)\"/>"
                       "<polyline points=\"60,120 120,180 180,120 240,180\" fill=\"none\" stroke=\"#000\" "
                       "stroke-width=\"2\" marker-mid=\"url(#dot)\"/>")});
-  // Text: size, anchors and tspan positions. The program's text layout does not kern: the
-  // words are ones without kerning pairs in the font; the letters are large enough that the
-  // renderer's rounding of glyph positions (a few tenths of a pixel) weighs little.
+  // Text: size, anchors and tspan positions. The letters are large enough that the renderer's
+  // rounding of glyph positions (a few tenths of a pixel) weighs little.
   cases.push_back({"text", Svg("width=\"600\" height=\"400\"",
                                "<g font-family=\"DejaVu Sans\" fill=\"#000\">"
                                "<text x=\"20\" y=\"60\" font-size=\"48\">Cut Hello</text>"
@@ -345,6 +348,83 @@ std::vector<SvgCase> MakeCases()
                                "<text x=\"20\" y=\"370\" font-size=\"40\"><tspan>Hide it</tspan><tspan dx=\"30\">run on"
                                "</tspan></text>"
                                "</g>")});
+  // Text shaped as the renderer shapes it, one file per construct: kerning pairs, ligatures, an
+  // Arabic word (joined forms, right to left), combining marks placed on their letters,
+  // characters the chosen font lacks taken from the font that has them, vertical lines,
+  // baseline shifts, preserved spaces and links inside text.
+  const auto textCase = [](int width, int height, const std::string& body) {
+    return Svg("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"",
+               "<g font-family=\"DejaVu Sans\" fill=\"#000\">" + body + "</g>");
+  };
+  cases.push_back({"text_kerning", textCase(700, 180, "<text x=\"20\" y=\"130\" font-size=\"120\">AVAWAY To</text>")});
+  // Required ligatures (Arabic lam-alef) form; the standard ones ("fi") stay off, as the
+  // renderer has them.
+  cases.push_back(
+      {"text_ligature", textCase(600, 320,
+                                 "<text x=\"20\" y=\"130\" font-size=\"120\">\u0644\u0627 "
+                                 "\u0633\u0644\u0627\u0645</text><text x=\"20\" y=\"280\" font-size=\"120\" "
+                                 "font-family=\"DejaVu Serif\">fifl ffi</text>")});
+  cases.push_back({"text_arabic", textCase(600, 180,
+                                           "<text x=\"20\" y=\"120\" font-size=\"90\">\u0645\u0631\u062d\u0628\u0627 "
+                                           "\u0628\u0627\u0644\u0639\u0627\u0644\u0645</text>")});
+  cases.push_back(
+      {"text_combining_marks",
+       textCase(600, 200, "<text x=\"20\" y=\"150\" font-size=\"110\">W\u0303Q\u0307 X\u0330Y\u0323</text>")});
+  cases.push_back({"text_cjk_fallback", textCase(700, 180,
+                                                 "<text x=\"20\" y=\"120\" font-size=\"90\">\u65e5\u672c\u8a9e\u306e"
+                                                 "\u30c6\u30ad\u30b9\u30c8</text>")});
+  cases.push_back(
+      {"text_vertical", textCase(480, 560,
+                                 "<text x=\"100\" y=\"30\" font-size=\"70\" writing-mode=\"tb\">Cut Here</text>"
+                                 "<text x=\"260\" y=\"60\" font-size=\"60\" style=\"writing-mode:vertical-rl\">"
+                                 "Vertical</text><text x=\"400\" y=\"20\" font-size=\"60\" writing-mode=\"tb-rl\">"
+                                 "\u65e5\u672c\u8a9e</text>")});
+  cases.push_back({"text_baseline_shift",
+                   textCase(700, 200,
+                            "<text x=\"20\" y=\"130\" font-size=\"80\">H<tspan baseline-shift=\"super\">2"
+                            "</tspan>O x<tspan baseline-shift=\"sub\">i</tspan> a<tspan "
+                            "baseline-shift=\"25\">b</tspan>c<tspan baseline-shift=\"-40%\">d</tspan>e</text>")});
+  cases.push_back(
+      {"text_preserved_spaces", textCase(700, 220,
+                                         "<text x=\"20\" y=\"90\" font-size=\"70\" xml:space=\"preserve\">  A    B   C"
+                                         "</text><text x=\"20\" y=\"190\" font-size=\"70\">  A    B   C</text>")});
+  cases.push_back(
+      {"text_links", textCase(700, 220,
+                              "<text x=\"20\" y=\"90\" font-size=\"70\">Go <a href=\"#a\">there</a> now</text>"
+                              "<text x=\"20\" y=\"190\" font-size=\"70\"><tspan>It <a href=\"#b\">is "
+                              "<tspan>here</tspan></a></tspan> ok</text>")});
+  // Characters at places of their own: x and y lists, dx and dy lists, rotate lists (the last
+  // value holds for the characters after it) and a span's own lists. The renderer reads only the
+  // first value of a list, so its picture is that of the same text written one span or text a
+  // place (a turned character as a text turned about its place).
+  const std::string listed =
+      "<text x=\"20 90 160 230\" y=\"80 100 80 60\" font-size=\"60\">ABCDEF</text>"
+      "<text x=\"20\" y=\"190\" dx=\"0 10 20 30\" dy=\"0 -10 10 0\" font-size=\"60\">GHIJK</text>"
+      "<text x=\"20 90 160 230\" y=\"290\" rotate=\"0 15 -15 30\" font-size=\"60\">LMNO</text>"
+      "<text x=\"20\" y=\"390\" font-size=\"60\">ab<tspan dx=\"5 10 15\">cde</tspan>fg</text>";
+  const std::string spelled =
+      "<text x=\"20\" y=\"80\" font-size=\"60\">A<tspan x=\"90\" y=\"100\">B</tspan><tspan x=\"160\" "
+      "y=\"80\">C</tspan><tspan x=\"230\" y=\"60\">DEF</tspan></text>"
+      "<text x=\"20\" y=\"190\" font-size=\"60\">G<tspan dx=\"10\" dy=\"-10\">H</tspan><tspan dx=\"20\" "
+      "dy=\"10\">I</tspan><tspan dx=\"30\">JK</tspan></text>"
+      "<g font-size=\"60\"><text x=\"20\" y=\"290\">L</text><text x=\"90\" y=\"290\" "
+      "transform=\"rotate(15 90 290)\">M</text><text x=\"160\" y=\"290\" transform=\"rotate(-15 160 290)\">N"
+      "</text><text x=\"230\" y=\"290\" transform=\"rotate(30 230 290)\">O</text></g>"
+      "<text x=\"20\" y=\"390\" font-size=\"60\">ab<tspan dx=\"5\">c</tspan><tspan dx=\"10\">d</tspan><tspan "
+      "dx=\"15\">e</tspan>fg</text>";
+  {
+    SvgCase positions{"text_positions", textCase(600, 420, listed)};
+    positions.renderedText = textCase(600, 420, spelled);
+    cases.push_back(positions);
+  }
+  // Letter spacing after every character of a run but its last (kerning stays); word spacing
+  // moves nothing, as in the renderer.
+  cases.push_back({"text_letter_spacing",
+                   textCase(700, 300,
+                            "<text x=\"20\" y=\"90\" font-size=\"60\" letter-spacing=\"12\">Spaced AVA</text>"
+                            "<text x=\"20\" y=\"180\" font-size=\"60\" letter-spacing=\"-3\">Tight<tspan "
+                            "letter-spacing=\"20\">er</tspan> one</text>"
+                            "<text x=\"20\" y=\"270\" font-size=\"60\" word-spacing=\"30\">a b c</text>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -397,11 +477,7 @@ protected:
     // Pattern fills as the program holds them.
     InstallPatternObjectHooks();
     // The text runs as the program lays them out.
-    SetSvgTextRunMaker([](const char* utf8, const std::string& families, int fontStyle, double size) {
-      SDV_SvgTextRun run;
-      run.object = NewVrimTextRunMeasured(utf8, families, fontStyle, size, run.advance, run.ascent);
-      return run;
-    });
+    SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
   }
   void TearDown() override
   {
@@ -425,13 +501,20 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
   const SvgCase& c = GetParam();
   const std::string svg = m_dir.File(std::string(c.name) + ".svg");
   ASSERT_TRUE(vrimtest::WriteBytes(svg, c.text));
-  std::string cutSvg = svg;
+  std::string renderedSvg = svg;
+  if (!c.renderedText.empty())
+  {
+    renderedSvg = m_dir.File(std::string(c.name) + "_rendered.svg");
+    ASSERT_TRUE(vrimtest::WriteBytes(renderedSvg, c.renderedText));
+  }
+  std::string cutSvg = renderedSvg;
   if (!c.cutText.empty())
   {
     cutSvg = m_dir.File(std::string(c.name) + "_cut.svg");
     ASSERT_TRUE(vrimtest::WriteBytes(cutSvg, c.cutText));
   }
-  VRIM_ORACLE_REQUIRE(RenderSvgToPng(svg, m_dir.File("fill.png"), c.pixelsPerInch, kOracleFillCss), "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(renderedSvg, m_dir.File("fill.png"), c.pixelsPerInch, kOracleFillCss),
+                      "rsvg-convert");
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(cutSvg, m_dir.File("cut.png"), c.pixelsPerInch, kOracleCutCss), "rsvg-convert");
   SDV_OracleRaster theirFill, theirCut;
   ASSERT_TRUE(LoadPngCoverage(m_dir.File("fill.png"), EDV_OracleCoverage::kAlpha, theirFill));
@@ -453,6 +536,7 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     SaveComparisonPng(ourFill, theirFill, pictures + "/svg_" + c.name + "_fill.png");
     SaveComparisonPng(LinePixels(ourCut), LinePixels(theirCut), pictures + "/svg_" + c.name + "_cut.png");
   }
+  std::cout << c.name << ": " << scores.Describe() << std::endl;
   EXPECT_TRUE(scores.Passes()) << c.name << ": " << scores.Describe();
 }
 

@@ -1,0 +1,193 @@
+// Shaping with HarfBuzz over the FreeType faces of the face cache, in font units.
+#include "text/CDV_VrimTextShaper.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <map>
+
+bool VrimCharacterIsMark(uint32_t code)
+{
+  return (code >= 0x0300 && code <= 0x036F) || (code >= 0x0483 && code <= 0x0489) ||
+         (code >= 0x0591 && code <= 0x05C7 && code != 0x05BE && code != 0x05C0 && code != 0x05C3 && code != 0x05C6) ||
+         (code >= 0x0610 && code <= 0x061A) || (code >= 0x064B && code <= 0x065F) || code == 0x0670 ||
+         (code >= 0x06D6 && code <= 0x06ED && code != 0x06DD && code != 0x06DE && code != 0x06E5 && code != 0x06E6 &&
+          code != 0x06E9) ||
+         (code >= 0x1AB0 && code <= 0x1AFF) || (code >= 0x1DC0 && code <= 0x1DFF) ||
+         (code >= 0x20D0 && code <= 0x20FF) || (code >= 0xFE20 && code <= 0xFE2F);
+}
+
+int VrimCharacterDirection(uint32_t code)
+{
+  if ((code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF))
+  {
+    // Combining marks and the Arabic-Indic digits take the direction around them.
+    if (VrimCharacterIsMark(code) || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9))
+      return 0;
+    return 1;
+  }
+  if (code < 0x80)
+  {
+    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+    return letter ? -1 : 0;
+  }
+  // General punctuation, combining marks, spaces and symbols read either way.
+  if (VrimCharacterIsMark(code) || (code >= 0x2000 && code <= 0x206F) || code == 0x00A0 ||
+      (code >= 0x00A1 && code <= 0x00BF && code != 0x00AA && code != 0x00B5 && code != 0x00BA) || code == 0x00D7 ||
+      code == 0x00F7)
+    return 0;
+  return -1;
+}
+
+namespace {
+
+// A HarfBuzz font over the FreeType face at its own units per em, with a buffer of the UTF-16
+// units in the direction; the three go with the object.
+struct HbShaping
+{
+  hb_face_t* face;
+  hb_font_t* font;
+  hb_buffer_t* buffer;
+  HbShaping(FT_Face ftFace, const uint16_t* units, size_t count, hb_direction_t direction)
+      : face(hb_ft_face_create_referenced(ftFace)), font(hb_font_create(face)), buffer(hb_buffer_create())
+  {
+    const int upem = static_cast<int>(ftFace->units_per_EM);
+    hb_font_set_scale(font, upem, upem);
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
+    hb_buffer_add_utf16(buffer, units, static_cast<int>(count), 0, static_cast<int>(count));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_buffer_set_direction(buffer, direction);
+  }
+  ~HbShaping()
+  {
+    hb_buffer_destroy(buffer);
+    hb_font_destroy(font);
+    hb_face_destroy(face);
+  }
+  HbShaping(const HbShaping&) = delete;
+  HbShaping& operator=(const HbShaping&) = delete;
+};
+
+}  // namespace
+
+bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightToLeft,
+                  std::vector<CDV_VrimShapedCharacter>& out)
+{
+  if (!face || !units || count == 0 || face->units_per_EM == 0 || count > (1u << 24))
+    return false;
+  HbShaping shaping(face, reinterpret_cast<const uint16_t*>(units), count,
+                    rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  // The standard ligatures stay off, as in the renderers' text (rsvg-convert gives pango a
+  // letter spacing, which turns them off); required ones (Arabic lam-alef) still form.
+  hb_feature_t features[3];
+  const char* const kOff[3] = {"-liga", "-clig", "-dlig"};
+  for (int i = 0; i < 3; ++i)
+    hb_feature_from_string(kOff[i], -1, &features[i]);
+  hb_shape(shaping.font, shaping.buffer, features, 3);
+  unsigned int glyphCount = 0;
+  const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(shaping.buffer, &glyphCount);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaping.buffer, &glyphCount);
+
+  // The clusters by their first unit: glyphs at their pen positions (visual, from the run's
+  // left), where the cluster starts on that pen and how far it goes.
+  struct Cluster
+  {
+    std::vector<CDV_VrimShapedGlyph> glyphs;
+    double start = 0.0;
+    double advance = 0.0;
+  };
+  std::map<uint32_t, Cluster> clusters;
+  double pen = 0.0;
+  for (unsigned int i = 0; i < glyphCount; ++i)
+  {
+    const uint32_t c = std::min<uint32_t>(infos[i].cluster, static_cast<uint32_t>(count - 1));
+    auto [it, added] = clusters.try_emplace(c);
+    Cluster& cluster = it->second;
+    if (added)
+      cluster.start = pen;
+    CDV_VrimShapedGlyph g;
+    g.m_nIndex = infos[i].codepoint;
+    g.m_dX = pen + positions[i].x_offset;
+    g.m_dY = positions[i].y_offset;
+    cluster.glyphs.push_back(g);
+    cluster.advance += positions[i].x_advance;
+    pen += positions[i].x_advance;
+  }
+
+  out.assign(count, CDV_VrimShapedCharacter());
+  for (CDV_VrimShapedCharacter& c : out)
+    c.m_bClusterStart = false;
+  // In reading order every cluster starts where the ones before it end; its glyphs shift from
+  // their visual place to that start.
+  double logical = 0.0;
+  for (auto& [first, cluster] : clusters)
+  {
+    CDV_VrimShapedCharacter& c = out[first];
+    c.m_bClusterStart = true;
+    c.m_dAdvance = cluster.advance;
+    for (CDV_VrimShapedGlyph& g : cluster.glyphs)
+    {
+      g.m_dX -= logical;
+      c.m_glyphs.push_back(g);
+    }
+    logical += cluster.advance;
+  }
+  return true;
+}
+
+bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double& advance)
+{
+  if (!face || face->units_per_EM == 0)
+    return false;
+  const uint16_t code = unit;
+  HbShaping shaping(face, &code, 1, HB_DIRECTION_TTB);
+  hb_shape(shaping.font, shaping.buffer, nullptr, 0);
+  unsigned int count = 0;
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(shaping.buffer, &count);
+  if (count == 0)
+    return false;
+  x = positions[0].x_offset;
+  y = -positions[0].y_offset;
+  advance = -positions[0].y_advance;
+  return true;
+}
+
+std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, size_t count)
+{
+  std::vector<int> direction(count, 0);
+  for (size_t i = 0; i < count; ++i)
+    direction[i] = VrimCharacterDirection(units[i]);
+  // Neutrals between two right-to-left characters read right to left; the others left to right.
+  for (size_t i = 0; i < count;)
+  {
+    if (direction[i] != 0)
+    {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    while (j < count && direction[j] == 0)
+      ++j;
+    const bool rtl = i > 0 && j < count && direction[i - 1] == 1 && direction[j] == 1;
+    // Marks right after a right-to-left letter belong to it.
+    size_t k = i;
+    if (!rtl && i > 0 && direction[i - 1] == 1)
+      while (k < j && VrimCharacterIsMark(units[k]))
+        direction[k++] = 1;
+    for (; k < j; ++k)
+      direction[k] = rtl ? 1 : -1;
+    i = j;
+  }
+  std::vector<CDV_VrimDirectionRun> runs;
+  for (size_t i = 0; i < count; ++i)
+  {
+    const bool rtl = direction[i] == 1;
+    if (runs.empty() || runs.back().m_bRightToLeft != rtl)
+      runs.push_back({i, i, rtl});
+    runs.back().m_nEnd = i + 1;
+  }
+  return runs;
+}
