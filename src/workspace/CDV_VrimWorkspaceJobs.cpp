@@ -92,9 +92,7 @@ void CDV_VrimWorkspaceUI::DoWork(CDV_DialogWorkerThreadParams* params)
   case kDV_JobSaveProject:
     SaveWork(*job);
     break;
-  case kDV_JobExport:
-    ExportWork(*job);
-    break;
+  case kDV_JobExport: ExportWork(*job); break;
   default:
     break;  // kinds 5 to 7 have nothing to do
   }

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 TEST(TestFolders, AFolderMadeAgainAfterItsOwnerEndedIsSweptAndNothingElse)
 {
+  // Folders an earlier process of the same id left behind (ids are used again on a busy
+  // machine) go first, so that only this test's stray folder is counted below.
+  vrimtest::RemoveStrayTempDirs();
   vrimtest::TempDir kept;
   std::optional<vrimtest::TempDir> home(std::in_place);
   const fs::path stale = home->Path();
