@@ -842,58 +842,87 @@ void CDV_VrimTileSet::ResetToArea(const int64_t rect[4])
     AppendTile(rect[0], rect[1], rect[2], rect[3], true);
 }
 
+CDV_VrimTileSet::FitPlacement CDV_VrimTileSet::PlaceOnPage(CDV_VrimPage* page, int64_t target[4], int64_t& dx,
+                                                           int64_t& dy, bool& emptyPage) const
+{
+  dx = dy = 0;
+  const int64_t M = ToUnits(m_dMargin);
+  double r[4] = {0.0, 0.0, 0.0, 0.0};
+  if (CDV_VrimObjectRoot* root = page->GetRoot())
+  {
+    const CDV_Box2d& box = root->GetBounds();
+    const double k = g_dUnitsPerInch > 0.0 ? static_cast<double>(kVrimTileUnitsPerInch) / g_dUnitsPerInch : 1.0;
+    r[0] = box.minX * k;
+    r[1] = box.minY * k;
+    r[2] = box.maxX * k;
+    r[3] = box.maxY * k;
+  }
+  emptyPage = r[2] - r[0] == 0.0 && r[3] - r[1] == 0.0;
+  if (emptyPage)
+  {
+    double w = 0.0, h = 0.0;
+    if (CDV_VrimDocument* doc = page->GetDocument())
+      doc->GetOrientedMatSize(&w, &h);
+    r[0] = r[1] = 0.0;
+    r[2] = w * static_cast<double>(kVrimTileUnitsPerInch);
+    r[3] = h * static_cast<double>(kVrimTileUnitsPerInch);
+  }
+  for (int i = 0; i < 4; ++i)
+    target[i] = static_cast<int64_t>(std::round(r[i]));
+  target[0] -= M;
+  target[1] -= M;
+  target[2] += M;
+  target[3] += M;
+  int64_t c[4];
+  GetBounds(c);
+  bool near = c[2] - c[0] != 0 || c[3] - c[1] != 0;
+  for (int i = 0; i < 4 && near; ++i)
+    near = std::llabs(target[i] - c[i]) <= 5;
+  if (near)
+    return FitPlacement::Keep;
+  if (!m_vTiles.empty() && std::llabs((target[2] - target[0]) - (c[2] - c[0])) <= 4 &&
+      std::llabs((target[3] - target[1]) - (c[3] - c[1])) <= 4)
+  {
+    dx = target[0] - c[0];
+    dy = target[1] - c[1];
+    return FitPlacement::Move;
+  }
+  return FitPlacement::Reset;
+}
+
 bool CDV_VrimTileSet::FitToPage(CDV_VrimPage* page)
 {
-    if (!page)
-        return false;
-    const int64_t M = ToUnits(m_dMargin);
-    double r[4] = {0.0, 0.0, 0.0, 0.0};
-    if (CDV_VrimObjectRoot* root = page->GetRoot())
-    {
-        const CDV_Box2d& box = root->GetBounds();
-        const double k = g_dUnitsPerInch > 0.0 ? static_cast<double>(kVrimTileUnitsPerInch) / g_dUnitsPerInch : 1.0;
-        r[0] = box.minX * k;
-        r[1] = box.minY * k;
-        r[2] = box.maxX * k;
-        r[3] = box.maxY * k;
-    }
-    if (r[2] - r[0] == 0.0 && r[3] - r[1] == 0.0)
-    {
-        double w = 0.0, h = 0.0;
-        if (CDV_VrimDocument* doc = page->GetDocument())
-            doc->GetOrientedMatSize(&w, &h);
-        r[0] = r[1] = 0.0;
-        r[2] = w * static_cast<double>(kVrimTileUnitsPerInch);
-        r[3] = h * static_cast<double>(kVrimTileUnitsPerInch);
-        m_dMargin = 0.0;
-    }
-    int64_t target[4];
-    for (int i = 0; i < 4; ++i)
-        target[i] = static_cast<int64_t>(std::round(r[i]));
-    target[0] -= M;
-    target[1] -= M;
-    target[2] += M;
-    target[3] += M;
-    int64_t c[4];
-    GetBounds(c);
-    bool near = c[2] - c[0] != 0 || c[3] - c[1] != 0;
-    for (int i = 0; i < 4 && near; ++i)
-        near = std::llabs(target[i] - c[i]) <= 5;
-    if (near)
-        return true;
-    if (!m_vTiles.empty() && std::llabs((target[2] - target[0]) - (c[2] - c[0])) <= 4 &&
-        std::llabs((target[3] - target[1]) - (c[3] - c[1])) <= 4)
-    {
-        const int64_t dx = target[0] - c[0], dy = target[1] - c[1];
-        for (CDV_VrimTile* t : m_vTiles)
-        {
-            t->m_nLeft += dx;
-            t->m_nRight += dx;
-            t->m_nTop += dy;
-            t->m_nBottom += dy;
-        }
-        return true;
-    }
-    ResetToArea(target);
+  if (!page)
+    return false;
+  int64_t target[4], dx = 0, dy = 0;
+  bool emptyPage = false;
+  const FitPlacement placement = PlaceOnPage(page, target, dx, dy, emptyPage);
+  // An empty page's fit uses the margin once; later fits use none.
+  if (emptyPage)
+    m_dMargin = 0.0;
+  if (placement == FitPlacement::Keep)
     return true;
+  if (placement == FitPlacement::Move)
+  {
+    for (CDV_VrimTile* t : m_vTiles)
+    {
+      t->m_nLeft += dx;
+      t->m_nRight += dx;
+      t->m_nTop += dy;
+      t->m_nBottom += dy;
+    }
+    return true;
+  }
+  ResetToArea(target);
+  return true;
+}
+
+bool CDV_VrimTileSet::FittedShift(CDV_VrimPage* page, int64_t& dx, int64_t& dy) const
+{
+  dx = dy = 0;
+  if (!page)
+    return false;
+  int64_t target[4];
+  bool emptyPage = false;
+  return PlaceOnPage(page, target, dx, dy, emptyPage) != FitPlacement::Reset;
 }

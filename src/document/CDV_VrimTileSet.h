@@ -129,6 +129,10 @@ public:
     bool Relayout();
     // Makes the tile area follow the page's design; false without a page.
     bool FitToPage(CDV_VrimPage* page);
+    // Where FitToPage would put the tiles, the set left as it is: true when they would keep
+    // their layout, moved by (dx, dy) units (0, 0 when they stay); false when the fit would put
+    // one tile over the design in their place, and without a page.
+    bool FittedShift(CDV_VrimPage* page, int64_t& dx, int64_t& dy) const;
     // One active tile equal to the rectangle.
     void ResetToArea(const int64_t rect[4]);
     void ClearDragSeam();
@@ -168,4 +172,13 @@ private:
     CDV_VrimTileSeam* BuildSeam(CDV_VrimTile* tile, int side, int mask) const;
     // Deletes the tile after forgetting every pointer to it.
     void DeleteTile(CDV_VrimTile* tile);
+    // The fit to the page's design: the target area (the design grown by the margin, or the mat
+    // on an empty page) and what the fit does with the tiles.
+    enum class FitPlacement
+    {
+      Keep,
+      Move,
+      Reset
+    };
+    FitPlacement PlaceOnPage(CDV_VrimPage* page, int64_t target[4], int64_t& dx, int64_t& dy, bool& emptyPage) const;
 };

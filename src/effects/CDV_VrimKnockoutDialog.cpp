@@ -48,6 +48,7 @@ CDV_VrimKnockoutDialog::~CDV_VrimKnockoutDialog() = default;
 bool CDV_VrimKnockoutDialog::AttachControls()
 {
     AttachControl(kKnockoutTagGap, &m_editGap);
+    AttachControl(kKnockoutTagGapUnit, &m_staticGapUnit);
     return true;
 }
 
@@ -61,17 +62,31 @@ bool CDV_VrimKnockoutDialog::InitControls()
     return true;
 }
 
+void CDV_VrimKnockoutDialog::SortSelection()
+{
+  // The page's tree order, numbered afresh, tells the front object from the ones behind it:
+  // numbers left from an earlier numbering (or none, 0 for every new shape) would let the
+  // back object be taken for the front one.
+  if (m_pSelection)
+    m_pSelection->SortByPageOrder();
+}
+
 void CDV_VrimKnockoutDialog::DataToControls()
 {
-    const int64_t unit = m_pWorkspace && m_pWorkspace->GetDocument() ? m_pWorkspace->GetDocument()->m_nMatUnits : 0;
-    static constexpr double kFactors[] = {1.0, 25.4, 2.54};
-    if (unit >= 0 && unit <= 2) {
-        m_dUnitFactor = kFactors[unit];
-        m_editGap.SetUnit(unit + 1, false);
-    } else {
-        m_editGap.SetUnit(1, false);
-    }
-    m_editGap.SetDouble(0, 2, m_dGap * m_dUnitFactor);
+  SortSelection();
+  const int64_t unit = m_pWorkspace && m_pWorkspace->GetDocument() ? m_pWorkspace->GetDocument()->m_nMatUnits : 0;
+  static constexpr double kFactors[] = {1.0, 25.4, 2.54};
+  if (unit >= 0 && unit <= 2)
+  {
+    m_dUnitFactor = kFactors[unit];
+    m_editGap.SetUnit(unit + 1, false);
+  }
+  else
+  {
+    m_editGap.SetUnit(1, false);
+  }
+  m_staticGapUnit.SetText(CDV_ControlEditBoxMeasure::UnitName(m_editGap.GetUnit()), false);
+  m_editGap.SetDouble(0, 2, m_dGap * m_dUnitFactor);
 }
 
 bool CDV_VrimKnockoutDialog::OnInitDialog()
@@ -112,6 +127,7 @@ void CDV_VrimKnockoutDialog::UpdatePreview()
     ClearPreview();
     if (!m_pSelection)
         return;
+    SortSelection();
     CDV_VrimObjectUtilsKnockout knockout;
     knockout.AddInputs(m_pSelection->GetObjects(), 0);
     CDV_VrimKnockoutSettings settings;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "ui/CDV_ControlEditBoxMeasure.h"
+#include "ui/CDV_ControlStaticText.h"
 #include "effects/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiTypes.h"
 
@@ -15,6 +16,8 @@ class CDV_VrimSelection;
 
 constexpr int64_t kKnockoutTagGap = DV_FourCC("eSpc");
 constexpr int64_t kKnockoutTagUpdatePreview = DV_FourCC("bPrv");
+// The unit of the gap field ("in", "mm", "cm": the document's unit), beside the field.
+constexpr int64_t kKnockoutTagGapUnit = DV_FourCC("sUgp");
 constexpr const char* kKnockoutWindowController = "CDVNS_VrimKnockoutWindowController";
 
 class CDV_VrimKnockoutDialog : public CDV_VrimUtilityDialog
@@ -35,11 +38,14 @@ public:
     virtual void UpdatePreview();
 
     CDV_ControlEditBoxMeasure m_editGap;
+    CDV_ControlStaticText m_staticGapUnit;
     double m_dGap = 0.0;  // inches
 
 private:
     // The field's value in inches into m_dGap; false (gap unchanged) when it does not parse.
     bool ReadGap();
+    // The selection in the page's order, back to front (the page renumbered first).
+    void SortSelection();
 };
 
 // Makes the window controller known to the window layer.

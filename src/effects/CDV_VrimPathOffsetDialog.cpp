@@ -96,6 +96,7 @@ bool CDV_VrimPathOffsetDialog::AttachControls()
     AttachControl(kPathOffsetTagType, &m_comboType);
     AttachControl(kPathOffsetTagMiterCaption, &m_staticMiter);
     AttachControl(kPathOffsetTagMiter, &m_editMiter);
+    AttachControl(kPathOffsetTagDistanceUnit, &m_staticDistanceUnit);
     return true;
 }
 
@@ -123,6 +124,7 @@ bool CDV_VrimPathOffsetDialog::InitControls()
 void CDV_VrimPathOffsetDialog::SetUnits(int64_t unit)
 {
     m_dUnitFactor = ApplyDistanceUnits(m_editOffset, unit, m_dUnitFactor);
+    m_staticDistanceUnit.SetText(CDV_ControlEditBoxMeasure::UnitName(m_editOffset.GetUnit()), false);
 }
 
 void CDV_VrimPathOffsetDialog::ShowDistance()

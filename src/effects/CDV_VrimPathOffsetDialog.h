@@ -26,6 +26,8 @@ constexpr int64_t kPathOffsetTagInset = DV_FourCC("cIns");
 constexpr int64_t kPathOffsetTagType = DV_FourCC("mTyp");
 constexpr int64_t kPathOffsetTagMiterCaption = DV_FourCC("sMit");
 constexpr int64_t kPathOffsetTagMiter = DV_FourCC("eMit");
+// The unit of the distance field ("in", "mm", "cm": the document's unit), beside the field.
+constexpr int64_t kPathOffsetTagDistanceUnit = DV_FourCC("sUsz");
 constexpr const char* kPathOffsetWindowController = "CDVNS_VrimPathOffsetWindowController";
 constexpr int64_t kPathOffsetDialogId = 2999;
 // The corner style titles (miter, round, square) and the undo step's name.
@@ -79,7 +81,8 @@ public:
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
     bool OnClose() override;
     virtual int64_t OnEditEnd(int64_t id);
-    // Units 0, 1, 2 (inches, millimetres, centimetres) set the field's unit and factor.
+    // Units 0, 1, 2 (inches, millimetres, centimetres) set the field's unit and factor; the unit
+    // is named beside the field.
     virtual void SetUnits(int64_t unit);
 
     CDV_ControlSlider m_sliderOffset;
@@ -88,6 +91,7 @@ public:
     CDV_ControlDropList m_comboType;
     CDV_ControlStaticText m_staticMiter;
     CDV_ControlEditBox m_editMiter;
+    CDV_ControlStaticText m_staticDistanceUnit;
 
     double m_dUnitFactor = 1.0;
     CDV_VrimPage* m_pPage = nullptr;

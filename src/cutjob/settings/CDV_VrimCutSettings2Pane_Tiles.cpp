@@ -19,10 +19,12 @@ CDV_VrimCutSettings2Pane_Tiles::CDV_VrimCutSettings2Pane_Tiles(CDV_VrimCutSettin
     : CDV_VrimCutSettings2Pane(host), m_controlCutTilesView(host), m_controlCutTilesPreview(GetDocument())
 {
   m_controlCutTilesView.m_onTilesChanged = [this] {
+    ShowCheckAllState();
     RefreshTilePreview();
     RefreshCutPreview();
   };
   m_controlCutTilesPreview.m_onTileClicked = [this](CDV_VrimTile*) {
+    ShowCheckAllState();
     RefreshTileList();
     RefreshCutPreview();
   };
@@ -53,6 +55,19 @@ void CDV_VrimCutSettings2Pane_Tiles::ShowTiles()
   m_controlCutTilesView.SetTiles(&page->m_tiles, objects);
   m_controlCutTilesPreview.SetTileSet(&page->m_tiles);
   m_controlCutTilesPreview.SetPreviewObject(objects);
+  ShowCheckAllState();
+}
+
+void CDV_VrimCutSettings2Pane_Tiles::ShowCheckAllState()
+{
+  CDV_VrimPage* page = GetPage();
+  if (page == nullptr)
+    return;
+  bool all = true;
+  for (int64_t i = 0; i < page->m_tiles.GetCount() && all; ++i)
+    if (const CDV_VrimTile* tile = page->m_tiles.GetTile(i))
+      all = tile->m_bActive != 0;
+  m_checkCheckUncheckAll.SetCheck(all);
 }
 
 void CDV_VrimCutSettings2Pane_Tiles::ShowTileControls(bool show)

@@ -43,4 +43,6 @@ private:
   void ShowTiles();
   // The list, preview, "cCha", "bEdt" and the scroll view shown by the check box.
   void ShowTileControls(bool show);
+  // "Check/uncheck all" ticked exactly when every tile of the page is cut.
+  void ShowCheckAllState();
 };

@@ -338,6 +338,8 @@ int64_t CDV_VrimTilingDialog::OnCommand(int64_t id, int64_t* result)
       return 1;
     if (m_pPageTiles)
       m_pPageTiles->CopyFrom(m_WorkingCopy);
+    if (m_pPageTiles && m_pHost)
+      m_pHost->TilesConfirmed(*m_pPageTiles);
     m_controlPreview.ClearPreviewObjects();
     if (id == kVrimTilingExportTag && m_pHost)
       m_pHost->RunExport();

@@ -12,6 +12,7 @@
 
 class CDV_VrimDocument;
 class CDV_VrimPage;
+class CDV_VrimTileSet;
 
 class CDV_VrimTilingHost : public virtual CDV_VrimEditingHost
 {
@@ -24,6 +25,8 @@ public:
   virtual void WriteAutoSaveIndex(CDV_VrimDocument* document) { (void)document; }
   // Runs the workspace's export command (its file dialog offers the tiled formats).
   virtual void RunExport() {}
+  // The user confirmed the tiles (OK or export): the page's tile set now holds them.
+  virtual void TilesConfirmed(const CDV_VrimTileSet& tiles) { (void)tiles; }
 };
 
 // The chop of a tile page: the chop utility cuts the page's objects to the rectangle (inches:

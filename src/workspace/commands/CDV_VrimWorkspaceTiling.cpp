@@ -3,6 +3,8 @@
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -25,6 +27,13 @@ public:
     m_Workspace.RebuildPageMenu();
   }
   void RunExport() override { m_Workspace.OnExport(0); }
+  // Tiles the user laid out are what the next cut uses: cutting by tiles is switched on (the
+  // cut window's "Cut by tiles"), and the mat shows them.
+  void TilesConfirmed(const CDV_VrimTileSet& tiles) override
+  {
+    if (tiles.GetCount() > 1)
+      ApplicationSettings().SetBool("cuttiles", true);
+  }
 
 private:
   CDV_VrimWorkspaceUI& m_Workspace;
@@ -40,4 +49,5 @@ void CDV_VrimWorkspaceUI::OnTiling()
   auto* dialog = new CDV_VrimTilingDialog(&host, &page->m_tiles);
   dialog->DoModal(GetAppInstance(), kVrimTilingWindowClass, GetOwner(), kVrimTilingDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
+  RedrawMat(0);
 }

@@ -889,6 +889,8 @@ void CDV_VrimControlMatUI::DrawPageContent(CDV_VrimPage* page, CDV_DrawContext& 
       selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
   if (page->m_bShowGuides)
     DrawGuidelines(context);
+  if (page->m_tiles.GetCount() > 1 && PrefBool("cuttiles"))
+    DrawCutTiles(page, context);
   context.Restore();
 }
 

@@ -412,6 +412,10 @@ public:
   virtual void DrawPageAttachments(CDV_DrawContext& context);
   virtual void DrawPrintMargins(CDV_DrawContext& context);
   virtual void DrawRegMarkArea(CDV_VrimDocument* document, CDV_DrawContext& context);
+  // While the cut is set to cut by tiles and the page has more than one tile, the tiles that the
+  // cut will use (placed as the cut window fits them to the design): each outlined in red, the
+  // skipped ones shaded.
+  void DrawCutTiles(CDV_VrimPage* page, CDV_DrawContext& context);
   void GetPrintMarginRect(const SDV_MatPrintArea& area, DV_RECT& out) const;
   // Render caches of scrolling: the mat layer and the scene remember the scroll position they
   // were rendered at; a scroll moves their pixels and renders only the strips that came into

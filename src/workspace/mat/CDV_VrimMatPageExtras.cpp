@@ -9,6 +9,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_String.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
@@ -121,6 +123,39 @@ void CDV_VrimControlMatUI::DrawPrintMargins(CDV_DrawContext& context)
   context.SetDash(dash, 2);
   context.AddRect(left, top, static_cast<double>(rect.right - rect.left), static_cast<double>(rect.bottom - rect.top));
   context.Stroke(0);
+  context.Restore();
+}
+
+void CDV_VrimControlMatUI::DrawCutTiles(CDV_VrimPage* page, CDV_DrawContext& context)
+{
+  const CDV_VrimTileSet& tiles = page->m_tiles;
+  int64_t dx = 0, dy = 0;
+  // Tiles that the cut window would replace by one tile over a design that changed size are not
+  // the tiles the cut uses: none are shown.
+  if (!tiles.FittedShift(page, dx, dy))
+    return;
+  const double k = GetUnitsPerInch() / static_cast<double>(kVrimTileUnitsPerInch);
+  context.Save();
+  context.SetLineStyle(0);
+  context.SetLineWidth(1 / m_dZoom);
+  for (int64_t i = 0; i < tiles.GetCount(); ++i)
+  {
+    const CDV_VrimTile* tile = tiles.GetTile(i);
+    if (tile == nullptr)
+      continue;
+    const double l = static_cast<double>(tile->m_nLeft + dx) * k, t = static_cast<double>(tile->m_nTop + dy) * k;
+    const double w = static_cast<double>(tile->m_nRight - tile->m_nLeft) * k;
+    const double h = static_cast<double>(tile->m_nBottom - tile->m_nTop) * k;
+    if (!tile->m_bActive)
+    {
+      context.AddRect(l, t, w, h);
+      context.SetColorAlpha(ExtrasRgb(0x000000), 0.25);
+      context.Fill(0);
+    }
+    context.AddRect(l, t, w, h);
+    context.SetColor(ExtrasRgb(0xFF0000));
+    context.Stroke(0);
+  }
   context.Restore();
 }
 

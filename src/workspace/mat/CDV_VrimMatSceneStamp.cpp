@@ -19,6 +19,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimTileSet.h"
 #include "document/CDV_VrimPen.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -271,6 +272,22 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
   if (settings.GetBool("doc_show_reg_marks"))
     return false;
+  // The cut's tiles, drawn where the cut window fits them to the design.
+  const CDV_VrimTileSet& tiles = page->m_tiles;
+  const bool cutTiles = tiles.GetCount() > 1 && settings.GetBool("cuttiles");
+  hash.Add(cutTiles);
+  if (cutTiles)
+  {
+    int64_t dx = 0, dy = 0;
+    hash.Add(tiles.FittedShift(page, dx, dy));
+    hash.Add(dx), hash.Add(dy);
+    for (int64_t i = 0; i < tiles.GetCount(); ++i)
+      if (const CDV_VrimTile* tile = tiles.GetTile(i))
+      {
+        hash.Add(tile->m_nLeft), hash.Add(tile->m_nTop), hash.Add(tile->m_nRight), hash.Add(tile->m_nBottom);
+        hash.Add(tile->m_bActive != 0);
+      }
+  }
   hash.Add(settings.GetBool("outlines_only"));
   hash.Add(static_cast<int64_t>(document ? document->m_toolData.GetKind() : -1));
   hash.Add(page->m_bShowGuides);

@@ -1,0 +1,289 @@
+// The path tools and effects that put a result in place of the user's objects, driven through the
+// main window as a user drives them (shapes drawn on the mat, the menu items, the windows' fields
+// and buttons): Effects > Knockout keeps the shapes behind the front one, cut by it; Path > Offset
+// and Knockout name the document's unit beside their length fields, and Offset puts each outline
+// in place of its object (the object itself, its geometry replaced); Effects > Tiling leaves its tiles on the mat and the
+// cut set to cut by them, and the cut window's "Check/uncheck all" follows the tiles' marks.
+#include <gtest/gtest.h>
+
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "DesignFixture.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/tiling/CDV_VrimTilingDialog.h"
+#include "document/CDV_VrimTileSet.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "effects/CDV_VrimKnockoutDialog.h"
+#include "effects/CDV_VrimPathOffsetDialog.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/tools/CDV_VrimToolUI.h"
+
+namespace path_effects_wiring_test {
+
+namespace {
+
+using apptest::DesignFixture;
+
+// An object's bounds in inches.
+CDV_Box2d Inches(CDV_VrimObject* object)
+{
+  const CDV_Box2d& b = object->GetBounds();
+  const double k = GetUnitsPerInch();
+  return {b.minX / k, b.minY / k, b.maxX / k, b.maxY / k};
+}
+
+std::string NameOf(CDV_VrimObject* object)
+{
+  return object->m_strName.GetBuffer() ? object->m_strName.GetBuffer() : "";
+}
+
+void ExpectBox(const CDV_Box2d& box, const CDV_Box2d& expected, double tolerance, const char* what)
+{
+  EXPECT_NEAR(box.minX, expected.minX, tolerance) << what;
+  EXPECT_NEAR(box.minY, expected.minY, tolerance) << what;
+  EXPECT_NEAR(box.maxX, expected.maxX, tolerance) << what;
+  EXPECT_NEAR(box.maxY, expected.maxY, tolerance) << what;
+}
+
+// The text of the label of the tag in the modal window; "<none>" without one.
+std::string LabelText(const char* tag)
+{
+  auto* label = qobject_cast<QLabel*>(uitest::Find(tag));
+  return label != nullptr ? label->text().toStdString() : "<none>";
+}
+
+class PathEffectsWiring : public DesignFixture
+{
+};
+
+// A rectangle (1, 1)-(4, 3) and a circle (3, 2)-(5, 4) meet in a quarter of the circle, (3, 2)-(4, 3).
+// Knockout cuts the front shape out of the one behind it ("Back": the back shape less the quarter,
+// with the back shape's bounds) and keeps the front shape's overlap ("Front": the quarter), for the
+// two to be cut from different materials. Which shape is in front is the page's order, also after
+// the order changed.
+TEST_F(PathEffectsWiring, KnockoutKeepsTheShapeBehindTheFrontOne)
+{
+  struct Case
+  {
+    const char* name;
+    bool circleFirst;    // drawn first (behind)
+    bool raiseTheFirst;  // then Object > Arrange > Bring to Front on the first drawn
+    bool circleInFront;
+  };
+  const std::vector<Case> cases = {{"circle drawn over the rectangle", false, false, true},
+                                   {"rectangle drawn over the circle", true, false, false},
+                                   {"rectangle brought in front of the circle", false, true, false},
+                                   {"circle brought in front of the rectangle", true, true, true}};
+  const CDV_Box2d rectBox{1, 1, 4, 3}, circleBox{3, 2, 5, 4}, overlap{3, 2, 4, 3};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    if (Page()->GetRoot()->GetChildCount() > 0)
+      Press(Qt::Key_Delete);
+    ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+    CDV_VrimObject* first =
+        c.circleFirst ? DrawShape(kDV_ToolShapeCircle, 3, 2, 5, 4) : DrawShape(kDV_ToolShapeRect, 1, 1, 4, 3);
+    CDV_VrimObject* second =
+        c.circleFirst ? DrawShape(kDV_ToolShapeRect, 1, 1, 4, 3) : DrawShape(kDV_ToolShapeCircle, 3, 2, 5, 4);
+    ASSERT_NE(first, second);
+    if (c.raiseTheFirst)
+    {
+      Select({first});
+      ASSERT_TRUE(Choose("mOaF"));
+      ASSERT_EQ(Top(), first);
+    }
+    Press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(Selection()->GetObjects().size(), 2u);
+    WhenShown(kKnockoutWindowController, [] { uitest::Click("ok  "); });
+    ASSERT_TRUE(Choose("mOKn"));
+
+    CDV_VrimObject* root = Page()->GetRoot();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    CDV_VrimObject* result = root->GetChild(0);
+    EXPECT_EQ(NameOf(result), "<Knockout>");
+    ASSERT_EQ(result->GetChildCount(), 2);
+    CDV_VrimObject* back = result->GetChild(0);
+    CDV_VrimObject* front = result->GetChild(1);
+    EXPECT_EQ(NameOf(back), "Back");
+    EXPECT_EQ(NameOf(front), "Front");
+    ExpectBox(Inches(back), c.circleInFront ? rectBox : circleBox, 0.03, "Back");
+    ExpectBox(Inches(front), overlap, 0.03, "Front");
+  }
+}
+
+// The length fields of Path > Offset ("eSiz") and Effects > Knockout ("eSpc") read in the
+// document's unit, named beside them; Offset's OK puts each object's outline in its place (the same
+// object, grown by the distance typed in that unit on every side).
+TEST_F(PathEffectsWiring, OffsetAndKnockoutNameTheDocumentsUnitAndOffsetGrowsTheObjectInPlace)
+{
+  struct Case
+  {
+    int64_t units;  // the document's unit: 0 inches, 1 millimetres, 2 centimetres
+    const char* unitName;
+    const char* typed;  // the offset distance typed
+    double grown;       // inches on every side
+  };
+  const std::vector<Case> cases = {{0, "in", "0.25", 0.25}, {1, "mm", "2.54", 0.1}, {2, "cm", "0.635", 0.25}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.unitName);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    if (Page()->GetRoot()->GetChildCount() > 0)
+      Press(Qt::Key_Delete);
+    Workspace()->GetDocument()->m_nMatUnits = c.units;
+    CDV_VrimObject* square = DrawShape(kDV_ToolShapeRect, 1, 1, 3, 3);
+    CDV_VrimObject* other = DrawShape(kDV_ToolShapeRect, 4, 1, 5, 2);
+    const CDV_Box2d before = Inches(square);
+
+    // Knockout's gap, then Cancel: nothing changes.
+    Press(Qt::Key_A, Qt::ControlModifier);
+    std::string gapUnit;
+    WhenShown(kKnockoutWindowController, [&] {
+      gapUnit = LabelText("sUgp");
+      uitest::Click("not!");
+    });
+    ASSERT_TRUE(Choose("mOKn"));
+    EXPECT_EQ(gapUnit, c.unitName);
+    // Cancel undoes the window's step: the page is read back from its snapshot, as new objects.
+    ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
+    square = Page()->GetRoot()->GetChild(0);
+    other = Page()->GetRoot()->GetChild(1);
+    ExpectBox(Inches(square), before, 1e-4, "after Cancel");
+
+    // Offset of the square alone.
+    Select({square});
+    std::string distanceUnit;
+    WhenShown(kPathOffsetWindowController, [&] {
+      distanceUnit = LabelText("sUsz");
+      if (auto* inset = qobject_cast<QAbstractButton*>(uitest::Find("cIns")); inset && inset->isChecked())
+        inset->click();
+      EXPECT_TRUE(uitest::EnterText(uitest::Find("eSiz"), c.typed));
+      uitest::Click("ok  ");
+    });
+    ASSERT_TRUE(Choose("mNof"));
+    EXPECT_EQ(distanceUnit, c.unitName);
+    // The outline takes the object's place; the other object stays as it was.
+    ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
+    EXPECT_EQ(Page()->GetRoot()->GetChild(0), square);
+    EXPECT_EQ(Page()->GetRoot()->GetChild(1), other);
+    ExpectBox(Inches(square),
+              {before.minX - c.grown, before.minY - c.grown, before.maxX + c.grown, before.maxY + c.grown}, 0.02,
+              "offset");
+  }
+}
+
+// Whether the mat's picture shows the red of a tile's outline within 3 pixels of the point.
+bool RedNear(const QImage& image, QPoint at)
+{
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx)
+    {
+      const QPoint p = at + QPoint(dx, dy);
+      if (!image.rect().contains(p))
+        continue;
+      const QColor colour = image.pixelColor(p);
+      if (colour.red() > 200 && colour.green() < 90 && colour.blue() < 90)
+        return true;
+    }
+  return false;
+}
+
+// Effects > Tiling with columns and rows typed in its window and OK: the page holds the tiles, the
+// mat shows them (red borders through the design), and the cut window that opens next cuts by them
+// ("Cut by tiles" ticked). There, unticking a tile in the tile list unticks "Check/uncheck all";
+// ticking it again ticks it. One tile (1 x 1) neither shows on the mat nor switches tiles on.
+TEST_F(PathEffectsWiring, TilesLaidOutInTheTilingWindowAreOnTheMatAndInTheCut)
+{
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  struct Case
+  {
+    const char* columns;
+    const char* rows;
+    int64_t tiles;
+    bool shown;  // on the mat and in the cut
+  };
+  const std::vector<Case> cases = {{"1", "1", 1, false}, {"2", "2", 4, true}, {"3", "1", 3, true}, {"1", "2", 2, true}};
+  DrawShape(kDV_ToolShapeRect, 1, 1, 5, 5);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.columns) + " x " + c.rows);
+    ApplicationSettings().SetBool("cuttiles", false);
+    Workspace()->RedrawMat(0);
+    uitest::Flush();
+    WhenShown(kVrimTilingWindowClass, [&] {
+      EXPECT_TRUE(ChooseEntry("mCol", "Even"));
+      EXPECT_TRUE(ChooseEntry("mRow", "Even"));
+      EXPECT_TRUE(uitest::EnterText(Tagged("eCol"), c.columns));
+      EXPECT_TRUE(uitest::EnterText(Tagged("eRow"), c.rows));
+      uitest::Click("ok  ");
+    });
+    ASSERT_TRUE(Choose("mOTl"));
+    CDV_VrimTileSet& tiles = Page()->m_tiles;
+    ASSERT_EQ(tiles.GetCount(), c.tiles);
+
+    // The first tile's right border (or, in one column, its bottom border) halfway along.
+    const CDV_VrimTile* tile = tiles.GetTile(0);
+    const double k = static_cast<double>(kVrimTileUnitsPerInch);
+    const bool oneColumn = tile->m_nRight == [&] {
+      int64_t b[4];
+      tiles.GetBounds(b);
+      return b[2];
+    }();
+    const double x = oneColumn ? (tile->m_nLeft + tile->m_nRight) / 2.0 / k : tile->m_nRight / k;
+    const double y = oneColumn ? tile->m_nBottom / k : (tile->m_nTop + tile->m_nBottom) / 2.0 / k;
+    uitest::Flush();
+    const QImage mat = MatView()->grab().toImage();
+    EXPECT_EQ(RedNear(mat, At(x, y)), c.shown);
+
+    bool cutByTiles = !c.shown, allAtFirst = false, allAfterOneOff = true, allAfterOneOn = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* box = qobject_cast<QAbstractButton*>(Tagged("cTil"));
+      // The cut-by-colour and layers tabs have a "Check/uncheck all" of their own: the tiles
+      // tab's is the one beside "Cut by tiles".
+      auto* all = box != nullptr ? uitest::Find<QAbstractButton>(box->parentWidget(), "cCha") : nullptr;
+      if (box == nullptr || all == nullptr)
+      {
+        ADD_FAILURE() << "no cTil or cCha";
+        uitest::Click("not!");
+        return;
+      }
+      cutByTiles = box->isChecked();
+      if (!cutByTiles)
+        box->click();
+      if (auto* tabs = uitest::ModalWindow()->findChild<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+          if (tabs->tabText(i) == "Tiles")
+            tabs->setCurrentIndex(i);
+      uitest::Flush();
+      allAtFirst = all->isChecked();
+      QWidget* list = Tagged("uTlv");
+      // The check mark of the first row.
+      QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(12, 40));
+      uitest::Flush();
+      allAfterOneOff = all->isChecked();
+      QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(12, 40));
+      uitest::Flush();
+      allAfterOneOn = all->isChecked();
+      uitest::Click("not!");
+    });
+    ASSERT_TRUE(Choose("zUvo"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return GetInnermostModalController() == nullptr; }));
+    EXPECT_EQ(cutByTiles, c.shown);
+    EXPECT_TRUE(allAtFirst);
+    EXPECT_FALSE(allAfterOneOff);
+    EXPECT_TRUE(allAfterOneOn);
+  }
+}
+
+}  // namespace
+
+}  // namespace path_effects_wiring_test
