@@ -47,16 +47,15 @@ void CDV_VrimObjectPattern::DrawTiles(CDV_DrawContext& ctx)
 
 void CDV_VrimObjectPattern::DrawTilesFull(CDV_DrawContext& ctx)
 {
-  CDV_DrawContext full;
-  if (!m_fill.RenderTiles(full, m_pOwner, 5))
-    return;
   double rx = 96, ry = 96;
   GetRenderResolution(rx, ry);
   ctx.Save();
   ctx.Scale(g_dUnitsPerInch / rx, g_dUnitsPerInch / ry);
   double x = 0, y = 0;
   GetPosition(&x, &y);
-  full.DrawInto(ctx, x * rx, y * ry);
+  // Painted in place: the tiles lie where their grid puts them, whatever pixel the owner starts
+  // on.
+  m_fill.PaintTiles(ctx, m_pOwner, 5, x * rx, y * ry);
   ctx.Restore();
 }
 

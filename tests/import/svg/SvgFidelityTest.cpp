@@ -318,19 +318,176 @@ TEST_F(SvgPatternFill, APatternBecomesThePatternFillOfItsShape)
     EXPECT_EQ(alpha(75, 25), 0);
 }
 
-TEST_F(SvgPatternFill, ATurnedPatternIsTiledAsBefore)
+TEST_F(SvgPatternFill, ATurnedPatternIsOnePatternFillOnATurnedGrid)
 {
-    // A turn the fill's grid cannot follow: the tiles stay objects, clipped by the shape.
-    std::unique_ptr<CDV_VrimObject> r = Import(
-        "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
-        "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
-        "<rect width=\"40\" height=\"20\" fill=\"url(#p)\"/></svg>");
+  // A turned pattern on a turned shape: still one pattern fill, its grid turned by both.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
+      "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
+      "<rect width=\"40\" height=\"20\" fill=\"url(#p)\" transform=\"rotate(10)\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 1);
+  CDV_VrimObject* shape = r->GetChild(0);
+  EXPECT_EQ(shape->GetChildCount(), 0);
+  const CDV_VrimPatternFill* fill = nullptr;
+  ASSERT_FALSE(shape->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dRotate, 40.0, 1e-9);
+  EXPECT_NEAR(fill->m_dSkew, 0.0, 1e-9);
+  EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dHeight, 10 / 96.0, 1e-12);
+}
+
+namespace {
+
+// Every object of a tree below its root.
+int64_t CountObjects(CDV_VrimObject* o)
+{
+  int64_t n = 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += 1 + CountObjects(o->GetChild(i));
+  return n;
+}
+
+// A page of 8.5 x 11 inches filled with a pattern of 1 mm tiles, a dot of two shapes in each.
+std::string PagePattern()
+{
+  return "<svg width=\"8.5in\" height=\"11in\" viewBox=\"0 0 215.9 279.4\"><defs><pattern id=\"mm\" "
+         "patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" "
+         "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern></defs>"
+         "<rect width=\"215.9\" height=\"279.4\" fill=\"url(#mm)\"/></svg>";
+}
+
+bool AnyCut(CDV_VrimObject* o)
+{
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* c = o->GetChild(i);
+    int action = 0;
+    c->GetCutDrawType(action);
+    if ((c->GetChildCount() == 0 && action != 9) || AnyCut(c))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(SvgPatternFill, APagePatternOfMillimetreTilesIsOneObject)
+{
+  // 215.9 x 279.4 tiles: one object, its fill the pattern (whose picture is the content).
+  std::unique_ptr<CDV_VrimObject> r = Import(PagePattern());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(CountObjects(r.get()), 1);
+  ASSERT_EQ(r->GetChildCount(), 1);
+  int type = -1;
+  r->GetChild(0)->GetFillType(type);
+  EXPECT_EQ(type, 2);
+  const CDV_VrimPatternFill* fill = nullptr;
+  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 1 / 25.4, 1e-9);
+  EXPECT_NEAR(fill->m_dHeight, 1 / 25.4, 1e-9);
+}
+
+TEST(SvgPatternTiles, WithoutPatternFillsTheTilesAreFewObjectsAndNoCutLines)
+{
+  // No pattern objects in this program: the tiles stand in, the copies of each content shape
+  // one object, none of them cut; the shape, last, clips them and stays the cut line.
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  GetObjectHooks().newPatternObject = nullptr;
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg width=\"60mm\" height=\"60mm\" viewBox=\"0 0 60 60\"><defs><pattern id=\"mm\" "
+      "patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" "
+      "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern></defs>"
+      "<rect width=\"60\" height=\"60\" fill=\"url(#mm)\"/></svg>");
+  GetObjectHooks() = saved;
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 1);
+  CDV_VrimObject* tiles = r->GetChild(0);
+  int clip = -1;
+  tiles->GetClip(clip);
+  EXPECT_EQ(clip, 1);
+  // The two content shapes and the clipping shape.
+  ASSERT_EQ(tiles->GetChildCount(), 3);
+  EXPECT_LE(CountObjects(r.get()), 4);
+  int action = -1;
+  tiles->GetChild(2)->GetCutDrawType(action);
+  EXPECT_EQ(action, 0);
+  for (int i = 0; i < 2; ++i)
+  {
+    tiles->GetChild(i)->GetCutDrawType(action);
+    EXPECT_EQ(action, 9) << i;
+    // 60 x 60 tiles.
+    EXPECT_EQ(tiles->GetChild(i)->GetOwnPathList().GetSubpathCount(), 60 * 60) << i;
+  }
+}
+
+TEST_F(SvgPatternFill, PatternsThatPaintNothingLeaveTheShapeUnfilled)
+{
+  // No width, a zero height, content whose only shape paints with a reference to nothing.
+  for (const char* pattern :
+       {"<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" height=\"20\"><rect width=\"10\" height=\"10\"/>",
+        "<pattern id=\"p\" width=\"0.5\" height=\"0\"><rect width=\"10\" height=\"10\"/>",
+        "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\"><rect width=\"10\" "
+        "height=\"10\" fill=\"url(#none)\"/>",
+        "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"})
+  {
+    SCOPED_TRACE(pattern);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs>") + pattern + "</pattern></defs><rect width=\"100\" height=\"50\" " +
+               "fill=\"url(#p)\"/></svg>");
     ASSERT_NE(r, nullptr);
-    ASSERT_EQ(r->GetChildCount(), 1);
-    int clip = -1;
-    r->GetChild(0)->GetClip(clip);
-    EXPECT_EQ(clip, 1);
-    EXPECT_GT(r->GetChild(0)->GetChildCount(), 2);
+    EXPECT_EQ(CountObjects(r.get()), 1);
+    int type = -1;
+    r->GetChild(0)->GetFillType(type);
+    EXPECT_EQ(type, 0);
+  }
+}
+
+TEST_F(SvgPatternFill, InheritedAttributesAndChildrenComeAlongTheHrefChain)
+{
+  // "b" takes its size and children from "a", its own x and transform.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"a\" patternUnits=\"userSpaceOnUse\" width=\"24\" height=\"12\" x=\"1\" "
+      "patternTransform=\"rotate(45)\"><rect width=\"12\" height=\"12\"/></pattern>"
+      "<pattern id=\"b\" href=\"#a\" x=\"3\" patternTransform=\"scale(2)\"/></defs>"
+      "<rect width=\"100\" height=\"50\" fill=\"url(#b)\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(CountObjects(r.get()), 1);
+  const CDV_VrimPatternFill* fill = nullptr;
+  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 48 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dHeight, 24 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dRotate, 0.0, 1e-9);
+  // The grid's origin at x = 2 * 3 (from the shape's corner at 0), whole tiles aside.
+  EXPECT_NEAR(std::remainder(fill->m_dOriginX - 6 / 96.0, 48 / 96.0), 0.0, 1e-9);
+}
+
+TEST_F(SvgPatternFill, APatternedStrokeIsAnUncutObjectOfTheStrokesOutline)
+{
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"
+      "<rect width=\"4\" height=\"8\"/></pattern></defs>"
+      "<rect x=\"10\" y=\"10\" width=\"100\" height=\"50\" fill=\"#0f0\" stroke=\"url(#p)\" "
+      "stroke-width=\"6\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 2);
+  CDV_VrimObject* shape = r->GetChild(0);
+  CDV_VrimObject* stroke = r->GetChild(1);
+  int action = -1, type = -1;
+  shape->GetCutDrawType(action);
+  EXPECT_EQ(action, 0);
+  stroke->GetCutDrawType(action);
+  EXPECT_EQ(action, 9);
+  stroke->GetFillType(type);
+  EXPECT_EQ(type, 2);
+  const CDV_Box2d b = stroke->GetBounds();
+  EXPECT_NEAR(b.minX, 7, 1e-6);
+  EXPECT_NEAR(b.maxX, 113, 1e-6);
+  EXPECT_NEAR(b.minY, 7, 1e-6);
+  EXPECT_NEAR(b.maxY, 63, 1e-6);
 }
 
 }  // namespace svg_fidelity_test
