@@ -5,6 +5,16 @@
 #include "document/CDV_VrimPathList.h"
 #include "image/CDV_Image.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kImageResolution = 300.0;
+constexpr double kMaxImagePixels = 8192.0;
+
+}  // namespace
+
 CDV_VrimObjectPattern::CDV_VrimObjectPattern()
 {
   m_nKind = kVrimKindImage;
@@ -55,15 +65,35 @@ void CDV_VrimObjectPattern::DrawTilesFull(CDV_DrawContext& ctx)
   GetPosition(&x, &y);
   // Painted in place: the tiles lie where their grid puts them, whatever pixel the owner starts
   // on.
-  m_fill.PaintTiles(ctx, m_pOwner, 5, x * rx, y * ry);
+  m_fill.PaintTiles(ctx, m_pOwner, 5, x * rx, y * ry, rx, ry);
   ctx.Restore();
 }
 
 void CDV_VrimObjectPattern::RenderToImage(CDV_Image& out)
 {
+  // The picture covers the owner's box exactly (the exporters stretch it over the box) at the
+  // render resolution, at least 300 pixels an inch (in vector output the picture is all there is
+  // of the tiles), at most 8192 pixels a side.
+  double rx = 96, ry = 96;
+  GetRenderResolution(rx, ry);
+  double ow = 1, oh = 1;
+  if (m_pOwner)
+    m_pOwner->GetSize(&ow, &oh);
+  ow = std::max(ow, 0.1);
+  oh = std::max(oh, 0.1);
+  double r = std::max({rx, ry, kImageResolution});
+  r = std::min({r, kMaxImagePixels / ow, kMaxImagePixels / oh});
+  if (!std::isfinite(r) || !(r > 0))
+    return;
+  const int64_t w = std::max<int64_t>(1, int64_t(std::ceil(ow * r - 1e-6)));
+  const int64_t h = std::max<int64_t>(1, int64_t(std::ceil(oh * r - 1e-6)));
   CDV_DrawContext surface;
-  if (m_fill.RenderTiles(surface, m_pOwner, 1))
-    surface.CopyToImage(out);
+  if (!surface.Create(w, h, 1) || !surface.GetCairo())
+    return;
+  surface.Clear();
+  m_fill.PaintTiles(surface, m_pOwner, 1, 0, 0, double(w) / ow, double(h) / oh);
+  surface.Flush();
+  surface.CopyToImage(out);
 }
 
 void InstallPatternObjectHooks()

@@ -25,7 +25,8 @@ public:
   void DrawTiles(CDV_DrawContext& ctx);
   // Full-quality drawing from the stored copy or the import copy, always rendered anew.
   void DrawTilesFull(CDV_DrawContext& ctx);
-  // The tiles of the stored picture as a bitmap.
+  // The tiles of the stored picture as a bitmap covering the owner's box exactly, at the render
+  // resolution and at least 300 pixels an inch.
   void RenderToImage(CDV_Image& out);
 
   CDV_VrimPatternFill m_fill;

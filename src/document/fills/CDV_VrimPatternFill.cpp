@@ -712,8 +712,10 @@ void CDV_VrimPatternFill::ComputeTileGrid(double ow, double oh, double rx, doubl
 
 bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags)
 {
+  double rx, ry;
+  GetRenderResolution(rx, ry);
   CDV_PatternTileGrid g;
-  const double alpha = GridForOwner(owner, g);
+  const double alpha = GridForOwner(owner, rx, ry, g);
   const int64_t W = g.m_nWidth;
   const int64_t H = g.m_nHeight;
   const bool sameSize = surface.IsValid() && surface.GetWidth() == W && surface.GetHeight() == H;
@@ -732,17 +734,16 @@ bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* 
   return true;
 }
 
-void CDV_VrimPatternFill::PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y)
+void CDV_VrimPatternFill::PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y,
+                                     double rx, double ry)
 {
   CDV_PatternTileGrid g;
-  const double alpha = GridForOwner(owner, g);
+  const double alpha = GridForOwner(owner, rx, ry, g);
   PaintGrid(ctx, g, flags, alpha, x, y);
 }
 
-double CDV_VrimPatternFill::GridForOwner(CDV_VrimObject* owner, CDV_PatternTileGrid& g)
+double CDV_VrimPatternFill::GridForOwner(CDV_VrimObject* owner, double rx, double ry, CDV_PatternTileGrid& g)
 {
-  double rx, ry;
-  GetRenderResolution(rx, ry);
   double ow = 1.0, oh = 1.0, alpha = 1.0;
   if (owner)
   {

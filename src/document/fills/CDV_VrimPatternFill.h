@@ -110,9 +110,9 @@ public:
   // 3.78 pixels stays 3.78 pixels however many tiles the owner holds.
   bool RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags);
   // The same tiles painted straight into a context (its clip is what they fill), the grid's
-  // top-left corner at (x, y) of the context's space in pixels of the render resolution: no
-  // surface of their own between, so nothing is resampled twice.
-  void PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y);
+  // top-left corner at (x, y) of the context's space, in pixels of rx x ry an inch: no surface
+  // of their own between, so nothing is resampled twice.
+  void PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y, double rx, double ry);
 
   void WriteBinary(CDV_BitStream& stream);
   bool ReadBinary(CDV_BitReader& reader);
@@ -174,7 +174,7 @@ public:
 private:
   // The grid at the render resolution for the owner's size; answers the owner's fill opacity
   // (a change of it counts as a change of the record).
-  double GridForOwner(CDV_VrimObject* owner, CDV_PatternTileGrid& grid);
+  double GridForOwner(CDV_VrimObject* owner, double rx, double ry, CDV_PatternTileGrid& grid);
   void PaintGrid(CDV_DrawContext& surface, const CDV_PatternTileGrid& grid, int flags, double alpha, double x,
                  double y);
   bool AssetPath(const char* prefix, const char* suffix, CDV_Path& out) const;
