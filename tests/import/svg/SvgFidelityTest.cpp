@@ -349,13 +349,16 @@ int64_t CountObjects(CDV_VrimObject* o)
   return n;
 }
 
-// A page of 8.5 x 11 inches filled with a pattern of 1 mm tiles, a dot of two shapes in each.
-std::string PagePattern()
+// A page of 8.5 x 11 inches filled with a pattern of 1 mm tiles, a dot of two shapes in each:
+// the tiles as a drawing program writes them (a pattern with the content and a second one that
+// refers to it and places it), `place` the second one's attributes.
+std::string PagePattern(const std::string& place)
 {
   return "<svg width=\"8.5in\" height=\"11in\" viewBox=\"0 0 215.9 279.4\"><defs><pattern id=\"mm\" "
          "patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" "
-         "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern></defs>"
-         "<rect width=\"215.9\" height=\"279.4\" fill=\"url(#mm)\"/></svg>";
+         "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern>"
+         "<pattern id=\"placed\" xlink:href=\"#mm\" " +
+         place + "/></defs><rect width=\"215.9\" height=\"279.4\" fill=\"url(#placed)\"/></svg>";
 }
 
 bool AnyCut(CDV_VrimObject* o)
@@ -375,19 +378,34 @@ bool AnyCut(CDV_VrimObject* o)
 
 TEST_F(SvgPatternFill, APagePatternOfMillimetreTilesIsOneObject)
 {
-  // 215.9 x 279.4 tiles: one object, its fill the pattern (whose picture is the content).
-  std::unique_ptr<CDV_VrimObject> r = Import(PagePattern());
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(CountObjects(r.get()), 1);
-  ASSERT_EQ(r->GetChildCount(), 1);
-  int type = -1;
-  r->GetChild(0)->GetFillType(type);
-  EXPECT_EQ(type, 2);
-  const CDV_VrimPatternFill* fill = nullptr;
-  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
-  ASSERT_NE(fill, nullptr);
-  EXPECT_NEAR(fill->m_dWidth, 1 / 25.4, 1e-9);
-  EXPECT_NEAR(fill->m_dHeight, 1 / 25.4, 1e-9);
+  // 215.9 x 279.4 tiles, moved, turned or scaled: one object, its fill the pattern (whose
+  // picture is the content).
+  const struct
+  {
+    const char* place;
+    double width, rotate;
+  } cases[] = {
+      {"patternTransform=\"translate(0.3 0.2)\"", 1 / 25.4, 0},
+      {"patternTransform=\"rotate(30)\"", 1 / 25.4, 30},
+      {"patternTransform=\"matrix(2 0 0 2 0.5 0)\" x=\"0.25\"", 2 / 25.4, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.place);
+    std::unique_ptr<CDV_VrimObject> r = Import(PagePattern(c.place));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(CountObjects(r.get()), 1);
+    ASSERT_EQ(r->GetChildCount(), 1);
+    int type = -1;
+    r->GetChild(0)->GetFillType(type);
+    EXPECT_EQ(type, 2);
+    const CDV_VrimPatternFill* fill = nullptr;
+    ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->m_dWidth, c.width, 1e-9);
+    EXPECT_NEAR(fill->m_dHeight, c.width, 1e-9);
+    EXPECT_NEAR(fill->m_dRotate, c.rotate, 1e-9);
+  }
 }
 
 TEST(SvgPatternTiles, WithoutPatternFillsTheTilesAreFewObjectsAndNoCutLines)

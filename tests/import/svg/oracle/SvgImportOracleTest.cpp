@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -506,6 +507,15 @@ protected:
   double m_saved = 72.0;
 };
 
+// Every object below the root.
+int64_t CountAll(CDV_VrimObject* o)
+{
+  int64_t n = 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += 1 + CountAll(o->GetChild(i));
+  return n;
+}
+
 std::string CaseName(const testing::TestParamInfo<SvgCase>& info)
 {
   return info.param.name;
@@ -548,6 +558,9 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     SaveComparisonPng(ourFill, theirFill, pictures + "/svg_" + c.name + "_fill.png");
     SaveComparisonPng(LinePixels(ourCut), LinePixels(theirCut), pictures + "/svg_" + c.name + "_cut.png");
   }
+  // The figures of every file, passing or not, with the number of objects the import made.
+  std::printf("%s: %s, %lld objects\n", c.name, scores.Describe().c_str(),
+              static_cast<long long>(CountAll(imported.get())));
   EXPECT_TRUE(scores.Passes()) << c.name << ": " << scores.Describe();
 }
 
