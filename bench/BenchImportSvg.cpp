@@ -11,7 +11,14 @@
 // Pattern fills: a page of 2000 by 2000 units filled with a pattern of 8 by 8 units whose tile
 // holds six shapes (62,500 tiles, 394,000 objects when laid out as objects). With the program's
 // pattern objects (second argument 1) the pattern becomes one pattern fill: goal under 2 s.
-// Without them (0) the tiles are objects, at most kMaxPatternTiles of them.
+// Without them (0) the tiles stand in, the copies of each content shape one object (at most
+// kMaxPatternTiles tiles: this page has more, and stays unfilled).
+//
+// Many patterned shapes: 100 shapes (rectangles and ellipses) on a 400 by 400 mm page, each
+// filled with one of four patterns of 1 mm tiles (user space; turned through a second pattern
+// that refers to the first; in the box's units with its content in them; a viewBox), some shapes
+// turned themselves: every shape one pattern fill. Goal: under 1 s (about 40,000 tiles each,
+// 4 million as objects).
 #include <benchmark/benchmark.h>
 
 #include "BenchImportLoop.h"
@@ -60,5 +67,46 @@ void BM_ImportSvgPattern(benchmark::State& state)
     GetObjectHooks() = saved;
 }
 BENCHMARK(BM_ImportSvgPattern)->ArgNames({"pattern_objects"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+std::string MakeManyPatternsSvg(int shapes)
+{
+  std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"400mm\" "
+      "height=\"400mm\" viewBox=\"0 0 400 400\">\n<defs>"
+      "<pattern id=\"dots\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><circle cx=\"0.5\" "
+      "cy=\"0.5\" r=\"0.3\" fill=\"#33c\"/><rect width=\"0.2\" height=\"1\" fill=\"#c33\"/></pattern>"
+      "<pattern id=\"turned\" xlink:href=\"#dots\" patternTransform=\"rotate(30) scale(1.2)\"/>"
+      "<pattern id=\"box\" width=\"0.025\" height=\"0.025\" patternContentUnits=\"objectBoundingBox\">"
+      "<rect width=\"0.0125\" height=\"0.0125\" fill=\"#3c3\"/></pattern>"
+      "<pattern id=\"fitted\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\" viewBox=\"0 0 10 10\">"
+      "<path d=\"M0 0 L10 5 L0 10 Z\" fill=\"#cc3\"/></pattern></defs>\n";
+  const char* const paints[] = {"dots", "turned", "box", "fitted"};
+  const int side = static_cast<int>(std::ceil(std::sqrt(double(shapes))));
+  for (int i = 0; i < shapes; ++i)
+  {
+    const double x = 40.0 * (i % side), y = 40.0 * (i / side);
+    char element[320];
+    if (i % 2 == 0)
+      std::snprintf(element, sizeof element,
+                    "<rect x=\"%g\" y=\"%g\" width=\"36\" height=\"36\" fill=\"url(#%s)\"%s/>\n", x, y, paints[i % 4],
+                    i % 10 == 0 ? " transform=\"rotate(5)\"" : "");
+    else
+      std::snprintf(element, sizeof element, "<ellipse cx=\"%g\" cy=\"%g\" rx=\"18\" ry=\"14\" fill=\"url(#%s)\"/>\n",
+                    x + 18, y + 18, paints[i % 4]);
+    text += element;
+  }
+  return text + "</svg>\n";
+}
+
+void BM_ImportSvgManyPatterns(benchmark::State& state)
+{
+  const int shapes = static_cast<int>(state.range(0));
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, "patterns" + std::to_string(shapes) + ".svg",
+                                                            MakeManyPatternsSvg(shapes));
+  GetObjectHooks() = saved;
+}
+BENCHMARK(BM_ImportSvgManyPatterns)->ArgNames({"shapes"})->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
