@@ -518,8 +518,8 @@ TEST_F(SvgExportPage, APatternFillIsItsPictureClippedByThePath)
                       "stroke:#000000;stroke-width:0.75;\" d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\"/>\n"
                       "</clipPath>\n<image clip-path=\"url(#" +
                       id +
-                      ")\" x=\"0\" y=\"0\" width=\"300\" "
-                      "height=\"300\" preserveAspectRatio=\"none\" transform=\"matrix(0.24,0,0,0.24,72,72)\" "
+                      ")\" x=\"72\" y=\"72\" width=\"72\" "
+                      "height=\"72\" preserveAspectRatio=\"none\"  "
                       "xlink:href=\"data:image/png;base64,"),
             std::string::npos)
       << text;
