@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kImageResolution = 300.0;
 constexpr double kMaxImagePixels = 8192.0;
+constexpr double kMaxScreenPixels = 4096.0;
 
 }  // namespace
 
@@ -45,13 +46,27 @@ bool CDV_VrimObjectPattern::InitFromFill(const CDV_VrimPatternFill& fill, CDV_Vr
 
 void CDV_VrimObjectPattern::DrawTiles(CDV_DrawContext& ctx)
 {
-  m_fill.RenderTiles(m_dcTiles, m_pOwner, 0);
+  // At the render resolution, or finer where the context shows the owner larger (a zoomed mat):
+  // up to 8 times, the surface at most 4096 pixels a side.
+  double rx = 96, ry = 96;
+  GetRenderResolution(rx, ry);
+  const double z = ctx.m_fUserFactor > 0 && std::isfinite(ctx.m_fUserFactor) ? ctx.m_fUserFactor : 1.0;
+  double ow = 1, oh = 1;
+  if (m_pOwner)
+    m_pOwner->GetSize(&ow, &oh);
+  double scale = std::min({z * g_dUnitsPerInch / rx, 8.0, kMaxScreenPixels / (std::max(ow, 0.1) * rx),
+                           kMaxScreenPixels / (std::max(oh, 0.1) * ry)});
+  if (!(scale > 1.0))
+    scale = 1.0;
+  m_fill.RenderTiles(m_dcTiles, m_pOwner, 0, rx * scale, ry * scale);
   ctx.Save();
   double x = 0, y = 0;
   GetPosition(&x, &y);
   // The render has already painted the tiles at the owner's opacity: they are painted plainly
   // here so the opacity counts once.
-  m_dcTiles.DrawInto(ctx, x * g_dUnitsPerInch, y * g_dUnitsPerInch);
+  const double px = rx * scale / g_dUnitsPerInch, py = ry * scale / g_dUnitsPerInch;
+  ctx.Scale(1 / px, 1 / py);
+  m_dcTiles.DrawInto(ctx, x * g_dUnitsPerInch * px, y * g_dUnitsPerInch * py);
   ctx.Restore();
 }
 

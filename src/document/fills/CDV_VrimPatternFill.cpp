@@ -714,6 +714,11 @@ bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* 
 {
   double rx, ry;
   GetRenderResolution(rx, ry);
+  return RenderTiles(surface, owner, flags, rx, ry);
+}
+
+bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags, double rx, double ry)
+{
   CDV_PatternTileGrid g;
   const double alpha = GridForOwner(owner, rx, ry, g);
   const int64_t W = g.m_nWidth;

@@ -109,6 +109,8 @@ public:
   // put them (not on whole pixels): one picture repeated across the surface, so that a tile of
   // 3.78 pixels stays 3.78 pixels however many tiles the owner holds.
   bool RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags);
+  // The same at rx x ry pixels an inch instead of the render resolution.
+  bool RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags, double rx, double ry);
   // The same tiles painted straight into a context (its clip is what they fill), the grid's
   // top-left corner at (x, y) of the context's space, in pixels of rx x ry an inch: no surface
   // of their own between, so nothing is resampled twice.
