@@ -513,24 +513,31 @@ void CDV_VrimObjectImporterSvg::JoinOrDrop(CDV_VrimObject* object, bool keep)
 
 void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const SvgStyleRecord&, double opacity)
 {
-    // Pattern content is kept as a template outside the result.
-    PushStyleCopy();
-    CDV_VrimObject* group = new CDV_VrimObjectGroup();
-    if (id)
-        group->SetName(id);
-    m_definitionGroups.push_back(group);
-    m_groupStack.push_back(group);
-    m_pCurrentGroup = group;
-    m_styleStack.back().m_dFillOpacity *= opacity;
+  // Pattern content is kept as a template outside the result, in the pattern's own space
+  // (the drawing's matrices do not reach it: its paints place it).
+  m_matrixStack.push_back(Identity());
+  PushStyleCopy();
+  CDV_VrimObject* group = new CDV_VrimObjectGroup();
+  if (id)
+    group->SetName(id);
+  m_definitionGroups.push_back(group);
+  m_groupStack.push_back(group);
+  m_pCurrentGroup = group;
+  m_styleStack.back().m_dFillOpacity *= opacity;
 }
 
 void CDV_VrimObjectImporterSvg::EndPatternDef(double)
 {
     if (!m_pCurrentGroup)
-        return;
+    {
+      PopMatrix();
+      PopMatrix();
+      return;
+    }
     PopMatrix();
     CloseGroup();
     PopStyle();
+    PopMatrix();
 }
 
 void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)

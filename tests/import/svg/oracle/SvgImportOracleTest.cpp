@@ -428,6 +428,14 @@ std::vector<SvgCase> MakeCases()
                            "fill=\"#33c\"/></pattern></defs>"
                            "<rect x=\"20\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#moved)\"/>"
                            "<rect x=\"210\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#again)\"/>")});
+  // A pattern outside defs (walked where it stands) in a drawing scaled by its viewBox: its
+  // content keeps the pattern's own space.
+  cases.push_back(
+      {"pattern_outside_defs", Svg("width=\"400\" height=\"300\" viewBox=\"0 0 200 150\"",
+                                   "<pattern id=\"loose\" patternUnits=\"userSpaceOnUse\" width=\"7\" height=\"7\">"
+                                   "<circle cx=\"3.5\" cy=\"3.5\" r=\"2.5\" fill=\"#c33\"/></pattern>"
+                                   "<rect x=\"10\" y=\"10\" width=\"80\" height=\"130\" fill=\"url(#loose)\"/>"
+                                   "<circle cx=\"150\" cy=\"75\" r=\"40\" fill=\"url(#loose)\"/>")});
   // Patterns that paint nothing: no width, a zero height, content whose only shape has a paint
   // that refers to nothing.
   cases.push_back({"pattern_missing_width",
