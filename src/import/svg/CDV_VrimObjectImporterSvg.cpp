@@ -1365,12 +1365,15 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p,
     return false;
   const Matrix patternToPixels = Multiply(toInches, inchesToPixels);
 
-  // Pictures already made for the same drawing are shared.
-  char key[512];
-  std::snprintf(key, sizeof key, "%p %lld %lld %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g",
-                static_cast<const void*>(p.templ), static_cast<long long>(pw), static_cast<long long>(ph),
-                patternToPixels[0], patternToPixels[1], patternToPixels[3], patternToPixels[4], patternToPixels[6],
-                patternToPixels[7], p.content[0], p.content[1], p.content[3], p.content[4], p.content[6], p.content[7]);
+  // Pictures already made for the same drawing (the same pattern's content in the same place
+  // on the picture) are shared.
+  char numbers[512];
+  std::snprintf(numbers, sizeof numbers,
+                " %lld %lld %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g %.12g",
+                static_cast<long long>(pw), static_cast<long long>(ph), patternToPixels[0], patternToPixels[1],
+                patternToPixels[3], patternToPixels[4], patternToPixels[6], patternToPixels[7], p.content[0],
+                p.content[1], p.content[3], p.content[4], p.content[6], p.content[7]);
+  const std::string key = p.id + numbers;
   CDV_VrimPatternFill fill;
   const auto cached = m_patternFills.find(key);
   if (cached != m_patternFills.end() && cached->second)
