@@ -787,6 +787,24 @@ void CDV_VrimObjectImporterSvg::SetDashArray(const double* dashes, int count)
         s->m_dashes.assign(dashes, dashes + (count > 0 ? count : 0));
 }
 
+void CDV_VrimObjectImporterSvg::SetLineCap(int code)
+{
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nLineCap = code >= 0 && code <= 2 ? code : 0;
+}
+
+void CDV_VrimObjectImporterSvg::SetLineJoin(int code)
+{
+  if (SvgImportStyle* s = TopStyle())
+    s->m_nLineJoin = code >= 0 && code <= 2 ? code : 1;
+}
+
+void CDV_VrimObjectImporterSvg::SetMiterLimit(double value)
+{
+  if (SvgImportStyle* s = TopStyle(); s && value >= 1 && std::isfinite(value))
+    s->m_dMiterLimit = value;
+}
+
 void CDV_VrimObjectImporterSvg::SetFontFamily(const char* family)
 {
     if (SvgImportStyle* s = TopStyle())
@@ -1106,6 +1124,12 @@ bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool 
     const double scale = std::sqrt(std::fabs(ctm[0] * ctm[4] - ctm[1] * ctm[3]));
     p.strokeWidth = (s ? ToUserUnits(s->m_strokeWidth) : 1.0) * scale;
     p.strokeOpacity = s ? std::max(0.0, s->m_dStrokeOpacity) : 1.0;
+    if (s)
+    {
+      p.lineCap = s->m_nLineCap;
+      p.lineJoin = s->m_nLineJoin;
+      p.miterLimit = s->m_dMiterLimit;
+    }
     if (!(p.strokeWidth > 0) || !std::isfinite(p.strokeWidth))
       return false;
   }
@@ -1131,7 +1155,7 @@ void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const 
   {
     // The document model has no pattern strokes: the stroke's outline becomes an object of its
     // own that the pattern fills, drawn but never cut (the shape's outline stays the cut line).
-    owner = MakeStrokeOutline(shape, p.strokeWidth);
+    owner = MakeStrokeOutline(shape, p);
     if (!owner)
       return;
     owner->SetCutDrawType(9);
@@ -1173,17 +1197,17 @@ void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const 
   pending->second = tiles;
 }
 
-CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* shape, double width)
+CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint)
 {
   // The stroke as polygons of one orientation filled by the non-zero rule: a quadrilateral for
-  // each flattened segment, a mitred (or bevelled, past a miter limit of 4) wedge at each
-  // corner, butt ends. Their union is the stroked area.
+  // each flattened segment, a wedge at each corner by the join (mitred within the miter limit,
+  // else bevelled; round) and the ends by the cap (butt, square, round). Their union is the
+  // stroked area. Dashes are not followed.
   CDV_VrimPathList& list = shape->GetOwnPathList();
   CDV_VrimObject* out = CDV_VrimObjectShape::Create();
   CDV_VrimPathList& target = out->GetOwnPathList();
-  const double half = width / 2;
-  auto polygon = [&](std::initializer_list<CDV_Point> points) {
-    std::vector<CDV_Point> pts(points);
+  const double half = paint.strokeWidth / 2;
+  auto polygon = [&](std::vector<CDV_Point> pts) {
     double area = 0;
     for (size_t i = 0; i < pts.size(); ++i)
     {
@@ -1199,6 +1223,18 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* sha
     for (size_t i = 1; i < pts.size(); ++i)
       target.LineTo(pts[i].x, pts[i].y);
     target.EndSubpath(1);
+  };
+  // A disc of the stroke's half width: a polygon of 48 sides whose edges touch the circle.
+  constexpr int kDiscSides = 48;
+  auto disc = [&](const CDV_Point& c) {
+    std::vector<CDV_Point> pts;
+    const double r = half / std::cos(kPi / kDiscSides);
+    for (int i = 0; i < kDiscSides; ++i)
+    {
+      const double a = 2 * kPi * i / kDiscSides;
+      pts.emplace_back(c.x + r * std::cos(a), c.y + r * std::sin(a));
+    }
+    polygon(std::move(pts));
   };
   int64_t made = 0;
   for (int64_t i = 0; i < list.GetSubpathCount() && made < 200000; ++i)
@@ -1224,25 +1260,48 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* sha
     if (n < 2)
       continue;
     const size_t segments = closed ? n : n - 1;
-    auto normal = [&](size_t s) {
+    auto direction = [&](size_t s) {
       const CDV_Point& a = pts[s];
       const CDV_Point& c = pts[(s + 1) % n];
       const double len = std::hypot(c.x - a.x, c.y - a.y);
-      return CDV_Point(-(c.y - a.y) / len * half, (c.x - a.x) / len * half);
+      return CDV_Point((c.x - a.x) / len, (c.y - a.y) / len);
+    };
+    auto normal = [&](size_t s) {
+      const CDV_Point d = direction(s);
+      return CDV_Point(-d.y * half, d.x * half);
     };
     for (size_t s = 0; s < segments; ++s, ++made)
     {
-      const CDV_Point& a = pts[s];
-      const CDV_Point& c = pts[(s + 1) % n];
+      CDV_Point a = pts[s];
+      CDV_Point c = pts[(s + 1) % n];
+      // Square ends reach half the width past the ends of an open subpath.
+      if (!closed && paint.lineCap == 2)
+      {
+        const CDV_Point d = direction(s);
+        if (s == 0)
+          a = CDV_Point(a.x - d.x * half, a.y - d.y * half);
+        if (s + 1 == segments)
+          c = CDV_Point(c.x + d.x * half, c.y + d.y * half);
+      }
       const CDV_Point nv = normal(s);
       polygon({CDV_Point(a.x + nv.x, a.y + nv.y), CDV_Point(c.x + nv.x, c.y + nv.y), CDV_Point(c.x - nv.x, c.y - nv.y),
                CDV_Point(a.x - nv.x, a.y - nv.y)});
+    }
+    if (!closed && paint.lineCap == 1)
+    {
+      disc(pts.front());
+      disc(pts.back());
     }
     // The corners between segments.
     for (size_t s = 0; s + (closed ? 0 : 1) < segments; ++s)
     {
       const size_t next = (s + 1) % segments;
       const CDV_Point& v = pts[(s + 1) % n];
+      if (paint.lineJoin == 2)
+      {
+        disc(v);
+        continue;
+      }
       const CDV_Point n1 = normal(s), n2 = normal(next);
       const double turn = n1.x * n2.y - n1.y * n2.x;
       if (std::fabs(turn) < 1e-12 * half * half)
@@ -1250,10 +1309,10 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* sha
       // The outer side is the one the path turns away from.
       const double side = turn > 0 ? -1.0 : 1.0;
       const CDV_Point p1(v.x + side * n1.x, v.y + side * n1.y), p2(v.x + side * n2.x, v.y + side * n2.y);
-      // The miter point: where the two offset lines meet.
+      // The miter's length over the stroke's width: 1 / sin(half the angle between the segments).
       const double cosHalf = std::sqrt(std::max(0.0, (1 + (n1.x * n2.x + n1.y * n2.y) / (half * half)) / 2));
       const double miterRatio = cosHalf > 0 ? 1 / cosHalf : 1e300;
-      if (miterRatio <= 4.0)
+      if (paint.lineJoin == 1 && miterRatio <= paint.miterLimit)
       {
         const CDV_Point mid((p1.x + p2.x) / 2 - v.x, (p1.y + p2.y) / 2 - v.y);
         const double ml = std::hypot(mid.x, mid.y);

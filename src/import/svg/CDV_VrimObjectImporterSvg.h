@@ -113,6 +113,9 @@ public:
     void SetStroke(const SvgPaint& paint) override;
     void SetStrokeWidth(const CDV_SvgLength& width) override;
     void SetDashArray(const double* dashes, int count) override;
+    void SetLineCap(int code) override;
+    void SetLineJoin(int code) override;
+    void SetMiterLimit(double value) override;
     void SetFontFamily(const char* family) override;
     void SetFontSize(double size) override;
     void SetFontSizeLength(const CDV_SvgLength& size) override;
@@ -163,12 +166,17 @@ private:
         int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
         int m_nClipRule = 0;   // the same, for the shapes of a clip path
         std::vector<double> m_dashes;
+        // The stroke's ends and corners (what a patterned stroke's outline is made with): cap
+        // 0 butt, 1 round, 2 square; join 0 bevel, 1 miter, 2 round.
+        int m_nLineCap = 0;
+        int m_nLineJoin = 1;
+        double m_dMiterLimit = 4.0;
     };
 
     // A pattern paint laid out over its shape: pattern space (where the tiles are) to the page,
     // the tile there (x, y, width, height), the content's space to pattern space (the tile's
     // corner, viewBox or box units), the content drawn once (owned here when it was walked for
-    // this use alone), and for a stroke its width on the page and its opacity.
+    // this use alone), and for a stroke its width on the page, its opacity, ends and corners.
     struct SDV_SvgPatternPaint
     {
       Matrix toPage{};
@@ -180,6 +188,9 @@ private:
       bool stroke = false;
       double strokeWidth = 0;
       double strokeOpacity = 1;
+      int lineCap = 0;
+      int lineJoin = 1;
+      double miterLimit = 4.0;
     };
 
     void Reset(uint64_t flags);
@@ -216,7 +227,7 @@ private:
     // joined into one object, none of them cut. Null when the tiles would be too many.
     CDV_VrimObject* MakePatternTiles(const SDV_SvgPatternPaint& paint, CDV_VrimObject* owner);
     // The area a stroke of `width` (page units) covers, as a new shape; null when there is none.
-    CDV_VrimObject* MakeStrokeOutline(CDV_VrimObject* shape, double width);
+    CDV_VrimObject* MakeStrokeOutline(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint);
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();

@@ -508,4 +508,38 @@ TEST_F(SvgPatternFill, APatternedStrokeIsAnUncutObjectOfTheStrokesOutline)
   EXPECT_NEAR(b.maxY, 63, 1e-6);
 }
 
+TEST_F(SvgPatternFill, APatternedStrokesOutlineFollowsItsCapsAndJoins)
+{
+  // A V of width 6 whose apex is at (30, 10): a miter reaches 3 x 2.236 above it, a round join
+  // 3, a bevel (the miter over its limit) 3 x 0.447; a line's square and round ends reach 3
+  // past its ends, butt ends stop there.
+  const struct
+  {
+    const char* attributes;
+    const char* shape;
+    double minX, minY;
+  } cases[] = {
+      {"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0), 10 - 3 * std::sqrt(5.0)},
+      {"stroke-linejoin=\"round\"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0), 7},
+      {"stroke-miterlimit=\"2\"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0),
+       10 - 3 / std::sqrt(5.0)},
+      {"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 10, 7},
+      {"stroke-linecap=\"square\"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 7, 7},
+      {"stroke-linecap=\"round\"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 7, 7},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.attributes);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"8\" "
+                           "height=\"8\"><rect width=\"4\" height=\"8\"/></pattern></defs>") +
+               c.shape + " fill=\"none\" stroke=\"url(#p)\" stroke-width=\"6\" " + c.attributes + "/></svg>");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetChildCount(), 2);
+    const CDV_Box2d b = r->GetChild(1)->GetBounds();
+    EXPECT_NEAR(b.minX, c.minX, 0.01);
+    EXPECT_NEAR(b.minY, c.minY, 0.01);
+  }
+}
+
 }  // namespace svg_fidelity_test

@@ -458,7 +458,11 @@ std::vector<SvgCase> MakeCases()
                      "<rect x=\"50\" y=\"50\" width=\"300\" height=\"200\" fill=\"none\" stroke=\"url(#st)\" "
                      "stroke-width=\"12\"/>"
                      "<path d=\"M100 120 L200 180 L300 120\" fill=\"none\" stroke=\"url(#st)\" "
-                     "stroke-width=\"9\"/>")};
+                     "stroke-width=\"9\"/>"
+                     "<path d=\"M100 200 Q200 150 300 210\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"10\" stroke-linecap=\"round\"/>"
+                     "<polyline points=\"110,80 150,100 190,80\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"8\" stroke-linejoin=\"round\" stroke-linecap=\"square\"/>")};
   stroke.fillCss = "";
   cases.push_back(stroke);
   // Uses of symbols and of defined elements.
