@@ -1236,13 +1236,18 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* sha
     }
     polygon(std::move(pts));
   };
+  // Curves become segments a quarter of the half width long, at most some 20,000 across the
+  // shape.
+  RefreshImportedBounds(shape);
+  const CDV_Box2d box = shape->GetBounds();
+  const double step = std::max({0.05, half / 4, std::hypot(box.maxX - box.minX, box.maxY - box.minY) / 20000});
   int64_t made = 0;
   for (int64_t i = 0; i < list.GetSubpathCount() && made < 200000; ++i)
   {
     CDV_VrimSubpath* sub = list.GetSubpath(i);
     if (!sub || sub->GetPointCount() < 2)
       continue;
-    std::unique_ptr<CDV_VrimSubpath> flat(sub->FlattenCurrent(false, std::max(0.05, half / 4), 1.0));
+    std::unique_ptr<CDV_VrimSubpath> flat(sub->FlattenCurrent(false, std::isfinite(step) ? step : 1.0, 1.0));
     if (!flat)
       continue;
     std::vector<CDV_Point> pts;
@@ -1465,6 +1470,19 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p,
       for (int64_t n1 = int64_t(std::floor(lo1)) - 1; n1 <= int64_t(std::ceil(hi1)); ++n1)
       {
         const double dx = double(n1) * p.tile[2], dy = double(n2) * p.tile[3];
+        // The content is clipped to its tile: a tile that misses the picture adds nothing.
+        double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+        for (int corner = 0; corner < 4; ++corner)
+        {
+          const CDV_Point q = MapPoint(patternToPixels, CDV_Point(p.tile[0] + dx + ((corner & 1) ? p.tile[2] : 0),
+                                                                  p.tile[1] + dy + ((corner & 2) ? p.tile[3] : 0)));
+          minX = std::min(minX, q.x);
+          maxX = std::max(maxX, q.x);
+          minY = std::min(minY, q.y);
+          maxY = std::max(maxY, q.y);
+        }
+        if (maxX <= 0.01 || maxY <= 0.01 || minX >= double(pw) - 0.01 || minY >= double(ph) - 0.01)
+          continue;
         tile.Save();
         // The content is clipped to its tile.
         const cairo_matrix_t toPixels = ToCairo(patternToPixels);
@@ -1586,6 +1604,9 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakePatternTiles(const SDV_SvgPattern
     for (int64_t i = o->GetChildCount() - 1; i >= 0; --i)
       work.push_back(o->GetChild(i));
   }
+  // As many copies as a page of small tiles needs, no more.
+  if (leaves.empty() || columns * rows * double(leaves.size()) > 4.0 * kMaxPatternTiles)
+    return nullptr;
   CDV_VrimObject* tiles = new CDV_VrimObjectGroup();
   tiles->SetName(p.id.c_str());
   std::vector<CDV_VrimObject*> merged(leaves.size(), nullptr);
