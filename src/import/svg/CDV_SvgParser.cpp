@@ -384,11 +384,10 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         ParseSvgTransform(t, pattern.m_matrix);
         pattern.m_nGiven |= kDV_SvgPatternGivesTransform;
       }
+      // A viewBox that does not read is as none.
       if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
-      {
-        ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
-        pattern.m_nGiven |= kDV_SvgPatternGivesViewBox;
-      }
+        if (ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign) == kDV_SvgOk)
+          pattern.m_nGiven |= kDV_SvgPatternGivesViewBox;
       if (FindSvgAttribute(attributes, "preserveAspectRatio"))
         pattern.m_nGiven |= kDV_SvgPatternGivesAspectRatio;
       // The alignment without a viewBox of its own: xMidYMid meet unless the attribute says.

@@ -483,6 +483,23 @@ TEST_F(SvgPatternFill, InheritedAttributesAndChildrenComeAlongTheHrefChain)
   EXPECT_NEAR(std::remainder(fill->m_dOriginX - 6 / 96.0, 48 / 96.0), 0.0, 1e-9);
 }
 
+TEST_F(SvgPatternFill, AViewBoxThatDoesNotReadIsAsNone)
+{
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
+      "viewBox=\"0 0 x\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
+      "<rect width=\"100\" height=\"50\" fill=\"url(#p)\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(CountObjects(r.get()), 1);
+  int type = -1;
+  r->GetChild(0)->GetFillType(type);
+  EXPECT_EQ(type, 2);
+  const CDV_VrimPatternFill* fill = nullptr;
+  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
+}
+
 TEST_F(SvgPatternFill, APatternedStrokeIsAnUncutObjectOfTheStrokesOutline)
 {
   std::unique_ptr<CDV_VrimObject> r = Import(
