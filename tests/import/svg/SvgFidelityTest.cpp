@@ -284,6 +284,23 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The pattern fill of the result's one object, which holds nothing else; null otherwise.
+const CDV_VrimPatternFill* SolePatternFill(CDV_VrimObject* r)
+{
+  if (!r || r->GetChildCount() != 1 || r->GetChild(0)->GetChildCount() != 0)
+    return nullptr;
+  int type = -1;
+  r->GetChild(0)->GetFillType(type);
+  const CDV_VrimPatternFill* fill = nullptr;
+  if (type != 2 || r->GetChild(0)->GetPatternFillInto(fill))
+    return nullptr;
+  return fill;
+}
+
+}  // namespace
+
 TEST_F(SvgPatternFill, APatternBecomesThePatternFillOfItsShape)
 {
     // Tiles of 32 x 16 units from (5, 2), a red square in the left half of each.
@@ -325,12 +342,7 @@ TEST_F(SvgPatternFill, ATurnedPatternIsOnePatternFillOnATurnedGrid)
       "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
       "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
       "<rect width=\"40\" height=\"20\" fill=\"url(#p)\" transform=\"rotate(10)\"/></svg>");
-  ASSERT_NE(r, nullptr);
-  ASSERT_EQ(r->GetChildCount(), 1);
-  CDV_VrimObject* shape = r->GetChild(0);
-  EXPECT_EQ(shape->GetChildCount(), 0);
-  const CDV_VrimPatternFill* fill = nullptr;
-  ASSERT_FALSE(shape->GetPatternFillInto(fill));
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
   ASSERT_NE(fill, nullptr);
   EXPECT_NEAR(fill->m_dRotate, 40.0, 1e-9);
   EXPECT_NEAR(fill->m_dSkew, 0.0, 1e-9);
@@ -393,14 +405,8 @@ TEST_F(SvgPatternFill, APagePatternOfMillimetreTilesIsOneObject)
   {
     SCOPED_TRACE(c.place);
     std::unique_ptr<CDV_VrimObject> r = Import(PagePattern(c.place));
-    ASSERT_NE(r, nullptr);
     EXPECT_EQ(CountObjects(r.get()), 1);
-    ASSERT_EQ(r->GetChildCount(), 1);
-    int type = -1;
-    r->GetChild(0)->GetFillType(type);
-    EXPECT_EQ(type, 2);
-    const CDV_VrimPatternFill* fill = nullptr;
-    ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+    const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
     ASSERT_NE(fill, nullptr);
     EXPECT_NEAR(fill->m_dWidth, c.width, 1e-9);
     EXPECT_NEAR(fill->m_dHeight, c.width, 1e-9);
@@ -471,10 +477,7 @@ TEST_F(SvgPatternFill, InheritedAttributesAndChildrenComeAlongTheHrefChain)
       "patternTransform=\"rotate(45)\"><rect width=\"12\" height=\"12\"/></pattern>"
       "<pattern id=\"b\" href=\"#a\" x=\"3\" patternTransform=\"scale(2)\"/></defs>"
       "<rect width=\"100\" height=\"50\" fill=\"url(#b)\"/></svg>");
-  ASSERT_NE(r, nullptr);
-  ASSERT_EQ(CountObjects(r.get()), 1);
-  const CDV_VrimPatternFill* fill = nullptr;
-  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
   ASSERT_NE(fill, nullptr);
   EXPECT_NEAR(fill->m_dWidth, 48 / 96.0, 1e-12);
   EXPECT_NEAR(fill->m_dHeight, 24 / 96.0, 1e-12);
@@ -489,13 +492,7 @@ TEST_F(SvgPatternFill, AViewBoxThatDoesNotReadIsAsNone)
       "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
       "viewBox=\"0 0 x\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
       "<rect width=\"100\" height=\"50\" fill=\"url(#p)\"/></svg>");
-  ASSERT_NE(r, nullptr);
-  ASSERT_EQ(CountObjects(r.get()), 1);
-  int type = -1;
-  r->GetChild(0)->GetFillType(type);
-  EXPECT_EQ(type, 2);
-  const CDV_VrimPatternFill* fill = nullptr;
-  ASSERT_FALSE(r->GetChild(0)->GetPatternFillInto(fill));
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
   ASSERT_NE(fill, nullptr);
   EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
 }
