@@ -788,15 +788,39 @@ void CDV_VrimPatternFill::PaintGrid(CDV_DrawContext& surface, const CDV_PatternT
   tile.Clear();
   tile.DrawImage(picture, 0, 0, false);
   tile.Flush();
-  const double pw = double(picture.m_nWidth), ph = double(picture.m_nHeight);
+  double pw = double(picture.m_nWidth), ph = double(picture.m_nHeight);
   const double twd = g.m_dTileWidth, thd = g.m_dTileHeight;
+  // A picture much finer than the tiles it is painted as is brought down to about their size
+  // once: repeated (and turned or skewed) from its full size, every pixel painted would be
+  // filtered from many of the picture's.
+  CDV_DrawContext reduced;
+  CDV_DrawContext* source = &tile;
+  if (pw > 2 * twd || ph > 2 * thd)
+  {
+    const int64_t rw = std::max<int64_t>(1, int64_t(std::ceil(std::min(pw, 2 * twd))));
+    const int64_t rh = std::max<int64_t>(1, int64_t(std::ceil(std::min(ph, 2 * thd))));
+    if (reduced.Create(rw, rh, 1) && reduced.GetCairo())
+    {
+      reduced.Clear();
+      cairo_t* rc = reduced.GetCairo();
+      cairo_scale(rc, double(rw) / pw, double(rh) / ph);
+      cairo_set_source_surface(rc, cairo_get_target(tile.GetCairo()), 0, 0);
+      cairo_pattern_set_extend(cairo_get_source(rc), CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(cairo_get_source(rc), CAIRO_FILTER_GOOD);
+      cairo_paint(rc);
+      reduced.Flush();
+      source = &reduced;
+      pw = double(rw);
+      ph = double(rh);
+    }
+  }
 
   // One cell of the repetition, in the picture's pixels: the tile alone, or two columns or two
   // rows of tiles when odd ones are mirrored or shifted.
   const int columns = (m_bMirrorH || m_nOffsetType == 2) ? 2 : 1;
   const int rows = (m_bMirrorV || m_nOffsetType == 1) ? 2 : 1;
   CDV_DrawContext cellContext;
-  CDV_DrawContext* cell = &tile;
+  CDV_DrawContext* cell = source;
   if (m_nOffsetType != 0 && m_nOffsetType != 1 && m_nOffsetType != 2)
     return;  // no tiles
   if (columns > 1 || rows > 1)
@@ -811,7 +835,7 @@ void CDV_VrimPatternFill::PaintGrid(CDV_DrawContext& surface, const CDV_PatternT
       cairo_save(cc);
       cairo_translate(cc, x + (flipH ? pw : 0), y + (flipV ? ph : 0));
       cairo_scale(cc, flipH ? -1 : 1, flipV ? -1 : 1);
-      cairo_set_source_surface(cc, cairo_get_target(tile.GetCairo()), 0, 0);
+      cairo_set_source_surface(cc, cairo_get_target(source->GetCairo()), 0, 0);
       cairo_rectangle(cc, 0, 0, pw, ph);
       cairo_fill(cc);
       cairo_restore(cc);
@@ -856,19 +880,21 @@ void CDV_VrimPatternFill::PaintGrid(CDV_DrawContext& surface, const CDV_PatternT
     surface.Transform(shear);
     surface.Translate(-g.m_dCentreX - g.m_dMarginShiftX, -g.m_dCentreY - g.m_dMarginShiftY);
   }
-  cairo_pattern_t* source = cairo_pattern_create_for_surface(cairo_get_target(cell->GetCairo()));
-  cairo_pattern_set_extend(source, CAIRO_EXTEND_REPEAT);
-  cairo_pattern_set_filter(source, CAIRO_FILTER_GOOD);
+  cairo_pattern_t* repeat = cairo_pattern_create_for_surface(cairo_get_target(cell->GetCairo()));
+  cairo_pattern_set_extend(repeat, CAIRO_EXTEND_REPEAT);
+  // A turned grid filters bilinearly (the picture is near the tiles' size by now): the good
+  // filter under a rotation is many times slower.
+  cairo_pattern_set_filter(repeat, g.m_bTurned ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
   cairo_matrix_t m;
   cairo_matrix_init_scale(&m, pw / twd, ph / thd);
   cairo_matrix_translate(&m, -g.m_dStartX, -g.m_dStartY);
-  cairo_pattern_set_matrix(source, &m);
-  cairo_set_source(cr, source);
+  cairo_pattern_set_matrix(repeat, &m);
+  cairo_set_source(cr, repeat);
   if (alpha != 1.0)
     cairo_paint_with_alpha(cr, alpha);
   else
     cairo_paint(cr);
-  cairo_pattern_destroy(source);
+  cairo_pattern_destroy(repeat);
   surface.Restore();
 }
 
