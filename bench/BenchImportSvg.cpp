@@ -14,6 +14,9 @@
 // Without them (0) the tiles stand in, the copies of each content shape one object (at most
 // kMaxPatternTiles tiles: this page has more, and stays unfilled).
 //
+// Drawing: a letter page of 1 mm tiles turned by 30 degrees, imported once and drawn as the
+// mat draws it (96 pixels an inch, the tiles rendered anew each time). Goal: under 100 ms.
+//
 // Many patterned shapes: 100 shapes (rectangles and ellipses) on a 400 by 400 mm page, each
 // filled with one of four patterns of 1 mm tiles (user space; turned through a second pattern
 // that refers to the first; in the box's units with its content in them; a viewBox), some shapes
@@ -25,9 +28,13 @@
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "ui/CDV_DrawContext.h"
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -107,6 +114,39 @@ void BM_ImportSvgManyPatterns(benchmark::State& state)
                                                             MakeManyPatternsSvg(shapes));
   GetObjectHooks() = saved;
 }
+void BM_DrawTurnedPagePattern(benchmark::State& state)
+{
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8.5in\" height=\"11in\" viewBox=\"0 0 215.9 279.4\">"
+      "<defs><pattern id=\"mm\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\" "
+      "patternTransform=\"rotate(30)\"><rect width=\"0.5\" height=\"0.5\" fill=\"#c33\"/></pattern></defs>"
+      "<rect width=\"215.9\" height=\"279.4\" fill=\"url(#mm)\"/></svg>";
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> page(
+      importer.ImportFromMemory(text.data(), text.size(), kDV_SvgImportKeepPosition | kDV_SvgImportAt96));
+  CDV_DrawContext ctx;
+  if (!page || page->GetChildCount() != 1 || !ctx.Create(816, 1056, 1))
+  {
+    state.SkipWithError("the page did not import");
+    GetObjectHooks() = saved;
+    return;
+  }
+  CDV_VrimObject* shape = page->GetChild(0);
+  int64_t round = 0;
+  for (auto _ : state)
+  {
+    ctx.Clear();
+    // A new opacity each time: the tiles are rendered anew.
+    shape->SetFillAlpha(++round % 2 ? 1.0 : 0.999);
+    shape->Draw(&ctx, kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
+    ctx.Flush();
+  }
+  GetObjectHooks() = saved;
+}
+BENCHMARK(BM_DrawTurnedPagePattern)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ImportSvgManyPatterns)->ArgNames({"shapes"})->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

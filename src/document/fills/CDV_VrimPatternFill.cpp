@@ -32,6 +32,8 @@ std::atomic<double> g_renderResolutionY{96.0};
 
 // Largest tile side and largest picture data taken from a record or element.
 constexpr int64_t kMaxTileSide = 32767;
+// The smallest side of the cell a repetition is painted from (pixels).
+constexpr int64_t kMinCellSide = 256;
 constexpr int64_t kMaxDataBytes = int64_t(256) << 20;
 constexpr int64_t kMaxPictureSide = 65535;
 // Integer conversions of values read from files stay far inside int64.
@@ -867,6 +869,26 @@ void CDV_VrimPatternFill::PaintGrid(CDV_DrawContext& surface, const CDV_PatternT
     cell = &cellContext;
   }
 
+  // A small cell is laid out several times over in a larger one (the same repetition): the
+  // pixel library's repeat steps back one cell at a time, so the smaller the cell, the more
+  // steps every pixel takes.
+  CDV_DrawContext larger;
+  {
+    const int64_t cw = cell->GetWidth(), ch = cell->GetHeight();
+    const int64_t kx = cw > 0 && cw < kMinCellSide ? (kMinCellSide + cw - 1) / cw : 1;
+    const int64_t ky = ch > 0 && ch < kMinCellSide ? (kMinCellSide + ch - 1) / ch : 1;
+    if ((kx > 1 || ky > 1) && larger.Create(cw * kx, ch * ky, 1) && larger.GetCairo())
+    {
+      larger.Clear();
+      cairo_t* lc = larger.GetCairo();
+      cairo_set_source_surface(lc, cairo_get_target(cell->GetCairo()), 0, 0);
+      cairo_pattern_set_extend(cairo_get_source(lc), CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(cairo_get_source(lc), CAIRO_FILTER_NEAREST);
+      cairo_paint(lc);
+      larger.Flush();
+      cell = &larger;
+    }
+  }
   cairo_t* cr = surface.GetCairo();
   if (!cr)
     return;
