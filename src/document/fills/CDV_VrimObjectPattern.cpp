@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kImageResolution = 300.0;
 constexpr double kMaxImagePixels = 8192.0;
-constexpr double kMaxScreenPixels = 4096.0;
+constexpr double kMaxScreenScale = 4.0;
+constexpr double kMaxScreenPixels = 2.0e6;
 
 }  // namespace
 
@@ -47,15 +48,19 @@ bool CDV_VrimObjectPattern::InitFromFill(const CDV_VrimPatternFill& fill, CDV_Vr
 void CDV_VrimObjectPattern::DrawTiles(CDV_DrawContext& ctx)
 {
   // At the render resolution, or finer where the context shows the owner larger (a zoomed mat):
-  // up to 8 times, the surface at most 4096 pixels a side.
+  // up to 4 times, the surface (with the margins of a turned grid) at most 2 million pixels, as
+  // the surface is kept with the object.
   double rx = 96, ry = 96;
   GetRenderResolution(rx, ry);
   const double z = ctx.m_fUserFactor > 0 && std::isfinite(ctx.m_fUserFactor) ? ctx.m_fUserFactor : 1.0;
   double ow = 1, oh = 1;
   if (m_pOwner)
     m_pOwner->GetSize(&ow, &oh);
-  double scale = std::min({z * g_dUnitsPerInch / rx, 8.0, kMaxScreenPixels / (std::max(ow, 0.1) * rx),
-                           kMaxScreenPixels / (std::max(oh, 0.1) * ry)});
+  ow = std::max(ow, 0.1) * rx;
+  oh = std::max(oh, 0.1) * ry;
+  const bool turned = std::fmod(m_fill.m_dRotate, 360.0) != 0 || std::fmod(m_fill.m_dSkew, 360.0) != 0;
+  const double pixels = turned ? 4 * (ow * ow + oh * oh) : ow * oh;
+  double scale = std::min({z * g_dUnitsPerInch / rx, kMaxScreenScale, std::sqrt(kMaxScreenPixels / pixels)});
   if (!(scale > 1.0))
     scale = 1.0;
   m_fill.RenderTiles(m_dcTiles, m_pOwner, 0, rx * scale, ry * scale);
