@@ -486,6 +486,43 @@ TEST_F(SvgPatternFill, InheritedAttributesAndChildrenComeAlongTheHrefChain)
   EXPECT_NEAR(std::remainder(fill->m_dOriginX - 6 / 96.0, 48 / 96.0), 0.0, 1e-9);
 }
 
+TEST_F(SvgPatternFill, APatternsViewBoxIsFittedIntoItsTileByItsAlignment)
+{
+  // A square viewBox in a tile of 30 x 20: met in the middle (scale 2, 5 units aside), at the
+  // left (xMin), stretched (none). The tile's picture: where the square's content lies.
+  const struct
+  {
+    const char* aspect;
+    double filledFrom, filledTo;  // shares of the tile's width
+  } cases[] = {{"", 5 / 30.0, 25 / 30.0},
+               {"preserveAspectRatio=\"xMinYMid meet\"", 0, 20 / 30.0},
+               {"preserveAspectRatio=\"none\"", 0, 1}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.aspect);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"30\" "
+                           "height=\"20\" viewBox=\"0 0 10 10\" ") +
+               c.aspect +
+               "><rect width=\"10\" height=\"10\"/></pattern></defs>"
+               "<rect width=\"90\" height=\"40\" fill=\"url(#p)\"/></svg>");
+    const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+    ASSERT_NE(fill, nullptr);
+    CDV_VrimPatternFill copy(*fill);
+    CDV_Image tile;
+    ASSERT_TRUE(copy.LoadStoredImage(tile));
+    ASSERT_GT(tile.m_nWidth, 60);
+    const int64_t y = tile.m_nHeight / 2;
+    for (int i = 1; i < 30; ++i)
+    {
+      const double share = (i + 0.5) / 30.0;
+      const int64_t x = int64_t(share * double(tile.m_nWidth));
+      const bool inside = share > c.filledFrom && share < c.filledTo;
+      EXPECT_EQ(tile.GetPixelPtr(x, y)[3], inside ? 255 : 0) << i;
+    }
+  }
+}
+
 TEST_F(SvgPatternFill, AViewBoxThatDoesNotReadIsAsNone)
 {
   std::unique_ptr<CDV_VrimObject> r = Import(
