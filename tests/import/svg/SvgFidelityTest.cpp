@@ -534,6 +534,40 @@ TEST_F(SvgPatternFill, AViewBoxThatDoesNotReadIsAsNone)
   EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
 }
 
+TEST_F(SvgPatternFill, HostilePatternsImportAsAFewObjects)
+{
+  // Tiles too small, too large or flat, grids skewed to nearly a line, hrefs in a ring, content
+  // that paints with its own pattern, a viewBox without area, a stroke on a path of huge curves:
+  // each file imports, with a few objects.
+  const char* const patterns[] = {
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"1e-9\" height=\"1e-9\"><rect width=\"1\" "
+      "height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"1e300\" height=\"1e300\"><rect width=\"1\" "
+      "height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" "
+      "patternTransform=\"scale(1 0)\"><rect width=\"1\" height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" "
+      "patternTransform=\"skewX(89.999)\"><rect width=\"1\" height=\"1\"/></pattern>",
+      "<pattern id=\"p\" href=\"#q\" width=\"5\"/><pattern id=\"q\" href=\"#p\" height=\"5\"/>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\"><rect width=\"3\" "
+      "height=\"3\" fill=\"url(#p)\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" viewBox=\"0 0 0 0\"><rect "
+      "width=\"3\" height=\"3\"/></pattern>",
+  };
+  for (const char* pattern : patterns)
+  {
+    SCOPED_TRACE(pattern);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs>") + pattern +
+               "</defs><rect width=\"100\" height=\"50\" fill=\"url(#p)\"/>"
+               "<path d=\"M0 0 C1e7 0 1e7 1e7 0 1e7\" fill=\"none\" stroke=\"url(#p)\" stroke-width=\"0.01\"/></svg>");
+    ASSERT_NE(r, nullptr);
+    // At most, for the fill and for the stroke each: a group of one tile, clipped by its
+    // outline.
+    EXPECT_LE(CountObjects(r.get()), 8);
+  }
+}
+
 TEST_F(SvgPatternFill, APatternedStrokeIsAnUncutObjectOfTheStrokesOutline)
 {
   std::unique_ptr<CDV_VrimObject> r = Import(
