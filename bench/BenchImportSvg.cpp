@@ -11,16 +11,30 @@
 // Pattern fills: a page of 2000 by 2000 units filled with a pattern of 8 by 8 units whose tile
 // holds six shapes (62,500 tiles, 394,000 objects when laid out as objects). With the program's
 // pattern objects (second argument 1) the pattern becomes one pattern fill: goal under 2 s.
-// Without them (0) the tiles are objects, at most kMaxPatternTiles of them.
+// Without them (0) the tiles stand in, the copies of each content shape one object (at most
+// kMaxPatternTiles tiles: this page has more, and stays unfilled).
+//
+// Drawing: a letter page of 1 mm tiles turned by 30 degrees, imported once and drawn as the
+// mat draws it (96 pixels an inch, the tiles rendered anew each time). Goal: under 100 ms.
+//
+// Many patterned shapes: 100 shapes (rectangles and ellipses) on a 400 by 400 mm page, each
+// filled with one of four patterns of 1 mm tiles (user space; turned through a second pattern
+// that refers to the first; in the box's units with its content in them; a viewBox), some shapes
+// turned themselves: every shape one pattern fill. Goal: under 1 s (about 40,000 tiles each,
+// 4 million as objects).
 #include <benchmark/benchmark.h>
 
 #include "BenchImportLoop.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
+#include "ui/CDV_DrawContext.h"
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -60,5 +74,79 @@ void BM_ImportSvgPattern(benchmark::State& state)
     GetObjectHooks() = saved;
 }
 BENCHMARK(BM_ImportSvgPattern)->ArgNames({"pattern_objects"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+std::string MakeManyPatternsSvg(int shapes)
+{
+  std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"400mm\" "
+      "height=\"400mm\" viewBox=\"0 0 400 400\">\n<defs>"
+      "<pattern id=\"dots\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><circle cx=\"0.5\" "
+      "cy=\"0.5\" r=\"0.3\" fill=\"#33c\"/><rect width=\"0.2\" height=\"1\" fill=\"#c33\"/></pattern>"
+      "<pattern id=\"turned\" xlink:href=\"#dots\" patternTransform=\"rotate(30) scale(1.2)\"/>"
+      "<pattern id=\"box\" width=\"0.025\" height=\"0.025\" patternContentUnits=\"objectBoundingBox\">"
+      "<rect width=\"0.0125\" height=\"0.0125\" fill=\"#3c3\"/></pattern>"
+      "<pattern id=\"fitted\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\" viewBox=\"0 0 10 10\">"
+      "<path d=\"M0 0 L10 5 L0 10 Z\" fill=\"#cc3\"/></pattern></defs>\n";
+  const char* const paints[] = {"dots", "turned", "box", "fitted"};
+  const int side = static_cast<int>(std::ceil(std::sqrt(double(shapes))));
+  for (int i = 0; i < shapes; ++i)
+  {
+    const double x = 40.0 * (i % side), y = 40.0 * (i / side);
+    char element[320];
+    if (i % 2 == 0)
+      std::snprintf(element, sizeof element,
+                    "<rect x=\"%g\" y=\"%g\" width=\"36\" height=\"36\" fill=\"url(#%s)\"%s/>\n", x, y, paints[i % 4],
+                    i % 10 == 0 ? " transform=\"rotate(5)\"" : "");
+    else
+      std::snprintf(element, sizeof element, "<ellipse cx=\"%g\" cy=\"%g\" rx=\"18\" ry=\"14\" fill=\"url(#%s)\"/>\n",
+                    x + 18, y + 18, paints[i % 4]);
+    text += element;
+  }
+  return text + "</svg>\n";
+}
+
+void BM_ImportSvgManyPatterns(benchmark::State& state)
+{
+  const int shapes = static_cast<int>(state.range(0));
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, "patterns" + std::to_string(shapes) + ".svg",
+                                                            MakeManyPatternsSvg(shapes));
+  GetObjectHooks() = saved;
+}
+void BM_DrawTurnedPagePattern(benchmark::State& state)
+{
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8.5in\" height=\"11in\" viewBox=\"0 0 215.9 279.4\">"
+      "<defs><pattern id=\"mm\" patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\" "
+      "patternTransform=\"rotate(30)\"><rect width=\"0.5\" height=\"0.5\" fill=\"#c33\"/></pattern></defs>"
+      "<rect width=\"215.9\" height=\"279.4\" fill=\"url(#mm)\"/></svg>";
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> page(
+      importer.ImportFromMemory(text.data(), text.size(), kDV_SvgImportKeepPosition | kDV_SvgImportAt96));
+  CDV_DrawContext ctx;
+  if (!page || page->GetChildCount() != 1 || !ctx.Create(816, 1056, 1))
+  {
+    state.SkipWithError("the page did not import");
+    GetObjectHooks() = saved;
+    return;
+  }
+  CDV_VrimObject* shape = page->GetChild(0);
+  int64_t round = 0;
+  for (auto _ : state)
+  {
+    ctx.Clear();
+    // A new opacity each time: the tiles are rendered anew.
+    shape->SetFillAlpha(++round % 2 ? 1.0 : 0.999);
+    shape->Draw(&ctx, kVrimDrawFill | kVrimDrawChildren, nullptr, nullptr);
+    ctx.Flush();
+  }
+  GetObjectHooks() = saved;
+}
+BENCHMARK(BM_DrawTurnedPagePattern)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ImportSvgManyPatterns)->ArgNames({"shapes"})->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

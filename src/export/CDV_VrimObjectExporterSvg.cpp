@@ -541,14 +541,13 @@ svgtk::CDV_SvgImage* CDV_VrimObjectExporterSvg::MakePatternImage(CDV_VrimObject*
   auto element = std::make_unique<svgtk::CDV_SvgImage>();
   if (!element->SetImage(picture))
     return nullptr;
-  // The tiles are rendered over the owner's bounds: the picture is stretched onto them.
+  // The tiles are rendered over the owner's bounds: the picture is stretched onto them by the
+  // image's own place and size (not a transform, which would move the clip path too).
   const CDV_Box2d& b = object->GetBounds();
   const double s = m_dScale;
-  auto* transform = new svgtk::CDV_SvgTransform();
-  transform->SetMatrix((b.maxX - b.minX) * s / picture.GetWidth(), 0, 0,
-                       (b.maxY - b.minY) * s / picture.GetHeight(), (b.minX - m_dOriginX) * s,
-                       (b.minY - m_dOriginY) * s);
-  element->SetTransform(transform);
+  element->SetPosition((b.minX - m_dOriginX) * s, (b.minY - m_dOriginY) * s);
+  element->m_dWidth = (b.maxX - b.minX) * s;
+  element->m_dHeight = (b.maxY - b.minY) * s;
   return element.release();
 }
 

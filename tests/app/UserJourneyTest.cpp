@@ -38,6 +38,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "document/fills/CDV_VrimPatternFill.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
@@ -133,6 +134,77 @@ protected:
   vrimtest::PanelScript m_panels;
   CDV_FilePanelFactory m_oldPanels;
 };
+
+// The objects below `o` that hold no others (what the import's groups hold), and the first of
+// them whose fill is a pattern.
+int64_t CountBelow(CDV_VrimObject* o, CDV_VrimObject*& patterned)
+{
+  int64_t n = 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* c = o->GetChild(i);
+    int type = 0;
+    c->GetFillType(type);
+    if (type == 2 && !patterned)
+      patterned = c;
+    n += c->GetChildCount() == 0 ? 1 : CountBelow(c, patterned);
+  }
+  return n;
+}
+
+TEST_F(UserJourney, AnImportedPageOfMillimetreTilesIsOnePatternFilledObjectThatSavesAndReopens)
+{
+  // A letter page filled with 1 mm tiles placed by a second pattern that turns them (as drawing
+  // programs write patterns): File > Import gives one object, its fill the pattern on a turned
+  // grid, and the project keeps it.
+  vrimtest::TempDir dir;
+  const std::string svg = dir.File("tiles.svg");
+  std::ofstream(svg)
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8.5in\" "
+         "height=\"11in\" viewBox=\"0 0 215.9 279.4\"><defs><pattern id=\"mm\" patternUnits=\"userSpaceOnUse\" "
+         "width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" fill=\"#c33\"/><circle cx=\"0.75\" "
+         "cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern><pattern id=\"placed\" xlink:href=\"#mm\" "
+         "patternTransform=\"rotate(30)\"/></defs><rect width=\"215.9\" height=\"279.4\" fill=\"url(#placed)\"/>"
+         "</svg>";
+  const std::string project = dir.File("tiles.jurn6");
+
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  ASSERT_NE(Workspace()->GetWelcomeWindow(), nullptr);
+  NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+  uitest::Flush();
+  m_panels.answers.push_back(svg);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Objects() == 1; }));
+  CDV_VrimObject* patterned = nullptr;
+  EXPECT_EQ(CountBelow(Page()->GetRoot(), patterned), 1);
+  ASSERT_NE(patterned, nullptr);
+  const CDV_VrimPatternFill* fill = nullptr;
+  ASSERT_FALSE(patterned->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 1 / 25.4, 1e-6);
+  EXPECT_NEAR(fill->m_dRotate, 30, 1e-6);
+
+  // Saved, closed and opened again: still the one object with its turned pattern.
+  m_panels.answers.push_back(project);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] {
+    return std::filesystem::exists(project) && !Workspace()->IsDocumentModified(Workspace()->GetDocument());
+  }));
+  Press(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
+  m_panels.answers.push_back(project);
+  Press(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() != nullptr && Objects() == 1; }));
+  patterned = nullptr;
+  EXPECT_EQ(CountBelow(Page()->GetRoot(), patterned), 1);
+  ASSERT_NE(patterned, nullptr);
+  fill = nullptr;
+  ASSERT_FALSE(patterned->GetPatternFillInto(fill));
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 1 / 25.4, 1e-6);
+  EXPECT_NEAR(fill->m_dRotate, 30, 1e-6);
+}
 
 TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
 {

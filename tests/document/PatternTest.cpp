@@ -460,7 +460,32 @@ TEST_F(PatternFillTest, PatternObjectAppliesTheOwnerOpacityOnce)
     EXPECT_NEAR(alpha, 128, 2);
 }
 
-
+// A screen that shows the owner four times larger gets tiles rendered at its own resolution:
+// the edges inside a tile stay sharp (no picture of 96 pixels an inch blown up).
+TEST_F(PatternFillTest, ZoomedScreenDrawingRendersAtTheScreensResolution)
+{
+  CDV_VrimObjectShape owner;
+  owner.GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, 96, 96});
+  owner.ReapplyTransform(0);
+  CDV_VrimPatternFill fill;
+  // 192 pixels for half an inch: one pixel of the picture is one pixel of the screen.
+  ASSERT_TRUE(fill.LoadFromFile(CDV_Path(WritePng("tile.png", 192, 192)), nullptr));
+  fill.SetWidth(0.5);
+  fill.SetHeight(0.5);
+  CDV_VrimObjectPattern pattern;
+  ASSERT_TRUE(pattern.InitFromFill(fill, &owner));
+  CDV_DrawContext ctx;
+  ASSERT_TRUE(ctx.Create(384, 384, 1));
+  ctx.Clear();
+  ctx.Scale(4, 4);
+  ctx.m_fUserFactor = 4;
+  pattern.DrawTiles(ctx);
+  // Red 0..95 and blue 96..191 of each tile, to the pixel.
+  EXPECT_EQ(Rgb(ctx, 95, 10), 0xFF0000u);
+  EXPECT_EQ(Rgb(ctx, 96, 10), 0x0000FFu);
+  EXPECT_EQ(Rgb(ctx, 287, 200), 0xFF0000u);
+  EXPECT_EQ(Rgb(ctx, 288, 200), 0x0000FFu);
+}
 
 // An object filled with a pattern shows the pattern's picture inside its outline, on screen and
 // in printed output, and nothing outside it.

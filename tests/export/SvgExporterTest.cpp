@@ -513,10 +513,13 @@ TEST_F(SvgExportPage, APatternFillIsItsPictureClippedByThePath)
   std::smatch m;
   ASSERT_TRUE(std::regex_search(text, m, std::regex("<clipPath id=\"(CLIP[0-9]+)\">\n"))) << text;
   const std::string id = m[1];
-  EXPECT_NE(text.find("<clipPath id=\"" + id + "\">\n<path id=\"P\" style=\"fill-rule:evenodd;fill:none;"
+  EXPECT_NE(text.find("<clipPath id=\"" + id +
+                      "\">\n<path id=\"P\" style=\"fill-rule:evenodd;fill:none;"
                       "stroke:#000000;stroke-width:0.75;\" d=\"M 72 72 L 144 72 L 144 144 L 72 144 z\"/>\n"
-                      "</clipPath>\n<image clip-path=\"url(#" + id + ")\" x=\"0\" y=\"0\" width=\"96\" "
-                      "height=\"96\" preserveAspectRatio=\"none\" transform=\"matrix(0.75,0,0,0.75,72,72)\" "
+                      "</clipPath>\n<image clip-path=\"url(#" +
+                      id +
+                      ")\" x=\"72\" y=\"72\" width=\"72\" "
+                      "height=\"72\" preserveAspectRatio=\"none\"  "
                       "xlink:href=\"data:image/png;base64,"),
             std::string::npos)
       << text;

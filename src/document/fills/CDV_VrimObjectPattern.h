@@ -20,12 +20,14 @@ public:
 
   // Shares the fill's files and sizes the tile rectangle; true.
   bool InitFromFill(const CDV_VrimPatternFill& fill, CDV_VrimObject* owner);
-  // Screen drawing from the thumbnail, reusing the last render while nothing changed. The
-  // owner's fill opacity is applied once, by the render.
+  // Screen drawing from the thumbnail, reusing the last render while nothing changed, at the
+  // screen's own resolution where it shows the owner larger (up to 4 times the render
+  // resolution, 2 million pixels). The owner's fill opacity is applied once, by the render.
   void DrawTiles(CDV_DrawContext& ctx);
   // Full-quality drawing from the stored copy or the import copy, always rendered anew.
   void DrawTilesFull(CDV_DrawContext& ctx);
-  // The tiles of the stored picture as a bitmap.
+  // The tiles of the stored picture as a bitmap covering the owner's box exactly, at the render
+  // resolution and at least 300 pixels an inch.
   void RenderToImage(CDV_Image& out);
 
   CDV_VrimPatternFill m_fill;

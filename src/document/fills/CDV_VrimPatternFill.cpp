@@ -22,6 +22,8 @@
 #include "image/CDV_ImagePng.h"
 #include "ui/CDV_DrawContext.h"
 
+#include <cairo.h>
+
 namespace
 {
 std::atomic<int64_t> g_patternFileCounter{1};
@@ -30,6 +32,8 @@ std::atomic<double> g_renderResolutionY{96.0};
 
 // Largest tile side and largest picture data taken from a record or element.
 constexpr int64_t kMaxTileSide = 32767;
+// The smallest side of the cell a repetition is painted from (pixels).
+constexpr int64_t kMinCellSide = 256;
 constexpr int64_t kMaxDataBytes = int64_t(256) << 20;
 constexpr int64_t kMaxPictureSide = 65535;
 // Integer conversions of values read from files stay far inside int64.
@@ -88,6 +92,49 @@ int64_t OddShift(int64_t g, int64_t tile)
   if (shift < -2 * tile)
     shift = -((-shift) % (2 * tile));
   return shift;
+}
+
+// GridStart and OddShift without rounding.
+double GridStartExact(double a, double tile)
+{
+  if (!std::isfinite(a))
+    return 0.0;
+  if (a < 0)
+  {
+    if (a < -2 * tile)
+      a = -std::fmod(-a, 2 * tile);
+    return a;
+  }
+  const double r = std::fmod(a, tile);
+  return r == 0 ? 0.0 : r - tile;
+}
+
+double OddShiftExact(double g, double tile)
+{
+  if (!std::isfinite(g))
+    return -tile;
+  double shift = 0;
+  if (g < tile)
+    shift = g - tile;
+  else
+  {
+    const double r = std::fmod(g, tile);
+    shift = r == 0 ? 0.0 : r - tile;
+  }
+  if (shift < -2 * tile)
+    shift = -std::fmod(-shift, 2 * tile);
+  return shift;
+}
+
+// The remainder of v in (-tile, 0].
+double OriginInTile(double v, double tile)
+{
+  if (!std::isfinite(v))
+    return 0.0;
+  double r = std::fmod(v, tile);
+  if (r > 0)
+    r -= tile;
+  return r;
 }
 
 bool GetAttr(const CDV_XmlNode& node, const char* name, CDV_XmlNode& out)
@@ -640,25 +687,42 @@ void CDV_VrimPatternFill::ComputeTileGrid(double ow, double oh, double rx, doubl
     g.m_nShift = OddShift(ToInt(ry * m_dOffset), tw);
   else if (m_nOffsetType == 2)
     g.m_nShift = OddShift(ToInt(rx * m_dOffset), th);
+
+  // The exact grid.
+  auto side = [](double v) {
+    if (!(v >= 1.0))
+      return 1.0;
+    return v > double(kMaxTileSide) ? double(kMaxTileSide) : v;
+  };
+  const double twd = side(m_dWidth * rx), thd = side(m_dHeight * ry);
+  g.m_dTileWidth = twd;
+  g.m_dTileHeight = thd;
+  const double panX = std::isfinite(m_dPanX) ? m_dPanX * rx : 0.0;
+  const double panY = std::isfinite(m_dPanY) ? m_dPanY * ry : 0.0;
+  g.m_dStartX = GridStartExact(OriginInTile(m_dOriginX * rx, twd) + panX, twd);
+  g.m_dStartY = GridStartExact(OriginInTile(m_dOriginY * ry, thd) + panY, thd);
+  g.m_dShift = 0;
+  if (m_nOffsetType == 1)
+    g.m_dShift = OddShiftExact(ry * m_dOffset, twd);
+  else if (m_nOffsetType == 2)
+    g.m_dShift = OddShiftExact(rx * m_dOffset, thd);
+  g.m_dCentreX = ow * rx / 2;
+  g.m_dCentreY = oh * ry / 2;
+  g.m_dMarginShiftX = double(g.m_nMarginX / 2 / tw) * twd;
+  g.m_dMarginShiftY = double(g.m_nMarginY / 2 / th) * thd;
 }
 
 bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags)
 {
   double rx, ry;
   GetRenderResolution(rx, ry);
-  double ow = 1.0, oh = 1.0, alpha = 1.0;
-  if (owner)
-  {
-    owner->GetSize(&ow, &oh);
-    owner->GetFillAlpha(alpha);
-    if (alpha != m_dOwnerAlpha)
-    {
-      m_dOwnerAlpha = alpha;
-      ++m_nChangeCount;
-    }
-  }
+  return RenderTiles(surface, owner, flags, rx, ry);
+}
+
+bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags, double rx, double ry)
+{
   CDV_PatternTileGrid g;
-  ComputeTileGrid(ow, oh, rx, ry, g);
+  const double alpha = GridForOwner(owner, rx, ry, g);
   const int64_t W = g.m_nWidth;
   const int64_t H = g.m_nHeight;
   const bool sameSize = surface.IsValid() && surface.GetWidth() == W && surface.GetHeight() == H;
@@ -673,20 +737,38 @@ bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* 
   else
     surface.Clear();
   m_nChangeCount = 0;
-  const int64_t tw = g.m_nTileWidth;
-  const int64_t th = g.m_nTileHeight;
+  PaintGrid(surface, g, flags, alpha, 0.0, 0.0);
+  return true;
+}
 
-  surface.Save();
-  if (g.m_bTurned)
+void CDV_VrimPatternFill::PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y,
+                                     double rx, double ry)
+{
+  CDV_PatternTileGrid g;
+  const double alpha = GridForOwner(owner, rx, ry, g);
+  PaintGrid(ctx, g, flags, alpha, x, y);
+}
+
+double CDV_VrimPatternFill::GridForOwner(CDV_VrimObject* owner, double rx, double ry, CDV_PatternTileGrid& g)
+{
+  double ow = 1.0, oh = 1.0, alpha = 1.0;
+  if (owner)
   {
-    surface.Translate(-double(g.m_nMarginX / 2), -double(g.m_nMarginY / 2));
-    surface.Translate(double(W / 2), double(H / 2));
-    surface.Rotate(g.m_dRotate);
-    const double shear[3][3] = {{1, 0, 0}, {g.m_dSkew * M_PI / 180.0, 1, 0}, {0, 0, 1}};
-    surface.Transform(shear);
-    surface.Translate(-double(W / 2), -double(H / 2));
+    owner->GetSize(&ow, &oh);
+    owner->GetFillAlpha(alpha);
+    if (alpha != m_dOwnerAlpha)
+    {
+      m_dOwnerAlpha = alpha;
+      ++m_nChangeCount;
+    }
   }
+  ComputeTileGrid(ow, oh, rx, ry, g);
+  return alpha;
+}
 
+void CDV_VrimPatternFill::PaintGrid(CDV_DrawContext& surface, const CDV_PatternTileGrid& g, int flags, double alpha,
+                                    double x, double y)
+{
   CDV_Image picture;
   bool havePicture = false;
   if (!(flags & 1))
@@ -700,73 +782,142 @@ bool CDV_VrimPatternFill::RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* 
     havePicture = LoadImageAnyFormat(m_pathStored, picture);
   else if (m_pathImport.FileExists())
     havePicture = LoadImageAnyFormat(m_pathImport, picture);
-
-  CDV_DrawContext tiles[4];   // plain, mirrored left to right, top to bottom, both
-  if (havePicture && To32(picture))
+  if (!havePicture || !To32(picture) || picture.m_nWidth <= 0 || picture.m_nHeight <= 0)
+    return;
+  CDV_DrawContext tile;
+  if (!tile.Create(picture.m_nWidth, picture.m_nHeight, 1) || !tile.GetCairo())
+    return;
+  tile.Clear();
+  tile.DrawImage(picture, 0, 0, false);
+  tile.Flush();
+  double pw = double(picture.m_nWidth), ph = double(picture.m_nHeight);
+  const double twd = g.m_dTileWidth, thd = g.m_dTileHeight;
+  // A picture much finer than the tiles it is painted as is brought down to about their size
+  // once: repeated (and turned or skewed) from its full size, every pixel painted would be
+  // filtered from many of the picture's.
+  CDV_DrawContext reduced;
+  CDV_DrawContext* source = &tile;
+  if (pw > 2 * twd || ph > 2 * thd)
   {
-    picture.Resize(tw, th, false);
-    if (tiles[0].Create(tw, th, 1))
-      tiles[0].DrawImage(picture, 0, 0, false);
-  }
-  auto tileFor = [&](int64_t column, int64_t row) -> CDV_DrawContext* {
-    const int flipH = (m_bMirrorH && (column & 1)) ? 1 : 0;
-    const int flipV = (m_bMirrorV && (row & 1)) ? 2 : 0;
-    const int index = flipH | flipV;
-    if (!tiles[0].IsValid())
-      return nullptr;
-    if (index != 0 && !tiles[index].IsValid())
+    const int64_t rw = std::max<int64_t>(1, int64_t(std::ceil(std::min(pw, 2 * twd))));
+    const int64_t rh = std::max<int64_t>(1, int64_t(std::ceil(std::min(ph, 2 * thd))));
+    if (reduced.Create(rw, rh, 1) && reduced.GetCairo())
     {
-      if (!tiles[index].Create(tw, th, 1))
-        return nullptr;
-      const double fx = flipH ? -1.0 : 1.0;
-      const double fy = flipV ? -1.0 : 1.0;
-      const double m[3][3] = {{fx, 0, 0}, {0, fy, 0}, {(1 - fx) * double(tw) / 2, (1 - fy) * double(th) / 2, 1}};
-      tiles[index].Save();
-      tiles[index].Transform(m);
-      tiles[0].DrawInto(tiles[index], 0, 0);
-      tiles[index].Restore();
+      reduced.Clear();
+      cairo_t* rc = reduced.GetCairo();
+      cairo_scale(rc, double(rw) / pw, double(rh) / ph);
+      cairo_set_source_surface(rc, cairo_get_target(tile.GetCairo()), 0, 0);
+      cairo_pattern_set_extend(cairo_get_source(rc), CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(cairo_get_source(rc), CAIRO_FILTER_GOOD);
+      cairo_paint(rc);
+      reduced.Flush();
+      source = &reduced;
+      pw = double(rw);
+      ph = double(rh);
     }
-    return &tiles[index];
-  };
-  auto paint = [&](int64_t x, int64_t y, int64_t column, int64_t row) {
-    CDV_DrawContext* tile = tileFor(column, row);
-    if (!tile)
+  }
+
+  // One cell of the repetition, in the picture's pixels: the tile alone, or two columns or two
+  // rows of tiles when odd ones are mirrored or shifted.
+  const int columns = (m_bMirrorH || m_nOffsetType == 2) ? 2 : 1;
+  const int rows = (m_bMirrorV || m_nOffsetType == 1) ? 2 : 1;
+  CDV_DrawContext cellContext;
+  CDV_DrawContext* cell = source;
+  if (m_nOffsetType != 0 && m_nOffsetType != 1 && m_nOffsetType != 2)
+    return;  // no tiles
+  if (columns > 1 || rows > 1)
+  {
+    if (!cellContext.Create(int64_t(columns * pw), int64_t(rows * ph), 1) || !cellContext.GetCairo())
       return;
-    if (alpha != 1.0)
-      tile->DrawIntoWithAlpha(surface, double(x), double(y), alpha);
-    else
-      tile->DrawInto(surface, double(x), double(y));
-  };
-
-  const int64_t x0 = g.m_nStartX;
-  const int64_t y0 = g.m_nStartY;
-  if (m_nOffsetType == 0 || m_nOffsetType == 1)
-  {
-    if (m_nOffsetType == 0 || y0 < H)
-    {
-      int64_t row = 0;
-      for (int64_t y = y0; y < H; y += th, ++row)
+    cellContext.Clear();
+    cairo_t* cc = cellContext.GetCairo();
+    auto put = [&](double x, double y, int64_t column, int64_t row) {
+      const bool flipH = m_bMirrorH && (column & 1);
+      const bool flipV = m_bMirrorV && (row & 1);
+      cairo_save(cc);
+      cairo_translate(cc, x + (flipH ? pw : 0), y + (flipV ? ph : 0));
+      cairo_scale(cc, flipH ? -1 : 1, flipV ? -1 : 1);
+      cairo_set_source_surface(cc, cairo_get_target(source->GetCairo()), 0, 0);
+      cairo_rectangle(cc, 0, 0, pw, ph);
+      cairo_fill(cc);
+      cairo_restore(cc);
+    };
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
       {
-        const int64_t start = (m_nOffsetType == 1 && (row & 1)) ? x0 + g.m_nShift : x0;
-        int64_t column = 0;
-        for (int64_t x = start; x < W; x += tw, ++column)
-          paint(x, y, column, row);
+        if (m_nOffsetType == 1 && (r & 1))
+        {
+          // The odd row starts at the shift; its columns count from there.
+          if (c != 0)
+            continue;
+          const double shift = g.m_dShift * pw / twd;
+          for (int i = -2; i < columns + 2; ++i)
+            put(shift + i * pw, r * ph, (i % 2 + 2) % 2, r);
+        }
+        else if (m_nOffsetType == 2 && (c & 1))
+        {
+          if (r != 0)
+            continue;
+          const double shift = g.m_dShift * ph / thd;
+          for (int j = -2; j < rows + 2; ++j)
+            put(c * pw, shift + j * ph, c, (j % 2 + 2) % 2);
+        }
+        else
+          put(c * pw, r * ph, c, r);
       }
-    }
+    cellContext.Flush();
+    cell = &cellContext;
   }
-  else if (m_nOffsetType == 2 && x0 < W)
+
+  // A small cell is laid out several times over in a larger one (the same repetition): the
+  // pixel library's repeat steps back one cell at a time, so the smaller the cell, the more
+  // steps every pixel takes.
+  CDV_DrawContext larger;
   {
-    int64_t column = 0;
-    for (int64_t x = x0; x < W; x += tw, ++column)
+    const int64_t cw = cell->GetWidth(), ch = cell->GetHeight();
+    const int64_t kx = cw > 0 && cw < kMinCellSide ? (kMinCellSide + cw - 1) / cw : 1;
+    const int64_t ky = ch > 0 && ch < kMinCellSide ? (kMinCellSide + ch - 1) / ch : 1;
+    if ((kx > 1 || ky > 1) && larger.Create(cw * kx, ch * ky, 1) && larger.GetCairo())
     {
-      const int64_t start = (column & 1) ? y0 + g.m_nShift : y0;
-      int64_t row = 0;
-      for (int64_t y = start; y < H; y += th, ++row)
-        paint(x, y, column, row);
+      larger.Clear();
+      cairo_t* lc = larger.GetCairo();
+      cairo_set_source_surface(lc, cairo_get_target(cell->GetCairo()), 0, 0);
+      cairo_pattern_set_extend(cairo_get_source(lc), CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(cairo_get_source(lc), CAIRO_FILTER_NEAREST);
+      cairo_paint(lc);
+      larger.Flush();
+      cell = &larger;
     }
   }
+  cairo_t* cr = surface.GetCairo();
+  if (!cr)
+    return;
+  surface.Save();
+  surface.Translate(x, y);
+  if (g.m_bTurned)
+  {
+    surface.Translate(g.m_dCentreX, g.m_dCentreY);
+    surface.Rotate(g.m_dRotate);
+    const double shear[3][3] = {{1, 0, 0}, {g.m_dSkew * M_PI / 180.0, 1, 0}, {0, 0, 1}};
+    surface.Transform(shear);
+    surface.Translate(-g.m_dCentreX - g.m_dMarginShiftX, -g.m_dCentreY - g.m_dMarginShiftY);
+  }
+  cairo_pattern_t* repeat = cairo_pattern_create_for_surface(cairo_get_target(cell->GetCairo()));
+  cairo_pattern_set_extend(repeat, CAIRO_EXTEND_REPEAT);
+  // A turned grid filters bilinearly (the picture is near the tiles' size by now): the good
+  // filter under a rotation is many times slower.
+  cairo_pattern_set_filter(repeat, g.m_bTurned ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_GOOD);
+  cairo_matrix_t m;
+  cairo_matrix_init_scale(&m, pw / twd, ph / thd);
+  cairo_matrix_translate(&m, -g.m_dStartX, -g.m_dStartY);
+  cairo_pattern_set_matrix(repeat, &m);
+  cairo_set_source(cr, repeat);
+  if (alpha != 1.0)
+    cairo_paint_with_alpha(cr, alpha);
+  else
+    cairo_paint(cr);
+  cairo_pattern_destroy(repeat);
   surface.Restore();
-  return true;
 }
 
 // ---------------------------------------------------------------------- binary block

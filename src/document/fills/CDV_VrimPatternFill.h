@@ -39,6 +39,15 @@ struct CDV_PatternTileGrid
   int64_t m_nStartX = 0;        // x0: first column, never above 0
   int64_t m_nStartY = 0;        // y0
   int64_t m_nShift = 0;         // the odd-row (type 1) or odd-column (type 2) shift
+  // The same grid without rounding to whole pixels, as the tiles are painted: a tile of
+  // m_dTileWidth x m_dTileHeight pixels, the first column and row at m_dStartX and m_dStartY,
+  // the odd-row or odd-column shift m_dShift, and a turned grid turning about the owner's centre
+  // (m_dCentreX, m_dCentreY), shifted back by the whole tiles of half its margins.
+  double m_dTileWidth = 1, m_dTileHeight = 1;
+  double m_dStartX = 0, m_dStartY = 0;
+  double m_dShift = 0;
+  double m_dCentreX = 0, m_dCentreY = 0;
+  double m_dMarginShiftX = 0, m_dMarginShiftY = 0;
 };
 
 // The render resolution (pixels per inch, 96 x 96 unless the image export sets another).
@@ -96,8 +105,16 @@ public:
   void ComputeTileGrid(double ow, double oh, double rx, double ry, CDV_PatternTileGrid& grid) const;
   // Paints the tiles into the surface at the owner's size. Flags: bit 0 the stored picture
   // instead of the thumbnail, bit 2 (with bit 0) through the importers, bit 1 a new render.
-  // The owner's fill opacity is applied here, once.
+  // The owner's fill opacity is applied here, once. The tiles lie where the grid's exact numbers
+  // put them (not on whole pixels): one picture repeated across the surface, so that a tile of
+  // 3.78 pixels stays 3.78 pixels however many tiles the owner holds.
   bool RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags);
+  // The same at rx x ry pixels an inch instead of the render resolution.
+  bool RenderTiles(CDV_DrawContext& surface, CDV_VrimObject* owner, int flags, double rx, double ry);
+  // The same tiles painted straight into a context (its clip is what they fill), the grid's
+  // top-left corner at (x, y) of the context's space, in pixels of rx x ry an inch: no surface
+  // of their own between, so nothing is resampled twice.
+  void PaintTiles(CDV_DrawContext& ctx, CDV_VrimObject* owner, int flags, double x, double y, double rx, double ry);
 
   void WriteBinary(CDV_BitStream& stream);
   bool ReadBinary(CDV_BitReader& reader);
@@ -157,6 +174,11 @@ public:
   int64_t m_nChangeCount = 0;
 
 private:
+  // The grid at the render resolution for the owner's size; answers the owner's fill opacity
+  // (a change of it counts as a change of the record).
+  double GridForOwner(CDV_VrimObject* owner, double rx, double ry, CDV_PatternTileGrid& grid);
+  void PaintGrid(CDV_DrawContext& surface, const CDV_PatternTileGrid& grid, int flags, double alpha, double x,
+                 double y);
   bool AssetPath(const char* prefix, const char* suffix, CDV_Path& out) const;
   bool StoreBytes(const uint8_t* bytes, size_t length, bool withImportCopy, bool jpeg);
   bool StorePicturePng(CDV_Image& picture, bool withImportCopy);

@@ -110,6 +110,8 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
     to.m_pattern.m_nPatternUnits = from->m_pattern.m_nPatternUnits;
     to.m_pattern.m_nContentUnits = from->m_pattern.m_nContentUnits;
     to.m_pattern.m_matrix = from->m_pattern.m_matrix;
+    to.m_pattern.m_nGiven = from->m_pattern.m_nGiven;
+    to.m_pattern.m_nAspect = from->m_pattern.m_nAspect;
     // A picture's copy decodes its pixels again when walked.
     to.m_image.m_href = from->m_image.m_href;
     if (from->m_pattern.m_pContent)

@@ -198,9 +198,24 @@ struct SvgTextRun
     bool m_bLetterSpacing = false;
 };
 
+// Which attributes a pattern element gives itself (the others come through its href chain).
+enum : uint32_t
+{
+  kDV_SvgPatternGivesX = 1u << 0,
+  kDV_SvgPatternGivesY = 1u << 1,
+  kDV_SvgPatternGivesWidth = 1u << 2,
+  kDV_SvgPatternGivesHeight = 1u << 3,
+  kDV_SvgPatternGivesUnits = 1u << 4,
+  kDV_SvgPatternGivesContentUnits = 1u << 5,
+  kDV_SvgPatternGivesTransform = 1u << 6,
+  kDV_SvgPatternGivesViewBox = 1u << 7,  // with its preserveAspectRatio
+  kDV_SvgPatternGivesAspectRatio = 1u << 8,
+};
+
 // Pattern part (kind 13): href as written, the content group (kind 1) that takes the pattern's
 // children, units (0 userSpaceOnUse, 1 objectBoundingBox) and matrix; x, y, width and height are
-// in the element's m_lengths.
+// in the element's m_lengths, the viewBox and preserveAspectRatio in its container; m_nGiven
+// says which of them the element gives itself.
 struct SvgPatternDef
 {
     std::string m_href;
@@ -208,6 +223,8 @@ struct SvgPatternDef
     int m_nPatternUnits = 1;
     int m_nContentUnits = 0;
     CDV_SvgMatrix m_matrix;
+    uint32_t m_nGiven = 0;
+    uint8_t m_nAspect = 0;  // the preserveAspectRatio flags, also without a viewBox
 };
 
 // Picture part (kind 14): href and the decoded pixels (4 bytes each, made at the first walk);

@@ -478,19 +478,43 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
     case kRowLinear:
     case kRowRadial: return ReadGradientAttributes(ctx, e, attributes);
     case kRowPattern: {
-      int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternUnits"), e.Pattern().m_nPatternUnits, 1, false);
+      SvgPatternDef& pattern = e.Pattern();
+      const char* units = FindSvgAttribute(attributes, "patternUnits");
+      const char* contentUnits = FindSvgAttribute(attributes, "patternContentUnits");
+      int r = ReadUnitsKeyword(units, pattern.m_nPatternUnits, 1, false);
       if (r == kDV_SvgOk)
-        r = ReadUnitsKeyword(FindSvgAttribute(attributes, "patternContentUnits"), e.Pattern().m_nContentUnits, 0,
-                             false);
+        r = ReadUnitsKeyword(contentUnits, pattern.m_nContentUnits, 0, false);
       if (r != kDV_SvgOk)
         return r;
+      if (units)
+        pattern.m_nGiven |= kDV_SvgPatternGivesUnits;
+      if (contentUnits)
+        pattern.m_nGiven |= kDV_SvgPatternGivesContentUnits;
       static const char* const kNames[] = {"x", "y", "width", "height"};
       for (int i = 0; i < 4; ++i)
+      {
+        if (FindSvgAttribute(attributes, kNames[i]))
+          pattern.m_nGiven |= kDV_SvgPatternGivesX << i;
         GetSvgLengthAttribute(attributes, kNames[i], e.m_lengths[i], "0");
+      }
       if (const char* t = FindSvgAttribute(attributes, "patternTransform"))
-        ParseSvgTransform(t, e.Pattern().m_matrix);
+      {
+        ParseSvgTransform(t, pattern.m_matrix);
+        pattern.m_nGiven |= kDV_SvgPatternGivesTransform;
+      }
+      // A viewBox that does not read is as none.
+      if (const char* viewBox = FindSvgAttribute(attributes, "viewBox"))
+        if (ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign) == kDV_SvgOk)
+          pattern.m_nGiven |= kDV_SvgPatternGivesViewBox;
+      if (FindSvgAttribute(attributes, "preserveAspectRatio"))
+        pattern.m_nGiven |= kDV_SvgPatternGivesAspectRatio;
+      // The alignment without a viewBox of its own: xMidYMid meet unless the attribute says.
+      uint8_t align = kDV_SvgAlignViewBoxOnly;
+      ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), align);
+      e.m_container.m_nAlign = (pattern.m_nGiven & kDV_SvgPatternGivesViewBox) ? align : kDV_SvgAlignNoViewBox;
+      pattern.m_nAspect = align;
       if (const char* href = FindSvgHref(attributes))
-        e.Pattern().m_href = href;
+        pattern.m_href = href;
       return kDV_SvgOk;
     }
     case kRowMarker: {
@@ -1675,29 +1699,35 @@ int CDV_SvgParser::WalkText(SvgElement& text)
 
 int CDV_SvgParser::WalkPattern(SvgElement& pattern)
 {
-    // Follow href chains; a pattern met twice ends the chain.
-    std::set<const SvgElement*> seen;
-    SvgElement* p = &pattern;
-    const CDV_SvgMatrix matrix = pattern.Pattern().m_matrix;
-    while (p->Pattern().m_href.size() > 1 && seen.insert(p).second)
-    {
-        SvgElement* next = FindElement(m_pContext.get(), p->Pattern().m_href.substr(1));
-        if (!next || next->m_nKind != kDV_SvgKindPattern)
-            break;
-        if (next->Pattern().m_pContent)
-            next->Pattern().m_matrix = matrix;
-        p = next;
-    }
-    if (!p->Pattern().m_pContent)
-        return kDV_SvgOk;
-    p->Pattern().m_pContent->m_transform = matrix;
-    if (!m_bWalking || !m_active.insert(p).second)
-        return kDV_SvgOk;
-    ++m_nDefinitionWalks;
-    const int result = WalkElement(*p->Pattern().m_pContent);
-    --m_nDefinitionWalks;
-    m_active.erase(p);
-    return result;
+  // The children are those of the first pattern along the href chain that has any; a pattern
+  // met twice ends the chain. They are walked in the pattern's own content space: the
+  // importer places them (pattern transform, tile, viewBox and content units).
+  SvgElement* p = FindPatternContent(pattern);
+  if (!p)
+    return kDV_SvgOk;
+  if (!m_bWalking || !m_active.insert(p).second)
+    return kDV_SvgOk;
+  ++m_nDefinitionWalks;
+  const int result = WalkElement(*p->Pattern().m_pContent);
+  --m_nDefinitionWalks;
+  m_active.erase(p);
+  return result;
+}
+
+SvgElement* CDV_SvgParser::FindPatternContent(const SvgElement& pattern) const
+{
+  std::set<const SvgElement*> seen;
+  const SvgElement* p = &pattern;
+  while (p && p->m_nKind == kDV_SvgKindPattern && seen.insert(p).second)
+  {
+    const SvgPatternDef& def = p->Pattern();
+    if (def.m_pContent && !def.m_pContent->m_container.m_children.empty())
+      return const_cast<SvgElement*>(p);
+    if (def.m_href.size() < 2 || seen.size() > 64)
+      break;
+    p = FindElement(m_pContext.get(), def.m_href.substr(1));
+  }
+  return nullptr;
 }
 
 int CDV_SvgParser::WalkImage(SvgElement& e)

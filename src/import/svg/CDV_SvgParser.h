@@ -228,6 +228,9 @@ public:
 
   bool IsInUse() const { return m_bInUse; }
   bool IsWalking() const { return m_bWalking; }
+  // The pattern along `pattern`'s href chain (itself first) whose children it paints: the first
+  // that has any; null when none has.
+  SvgElement* FindPatternContent(const SvgElement& pattern) const;
 
   // Reading one document into a context (also used by the second pass).
   bool ReadFileInto(SvgParseContext& context, const std::string& path);

@@ -465,14 +465,23 @@ int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
         {
             const std::string id(text + 5, static_cast<size_t>(close - text - 5));
             const SvgElement* e = context ? context->FindElement(id) : nullptr;
-            if (!e)
-                return kDV_SvgMalformed;
-            if (e->m_nKind == kDV_SvgKindPattern)
-                paint.m_nKind = kDV_SvgPaintPattern;
-            else if (e->m_nKind == kDV_SvgKindGradient)
-                paint.m_nKind = kDV_SvgPaintGradient;
+            if (e && e->m_nKind == kDV_SvgKindPattern)
+              paint.m_nKind = kDV_SvgPaintPattern;
+            else if (e && e->m_nKind == kDV_SvgKindGradient)
+              paint.m_nKind = kDV_SvgPaintGradient;
             else
-                return kDV_SvgMalformed;
+            {
+              // A reference to nothing that paints: the fallback written after it, else none
+              // (as renderers take it).
+              const char* fallback = close + 1;
+              while (*fallback == ' ' || *fallback == '\t' || *fallback == '\n' || *fallback == '\r')
+                ++fallback;
+              if (*fallback && ReadSvgPaint(paint, nullptr, fallback) == kDV_SvgOk)
+                return kDV_SvgOk;
+              paint.m_nKind = kDV_SvgPaintNone;
+              paint.m_pElement = nullptr;
+              return kDV_SvgOk;
+            }
             paint.m_pElement = e;
             return kDV_SvgOk;
         }

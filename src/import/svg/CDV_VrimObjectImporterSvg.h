@@ -17,6 +17,7 @@
 
 class CDV_ImportPictureFolder;
 class CDV_VrimLineStyle;
+class CDV_VrimPatternFill;
 class CDV_VrimObject;
 class CDV_VrimObjectGroup_Base;
 
@@ -134,6 +135,9 @@ public:
     void SetStroke(const SvgPaint& paint) override;
     void SetStrokeWidth(const CDV_SvgLength& width) override;
     void SetDashArray(const double* dashes, int count) override;
+    void SetLineCap(int code) override;
+    void SetLineJoin(int code) override;
+    void SetMiterLimit(double value) override;
     void SetFontFamily(const char* family) override;
     void SetFontSize(double size) override;
     void SetFontSizeLength(const CDV_SvgLength& size) override;
@@ -186,6 +190,31 @@ private:
         int m_nFillRule = 0;   // 0 nonzero, 1 evenodd
         int m_nClipRule = 0;   // the same, for the shapes of a clip path
         std::vector<double> m_dashes;
+        // The stroke's ends and corners (what a patterned stroke's outline is made with): cap
+        // 0 butt, 1 round, 2 square; join 0 bevel, 1 miter, 2 round.
+        int m_nLineCap = 0;
+        int m_nLineJoin = 1;
+        double m_dMiterLimit = 4.0;
+    };
+
+    // A pattern paint laid out over its shape: pattern space (where the tiles are) to the page,
+    // the tile there (x, y, width, height), the content's space to pattern space (the tile's
+    // corner, viewBox or box units), the content drawn once (owned here when it was walked for
+    // this use alone), and for a stroke its width on the page, its opacity, ends and corners.
+    struct SDV_SvgPatternPaint
+    {
+      Matrix toPage{};
+      double tile[4] = {0, 0, 0, 0};
+      Matrix content{};
+      CDV_VrimObject* templ = nullptr;
+      std::shared_ptr<CDV_VrimObject> owned;
+      std::string id;
+      bool stroke = false;
+      double strokeWidth = 0;
+      double strokeOpacity = 1;
+      int lineCap = 0;
+      int lineJoin = 1;
+      double miterLimit = 4.0;
     };
 
     void Reset(uint64_t flags);
@@ -204,14 +233,25 @@ private:
       ~StyleAtEnd();
     };
     void ApplyGradientFill(const SvgImportStyle& style);
-    void ApplyPatternFill(const SvgImportStyle& style);
-    // The pattern as the program's pattern fill of the shape: one tile drawn into a picture that
-    // the fill repeats. False (nothing changed) where the program has no pattern fills or the
-    // tile is turned or skewed on the page.
-    bool ApplyPatternAsFill(const SvgElement& pattern, CDV_VrimObject* templ, CDV_VrimObject* shape);
-    // A copy of a pattern's template moved by whole tiles: column times its width, row times its
-    // height (the extent of the template's drawn content).
-    CDV_VrimObject* CloneTile(CDV_VrimObject* templ, int column, int row);
+    // A pattern paint of the current shape's fill or stroke: the pattern's attributes taken
+    // along its href chain, its tile and content placed over the shape's box, laid out when the
+    // shape ends (at once for a text run). False when it paints nothing: a tile without width or
+    // height, no content, or content that draws nothing (SVG's rules).
+    bool PreparePatternPaint(const SvgPaint& paint, bool stroke);
+    // Lays a prepared paint out: the shape's pattern fill (its stroke: an object of the stroke's
+    // outline, not cut, filled with the pattern, added to `companions`), or the tiles where the
+    // program's pattern fill cannot carry it.
+    void FinishPatternPaint(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint,
+                            std::vector<CDV_VrimObject*>& companions);
+    // The pattern as the program's pattern fill of the owner: one tile drawn into a picture that
+    // the fill repeats on its grid (turned and skewed as the page has it). False (nothing
+    // changed) where the program has no pattern fills or the grid is one the fill cannot lay.
+    bool ApplyPatternAsFill(const SDV_SvgPatternPaint& paint, CDV_VrimObject* owner);
+    // The fallback: a group of the tiles over the owner's box, the copies of each content shape
+    // joined into one object, none of them cut. Null when the tiles would be too many.
+    CDV_VrimObject* MakePatternTiles(const SDV_SvgPatternPaint& paint, CDV_VrimObject* owner);
+    // The area a stroke of `width` (page units) covers, as a new shape; null when there is none.
+    CDV_VrimObject* MakeStrokeOutline(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint);
     CDV_VrimObject* FindDefinitionGroup(const std::string& name, bool takeOut);
     void OpenGroup(CDV_VrimObject* group, const char* name);
     void CloseGroup();
@@ -290,4 +330,8 @@ private:
     std::vector<CDV_VrimLineStyle*> m_lineStyles;
     std::vector<int> m_modeStack{0};
     std::unique_ptr<CDV_ImportPictureFolder> m_pPictureFolder;   // while pictures are stored
+    // Pattern paints waiting for their shapes to end, and the pattern fills made (shared by
+    // shapes that draw the same tile).
+    std::unordered_map<CDV_VrimObject*, std::vector<SDV_SvgPatternPaint>> m_pendingPatterns;
+    std::unordered_map<std::string, std::unique_ptr<CDV_VrimPatternFill>> m_patternFills;
 };

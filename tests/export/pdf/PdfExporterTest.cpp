@@ -338,10 +338,10 @@ TEST_F(PdfExporterTest, PatternFillIsItsRenderedTileClippedToTheOutline)
   ASSERT_NE(filled->GetPatternFillObject(), nullptr);
   const std::string pdf = Export();
   const std::string path = "72 792 m\n144 792 l\n144 720 l\n72 720 l\nh\n";
-  // The tiles (rendered one pixel a design unit) cover the bounds; the stroke goes on top.
+  // The tiles (rendered at 300 pixels an inch) cover the bounds; the stroke goes on top.
   EXPECT_EQ(PageContent(pdf), "q\n0 0 0 RG\n/GS1 gs\n0.75 w\n/GS2 gs\nq\n" + path +
                                   "W\nn\nq\n72 0 0 72 72 720 cm\n/Im1 Do\nQ\nQ\n" + path + "S\nQ\n");
-  EXPECT_NE(pdf.find("/Subtype /Image /Width 96 /Height 96"), std::string::npos);
+  EXPECT_NE(pdf.find("/Subtype /Image /Width 300 /Height 300"), std::string::npos);
   // Without a stroke only the clipped tiles remain.
   filled->SetStrokeType(0);
   EXPECT_EQ(PageContent(Export()), "q\n/GS1 gs\n0.75 w\n/GS2 gs\nq\n" + path +

@@ -15,6 +15,10 @@
 #include "document/fills/CDV_VrimGradient.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
 
@@ -171,6 +175,52 @@ TEST_F(SvgExportPage, RsvgConvertShowsThePageAtItsTrueSizeWithTheDesignInPlace)
     const SDV_OracleScores scores = CompareOraclePictures(ourFill, theirFill, ourCut, theirCut);
     EXPECT_TRUE(scores.Passes()) << scores.Describe();
   }
+}
+
+TEST_F(SvgExportPage, ImportedPatternFillsExportAsTheRendererDrawsThem)
+{
+  // Patterns read from an SVG file (1.3 mm tiles, a turned grid, a grid in the box's units) and
+  // written again: the written file drawn by rsvg-convert fills what the file read did.
+  using namespace vrimoracle;
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  InstallPatternObjectHooks();
+  const std::string source = m_dir.File("patterns.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(
+      source,
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"3in\" viewBox=\"0 0 101.6 76.2\">"
+      "<defs><pattern id=\"mm\" patternUnits=\"userSpaceOnUse\" width=\"1.3\" height=\"1.3\">"
+      "<rect width=\"0.65\" height=\"0.65\" fill=\"#33c\"/></pattern>"
+      "<pattern id=\"turned\" patternUnits=\"userSpaceOnUse\" width=\"4\" height=\"3\" "
+      "patternTransform=\"rotate(25)\"><circle cx=\"2\" cy=\"1.5\" r=\"1.2\" fill=\"#c33\"/></pattern>"
+      "<pattern id=\"box\" width=\"0.2\" height=\"0.25\" patternContentUnits=\"objectBoundingBox\">"
+      "<rect width=\"0.1\" height=\"0.125\" fill=\"#3c3\"/></pattern></defs>"
+      "<rect x=\"5\" y=\"5\" width=\"40\" height=\"30\" fill=\"url(#mm)\"/>"
+      "<circle cx=\"75\" cy=\"22\" r=\"18\" fill=\"url(#turned)\"/>"
+      "<rect x=\"10\" y=\"42\" width=\"80\" height=\"30\" fill=\"url(#box)\"/></svg>"));
+  CDV_VrimObjectImporterSvg importer;
+  CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
+  GetObjectHooks() = saved;
+  ASSERT_NE(imported, nullptr);
+  Page().AddObject(imported, 0, nullptr);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  const std::string file = m_dir.File("written.svg");
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(file), &options));
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, m_dir.File("written.png"), 150.0, kOracleFillCss), "rsvg-convert");
+  SDV_OracleRaster read, written;
+  ASSERT_TRUE(LoadPngCoverage(m_dir.File("source.png"), EDV_OracleCoverage::kAlpha, read));
+  ASSERT_TRUE(LoadPngCoverage(m_dir.File("written.png"), EDV_OracleCoverage::kAlpha, written));
+  // The written page is the program's page (larger); the file read lies at its top-left corner.
+  SDV_OracleRaster placed;
+  placed.Resize(written.width, written.height);
+  for (int64_t y = 0; y < read.height && y < placed.height; ++y)
+    for (int64_t x = 0; x < read.width && x < placed.width; ++x)
+      placed.At(x, y) = read.At(x, y);
+  const std::string pictures = OraclePictureFolder();
+  if (!pictures.empty())
+    SaveComparisonPng(placed, written, pictures + "/svg_export_patterns_fill.png");
+  EXPECT_GE(FilledIoU(placed, written), kOracleMinFillIoU);
 }
 
 }  // namespace svg_oracle_test

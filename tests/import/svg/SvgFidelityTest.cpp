@@ -284,6 +284,23 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The pattern fill of the result's one object, which holds nothing else; null otherwise.
+const CDV_VrimPatternFill* SolePatternFill(CDV_VrimObject* r)
+{
+  if (!r || r->GetChildCount() != 1 || r->GetChild(0)->GetChildCount() != 0)
+    return nullptr;
+  int type = -1;
+  r->GetChild(0)->GetFillType(type);
+  const CDV_VrimPatternFill* fill = nullptr;
+  if (type != 2 || r->GetChild(0)->GetPatternFillInto(fill))
+    return nullptr;
+  return fill;
+}
+
+}  // namespace
+
 TEST_F(SvgPatternFill, APatternBecomesThePatternFillOfItsShape)
 {
     // Tiles of 32 x 16 units from (5, 2), a red square in the left half of each.
@@ -318,19 +335,296 @@ TEST_F(SvgPatternFill, APatternBecomesThePatternFillOfItsShape)
     EXPECT_EQ(alpha(75, 25), 0);
 }
 
-TEST_F(SvgPatternFill, ATurnedPatternIsTiledAsBefore)
+TEST_F(SvgPatternFill, ATurnedPatternIsOnePatternFillOnATurnedGrid)
 {
-    // A turn the fill's grid cannot follow: the tiles stay objects, clipped by the shape.
-    std::unique_ptr<CDV_VrimObject> r = Import(
-        "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
-        "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
-        "<rect width=\"40\" height=\"20\" fill=\"url(#p)\"/></svg>");
+  // A turned pattern on a turned shape: still one pattern fill, its grid turned by both.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
+      "patternTransform=\"rotate(30)\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
+      "<rect width=\"40\" height=\"20\" fill=\"url(#p)\" transform=\"rotate(10)\"/></svg>");
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dRotate, 40.0, 1e-9);
+  EXPECT_NEAR(fill->m_dSkew, 0.0, 1e-9);
+  EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dHeight, 10 / 96.0, 1e-12);
+}
+
+namespace {
+
+// Every object of a tree below its root.
+int64_t CountObjects(CDV_VrimObject* o)
+{
+  int64_t n = 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += 1 + CountObjects(o->GetChild(i));
+  return n;
+}
+
+// A page of 8.5 x 11 inches filled with a pattern of 1 mm tiles, a dot of two shapes in each:
+// the tiles as a drawing program writes them (a pattern with the content and a second one that
+// refers to it and places it), `place` the second one's attributes.
+std::string PagePattern(const std::string& place)
+{
+  return "<svg width=\"8.5in\" height=\"11in\" viewBox=\"0 0 215.9 279.4\"><defs><pattern id=\"mm\" "
+         "patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" "
+         "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern>"
+         "<pattern id=\"placed\" xlink:href=\"#mm\" " +
+         place + "/></defs><rect width=\"215.9\" height=\"279.4\" fill=\"url(#placed)\"/></svg>";
+}
+
+bool AnyCut(CDV_VrimObject* o)
+{
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* c = o->GetChild(i);
+    int action = 0;
+    c->GetCutDrawType(action);
+    if ((c->GetChildCount() == 0 && action != 9) || AnyCut(c))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(SvgPatternFill, APagePatternOfMillimetreTilesIsOneObject)
+{
+  // 215.9 x 279.4 tiles, moved, turned or scaled: one object, its fill the pattern (whose
+  // picture is the content).
+  const struct
+  {
+    const char* place;
+    double width, rotate;
+  } cases[] = {
+      {"patternTransform=\"translate(0.3 0.2)\"", 1 / 25.4, 0},
+      {"patternTransform=\"rotate(30)\"", 1 / 25.4, 30},
+      {"patternTransform=\"matrix(2 0 0 2 0.5 0)\" x=\"0.25\"", 2 / 25.4, 0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.place);
+    std::unique_ptr<CDV_VrimObject> r = Import(PagePattern(c.place));
+    EXPECT_EQ(CountObjects(r.get()), 1);
+    const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->m_dWidth, c.width, 1e-9);
+    EXPECT_NEAR(fill->m_dHeight, c.width, 1e-9);
+    EXPECT_NEAR(fill->m_dRotate, c.rotate, 1e-9);
+  }
+}
+
+TEST(SvgPatternTiles, WithoutPatternFillsTheTilesAreFewObjectsAndNoCutLines)
+{
+  // No pattern objects in this program: the tiles stand in, the copies of each content shape
+  // one object, none of them cut; the shape, last, clips them and stays the cut line.
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  GetObjectHooks().newPatternObject = nullptr;
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg width=\"60mm\" height=\"60mm\" viewBox=\"0 0 60 60\"><defs><pattern id=\"mm\" "
+      "patternUnits=\"userSpaceOnUse\" width=\"1\" height=\"1\"><rect width=\"0.5\" height=\"0.5\" "
+      "fill=\"#c33\"/><circle cx=\"0.75\" cy=\"0.75\" r=\"0.2\" fill=\"#33c\"/></pattern></defs>"
+      "<rect width=\"60\" height=\"60\" fill=\"url(#mm)\"/></svg>");
+  GetObjectHooks() = saved;
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 1);
+  CDV_VrimObject* tiles = r->GetChild(0);
+  int clip = -1;
+  tiles->GetClip(clip);
+  EXPECT_EQ(clip, 1);
+  // The two content shapes and the clipping shape.
+  ASSERT_EQ(tiles->GetChildCount(), 3);
+  EXPECT_LE(CountObjects(r.get()), 4);
+  int action = -1;
+  tiles->GetChild(2)->GetCutDrawType(action);
+  EXPECT_EQ(action, 0);
+  for (int i = 0; i < 2; ++i)
+  {
+    tiles->GetChild(i)->GetCutDrawType(action);
+    EXPECT_EQ(action, 9) << i;
+    // 60 x 60 tiles.
+    EXPECT_EQ(tiles->GetChild(i)->GetOwnPathList().GetSubpathCount(), 60 * 60) << i;
+  }
+}
+
+TEST_F(SvgPatternFill, PatternsThatPaintNothingLeaveTheShapeUnfilled)
+{
+  // No width, a zero height, content whose only shape paints with a reference to nothing.
+  for (const char* pattern :
+       {"<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" height=\"20\"><rect width=\"10\" height=\"10\"/>",
+        "<pattern id=\"p\" width=\"0.5\" height=\"0\"><rect width=\"10\" height=\"10\"/>",
+        "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\"><rect width=\"10\" "
+        "height=\"10\" fill=\"url(#none)\"/>",
+        "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"})
+  {
+    SCOPED_TRACE(pattern);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs>") + pattern + "</pattern></defs><rect width=\"100\" height=\"50\" " +
+               "fill=\"url(#p)\"/></svg>");
     ASSERT_NE(r, nullptr);
-    ASSERT_EQ(r->GetChildCount(), 1);
-    int clip = -1;
-    r->GetChild(0)->GetClip(clip);
-    EXPECT_EQ(clip, 1);
-    EXPECT_GT(r->GetChild(0)->GetChildCount(), 2);
+    EXPECT_EQ(CountObjects(r.get()), 1);
+    int type = -1;
+    r->GetChild(0)->GetFillType(type);
+    EXPECT_EQ(type, 0);
+  }
+}
+
+TEST_F(SvgPatternFill, InheritedAttributesAndChildrenComeAlongTheHrefChain)
+{
+  // "b" takes its size and children from "a", its own x and transform.
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"a\" patternUnits=\"userSpaceOnUse\" width=\"24\" height=\"12\" x=\"1\" "
+      "patternTransform=\"rotate(45)\"><rect width=\"12\" height=\"12\"/></pattern>"
+      "<pattern id=\"b\" href=\"#a\" x=\"3\" patternTransform=\"scale(2)\"/></defs>"
+      "<rect width=\"100\" height=\"50\" fill=\"url(#b)\"/></svg>");
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 48 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dHeight, 24 / 96.0, 1e-12);
+  EXPECT_NEAR(fill->m_dRotate, 0.0, 1e-9);
+  // The grid's origin at x = 2 * 3 (from the shape's corner at 0), whole tiles aside.
+  EXPECT_NEAR(std::remainder(fill->m_dOriginX - 6 / 96.0, 48 / 96.0), 0.0, 1e-9);
+}
+
+TEST_F(SvgPatternFill, APatternsViewBoxIsFittedIntoItsTileByItsAlignment)
+{
+  // A square viewBox in a tile of 30 x 20: met in the middle (scale 2, 5 units aside), at the
+  // left (xMin), stretched (none). The tile's picture: where the square's content lies.
+  const struct
+  {
+    const char* aspect;
+    double filledFrom, filledTo;  // shares of the tile's width
+  } cases[] = {{"", 5 / 30.0, 25 / 30.0},
+               {"preserveAspectRatio=\"xMinYMid meet\"", 0, 20 / 30.0},
+               {"preserveAspectRatio=\"none\"", 0, 1}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.aspect);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"30\" "
+                           "height=\"20\" viewBox=\"0 0 10 10\" ") +
+               c.aspect +
+               "><rect width=\"10\" height=\"10\"/></pattern></defs>"
+               "<rect width=\"90\" height=\"40\" fill=\"url(#p)\"/></svg>");
+    const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+    ASSERT_NE(fill, nullptr);
+    CDV_VrimPatternFill copy(*fill);
+    CDV_Image tile;
+    ASSERT_TRUE(copy.LoadStoredImage(tile));
+    ASSERT_GT(tile.m_nWidth, 60);
+    const int64_t y = tile.m_nHeight / 2;
+    for (int i = 1; i < 30; ++i)
+    {
+      const double share = (i + 0.5) / 30.0;
+      const int64_t x = int64_t(share * double(tile.m_nWidth));
+      const bool inside = share > c.filledFrom && share < c.filledTo;
+      EXPECT_EQ(tile.GetPixelPtr(x, y)[3], inside ? 255 : 0) << i;
+    }
+  }
+}
+
+TEST_F(SvgPatternFill, AViewBoxThatDoesNotReadIsAsNone)
+{
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"10\" "
+      "viewBox=\"0 0 x\"><rect width=\"10\" height=\"10\"/></pattern></defs>"
+      "<rect width=\"100\" height=\"50\" fill=\"url(#p)\"/></svg>");
+  const CDV_VrimPatternFill* fill = SolePatternFill(r.get());
+  ASSERT_NE(fill, nullptr);
+  EXPECT_NEAR(fill->m_dWidth, 20 / 96.0, 1e-12);
+}
+
+TEST_F(SvgPatternFill, HostilePatternsImportAsAFewObjects)
+{
+  // Tiles too small, too large or flat, grids skewed to nearly a line, hrefs in a ring, content
+  // that paints with its own pattern, a viewBox without area, a stroke on a path of huge curves:
+  // each file imports, with a few objects.
+  const char* const patterns[] = {
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"1e-9\" height=\"1e-9\"><rect width=\"1\" "
+      "height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"1e300\" height=\"1e300\"><rect width=\"1\" "
+      "height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" "
+      "patternTransform=\"scale(1 0)\"><rect width=\"1\" height=\"1\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" "
+      "patternTransform=\"skewX(89.999)\"><rect width=\"1\" height=\"1\"/></pattern>",
+      "<pattern id=\"p\" href=\"#q\" width=\"5\"/><pattern id=\"q\" href=\"#p\" height=\"5\"/>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\"><rect width=\"3\" "
+      "height=\"3\" fill=\"url(#p)\"/></pattern>",
+      "<pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"5\" height=\"5\" viewBox=\"0 0 0 0\"><rect "
+      "width=\"3\" height=\"3\"/></pattern>",
+  };
+  for (const char* pattern : patterns)
+  {
+    SCOPED_TRACE(pattern);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs>") + pattern +
+               "</defs><rect width=\"100\" height=\"50\" fill=\"url(#p)\"/>"
+               "<path d=\"M0 0 C1e7 0 1e7 1e7 0 1e7\" fill=\"none\" stroke=\"url(#p)\" stroke-width=\"0.01\"/></svg>");
+    ASSERT_NE(r, nullptr);
+    // At most, for the fill and for the stroke each: a group of one tile, clipped by its
+    // outline.
+    EXPECT_LE(CountObjects(r.get()), 8);
+  }
+}
+
+TEST_F(SvgPatternFill, APatternedStrokeIsAnUncutObjectOfTheStrokesOutline)
+{
+  std::unique_ptr<CDV_VrimObject> r = Import(
+      "<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"
+      "<rect width=\"4\" height=\"8\"/></pattern></defs>"
+      "<rect x=\"10\" y=\"10\" width=\"100\" height=\"50\" fill=\"#0f0\" stroke=\"url(#p)\" "
+      "stroke-width=\"6\"/></svg>");
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->GetChildCount(), 2);
+  CDV_VrimObject* shape = r->GetChild(0);
+  CDV_VrimObject* stroke = r->GetChild(1);
+  int action = -1, type = -1;
+  shape->GetCutDrawType(action);
+  EXPECT_EQ(action, 0);
+  stroke->GetCutDrawType(action);
+  EXPECT_EQ(action, 9);
+  stroke->GetFillType(type);
+  EXPECT_EQ(type, 2);
+  const CDV_Box2d b = stroke->GetBounds();
+  EXPECT_NEAR(b.minX, 7, 1e-6);
+  EXPECT_NEAR(b.maxX, 113, 1e-6);
+  EXPECT_NEAR(b.minY, 7, 1e-6);
+  EXPECT_NEAR(b.maxY, 63, 1e-6);
+}
+
+TEST_F(SvgPatternFill, APatternedStrokesOutlineFollowsItsCapsAndJoins)
+{
+  // A V of width 6 whose apex is at (30, 10): a miter reaches 3 x 2.236 above it, a round join
+  // 3, a bevel (the miter over its limit) 3 x 0.447; a line's square and round ends reach 3
+  // past its ends, butt ends stop there.
+  const struct
+  {
+    const char* attributes;
+    const char* shape;
+    double minX, minY;
+  } cases[] = {
+      {"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0), 10 - 3 * std::sqrt(5.0)},
+      {"stroke-linejoin=\"round\"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0), 7},
+      {"stroke-miterlimit=\"2\"", "<polyline points=\"10,50 30,10 50,50\"", 10 - 6 / std::sqrt(5.0),
+       10 - 3 / std::sqrt(5.0)},
+      {"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 10, 7},
+      {"stroke-linecap=\"square\"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 7, 7},
+      {"stroke-linecap=\"round\"", "<line x1=\"10\" y1=\"10\" x2=\"50\" y2=\"10\"", 7, 7},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.shape) + " " + c.attributes);
+    std::unique_ptr<CDV_VrimObject> r =
+        Import(std::string("<svg><defs><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"8\" "
+                           "height=\"8\"><rect width=\"4\" height=\"8\"/></pattern></defs>") +
+               c.shape + " fill=\"none\" stroke=\"url(#p)\" stroke-width=\"6\" " + c.attributes + "/></svg>");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->GetChildCount(), 2);
+    const CDV_Box2d b = r->GetChild(1)->GetBounds();
+    EXPECT_NEAR(b.minX, c.minX, 0.01);
+    EXPECT_NEAR(b.minY, c.minY, 0.01);
+  }
 }
 
 }  // namespace svg_fidelity_test

@@ -456,47 +456,29 @@ TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
 
 namespace {
 
-TEST(SvgImporter, PatternFillsAreTiledOverTheShapeAndClippedByIt)
+TEST(SvgImporter, PatternsWithoutATileSizePaintNothing)
 {
-    Imported r = Import("<svg><defs><pattern id=\"p\"><rect width=\"30\" height=\"10\"/></pattern>"
-                        "<pattern id=\"z\"><path d=\"M0 0 L0 10\"/></pattern></defs>"
-                        "<rect id=\"s\" fill=\"url(#p)\" width=\"100\" height=\"20\"/>"
-                        "<rect id=\"thin\" fill=\"url(#z)\" width=\"100\" height=\"20\"/></svg>",
-                        kDV_SvgImportKeepPosition | 0x40);
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
-    CDV_VrimObject* tiles = r.m_pResult->GetChild(0);
-    int clip = -1;
-    tiles->GetClip(clip);
-    EXPECT_EQ(clip, 1);
-    // Columns -1 to 3 (the first only touches the box) in rows -1 to 2, then the shape itself.
-    ASSERT_EQ(tiles->GetChildCount(), 21);
-    EXPECT_EQ(Name(tiles->GetChild(20)), "s");
-    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
-    for (int i = 0; i < 20; ++i)
-    {
-        const CDV_Box2d b = tiles->GetChild(i)->GetBounds();
-        minX = std::min(minX, b.minX);
-        maxX = std::max(maxX, b.maxX);
-        minY = std::min(minY, b.minY);
-        maxY = std::max(maxY, b.maxY);
-    }
-    EXPECT_NEAR(minX, -30, 1e-9);
-    EXPECT_NEAR(maxX, 120, 1e-9);
-    EXPECT_NEAR(minY, -10, 1e-9);
-    EXPECT_NEAR(maxY, 30, 1e-9);
-    // Each row runs from column 0 leftwards, then from column 1 rightwards; rows 0, 1, 2, then -1.
-    const double rowStarts[] = {0, -30, 30, 60, 90};
-    for (int i = 0; i < 20; ++i)
-    {
-        SCOPED_TRACE(i);
-        const CDV_Box2d b = tiles->GetChild(i)->GetBounds();
-        EXPECT_NEAR(b.minX, rowStarts[i % 5], 1e-9);
-        EXPECT_NEAR(b.minY, i < 15 ? 10.0 * (i / 5) : -10.0, 1e-9);
-    }
-    // Content without width would need endless tiles: the fill is refused.
-    EXPECT_EQ(Name(r.m_pResult->GetChild(1)), "thin");
-    EXPECT_EQ(r.m_pResult->GetChild(1)->GetChildCount(), 0);
+  // SVG's rule: a pattern without width and height paints nothing, whatever its content
+  // spans (no tiles from the content's extent); the shapes stay, unfilled.
+  Imported r = Import(
+      "<svg><defs><pattern id=\"p\"><rect width=\"30\" height=\"10\"/></pattern>"
+      "<pattern id=\"z\"><path d=\"M0 0 L0 10\"/></pattern></defs>"
+      "<rect id=\"s\" fill=\"url(#p)\" width=\"100\" height=\"20\"/>"
+      "<rect id=\"thin\" fill=\"url(#z)\" width=\"100\" height=\"20\"/></svg>",
+      kDV_SvgImportKeepPosition | 0x40);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  const char* names[] = {"s", "thin"};
+  for (int i = 0; i < 2; ++i)
+  {
+    SCOPED_TRACE(i);
+    CDV_VrimObject* shape = r.m_pResult->GetChild(i);
+    EXPECT_EQ(Name(shape), names[i]);
+    EXPECT_EQ(shape->GetChildCount(), 0);
+    int type = -1;
+    shape->GetFillType(type);
+    EXPECT_EQ(type, 0);
+  }
 }
 
 }  // namespace

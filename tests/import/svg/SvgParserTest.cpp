@@ -146,14 +146,16 @@ TEST(SvgParser, StylePrecedence)
 
 TEST(SvgParser, AClassRuleNamingAReleasedShapeFindsNothing)
 {
-    // The shape "s" is released once reported; a rule read later that names it as a paint finds
-    // nothing (a shape is no paint), while the gradient named the same way still fills.
-    const SvgRecorder r = WalkSvgText(
-        Svg("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient></defs>"
-            "<rect id=\"s\" fill=\"blue\" width=\"1\" height=\"1\"/><rect class=\"k\" width=\"2\" height=\"2\"/>"
-            "<rect class=\"h\" width=\"3\" height=\"3\"/><style>.k{fill:url(#s)}\n.h{fill:url(#g)}</style>"));
-    EXPECT_EQ(r.Only("BeginShape,SetFill"), "SetFill 1:000000|BeginShape s|SetFill 1:0000FF|BeginShape -|BeginShape -|"
-                                            "SetFill 2:000000|BeginShape -");
+  // The shape "s" is released once reported; a rule read later that names it as a paint finds
+  // nothing that paints (a shape is no paint), so the fill is none (without a fallback), while
+  // the gradient named the same way still fills.
+  const SvgRecorder r = WalkSvgText(
+      Svg("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"red\"/></linearGradient></defs>"
+          "<rect id=\"s\" fill=\"blue\" width=\"1\" height=\"1\"/><rect class=\"k\" width=\"2\" height=\"2\"/>"
+          "<rect class=\"h\" width=\"3\" height=\"3\"/><style>.k{fill:url(#s)}\n.h{fill:url(#g)}</style>"));
+  EXPECT_EQ(r.Only("BeginShape,SetFill"),
+            "SetFill 1:000000|BeginShape s|SetFill 1:0000FF|BeginShape -|"
+            "SetFill 0:000000|BeginShape -|SetFill 2:000000|BeginShape -");
 }
 
 TEST(SvgParser, CdataSheetsApplyClassListsToLaterElements)

@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -75,6 +76,9 @@ struct SvgCase
   // The file the renderer draws in the file's place, where it does not read all of it (empty:
   // the file itself).
   std::string renderedText;
+  // The renderer's style sheet for the filled picture when it is not kOracleFillCss (a stroke
+  // painted with a pattern is part of the filled area: the program fills its outline).
+  const char* fillCss = nullptr;
 };
 
 void PrintTo(const SvgCase& c, std::ostream* out)
@@ -439,6 +443,108 @@ std::vector<SvgCase> MakeCases()
                        "<rect x=\"20\" y=\"20\" width=\"160\" height=\"120\" fill=\"url(#dots)\"/>"
                        "<circle cx=\"290\" cy=\"170\" r=\"90\" fill=\"url(#bars)\"/>"),
                    "", 192.0});
+  // Patterns, each the pattern fill of its shape (one picture of a tile repeated on a grid that
+  // turns, skews and lies off whole pixels as the file has it). Tiles of 13 and 21 units are
+  // 20.3 and 32.8 pixels here: the grid must not snap to whole pixels.
+  cases.push_back({"pattern_square_tiles",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><pattern id=\"sq\" patternUnits=\"userSpaceOnUse\" width=\"13\" height=\"13\">"
+                       "<rect width=\"6.5\" height=\"6.5\" fill=\"#33c\"/></pattern></defs>"
+                       "<rect x=\"20\" y=\"20\" width=\"360\" height=\"260\" fill=\"url(#sq)\"/>")});
+  cases.push_back(
+      {"pattern_transform",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><pattern id=\"turned\" patternUnits=\"userSpaceOnUse\" width=\"21\" height=\"13\" "
+           "patternTransform=\"rotate(30) scale(1.5 0.8)\"><rect width=\"10\" height=\"9\" fill=\"#c33\"/>"
+           "</pattern>"
+           "<pattern id=\"skewed\" patternUnits=\"userSpaceOnUse\" x=\"3\" width=\"16\" height=\"16\" "
+           "patternTransform=\"translate(5 7) skewX(-25) scale(1.2)\"><circle cx=\"8\" cy=\"8\" r=\"5\" "
+           "fill=\"#33c\"/></pattern>"
+           "<pattern id=\"mirrored\" patternUnits=\"userSpaceOnUse\" width=\"24\" height=\"14\" "
+           "patternTransform=\"scale(-1 1) rotate(-20)\"><path d=\"M0 0 H16 L0 10 Z\" fill=\"#3c3\"/></pattern></defs>"
+           "<rect x=\"20\" y=\"20\" width=\"170\" height=\"120\" fill=\"url(#turned)\"/>"
+           "<circle cx=\"300\" cy=\"80\" r=\"65\" fill=\"url(#skewed)\"/>"
+           "<g transform=\"translate(120 160) rotate(15) scale(1.1 0.9)\"><rect width=\"200\" height=\"110\" "
+           "fill=\"url(#mirrored)\"/></g>")});
+  cases.push_back(
+      {"pattern_units", Svg("width=\"400\" height=\"300\"",
+                            "<defs><pattern id=\"user\" patternUnits=\"userSpaceOnUse\" x=\"7\" y=\"3\" width=\"17\" "
+                            "height=\"11\"><rect width=\"9\" height=\"11\" fill=\"#c33\"/></pattern>"
+                            "<pattern id=\"box\" x=\"0.05\" y=\"10%\" width=\"0.125\" height=\"20%\">"
+                            "<rect width=\"11\" height=\"13\" fill=\"#33c\"/></pattern></defs>"
+                            "<rect x=\"20\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#user)\"/>"
+                            "<rect x=\"210\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#box)\"/>")});
+  cases.push_back({"pattern_content_units",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><pattern id=\"cu\" patternContentUnits=\"objectBoundingBox\" x=\"0.1\" width=\"0.2\" "
+                       "height=\"0.25\"><rect width=\"0.1\" height=\"0.15\" fill=\"#c33\"/>"
+                       "<circle cx=\"0.15\" cy=\"0.2\" r=\"0.04\" fill=\"#33c\"/></pattern></defs>"
+                       "<rect x=\"20\" y=\"20\" width=\"240\" height=\"160\" fill=\"url(#cu)\"/>"
+                       "<ellipse cx=\"320\" cy=\"200\" rx=\"60\" ry=\"90\" fill=\"url(#cu)\"/>")});
+  // A viewBox fitted into the tile: stretched (none), and kept in proportion where the box has
+  // the tile's shape or aligns at its corner. rsvg-convert 2.54 places a viewBox wrongly when
+  // its alignment moves it (xMid or xMax with room to spare, or a viewBox not at 0 0), so the
+  // files keep to the cases it draws as SVG says.
+  cases.push_back(
+      {"pattern_viewbox",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><pattern id=\"vbNone\" patternUnits=\"userSpaceOnUse\" x=\"4\" width=\"30\" height=\"20\" "
+           "viewBox=\"0 0 10 10\" preserveAspectRatio=\"none\"><circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#33c\"/>"
+           "</pattern>"
+           "<pattern id=\"vbSame\" patternUnits=\"userSpaceOnUse\" width=\"30\" height=\"20\" "
+           "viewBox=\"0 0 15 10\"><rect x=\"2\" y=\"2\" width=\"8\" height=\"5\" fill=\"#c33\"/></pattern>"
+           "<pattern id=\"vbMin\" patternUnits=\"userSpaceOnUse\" width=\"26\" height=\"20\" "
+           "viewBox=\"0 0 10 10\" preserveAspectRatio=\"xMinYMin meet\"><circle cx=\"5\" cy=\"5\" r=\"4\" "
+           "fill=\"#3c3\"/></pattern></defs>"
+           "<rect x=\"20\" y=\"20\" width=\"110\" height=\"260\" fill=\"url(#vbNone)\"/>"
+           "<rect x=\"145\" y=\"20\" width=\"110\" height=\"260\" fill=\"url(#vbSame)\"/>"
+           "<rect x=\"270\" y=\"20\" width=\"110\" height=\"260\" fill=\"url(#vbMin)\"/>")});
+  cases.push_back(
+      {"pattern_href", Svg("width=\"400\" height=\"300\"",
+                           "<defs><pattern id=\"base\" patternUnits=\"userSpaceOnUse\" width=\"19\" height=\"15\">"
+                           "<rect width=\"9\" height=\"8\" fill=\"#c33\"/></pattern>"
+                           "<pattern id=\"moved\" xlink:href=\"#base\" x=\"6\" patternTransform=\"rotate(20)\"/>"
+                           "<pattern id=\"again\" href=\"#moved\" height=\"25\"><circle cx=\"6\" cy=\"6\" r=\"5\" "
+                           "fill=\"#33c\"/></pattern></defs>"
+                           "<rect x=\"20\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#moved)\"/>"
+                           "<rect x=\"210\" y=\"20\" width=\"170\" height=\"260\" fill=\"url(#again)\"/>")});
+  // A pattern outside defs (walked where it stands) in a drawing scaled by its viewBox: its
+  // content keeps the pattern's own space.
+  cases.push_back(
+      {"pattern_outside_defs", Svg("width=\"400\" height=\"300\" viewBox=\"0 0 200 150\"",
+                                   "<pattern id=\"loose\" patternUnits=\"userSpaceOnUse\" width=\"7\" height=\"7\">"
+                                   "<circle cx=\"3.5\" cy=\"3.5\" r=\"2.5\" fill=\"#c33\"/></pattern>"
+                                   "<rect x=\"10\" y=\"10\" width=\"80\" height=\"130\" fill=\"url(#loose)\"/>"
+                                   "<circle cx=\"150\" cy=\"75\" r=\"40\" fill=\"url(#loose)\"/>")});
+  // Patterns that paint nothing: no width, a zero height, content whose only shape has a paint
+  // that refers to nothing.
+  cases.push_back({"pattern_missing_width",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<defs><pattern id=\"noWidth\" patternUnits=\"userSpaceOnUse\" height=\"20\">"
+                       "<rect width=\"10\" height=\"10\" fill=\"#c33\"/></pattern>"
+                       "<pattern id=\"zeroHeight\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"0\">"
+                       "<rect width=\"10\" height=\"10\" fill=\"#c33\"/></pattern>"
+                       "<pattern id=\"badPaint\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+                       "<rect width=\"10\" height=\"10\" fill=\"url(#nothing)\"/></pattern></defs>"
+                       "<rect x=\"20\" y=\"20\" width=\"110\" height=\"200\" fill=\"url(#noWidth)\"/>"
+                       "<rect x=\"145\" y=\"20\" width=\"110\" height=\"200\" fill=\"url(#zeroHeight)\"/>"
+                       "<rect x=\"270\" y=\"20\" width=\"110\" height=\"200\" fill=\"url(#badPaint)\"/>"
+                       "<rect x=\"20\" y=\"240\" width=\"360\" height=\"40\" fill=\"#3c3\"/>")});
+  // A pattern on a stroke: the stroke's area is filled with it; the path stays the cut line.
+  SvgCase stroke{"pattern_stroke",
+                 Svg("width=\"400\" height=\"300\"",
+                     "<defs><pattern id=\"st\" patternUnits=\"userSpaceOnUse\" width=\"12\" height=\"12\">"
+                     "<rect width=\"7\" height=\"12\" fill=\"#c33\"/></pattern></defs>"
+                     "<rect x=\"50\" y=\"50\" width=\"300\" height=\"200\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"12\"/>"
+                     "<path d=\"M100 120 L200 180 L300 120\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"9\"/>"
+                     "<path d=\"M100 200 Q200 150 300 210\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"10\" stroke-linecap=\"round\"/>"
+                     "<polyline points=\"110,80 150,100 190,80\" fill=\"none\" stroke=\"url(#st)\" "
+                     "stroke-width=\"8\" stroke-linejoin=\"round\" stroke-linecap=\"square\"/>")};
+  stroke.fillCss = "";
+  cases.push_back(stroke);
   // Uses of symbols and of defined elements.
   cases.push_back(
       {"use_symbols", Svg("width=\"400\" height=\"300\"",
@@ -489,6 +595,15 @@ protected:
   double m_saved = 72.0;
 };
 
+// Every object below the root.
+int64_t CountAll(CDV_VrimObject* o)
+{
+  int64_t n = 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += 1 + CountAll(o->GetChild(i));
+  return n;
+}
+
 std::string CaseName(const testing::TestParamInfo<SvgCase>& info)
 {
   return info.param.name;
@@ -513,8 +628,9 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     cutSvg = m_dir.File(std::string(c.name) + "_cut.svg");
     ASSERT_TRUE(vrimtest::WriteBytes(cutSvg, c.cutText));
   }
-  VRIM_ORACLE_REQUIRE(RenderSvgToPng(renderedSvg, m_dir.File("fill.png"), c.pixelsPerInch, kOracleFillCss),
-                      "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(
+      RenderSvgToPng(renderedSvg, m_dir.File("fill.png"), c.pixelsPerInch, c.fillCss ? c.fillCss : kOracleFillCss),
+      "rsvg-convert");
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(cutSvg, m_dir.File("cut.png"), c.pixelsPerInch, kOracleCutCss), "rsvg-convert");
   SDV_OracleRaster theirFill, theirCut;
   ASSERT_TRUE(LoadPngCoverage(m_dir.File("fill.png"), EDV_OracleCoverage::kAlpha, theirFill));
@@ -536,7 +652,9 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     SaveComparisonPng(ourFill, theirFill, pictures + "/svg_" + c.name + "_fill.png");
     SaveComparisonPng(LinePixels(ourCut), LinePixels(theirCut), pictures + "/svg_" + c.name + "_cut.png");
   }
-  std::cout << c.name << ": " << scores.Describe() << std::endl;
+  // The figures of every file, passing or not, with the number of objects the import made.
+  std::printf("%s: %s, %lld objects\n", c.name, scores.Describe().c_str(),
+              static_cast<long long>(CountAll(imported.get())));
   EXPECT_TRUE(scores.Passes()) << c.name << ": " << scores.Describe();
 }
 
