@@ -1028,6 +1028,56 @@ TEST_F(DesignLibraryWindowTest, AddFolderKeepsTheTypedNameWhenTheLinkedFolderIsC
   SetFilePanelFactory(old);
 }
 
+// A glyph clicked in the Fonts tab lands on the part of the mat in sight: its text starts where
+// the glyph was placed (it started at the text anchor, its ink above the mat).
+TEST_F(DesignLibraryWindowTest, AGlyphClickedInTheFontsTabLandsOnTheMatInSight)
+{
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
+  ASSERT_NE(fonts, nullptr);
+  ASSERT_TRUE(Window()->SelectPane(1));
+  ASSERT_GT(fonts->GetFontCount(), 0);
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimMyLibraryThumbView_Fonts& glyphs = fonts->GetGlyphPane();
+  CDVNS_ControllerBase* controller = glyphs.GetNativeControllerOf();
+  ASSERT_NE(controller, nullptr);
+  QWidget* cells = FindWidgetByTag(controller->GetRootView(), DV_FourCC("uThm"));
+  ASSERT_NE(cells, nullptr);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  // A point of the first glyph's cell, as the grid lays it out; the press as the grid's native
+  // view hands it on.
+  QPoint first(-1, -1);
+  for (int y = 0; y < cells->height() && first.x() < 0; y += 4)
+    for (int x = 0; x < cells->width() && first.x() < 0; x += 4)
+      if (glyphs.GetGlyphGrid().FindEntry(x, y, 0) == 0)
+        first = QPoint(x + 8, y + 8);
+  ASSERT_GE(first.x(), 0);
+  glyphs.GetGlyphGrid().OnViewMouseDown(first.x(), first.y(), 0);
+  glyphs.GetGlyphGrid().OnViewMouseUp(first.x(), first.y(), 0);
+  uitest::Flush();
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  const CDV_Box2d box = page->GetRoot()->GetChild(before)->GetBounds();
+  const double unit = GetUnitsPerInch();
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  double w = 0, h = 0;
+  mat->GetOrientedMatSize(w, h);
+  EXPECT_GE(box.minX / unit, 0.0);
+  EXPECT_GE(box.minY / unit, 0.0) << box.minY / unit;
+  EXPECT_LE(box.maxX / unit, w);
+  EXPECT_LE(box.maxY / unit, h);
+  EXPECT_TRUE(mat->IsDesignPointVisible(box.minX / unit, box.minY / unit));
+  EXPECT_TRUE(mat->IsDesignPointVisible(box.maxX / unit, box.maxY / unit));
+  // Where imports land: the view's placement point.
+  double x = 0, y = 0;
+  mat->GetPlacementPoint(x, y);
+  EXPECT_NEAR(box.minX / unit, x, 1e-6);
+  EXPECT_NEAR(box.minY / unit, y, 1e-6);
+  Window()->SelectPane(0);
+}
+
 // Shown again at a start because it was open at the last quit, the library window belongs to the
 // main window, so that the window system keeps it above the main window (it came up behind it).
 TEST_F(DesignLibraryWindowTest, ALibraryWindowShownAtTheStartStaysAboveTheMainWindow)

@@ -329,7 +329,9 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
     placed->SetPosition(left / k, top / k);
 
   CDV_VrimWorkspaceUndoStep step(*this, kUndoAddGroup, 0, kPlacementActionFlags, (flags & kDV_PlaceNoUndo) == 0);
-  const bool added = page->AddObject(placed, (flags & kDV_PlaceAddMode2) ? 2 : 0, step.GetAction());
+  // A glyph moved here starts its text here too.
+  const int addMode = ((flags & kDV_PlaceAddMode2) ? kVrimAddIntoTargetFolder : 0) | (move ? kVrimAddAtItsPlace : 0);
+  const bool added = page->AddObject(placed, addMode, step.GetAction());
   if (added)
   {
     if (CDV_VrimSelection* selection = page->GetSelection())
