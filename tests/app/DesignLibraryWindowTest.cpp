@@ -991,6 +991,7 @@ TEST_F(DesignLibraryWindowTest, AddFolderKeepsTheTypedNameWhenTheLinkedFolderIsC
 {
   vrimtest::TempDir elsewhere;
   std::filesystem::create_directories(elsewhere.File("Stars"));
+  std::filesystem::create_directories(elsewhere.File("Moon"));
   vrimtest::PanelScript panels;
   CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&panels); });
   SetShortcutWarningWanted([] { return false; });
@@ -1002,11 +1003,12 @@ TEST_F(DesignLibraryWindowTest, AddFolderKeepsTheTypedNameWhenTheLinkedFolderIsC
   struct Case
   {
     const char* typed;
+    const char* linked;
     const char* made;
   };
-  for (const Case& c : {Case{"Night sky", "Night sky"}, Case{"", "Stars"}})
+  for (const Case& c : {Case{"Night sky", "Moon", "Night sky"}, Case{"", "Stars", "Stars"}})
   {
-    panels.answers.push_back(elsewhere.File("Stars"));
+    panels.answers.push_back(elsewhere.File(c.linked));
     std::string shown;
     WhenShown(kDV_AddFolderLayout, [&] {
       auto* name = qobject_cast<QLineEdit*>(Tagged("eNam"));
