@@ -1,5 +1,6 @@
 #include "app/CDV_VrimDesignLibraryGlue.h"
 
+#include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -183,6 +184,27 @@ void InstallDesignLibraryWindows()
   });
 }
 
+namespace {
+
+// The library window belongs to the main window: the window system keeps it above the main
+// window (shown again at a start, it came up behind the window just opened) and minimises it
+// with it.
+void KeepAboveMainWindow(CDV_VrimMyLibraryDialog& library, CDV_VrimWorkspaceDialog& workspace)
+{
+  CDVNS_ControllerBase* own = library.GetNativeControllerOf();
+  CDVNS_ControllerBase* main = workspace.GetNativeControllerOf();
+  QWidget* root = own != nullptr ? own->GetRootView() : nullptr;
+  QWidget* mainWindow = main != nullptr && main->GetRootView() != nullptr ? main->GetRootView()->window() : nullptr;
+  if (root == nullptr || mainWindow == nullptr || root->window() == mainWindow)
+    return;
+  root->window()->winId();
+  mainWindow->winId();
+  if (QWindow* handle = root->window()->windowHandle())
+    handle->setTransientParent(mainWindow->windowHandle());
+}
+
+}  // namespace
+
 void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
 {
   StopDesignLibraryWindow(workspace);
@@ -223,6 +245,7 @@ void StartDesignLibraryWindow(CDV_VrimWorkspaceDialog& workspace)
     return;
   if (frame.m_nRight > frame.m_nLeft && frame.m_nBottom > frame.m_nTop)
     window->m_pWindow->SetWindowRect(DV_RECT{frame.m_nLeft, frame.m_nTop, frame.m_nRight, frame.m_nBottom});
+  KeepAboveMainWindow(*window->m_pWindow, workspace);
   CDV_VrimWorkspaceLibraryWindow* registered = window.get();
   TheLibraryWindow() = std::move(window);
   workspace.SetLibraryWindow(registered);

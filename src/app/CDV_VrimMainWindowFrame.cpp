@@ -20,13 +20,21 @@ QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& 
                     static_cast<int>(stored.m_nRight - stored.m_nLeft), static_cast<int>(stored.m_nBottom - stored.m_nTop));
   if (frame.width() >= kVrimMainWindowMinWidth && frame.height() >= kVrimMainWindowMinHeight)
   {
-    // The top strip (where the title bar goes) must be reachable on some screen.
+    // The top strip (where the title bar goes) must be reachable on some screen; on that screen
+    // the frame is kept within the available area, with room above it for the title bar (a frame
+    // left at the screen's top edge, or taller than the screen, put the title bar off it).
     const QRect top(frame.left(), frame.top(), frame.width(), 40);
     for (const QRect& screen : screens)
     {
       const QRect shared = screen.intersected(top);
-      if (shared.width() >= 100 && shared.height() >= 20)
-        return frame;
+      if (shared.width() < 100 || shared.height() < 20)
+        continue;
+      const int width = std::min(frame.width(), screen.width());
+      const int height = std::min(frame.height(), std::max(1, screen.height() - kVrimMainWindowTitleRoom));
+      const int left = std::clamp(frame.left(), screen.left(), screen.left() + screen.width() - width);
+      const int upper = screen.top() + kVrimMainWindowTitleRoom;
+      const int topEdge = std::clamp(frame.top(), upper, std::max(upper, screen.top() + screen.height() - height));
+      return QRect(left, topEdge, width, height);
     }
   }
   const QRect screen = screens.isEmpty() ? QRect(0, 0, kVrimMainWindowWidth, kVrimMainWindowHeight) : screens.front();

@@ -15,10 +15,13 @@ inline constexpr int kVrimMainWindowWidth = 900;
 inline constexpr int kVrimMainWindowHeight = 700;
 inline constexpr int kVrimMainWindowMinWidth = 640;
 inline constexpr int kVrimMainWindowMinHeight = 480;
+// The room kept above a restored frame for the window's title bar (the frame is the content's).
+inline constexpr int kVrimMainWindowTitleRoom = 32;
 
 // The frame the window opens with for the stored frame and the screens' available areas (the
 // primary one first): the stored frame when it is at least the least size and its top strip lies
-// on a screen, else the default size centred on the primary screen.
+// on a screen, moved and cut to lie within that screen's available area below the room of a
+// title bar; else the default size centred on the primary screen.
 QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens);
 
 // Sizes, places and (when it was) maximises the window from the settings, and lets the quit

@@ -52,6 +52,9 @@ CDV_Color GetLayerColor(int64_t index);
 // Flags of AddObject and InsertObjectBelow.
 constexpr int kVrimAddTakeLayerColor = 0x1;
 constexpr int kVrimAddIntoTargetFolder = 0x2;
+// A glyph added alone starts its text where the glyph stands (its drawn corner there), not at the
+// document's text anchor: the placing of a glyph from the fonts library.
+constexpr int kVrimAddAtItsPlace = 0x4;
 
 class CDV_VrimSnapIndex;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
@@ -21,6 +22,7 @@
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"
 #include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
 #include "image/CDV_ImageTiff.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -585,7 +587,25 @@ bool CDV_VrimRenderExport::WriteTiff(const CDV_Path& path)
 
 bool CDV_VrimRenderExport::WriteRenderedPng(const CDV_Path& path)
 {
-  return m_pContext != nullptr && m_pContext->IsValid() && m_pContext->SavePng(path);
+  if (m_pContext == nullptr || !m_pContext->IsValid())
+    return false;
+  // The chosen resolution is stored in the file's pHYs chunk whatever it is, 72 dpi too (the
+  // surface's writer leaves 72 dpi out), so that a program that opens the picture prints it at
+  // the size it was exported for.
+  std::unique_ptr<CDV_Image> picture = PictureOf(m_pContext.get());
+  if (!picture)
+    return false;
+  CDV_ImagePng png;
+  if (!picture->MovePixelsTo(png))
+    return false;
+  png.m_nResolutionX = std::max<int64_t>(1, std::llround(m_Options.m_dResolutionX));
+  png.m_nResolutionY = std::max<int64_t>(1, std::llround(m_Options.m_dResolutionY));
+  size_t size = 0;
+  std::unique_ptr<uint8_t[]> bytes(png.SaveToMemory(&size));
+  if (!bytes)
+    return false;
+  CDV_Path target(path);
+  return target.WriteFile(bytes.get(), size, true);
 }
 
 bool CDV_VrimRenderExport::WriteRenderedBmp(const CDV_Path& path)

@@ -75,6 +75,10 @@ const FileTypeInfo kFileTypes[] = {
     {"*.otf", "OpenType Font Files", "public.opentype-font"},
     {"*.dxf", "DXF Files", nullptr},
     {"*.plt", "HP-GL Files", nullptr},
+    {"*.hpgl", "HP-GL Files", nullptr},
+    {"*.hpg", "HP-GL Files", nullptr},
+    {"*.fcm", "ScanNCut FCM Files", nullptr},
+    {"*.nc", "G-code Files", nullptr},
 };
 
 const FileTypeInfo* FindFileType(const char* pattern)

@@ -630,6 +630,26 @@ bool LookupBaseLocalizedString(int stringId, std::string& text)
   return FindUsable(state.baseTable, std::to_string(stringId), text);
 }
 
+std::string FillLocalizedString(int stringId, const std::vector<std::string>& arguments)
+{
+  const std::string pattern = CDV_String(stringId).GetBuffer();
+  std::string text;
+  size_t next = 0;
+  for (size_t i = 0; i < pattern.size(); ++i)
+  {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size())
+    {
+      text += arguments[next++];
+      ++i;
+    }
+    else
+    {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 bool SetInterfaceLanguage(const char* language)
 {
   std::string code = (language != nullptr && language[0] != 0) ? language : kDV_DefaultLanguage;

@@ -123,6 +123,9 @@ bool LookupLocalizedString(int stringId, std::string& text);
 // The base table's text of a numeric string id, whatever the interface language: for names that
 // must not change with the language (file names). False (and `text` unchanged) without one.
 bool LookupBaseLocalizedString(int stringId, std::string& text);
+// The localised text of a numeric string id (as CDV_String of the id holds it) with each "%s"
+// replaced by the next argument, in turn; a "%s" past the last argument stays as it is.
+std::string FillLocalizedString(int stringId, const std::vector<std::string>& arguments);
 
 // Makes "<resources>/<language>.lproj" the language folder (null or empty: the default
 // language). False, and the previous language kept, when that folder does not exist.

@@ -39,7 +39,7 @@ const std::vector<SDV_ImportFormat>& GetImportFormats()
       {"PDF (*.pdf)", {"*.pdf"}},
       {"Brother (*.pec)", {"*.pec"}},
       {"Brother (*.pes)", {"*.pes"}},
-      {"PLT (*.plt)", {"*.plt"}},
+      {"HP-GL plot file (*.plt, *.hpgl, *.hpg)", {"*.plt", "*.hpgl", "*.hpg"}},
       {"PNG (*.png)", {"*.png"}},
       {"Janome (*.sew)", {"*.sew"}},
       {"Silhouette Studio (*.studio, *.studio3)", {"*.studio", "*.studio3"}},
@@ -68,6 +68,9 @@ std::string ImportFilterForExtension(const std::string& extension)
     return "*.svg";
   if (lower == "pec")
     return "*.pes";
+  // Inkscape and others name their plot files ".hpgl" or ".hpg".
+  if (lower == "hpgl" || lower == "hpg")
+    return "*.plt";
   // PostScript programs run through the importer of EPS files.
   if (lower == "ps")
     return "*.eps";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "import/CDV_VrimObjectImporter.h"
 
@@ -35,22 +36,7 @@ constexpr size_t kChunk = 64 * 1024;
 // The localised text of the id with each "%s" replaced by the next argument, in turn.
 std::string Fill(int id, const std::vector<std::string>& arguments = {})
 {
-  const std::string pattern = CDV_String(id).GetBuffer();
-  std::string text;
-  size_t next = 0;
-  for (size_t i = 0; i < pattern.size(); ++i)
-  {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next < arguments.size())
-    {
-      text += arguments[next++];
-      ++i;
-    }
-    else
-    {
-      text += pattern[i];
-    }
-  }
-  return text;
+  return FillLocalizedString(id, arguments);
 }
 
 bool IsSvgFilter(const std::string& filter)

@@ -24,6 +24,14 @@ const Column kColumns[] = {
 };
 
 std::string CellText(const CDV_String& text) { return text.GetBuffer() ? text.GetBuffer() : ""; }
+
+// The File column: the file's own name (a design titled in its file is still listed as the
+// file it is), the title only for an entry without a file.
+std::string FileCellText(const CDV_VrimFileEntry& entry)
+{
+  const std::string name = entry.m_Path.IsEmpty() ? std::string() : entry.m_Path.GetFileName();
+  return name.empty() ? CellText(entry.m_strTitle) : name;
+}
 }  // namespace
 
 CDV_VrimControlMyLibraryThumbListView::CDV_VrimControlMyLibraryThumbListView(CDV_VrimMyLibraryThumbView* ownerPane)
@@ -78,7 +86,7 @@ bool CDV_VrimControlMyLibraryThumbListView::SetFolder(CDV_VrimFileEntry* folder)
     CDV_ListViewItem row;
     row.m_nMask = kDV_ListItemText | kDV_ListItemImage | kDV_ListItemUserValue;
     row.m_nRow = i;
-    row.m_strText = CellText(entry->m_strTitle);
+    row.m_strText = FileCellText(*entry);
     row.m_nImage = i;
     row.m_pUserValue = entry;
     InsertItem(row);

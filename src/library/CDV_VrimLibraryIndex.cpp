@@ -471,10 +471,12 @@ CDV_VrimFileEntry* CDV_VrimLibraryIndex::FindByPath(const CDV_Path& file, const 
 CDV_VrimFileEntry* CDV_VrimLibraryIndex::Search(const char* text,
                                                 CDV_VrimMyLibraryManager* manager)
 {
+  // The title, the keywords and the file's name: a titled design is found by the name the list
+  // shows for it too. Title matches come first, then keyword matches, then the rest.
   sqlite3_stmt* statement = Prepare(
       "SELECT fname,path,title,flags FROM files WHERE title LIKE ?1 ESCAPE '\\' OR keywords "
-      "LIKE ?1 ESCAPE '\\' ORDER BY ((title LIKE ?1 ESCAPE '\\')) DESC, ((keywords LIKE ?1 "
-      "ESCAPE '\\')) DESC ");
+      "LIKE ?1 ESCAPE '\\' OR fname LIKE ?1 ESCAPE '\\' ORDER BY ((title LIKE ?1 ESCAPE '\\')) DESC, "
+      "((keywords LIKE ?1 ESCAPE '\\')) DESC ");
   if (statement == nullptr)
     return nullptr;
   BindText(statement, 1, LikePattern(text != nullptr ? text : ""));

@@ -120,7 +120,13 @@ void CDV_VrimMyLibraryAddFolderDialog::SetLinkTarget(const CDV_Path& folder)
 {
   m_LinkTarget = folder;
   m_staticLink.SetTextString(CDV_String(folder.GetPathString().c_str()));
-  m_editName.SetText(folder.GetFileName().c_str(), false);
+  CDV_String typed;
+  m_editName.GetTextString(typed);
+  const std::string shown = typed.GetBuffer() ? typed.GetBuffer() : "";
+  if (!shown.empty() && shown != m_strFilledName)
+    return;
+  m_strFilledName = folder.GetFileName();
+  m_editName.SetText(m_strFilledName.c_str(), false);
 }
 
 bool CDV_VrimMyLibraryAddFolderDialog::ControlsToData()

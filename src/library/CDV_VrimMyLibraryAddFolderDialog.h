@@ -73,7 +73,9 @@ public:
   void OnShortcutToggled();
   // Runs the folder panel; a chosen folder becomes the link target.
   void ChooseLinkFolder();
-  // A folder was chosen: stored as the link target, its path shown and its name typed in.
+  // A folder was chosen: stored as the link target and its path shown; its name goes into the
+  // name field while the field is empty or still holds the name of a folder chosen before, never
+  // over a name the user typed.
   void SetLinkTarget(const CDV_Path& folder);
 
   const CDV_Path& GetResultPath() const { return m_ResultPath; }
@@ -92,6 +94,7 @@ private:
   CDV_Path m_ResultPath;   // the folder or shortcut made; empty until OK succeeded
   CDV_Path m_LinkTarget;   // the folder chosen with "bLnk"; empty until one is chosen
   bool m_bShortcut = false;
+  std::string m_strFilledName;  // the name the last chosen folder put into the name field
 
 public:
   CDV_ControlEditBox m_editName;

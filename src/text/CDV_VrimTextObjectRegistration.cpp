@@ -458,6 +458,8 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
         text->UpdateNameFromContent();
         return true;
     }
+    // Where the placing put the glyph's drawn corner, for a text that starts there.
+    const CDV_Box2d placed = glyph->GetBounds();
     CDV_VrimObjectGroupText* text = nullptr;
     if (glyph->m_nGlyphType == kVrimGlyphVertical)
         text = new CDV_VrimObjectGroupTextVertical();
@@ -481,12 +483,22 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     text->ApplyRequestedSize(glyph);
     text->UpdateNameFromContent();
     text->SetSelectionShown(true);
+    if (flags & kVrimAddAtItsPlace)
+    {
+      // The text's drawn corner goes where the glyph's was.
+      text->RefreshBounds();
+      const CDV_Box2d laid = text->GetBounds();
+      const double unit = GetUnitsPerInch();
+      text->Translate(kStoreGlyphTransform, (placed.minX - laid.minX) / unit, (placed.minY - laid.minY) / unit);
+      text->RefreshBounds();
+    }
     // A new text starts at the document's text anchor: its first baseline begins there.
-    if (CDV_VrimDocument* document = page->GetDocument()) {
-        double x = 0.0, y = 0.0;
-        document->GetTextAnchor(&x, &y);
-        if (x != 0.0 || y != 0.0)
-            text->Translate(kStoreGlyphTransform, x, y);
+    else if (CDV_VrimDocument* document = page->GetDocument())
+    {
+      double x = 0.0, y = 0.0;
+      document->GetTextAnchor(&x, &y);
+      if (x != 0.0 || y != 0.0)
+        text->Translate(kStoreGlyphTransform, x, y);
     }
     if (!page->AddObject(text, flags, action)) {
         text->RemoveAllChildren(false);

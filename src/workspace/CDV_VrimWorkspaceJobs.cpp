@@ -44,8 +44,10 @@ CDV_VrimObject* Import(const std::string& kind, const CDV_Path& path, int64_t fl
   return importer ? importer(path, flags, extra, error) : nullptr;
 }
 
-// A plotter file keeps the position its coordinates give.
-constexpr int64_t kPltPlacement = 0x10;
+// A plotter file lands where the other imports land (the placement point of the mat in sight,
+// flags 0x40 and 0x10, as the filter imports' completion places them): its coordinates count
+// from the plotter's origin, which is no place on the mat that the user is looking at.
+constexpr int64_t kPltPlacement = 0x50;
 
 const char* const kEmbroideryFilters[] = {"*.pes", "*.jef", "*.dst", "*.exp", "*.sew", "*.vip", "*.hus", "*.xxx"};
 

@@ -22,6 +22,7 @@
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -139,6 +140,14 @@ public:
       selection->AddToList(object, false);
   }
   CDV_VrimSelection* Selection() { return Page()->GetSelection(); }
+  // An object's bounds in inches.
+  static CDV_Box2d Inches(CDV_VrimObject* object)
+  {
+    CDV_Box2d box = object->GetBounds();
+    const double unit = GetUnitsPerInch();
+    box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
+    return box;
+  }
   CDV_VrimObject* Top() { return Page()->GetRoot()->GetChild(Page()->GetRoot()->GetChildCount() - 1); }
   // A shape drawn with a shape tool; answers it.
   CDV_VrimObject* DrawShape(int32_t tool, double x0, double y0, double x1, double y1)
@@ -258,6 +267,23 @@ public:
   }
   vrimtest::PanelScript m_panels;
   CDV_FilePanelFactory m_oldPanels;
+};
+
+// The same with the program's message boxes recorded instead of shown.
+class AlertingDesignFixture : public DesignFixture
+{
+public:
+  void SetUp() override
+  {
+    SetAlertPresenter(&m_presenter);
+    DesignFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    DesignFixture::TearDown();
+    SetAlertPresenter(nullptr);
+  }
+  RecordingPresenter m_presenter;
 };
 
 }  // namespace apptest

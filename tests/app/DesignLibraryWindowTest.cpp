@@ -12,9 +12,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppLaunchFixture.h"
 #include "app/CDV_VrimDesignLibraryGlue.h"
@@ -47,6 +50,13 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_Tree.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "ui/native/CDVNS_ControlSegmentedView.h"
+#include "support/ScriptedFilePanel.h"
+#include "library/CDV_VrimMyLibraryThumbView_Fonts.h"
+#include "library/CDV_VrimControlMyLibraryThumbListView.h"
 
 namespace design_library_window_test {
 
@@ -142,6 +152,16 @@ protected:
     Start();
     Workspace()->ShowLibraryWindow(true);
     return dynamic_cast<CDV_VrimMyLibraryView_Fonts*>(Window()->GetPanes()[1]);
+  }
+  // The window shown with "My Designs" chosen in its tree, as the user chooses it; its designs
+  // view (null when something is missing).
+  CDV_VrimMyLibraryView_MyLibrary* ShowMyDesigns()
+  {
+    Workspace()->ShowLibraryWindow(true);
+    uitest::Flush();
+    auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+    QTreeView* tree = FolderTree(WindowView());
+    return designs != nullptr && tree != nullptr && ClickRow(tree, "My Designs") ? designs : nullptr;
   }
   void Start()
   {
@@ -721,13 +741,9 @@ TEST_F(DesignLibraryWindowTest, SearchFindsTheTitleAFileCarriesAndAnEmptySearchS
                                    "<title>Star</title><vrim_meta title=\"Night\"><keywords><kw val=\"lovely\"/>"
                                    "</keywords></vrim_meta><rect width=\"40\" height=\"40\"/></svg>"));
   ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
-  Workspace()->ShowLibraryWindow(true);
-  uitest::Flush();
-  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  CDV_VrimMyLibraryView_MyLibrary* designs = ShowMyDesigns();
   ASSERT_NE(designs, nullptr);
   QTreeView* tree = FolderTree(WindowView());
-  ASSERT_NE(tree, nullptr);
-  ASSERT_TRUE(ClickRow(tree, "My Designs"));
   CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
   const int64_t mineCount = DesignsOnDisk(folder);
   ASSERT_EQ(grid.GetItemCount(), mineCount);
@@ -906,6 +922,182 @@ TEST_F(DesignLibraryWindowTest, GlyphCellsDrawEachGlyphAtItsFontsScaleOnItsLine)
   // Each is centred across the cell on its advance.
   EXPECT_NEAR((capital.left + capital.right) / 2.0, 60.0, 6.0);
   window->SelectPane(0);
+}
+
+// A design titled in its file ("circle.svg" titled "Round disc") is found by its file's name too,
+// the list's File column shows the file's name (it showed the title), and emptying the search
+// field shows the whole folder again at once, without Return.
+TEST_F(DesignLibraryWindowTest, SearchFindsAFileByItsNameTheListShowsItAndAnEmptiedFieldShowsTheFolder)
+{
+  Start();
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  const std::string folder = mine->m_Path.GetPathString();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/circle.svg",
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1in\" height=\"1in\">"
+                                   "<title>Round disc</title><circle cx=\"40\" cy=\"40\" r=\"30\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/square.svg", kSquare));
+  CDV_VrimMyLibraryView_MyLibrary* designs = ShowMyDesigns();
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  const int64_t mineCount = DesignsOnDisk(folder);
+  ASSERT_EQ(grid.GetItemCount(), mineCount);
+  auto* field = qobject_cast<QLineEdit*>(FindWidgetByTag(WindowView(), DV_FourCC("eSch")));
+  ASSERT_NE(field, nullptr);
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (int64_t i = 0; i < grid.GetItemCount(); ++i)
+      shown.push_back(grid.GetItem(i)->m_strTitle.GetBuffer());
+    return shown;
+  };
+  struct Case
+  {
+    const char* text;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {"circle", {"Round disc"}}, {"round", {"Round disc"}}, {"CIRCLE.SVG", {"Round disc"}}};
+  for (const Case& c : cases)
+  {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, c.text);
+    QTest::keyClick(field, Qt::Key_Return);
+    uitest::Flush();
+    EXPECT_EQ(titles(), c.found) << c.text;
+  }
+  // The list view of the result: the File column names the file.
+  auto* modes = qobject_cast<CDVNS_NSSegmentedControl*>(FindWidgetByTag(WindowView(), DV_FourCC("rViw")));
+  ASSERT_NE(modes, nullptr);
+  ASSERT_NE(modes->segmentButton(0), nullptr);
+  modes->segmentButton(0)->click();
+  uitest::Flush();
+  CDV_VrimControlMyLibraryThumbListView& list = designs->GetThumbPane().GetList();
+  ASSERT_EQ(list.GetItemCount(), 1);
+  EXPECT_EQ(list.GetItemText(0, 0), "circle.svg");
+  modes->segmentButton(1)->click();
+  uitest::Flush();
+  // Emptied with Backspace and left so, without Return: the whole folder at once.
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  uitest::Flush();
+  EXPECT_EQ(grid.GetItemCount(), mineCount);
+}
+
+// The Add Folder window keeps a name the user typed when a folder to link is chosen after it (the
+// chosen folder's name replaced it); with nothing typed the chosen folder's name comes in.
+TEST_F(DesignLibraryWindowTest, AddFolderKeepsTheTypedNameWhenTheLinkedFolderIsChosen)
+{
+  vrimtest::TempDir elsewhere;
+  std::filesystem::create_directories(elsewhere.File("Stars"));
+  std::filesystem::create_directories(elsewhere.File("Moon"));
+  vrimtest::PanelScript panels;
+  CDV_FilePanelFactory old = SetFilePanelFactory([&] { return std::make_unique<vrimtest::ScriptedPanel>(&panels); });
+  SetShortcutWarningWanted([] { return false; });
+  Start();
+  auto* designs = dynamic_cast<CDV_VrimMyLibraryView_MyLibrary*>(Window()->GetPanes()[0]);
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  struct Case
+  {
+    const char* typed;
+    const char* linked;
+    const char* made;
+  };
+  for (const Case& c : {Case{"Night sky", "Moon", "Night sky"}, Case{"", "Stars", "Stars"}})
+  {
+    panels.answers.push_back(elsewhere.File(c.linked));
+    std::string shown;
+    WhenShown(kDV_AddFolderLayout, [&] {
+      auto* name = qobject_cast<QLineEdit*>(Tagged("eNam"));
+      ASSERT_NE(name, nullptr);
+      name->setFocus();
+      QTest::keyClicks(name, c.typed);
+      if (auto* box = qobject_cast<QAbstractButton*>(Tagged("cLnk")))
+        box->click();
+      if (auto* choose = qobject_cast<QAbstractButton*>(Tagged("bLnk")))
+        choose->click();
+      shown = name->text().toStdString();
+      uitest::Click("ok  ");
+    });
+    designs->GetTreePane().AddFolder(mine);
+    EXPECT_EQ(shown, c.made) << c.typed;
+    EXPECT_TRUE(std::filesystem::is_symlink(mine->m_Path.GetPathString() + "/" + c.made)) << c.made;
+  }
+  SetShortcutWarningWanted(nullptr);
+  SetFilePanelFactory(old);
+}
+
+// A glyph clicked in the Fonts tab lands on the part of the mat in sight: its text starts where
+// the glyph was placed (it started at the text anchor, its ink above the mat).
+TEST_F(DesignLibraryWindowTest, AGlyphClickedInTheFontsTabLandsOnTheMatInSight)
+{
+  CDV_VrimMyLibraryView_Fonts* fonts = StartWithFontsView();
+  ASSERT_NE(fonts, nullptr);
+  ASSERT_TRUE(Window()->SelectPane(1));
+  ASSERT_GT(fonts->GetFontCount(), 0);
+  fonts->GetListPane().m_listFonts.SetSelectedRows({0});
+  fonts->ShowFontOfRow(0);
+  uitest::Flush();
+  CDV_VrimMyLibraryThumbView_Fonts& glyphs = fonts->GetGlyphPane();
+  CDVNS_ControllerBase* controller = glyphs.GetNativeControllerOf();
+  ASSERT_NE(controller, nullptr);
+  QWidget* cells = FindWidgetByTag(controller->GetRootView(), DV_FourCC("uThm"));
+  ASSERT_NE(cells, nullptr);
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  ASSERT_NE(page, nullptr);
+  const int64_t before = page->GetRoot()->GetChildCount();
+  // A point of the first glyph's cell, as the grid lays it out; the press as the grid's native
+  // view hands it on.
+  QPoint first(-1, -1);
+  for (int y = 0; y < cells->height() && first.x() < 0; y += 4)
+    for (int x = 0; x < cells->width() && first.x() < 0; x += 4)
+      if (glyphs.GetGlyphGrid().FindEntry(x, y, 0) == 0)
+        first = QPoint(x + 8, y + 8);
+  ASSERT_GE(first.x(), 0);
+  glyphs.GetGlyphGrid().OnViewMouseDown(first.x(), first.y(), 0);
+  glyphs.GetGlyphGrid().OnViewMouseUp(first.x(), first.y(), 0);
+  uitest::Flush();
+  ASSERT_EQ(page->GetRoot()->GetChildCount(), before + 1);
+  const CDV_Box2d box = page->GetRoot()->GetChild(before)->GetBounds();
+  const double unit = GetUnitsPerInch();
+  CDV_VrimControlMatUI* mat = Workspace()->GetMatView();
+  double w = 0, h = 0;
+  mat->GetOrientedMatSize(w, h);
+  EXPECT_GE(box.minX / unit, 0.0);
+  EXPECT_GE(box.minY / unit, 0.0) << box.minY / unit;
+  EXPECT_LE(box.maxX / unit, w);
+  EXPECT_LE(box.maxY / unit, h);
+  EXPECT_TRUE(mat->IsDesignPointVisible(box.minX / unit, box.minY / unit));
+  EXPECT_TRUE(mat->IsDesignPointVisible(box.maxX / unit, box.maxY / unit));
+  // Where imports land: the view's placement point.
+  double x = 0, y = 0;
+  mat->GetPlacementPoint(x, y);
+  EXPECT_NEAR(box.minX / unit, x, 1e-6);
+  EXPECT_NEAR(box.minY / unit, y, 1e-6);
+  Window()->SelectPane(0);
+}
+
+// Shown again at a start because it was open at the last quit, the library window belongs to the
+// main window, so that the window system keeps it above the main window (it came up behind it).
+TEST_F(DesignLibraryWindowTest, ALibraryWindowShownAtTheStartStaysAboveTheMainWindow)
+{
+  ApplicationSettings().m_bShapesWindowShown = true;
+  CDV_PrefsManager prefs;
+  ASSERT_TRUE(prefs.SetBool("lstwnd_shape_sh", true));
+  Start();
+  StopDesignLibraryWindow(*Workspace());
+  StartDesignLibraryWindow(*Workspace());
+  ASSERT_NE(Window(), nullptr);
+  uitest::Flush();
+  ASSERT_TRUE(Window()->IsVisible());
+  QWidget* library = WindowView()->window();
+  ASSERT_NE(library->windowHandle(), nullptr);
+  ASSERT_NE(m_delegate->window()->windowHandle(), nullptr);
+  EXPECT_EQ(library->windowHandle()->transientParent(), m_delegate->window()->windowHandle());
+  EXPECT_NE(library, static_cast<QWidget*>(m_delegate->window()));
 }
 
 }  // namespace

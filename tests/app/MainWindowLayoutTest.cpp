@@ -4,6 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QMainWindow>
 
 #include <algorithm>
@@ -279,22 +281,26 @@ TEST_F(MainWindowLayoutTest, TheWindowOpensWhereTheUserLeftIt)
   };
   const Case cases[] = {
       {{100, 80, 1300, 900}, QRect(100, 80, 1200, 820)},
-      {{2000, 100, 3000, 900}, QRect(2000, 100, 1000, 800)},   // on the second screen
-      {{5000, 100, 6000, 900}, QRect(510, 190, 900, 700)},     // off every screen
-      {{100, -200, 1100, 600}, QRect(510, 190, 900, 700)},     // title strip above the screen
-      {{100, 100, 500, 400}, QRect(510, 190, 900, 700)},       // smaller than the least size
-      {{}, QRect(510, 190, 900, 700)},                          // nothing stored
+      {{2000, 100, 3000, 900}, QRect(2000, 100, 1000, 800)},  // on the second screen
+      {{5000, 100, 6000, 900}, QRect(510, 190, 900, 700)},    // off every screen
+      {{100, -200, 1100, 600}, QRect(510, 190, 900, 700)},    // title strip above the screen
+      {{100, 100, 500, 400}, QRect(510, 190, 900, 700)},      // smaller than the least size
+      // Within the screen's available area, with room for the title bar above the frame:
+      {{0, 0, 1400, 1080}, QRect(0, 32, 1400, 1048)},         // at the top edge, the screen's height
+      {{1000, 500, 2400, 1400}, QRect(520, 180, 1400, 900)},  // hanging over the right and bottom
+      {{2000, 10, 3000, 1034}, QRect(2000, 32, 1000, 992)},   // on the second screen, too tall
+      {{}, QRect(510, 190, 900, 700)},                        // nothing stored
   };
   for (const Case& c : cases)
     EXPECT_EQ(ChooseMainWindowFrame(c.stored, screens), c.expected) << c.stored.m_nLeft << "," << c.stored.m_nTop;
 
   // Through a quit and a new start: the frame comes back.
   Launch();
-  m_delegate->window()->setGeometry(QRect(40, 60, 1000, 720));
+  m_delegate->window()->setGeometry(QRect(40, 60, 700, 500));
   uitest::Flush();
   const QRect placed = m_delegate->window()->geometry();
   Workspace()->ExitApplication();
-  EXPECT_EQ(ApplicationSettings().m_MainWindow.m_nRight - ApplicationSettings().m_MainWindow.m_nLeft, 1000);
+  EXPECT_EQ(ApplicationSettings().m_MainWindow.m_nRight - ApplicationSettings().m_MainWindow.m_nLeft, 700);
   EXPECT_FALSE(ApplicationSettings().m_bMainWindowMaximised);
   m_delegate.reset();
   uitest::Flush();
@@ -308,12 +314,32 @@ TEST_F(MainWindowLayoutTest, TheWindowOpensWhereTheUserLeftIt)
   uitest::Flush();
   Workspace()->ExitApplication();
   EXPECT_TRUE(ApplicationSettings().m_bMainWindowMaximised);
-  EXPECT_EQ(ApplicationSettings().m_MainWindow.m_nRight - ApplicationSettings().m_MainWindow.m_nLeft, 1000);
+  EXPECT_EQ(ApplicationSettings().m_MainWindow.m_nRight - ApplicationSettings().m_MainWindow.m_nLeft, 700);
   m_delegate.reset();
   uitest::Flush();
   g_bTerminateAllowed = false;
   Launch();
   EXPECT_TRUE(m_delegate->window()->isMaximized());
+}
+
+// A frame left at the screen's top edge and as tall as the screen (the title bar went off the
+// screen at the next start) comes back within the screen's available area with room above it.
+TEST_F(MainWindowLayoutTest, ARestoredFrameStaysWithinTheScreenWithItsTitleBarOnIt)
+{
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  ApplicationSettings().m_MainWindow = {area.left(), area.top(), area.left() + area.width() - 20,
+                                        area.top() + area.height() + 100};
+  ApplicationSettings().m_bMainWindowMaximised = false;
+  SaveAppPreferences(ApplicationSettings());
+  Launch();
+  const QRect content = m_delegate->window()->geometry();
+  EXPECT_TRUE(area.contains(content)) << content.x() << "," << content.y() << " " << content.width() << "x"
+                                      << content.height();
+  EXPECT_GE(content.top() - area.top(), kVrimMainWindowTitleRoom) << content.top();
+  EXPECT_EQ(content.width(), area.width() - 20);
+  EXPECT_EQ(content.bottom(), area.bottom());
 }
 
 }  // namespace

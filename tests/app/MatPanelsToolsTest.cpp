@@ -56,20 +56,9 @@ namespace {
 
 constexpr const char* kNewProjectWindow = "CDVNS_VrimNewProjectWindowController";
 
-class MatPanelsTools : public apptest::DesignFixture
+class MatPanelsTools : public apptest::AlertingDesignFixture
 {
 protected:
-  void SetUp() override
-  {
-    SetAlertPresenter(&m_presenter);
-    DesignFixture::SetUp();
-  }
-  void TearDown() override
-  {
-    DesignFixture::TearDown();
-    SetAlertPresenter(nullptr);
-  }
-
   // Ctrl+N, the new-project window filled by `fill` as it shows, then its OK button.
   void NewProject(const std::function<void()>& fill)
   {
@@ -122,17 +111,7 @@ protected:
     const char* text = bar ? bar->GetText(kVrimSelectionStatusField).GetBuffer() : nullptr;
     return text ? text : "";
   }
-  // An object's bounds in inches.
-  static CDV_Box2d Inches(CDV_VrimObject* object)
-  {
-    CDV_Box2d box = object->GetBounds();
-    const double unit = GetUnitsPerInch();
-    box.minX /= unit, box.maxX /= unit, box.minY /= unit, box.maxY /= unit;
-    return box;
-  }
   int64_t UndoSteps() { return Workspace()->GetDocument()->m_pUndoManager->GetCount(); }
-
-  apptest::RecordingPresenter m_presenter;
 };
 
 TEST_F(MatPanelsTools, ANamedSizeIsWidthByHeightUprightAndTheOrientationTurnsIt)

@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -309,7 +310,14 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
       minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
     seen.insert(std::minmax(maxX - minX, maxY - minY));
   }
-  EXPECT_EQ(seen, expected) << stream;
+  // Both ends of a span are taken to the plotter's grid apart, so a span may differ from its
+  // rounded size by one unit (the shapes lie where the view's pixels put them).
+  ASSERT_EQ(seen.size(), expected.size()) << stream;
+  for (auto s = seen.begin(), e = expected.begin(); s != seen.end(); ++s, ++e)
+  {
+    EXPECT_LE(std::labs(s->first - e->first), 1) << stream;
+    EXPECT_LE(std::labs(s->second - e->second), 1) << stream;
+  }
 }
 
 }  // namespace

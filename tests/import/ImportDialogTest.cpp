@@ -18,10 +18,10 @@ TEST(ImportDialog, TwentyOneFormatsBehindAllReadableFiles)
   ASSERT_EQ(list.GetCount(), 22);
   const CDV_FileTypeEntry* all = list.GetEntry(0);
   EXPECT_EQ(all->m_strDescription, "All Readable Files");
-  ASSERT_EQ(all->m_vGroups.size(), 28u);
+  ASSERT_EQ(all->m_vGroups.size(), 30u);
   EXPECT_EQ(all->m_vGroups[0]->m_strPattern, "*.svg");
   EXPECT_EQ(all->m_vGroups[1]->m_strPattern, "*.svgz");
-  EXPECT_EQ(all->m_vGroups[27]->m_strPattern, "*.xxx");
+  EXPECT_EQ(all->m_vGroups[29]->m_strPattern, "*.xxx");
   // PostScript programs are offered beside EPS files.
   EXPECT_EQ(list.GetEntry(6)->m_strDescription, "EPS (*.eps, *.ps)");
   ASSERT_EQ(list.GetEntry(6)->m_vGroups.size(), 2u);
@@ -29,6 +29,10 @@ TEST(ImportDialog, TwentyOneFormatsBehindAllReadableFiles)
   EXPECT_EQ(list.GetEntry(1)->m_strDescription, "Scalable Vector Graphic (*.svg, *.svgz)");
   EXPECT_EQ(list.GetEntry(2)->m_vGroups.size(), 5u);
   EXPECT_EQ(list.GetEntry(13)->m_strDescription, "Brother (*.pec)");
+  // Plot files by the names drawing programs give them.
+  EXPECT_EQ(list.GetEntry(15)->m_strDescription, "HP-GL plot file (*.plt, *.hpgl, *.hpg)");
+  ASSERT_EQ(list.GetEntry(15)->m_vGroups.size(), 3u);
+  EXPECT_EQ(list.GetEntry(15)->m_vGroups[1]->m_strPattern, "*.hpgl");
   EXPECT_EQ(list.GetEntry(18)->m_strDescription, "Silhouette Studio (*.studio, *.studio3)");
   EXPECT_EQ(list.GetEntry(21)->m_strDescription, "Singer (*.xxx)");
 }

@@ -17,6 +17,7 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
@@ -111,7 +112,7 @@ TEST_F(WorkspaceImportTest, PlotterFileIsPlacedAndAnEmptyOneGivesTheMessage)
             "The file \"empty.plt\" could not be imported: the PLT importer cannot read its content.");
 }
 
-TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyLie)
+TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadAtThePlacementPoint)
 {
   m_workspace.NewDocument();
   CDV_VrimPage* page = m_workspace.GetCurrentPage();
@@ -132,10 +133,15 @@ TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadWhereTheyL
   EXPECT_EQ(threads[0], std::this_thread::get_id());
   EXPECT_EQ(flagsSeen, (std::vector<int64_t>{0}));
   ASSERT_EQ(page->GetRoot()->GetChildCount(), 1);
+  // Placed where every import goes (without a mat view, the mat's corner), not where the
+  // plotter's coordinates put it (2, 3).
+  double x = 0, y = 0;
+  if (CDV_VrimControlMatUI* view = m_workspace.GetMatView())
+    view->GetPlacementPoint(x, y);
   const CDV_Box2d bounds = page->GetRoot()->GetChild(0)->GetBounds();
-  EXPECT_NEAR(bounds.minX / 96.0, 2.0, 1e-9);
-  EXPECT_NEAR(bounds.minY / 96.0, 3.0, 1e-9);
-  EXPECT_NEAR(bounds.maxX / 96.0, 3.0, 1e-9);
+  EXPECT_NEAR(bounds.minX / 96.0, x, 1e-9);
+  EXPECT_NEAR(bounds.minY / 96.0, y, 1e-9);
+  EXPECT_NEAR((bounds.maxX - bounds.minX) / 96.0, 1.0, 1e-9);
   EXPECT_TRUE(m_services.m_alerts.empty());
 }
 
@@ -222,8 +228,10 @@ TEST_F(WorkspaceImportTest, TheImportCommandOffersTheFormatsAndImportsTheChoice)
   EXPECT_EQ(request.m_strTitle, "Import");
   ASSERT_EQ(request.m_vFormats.size(), 22u);
   EXPECT_EQ(request.m_vFormats[0].m_strDescription, "All Readable Files");
-  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 28u);
-  EXPECT_EQ(request.m_vFormats[15].m_strDescription, "PLT (*.plt)");
+  EXPECT_EQ(request.m_vFormats[0].m_vExtensions.size(), 30u);
+  // Plot files by every name the drawing programs give them (Inkscape writes ".hpgl").
+  EXPECT_EQ(request.m_vFormats[15].m_strDescription, "HP-GL plot file (*.plt, *.hpgl, *.hpg)");
+  EXPECT_EQ(request.m_vFormats[15].m_vExtensions, (std::vector<std::string>{"plt", "hpgl", "hpg"}));
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST(ItemList, OneRowPerItemWithItsTexts)
   design->m_strArtist.Assign("Ann");
   design->m_strExtension.Assign("SVG");
   design->m_strDate.Assign("2026-12-18");
+  design->m_strTitle.Assign("Round disc");  // the File column shows the file, not the title
   CDV_VrimControlMyLibraryThumbListView list;
   ASSERT_TRUE(list.OnInit());
   ASSERT_EQ(list.GetColumnCount(), 5);
@@ -151,7 +152,7 @@ TEST(ItemList, OneRowPerItemWithItsTexts)
   EXPECT_EQ(list.GetColumn(4)->m_strTitle, "Date");
   EXPECT_TRUE(list.SetFolder(folder.get()));
   ASSERT_EQ(list.GetItemCount(), 3);
-  EXPECT_EQ(list.GetItemText(1, 0), "/lib/item1.svg");
+  EXPECT_EQ(list.GetItemText(1, 0), "item1.svg");
   EXPECT_EQ(list.GetItemText(1, 1), "Animals");
   EXPECT_EQ(list.GetItemText(1, 2), "Ann");
   EXPECT_EQ(list.GetItemText(1, 3), "svg");

@@ -223,6 +223,8 @@ TEST_F(LibraryDataTest, SearchTakesWildcardsLiterallyAndRanksTitlesFirst)
                         {"LOVE", "e.vrim|d.vrim"},
                         {"A_B", "f.vrim"},
                         {"%", "c.vrim|b.vrim"},
+                        // A file's name finds it whatever its title ("Heart").
+                        {"d.VR", "d.vrim"},
                         {"nothing", ""}};
   for (const Case& c : cases)
   {

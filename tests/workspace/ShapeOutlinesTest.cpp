@@ -48,7 +48,8 @@ TEST(ShapeOutlines, ArrowInPercentMode)
 {
   CDV_VrimPathList paths;
   BuildArrowOutline(paths, Box(1, 1, 2, 3), SDV_ArrowShapeSettings());
-  ExpectClosedOutline(paths, {{96, 96}, {144, 153.6}, {120, 153.6}, {120, 288}, {72, 288}, {72, 153.6}, {48, 153.6}});
+  ExpectClosedOutline(paths,
+                      {{144, 96}, {192, 153.6}, {168, 153.6}, {168, 288}, {120, 288}, {120, 153.6}, {96, 153.6}});
 }
 
 TEST(ShapeOutlines, ArrowVariants)
@@ -70,11 +71,11 @@ TEST(ShapeOutlines, ArrowVariants)
   absolute.tailWidthMode = 0;
   absolute.tailWidth = 0.25;
   const std::vector<Case> cases = {
-      {"no shaft", fullHead, {{96, 96}, {144, 288}, {48, 288}}},
+      {"no shaft", fullHead, {{144, 96}, {192, 288}, {96, 288}}},
       {"fixed head, percent tail",
        fixed,
-       {{96, 96}, {192, 153.6}, {144, 153.6}, {144, 288}, {48, 288}, {48, 153.6}, {0, 153.6}}},
-      {"absolute", absolute, {{96, 96}, {144, 144}, {108, 144}, {108, 288}, {84, 288}, {84, 144}, {48, 144}}},
+       {{144, 96}, {240, 153.6}, {192, 153.6}, {192, 288}, {96, 288}, {96, 153.6}, {48, 153.6}}},
+      {"absolute", absolute, {{144, 96}, {192, 144}, {156, 144}, {156, 288}, {132, 288}, {132, 144}, {96, 144}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -162,13 +162,14 @@ TEST(ShapeTools, ArrowAndRoundedRectangleFollowTheirOptions)
   ShapeFixture arrow(&Make<CDV_VrimToolUI_ShapeArrow>);
   arrow.Drag(1, 1, 2, 3);
   ASSERT_EQ(arrow.Count(), 1);
-  ExpectBounds(arrow.Object(0), 0.5, 1, 1.5, 3);
+  // The arrow fills the dragged rectangle: its axis in the middle of it.
+  ExpectBounds(arrow.Object(0), 1, 1, 2, 3);
   ArrowShapeSettings().tailWidthPercent = 100.0;
   arrow.tool->OnOptionsChanged();
   ArrowShapeSettings() = SDV_ArrowShapeSettings();
   const CDV_VrimSubpath* s = arrow.Object(0)->GetOwnPathList().GetSubpath(0);
   ASSERT_NE(s, nullptr);
-  EXPECT_DOUBLE_EQ(s->GetPoint(2)->m_dX, 144.0);  // the tail as wide as the head
+  EXPECT_DOUBLE_EQ(s->GetPoint(2)->m_dX, 192.0);  // the tail as wide as the head
   EXPECT_DOUBLE_EQ(s->GetPoint(3)->m_dY, 288.0);
 
   ShapeFixture rounded(&Make<CDV_VrimToolUI_ShapeRectRounded>);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -14,7 +16,10 @@
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_Platform.h"
+#include "foundation/CDV_Resources.h"
+#include "foundation/CDV_String.h"
 #include "ui/CDV_Dialog.h"
 
 namespace {
@@ -1003,6 +1008,31 @@ void CDV_VrimCutUI::SetJobOutputFile()
   m_pDevice->SetOutputFile(&file);
 }
 
+void CDV_VrimCutUI::ShowFilesWritten()
+{
+  const CDV_Path* chosen = m_JobList.GetOutputPath();
+  if (chosen == nullptr || chosen->IsEmpty())
+  {
+    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringFilesWritten, kVrimStyleNotice);
+    return;
+  }
+  const std::string folder = chosen->GetDirectoryString();
+  // One job: the file as it lies on the disk (the devices give it their own extension).
+  std::string file;
+  if (m_nJobCount < 2)
+  {
+    CDV_Path plot(*chosen);
+    plot.SetExtension(".plt");
+    if (chosen->Exists())
+      file = chosen->GetFileName();
+    else if (plot.Exists())
+      file = plot.GetFileName();
+  }
+  const std::string text = file.empty() ? FillLocalizedString(kVrimStringFilesWrittenIn, {folder})
+                                        : FillLocalizedString(kVrimStringFileWrittenIn, {file, folder});
+  m_pWorkspace->ShowMessageText(kVrimStringTitleCut, text, kVrimStyleNotice);
+}
+
 bool CDV_VrimCutUI::LaunchJob()
 {
   CUT_RUN_RECORD* run = GetSettings();
@@ -1141,7 +1171,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
       if (m_bSaveToFile)
       {
         if (m_nRunsStarted >= m_nJobCount)
-          m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringFilesWritten, kVrimStyleNotice);
+          ShowFilesWritten();
       }
       else if (showSent)
       {
@@ -1190,7 +1220,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     return true;
   }
   if (m_bSaveToFile)
-    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringFilesWritten, kVrimStyleNotice);
+    ShowFilesWritten();
   else if (showSent)
     m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
   NextJob();

@@ -74,6 +74,8 @@ enum : int
   kVrimStringCutCancelled = 3000,
   kVrimStringCutSent = 3081,
   kVrimStringFilesWritten = 1245,
+  kVrimStringFileWrittenIn = 10612,   // The plotter file "%s" was written in the folder "%s".
+  kVrimStringFilesWrittenIn = 10613,  // The plotter files were written in the folder "%s".
   kVrimStringNothingToCut = 3093,
   kVrimStringNoAutoPrintAndCut = 3128,
   kVrimStringMediaTitle = 3159,
@@ -256,6 +258,9 @@ public:
   int64_t RunProgressWindow();
   // Gives the device the per-job file name (save-to-file runs of several jobs).
   void SetJobOutputFile();
+  // The closing message of a save-to-file run: where the plot file (or, of several jobs, the
+  // files) went.
+  void ShowFilesWritten();
 
   // ---- family steps
   void InstallFamilyHooks(CDV_VrimCutter* cutter);

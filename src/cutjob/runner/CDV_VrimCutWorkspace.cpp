@@ -86,6 +86,13 @@ int64_t CDV_VrimCutWorkspace::ShowMessage(int titleId, int textId, uint64_t styl
   return box.m_nAnswer;
 }
 
+int64_t CDV_VrimCutWorkspace::ShowMessageText(int titleId, const std::string& text, uint64_t style)
+{
+  CDV_MessageBox box(GetParentWindow(), style, nullptr, nullptr);
+  box.Show(CDV_String(titleId).GetBuffer(), "%s", text.c_str());
+  return box.m_nAnswer;
+}
+
 int64_t CDV_VrimCutWorkspace::ShowPrompt(int titleId, int textId, uint64_t style, int button1Id, int button2Id,
                                          int button3Id)
 {

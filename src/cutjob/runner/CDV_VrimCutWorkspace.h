@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "document/CDV_VrimEditingHost.h"
 
@@ -65,6 +66,8 @@ public:
   // pressed button's code. (The editing services' plain message stays reachable beside it.)
   using CDV_VrimEditingHost::ShowMessage;
   virtual int64_t ShowMessage(int titleId, int textId, uint64_t style);
+  // The same with a text made already (the localised title of the id).
+  virtual int64_t ShowMessageText(int titleId, const std::string& text, uint64_t style);
   // A message box whose buttons are titled by string ids (0: the toolkit's own title); the
   // first answers 'ok  ', the second 'not!', the third 'No!!'.
   virtual int64_t ShowPrompt(int titleId, int textId, uint64_t style, int button1Id, int button2Id, int button3Id);

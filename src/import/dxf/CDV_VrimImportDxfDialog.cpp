@@ -102,7 +102,7 @@ bool CDV_VrimImportDxfDialog::OnInitDialog()
   m_RatioSizeText.ClearText();
   m_AutoPreviewCheck.SetCheck(m_bAutoPreview);
   if (m_bAutoPreview)
-    BuildPreview();
+    BuildPreviewAtOnce();
   return true;
 }
 
@@ -154,6 +154,31 @@ void CDV_VrimImportDxfDialog::BuildPreview()
     m_Preview.Clear();
 }
 
+void CDV_VrimImportDxfDialog::BuildPreviewAtOnce()
+{
+  std::unique_ptr<CDV_VrimObjectImporterDxf> importer = CreateImporter();
+  if (!importer)
+  {
+    ShowPreviewResult(nullptr);
+    return;
+  }
+  ApplyUnits(*importer, GetUnitsChoice());
+  ShowPreviewResult(importer->ImportFile(m_pPath, kDV_ImportDxfPreviewFlags));
+}
+
+void CDV_VrimImportDxfDialog::ShowPreviewResult(CDV_VrimObject* result)
+{
+  if (!result)
+  {
+    m_Preview.Clear();
+    return;
+  }
+  ClearPreview();
+  m_pPreviewObject = result;
+  m_Preview.ShowObject(m_pPreviewObject);
+  RefreshSizeTexts();
+}
+
 void CDV_VrimImportDxfDialog::StartImport()
 {
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
@@ -191,14 +216,7 @@ void CDV_VrimImportDxfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
   auto* result = static_cast<CDV_VrimObject*>(params->m_pResult);
   params->m_pResult = nullptr;
   if (params->m_nTaskKind == kTaskPreview) {
-    if (!result) {
-      m_Preview.Clear();
-      return;
-    }
-    ClearPreview();
-    m_pPreviewObject = result;
-    m_Preview.ShowObject(m_pPreviewObject);
-    RefreshSizeTexts();
+    ShowPreviewResult(result);
     return;
   }
   if (result) {

@@ -68,7 +68,8 @@ public:
   ~CDV_VrimImportDxfDialog() override;
 
   // Binds the controls, fills the two lists, selects the stored choices, resets the size texts,
-  // sets the check box and builds the preview when it is on.
+  // sets the check box and, when it is on (as it is when the window opens), builds the preview
+  // at once: the window opens showing the drawing and its size.
   bool OnInitDialog() override;
   int64_t OnCommand(int64_t id, int64_t* result) override;
   // Worker: a new importer with the units choice imports the file (the preview with flags 128).
@@ -88,6 +89,10 @@ public:
 
   // Imports the preview on the worker and shows it.
   void BuildPreview();
+  // Imports the preview on the main thread (while the window opens) and shows it.
+  void BuildPreviewAtOnce();
+  // Shows the preview import's result (owned from now on), or clears the preview without one.
+  void ShowPreviewResult(CDV_VrimObject* result);
   // Shows the preview object's size and its scaled size, or resets both texts.
   void RefreshSizeTexts();
   // Stores the choices and imports the file on the worker; the dialog ends with OK once the
@@ -104,7 +109,9 @@ public:
   CDV_ControlStaticText m_RatioSizeText;
   CDV_VrimControlObjectPreview m_Preview;
   CDV_ControlCheckBox m_AutoPreviewCheck;
-  bool m_bAutoPreview = false;
+  // On when the window opens: a window that showed neither the drawing nor its size until
+  // asked left the user choosing a scale blind.
+  bool m_bAutoPreview = true;
   CDV_VrimImportDxfOwner* m_pOwner;  // not owned
   CDV_Path m_pPath;
   CDV_VrimObject* m_pPreviewObject = nullptr;  // owned

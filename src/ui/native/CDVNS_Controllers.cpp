@@ -375,7 +375,16 @@ void CDVNS_ControllerBase::ConnectActions(QWidget* root)
     if (qobject_cast<CDVNS_EditNSStepper*>(widget) != nullptr)
       continue;  // the edit box's arrows are their own target
     if (auto* field = qobject_cast<QLineEdit*>(widget))
+    {
       connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
+      // A field whose layout asks for it (a search field) also ends its editing when the user
+      // empties it, so that what it filtered shows again at once.
+      if (field->property(kDV_EndsEditingWhenClearedProperty).toBool())
+        connect(field, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+          if (text.isEmpty())
+            controlTextDidEndEditing(field);
+        });
+    }
     int64_t tag = 0;
     if (!GetObjectTag(widget, tag))
       continue;

@@ -10,6 +10,8 @@
 //                                                        positive else -1); the stepper is reset
 //   text fields (QLineEdit::editingFinished) bound to a toolkit control
 //                                                     -> OnEndEditing(null, the control's peer)
+//   a text field whose layout sets the property "endsEditingWhenCleared": also when the user
+//   empties it (QLineEdit::textEdited with no text)  -> OnEndEditing(null, the control's peer)
 // and, for windows, the close button (-> OnClose) and resizing (-> OnSize). In a window the
 // button tagged "ok  " answers Return and Enter, and the one tagged "not!" answers Escape; while
 // a pop-up (an open drop-down list, completion list, menu or calendar) is up, Escape belongs to
@@ -33,6 +35,9 @@
 #include <string>
 
 #include "ui/CDV_UiPeerRegistry.h"
+
+// The dynamic property of a text field's layout that makes emptying it end its editing.
+inline constexpr const char* kDV_EndsEditingWhenClearedProperty = "endsEditingWhenCleared";
 
 class QEventLoop;
 class CDV_Dialog;

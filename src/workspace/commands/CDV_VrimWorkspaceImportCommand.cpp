@@ -4,11 +4,21 @@
 #include <string>
 
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
+#include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+
+namespace {
+
+// The title of the import's failure messages.
+constexpr int kImportFailedTitle = 10000;
+
+}  // namespace
 
 void CDV_VrimWorkspaceUI::OnImport()
 {
@@ -36,5 +46,10 @@ void CDV_VrimWorkspaceUI::OnImport()
       StartImageJob(path);
       return;
     }
-  ImportByExtension(path);
+  // A file of a kind no importer reads is refused with the reason, never in silence.
+  if (!ImportByExtension(path))
+  {
+    const std::string text = DescribeImportFailure(path, "*." + extension, 0, false, false);
+    ShowMessageBox(this, CDV_String(kImportFailedTitle).GetBuffer(), "%s", text.c_str());
+  }
 }

@@ -38,15 +38,15 @@ struct FilterEntry
   int64_t (CDV_VrimWorkspaceUI::*entry)(const CDV_Path&);
 };
 constexpr FilterEntry kFilterEntries[] = {
-    {"wpc", &CDV_VrimWorkspaceUI::ImportWpc}, {"ai", &CDV_VrimWorkspaceUI::ImportAi},
-    {"eps", &CDV_VrimWorkspaceUI::ImportEps}, {"ps", &CDV_VrimWorkspaceUI::ImportEps},
-    {"pes", &CDV_VrimWorkspaceUI::ImportPes},
-    {"pec", &CDV_VrimWorkspaceUI::ImportPes}, {"jef", &CDV_VrimWorkspaceUI::ImportJef},
-    {"dst", &CDV_VrimWorkspaceUI::ImportDst}, {"exp", &CDV_VrimWorkspaceUI::ImportExp},
-    {"sew", &CDV_VrimWorkspaceUI::ImportSew}, {"vip", &CDV_VrimWorkspaceUI::ImportVip},
-    {"hus", &CDV_VrimWorkspaceUI::ImportHus}, {"xxx", &CDV_VrimWorkspaceUI::ImportXxx},
-    {"gsd", &CDV_VrimWorkspaceUI::ImportGsd}, {"fcm", &CDV_VrimWorkspaceUI::ImportFcm},
-    {"plt", &CDV_VrimWorkspaceUI::ImportPlt},
+    {"wpc", &CDV_VrimWorkspaceUI::ImportWpc},  {"ai", &CDV_VrimWorkspaceUI::ImportAi},
+    {"eps", &CDV_VrimWorkspaceUI::ImportEps},  {"ps", &CDV_VrimWorkspaceUI::ImportEps},
+    {"pes", &CDV_VrimWorkspaceUI::ImportPes},  {"pec", &CDV_VrimWorkspaceUI::ImportPes},
+    {"jef", &CDV_VrimWorkspaceUI::ImportJef},  {"dst", &CDV_VrimWorkspaceUI::ImportDst},
+    {"exp", &CDV_VrimWorkspaceUI::ImportExp},  {"sew", &CDV_VrimWorkspaceUI::ImportSew},
+    {"vip", &CDV_VrimWorkspaceUI::ImportVip},  {"hus", &CDV_VrimWorkspaceUI::ImportHus},
+    {"xxx", &CDV_VrimWorkspaceUI::ImportXxx},  {"gsd", &CDV_VrimWorkspaceUI::ImportGsd},
+    {"fcm", &CDV_VrimWorkspaceUI::ImportFcm},  {"plt", &CDV_VrimWorkspaceUI::ImportPlt},
+    {"hpgl", &CDV_VrimWorkspaceUI::ImportPlt}, {"hpg", &CDV_VrimWorkspaceUI::ImportPlt},
 };
 
 void SetCutActionDeep(CDV_VrimObject* object)
@@ -234,6 +234,17 @@ void CascadeFromPlacedObjects(CDV_VrimPage* page, double& left, double& top)
   }
 }
 
+// The start of a group of the size along one axis placed at `at`, moved back so that it ends
+// within the part in sight (lo to hi) when it fits there, else within the mat (0 to mat).
+double FitOnMat(double at, double size, double lo, double hi, double mat)
+{
+  if (at + size <= hi)
+    return at;
+  if (size <= hi - lo)
+    return hi - size;
+  return std::max(0.0, std::min(at, mat - size));
+}
+
 }  // namespace
 
 bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x, double y)
@@ -257,11 +268,22 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
   const double width = bounds.maxX - bounds.minX;
   const double height = bounds.maxY - bounds.minY;
   double pointX = 0.0, pointY = 0.0;
-  if (CDV_VrimControlMatUI* view = GetMatView())
+  // The part of the mat in sight and the whole mat (object units), for a group placed at the
+  // placement point.
+  double seen[4] = {0.0, 0.0, 0.0, 0.0};
+  double matW = 0.0, matH = 0.0;
+  CDV_VrimControlMatUI* view = GetMatView();
+  if (view)
   {
     view->GetPlacementPoint(pointX, pointY);
     pointX *= k;
     pointY *= k;
+    view->GetVisibleMatArea(seen[0], seen[1], seen[2], seen[3]);
+    for (double& edge : seen)
+      edge *= k;
+    view->GetOrientedMatSize(matW, matH);
+    matW *= k;
+    matH *= k;
   }
   bool move = true;
   double left = 0.0, top = 0.0;
@@ -275,6 +297,13 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
     // What was placed there before stays in sight: each further object goes a step right and
     // down from the one whose corner already stands there.
     CascadeFromPlacedObjects(page, left, top);
+    // A large group does not hang over the mat: back into the part in sight when it fits there,
+    // else onto the mat as far as it fits (one larger than the mat starts at its corner).
+    if (view && matW > 0.0 && matH > 0.0)
+    {
+      left = FitOnMat(left, width, seen[0], seen[2], matW);
+      top = FitOnMat(top, height, seen[1], seen[3], matH);
+    }
   }
   else if (flags & kDV_PlaceNewBatch)
   {
@@ -300,7 +329,9 @@ bool CDV_VrimWorkspaceUI::AddGroupToPage(CDV_VrimObject* group, int64_t flags, d
     placed->SetPosition(left / k, top / k);
 
   CDV_VrimWorkspaceUndoStep step(*this, kUndoAddGroup, 0, kPlacementActionFlags, (flags & kDV_PlaceNoUndo) == 0);
-  const bool added = page->AddObject(placed, (flags & kDV_PlaceAddMode2) ? 2 : 0, step.GetAction());
+  // A glyph moved here starts its text here too.
+  const int addMode = ((flags & kDV_PlaceAddMode2) ? kVrimAddIntoTargetFolder : 0) | (move ? kVrimAddAtItsPlace : 0);
+  const bool added = page->AddObject(placed, addMode, step.GetAction());
   if (added)
   {
     if (CDV_VrimSelection* selection = page->GetSelection())

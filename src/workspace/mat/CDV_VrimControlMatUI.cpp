@@ -382,16 +382,42 @@ void CDV_VrimControlMatUI::GetViewCenter(double& x, double& y)
   ViewToDesign(x, y, vx, vy);
 }
 
+bool CDV_VrimControlMatUI::GetVisibleMatArea(double& left, double& top, double& right, double& bottom) const
+{
+  // The view less its rulers, in inches, cut to the mat.
+  const double ruler = m_bRulersShown ? static_cast<double>(m_nRulerSize) : 0.0;
+  double l = 0, t = 0, r = 0, b = 0;
+  ViewToDesign(l, t, ruler, ruler);
+  ViewToDesign(r, b, static_cast<double>(m_nClientW), static_cast<double>(m_nClientH));
+  left = std::max(l, 0.0), top = std::max(t, 0.0);
+  right = std::min(r, m_dOrientedMatW), bottom = std::min(b, m_dOrientedMatH);
+  if (right > left && bottom > top)
+    return true;
+  // Nothing of the mat in sight (or no view yet): the whole mat.
+  left = 0.0, top = 0.0, right = m_dOrientedMatW, bottom = m_dOrientedMatH;
+  return false;
+}
+
 void CDV_VrimControlMatUI::GetPlacementPoint(double& x, double& y)
 {
-  const double q = kDV_MatPixelsPerInch * m_dZoom;
-  auto axis = [&](int64_t inches, int64_t origin, int64_t client) {
-    const double m = inches * q;
-    const double e = origin - 1920 * m_dZoom;
-    const double g = (m + e > client) ? client / 4.0 : m / 4.0 + e;
-    return std::max(e + 0.3 * q, g);
+  // A quarter of the way into the part of the mat in sight, and at least 0.3 in inside it,
+  // whatever the scroll and the zoom (the measure that assumed the view scrolled to the mat's
+  // corner put new objects far off the mat of a centred or scrolled view).
+  // The point is taken to a round measure of the document's units (a quarter inch, or 5 mm),
+  // so that what is placed there starts where a ruler mark is.
+  double l = 0, t = 0, r = 0, b = 0;
+  GetVisibleMatArea(l, t, r, b);
+  const double step = GetUnitFactor() == 1.0 ? 0.25 : 5.0 / 25.4;
+  auto axis = [step](double lo, double hi) {
+    const double inset = std::max((hi - lo) / 4.0, 0.3);
+    const double at = std::min(lo + inset, std::max(lo, hi - inset));
+    double round = std::round(at / step) * step;
+    if (round < lo)
+      round += step;
+    return round < hi ? round : at;
   };
-  ViewToDesign(x, y, axis(m_nMatInchesX, m_nOriginX, m_nClientW), axis(m_nMatInchesY, m_nOriginY, m_nClientH));
+  x = axis(l, r);
+  y = axis(t, b);
 }
 
 void CDV_VrimControlMatUI::GetPointerPosition(double& x, double& y) const

@@ -285,7 +285,11 @@ public:
   bool IsDesignPointVisible(double x, double y);
   void GetClientCenter(double& x, double& y);
   void GetViewCenter(double& x, double& y);
+  // Where new objects go (inches): a quarter into the part of the mat in sight.
   void GetPlacementPoint(double& x, double& y);
+  // The part of the mat in sight (inches, the rulers left out); false, with the whole mat, when
+  // none of it is.
+  bool GetVisibleMatArea(double& left, double& top, double& right, double& bottom) const;
   void GetPointerPosition(double& x, double& y) const;
   double GetUnitFactor() const;
   // The other names of the conversions.

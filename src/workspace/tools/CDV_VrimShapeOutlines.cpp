@@ -36,7 +36,9 @@ void BuildArrowOutline(CDV_VrimPathList& paths, const CDV_Box2d& r, const SDV_Ar
       settings.headLengthMode == 1 ? length * settings.headLengthPercent / 100.0 : settings.headLength;
   const double shaft = length - headLength;
   const double tail = settings.tailWidthMode == 1 ? headWidth * settings.tailWidthPercent / 100.0 : settings.tailWidth;
-  const double x0 = r.minX * S;
+  // The axis runs through the middle of the dragged span, so that the arrow fills the rectangle
+  // the drag drew (the tip at the press's height, the tail at the pointer's).
+  const double x0 = (r.minX + r.maxX) / 2.0 * S;
   const double y0 = r.minY * S;
   const double yb = r.maxY * S;
   const double yh = y0 + headLength * S;

@@ -27,8 +27,9 @@ struct SDV_ArrowShapeSettings
 // The options every arrow tool shares (the footer changes them).
 SDV_ArrowShapeSettings& ArrowShapeSettings();
 
-// The arrow of the rectangle r (inches, not normalised): its tip is (left, top), its axis
-// vertical, its tail at the height of bottom. The head is a plain triangle when the shaft
+// The arrow of the rectangle r (inches, not normalised): its axis vertical through the middle
+// of left and right, its tip at the height of top, its tail at the height of bottom, so that a
+// head as wide as the rectangle fills it. The head is a plain triangle when the shaft
 // length is exactly 0. Ends the subpath closed with a line.
 void BuildArrowOutline(CDV_VrimPathList& paths, const CDV_Box2d& r, const SDV_ArrowShapeSettings& settings);
 // A regular polygon inscribed in the circle of one inch diameter centred at (48, 48), its first

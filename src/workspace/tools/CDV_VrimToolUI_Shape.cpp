@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimCurrentStyle.h"
@@ -13,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/commands/CDV_VrimObjectCommand.h"
@@ -25,6 +28,9 @@ constexpr double kShapeRadToDeg = 57.29577951308232;
 constexpr int64_t kPreviewMargin = 10;  // pixels around the preview that a drag step restores
 constexpr uint32_t kPreviewDrawFlags = 0x11;
 constexpr int kAddShapeAction = 4009;  // a rebuild counts as part of adding the shape
+// The status bar's additions while dragging: " radius %s" and " past the mat's edge".
+constexpr int kDragRadiusText = 10610;
+constexpr int kDragOffMatText = 10611;
 
 CDV_Box2d Box(double l, double t, double r, double b)
 {
@@ -192,6 +198,35 @@ void CDV_VrimShapeToolUI::UpdateDrag(int64_t x, int64_t y)
   m_pMatView->SetDragLast(c.x, c.y);
   DrawOverlay(&screen);
   m_pMatView->InvalidateAll();
+  ShowDragStatus(shape, s, c);
+}
+
+void CDV_VrimShapeToolUI::ShowDragStatus(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c)
+{
+  CDV_VrimMatOwner* workspace = GetWorkspace();
+  if (!workspace || !shape)
+    return;
+  double x = 0, y = 0, w = 0, h = 0;
+  shape->GetPosition(&x, &y);
+  shape->GetSize(&w, &h);
+  const double f = m_pMatView->GetUnitFactor();
+  // As the moved selection shows itself: left, top (width x height).
+  char text[160];
+  std::snprintf(text, sizeof text, "%.2f,%.2f (%.2f x %.2f)", x * f, y * f, w * f, h * f);
+  std::string status = text;
+  double radius = 0.0;
+  if (DragRadius(s, c, radius))
+  {
+    std::snprintf(text, sizeof text, "%.2f", radius * f);
+    status += FillLocalizedString(kDragRadiusText, {text});
+  }
+  // A shape that grows past the mat's edge says so: the part beyond may lie outside the view.
+  double matW = 0, matH = 0;
+  m_pMatView->GetOrientedMatSize(matW, matH);
+  constexpr double kEdge = 1e-9;
+  if (matW > 0 && matH > 0 && (x < -kEdge || y < -kEdge || x + w > matW + kEdge || y + h > matH + kEdge))
+    status += FillLocalizedString(kDragOffMatText, {});
+  workspace->SetStatusText(status);
 }
 
 void CDV_VrimShapeToolUI::DrawOverlay(CDV_DrawContext* context)
@@ -389,6 +424,12 @@ void CDV_VrimToolUI_ShapePolygon::Reshape(CDV_VrimObject* shape, const CDV_Point
   shape->Scale(4, 2.0 * radius, 2.0 * radius);
   shape->SetPosition(s.x - radius, s.y - radius);
   m_dRotation = rotation;
+}
+
+bool CDV_VrimToolUI_ShapePolygon::DragRadius(const CDV_Point& s, const CDV_Point& c, double& radius) const
+{
+  radius = std::hypot(c.x - s.x, c.y - s.y);
+  return true;
 }
 
 void CDV_VrimToolUI_ShapePolygon::OnOptionsChanged()

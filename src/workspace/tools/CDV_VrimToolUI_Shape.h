@@ -59,6 +59,16 @@ protected:
   // Whether the press and the pointer are taken onto the grid, the guides and the objects'
   // lines while snapping is on.
   virtual bool SnapsToTargets() const { return true; }
+  // The radius of a drag from s to c (inches) for the tools that draw from the press as the
+  // centre; false for the others.
+  virtual bool DragRadius(const CDV_Point& s, const CDV_Point& c, double& radius) const
+  {
+    (void)s, (void)c, (void)radius;
+    return false;
+  }
+  // The status bar while dragging: where the shape is and its size (and radius) in the
+  // document's units, and whether it runs off the mat.
+  void ShowDragStatus(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c);
   // Whether Shift or the "draw_shape_constain" option constrains the drag.
   bool IsConstrained(bool optionCounts) const;
   // Rebuilds the last added shape's outline with the builder as one undo step and redraws;
@@ -165,6 +175,8 @@ protected:
   void Reshape(CDV_VrimObject* shape, const CDV_Point& s, const CDV_Point& c) override;
   bool KeepsLastShape() const override { return true; }
   bool DiscardsClicks() const override { return true; }
+  // The press is the centre, the drag the radius.
+  bool DragRadius(const CDV_Point& s, const CDV_Point& c, double& radius) const override;
 };
 
 // Registers the six shape tools with the mat view's tool classes.

@@ -144,6 +144,12 @@ void CDV_VrimToolUI_ShapeStar::Reshape(CDV_VrimObject* shape, const CDV_Point& s
   shape->RefreshBounds();
 }
 
+bool CDV_VrimToolUI_ShapeStar::DragRadius(const CDV_Point& s, const CDV_Point& c, double& radius) const
+{
+  radius = std::hypot(c.x - s.x, c.y - s.y);
+  return true;
+}
+
 void CDV_VrimToolUI_ShapeStar::OnOptionsChanged()
 {
   RebuildLastShape([this](CDV_VrimObject* shape) {

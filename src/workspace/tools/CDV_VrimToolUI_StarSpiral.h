@@ -54,6 +54,8 @@ protected:
   bool DiscardsClicks() const override { return true; }
   // The star grows from its centre as dragged: nothing snaps.
   bool SnapsToTargets() const override { return false; }
+  // The press is the centre, the drag the radius.
+  bool DragRadius(const CDV_Point& s, const CDV_Point& c, double& radius) const override;
 };
 
 class CDV_VrimToolUI_ShapeSpiral : public CDV_VrimShapeToolUI

@@ -189,6 +189,11 @@ public:
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
     return kDV_EndOK;
   }
+  int64_t ShowMessageText(int titleId, const std::string& text, uint64_t style) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/\"" + text + "\" " + std::to_string(style));
+    return kDV_EndOK;
+  }
   int64_t ShowPrompt(int titleId, int textId, uint64_t style, int b1, int b2, int b3) override
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style) + " " +
@@ -369,7 +374,10 @@ TEST_F(CutRunner, TwoJobsToFileGetNumberedNamesBesideTheChosenFile)
   const std::vector<std::string> expected = {m_Dir.File("design_J1 Color #FF0000.plt"),
                                              m_Dir.File("design_J2 Color #00FF00.plt")};
   EXPECT_EQ(m_Cutter.m_Sink.outputFiles, expected);
-  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
+  // The closing message says where the files went: the chosen file's folder.
+  ASSERT_EQ(m_Workspace.m_vMessages.size(), 1u);
+  EXPECT_EQ(m_Workspace.m_vMessages[0].rfind("3005/\"", 0), 0u) << m_Workspace.m_vMessages[0];
+  EXPECT_NE(m_Workspace.m_vMessages[0].find(m_Dir.Str()), std::string::npos) << m_Workspace.m_vMessages[0];
   EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }

@@ -211,8 +211,10 @@ TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
   EXPECT_TRUE(m_bEndActionChosen);
   EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")),
             "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
-  // "The plotter files were written."
-  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"3005/1245 1025"}));
+  // The closing message names the file and its folder.
+  ASSERT_EQ(m_Workspace.m_vMessages.size(), 1u);
+  EXPECT_NE(m_Workspace.m_vMessages[0].find("square.plt"), std::string::npos) << m_Workspace.m_vMessages[0];
+  EXPECT_NE(m_Workspace.m_vMessages[0].find(m_Dir.Str()), std::string::npos) << m_Workspace.m_vMessages[0];
 }
 
 // The generic HP-GL model reached over a serial line the user names by its path: a pseudo-terminal

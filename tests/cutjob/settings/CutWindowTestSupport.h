@@ -119,6 +119,11 @@ public:
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
     return m_nAnswer;
   }
+  int64_t ShowMessageText(int titleId, const std::string& text, uint64_t style) override
+  {
+    m_vMessages.push_back(std::to_string(titleId) + "/\"" + text + "\" " + std::to_string(style));
+    return m_nAnswer;
+  }
   // Adds a rectangle (inches) to the page.
   void AddRect(double left, double top, double width, double height)
   {

@@ -101,7 +101,7 @@ TEST_F(DesignThumbPaneTest, ListModeShowsTheFolderAndItsChoicePlaces)
   EXPECT_FALSE(m_pane.GetDesignGrid().IsVisible());
   EXPECT_FALSE(m_pane.GetSizeSlider().IsVisible());
   ASSERT_EQ(m_pane.GetList().GetItemCount(), 3);
-  EXPECT_EQ(m_pane.GetList().GetItemText(1, 0), "b");
+  EXPECT_EQ(m_pane.GetList().GetItemText(1, 0), "b.svg");  // the File column: the file's name
   // A row chosen in the list is placed at once.
   m_pane.GetList().SetSelectedRows({2});
   m_pane.OnListSelectionChanged();

@@ -169,11 +169,14 @@ protected:
   FakeOwner m_owner;
 };
 
-TEST_F(ImportDxfDialogTest, ListsTheChoicesAndStartsWithoutAPreview)
+// The window opens with the drawing in its preview and its size (it opened blank): the preview
+// is read on the main thread as the window opens.
+TEST_F(ImportDxfDialogTest, ListsTheChoicesAndOpensWithThePreview)
 {
   std::vector<std::string> units, scales;
   std::string size = "?", scaled = "?";
-  bool autoPreview = true;
+  bool autoPreview = false;
+  bool previewed = false;
   Run([&](TestDialog&) {
     auto* unitList = Find<QComboBox>(kDV_ImportDxfUnitsTag);
     auto* scaleList = Find<QComboBox>(kDV_ImportDxfScaleTag);
@@ -188,12 +191,16 @@ TEST_F(ImportDxfDialogTest, ListsTheChoicesAndStartsWithoutAPreview)
     scaled = Label(kDV_ImportDxfScaledSizeTag);
     autoPreview = Find<QCheckBox>(kDV_ImportDxfAutoPreviewTag)->isChecked();
   });
+  previewed = m_log.calls.size() == 1;
   EXPECT_EQ(units, (std::vector<std::string>{"Automatic", "English (1 unit = 1 inch)", "Metric (1 unit = 1 mm)"}));
   EXPECT_EQ(scales, (std::vector<std::string>{"10:1", "8:1", "4:1", "2:1", "1:1", "1:2", "1:4", "1:8", "1:10"}));
-  EXPECT_EQ(size, "");
-  EXPECT_EQ(scaled, "");
-  EXPECT_FALSE(autoPreview);
-  EXPECT_TRUE(m_log.calls.empty());
+  EXPECT_EQ(size, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
+  EXPECT_EQ(scaled, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
+  EXPECT_TRUE(autoPreview);
+  ASSERT_TRUE(previewed);
+  EXPECT_EQ(m_log.calls[0].flags, 128u);
+  EXPECT_FALSE(m_log.calls[0].locked);
+  EXPECT_TRUE(m_log.calls[0].onMainThread);
   // Cancel: the mat view and the panels are refreshed and the owner told.
   EXPECT_EQ(m_owner.m_Calls, (std::vector<std::string>{"mat 0", "panels 0", "ended " + std::to_string(kDV_EndCancel)}));
 }
@@ -215,14 +222,15 @@ TEST_F(ImportDxfDialogTest, UnitsChangeRebuildsThePreviewAndScaleOnlyTheTexts)
     EXPECT_NE(dialog.m_pPreviewObject, nullptr);
     EXPECT_EQ(dialog.m_Preview.GetObject(), dialog.m_pPreviewObject);
   });
-  EXPECT_EQ(importsAfterUnits, 1u);
-  EXPECT_EQ(importsAfterScale, 1u);
-  EXPECT_EQ(importsAfterSameUnits, 1u);
-  ASSERT_EQ(m_log.calls.size(), 1u);
-  EXPECT_EQ(m_log.calls[0].flags, 128u);
-  EXPECT_EQ(m_log.calls[0].units, 4);
-  EXPECT_TRUE(m_log.calls[0].locked);
-  EXPECT_FALSE(m_log.calls[0].onMainThread);
+  // The preview of the opening, then the one of the new units.
+  EXPECT_EQ(importsAfterUnits, 2u);
+  EXPECT_EQ(importsAfterScale, 2u);
+  EXPECT_EQ(importsAfterSameUnits, 2u);
+  ASSERT_EQ(m_log.calls.size(), 2u);
+  EXPECT_EQ(m_log.calls[1].flags, 128u);
+  EXPECT_EQ(m_log.calls[1].units, 4);
+  EXPECT_TRUE(m_log.calls[1].locked);
+  EXPECT_FALSE(m_log.calls[1].onMainThread);
   EXPECT_EQ(size, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
   EXPECT_EQ(scaledAtOne, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
   EXPECT_EQ(scaledAtHalf, "20.00 x 10.00 \" (508.00 x 254.00 mm)");
@@ -238,17 +246,24 @@ TEST_F(ImportDxfDialogTest, UnitsChangeRebuildsThePreviewAndScaleOnlyTheTexts)
   EXPECT_EQ(scaleShown, "1:2");
 }
 
+// Switched off and on again, the preview box builds the preview again on the worker.
 TEST_F(ImportDxfDialogTest, AutoPreviewBuildsThePreview)
 {
   std::string size;
+  size_t importsWhenOff = 0;
   Run([&](TestDialog& dialog) {
+    Find<QCheckBox>(kDV_ImportDxfAutoPreviewTag)->click();
+    EXPECT_FALSE(dialog.m_bAutoPreview);
+    importsWhenOff = m_log.calls.size();
     Find<QCheckBox>(kDV_ImportDxfAutoPreviewTag)->click();
     EXPECT_TRUE(dialog.m_bAutoPreview);
     size = Label(kDV_ImportDxfSizeTag);
   });
-  ASSERT_EQ(m_log.calls.size(), 1u);
-  EXPECT_EQ(m_log.calls[0].flags, 128u);
-  EXPECT_FALSE(m_log.calls[0].locked);
+  EXPECT_EQ(importsWhenOff, 1u);
+  ASSERT_EQ(m_log.calls.size(), 2u);
+  EXPECT_EQ(m_log.calls[1].flags, 128u);
+  EXPECT_FALSE(m_log.calls[1].locked);
+  EXPECT_FALSE(m_log.calls[1].onMainThread);
   EXPECT_EQ(size, "10.00 x 5.00 \" (254.00 x 127.00 mm)");
 }
 
@@ -281,12 +296,13 @@ TEST_F(ImportDxfDialogTest, ConfirmedImportIsScaledWithItsStrokesAndPlaced)
     ASSERT_EQ(m_owner.m_Placed->GetChildCount(), 1);
     m_owner.m_Placed->GetChild(0)->GetStrokeWidth(stroke);
     EXPECT_NEAR(stroke, 2.0 * c.factor, 1e-9) << c.choice;
-    // The preview, then the import with flags 0 and inches locked, both on the worker.
-    ASSERT_EQ(m_log.calls.size(), 2u);
-    EXPECT_EQ(m_log.calls[1].flags, 0u);
-    EXPECT_EQ(m_log.calls[1].units, 1);
-    EXPECT_TRUE(m_log.calls[1].locked);
-    EXPECT_FALSE(m_log.calls[1].onMainThread);
+    // The preview of the opening, the one of the new units, then the import with flags 0 and
+    // inches locked, the last two on the worker.
+    ASSERT_EQ(m_log.calls.size(), 3u);
+    EXPECT_EQ(m_log.calls[2].flags, 0u);
+    EXPECT_EQ(m_log.calls[2].units, 1);
+    EXPECT_TRUE(m_log.calls[2].locked);
+    EXPECT_FALSE(m_log.calls[2].onMainThread);
     EXPECT_EQ(m_owner.m_Calls, (std::vector<std::string>{"panels 0", "ended " + std::to_string(kDV_EndOK)}));
   }
   EXPECT_TRUE(m_alerts.GetAlerts().empty());
