@@ -225,3 +225,18 @@ bool CDV_PsHostFonts::GetGlyph(int64_t font, const std::string& glyphName, uint3
     FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
     return true;
 }
+
+bool CDV_PsHostFonts::GetFontBox(int64_t font, double box[4])
+{
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+    return false;
+  FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
+  if (!face || face->units_per_EM == 0)
+    return false;
+  const double scale = 1.0 / face->units_per_EM;
+  box[0] = face->bbox.xMin * scale;
+  box[1] = face->bbox.yMin * scale;
+  box[2] = face->bbox.xMax * scale;
+  box[3] = face->bbox.yMax * scale;
+  return true;
+}

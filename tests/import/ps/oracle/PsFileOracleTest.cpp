@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +289,66 @@ TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
 
 INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCases()),
                          [](const ::testing::TestParamInfo<SDV_PsCase>& info) { return info.param.name; });
+
+// Ghostscript's own example programs, where the system has them (its documentation package, or
+// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
+// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
+// what the fill picture leaves out). Skipped when no example is installed.
+std::vector<std::string> GhostscriptExamples(const std::vector<std::string>& names)
+{
+  std::vector<std::string> folders;
+  if (const char* named = std::getenv("VRIM_GS_EXAMPLES"))
+    folders.push_back(named);
+  std::error_code error;
+  for (const char* root : {"/usr/share/ghostscript", "/usr/share/doc"})
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+    {
+      const std::string folder = entry.path().string();
+      if (folder.find("ghostscript") != std::string::npos)
+        folders.push_back(folder + "/examples");
+    }
+  std::vector<std::string> found;
+  for (const std::string& name : names)
+    for (const std::string& folder : folders)
+      if (std::filesystem::is_regular_file(folder + "/" + name, error))
+      {
+        found.push_back(folder + "/" + name);
+        break;
+      }
+  return found;
+}
+
+TEST(PsFileOracleExamples, GhostscriptExamplesImport)
+{
+  const std::vector<std::string> files = GhostscriptExamples({"snowflak.ps", "vasarely.ps", "waterfal.ps", "spots.ps"});
+  if (files.empty())
+    GTEST_SKIP() << "Ghostscript's examples are not installed";
+  for (const std::string& file : files)
+  {
+    vrimtest::TempDir dir;
+    // On the page the importer runs a program on: US Letter.
+    VRIM_ORACLE_REQUIRE(
+        RenderPostScriptToPng(file, dir.File("gs.png"), kPixelsPerInch, false, {"-sPAPERSIZE=letter", "-dFIXEDMEDIA"}),
+        "gs");
+    SDV_OracleRaster theirs;
+    ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+    CDV_VrimObjectImporterPs importer;
+    std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!design)
+    {
+      std::cout << name << ": refused, error " << importer.m_nError << " at " << importer.GetFailedOperator()
+                << " (first undefined name " << importer.GetFirstUndefinedName() << ")\n";
+      ADD_FAILURE() << name << " is refused with error " << importer.m_nError;
+      continue;
+    }
+    const SDV_OracleImportComparison result =
+        CompareImportWithRenderer(design.get(), theirs, theirs, kPixelsPerInch, "ps-example-" + name);
+    std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
+    RecordProperty(name, result.scores.Describe());
+    EXPECT_EQ(importer.m_nError, 0) << name;
+  }
+}
 
 }  // namespace
 
