@@ -64,28 +64,39 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
     return s.fillIoU + std::min(s.oursNearTheirs, s.theirsNearOurs);
   };
   bool first = true;
+  const auto tryPlacement = [&](double x, double y) {
+    view.originX = x;
+    view.originY = y;
+    SDV_OracleRaster ourFill, ourCut;
+    // A format that fills nothing is compared by its cut lines: neither side has a fill picture.
+    if (byFill)
+      ourFill = DrawObjectPicture(object, EDV_OraclePicture::kFill, view, width, height);
+    else
+      ourFill.Resize(width, height);
+    ourCut = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
+    const SDV_OracleScores scores = CompareOraclePictures(ourFill, fill, ourCut, theirCut);
+    if (first || score(scores) > score(result.scores))
+    {
+      result.scores = scores;
+      result.ourFill = std::move(ourFill);
+      result.ourCut = std::move(ourCut);
+      first = false;
+      return true;
+    }
+    return false;
+  };
   const double baseX = view.originX, baseY = view.originY;
+  double bestX = baseX, bestY = baseY;
   for (double dy = -1.0; dy <= 1.0; dy += 0.5)
     for (double dx = -1.0; dx <= 1.0; dx += 0.5)
-    {
-      view.originX = baseX + dx / pixelsPerInch;
-      view.originY = baseY + dy / pixelsPerInch;
-      SDV_OracleRaster ourFill, ourCut;
-      // A format that fills nothing is compared by its cut lines: neither side has a fill picture.
-      if (byFill)
-        ourFill = DrawObjectPicture(object, EDV_OraclePicture::kFill, view, width, height);
-      else
-        ourFill.Resize(width, height);
-      ourCut = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
-      const SDV_OracleScores scores = CompareOraclePictures(ourFill, fill, ourCut, theirCut);
-      if (first || score(scores) > score(result.scores))
-      {
-        result.scores = scores;
-        result.ourFill = std::move(ourFill);
-        result.ourCut = std::move(ourCut);
-        first = false;
-      }
-    }
+      if (tryPlacement(baseX + dx / pixelsPerInch, baseY + dy / pixelsPerInch))
+        bestX = baseX + dx / pixelsPerInch, bestY = baseY + dy / pixelsPerInch;
+  // Then a quarter of a pixel around the best: a thin glyph's edges feel the difference.
+  const double fineX = bestX, fineY = bestY;
+  for (double dy = -0.25; dy <= 0.25; dy += 0.25)
+    for (double dx = -0.25; dx <= 0.25; dx += 0.25)
+      if (dx != 0.0 || dy != 0.0)
+        tryPlacement(fineX + dx / pixelsPerInch, fineY + dy / pixelsPerInch);
   const std::string folder = OraclePictureFolder();
   if (!folder.empty())
   {
