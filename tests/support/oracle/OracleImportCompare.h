@@ -22,6 +22,23 @@ struct SDV_OracleImportComparison
   SDV_OracleRaster ourFill, ourCut;
 };
 
+// The outlines of a filled picture as a cut picture: the covered pixels (from one half) that
+// touch an uncovered one. For files whose renderer can only draw them whole (a program that
+// paints what it likes), so that the placement and the line measures have lines to go by.
+inline SDV_OracleRaster OutlineOfFill(const SDV_OracleRaster& fill)
+{
+  SDV_OracleRaster out;
+  out.Resize(fill.width, fill.height);
+  const auto covered = [&](int64_t x, int64_t y) {
+    return x >= 0 && y >= 0 && x < fill.width && y < fill.height && fill.At(x, y) >= 128;
+  };
+  for (int64_t y = 0; y < fill.height; ++y)
+    for (int64_t x = 0; x < fill.width; ++x)
+      if (covered(x, y) && (!covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1) || !covered(x, y + 1)))
+        out.At(x, y) = 255;
+  return out;
+}
+
 // `theirFill` may be empty when the format fills nothing (plot files): both sides are then
 // compared by their cut pictures alone. `name` names the pictures left in OraclePictureFolder().
 inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* object, const SDV_OracleRaster& theirFill,

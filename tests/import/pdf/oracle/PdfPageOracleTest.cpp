@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +290,53 @@ INSTANTIATE_TEST_SUITE_P(Generated, PdfPageOracle, ::testing::ValuesIn(MakePdfCa
                                ch = '_';
                            return name;
                          });
+
+// Ghostscript's example PDF files, where the system has them (its documentation package, or
+// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
+// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
+// what the fill picture leaves out, and the cut lines are the outlines of its picture).
+// Skipped when no example is installed.
+TEST(PdfPageOracleExamples, GhostscriptExamplesImport)
+{
+  std::vector<std::string> folders;
+  if (const char* named = std::getenv("VRIM_GS_EXAMPLES"))
+    folders.push_back(named);
+  std::error_code error;
+  for (const char* root : {"/usr/share/ghostscript", "/usr/share/doc"})
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+      if (entry.path().string().find("ghostscript") != std::string::npos)
+        folders.push_back(entry.path().string() + "/examples");
+  std::vector<std::string> files;
+  for (const char* name : {"text_graphic_image.pdf", "text_graph_image_cmyk_rgb.pdf"})
+    for (const std::string& folder : folders)
+      if (std::filesystem::is_regular_file(folder + "/" + name, error))
+      {
+        files.push_back(folder + "/" + name);
+        break;
+      }
+  if (files.empty())
+    GTEST_SKIP() << "Ghostscript's example PDF files are not installed";
+  for (const std::string& file : files)
+  {
+    vrimtest::TempDir dir;
+    VRIM_ORACLE_REQUIRE(RenderPostScriptToPng(file, dir.File("gs.png"), kPixelsPerInch, false), "gs");
+    SDV_OracleRaster theirs;
+    ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+    CDV_VrimObjectImporterPdf importer;
+    std::unique_ptr<CDV_VrimObject> design(importer.ImportPage(CDV_Path(file.c_str()), 0, 0));
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!design)
+    {
+      std::cout << name << ": refused, error " << importer.m_nError << "\n";
+      ADD_FAILURE() << name << " is refused with error " << importer.m_nError;
+      continue;
+    }
+    const SDV_OracleImportComparison result =
+        CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "pdf-example-" + name);
+    std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
+    RecordProperty(name, result.scores.Describe());
+  }
+}
 
 }  // namespace
 

@@ -412,7 +412,8 @@ INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCase
 // Ghostscript's own example programs, where the system has them (its documentation package, or
 // VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
 // Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
-// what the fill picture leaves out). Skipped when no example is installed.
+// what the fill picture leaves out, and the cut lines are the outlines of its picture).
+// Skipped when no example is installed.
 std::vector<std::string> GhostscriptExamples(const std::vector<std::string>& names)
 {
   std::vector<std::string> folders;
@@ -462,7 +463,7 @@ TEST(PsFileOracleExamples, GhostscriptExamplesImport)
       continue;
     }
     const SDV_OracleImportComparison result =
-        CompareImportWithRenderer(design.get(), theirs, theirs, kPixelsPerInch, "ps-example-" + name);
+        CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "ps-example-" + name);
     std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
     RecordProperty(name, result.scores.Describe());
     EXPECT_EQ(importer.m_nError, 0) << name;
