@@ -1,7 +1,8 @@
 // PDF pages made by the generator below, each a set of the constructs documents carry: paths of
 // lines and curves under nested transforms, holes by both fill rules, clip paths, form XObjects
 // with matrices and indirect resources, content streams behind filter chains, an image, a
-// clipped shading, text in an embedded TrueType font, and the same pages rewritten by qpdf into
+// clipped shading, text in an embedded TrueType font, annotations drawn by their appearance
+// streams, and the same pages rewritten by qpdf into
 // object streams and encrypted with an empty user password. Each page is imported and held
 // against pdftocairo's pictures of it at the same scale: the filled areas (a copy of the page
 // whose strokes are dropped) to an intersection over union of 0.98, the cut lines (a copy whose
@@ -231,6 +232,27 @@ std::string Text(EDV_PageVariant v)
   return w.Build();
 }
 
+std::string Annotations(EDV_PageVariant v)
+{
+  // Two annotations drawn by their appearance streams: one whose box and matrix are laid on a
+  // Rect of another size, one with two states of which AS picks the second; a hidden one and one
+  // without an appearance draw nothing.
+  pdftest::Writer w = pdftest::OnePage(Paint("0 0 1 rg 36 36 72 72 re {F}\n", v), "<< >>", kMediaBox,
+                                       "/Annots [5 0 R 6 0 R 7 0 R 8 0 R]");
+  w.Object(5, "<< /Type /Annot /Subtype /Square /Rect [144 36 288 180] /AP << /N 9 0 R >> >>");
+  w.Object(
+      6,
+      "<< /Type /Annot /Subtype /Widget /Rect [312 144 384 252] /AS /On /AP << /N << /Off 10 0 R /On 11 0 R >> >> >>");
+  w.Object(7, "<< /Type /Annot /Subtype /Square /F 2 /Rect [36 180 108 252] /AP << /N 10 0 R >> >>");
+  w.Object(8, "<< /Type /Annot /Subtype /Link /Rect [120 200 140 220] /Border [0 0 0] >>");
+  w.Stream(9, "<< /Type /XObject /Subtype /Form /BBox [0 0 100 50] /Matrix [0 1 -1 0 50 0]",
+           Paint("1 0 0 rg 0 0 m 100 0 l 50 50 l h {F} 0 0.5 0 rg 20 10 30 20 re {F}", v));
+  w.Stream(10, "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10]", Paint("0 g 0 0 10 10 re {F}", v));
+  w.Stream(11, "<< /Type /XObject /Subtype /Form /BBox [0 0 72 108]",
+           Paint("0.6 0 0.6 rg 0 0 m 72 54 l 0 108 l h {F}", v));
+  return w.Build();
+}
+
 std::vector<SDV_PdfCase> MakePdfCases()
 {
   return {
@@ -242,6 +264,7 @@ std::vector<SDV_PdfCase> MakePdfCases()
       {"picture", &Picture, {}},
       {"shading", &Shading, {}},
       {"text", &Text, {}},
+      {"annotations", &Annotations, {}},
       {"object-streams", &Forms, {"--object-streams=generate"}},
       {"encrypted-rc4", &Shapes, {"--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--"}},
       {"encrypted-aes", &Holes, {"--encrypt", "", "owner", "128", "--use-aes=y", "--"}},
