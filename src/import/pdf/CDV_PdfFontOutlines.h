@@ -8,22 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "import/CDV_ImportGlyphOutline.h"
+
 class CDV_PDFParser_Font;
 
-// One step of an outline in ems: a move, a line, or a cubic curve (two control points, then the
-// end point).
-struct SDV_PdfGlyphSegment
-{
-  enum EDV_Kind
-  {
-    kMove,
-    kLine,
-    kCurve,
-    kClose,
-  };
-  EDV_Kind kind = kMove;
-  double points[6] = {0, 0, 0, 0, 0, 0};
-};
+// The outline steps (ems) of the shared walk.
+using SDV_PdfGlyphSegment = SDV_ImportGlyphSegment;
 
 class CDV_PdfFontProgram
 {
