@@ -510,10 +510,16 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
   LoadDescriptor(font, objects);
   if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
-    if (trueType || encoding->IsName())
+    // A name, or a dictionary (in place or by reference) of a base encoding and Differences.
+    PdfObject* resolved = ResolvePdfObject(encoding, objects);
+    if (resolved && resolved->IsDictionary())
+    {
+      if (PdfObject* base = PdfDictKey(resolved, "BaseEncoding"); base && base->IsName())
+        m_strEncoding.Assign(base->GetName().GetName().c_str());
+      ReadDifferences(resolved);
+    }
+    else if (trueType || encoding->IsName())
       m_strEncoding.Assign(NameOf(*encoding).c_str());
-    else if (encoding->IsReference())
-      ReadDifferences(ResolvePdfObject(encoding, objects));
   }
 }
 

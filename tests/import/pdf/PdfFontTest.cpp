@@ -179,6 +179,24 @@ TEST(PdfFont, EmbeddedProgramThroughAnyFilter)
     }
 }
 
+// An Encoding dictionary in place (as many writers put it) gives its base encoding and its
+// Differences, for TrueType and Type 1 fonts alike.
+TEST(PdfFont, EncodingDictionaryInPlace)
+{
+  for (const char* subtype : {"TrueType", "Type1"})
+  {
+    pdftest::Writer w = pdftest::Objects(
+        {{5,
+          std::string("<< /Type /Font /Subtype /") + subtype +
+              " /BaseFont /Demo /Encoding << /BaseEncoding /WinAnsiEncoding /Differences [65 /Alpha /B.alt] >> >>"}});
+    pdftest::Loaded doc(w);
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
+    EXPECT_EQ(Str(font.m_strEncoding), "WinAnsiEncoding") << subtype;
+    EXPECT_EQ(font.m_mapDifferenceNames, (std::map<int64_t, std::string>{{65, "Alpha"}, {66, "B.alt"}})) << subtype;
+  }
+}
+
 // A Type 0 font's descendant widths (W ranges and lists, DW) and CIDToGIDMap; a Type 3 font's
 // matrix, procedures and widths.
 TEST(PdfFont, DescendantWidthsAndTypeThreeProcedures)

@@ -92,7 +92,10 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
       ourFill.Resize(width, height);
     ourCut = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
     const SDV_OracleScores scores = CompareOraclePictures(ourFill, fill, ourCut, theirCut);
-    if (first || score(scores) > score(result.scores))
+    // A placement that meets the bounds before one that does not, then the better score.
+    const bool better =
+        scores.Passes() != result.scores.Passes() ? scores.Passes() : score(scores) > score(result.scores);
+    if (first || better)
     {
       result.scores = scores;
       result.ourFill = std::move(ourFill);
