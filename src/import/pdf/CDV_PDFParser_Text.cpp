@@ -358,7 +358,8 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
   }
   else if (op == "T*" || op == "'" || op == "\"")
   {
-    if (op == "\"" && Numbers(stack, 3) && state)
+    if (op == "\"" && stack.size() >= 3 && IsPdfNumber(stack[stack.size() - 2]) &&
+        IsPdfNumber(stack[stack.size() - 3]) && state)
     {
       // aw ac string: word and character spacing, then as '.
       const PdfVariant text = stack.back();

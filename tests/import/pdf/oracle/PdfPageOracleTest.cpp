@@ -44,7 +44,9 @@ enum class EDV_PageVariant
 };
 
 // The page's content with the painting marked: {F} fill, {E} even-odd fill, {S} stroke, {B}
-// fill and stroke, {W} a wide line, {I}...{/I} a picture, {T} the text rendering mode, {C} a
+// fill and stroke, {W} a wide line, {I}...{/I} a picture, {T} the text rendering mode (the
+// filled areas clip to the glyphs' outlines, and {TF} after the text object fills the clip:
+// outlines, not a rasteriser's hinted glyphs, are compared), {C} a
 // clip (the cut lines of clipped shapes are their outlines within it), {SH}...{/SH} a shading
 // (its cut lines are those of its clip, which {CS} marks: stroked in the cut picture). The cut
 // picture strokes with lines about a pixel wide (a width of 0 draws nothing under a turned
@@ -59,11 +61,12 @@ std::string Paint(const std::string& content, EDV_PageVariant variant)
     const char* cut;
   };
   static const Mark kMarks[] = {
-      {"{F}", "f", "f", "S"},          {"{E}", "f*", "f*", "S"},     {"{S}", "S", "n", "S"},
-      {"{B}", "B", "f", "S"},          {"{T}", "0 Tr", "0 Tr", "1 Tr"}, {"{CS}", "W n", "W n", "W S"},
-      {"{C}", "W n", "W n", "W n"},
-      {"{W}", "4 w", "4 w", ""},       {"{I}", "", "", "%"},          {"{/I}", "", "", "\n"},
-      {"{SH}", "", "", "%"},
+      {"{F}", "f", "f", "S"},          {"{E}", "f*", "f*", "S"},
+      {"{S}", "S", "n", "S"},          {"{B}", "B", "f", "S"},
+      {"{T}", "0 Tr", "7 Tr", "1 Tr"}, {"{CS}", "W n", "W n", "W S"},
+      {"{C}", "W n", "W n", "W n"},    {"{TF}", "", "0 0 10000 10000 re f", ""},
+      {"{W}", "4 w", "4 w", ""},       {"{I}", "", "", "%"},
+      {"{/I}", "", "", "\n"},          {"{SH}", "", "", "%"},
       {"{/SH}", "", "", "\n"},
   };
   std::string out = variant == EDV_PageVariant::kCut ? "1.44 w 0 G\n" + content : content;
@@ -197,12 +200,12 @@ std::string Shading(EDV_PageVariant v)
   return w.Build();
 }
 
-std::string Text(EDV_PageVariant v)
+// A page of text in DejaVu Sans embedded as a TrueType program: `content` is its text object.
+std::string TextPage(const std::string& content, EDV_PageVariant v, const std::string& mediaBox = "[0 0 612 288]")
 {
   const std::string font = vrimtest::ReadBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   // Large letters: their outlines, not their antialiased edges, are what is compared.
-  pdftest::Writer w = pdftest::OnePage(Paint("BT {T} /F1 144 Tf 36 72 Td (Cut Me) Tj ET\n", v),
-                                       "<< /Font << /F1 5 0 R >> >>", "[0 0 612 288]");
+  pdftest::Writer w = pdftest::OnePage(Paint(content, v), "<< /Font << /F1 5 0 R >> >>", mediaBox);
   // The widths of the characters shown, in thousandths of the size: DejaVu Sans's own advances
   // (its units are 2048 an em).
   w.Object(5, "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 /LastChar 117 "
@@ -230,6 +233,23 @@ std::string Text(EDV_PageVariant v)
   w.Object(7, widths + "]");
   w.Stream(8, "<< /Length1 " + std::to_string(font.size()), font, true);
   return w.Build();
+}
+
+std::string Text(EDV_PageVariant v)
+{
+  return TextPage("q BT {T} /F1 144 Tf 36 72 Td (Cut Me) Tj ET {TF} Q\n", v);
+}
+
+std::string Spacing(EDV_PageVariant v)
+{
+  // The text state that places glyphs: character and word spacing, TJ numbers, leading with T*,
+  // ' and ", rise, horizontal scale, and a text matrix with a turn.
+  // Letters large enough that their outlines, not a rasteriser's edges, are what is compared.
+  return TextPage(
+      "q BT {T} /F1 144 Tf 156 TL 24 920 Td 9 Tc 60 Tw (Cut Me) Tj T* 0 Tc 0 Tw [(C) -300 (u) 200 (t)] TJ\n"
+      "(Me) ' 30 12 (Cut Me) \" 0 0 (M) \" ( ) Tj 45 Ts (e) Tj 0 Ts\n"
+      "0 Tc 0 Tw 70 Tz 1 0 0 1 630 750 Tm (Cut Me) Tj 100 Tz 0.94 0.34 -0.34 0.94 660 360 Tm (Me) Tj ET {TF} Q\n",
+      v, "[0 0 1290 1080]");
 }
 
 std::string Annotations(EDV_PageVariant v)
@@ -264,6 +284,7 @@ std::vector<SDV_PdfCase> MakePdfCases()
       {"picture", &Picture, {}},
       {"shading", &Shading, {}},
       {"text", &Text, {}},
+      {"spacing", &Spacing, {}},
       {"annotations", &Annotations, {}},
       {"object-streams", &Forms, {"--object-streams=generate"}},
       {"encrypted-rc4", &Shapes, {"--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--"}},
