@@ -6,6 +6,7 @@
 // Embedded font programs are opened from memory (never written out: a name from the document
 // never reaches the file system), once per import.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -158,21 +159,30 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
         double advance = 0.0;
         const uint32_t glyph = program->GlyphOfCode(*font, code);
         if (program->Outline(glyph, outline, advance) && (fill || stroke))
-          for (const SDV_PdfGlyphSegment& segment : outline)
-          {
-            double p[6];
+        {
+          // The glyph's points in user space; a glyph placed at no finite point is left out.
+          std::vector<std::array<double, 6>> placed(outline.size());
+          bool finite = true;
+          for (size_t n = 0; n < outline.size(); ++n)
             for (int i = 0; i < 3; ++i)
-              toUser(pen + segment.points[2 * i] * size * scale, lineY + segment.points[2 * i + 1] * size, p[2 * i],
-                     p[2 * i + 1]);
-            if (segment.kind == SDV_PdfGlyphSegment::kMove)
+            {
+              toUser(pen + outline[n].points[2 * i] * size * scale, lineY + outline[n].points[2 * i + 1] * size,
+                     placed[n][2 * i], placed[n][2 * i + 1]);
+              finite = finite && std::isfinite(placed[n][2 * i]) && std::isfinite(placed[n][2 * i + 1]);
+            }
+          for (size_t n = 0; finite && n < outline.size(); ++n)
+          {
+            const double* p = placed[n].data();
+            if (outline[n].kind == SDV_PdfGlyphSegment::kMove)
               MoveTo(p[0], p[1]);
-            else if (segment.kind == SDV_PdfGlyphSegment::kLine)
+            else if (outline[n].kind == SDV_PdfGlyphSegment::kLine)
               LineTo(p[0], p[1]);
-            else if (segment.kind == SDV_PdfGlyphSegment::kCurve)
+            else if (outline[n].kind == SDV_PdfGlyphSegment::kCurve)
               CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
             else
               ClosePath();
           }
+        }
         if (width < 0.0)
           width = advance;
       }
