@@ -152,8 +152,8 @@ bool WritePage(const SDV_TextCase& c, EDV_TextPicture picture, const std::string
 
 std::vector<SDV_TextCase> MakeTextCases()
 {
-  const SDV_Line cut{36, 140, 110, 0, "Cut Me", 0, 0, 0};
-  const SDV_Line turned{300, 320, 64, 12, "Tilt 42", 0.8, 0, 0};
+  const SDV_Line cut{36, 150, 130, 0, "Cut Me", 0, 0, 0};
+  const SDV_Line turned{290, 330, 76, 12, "Tilt 42", 0.8, 0, 0};
   return {
       {"truetype", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {cut, turned}},
       {"truetype-cid",
