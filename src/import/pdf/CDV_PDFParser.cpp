@@ -619,6 +619,92 @@ void QuietPdfLibrary()
   (void)quiet;
 }
 
+// The box of the four corners of (x0 y0 x1 y1) through the matrix (a b c d e f).
+void TransformBox(const double m[6], double box[4])
+{
+  const double xs[2] = {box[0], box[2]}, ys[2] = {box[1], box[3]};
+  double out[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 4; ++i)
+  {
+    const double x = xs[i & 1] * m[0] + ys[i >> 1] * m[2] + m[4];
+    const double y = xs[i & 1] * m[1] + ys[i >> 1] * m[3] + m[5];
+    out[0] = i ? std::min(out[0], x) : x, out[2] = i ? std::max(out[2], x) : x;
+    out[1] = i ? std::min(out[1], y) : y, out[3] = i ? std::max(out[3], y) : y;
+  }
+  std::copy(out, out + 4, box);
+}
+
+// Reads four numbers of an array (false for anything else).
+bool ReadNumbers(PdfObject* array, PdfVecObjects* objects, double* out, size_t count)
+{
+  array = ResolvePdfObject(array, objects);
+  if (!array || !array->IsArray() || array->GetArray().size() < count)
+    return false;
+  for (size_t i = 0; i < count; ++i)
+  {
+    if (!IsPdfNumber(array->GetArray()[i]))
+      return false;
+    out[i] = PdfReal(array->GetArray()[i]);
+  }
+  return true;
+}
+
+// The page's annotations as drawn: each one's normal appearance (the stream of its state when
+// it has several), a form whose box through its matrix is laid on the annotation's Rect. Hidden
+// annotations and those not to be viewed are left out.
+void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
+{
+  PdfVecObjects* objects = in.GetObjects();
+  PdfObject* annots = ResolvePdfObject(PdfDictKey(page->GetObject(), "Annots"), objects);
+  if (!annots || !annots->IsArray())
+    return;
+  const PdfInterpreterSink& k = in.m_sink;
+  for (PdfObject& item : annots->GetArray())
+  {
+    PdfObject* annot = ResolvePdfObject(&item, objects);
+    if (!annot || !annot->IsDictionary() || !in.MayGoOn())
+      continue;
+    if (PdfObject* flags = ResolvePdfObject(PdfDictKey(annot, "F"), objects); flags && IsPdfNumber(*flags))
+      if (PdfWhole(*flags) & (2 | 32))
+        continue;
+    PdfObject* ap = ResolvePdfObject(PdfDictKey(annot, "AP"), objects);
+    PdfObject* normal = ap && ap->IsDictionary() ? ResolvePdfObject(PdfDictKey(ap, "N"), objects) : nullptr;
+    if (normal && normal->IsDictionary() && !normal->HasStream())
+    {
+      PdfObject* state = ResolvePdfObject(PdfDictKey(annot, "AS"), objects);
+      normal = state && state->IsName()
+                   ? ResolvePdfObject(PdfDictKey(normal, state->GetName().GetName().c_str()), objects)
+                   : nullptr;
+    }
+    double rect[4], bbox[4], matrix[6] = {1, 0, 0, 1, 0, 0};
+    if (!normal || !normal->HasStream() || !ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4) ||
+        !ReadNumbers(PdfDictKey(normal, "BBox"), objects, bbox, 4))
+      continue;
+    ReadNumbers(PdfDictKey(normal, "Matrix"), objects, matrix, 6);
+    const double r[4] = {std::min(rect[0], rect[2]), std::min(rect[1], rect[3]), std::max(rect[0], rect[2]),
+                         std::max(rect[1], rect[3])};
+    TransformBox(matrix, bbox);
+    const double w = bbox[2] - bbox[0], h = bbox[3] - bbox[1];
+    if (!(w > 0) || !(h > 0))
+      continue;
+    const double sx = (r[2] - r[0]) / w, sy = (r[3] - r[1]) / h;
+    if (k.OnSaveState)
+      k.OnSaveState(k.m_pUser);
+    if (k.OnConcatMatrix)
+      k.OnConcatMatrix(k.m_pUser, sx, 0, 0, sy, r[0] - bbox[0] * sx, r[1] - bbox[1] * sy);
+    try
+    {
+      RunPdfFormXObject(in, normal);
+    }
+    catch (const PdfError&)
+    {
+      // An appearance that cannot be read draws what it drew.
+    }
+    if (k.OnRestoreState)
+      k.OnRestoreState(k.m_pUser);
+  }
+}
+
 // Runs the selected page of a loaded document.
 bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
 {
@@ -658,6 +744,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     std::string content;
     DecodeContents(in, page->GetContents(), content);
     result = RunPdfContentBytes(in, content, PdfOffsetRecord());
+    RunAnnotationAppearances(in, page);
   }
   catch (const PdfError& error)
   {

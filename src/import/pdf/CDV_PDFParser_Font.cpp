@@ -48,6 +48,19 @@ bool DecodeFlate(PdfObject* stream, uint8_t*& data, int64_t& length, size_t cap)
   return true;
 }
 
+// Decodes an embedded font program through whatever filters it has into a new[] buffer.
+bool DecodeProgram(PdfObject* stream, uint8_t*& data, int64_t& length, size_t cap)
+{
+  std::string bytes;
+  if (!stream->HasStream() || !DecodePdfStream(stream, bytes, cap) || bytes.empty())
+    return false;
+  delete[] data;
+  data = new uint8_t[bytes.size()];
+  std::memcpy(data, bytes.data(), bytes.size());
+  length = static_cast<int64_t>(bytes.size());
+  return true;
+}
+
 uint8_t* CopyBytes(const uint8_t* data, int64_t length)
 {
   if (!data)
@@ -378,9 +391,14 @@ void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* ob
       *field = RequirePdfReal(*v);
   if (PdfObject* set = Referenced(descriptor, "CIDSet", objects); set && set->HasStream())
     DecodeFlate(set, m_pCIDSet, m_nCIDSetLength, kMaxFontData);
-  Referenced(descriptor, "FontFile", objects);
+  if (PdfObject* file = Referenced(descriptor, "FontFile", objects); file && file->HasStream())
+  {
+    if (!DecodeProgram(file, m_pFontData, m_nFontDataLength, kMaxFontData))
+      return;
+    m_nFontFileType = 4;
+  }
   if (PdfObject* file = Referenced(descriptor, "FontFile2", objects); file && file->HasStream())
-    if (!DecodeFlate(file, m_pFontData, m_nFontDataLength, kMaxFontData))
+    if (!DecodeProgram(file, m_pFontData, m_nFontDataLength, kMaxFontData))
       return;
   if (PdfObject* file = Referenced(descriptor, "FontFile3", objects); file && file->HasStream())
   {
@@ -389,7 +407,7 @@ void CDV_PDFParser_FontDescriptor::Load(PdfObject* descriptor, PdfVecObjects* ob
       const std::string name = kind->GetName().GetName();
       m_nFontFileType = name == "Type1C" ? 1 : name == "CIDFontType0C" ? 2 : name == "OpenType" ? 3 : 0;
     }
-    if (!DecodeFlate(file, m_pFontData, m_nFontDataLength, kMaxFontData))
+    if (!DecodeProgram(file, m_pFontData, m_nFontDataLength, kMaxFontData))
       return;
   }
 }
@@ -423,6 +441,14 @@ CDV_PDFParser_Font* CDV_PDFParser_Font::Clone() const
   copy->m_strRegistry = m_strRegistry;
   copy->m_nSupplement = m_nSupplement;
   copy->m_bHasToUnicode = m_bHasToUnicode;
+  copy->m_mapDifferenceNames = m_mapDifferenceNames;
+  copy->m_mapCidWidths = m_mapCidWidths;
+  copy->m_dDefaultCidWidth = m_dDefaultCidWidth;
+  copy->m_vecCidToGid = m_vecCidToGid;
+  copy->m_nDescendantKind = m_nDescendantKind;
+  std::copy(m_fontMatrix, m_fontMatrix + 6, copy->m_fontMatrix);
+  copy->m_mapCharProcs = m_mapCharProcs;
+  copy->m_pType3Resources = m_pType3Resources;
   return copy;
 }
 
@@ -454,6 +480,8 @@ bool CDV_PDFParser_Font::Load(PdfObject* font, PdfVecObjects* objects)
     LoadType1(objects, font);
   else if (m_nFontKind == 5)
     LoadTrueType(objects, font);
+  else if (m_nFontKind == 4)
+    LoadType3(objects, font);
   return true;
 }
 
@@ -482,10 +510,16 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
   LoadDescriptor(font, objects);
   if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
-    if (trueType || encoding->IsName())
+    // A name, or a dictionary (in place or by reference) of a base encoding and Differences.
+    PdfObject* resolved = ResolvePdfObject(encoding, objects);
+    if (resolved && resolved->IsDictionary())
+    {
+      if (PdfObject* base = PdfDictKey(resolved, "BaseEncoding"); base && base->IsName())
+        m_strEncoding.Assign(base->GetName().GetName().c_str());
+      ReadDifferences(resolved);
+    }
+    else if (trueType || encoding->IsName())
       m_strEncoding.Assign(NameOf(*encoding).c_str());
-    else if (encoding->IsReference())
-      ReadDifferences(ResolvePdfObject(encoding, objects));
   }
 }
 
@@ -521,6 +555,7 @@ void CDV_PDFParser_Font::ReadDifferences(PdfObject* encoding)
         name.erase(0, 1);
       name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
       m_mapGlyphNames[static_cast<int8_t>(static_cast<uint8_t>(code & 0xFF))] = name;
+      m_mapDifferenceNames[code] = item.GetName().GetName();
       ++code;
     }
   }
@@ -572,6 +607,7 @@ void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
         LoadPredefinedCMap();
       }
       LoadDescriptor(descendant, objects);
+      LoadDescendantMetrics(objects, descendant);
     }
   }
   ReadPrefixedName(font, "BaseFont", m_strBaseFont, m_strBaseName);
@@ -589,4 +625,87 @@ bool CDV_PDFParser_Font::LoadPredefinedCMap()
   m_pCMap = new CDV_PDFParser_CMap();
   m_pCMap->LoadFile(GetPdfPredefinedCMapPath("Adobe-" + ordering + "-UCS2", ordering));
   return true;
+}
+
+void CDV_PDFParser_Font::LoadDescendantMetrics(PdfVecObjects* objects, PdfObject* descendant)
+{
+  if (PdfObject* v = PdfDictKey(descendant, "Subtype"); v && v->IsName())
+    m_nDescendantKind = v->GetName().GetName() == "CIDFontType0" ? 6 : v->GetName().GetName() == "CIDFontType2" ? 7 : 0;
+  if (PdfObject* v = ResolvePdfObject(PdfDictKey(descendant, "DW"), objects); v && IsPdfNumber(*v))
+    m_dDefaultCidWidth = PdfReal(*v);
+  // W: "c [w1 w2 ...]" gives the widths from c on, "first last w" one width to a range.
+  if (PdfObject* w = ResolvePdfObject(PdfDictKey(descendant, "W"), objects); w && w->IsArray())
+  {
+    const PdfArray& items = w->GetArray();
+    size_t i = 0;
+    while (i < items.size() && m_mapCidWidths.size() < CDV_PDFParser_CMap::kMaxEntries)
+    {
+      const PdfObject* first = ResolvePdfObject(const_cast<PdfObject*>(&items[i]), objects);
+      if (!first || !IsPdfNumber(*first) || i + 1 >= items.size())
+        break;
+      const int64_t start = PdfWhole(*first);
+      const PdfObject* next = ResolvePdfObject(const_cast<PdfObject*>(&items[i + 1]), objects);
+      if (next && next->IsArray())
+      {
+        int64_t cid = start;
+        for (const PdfObject& width : next->GetArray())
+          if (IsPdfNumber(width) && m_mapCidWidths.size() < CDV_PDFParser_CMap::kMaxEntries)
+            m_mapCidWidths[cid++] = PdfReal(width);
+        i += 2;
+        continue;
+      }
+      if (!next || !IsPdfNumber(*next) || i + 2 >= items.size() || !IsPdfNumber(items[i + 2]))
+        break;
+      const int64_t last = std::min<int64_t>(PdfWhole(*next), start + CDV_PDFParser_CMap::kMaxRangeCodes);
+      for (int64_t cid = start; cid <= last && m_mapCidWidths.size() < CDV_PDFParser_CMap::kMaxEntries; ++cid)
+        m_mapCidWidths[cid] = PdfReal(items[i + 2]);
+      i += 3;
+    }
+  }
+  // CIDToGIDMap: a stream of two-byte glyph numbers by CID, or the name Identity.
+  if (PdfObject* map = ResolvePdfObject(PdfDictKey(descendant, "CIDToGIDMap"), objects); map && map->HasStream())
+  {
+    std::string bytes;
+    if (DecodePdfStream(map, bytes, 2u << 20))
+      for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        m_vecCidToGid.push_back(static_cast<uint16_t>(static_cast<unsigned char>(bytes[i]) << 8 |
+                                                      static_cast<unsigned char>(bytes[i + 1])));
+  }
+}
+
+void CDV_PDFParser_Font::LoadType3(PdfVecObjects* objects, PdfObject* font)
+{
+  if (PdfObject* v = PdfDictKey(font, "Name"); v && v->IsName())
+    m_strName.Assign(v->GetName().GetName().c_str());
+  if (PdfObject* v = PdfDictKey(font, "FirstChar"); v && IsPdfNumber(*v))
+    m_nFirstChar = PdfWhole(*v);
+  if (PdfObject* v = PdfDictKey(font, "LastChar"); v && IsPdfNumber(*v))
+    m_nLastChar = PdfWhole(*v);
+  if (PdfObject* widths = ResolvePdfObject(PdfDictKey(font, "Widths"), objects); widths && widths->IsArray())
+    for (const PdfObject& width : widths->GetArray())
+      m_vecWidths.push_back(IsPdfNumber(width) ? PdfReal(width) : 0.0);
+  if (PdfObject* matrix = ResolvePdfObject(PdfDictKey(font, "FontMatrix"), objects);
+      matrix && matrix->IsArray() && matrix->GetArray().size() == 6)
+    for (size_t i = 0; i < 6; ++i)
+      m_fontMatrix[i] = PdfReal(matrix->GetArray()[i]);
+  if (PdfObject* procs = ResolvePdfObject(PdfDictKey(font, "CharProcs"), objects); procs && procs->IsDictionary())
+    for (const auto& [key, value] : procs->GetDictionary().GetKeys())
+      if (PdfObject* proc = ResolvePdfObject(value, objects); proc && proc->HasStream())
+        m_mapCharProcs[key.GetName()] = proc;
+  m_pType3Resources = ResolvePdfObject(PdfDictKey(font, "Resources"), objects);
+  if (PdfObject* encoding = ResolvePdfObject(PdfDictKey(font, "Encoding"), objects))
+    ReadDifferences(encoding);
+}
+
+double CDV_PDFParser_Font::CodeWidth(int64_t code) const
+{
+  if (m_nFontKind == 1)
+  {
+    auto found = m_mapCidWidths.find(code);
+    return found != m_mapCidWidths.end() ? found->second : m_dDefaultCidWidth;
+  }
+  const int64_t index = code - m_nFirstChar;
+  if (index >= 0 && index < static_cast<int64_t>(m_vecWidths.size()))
+    return m_vecWidths[static_cast<size_t>(index)];
+  return -1.0;
 }

@@ -69,7 +69,7 @@ public:
   double m_fontBox[4] = {0.0, 0.0, 0.0, 0.0};  // bottom, right, top, left
   double m_dItalicAngle = 0.0, m_dAscent = 0.0, m_dDescent = 0.0, m_dLeading = 0.0;
   double m_dCapHeight = 0.0, m_dXHeight = 0.0, m_dStemV = 0.0, m_dStemH = 0.0;
-  int32_t m_nFontFileType = 0;  // 1 Type1C, 2 CIDFontType0C, 3 OpenType
+  int32_t m_nFontFileType = 0;     // 1 Type1C, 2 CIDFontType0C, 3 OpenType, 4 a Type 1 program (FontFile)
   uint8_t* m_pFontData = nullptr;  // owned
   int64_t m_nFontDataLength = 0;
   uint8_t* m_pCIDSet = nullptr;  // owned
@@ -113,8 +113,27 @@ public:
   int64_t m_nSupplement = 0;
   bool m_bHasToUnicode = false;
 
+  // What drawing the glyphs of the embedded program needs. The Differences' glyph names as
+  // written, by code; a Type 0 font's descendant: its widths by CID (W, in thousandths of the
+  // size), its default width (DW), its CID-to-glyph map (empty for the identity) and Subtype.
+  std::map<int64_t, std::string> m_mapDifferenceNames;
+  std::map<int64_t, double> m_mapCidWidths;
+  double m_dDefaultCidWidth = 1000.0;
+  std::vector<uint16_t> m_vecCidToGid;
+  int32_t m_nDescendantKind = 0;  // 6 CIDFontType0, 7 CIDFontType2
+  // A Type 3 font: FontMatrix, its glyph procedures by name (the objects of the document) and
+  // its Resources (null when it has none).
+  double m_fontMatrix[6] = {0.001, 0.0, 0.0, 0.001, 0.0, 0.0};
+  std::map<std::string, PoDoFo::PdfObject*> m_mapCharProcs;
+  PoDoFo::PdfObject* m_pType3Resources = nullptr;
+  // The width of the character code in thousandths of the size: Widths (simple fonts) or W and
+  // DW (Type 0, the code taken as the CID); -1 when the font does not say.
+  double CodeWidth(int64_t code) const;
+
 private:
   void LoadSimple(PoDoFo::PdfVecObjects* objects, PoDoFo::PdfObject* font, bool trueType);
+  void LoadType3(PoDoFo::PdfVecObjects* objects, PoDoFo::PdfObject* font);
+  void LoadDescendantMetrics(PoDoFo::PdfVecObjects* objects, PoDoFo::PdfObject* descendant);
   void ReadDifferences(PoDoFo::PdfObject* encoding);
   // A FontDescriptor given by reference replaces the font's descriptor.
   void LoadDescriptor(PoDoFo::PdfObject* font, PoDoFo::PdfVecObjects* objects);

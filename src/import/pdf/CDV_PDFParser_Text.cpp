@@ -130,6 +130,8 @@ PdfTextState* StartShow(PdfPageInterpreter& in, PdfOperandStack& stack)
   FallBackFont(in, *state);
   state->m_vecPieces.clear();
   state->m_vecAdjustments.clear();
+  state->m_vecShownBytes.clear();
+  state->m_dTrailingGap = 0.0;
   return state;
 }
 
@@ -140,6 +142,7 @@ void RunTj(PdfPageInterpreter& in, PdfOperandStack& stack)
     return;
   const PdfString& text = stack.back().GetString();  // raises for another type
   AppendShownPiece(*state, CodesOf(*state, text));
+  state->m_vecShownBytes.emplace_back(0.0, BytesOf(text));
   stack.pop_back();
   Show(in, *state);
 }
@@ -155,12 +158,17 @@ void RunTJ(PdfPageInterpreter& in, PdfOperandStack& stack)
   bool afterString = false;
   bool haveGap = false;
   double gap = 0.0;
+  double pending = 0.0;  // the numbers since the last string, as written
   for (const PdfObject& item : items)
   {
+    if (IsPdfNumber(item))
+      pending += PdfReal(item);
     if (item.IsString() || item.IsHexString())
     {
       if (afterString)
         state->m_vecAdjustments.push_back(haveGap ? gap : 0.0);
+      state->m_vecShownBytes.emplace_back(pending, BytesOf(item.GetString()));
+      pending = 0.0;
       AppendShownPiece(*state, CodesOf(*state, item.GetString()));
       afterString = true;
       haveGap = false;
@@ -172,6 +180,7 @@ void RunTJ(PdfPageInterpreter& in, PdfOperandStack& stack)
       haveGap = true;
     }
   }
+  state->m_dTrailingGap = pending;
   stack.pop_back();
   Show(in, *state);
 }
@@ -340,17 +349,33 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
     if (!Numbers(stack, 1))
       return true;
     const int64_t v = PdfWhole(stack.back());
+    const double real = PdfReal(stack.back());
     stack.pop_back();
     if (state)
       (op == "Tr" ? state->m_nRenderMode : state->m_nLeading) = v;
+    if (state && op == "TL")
+      state->m_dLeadingReal = real;
   }
-  else if (op == "T*")
+  else if (op == "T*" || op == "'" || op == "\"")
   {
+    if (op == "\"" && stack.size() >= 3 && IsPdfNumber(stack[stack.size() - 2]) &&
+        IsPdfNumber(stack[stack.size() - 3]) && state)
+    {
+      // aw ac string: word and character spacing, then as '.
+      const PdfVariant text = stack.back();
+      stack.pop_back();
+      state->m_dCharSpacing = PopReal(stack);
+      state->m_dWordSpacing = PopReal(stack);
+      stack.push_back(text);
+    }
     if (state)
     {
       state->m_dAdvance = 0.0;
       ++state->m_nLineCount;
+      state->m_dStarOffset += state->m_dLeadingReal;
     }
+    if (op != "T*")
+      RunTj(in, stack);
   }
   else if (op == "Tf")
     RunTf(in, stack);
@@ -364,12 +389,16 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
       state->m_dAdvance = 0.0;
       state->m_dLineX += tx;
       state->m_dLineY += ty;
+      if (op == "TD")
+        state->m_dLeadingReal = -ty;
     }
   }
   else if (op == "Tc" || op == "Tw" || op == "Ts")
   {
-    if (Numbers(stack, 1) && state && op == "Tc")
-      state->m_dCharSpacing = PdfReal(stack.back());
+    if (Numbers(stack, 1) && state)
+      (op == "Tc"   ? state->m_dCharSpacing
+       : op == "Tw" ? state->m_dWordSpacing
+                    : state->m_dRise) = PdfReal(stack.back());
   }
   else if (op == "Tz")
   {
@@ -391,6 +420,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
       std::copy(matrix, matrix + 9, state->m_textMatrix);
       state->m_dAdvance = 0.0;
       state->m_dLineX = state->m_dLineY = 0.0;
+      state->m_dStarOffset = 0.0;
     }
   }
   else if (op == "Tj")

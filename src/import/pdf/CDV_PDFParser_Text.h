@@ -37,6 +37,15 @@ struct PdfTextState
   int64_t m_nLineCount = 0;
   double m_dCharSpacing = 0.0;
   double m_dAdvance = 0.0;  // inches
+  // The shown strings as their bytes, each with the TJ number before it (thousandths of the
+  // size, 0 for none), and the TJ number after the last: what drawing the font's own glyphs
+  // reads. Word spacing (Tw) and rise (Ts) in text space units.
+  std::vector<std::pair<double, std::string>> m_vecShownBytes;
+  double m_dTrailingGap = 0.0;
+  double m_dWordSpacing = 0.0;
+  double m_dRise = 0.0;
+  double m_dLeadingReal = 0.0;
+  double m_dStarOffset = 0.0;  // how far T* moved the line down since the last Tm
 };
 
 // A font selected by Tf outside a text object.

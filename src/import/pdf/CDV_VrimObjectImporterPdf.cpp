@@ -20,6 +20,7 @@
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/CDV_PDFParser_Image.h"
+#include "import/pdf/CDV_PdfFontOutlines.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -235,6 +236,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_nImportFlags = flags;
   m_pLastFont = nullptr;
   m_mapEmbeddedFonts.clear();
+  m_mapFontPrograms.clear();
   m_nTextCount = 0;
   m_bCompat = false;
   m_nClipCount = 0;

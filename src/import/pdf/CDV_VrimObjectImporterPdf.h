@@ -15,6 +15,8 @@
 #include "import/pdf/CDV_PDFParser.h"
 
 class CDV_PDFParser_Font;
+class CDV_PdfFontProgram;
+class CDV_Color;
 class CDV_VrimFont;
 class CDV_VrimGradient;
 class CDV_VrimObjectGroup;
@@ -106,6 +108,14 @@ public:
   // The font of the PDF font's embedded program, opened from memory (once per import) and named
   // by the font's base name; null when it has none or it cannot be opened.
   CDV_VrimFont* GetEmbeddedFont(const CDV_PDFParser_Font* font);
+  // The shown strings of a font that embeds its program (TrueType, Type 1, CFF), or of a Type 3
+  // font, as the outlines of its glyphs at their places (one shape a string), laid out by the
+  // font's widths; false (nothing made) for a font whose program cannot be read.
+  bool ShowTextAsOutlines(PdfTextState* state);
+  // The embedded program of the font, opened once per import; null without one.
+  CDV_PdfFontProgram* GetFontProgram(const CDV_PDFParser_Font* font);
+  // A Type 3 glyph: its procedure run with the pen's matrix, in the text's colour.
+  void DrawType3Glyph(PdfTextState* state, uint32_t code, double pen, double lineY, const CDV_Color& color);
 
   // The run limits of the next import (tests lower them).
   PdfImportLimits m_limits;
@@ -122,6 +132,9 @@ public:
   // The fonts embedded in the document, opened from memory once per import, by the key of
   // their program (null for a program FreeType could not open).
   std::map<std::string, std::shared_ptr<CDV_VrimFont>> m_mapEmbeddedFonts;
+  // The embedded programs drawn as outlines, by their bytes' hash and length (null for one
+  // FreeType could not open).
+  std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapFontPrograms;
   int64_t m_nTextCount = 0;
   double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
   std::string m_strFileName;

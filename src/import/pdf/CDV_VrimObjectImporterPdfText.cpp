@@ -6,6 +6,7 @@
 // Embedded font programs are opened from memory (never written out: a name from the document
 // never reaches the file system), once per import.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -16,7 +17,16 @@
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
 #include "import/pdf/CDV_PDFParser_Text.h"
+#include "import/pdf/CDV_PdfFontOutlines.h"
+#include "import/pdf/CDV_PdfStreams.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+
+#include <podofo/podofo.h>
+
+#include <functional>
+#include <string_view>
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontFaceCache.h"
 #include "text/CDV_VrimFontList.h"
@@ -76,11 +86,197 @@ void CDV_VrimObjectImporterPdf::EndText()
   m_pTextGroup = nullptr;
 }
 
+CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParser_Font* pdfFont)
+{
+  const CDV_PDFParser_FontDescriptor* descriptor = pdfFont ? pdfFont->m_pDescriptor : nullptr;
+  if (!descriptor || !descriptor->m_pFontData || descriptor->m_nFontDataLength <= 0)
+    return nullptr;
+  const std::string_view bytes(reinterpret_cast<const char*>(descriptor->m_pFontData),
+                               static_cast<size_t>(descriptor->m_nFontDataLength));
+  const std::string key = std::to_string(std::hash<std::string_view>()(bytes)) + ":" + std::to_string(bytes.size());
+  auto found = m_mapFontPrograms.find(key);
+  if (found == m_mapFontPrograms.end())
+  {
+    auto program = std::make_shared<CDV_PdfFontProgram>();
+    if (!program->Open(descriptor->m_pFontData, bytes.size()))
+      program.reset();
+    found = m_mapFontPrograms.emplace(key, std::move(program)).first;
+  }
+  return found->second.get();
+}
+
+bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
+{
+  const CDV_PDFParser_Font* font = state->m_pFont;
+  if (!font)
+    return false;
+  const bool type3 = font->m_nFontKind == 4;
+  CDV_PdfFontProgram* program = type3 ? nullptr : GetFontProgram(font);
+  if (!type3 && !program)
+    return false;
+  PdfGraphicsState* s = GetGraphicsState();
+  const double size = std::isfinite(state->m_dFontSize) ? state->m_dFontSize : 0.0;
+  const double scale = std::isfinite(state->m_dHorizontalScale) ? state->m_dHorizontalScale : 1.0;
+  const double* tm = state->m_textMatrix;
+  const double lineX = state->m_dLineX;
+  const double lineY = state->m_dLineY - state->m_dStarOffset + state->m_dRise;
+  double pen = state->m_dAdvance * 96.0 + lineX;
+
+  // Colours by render mode: 3 and 7 paint nothing.
+  const int64_t mode = state->m_nRenderMode;
+  const bool fill = mode == 0 || mode == 2 || mode == 4 || mode == 6;
+  const bool stroke = mode == 1 || mode == 2 || mode == 5 || mode == 6;
+  const CDV_Color fillColor = ColourFor(state->m_colorState.m_pFillSpace, s->m_nFillColor);
+  const CDV_Color strokeColor = ColourFor(state->m_colorState.m_pStrokeSpace, s->m_nStrokeColor);
+
+  // A path left open before the text stays as it is.
+  CDV_VrimObjectShape* pending = m_pPath;
+  m_pPath = nullptr;
+  // Text space (a point of the glyph placed at the pen) into user space through the text matrix.
+  auto toUser = [&](double x, double y, double& ux, double& uy) {
+    ux = x * tm[0] + y * tm[3] + tm[6];
+    uy = x * tm[1] + y * tm[4] + tm[7];
+  };
+  std::vector<SDV_PdfGlyphSegment> outline;
+  const bool twoBytes = font->m_nFontKind == 1;
+  for (const auto& [gap, bytes] : state->m_vecShownBytes)
+  {
+    pen -= gap / 1000.0 * size * scale;
+    const size_t step = twoBytes ? 2 : 1;
+    for (size_t at = 0; at + step <= bytes.size(); at += step)
+    {
+      const uint32_t code = twoBytes ? static_cast<uint32_t>(static_cast<unsigned char>(bytes[at]) << 8 |
+                                                             static_cast<unsigned char>(bytes[at + 1]))
+                                     : static_cast<unsigned char>(bytes[at]);
+      double width = font->CodeWidth(code) / 1000.0;
+      if (type3)
+      {
+        width = std::max(font->CodeWidth(code), 0.0) * font->m_fontMatrix[0];
+        DrawType3Glyph(state, code, pen, lineY, fill ? fillColor : strokeColor);
+      }
+      else
+      {
+        double advance = 0.0;
+        const uint32_t glyph = program->GlyphOfCode(*font, code);
+        if (program->Outline(glyph, outline, advance) && (fill || stroke))
+        {
+          // The glyph's points in user space; a glyph placed at no finite point is left out.
+          std::vector<std::array<double, 6>> placed(outline.size());
+          bool finite = true;
+          for (size_t n = 0; n < outline.size(); ++n)
+            for (int i = 0; i < 3; ++i)
+            {
+              toUser(pen + outline[n].points[2 * i] * size * scale, lineY + outline[n].points[2 * i + 1] * size,
+                     placed[n][2 * i], placed[n][2 * i + 1]);
+              finite = finite && std::isfinite(placed[n][2 * i]) && std::isfinite(placed[n][2 * i + 1]);
+            }
+          for (size_t n = 0; finite && n < outline.size(); ++n)
+          {
+            const double* p = placed[n].data();
+            if (outline[n].kind == SDV_PdfGlyphSegment::kMove)
+              MoveTo(p[0], p[1]);
+            else if (outline[n].kind == SDV_PdfGlyphSegment::kLine)
+              LineTo(p[0], p[1]);
+            else if (outline[n].kind == SDV_PdfGlyphSegment::kCurve)
+              CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+            else
+              ClosePath();
+          }
+        }
+        if (width < 0.0)
+          width = advance;
+      }
+      const double spacing = state->m_dCharSpacing + (!twoBytes && code == 32 ? state->m_dWordSpacing : 0.0);
+      pen += (width * size + spacing) * scale;
+    }
+  }
+  pen -= state->m_dTrailingGap / 1000.0 * size * scale;
+  state->m_dAdvance = (pen - lineX) / 96.0;
+
+  if (CDV_VrimObjectShape* shape = m_pPath)
+  {
+    m_pPath = nullptr;
+    shape->GetOwnPathList().EndSubpath(2);
+    shape->SetFillRule(1);
+    shape->SetFillType(fill ? 1 : 0);
+    if (fill)
+    {
+      shape->SetFillColor(fillColor);
+      shape->SetFillAlpha(s->m_dFillAlpha);
+    }
+    shape->SetStrokeType(stroke ? 1 : 0);
+    if (stroke)
+    {
+      shape->SetStrokeColor(strokeColor);
+      shape->SetStrokeWidth(s->m_dLineWidth);
+      shape->SetStrokeAlpha(s->m_dStrokeAlpha);
+    }
+    shape->SetName("text");
+    PlaceInClipGroup(shape);
+    ++m_nTextCount;
+  }
+  m_pPath = pending;
+  return true;
+}
+
+void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t code, double pen, double lineY,
+                                               const CDV_Color& color)
+{
+  const CDV_PDFParser_Font* font = state->m_pFont;
+  auto named = font->m_mapDifferenceNames.find(code);
+  if (named == font->m_mapDifferenceNames.end() || !m_pInterpreter)
+    return;
+  auto proc = font->m_mapCharProcs.find(named->second);
+  if (proc == font->m_mapCharProcs.end() || !m_pInterpreter->EnterNested(proc->second))
+    return;
+  std::string content;
+  if (DecodePdfStream(proc->second, content, m_pInterpreter->m_limits.m_nMaxStreamBytes, m_pInterpreter))
+  {
+    // Glyph space through FontMatrix, the size and the pen into text space, then the text matrix:
+    // the glyph's procedure runs under that matrix, outside the text object, in the text's colour.
+    const double size = state->m_dFontSize, scale = state->m_dHorizontalScale;
+    const double* fm = font->m_fontMatrix;
+    const CDV_ImportMatrix glyph{fm[0], fm[1], 0, fm[2], fm[3], 0, fm[4], fm[5], 1};
+    const CDV_ImportMatrix place{size * scale, 0, 0, 0, size, 0, pen, lineY, 1};
+    CDV_ImportMatrix text;
+    std::copy(state->m_textMatrix, state->m_textMatrix + 9, text.begin());
+    const CDV_ImportMatrix m = MultiplyImportMatrices(MultiplyImportMatrices(glyph, place), text);
+    CDV_VrimObjectShape* pending = m_pPath;
+    m_pPath = nullptr;
+    SaveGraphicsState();
+    ConcatMatrix(m[0], m[1], m[3], m[4], m[6], m[7]);
+    CDV_Color paint = color;
+    double red = 0, green = 0, blue = 0;
+    paint.GetRGB(red, green, blue);
+    SetFillColor(red, green, blue);
+    std::vector<PdfTextState*> texts;
+    texts.swap(m_pInterpreter->m_vecTextStates);
+    try
+    {
+      RunPdfContentBytes(*m_pInterpreter, content, PdfOffsetRecord());
+    }
+    catch (...)
+    {
+      // A glyph procedure that cannot be read draws what it drew.
+    }
+    texts.swap(m_pInterpreter->m_vecTextStates);
+    for (PdfTextState* inner : texts)
+      delete inner;
+    if (m_pPath)
+      FinishPath();
+    PopGraphicsState();
+    m_pPath = pending;
+  }
+  m_pInterpreter->LeaveNested(proc->second);
+}
+
 void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
 {
   if (!state || !m_pParent)
     return;
   const CDV_PDFParser_Font* pdfFont = state->m_pFont;
+  if (ShowTextAsOutlines(state))
+    return;
 
   // 1. The font.
   CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();

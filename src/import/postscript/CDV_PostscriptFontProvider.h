@@ -35,6 +35,13 @@ public:
     // the advance width, both in ems. False when the font has no such glyph.
     virtual bool GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
                           std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) = 0;
+    // The font's bounding box in ems (left, bottom, right, top); false when the host cannot say.
+    virtual bool GetFontBox(int64_t font, double box[4])
+    {
+      (void)font;
+      (void)box;
+      return false;
+    }
 };
 
 // The record's provider (null removes it); it must outlive the run.

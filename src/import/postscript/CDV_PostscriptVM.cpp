@@ -190,25 +190,29 @@ CDV_PostscriptVM_Object* LookupExecutedName(CDV_PostscriptVM* vm, const std::str
 
 bool ExecuteName(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* name)
 {
-    CDV_PostscriptVM_Object* value = LookupExecutedName(vm, name->m_Text);
-    if (!value)
-    {
-        vm->m_OperandStack.Push(name);
-        return true;
-    }
-    if (vm->m_nExecutionDepth >= vm->m_Limits.m_nMaxExecutionDepth)
-    {
-        ::Release(name);
-        return ReachLimit(vm, "execution depth");
-    }
-    // The reference keeps a procedure that redefines its own name alive to its end.
-    value->Retain();
-    ++vm->m_nExecutionDepth;
-    const bool ok = value->Execute(vm);
-    --vm->m_nExecutionDepth;
-    value->Release();
+  CDV_PostscriptVM_Object* value = LookupExecutedName(vm, name->m_Text);
+  if (!value)
+  {
+    if (vm->m_FirstUndefinedName.empty())
+      vm->m_FirstUndefinedName = name->m_Text;
+    vm->m_OperandStack.Push(name);
+    return true;
+  }
+  if (vm->m_nExecutionDepth >= vm->m_Limits.m_nMaxExecutionDepth)
+  {
     ::Release(name);
-    return ok;
+    return ReachLimit(vm, "execution depth");
+  }
+  // The reference keeps a procedure that redefines its own name alive to its end.
+  value->Retain();
+  ++vm->m_nExecutionDepth;
+  const bool ok = value->Execute(vm);
+  --vm->m_nExecutionDepth;
+  if (!ok && vm->m_FailedOperator.empty() && vm->m_nErrorCode != 0 && value->m_nKind == kPostscriptKindOperator)
+    vm->m_FailedOperator = name->m_Text;
+  value->Release();
+  ::Release(name);
+  return ok;
 }
 
 // An operator object met in execution (fetched with load or get, or gathered into an array)
@@ -473,6 +477,8 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
     vm->m_nErrorCode = 0;
     vm->m_bLimitReached = false;
     vm->m_LimitName.clear();
+    vm->m_FailedOperator.clear();
+    vm->m_FirstUndefinedName.clear();
     vm->m_bStopFlag = false;
     vm->m_bExitFlag = false;
     vm->m_bGlobal = 0;

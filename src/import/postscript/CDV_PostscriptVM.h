@@ -91,8 +91,9 @@ struct CDV_PostscriptVM
     uint8_t m_bGlobal = 0;
     // The packing flag of setpacking/currentpacking (0 at the start of a run).
     uint8_t m_bPacking = 0;
-    // The generator of rand/srand/rrand; each record has its own.
-    std::minstd_rand m_Random;
+    // The generator of rand/srand/rrand (Ghostscript's: 16807 x mod 2^31 - 1, from 1); each
+    // record has its own.
+    std::minstd_rand0 m_Random;
 
     // Limits of a run; a host may lower (or raise) them before running.
     CDV_PostscriptVM_Limits m_Limits;
@@ -131,6 +132,10 @@ struct CDV_PostscriptVM
     // Set once a limit ended the run; names the limit.
     bool m_bLimitReached = false;
     std::string m_LimitName;
+    // What a failed run met: the operator whose error ended it, and the first name the run
+    // executed that no dictionary held (pushed as a name; empty while there is none).
+    std::string m_FailedOperator;
+    std::string m_FirstUndefinedName;
 };
 
 void InitInterpreter(CDV_PostscriptVM* vm);

@@ -64,6 +64,9 @@ DV_POSTSCRIPT_OPERATOR(Sqrt);
 DV_POSTSCRIPT_OPERATOR(Srand);
 DV_POSTSCRIPT_OPERATOR(Sub);
 DV_POSTSCRIPT_OPERATOR(Truncate);
+// Ghostscript's: the smaller and the larger of two numbers (.min, .max, min, max).
+DV_POSTSCRIPT_OPERATOR(Min);
+DV_POSTSCRIPT_OPERATOR(Max);
 
 // Relational, boolean, bitwise and memory
 DV_POSTSCRIPT_OPERATOR(Eq);

@@ -213,17 +213,33 @@ bool CDV_PostscriptVM_Object_Operator_FilePosition::Execute(CDV_PostscriptVM* vm
 void InstallPostscriptFileOperators()
 {
 #define DV_ENTRY(text, Name) {text, &MakePostscriptOperator<CDV_PostscriptVM_Object_Operator_##Name>}
-    static const std::pair<const char*, CDV_PostscriptVM_OperatorFactory> kEntries[] = {
-        DV_ENTRY("file", File), DV_ENTRY("closefile", CloseFile), DV_ENTRY("read", Read),
-        DV_ENTRY("write", Write), DV_ENTRY("readhexstring", ReadHexString),
-        DV_ENTRY("writehexstring", WriteHexString), DV_ENTRY("readstring", ReadString),
-        DV_ENTRY("writestring", WriteString), DV_ENTRY("readline", ReadLine),
-        DV_ENTRY("bytesavailable", BytesAvailable), DV_ENTRY("flush", Flush),
-        DV_ENTRY("flushfile", FlushFile), DV_ENTRY("resetfile", ResetFile), DV_ENTRY("run", Run),
-        DV_ENTRY("currentfile", CurrentFile), DV_ENTRY("print", Print), DV_ENTRY("=", Equal),
-        DV_ENTRY("stack", Stack), DV_ENTRY("==", EqualEqual), DV_ENTRY("pstack", PStack),
-        DV_ENTRY("echo", Echo), DV_ENTRY("filter", Filter), DV_ENTRY("fileposition", FilePosition),
-    };
+  static const std::pair<const char*, CDV_PostscriptVM_OperatorFactory> kEntries[] = {
+      DV_ENTRY("file", File),
+      DV_ENTRY("closefile", CloseFile),
+      DV_ENTRY("read", Read),
+      DV_ENTRY("write", Write),
+      DV_ENTRY("readhexstring", ReadHexString),
+      DV_ENTRY("writehexstring", WriteHexString),
+      DV_ENTRY("readstring", ReadString),
+      DV_ENTRY("writestring", WriteString),
+      DV_ENTRY("readline", ReadLine),
+      DV_ENTRY("bytesavailable", BytesAvailable),
+      DV_ENTRY("flush", Flush),
+      DV_ENTRY("flushfile", FlushFile),
+      DV_ENTRY("resetfile", ResetFile),
+      DV_ENTRY("run", Run),
+      DV_ENTRY("currentfile", CurrentFile),
+      DV_ENTRY("print", Print),
+      DV_ENTRY("=", Equal),
+      DV_ENTRY("stack", Stack),
+      DV_ENTRY("==", EqualEqual),
+      DV_ENTRY("=only", Equal),
+      DV_ENTRY("==only", EqualEqual),
+      DV_ENTRY("pstack", PStack),
+      DV_ENTRY("echo", Echo),
+      DV_ENTRY("filter", Filter),
+      DV_ENTRY("fileposition", FilePosition),
+  };
 #undef DV_ENTRY
     for (const auto& [name, factory] : kEntries)
         RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name, factory);

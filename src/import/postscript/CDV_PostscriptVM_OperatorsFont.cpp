@@ -55,8 +55,10 @@ CDV_PostscriptVM_Object_Array* NewEncodingArray(const char* (*nameOf)(int))
     return encoding;
 }
 
-// A host font for the name: a dictionary in 1000 units an em, in the standard encoding.
-CDV_PostscriptVM_Object_Dict* MakeHostFont(const std::string& name, int64_t handle)
+// A host font for the name: a dictionary in 1000 units an em, in the standard encoding, with the
+// design's bounding box (in those units) where the host gives it.
+CDV_PostscriptVM_Object_Dict* MakeHostFont(const std::string& name, int64_t handle,
+                                           CDV_PostscriptFontProvider* provider)
 {
     auto* font = new CDV_PostscriptVM_Object_Dict(name);
     font->Put("FontName", new CDV_PostscriptVM_Object_Name(name, false));
@@ -66,6 +68,14 @@ CDV_PostscriptVM_Object_Dict* MakeHostFont(const std::string& name, int64_t hand
     font->Put("FontMatrix", NewMatrixArray(m));
     font->Put("Encoding", NewEncodingArray(PostscriptStandardEncodingName));
     font->Put(kHostFontKey, new CDV_PostscriptVM_Object_Int(handle));
+    double box[4] = {-0.1, -0.25, 1.0, 0.9};
+    if (provider)
+      provider->GetFontBox(handle, box);
+    auto* bbox = new CDV_PostscriptVM_Object_Array();
+    for (double v : box)
+      bbox->AppendElement(new CDV_PostscriptVM_Object_Int(static_cast<int64_t>(std::lround(v * 1000.0))));
+    font->Put("FontBBox", bbox);
+    font->Put("PaintType", new CDV_PostscriptVM_Object_Int(0));
     return font;
 }
 
@@ -81,7 +91,7 @@ CDV_PostscriptVM_Object_Dict* FindFontByName(CDV_PostscriptVM* vm, const std::st
     const int64_t handle = vm->m_pFontProvider->FindFont(name);
     if (handle <= 0)
         return nullptr;
-    CDV_PostscriptVM_Object_Dict* font = MakeHostFont(name, handle);
+    CDV_PostscriptVM_Object_Dict* font = MakeHostFont(name, handle, vm->m_pFontProvider);
     vm->m_Fonts[name] = font;
     return font;
 }

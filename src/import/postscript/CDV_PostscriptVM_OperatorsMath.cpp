@@ -236,23 +236,65 @@ bool CDV_PostscriptVM_Object_Operator_Atan::Execute(CDV_PostscriptVM* vm)
     return true;
 }
 
+namespace {
+
+// Ghostscript's .min and .max: the chosen operand itself, integer or real as it was.
+bool Choose(CDV_PostscriptVM* vm, bool larger)
+{
+  TDV_PostscriptRef a, b;
+  if (!PopTwoNumbers(vm, a, b))
+    return false;
+  const bool takeB = larger ? b->GetReal() > a->GetReal() : b->GetReal() < a->GetReal();
+  CDV_PostscriptVM_Object* chosen = takeB ? b.get() : a.get();
+  if (chosen->m_nKind == kPostscriptKindInteger)
+    PushInt(vm, chosen->GetInt());
+  else
+    PushReal(vm, chosen->GetReal());
+  return true;
+}
+
+}  // namespace
+
+bool CDV_PostscriptVM_Object_Operator_Min::Execute(CDV_PostscriptVM* vm)
+{
+  return Choose(vm, false);
+}
+
+bool CDV_PostscriptVM_Object_Operator_Max::Execute(CDV_PostscriptVM* vm)
+{
+  return Choose(vm, true);
+}
+
 bool CDV_PostscriptVM_Object_Operator_Rand::Execute(CDV_PostscriptVM* vm)
 {
-    PushInt(vm, static_cast<int64_t>(vm->m_Random()));
-    return true;
+  PushInt(vm, static_cast<int64_t>(vm->m_Random()));
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Rrand::Execute(CDV_PostscriptVM* vm)
 {
-    PushInt(vm, static_cast<int64_t>(vm->m_Random()));
-    return true;
+  // The state the next rand starts from: the last number rand answered (1 before any).
+  std::minstd_rand0 copy = vm->m_Random;
+  const int64_t next = static_cast<int64_t>(copy());
+  // x[n+1] = 16807 x[n] mod (2^31 - 1): the state is x[n+1] / 16807 in that field.
+  constexpr int64_t kModulus = 2147483647, kInverse = 1407677000;  // 16807 * 1407677000 = 1 mod M
+  PushInt(vm, static_cast<int64_t>((static_cast<__int128>(next) * kInverse) % kModulus));
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Srand::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef seed(PopNumber(vm));
-    if (!seed)
-        return false;
-    vm->m_Random.seed(static_cast<uint32_t>(static_cast<uint64_t>(seed->GetInt())));
-    return true;
+  TDV_PostscriptRef seed(PopNumber(vm));
+  if (!seed)
+    return false;
+  // Ghostscript's and Adobe's generator (Park and Miller's minimal standard), its state held
+  // to 1..2^31 - 2 from the seed's low 32 bits as Ghostscript holds it, so that a program
+  // seeded alike draws alike.
+  int64_t state = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(seed->GetInt())));
+  if (state < 1)
+    state = -(state % 0x7ffffffe) + 1;
+  else if (state > 0x7ffffffe)
+    state = 0x7ffffffe;
+  vm->m_Random.seed(static_cast<std::minstd_rand0::result_type>(state));
+  return true;
 }

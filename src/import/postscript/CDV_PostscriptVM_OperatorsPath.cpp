@@ -3,6 +3,8 @@
 // most a quarter turn, joined to the current point by a line as PostScript does.
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
+#include "geometry/CDV_Matrix3x3.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -286,9 +288,44 @@ bool CDV_PostscriptVM_Object_Operator_CurrentPoint::Execute(CDV_PostscriptVM* vm
 
 bool CDV_PostscriptVM_Object_Operator_PathBbox::Execute(CDV_PostscriptVM* vm)
 {
-    const double zeros[4] = {0.0, 0.0, 0.0, 0.0};
-    PushReals(vm, zeros, 4);
-    return true;
+  // The box of every point of the path, control points included, in device space; its corners
+  // back through the CTM, and the box of those in user space (zeros for an empty path).
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  double box[4] = {0.0, 0.0, 0.0, 0.0};
+  bool any = false;
+  for (const auto& subpath : gs->m_Path.GetSubPaths())
+    for (const CDV_PostscriptVM_PathPoint& p : subpath->points)
+    {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y))
+        continue;
+      if (!any)
+      {
+        box[0] = box[2] = p.x;
+        box[1] = box[3] = p.y;
+        any = true;
+        continue;
+      }
+      box[0] = std::min(box[0], p.x), box[2] = std::max(box[2], p.x);
+      box[1] = std::min(box[1], p.y), box[3] = std::max(box[3], p.y);
+    }
+  double user[4] = {0.0, 0.0, 0.0, 0.0};
+  double inverse[9];
+  std::copy(gs->m_Ctm, gs->m_Ctm + 9, inverse);
+  if (any && InvertInPlace(inverse))
+  {
+    const double corners[4][2] = {{box[0], box[1]}, {box[2], box[1]}, {box[2], box[3]}, {box[0], box[3]}};
+    for (int i = 0; i < 4; ++i)
+    {
+      const double x = corners[i][0] * inverse[0] + corners[i][1] * inverse[3] + inverse[6];
+      const double y = corners[i][0] * inverse[1] + corners[i][1] * inverse[4] + inverse[7];
+      user[0] = i ? std::min(user[0], x) : x, user[2] = i ? std::max(user[2], x) : x;
+      user[1] = i ? std::min(user[1], y) : y, user[3] = i ? std::max(user[3], y) : y;
+    }
+    for (double& v : user)
+      v += 0.0;  // no negative zeros
+  }
+  PushReals(vm, user, 4);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_FlattenPath::Execute(CDV_PostscriptVM*)
@@ -296,9 +333,36 @@ bool CDV_PostscriptVM_Object_Operator_FlattenPath::Execute(CDV_PostscriptVM*)
     return true;
 }
 
-bool CDV_PostscriptVM_Object_Operator_ReversePath::Execute(CDV_PostscriptVM*)
+bool CDV_PostscriptVM_Object_Operator_ReversePath::Execute(CDV_PostscriptVM* vm)
 {
+  // Each subpath's points in the opposite order (a curve's control points swap with it); the
+  // current point becomes the start of the last subpath reversed.
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  CDV_PostscriptVM_Path reversed;
+  for (const auto& subpath : gs->m_Path.GetSubPaths())
+  {
+    const std::vector<CDV_PostscriptVM_PathPoint>& points = subpath->points;
+    if (points.empty())
+      continue;
+    const size_t last = points.size() - 1;
+    reversed.MoveTo(points[last].x, points[last].y);
+    for (size_t i = last; i-- > 0;)
+    {
+      if (points[i].control && i >= 1 && points[i - 1].control && i >= 2)
+      {
+        reversed.CurveTo(points[i].x, points[i].y, points[i - 1].x, points[i - 1].y, points[i - 2].x, points[i - 2].y);
+        i -= 2;
+      }
+      else
+        reversed.LineTo(points[i].x, points[i].y);
+    }
+    if (subpath->closed)
+      reversed.CloseSubPath();
+  }
+  if (reversed.GetSubPaths().empty())
     return true;
+  reversed.CopyTo(gs->m_Path);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_StrokePath::Execute(CDV_PostscriptVM*)

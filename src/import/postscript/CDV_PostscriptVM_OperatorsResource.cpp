@@ -104,6 +104,18 @@ bool CDV_PostscriptVM_Object_Operator_Usertime::Execute(CDV_PostscriptVM* vm)
     return true;
 }
 
+bool CDV_PostscriptVM_Object_Operator_Quiet::Execute(CDV_PostscriptVM* vm)
+{
+  PushBool(vm, true);
+  return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_EqualString::Execute(CDV_PostscriptVM* vm)
+{
+  PushOperand(vm, new CDV_PostscriptVM_Object_String(static_cast<int64_t>(256)));
+  return true;
+}
+
 bool CDV_PostscriptVM_Object_Operator_Null::Execute(CDV_PostscriptVM* vm)
 {
     PushOperand(vm, new CDV_PostscriptVM_Object_Null());
@@ -178,15 +190,25 @@ bool CDV_PostscriptVM_Object_Operator_ResourceStatus::Execute(CDV_PostscriptVM* 
 void InstallPostscriptResourceOperators()
 {
 #define DV_ENTRY(text, Name) {text, &MakePostscriptOperator<CDV_PostscriptVM_Object_Operator_##Name>}
-    static const std::pair<const char*, CDV_PostscriptVM_OperatorFactory> kEntries[] = {
-        DV_ENTRY("array", Array), DV_ENTRY("aload", Aload), DV_ENTRY("astore", Astore),
-        DV_ENTRY("currentpacking", CurrentPacking), DV_ENTRY("setpacking", SetPacking),
-        DV_ENTRY("bind", Bind), DV_ENTRY("usertime", Usertime), DV_ENTRY("null", Null),
-        DV_ENTRY("version", Version), DV_ENTRY("annotatepage", AnnotatePage),
-        DV_ENTRY("findresource", FindResource), DV_ENTRY("defineresource", DefineResource),
-        DV_ENTRY("undefineresource", UndefineResource), DV_ENTRY("resourceforall", ResourceForAll),
-        DV_ENTRY("resourcestatus", ResourceStatus),
-    };
+  static const std::pair<const char*, CDV_PostscriptVM_OperatorFactory> kEntries[] = {
+      DV_ENTRY("array", Array),
+      DV_ENTRY("aload", Aload),
+      DV_ENTRY("astore", Astore),
+      DV_ENTRY("currentpacking", CurrentPacking),
+      DV_ENTRY("setpacking", SetPacking),
+      DV_ENTRY("bind", Bind),
+      DV_ENTRY("usertime", Usertime),
+      DV_ENTRY("null", Null),
+      DV_ENTRY("QUIET", Quiet),
+      DV_ENTRY("=string", EqualString),
+      DV_ENTRY("version", Version),
+      DV_ENTRY("annotatepage", AnnotatePage),
+      DV_ENTRY("findresource", FindResource),
+      DV_ENTRY("defineresource", DefineResource),
+      DV_ENTRY("undefineresource", UndefineResource),
+      DV_ENTRY("resourceforall", ResourceForAll),
+      DV_ENTRY("resourcestatus", ResourceStatus),
+  };
 #undef DV_ENTRY
     for (const auto& [name, factory] : kEntries)
         RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name, factory);

@@ -11,6 +11,10 @@ DV_POSTSCRIPT_OPERATOR(CurrentPacking);
 DV_POSTSCRIPT_OPERATOR(SetPacking);
 DV_POSTSCRIPT_OPERATOR(Bind);
 DV_POSTSCRIPT_OPERATOR(Usertime);
+// Names Ghostscript's systemdict holds that its example programs use: QUIET (true: a run
+// prints nothing) and =string (a fresh 256-byte string for cvs).
+DV_POSTSCRIPT_OPERATOR(Quiet);
+DV_POSTSCRIPT_OPERATOR(EqualString);
 DV_POSTSCRIPT_OPERATOR(Null);
 DV_POSTSCRIPT_OPERATOR(Version);
 DV_POSTSCRIPT_OPERATOR(AnnotatePage);

@@ -815,66 +815,86 @@ bool CDV_PostscriptVM_Scanner::FindProgramHeader(FILE* stream)
     return FindSignature(stream, "%!", true);
 }
 
+bool CDV_PostscriptVM_Scanner::FindHeaderlessProgram(FILE* stream)
+{
+  // Ghostscript runs a program without a signature line too. One is taken when its first
+  // character after blanks begins a comment or a definition; the stream is left at its start.
+  if (!stream || std::fseek(stream, 0, SEEK_SET) != 0)
+    return false;
+  int c;
+  while ((c = getc_unlocked(stream)) != EOF && (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'))
+  {
+  }
+  bool program = c == '/';
+  if (c == '%')
+  {
+    // A comment, but not a PDF file's first line.
+    char next[4] = {};
+    program = std::fread(next, 1, 4, stream) < 4 || std::memcmp(next, "PDF-", 4) != 0;
+  }
+  return program && std::fseek(stream, 0, SEEK_SET) == 0;
+}
+
 bool CDV_PostscriptVM_Scanner::ReadEpsHeader(CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM* interpreter)
 {
-    if (!FindProgramHeader(m_pFile) && !FindPostScriptHeader(m_pFile))
-    {
-        if (interpreter)
-            SetErrorCode(interpreter, 11);
-        if (FindPdfHeader(m_pFile) && interpreter)
-            SetErrorCode(interpreter, 12);
-        return false;
-    }
-    // The signature search moved the stream: what was read ahead no longer follows.
-    DropReadAhead();
-    m_bEndOfFile = false;
-    m_Line.clear();
-    Advance(0xFFFF);
+  if (!FindProgramHeader(m_pFile) && !FindPostScriptHeader(m_pFile) && !FindHeaderlessProgram(m_pFile))
+  {
+    if (interpreter)
+      SetErrorCode(interpreter, 11);
+    if (FindPdfHeader(m_pFile) && interpreter)
+      SetErrorCode(interpreter, 12);
+    return false;
+  }
+  // The signature search moved the stream: what was read ahead no longer follows.
+  DropReadAhead();
+  m_bEndOfFile = false;
+  m_Line.clear();
+  Advance(0xFFFF);
 
-    for (;;)
+  for (;;)
+  {
+    CDV_PostscriptVM_Object* token = NextToken(0);
+    if (!token)
+      return false;
+    // The first token that is no comment (a name, a number, a string, a procedure, a mark)
+    // begins the program.
+    if (token->m_nKind == kPostscriptKindComment)
     {
-        CDV_PostscriptVM_Object* token = NextToken(0);
-        if (!token)
-            return false;
-        // The first token that is no comment (a name, a number, a string, a procedure, a mark)
-        // begins the program.
-        if (token->m_nKind == kPostscriptKindComment)
-        {
-            token->Release();
-            continue;
-        }
-        if (token->m_nKind != kPostscriptKindCommentStructured)
-        {
-            PushBack(token);
-            return true;
-        }
-        auto* comment = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(token);
-        const std::string& keyword = comment->m_Text;
-        auto isNumber = [](const CDV_PostscriptVM_Object* object) {
-            return object->m_nKind == kPostscriptKindInteger || object->m_nKind == kPostscriptKindReal;
-        };
-        if (keyword == "%%EndComments")
-        {
-            comment->Release();
-            return true;
-        }
-        if (header && keyword == "%%BoundingBox:" && comment->GetArgumentCount() == 4)
-        {
-            for (int i = 0; i < 4; ++i)
-                if (isNumber(comment->GetArgument(i)))
-                    header->m_nBoundingBox[i] = comment->GetArgument(i)->GetInt();
-        }
-        else if (header && keyword == "%%HiResBoundingBox:" && comment->GetArgumentCount() == 4)
-        {
-            for (int i = 0; i < 4; ++i)
-                if (isNumber(comment->GetArgument(i)))
-                    header->m_dHiResBoundingBox[i] = comment->GetArgument(i)->GetReal();
-        }
-        else if (header && keyword == "%%LanguageLevel:" && comment->GetArgumentCount() == 1)
-        {
-            if (isNumber(comment->GetArgument(0)))
-                header->m_nLanguageLevel = comment->GetArgument(0)->GetInt();
-        }
-        comment->Release();
+      token->Release();
+      continue;
     }
+    if (token->m_nKind != kPostscriptKindCommentStructured)
+    {
+      PushBack(token);
+      return true;
+    }
+    auto* comment = static_cast<CDV_PostscriptVM_Object_CommentStructured*>(token);
+    const std::string& keyword = comment->m_Text;
+    auto isNumber = [](const CDV_PostscriptVM_Object* object) {
+      return object->m_nKind == kPostscriptKindInteger || object->m_nKind == kPostscriptKindReal;
+    };
+    if (keyword == "%%EndComments")
+    {
+      comment->Release();
+      return true;
+    }
+    if (header && keyword == "%%BoundingBox:" && comment->GetArgumentCount() == 4)
+    {
+      for (int i = 0; i < 4; ++i)
+        if (isNumber(comment->GetArgument(i)))
+          header->m_nBoundingBox[i] = comment->GetArgument(i)->GetInt();
+    }
+    else if (header && keyword == "%%HiResBoundingBox:" && comment->GetArgumentCount() == 4)
+    {
+      for (int i = 0; i < 4; ++i)
+        if (isNumber(comment->GetArgument(i)))
+          header->m_dHiResBoundingBox[i] = comment->GetArgument(i)->GetReal();
+    }
+    else if (header && keyword == "%%LanguageLevel:" && comment->GetArgumentCount() == 1)
+    {
+      if (isNumber(comment->GetArgument(0)))
+        header->m_nLanguageLevel = comment->GetArgument(0)->GetInt();
+    }
+    comment->Release();
+  }
 }

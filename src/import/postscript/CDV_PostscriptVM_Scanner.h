@@ -71,6 +71,10 @@ public:
     // without the "PS-Adobe" of the document conventions); the stream is then just after the
     // first line.
     static bool FindProgramHeader(FILE* stream);
+    // True for a program without a signature line, as Ghostscript runs one: its first
+    // character after blanks begins a comment (not a PDF file's "%PDF-") or a definition ("/");
+    // the stream is then at its start.
+    static bool FindHeaderlessProgram(FILE* stream);
     // Checks the signature ("%!" at the start, or "%!PS-Adobe" anywhere) and reads the header
     // comments, up to "%%EndComments" or the first token that is no comment, which the run then
     // starts with; error code 11 (12 for PDF) on the owner when the file is no PostScript.

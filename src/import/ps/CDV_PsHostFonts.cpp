@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "import/CDV_ImportGlyphOutline.h"
+
 struct CDV_PsHostFonts::SDV_Face
 {
     FT_Face face = nullptr;
@@ -72,59 +74,6 @@ FcPattern* FamilyPattern(const std::string& postscriptName)
     else
         FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     return pattern;
-}
-
-struct SDV_OutlineSink
-{
-    std::vector<CDV_PostscriptGlyphSegment>* out;
-    double scale;
-    double last[2] = {0.0, 0.0};
-};
-
-// A move or a line to the point.
-int PointTo(CDV_PostscriptGlyphSegment::Kind kind, const FT_Vector* to, void* user)
-{
-    auto* sink = static_cast<SDV_OutlineSink*>(user);
-    CDV_PostscriptGlyphSegment s;
-    s.kind = kind;
-    s.points[0] = to->x * sink->scale, s.points[1] = to->y * sink->scale;
-    sink->last[0] = s.points[0], sink->last[1] = s.points[1];
-    sink->out->push_back(s);
-    return 0;
-}
-
-int MoveToFn(const FT_Vector* to, void* user) { return PointTo(CDV_PostscriptGlyphSegment::kMove, to, user); }
-int LineToFn(const FT_Vector* to, void* user) { return PointTo(CDV_PostscriptGlyphSegment::kLine, to, user); }
-
-int CubicToFn(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
-{
-    auto* sink = static_cast<SDV_OutlineSink*>(user);
-    CDV_PostscriptGlyphSegment s;
-    s.kind = CDV_PostscriptGlyphSegment::kCurve;
-    const FT_Vector* p[3] = {c1, c2, to};
-    for (int i = 0; i < 3; ++i)
-        s.points[2 * i] = p[i]->x * sink->scale, s.points[2 * i + 1] = p[i]->y * sink->scale;
-    sink->last[0] = s.points[4], sink->last[1] = s.points[5];
-    sink->out->push_back(s);
-    return 0;
-}
-
-// A quadratic segment (TrueType outlines) as the cubic that draws it.
-int ConicToFn(const FT_Vector* control, const FT_Vector* to, void* user)
-{
-    auto* sink = static_cast<SDV_OutlineSink*>(user);
-    const double qx = control->x * sink->scale, qy = control->y * sink->scale;
-    const double ex = to->x * sink->scale, ey = to->y * sink->scale;
-    CDV_PostscriptGlyphSegment s;
-    s.kind = CDV_PostscriptGlyphSegment::kCurve;
-    s.points[0] = sink->last[0] + 2.0 / 3.0 * (qx - sink->last[0]);
-    s.points[1] = sink->last[1] + 2.0 / 3.0 * (qy - sink->last[1]);
-    s.points[2] = ex + 2.0 / 3.0 * (qx - ex);
-    s.points[3] = ey + 2.0 / 3.0 * (qy - ey);
-    s.points[4] = ex, s.points[5] = ey;
-    sink->last[0] = ex, sink->last[1] = ey;
-    sink->out->push_back(s);
-    return 0;
 }
 
 }  // namespace
@@ -210,18 +159,35 @@ bool CDV_PsHostFonts::GetGlyph(int64_t font, const std::string& glyphName, uint3
         index = FT_Get_Char_Index(face, unicode);
     if (index == 0)
         return false;
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
-        return false;
-    const double scale = 1.0 / face->units_per_EM;
-    advance = face->glyph->advance.x * scale;
-    if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
-        return true;
-    FT_Outline_Funcs funcs{};
-    funcs.move_to = MoveToFn;
-    funcs.line_to = LineToFn;
-    funcs.conic_to = ConicToFn;
-    funcs.cubic_to = CubicToFn;
-    SDV_OutlineSink sink{&outline, scale};
-    FT_Outline_Decompose(&face->glyph->outline, &funcs, &sink);
+    // The shared walk closes each contour itself: the interpreter's outlines close by their moves.
+    std::vector<SDV_ImportGlyphSegment> steps;
+    if (!ReadImportGlyphOutline(face, index, steps, advance))
+      return false;
+    for (const SDV_ImportGlyphSegment& step : steps)
+    {
+      if (step.kind == SDV_ImportGlyphSegment::kClose)
+        continue;
+      CDV_PostscriptGlyphSegment segment;
+      segment.kind = step.kind == SDV_ImportGlyphSegment::kMove   ? CDV_PostscriptGlyphSegment::kMove
+                     : step.kind == SDV_ImportGlyphSegment::kLine ? CDV_PostscriptGlyphSegment::kLine
+                                                                  : CDV_PostscriptGlyphSegment::kCurve;
+      std::copy(step.points, step.points + 6, segment.points);
+      outline.push_back(segment);
+    }
     return true;
+}
+
+bool CDV_PsHostFonts::GetFontBox(int64_t font, double box[4])
+{
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+    return false;
+  FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
+  if (!face || face->units_per_EM == 0)
+    return false;
+  const double scale = 1.0 / face->units_per_EM;
+  box[0] = face->bbox.xMin * scale;
+  box[1] = face->bbox.yMin * scale;
+  box[2] = face->bbox.xMax * scale;
+  box[3] = face->bbox.yMax * scale;
+  return true;
 }

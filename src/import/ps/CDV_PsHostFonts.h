@@ -22,6 +22,7 @@ public:
     int64_t FindFont(const std::string& postscriptName) override;
     bool GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
                   std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) override;
+    bool GetFontBox(int64_t font, double box[4]) override;
 
     // The file fontconfig chose for the font (empty for an unknown handle).
     std::string GetFontFile(int64_t font) const;

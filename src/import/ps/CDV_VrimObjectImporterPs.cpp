@@ -264,6 +264,8 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     ok = false;
   }
   const int64_t code = vm->m_nErrorCode;
+  m_strFailedOperator = vm->m_FailedOperator;
+  m_strFirstUndefinedName = vm->m_FirstUndefinedName;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   AttachPostscriptPaintClient(vm.get(), nullptr);
   AttachPostscriptFontProvider(vm.get(), nullptr);
@@ -287,8 +289,12 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     }
     m_bPartial = true;
     if (CDV_ProgramLog* log = GetProgramLog())
-      WriteProgramLog(log, "PostScript import of %s ended early after %lld lines (error %lld): imported partly",
-                      file.c_str(), static_cast<long long>(m_nStopLine), static_cast<long long>(code));
+      WriteProgramLog(log,
+                      "PostScript import of %s ended early after %lld lines (error %lld at %s; first undefined name "
+                      "%s): imported partly",
+                      file.c_str(), static_cast<long long>(m_nStopLine), static_cast<long long>(code),
+                      m_strFailedOperator.empty() ? "-" : m_strFailedOperator.c_str(),
+                      m_strFirstUndefinedName.empty() ? "-" : m_strFirstUndefinedName.c_str());
   }
 
   RemoveClipsThatCutNothing(group, m_RectangleClips);

@@ -47,6 +47,10 @@ public:
   // How many lines after the signature line the scanner had read when a failed run stopped
   // (blank lines not counted); 0 after a successful run.
   int64_t GetStopLine() const { return m_nStopLine; }
+  // The operator whose error ended the last run, and the first name it executed that no
+  // dictionary held (each empty when there was none).
+  const std::string& GetFailedOperator() const { return m_strFailedOperator; }
+  const std::string& GetFirstUndefinedName() const { return m_strFirstUndefinedName; }
 
   // The limits of the interpreter's run (the interpreter's defaults unless a caller lowers them).
   CDV_PostscriptVM_Limits m_Limits;
@@ -75,6 +79,8 @@ private:
   int64_t m_nPathPoints = 0;
   bool m_bPartial = false;
   int64_t m_nStopLine = 0;
+  std::string m_strFailedOperator;
+  std::string m_strFirstUndefinedName;
   // The clip groups of rectclip (those that cut nothing are dropped after the run).
   std::set<CDV_VrimObject*> m_RectangleClips;
 };

@@ -1,19 +1,24 @@
-// Text in the font programs a PDF embeds: opened from memory, named by the PDF font's base name,
-// one face per import; installed fonts still come first and a program that cannot be opened
-// falls back to the default font. Also the in-memory font record itself.
+// Text in the font programs a PDF embeds: opened from memory once per import, its glyphs drawn
+// as their outlines (one shape a shown string) before any installed font of the same name; a
+// program that cannot be opened, or none, gives a text object in an installed font. Also the
+// in-memory font record itself.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include FT_OUTLINE_H
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PdfTestFiles.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "text/CDV_VrimFont.h"
@@ -112,95 +117,132 @@ protected:
   std::string m_strSerif, m_strSans;
 };
 
-TEST_F(PdfEmbeddedFont, TextIsDrawnWithTheEmbeddedTrueTypeProgram)
+// The glyph of the character in the font file as FreeType reads it: its advance and its box in
+// ems, and its contour count.
+struct SDV_FileGlyph
+{
+  double advance = -1.0, left = 0.0, right = 0.0;
+  int contours = 0;
+};
+
+SDV_FileGlyph FileGlyph(const char* file, uint32_t character)
+{
+  SDV_FileGlyph out;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) != 0)
+    return out;
+  if (FT_New_Face(library, file, 0, &face) == 0)
+  {
+    FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (index && FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) == 0)
+    {
+      const double em = face->units_per_EM;
+      out.advance = face->glyph->advance.x / em;
+      FT_BBox box;
+      FT_Outline_Get_CBox(&face->glyph->outline, &box);
+      out.left = box.xMin / em;
+      out.right = box.xMax / em;
+      out.contours = face->glyph->outline.n_contours;
+    }
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return out;
+}
+
+// The shapes of a page in order (the outlines of its texts), and whether it holds text objects.
+std::vector<CDV_VrimObject*> Shapes(CDV_VrimObject* page, bool& anyGlyph)
+{
+  std::vector<CDV_VrimObject*> out;
+  anyGlyph = false;
+  std::function<void(CDV_VrimObject*)> walk = [&](CDV_VrimObject* o) {
+    if (dynamic_cast<CDV_VrimObjectGlyph*>(o))
+      anyGlyph = true;
+    else if (o->m_nKind == kVrimKindShape)
+      out.push_back(o);
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+      walk(o->GetChild(i));
+  };
+  walk(page);
+  return out;
+}
+
+// Points to design units (96 an inch).
+constexpr double kUnits = 96.0 / 72.0;
+
+TEST_F(PdfEmbeddedFont, TextIsDrawnAsTheEmbeddedProgramsOutlines)
 {
   if (!Ready())
     GTEST_SKIP() << "the DejaVu fonts are not installed";
   CDV_VrimObjectImporterPdf importer;
+  // Without Widths the program's own advances lay the glyphs out.
   const pdftest::Writer w = FontPage("BT /F1 24 Tf 10 10 Td (AW) Tj (A) Tj ET", "ABCDEF+VrimTestSerif", m_strSerif);
   std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
   ASSERT_TRUE(page);
-  const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-  ASSERT_EQ(glyphs.size(), 3u);
-  const double serifA = FileAdvance(kSerifFile, 'A'), serifW = FileAdvance(kSerifFile, 'W');
-  ASSERT_GT(serifA, 0.0);
-  for (CDV_VrimObjectGlyph* glyph : glyphs)
-  {
-    const CDV_VrimFont& font = glyph->GetFont();
-    EXPECT_EQ(font.GetKind(), kVrimFontKindFile);
-    EXPECT_TRUE(font.IsMemoryFont());
-    // Named by the base name without its subset prefix; no file name from the document.
-    EXPECT_EQ(Str(font.GetName()), "VrimTestSerif");
-    EXPECT_EQ(font.GetPath().GetPathString().find("VrimTestSerif"), std::string::npos);
-  }
-  // The embedded program's own advances (DejaVu Serif), not those of the default font.
-  EXPECT_DOUBLE_EQ(glyphs[0]->m_dAdvanceWidth, serifA);
-  EXPECT_DOUBLE_EQ(glyphs[1]->m_dAdvanceWidth, serifW);
-  EXPECT_DOUBLE_EQ(glyphs[2]->m_dAdvanceWidth, serifA);
-  EXPECT_NE(FileAdvance(kSansFile, 'A'), serifA);
-  // One face for the two texts of the import.
-  EXPECT_EQ(importer.m_mapEmbeddedFonts.size(), 1u);
+  bool anyGlyph = false;
+  const std::vector<CDV_VrimObject*> shapes = Shapes(page.get(), anyGlyph);
+  EXPECT_FALSE(anyGlyph);
+  ASSERT_EQ(shapes.size(), 2u);
+  const SDV_FileGlyph a = FileGlyph(kSerifFile, 'A'), wide = FileGlyph(kSerifFile, 'W');
+  ASSERT_GT(a.advance, 0.0);
+  // One shape a shown string: the contours of its glyphs, its width from A's left edge to W's
+  // right edge after A's advance; the second string starts after both advances.
+  EXPECT_EQ(shapes[0]->GetOwnPathList().GetSubpathCount(), a.contours + wide.contours);
+  const CDV_Box2d first = shapes[0]->GetBounds(), second = shapes[1]->GetBounds();
+  EXPECT_NEAR(first.maxX - first.minX, (a.advance + wide.right - a.left) * 24 * kUnits, 0.01);
+  EXPECT_NEAR(second.minX - first.minX, (a.advance + wide.advance) * 24 * kUnits, 0.01);
+  int fillType = 0;
+  shapes[0]->GetFillType(fillType);
+  EXPECT_EQ(fillType, 1);
+  // One program for the two strings of the import.
+  EXPECT_EQ(importer.m_mapFontPrograms.size(), 1u);
 }
 
-TEST_F(PdfEmbeddedFont, WhichFontTheTextGets)
+TEST_F(PdfEmbeddedFont, WhichProgramTheTextGets)
 {
   if (!Ready())
     GTEST_SKIP() << "the DejaVu fonts are not installed";
-  // The default font, as a text without any font of its own gets it.
-  CDV_VrimFont* fallback = m_Fonts.GetDefaultFont(0);
-  ASSERT_NE(fallback, nullptr);
-  const std::string defaultName = Str(fallback->GetName());
   const std::string garbage(4000, '\x5A');
   struct Case
   {
     const char* what;
-    std::string baseFont, program, fileKey, fileHead;
+    std::string baseFont, program, fileKey;
     bool deflate;
-    bool memory;           // drawn with the embedded program
-    double advanceOfA;     // expected advance of "A" (0: only not the serif's)
+    const char* file;  // the program drawn as outlines; null: a text object in an installed font
   };
-  const double serifA = FileAdvance(kSerifFile, 'A'), sansA = FileAdvance(kSansFile, 'A');
   const Case cases[] = {
-      {"deflated FontFile2", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile2", "<<", true, true, serifA},
-      {"a second program", "GHIJKL+VrimTestSans", m_strSans, "FontFile2", "<<", true, true, sansA},
-      {"uncompressed FontFile2 is not read", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile2", "<<", false, false, 0},
-      {"FontFile (Type 1) is not read", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile", "<<", true, false, 0},
-      {"a program FreeType refuses", "ABCDEF+VrimTestSerif", garbage, "FontFile2", "<<", true, false, 0},
-      {"no program", "ABCDEF+VrimTestSerif", "", "FontFile2", "<<", true, false, 0},
+      {"deflated FontFile2", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile2", true, kSerifFile},
+      {"a second program", "GHIJKL+VrimTestSans", m_strSans, "FontFile2", true, kSansFile},
+      {"uncompressed FontFile2", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile2", false, kSerifFile},
+      {"the program under FontFile", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile", true, kSerifFile},
+      {"an embedded program before an installed font of its name", "ABCDEF+DejaVuSerif", m_strSans, "FontFile2", true,
+       kSansFile},
+      {"a program FreeType refuses", "ABCDEF+VrimTestSerif", garbage, "FontFile2", true, nullptr},
+      {"no program", "ABCDEF+VrimTestSerif", "", "FontFile2", true, nullptr},
   };
   for (const Case& c : cases)
   {
     CDV_VrimObjectImporterPdf importer;
-    const pdftest::Writer w = FontPage("BT /F1 24 Tf (A) Tj ET", c.baseFont, c.program, c.fileKey, c.fileHead, c.deflate);
+    const pdftest::Writer w = FontPage("BT /F1 24 Tf (A) Tj ET", c.baseFont, c.program, c.fileKey, "<<", c.deflate);
     std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
     ASSERT_TRUE(page) << c.what;
-    const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-    ASSERT_EQ(glyphs.size(), 1u) << c.what;
-    EXPECT_EQ(glyphs[0]->GetFont().IsMemoryFont(), c.memory) << c.what;
-    if (c.memory)
-      EXPECT_DOUBLE_EQ(glyphs[0]->m_dAdvanceWidth, c.advanceOfA) << c.what;
-    else
-      EXPECT_EQ(Str(glyphs[0]->GetFont().GetName()), defaultName) << c.what;
+    bool anyGlyph = false;
+    const std::vector<CDV_VrimObject*> shapes = Shapes(page.get(), anyGlyph);
+    if (!c.file)
+    {
+      EXPECT_TRUE(anyGlyph) << c.what;
+      EXPECT_TRUE(shapes.empty()) << c.what;
+      continue;
+    }
+    EXPECT_FALSE(anyGlyph) << c.what;
+    ASSERT_EQ(shapes.size(), 1u) << c.what;
+    const SDV_FileGlyph a = FileGlyph(c.file, 'A');
+    const CDV_Box2d box = shapes[0]->GetBounds();
+    EXPECT_NEAR(box.maxX - box.minX, (a.right - a.left) * 24 * kUnits, 0.01) << c.what;
+    EXPECT_EQ(shapes[0]->GetOwnPathList().GetSubpathCount(), a.contours) << c.what;
   }
-}
-
-TEST_F(PdfEmbeddedFont, AnInstalledFontOfTheBaseNameComesFirst)
-{
-  if (!Ready())
-    GTEST_SKIP() << "the DejaVu fonts are not installed";
-  int style = 0;
-  if (!m_Fonts.FindFontByPostScriptName(CDV_String("DejaVuSerif"), &style, 0))
-    GTEST_SKIP() << "DejaVu Serif is not in the font list";
-  CDV_VrimObjectImporterPdf importer;
-  // The page embeds DejaVu Sans under the name of the installed DejaVu Serif.
-  const pdftest::Writer w = FontPage("BT /F1 24 Tf (A) Tj ET", "ABCDEF+DejaVuSerif", m_strSans);
-  std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
-  ASSERT_TRUE(page);
-  const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-  ASSERT_EQ(glyphs.size(), 1u);
-  EXPECT_FALSE(glyphs[0]->GetFont().IsMemoryFont());
-  EXPECT_EQ(glyphs[0]->GetFont().GetKind(), kVrimFontKindSystem);
-  EXPECT_TRUE(importer.m_mapEmbeddedFonts.empty());
 }
 
 TEST_F(PdfEmbeddedFont, OpenTypeProgramInFontFile3)
@@ -213,11 +255,13 @@ TEST_F(PdfEmbeddedFont, OpenTypeProgramInFontFile3)
       FontPage("BT /F1 24 Tf (A) Tj ET", "ABCDEF+VrimTestBook", program, "FontFile3", "<< /Subtype /OpenType", true, "Type1");
   std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
   ASSERT_TRUE(page);
-  const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-  ASSERT_EQ(glyphs.size(), 1u);
-  EXPECT_TRUE(glyphs[0]->GetFont().IsMemoryFont());
-  EXPECT_EQ(Str(glyphs[0]->GetFont().GetName()), "VrimTestBook");
-  EXPECT_DOUBLE_EQ(glyphs[0]->m_dAdvanceWidth, FileAdvance(kOpenTypeFile, 'A'));
+  bool anyGlyph = false;
+  const std::vector<CDV_VrimObject*> shapes = Shapes(page.get(), anyGlyph);
+  ASSERT_EQ(shapes.size(), 1u);
+  const SDV_FileGlyph a = FileGlyph(kOpenTypeFile, 'A');
+  const CDV_Box2d box = shapes[0]->GetBounds();
+  EXPECT_NEAR(box.maxX - box.minX, (a.right - a.left) * 24 * kUnits, 0.01);
+  EXPECT_EQ(shapes[0]->GetOwnPathList().GetSubpathCount(), a.contours);
 }
 
 // Cairo's PDF output: a TrueType subset with its own codes and a ToUnicode map. The font's name
@@ -280,17 +324,23 @@ TEST_F(PdfEmbeddedFont, CairoSubsetFontsGiveTheFontsOwnGlyphs)
     CDV_VrimObjectImporterPdf importer;
     std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(pdf, 0, 0));
     ASSERT_TRUE(page) << c.file;
-    const std::vector<CDV_VrimObjectGlyph*> glyphs = Glyphs(page.get());
-    ASSERT_EQ(glyphs.size(), 5u) << c.file;
-    const char text[] = "Hello";
-    for (size_t i = 0; i < 5; ++i)
-    {
-      EXPECT_TRUE(glyphs[i]->GetFont().IsMemoryFont()) << c.file << " " << i;
-      EXPECT_EQ(glyphs[i]->GetCharacter(), static_cast<uint16_t>(text[i])) << c.file << " " << i;
-      EXPECT_DOUBLE_EQ(glyphs[i]->m_dAdvanceWidth, FileAdvance(c.file, static_cast<uint16_t>(text[i])))
-          << c.file << " " << i;
-      EXPECT_GT(glyphs[i]->GetOwnPathList().GetSubpathCount(), 0) << c.file << " " << i;
-    }
+    bool anyGlyph = false;
+    const std::vector<CDV_VrimObject*> shapes = Shapes(page.get(), anyGlyph);
+    ASSERT_EQ(shapes.size(), 1u) << c.file;
+    // The subset's glyphs are the font's own: their contours, and the extent from H's left edge
+    // to o's right edge after the advances of H, e and the two l.
+    int contours = 0;
+    double advances = 0.0;
+    for (char ch : std::string("Hell"))
+      advances += FileGlyph(c.file, static_cast<uint32_t>(ch)).advance;
+    for (char ch : std::string("Hello"))
+      contours += FileGlyph(c.file, static_cast<uint32_t>(ch)).contours;
+    EXPECT_EQ(shapes[0]->GetOwnPathList().GetSubpathCount(), contours) << c.file;
+    const CDV_Box2d box = shapes[0]->GetBounds();
+    const double width = advances + FileGlyph(c.file, 'o').right - FileGlyph(c.file, 'H').left;
+    // The page's widths are cairo's advances (whole units of its 24-point size where it hints
+    // metrics), not quite the program's own: within a tenth of a unit over the four.
+    EXPECT_NEAR(box.maxX - box.minX, width * 24 * kUnits, 0.1) << c.file;
   }
 }
 

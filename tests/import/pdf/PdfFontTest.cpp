@@ -152,31 +152,85 @@ TEST(PdfFont, LoadRefusesAndSkips)
 }
 
 // The font program is kept only from a FlateDecode FontFile2.
-TEST(PdfFont, EmbeddedProgramOnlyWhenDeflated)
+// The embedded program is read through whatever filter it has (or none), from FontFile2,
+// FontFile3 and FontFile (a Type 1 program) alike.
+TEST(PdfFont, EmbeddedProgramThroughAnyFilter)
 {
   const char bytes[] = "\x00\x01\x00\x00 pretend font program";
   const std::string program(bytes, sizeof bytes - 1);
-  for (bool deflate : {true, false})
+  for (const char* key : {"FontFile2", "FontFile3", "FontFile"})
+    for (bool deflate : {true, false})
+    {
+      pdftest::Writer w = pdftest::Objects(
+          {{5, "<< /Type /Font /Subtype /TrueType /BaseFont /Demo /FontDescriptor 6 0 R /Encoding /WinAnsiEncoding >>"},
+           {6, std::string("<< /Type /FontDescriptor /FontName /Demo /") + key + " 7 0 R >>"}});
+      w.Stream(7, "<<", program, deflate);
+      pdftest::Loaded doc(w);
+      CDV_PDFParser_Font font(nullptr);
+      ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
+      EXPECT_EQ(Str(font.m_strEncoding), "WinAnsiEncoding");
+      ASSERT_NE(font.m_pDescriptor, nullptr);
+      ASSERT_NE(font.m_pDescriptor->m_pFontData, nullptr) << key << " " << deflate;
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(font.m_pDescriptor->m_pFontData),
+                            font.m_pDescriptor->m_nFontDataLength),
+                program)
+          << key << " " << deflate;
+      EXPECT_EQ(font.m_pDescriptor->m_nFontFileType, std::string(key) == "FontFile" ? 4 : 0) << key;
+    }
+}
+
+// An Encoding dictionary in place (as many writers put it) gives its base encoding and its
+// Differences, for TrueType and Type 1 fonts alike.
+TEST(PdfFont, EncodingDictionaryInPlace)
+{
+  for (const char* subtype : {"TrueType", "Type1"})
   {
     pdftest::Writer w = pdftest::Objects(
-        {{5, "<< /Type /Font /Subtype /TrueType /BaseFont /Demo /FontDescriptor 6 0 R /Encoding /WinAnsiEncoding >>"},
-         {6, "<< /Type /FontDescriptor /FontName /Demo /FontFile2 7 0 R >>"}});
-    w.Stream(7, "<<", program, deflate);
+        {{5,
+          std::string("<< /Type /Font /Subtype /") + subtype +
+              " /BaseFont /Demo /Encoding << /BaseEncoding /WinAnsiEncoding /Differences [65 /Alpha /B.alt] >> >>"}});
     pdftest::Loaded doc(w);
     CDV_PDFParser_Font font(nullptr);
     ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects()));
-    EXPECT_EQ(Str(font.m_strEncoding), "WinAnsiEncoding");
-    ASSERT_NE(font.m_pDescriptor, nullptr);
-    if (deflate)
-    {
-      ASSERT_NE(font.m_pDescriptor->m_pFontData, nullptr);
-      EXPECT_EQ(std::string(reinterpret_cast<const char*>(font.m_pDescriptor->m_pFontData),
-                            font.m_pDescriptor->m_nFontDataLength),
-                program);
-    }
-    else
-      EXPECT_EQ(font.m_pDescriptor->m_pFontData, nullptr);
+    EXPECT_EQ(Str(font.m_strEncoding), "WinAnsiEncoding") << subtype;
+    EXPECT_EQ(font.m_mapDifferenceNames, (std::map<int64_t, std::string>{{65, "Alpha"}, {66, "B.alt"}})) << subtype;
   }
+}
+
+// A Type 0 font's descendant widths (W ranges and lists, DW) and CIDToGIDMap; a Type 3 font's
+// matrix, procedures and widths.
+TEST(PdfFont, DescendantWidthsAndTypeThreeProcedures)
+{
+  pdftest::Writer w = pdftest::Objects(
+      {{5, "<< /Type /Font /Subtype /Type0 /BaseFont /Demo /Encoding /Identity-H /DescendantFonts [6 0 R] >>"},
+       {6,
+        "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /Demo /DW 500 /W [3 [600 700] 10 12 250]"
+        " /CIDToGIDMap 7 0 R >>"},
+       {8,
+        "<< /Type /Font /Subtype /Type3 /FontMatrix [0.01 0 0 0.01 0 0] /FontBBox [0 0 100 100]"
+        " /FirstChar 65 /LastChar 66 /Widths [120 110] /Encoding << /Differences [65 /box /tri] >>"
+        " /CharProcs << /box 9 0 R /tri 10 0 R >> >>"}});
+  w.Stream(7, "<<", std::string("\x00\x00\x00\x05\x00\x09", 6), false);
+  w.Stream(9, "<<", "120 0 d0 0 0 100 100 re f", false);
+  w.Stream(10, "<<", "110 0 d0 0 0 m 100 0 l 50 90 l f", false);
+  pdftest::Loaded doc(w);
+  CDV_PDFParser_Font type0(nullptr);
+  ASSERT_TRUE(type0.Load(doc.Object(5), doc.Objects()));
+  EXPECT_EQ(type0.m_nDescendantKind, 7);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(3), 600.0);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(4), 700.0);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(5), 500.0);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(11), 250.0);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(13), 500.0);
+  EXPECT_EQ(type0.m_vecCidToGid, (std::vector<uint16_t>{0, 5, 9}));
+  CDV_PDFParser_Font type3(nullptr);
+  ASSERT_TRUE(type3.Load(doc.Object(8), doc.Objects()));
+  EXPECT_EQ(type3.m_nFontKind, 4);
+  EXPECT_DOUBLE_EQ(type3.m_fontMatrix[0], 0.01);
+  EXPECT_DOUBLE_EQ(type3.CodeWidth(66), 110.0);
+  EXPECT_EQ(type3.m_mapDifferenceNames.at(65), "box");
+  EXPECT_EQ(type3.m_mapCharProcs.size(), 2u);
+  EXPECT_EQ(type3.m_mapCharProcs.count("tri"), 1u);
 }
 
 // A Japan1 descendant takes the predefined CMap over ToUnicode; Identity keeps ToUnicode.

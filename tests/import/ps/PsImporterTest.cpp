@@ -841,6 +841,23 @@ TEST(PsImporter, ProgramsWithoutTheConventionsRun)
   }
 }
 
+// Ghostscript runs a program without a signature line: one that begins with a comment or a
+// definition imports as one with "%!".
+TEST(PsImporterFiles, ProgramWithoutSignatureLineImports)
+{
+  for (const char* program :
+       {" %!\n0 0 moveto 72 0 lineto 0 72 lineto fill\n", "% a program\n0 0 moveto 72 0 lineto 0 72 lineto fill\n",
+        "/tri { 0 0 moveto 72 0 lineto 0 72 lineto } def tri fill\n"})
+  {
+    ImportResult r = ImportBytes(program);
+    ASSERT_TRUE(r.group) << program;
+    EXPECT_EQ(r.error, 0) << program;
+    ASSERT_EQ(r.group->GetChildCount(), 1) << program;
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, 96.0, 1e-6) << program;
+  }
+}
+
 struct FailCase
 {
   const char* name;
@@ -863,7 +880,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, PsImporterFailTest,
     ::testing::Values(FailCase{"Pdf", "%PDF-1.4\n1 0 obj << >> endobj\n%%EOF\n", 12},
                       FailCase{"NotPostScript", "hello world\n", 11},
-                      FailCase{"MarkNotAtTheStart", " %!\n0 0 moveto 1 0 lineto 0 1 lineto fill\n", 11},
+                      FailCase{"NoSignatureAndNoComment", "0 0 moveto 1 0 lineto 0 1 lineto fill\n", 11},
                       FailCase{"HeaderNeverEnds", "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 1 1\n", 0},
                       FailCase{"FailsBeforePainting", std::string(kHeader) + "(x) setlinewidth 0 0 10 10 R fill\n", 2}),
     [](const ::testing::TestParamInfo<FailCase>& info) { return std::string(info.param.name); });

@@ -22,6 +22,23 @@ struct SDV_OracleImportComparison
   SDV_OracleRaster ourFill, ourCut;
 };
 
+// The outlines of a filled picture as a cut picture: the covered pixels (from one half) that
+// touch an uncovered one. For files whose renderer can only draw them whole (a program that
+// paints what it likes), so that the placement and the line measures have lines to go by.
+inline SDV_OracleRaster OutlineOfFill(const SDV_OracleRaster& fill)
+{
+  SDV_OracleRaster out;
+  out.Resize(fill.width, fill.height);
+  const auto covered = [&](int64_t x, int64_t y) {
+    return x >= 0 && y >= 0 && x < fill.width && y < fill.height && fill.At(x, y) >= 128;
+  };
+  for (int64_t y = 0; y < fill.height; ++y)
+    for (int64_t x = 0; x < fill.width; ++x)
+      if (covered(x, y) && (!covered(x - 1, y) || !covered(x + 1, y) || !covered(x, y - 1) || !covered(x, y + 1)))
+        out.At(x, y) = 255;
+  return out;
+}
+
 // `theirFill` may be empty when the format fills nothing (plot files): both sides are then
 // compared by their cut pictures alone. `name` names the pictures left in OraclePictureFolder().
 inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* object, const SDV_OracleRaster& theirFill,
@@ -64,28 +81,42 @@ inline SDV_OracleImportComparison CompareImportWithRenderer(CDV_VrimObject* obje
     return s.fillIoU + std::min(s.oursNearTheirs, s.theirsNearOurs);
   };
   bool first = true;
+  const auto tryPlacement = [&](double x, double y) {
+    view.originX = x;
+    view.originY = y;
+    SDV_OracleRaster ourFill, ourCut;
+    // A format that fills nothing is compared by its cut lines: neither side has a fill picture.
+    if (byFill)
+      ourFill = DrawObjectPicture(object, EDV_OraclePicture::kFill, view, width, height);
+    else
+      ourFill.Resize(width, height);
+    ourCut = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
+    const SDV_OracleScores scores = CompareOraclePictures(ourFill, fill, ourCut, theirCut);
+    // A placement that meets the bounds before one that does not, then the better score.
+    const bool better =
+        scores.Passes() != result.scores.Passes() ? scores.Passes() : score(scores) > score(result.scores);
+    if (first || better)
+    {
+      result.scores = scores;
+      result.ourFill = std::move(ourFill);
+      result.ourCut = std::move(ourCut);
+      first = false;
+      return true;
+    }
+    return false;
+  };
   const double baseX = view.originX, baseY = view.originY;
+  double bestX = baseX, bestY = baseY;
   for (double dy = -1.0; dy <= 1.0; dy += 0.5)
     for (double dx = -1.0; dx <= 1.0; dx += 0.5)
-    {
-      view.originX = baseX + dx / pixelsPerInch;
-      view.originY = baseY + dy / pixelsPerInch;
-      SDV_OracleRaster ourFill, ourCut;
-      // A format that fills nothing is compared by its cut lines: neither side has a fill picture.
-      if (byFill)
-        ourFill = DrawObjectPicture(object, EDV_OraclePicture::kFill, view, width, height);
-      else
-        ourFill.Resize(width, height);
-      ourCut = DrawObjectPicture(object, EDV_OraclePicture::kCut, view, width, height);
-      const SDV_OracleScores scores = CompareOraclePictures(ourFill, fill, ourCut, theirCut);
-      if (first || score(scores) > score(result.scores))
-      {
-        result.scores = scores;
-        result.ourFill = std::move(ourFill);
-        result.ourCut = std::move(ourCut);
-        first = false;
-      }
-    }
+      if (tryPlacement(baseX + dx / pixelsPerInch, baseY + dy / pixelsPerInch))
+        bestX = baseX + dx / pixelsPerInch, bestY = baseY + dy / pixelsPerInch;
+  // Then a quarter of a pixel around the best: a thin glyph's edges feel the difference.
+  const double fineX = bestX, fineY = bestY;
+  for (double dy = -0.25; dy <= 0.25; dy += 0.25)
+    for (double dx = -0.25; dx <= 0.25; dx += 0.25)
+      if (dx != 0.0 || dy != 0.0)
+        tryPlacement(fineX + dx / pixelsPerInch, fineY + dy / pixelsPerInch);
   const std::string folder = OraclePictureFolder();
   if (!folder.empty())
   {

@@ -1,7 +1,8 @@
 // PDF pages made by the generator below, each a set of the constructs documents carry: paths of
 // lines and curves under nested transforms, holes by both fill rules, clip paths, form XObjects
 // with matrices and indirect resources, content streams behind filter chains, an image, a
-// clipped shading, text in an embedded TrueType font, and the same pages rewritten by qpdf into
+// clipped shading, text in an embedded TrueType font, annotations drawn by their appearance
+// streams, and the same pages rewritten by qpdf into
 // object streams and encrypted with an empty user password. Each page is imported and held
 // against pdftocairo's pictures of it at the same scale: the filled areas (a copy of the page
 // whose strokes are dropped) to an intersection over union of 0.98, the cut lines (a copy whose
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +44,9 @@ enum class EDV_PageVariant
 };
 
 // The page's content with the painting marked: {F} fill, {E} even-odd fill, {S} stroke, {B}
-// fill and stroke, {W} a wide line, {I}...{/I} a picture, {T} the text rendering mode, {C} a
+// fill and stroke, {W} a wide line, {I}...{/I} a picture, {T} the text rendering mode (the
+// filled areas clip to the glyphs' outlines, and {TF} after the text object fills the clip:
+// outlines, not a rasteriser's hinted glyphs, are compared), {C} a
 // clip (the cut lines of clipped shapes are their outlines within it), {SH}...{/SH} a shading
 // (its cut lines are those of its clip, which {CS} marks: stroked in the cut picture). The cut
 // picture strokes with lines about a pixel wide (a width of 0 draws nothing under a turned
@@ -55,11 +61,12 @@ std::string Paint(const std::string& content, EDV_PageVariant variant)
     const char* cut;
   };
   static const Mark kMarks[] = {
-      {"{F}", "f", "f", "S"},          {"{E}", "f*", "f*", "S"},     {"{S}", "S", "n", "S"},
-      {"{B}", "B", "f", "S"},          {"{T}", "0 Tr", "0 Tr", "1 Tr"}, {"{CS}", "W n", "W n", "W S"},
-      {"{C}", "W n", "W n", "W n"},
-      {"{W}", "4 w", "4 w", ""},       {"{I}", "", "", "%"},          {"{/I}", "", "", "\n"},
-      {"{SH}", "", "", "%"},
+      {"{F}", "f", "f", "S"},          {"{E}", "f*", "f*", "S"},
+      {"{S}", "S", "n", "S"},          {"{B}", "B", "f", "S"},
+      {"{T}", "0 Tr", "7 Tr", "1 Tr"}, {"{CS}", "W n", "W n", "W S"},
+      {"{C}", "W n", "W n", "W n"},    {"{TF}", "", "0 0 10000 10000 re f", ""},
+      {"{W}", "4 w", "4 w", ""},       {"{I}", "", "", "%"},
+      {"{/I}", "", "", "\n"},          {"{SH}", "", "", "%"},
       {"{/SH}", "", "", "\n"},
   };
   std::string out = variant == EDV_PageVariant::kCut ? "1.44 w 0 G\n" + content : content;
@@ -193,12 +200,12 @@ std::string Shading(EDV_PageVariant v)
   return w.Build();
 }
 
-std::string Text(EDV_PageVariant v)
+// A page of text in DejaVu Sans embedded as a TrueType program: `content` is its text object.
+std::string TextPage(const std::string& content, EDV_PageVariant v, const std::string& mediaBox = "[0 0 612 288]")
 {
   const std::string font = vrimtest::ReadBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   // Large letters: their outlines, not their antialiased edges, are what is compared.
-  pdftest::Writer w = pdftest::OnePage(Paint("BT {T} /F1 144 Tf 36 72 Td (Cut Me) Tj ET\n", v),
-                                       "<< /Font << /F1 5 0 R >> >>", "[0 0 612 288]");
+  pdftest::Writer w = pdftest::OnePage(Paint(content, v), "<< /Font << /F1 5 0 R >> >>", mediaBox);
   // The widths of the characters shown, in thousandths of the size: DejaVu Sans's own advances
   // (its units are 2048 an em).
   w.Object(5, "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 /LastChar 117 "
@@ -228,6 +235,44 @@ std::string Text(EDV_PageVariant v)
   return w.Build();
 }
 
+std::string Text(EDV_PageVariant v)
+{
+  return TextPage("q BT {T} /F1 144 Tf 36 72 Td (Cut Me) Tj ET {TF} Q\n", v);
+}
+
+std::string Spacing(EDV_PageVariant v)
+{
+  // The text state that places glyphs: character and word spacing, TJ numbers, leading with T*,
+  // ' and ", rise, horizontal scale, and a text matrix with a turn.
+  // Letters large enough that their outlines, not a rasteriser's edges, are what is compared.
+  return TextPage(
+      "q BT {T} /F1 144 Tf 156 TL 24 920 Td 9 Tc 60 Tw (Cut Me) Tj T* 0 Tc 0 Tw [(C) -300 (u) 200 (t)] TJ\n"
+      "(Me) ' 30 12 (Cut Me) \" 0 0 (M) \" ( ) Tj 45 Ts (e) Tj 0 Ts\n"
+      "0 Tc 0 Tw 70 Tz 1 0 0 1 630 750 Tm (Cut Me) Tj 100 Tz 0.94 0.34 -0.34 0.94 660 360 Tm (Me) Tj ET {TF} Q\n",
+      v, "[0 0 1290 1080]");
+}
+
+std::string Annotations(EDV_PageVariant v)
+{
+  // Two annotations drawn by their appearance streams: one whose box and matrix are laid on a
+  // Rect of another size, one with two states of which AS picks the second; a hidden one and one
+  // without an appearance draw nothing.
+  pdftest::Writer w = pdftest::OnePage(Paint("0 0 1 rg 36 36 72 72 re {F}\n", v), "<< >>", kMediaBox,
+                                       "/Annots [5 0 R 6 0 R 7 0 R 8 0 R]");
+  w.Object(5, "<< /Type /Annot /Subtype /Square /Rect [144 36 288 180] /AP << /N 9 0 R >> >>");
+  w.Object(
+      6,
+      "<< /Type /Annot /Subtype /Widget /Rect [312 144 384 252] /AS /On /AP << /N << /Off 10 0 R /On 11 0 R >> >> >>");
+  w.Object(7, "<< /Type /Annot /Subtype /Square /F 2 /Rect [36 180 108 252] /AP << /N 10 0 R >> >>");
+  w.Object(8, "<< /Type /Annot /Subtype /Link /Rect [120 200 140 220] /Border [0 0 0] >>");
+  w.Stream(9, "<< /Type /XObject /Subtype /Form /BBox [0 0 100 50] /Matrix [0 1 -1 0 50 0]",
+           Paint("1 0 0 rg 0 0 m 100 0 l 50 50 l h {F} 0 0.5 0 rg 20 10 30 20 re {F}", v));
+  w.Stream(10, "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10]", Paint("0 g 0 0 10 10 re {F}", v));
+  w.Stream(11, "<< /Type /XObject /Subtype /Form /BBox [0 0 72 108]",
+           Paint("0.6 0 0.6 rg 0 0 m 72 54 l 0 108 l h {F}", v));
+  return w.Build();
+}
+
 std::vector<SDV_PdfCase> MakePdfCases()
 {
   return {
@@ -239,6 +284,8 @@ std::vector<SDV_PdfCase> MakePdfCases()
       {"picture", &Picture, {}},
       {"shading", &Shading, {}},
       {"text", &Text, {}},
+      {"spacing", &Spacing, {}},
+      {"annotations", &Annotations, {}},
       {"object-streams", &Forms, {"--object-streams=generate"}},
       {"encrypted-rc4", &Shapes, {"--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--"}},
       {"encrypted-aes", &Holes, {"--encrypt", "", "owner", "128", "--use-aes=y", "--"}},
@@ -287,6 +334,53 @@ INSTANTIATE_TEST_SUITE_P(Generated, PdfPageOracle, ::testing::ValuesIn(MakePdfCa
                                ch = '_';
                            return name;
                          });
+
+// Ghostscript's example PDF files, where the system has them (its documentation package, or
+// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
+// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
+// what the fill picture leaves out, and the cut lines are the outlines of its picture).
+// Skipped when no example is installed.
+TEST(PdfPageOracleExamples, GhostscriptExamplesImport)
+{
+  std::vector<std::string> folders;
+  if (const char* named = std::getenv("VRIM_GS_EXAMPLES"))
+    folders.push_back(named);
+  std::error_code error;
+  for (const char* root : {"/usr/share/ghostscript", "/usr/share/doc"})
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+      if (entry.path().string().find("ghostscript") != std::string::npos)
+        folders.push_back(entry.path().string() + "/examples");
+  std::vector<std::string> files;
+  for (const char* name : {"text_graphic_image.pdf", "text_graph_image_cmyk_rgb.pdf"})
+    for (const std::string& folder : folders)
+      if (std::filesystem::is_regular_file(folder + "/" + name, error))
+      {
+        files.push_back(folder + "/" + name);
+        break;
+      }
+  if (files.empty())
+    GTEST_SKIP() << "Ghostscript's example PDF files are not installed";
+  for (const std::string& file : files)
+  {
+    vrimtest::TempDir dir;
+    VRIM_ORACLE_REQUIRE(RenderPostScriptToPng(file, dir.File("gs.png"), kPixelsPerInch, false), "gs");
+    SDV_OracleRaster theirs;
+    ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+    CDV_VrimObjectImporterPdf importer;
+    std::unique_ptr<CDV_VrimObject> design(importer.ImportPage(CDV_Path(file.c_str()), 0, 0));
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!design)
+    {
+      std::cout << name << ": refused, error " << importer.m_nError << "\n";
+      ADD_FAILURE() << name << " is refused with error " << importer.m_nError;
+      continue;
+    }
+    const SDV_OracleImportComparison result =
+        CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "pdf-example-" + name);
+    std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
+    RecordProperty(name, result.scores.Describe());
+  }
+}
 
 }  // namespace
 

@@ -226,6 +226,16 @@ const char* const kPrograms[] = {
     "currentpacking",
     "/MyProcs << /a 5 >> /ProcSet defineresource pop /MyProcs /ProcSet findresource /a get",
     "/Helvetica findfont 12 scalefont setfont 1",
+    // Ghostscript's generator, seeded alike, draws alike (its example programs paint by it).
+    "rand rrand rand",
+    "5 srand rand rand rrand",
+    "0 srand rand -3 srand rand 2147483647 srand rand 2147483648 srand rrand",
+    // Ghostscript's own operators that its example programs use.
+    "2 3.5 .max 2 3.5 .min 7 3 .max 1 2 max 4 3 min",
+    "=string length QUIET",
+    // The box of the current path in user space.
+    "[1 0 0 1 0 0] setmatrix 0 0 moveto 300 0 lineto 300 200 lineto closepath pathbbox",
+    "[1 0 0 1 0 0] setmatrix 10 20 translate 2 4 scale 90 rotate 0 0 moveto 5 5 lineto 10 -2 lineto pathbbox",
 };
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptOracleTest, ::testing::ValuesIn(kPrograms));
 

@@ -2,7 +2,10 @@
 // carry: paths of lines, curves and arcs under nested transforms, holes by both fill rules,
 // clips, text in the standard fonts shown by show, ashow, widthshow and xshow and in a Type 3
 // font, shadings (shfill in a clip, a shading pattern), pictures (image, colorimage,
-// imagemask), a program that starts with "%!" alone and paints its page background. Each file is
+// imagemask), a program that starts with "%!" alone and paints its page background, and programs
+// of the kind Ghostscript's examples are (pages laid out from the clip path's box, generator-drawn
+// curves, matrices built in arrays, a waterfall of text sized by the font's box, a program without
+// a signature line). Each file is
 // imported and held against Ghostscript's pictures of it at the same scale: the filled areas (the
 // file whose strokes are dropped) to an intersection over union of 0.98, the cut lines (the file
 // whose every path and glyph is stroked as a hairline, pictures left out) within two pixels both
@@ -14,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,11 +87,15 @@ std::string Prologue(EDV_FileVariant variant)
          text;
 }
 
-std::string Eps(const std::string& content, EDV_FileVariant variant)
+std::string Eps(const std::string& content, EDV_FileVariant variant, int width = kPageWidth, int height = kPageHeight)
 {
-  return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + std::to_string(kPageWidth) + " " +
-         std::to_string(kPageHeight) + "\n%%EndComments\n" + Prologue(variant) + content + "showpage\n%%EOF\n";
+  return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + std::to_string(width) + " " + std::to_string(height) +
+         "\n%%EndComments\n" + Prologue(variant) + content + "showpage\n%%EOF\n";
 }
+
+// The page of the waterfall of text: large enough for glyphs whose outlines, not their edges'
+// pixels, are what is compared.
+constexpr int kTallPageHeight = 720;
 
 std::string Shapes(EDV_FileVariant v)
 {
@@ -224,19 +234,129 @@ std::string Program(EDV_FileVariant v)
   return "%!\n" + eps.substr(eps.find("%%EndComments\n") + 14);
 }
 
+// Programs of the kind Ghostscript's examples are: they lay their page out from its clip path
+// (clippath pathbbox), so Ghostscript draws them on the page the importer gives them: the
+// bounding box (or US Letter without one), without the margin of the other cases.
+
+std::string Flakes(EDV_FileVariant v)
+{
+  // Cells of the page as its box divides (.max keeps at least one), each a background square
+  // and six arms of curves drawn from a seeded generator, filled, even-odd filled and stroked
+  // from one path; the whole under save and restore, the dictionaries cleared at the end.
+  return Eps(
+      "/flakes save def\n"
+      "/serial 3 def /reseed { serial srand } def /next { /serial serial 1 add def } def\n"
+      "/hue { rand 97 mod 100 div } def\n"
+      "/dx { rand 44 mod abs } def /dy { rand 52 mod abs 4 add } def\n"
+      "/arm { 0 0 moveto 2 { dx dy dx dy dx dy curveto } repeat closepath } def\n"
+      "/flake { reseed hue 0.6 0.9 sethsbcolor 8 8 moveto size 16 sub 0 rlineto 0 size 16 sub rlineto\n"
+      "  size 16 sub neg 0 rlineto closepath F\n"
+      "  size 2 div dup translate reseed 6 { arm 60 rotate } repeat\n"
+      "  gsave hue 1 0.7 sethsbcolor F grestore gsave 0.1 0.2 0.9 setrgbcolor E grestore 0 setgray S next } def\n"
+      "clippath pathbbox newpath /top exch def /right exch def /bottom exch def /left exch def\n"
+      "/across right left sub 150 div ceiling 1 .max cvi def /down top bottom sub 150 div ceiling 1 .max cvi def\n"
+      "/size right left sub across div top bottom sub down div .min def\n"
+      "left bottom translate\n"
+      "down { across { gsave flake grestore size 0 translate } repeat size across mul neg size translate } repeat\n"
+      "clear cleardictstack flakes restore\n",
+      v);
+}
+
+std::string Tilted(EDV_FileVariant v)
+{
+  // Circles under matrices built in literal arrays from procedures picked out of an array by the
+  // generator, the matrix kept with currentmatrix into an array and set back; the page's box held
+  // to a span with min, the clip reset with initclip before the background.
+  return Eps(
+      "/tilted save def 11 srand\n"
+      "/shapes [ { sin abs } { cos } { sin dup mul } { cos abs sqrt } { sin } ] def\n"
+      "/pick { shapes rand shapes length mod get } def\n"
+      "/f1 pick def /f2 pick def /f3 pick def\n"
+      "/spread { /hi exch def /lo exch def 1 add 2 div hi lo sub mul lo add } def\n"
+      "clippath pathbbox /top exch def /right exch def /bottom exch def /left exch def\n"
+      "/w right left sub 24 sub 36 72 mul min def /h top bottom sub 24 sub 6 72 mul min def\n"
+      "/cols 9 def /rows 6 def /cw w cols div def /ch h rows div def\n"
+      "initclip newpath left 12 add bottom 12 add translate\n"
+      "0.55 0.5 0.9 sethsbcolor 0 0 moveto w 0 rlineto 0 h rlineto w neg 0 rlineto closepath F\n"
+      "0 1 cols 1 sub { /i exch def 0 1 rows 1 sub { /j exch def\n"
+      "  gsave i cw mul cw 2 div add j ch mul ch 2 div add translate\n"
+      "  /keep [0 0 0 0 0 0] currentmatrix def\n"
+      "  [ 1 i 40 mul f1 j 30 mul f2 add 2 div -0.3 0.3 spread j 50 mul f3 -0.25 0.25 spread 1 0 0 ] concat\n"
+      "  i j add 17 mul rotate\n"
+      "  i j add 3 mod 3 div 0.8 0.8 sethsbcolor 0 0 moveto currentpoint ch 0.35 mul 0 360 arc closepath F\n"
+      "  keep setmatrix 0 0 moveto 2 0 rlineto 0 2 rlineto closepath F grestore } for } for\n"
+      "clear cleardictstack tilted restore\n",
+      v);
+}
+
+std::string Waterfall(EDV_FileVariant v)
+{
+  // Lines of text in falling sizes, each line moved down by the font's own box (FontBBox through
+  // FontMatrix with dtransform); names and numbers shown through =string cvs; what a quiet run
+  // skips (QUIET, print, flush, =only); every font's lines under a save that the matrix outlives.
+  return Eps(
+      "/fall save def\n"
+      "/Fonts [/Helvetica /Times-Bold] def /Sizes [96 72] def\n"
+      "/eol { currentfont /FontBBox get aload pop exch pop exch sub exch pop 0 exch neg\n"
+      "  currentfont /FontMatrix get dtransform translate 0 0 moveto } def\n"
+      "clippath pathbbox newpath /top exch def pop pop /left exch def left 12 add top 12 sub translate\n"
+      "gsave initmatrix 0 72 dtransform abs exch abs exch .max grestore round cvi /dpi exch def\n"
+      "QUIET not { (at ) print dpi =only ( dpi) print flush } if\n"
+      "0 setgray\n"
+      "Fonts { save exch findfont /base exch def base 64 scalefont setfont eol\n"
+      "  base /FontName get =string cvs T\n"
+      "  Sizes { dup /size exch def base exch scalefont setfont eol size =string cvs T ( Cut!) T } forall\n"
+      "  matrix currentmatrix aload pop 7 -1 roll restore 6 array astore setmatrix } forall\n"
+      "clear cleardictstack fall restore\n",
+      v, kPageWidth, kTallPageHeight);
+}
+
+std::string Unsigned(EDV_FileVariant v)
+{
+  // No signature line: the program begins with a comment, as a program for Ghostscript may.
+  // Spot functions are set and read back (setscreen, currentscreen), then grays are painted.
+  return "% Grays under spot functions\n" + Prologue(v) +
+         "/dot { dup mul exch dup mul add 1 exch sub } def\n"
+         "/line { pop } def\n"
+         "60 45 { dot } setscreen currentscreen /spot exch def /angle exch def /frequency exch def\n"
+         "0 1 4 { /k exch def k 2 mod 0 eq { 50 0 /dot load } { 40 90 /line load } ifelse setscreen\n"
+         "  k 5 div setgray 72 k 96 mul add 500 72 144 RF } for\n"
+         "frequency 60 eq { 0.3 setgray 72 300 moveto 480 0 rlineto 0 120 rlineto -480 0 rlineto closepath F } if\n"
+         "/Helvetica 48 selectfont 0 setgray 72 200 moveto (Spots) T\n"
+         "showpage\n";
+}
+
+enum class EDV_PsPage
+{
+  kMargined,  // a larger page, the file's box moved in by the margin
+  kBox,       // the page is the file's bounding box
+  kLetter,    // US Letter, the page of a program without a box
+};
+
 struct SDV_PsCase
 {
   std::string name;
   std::string (*make)(EDV_FileVariant variant);
   const char* extension;
+  EDV_PsPage page = EDV_PsPage::kMargined;
+  int pageHeight = kPageHeight;  // of the file's box (kBox)
 };
 
 std::vector<SDV_PsCase> MakePsCases()
 {
   return {
-      {"shapes", &Shapes, "eps"},   {"holes", &Holes, "eps"},       {"clips", &Clips, "eps"},
-      {"text", &Text, "eps"},       {"type3", &TypeThree, "eps"},   {"shadings", &Shadings, "eps"},
-      {"pictures", &Pictures, "eps"}, {"program", &Program, "ps"},
+      {"shapes", &Shapes, "eps"},
+      {"holes", &Holes, "eps"},
+      {"clips", &Clips, "eps"},
+      {"text", &Text, "eps"},
+      {"type3", &TypeThree, "eps"},
+      {"shadings", &Shadings, "eps"},
+      {"pictures", &Pictures, "eps"},
+      {"program", &Program, "ps"},
+      {"flakes", &Flakes, "ps", EDV_PsPage::kBox},
+      {"tilted", &Tilted, "ps", EDV_PsPage::kBox},
+      {"waterfall", &Waterfall, "ps", EDV_PsPage::kBox, kTallPageHeight},
+      {"unsigned", &Unsigned, "ps", EDV_PsPage::kLetter},
   };
 }
 
@@ -245,15 +365,17 @@ std::vector<SDV_PsCase> MakePsCases()
 // resolution would fatten each edge by up to a quarter of a pixel.
 constexpr int kDownScale = 4;
 
-EDV_OracleRun Render(const std::string& file, const std::string& png)
+EDV_OracleRun Render(const std::string& file, const std::string& png, EDV_PsPage page, int pageHeight)
 {
-  const std::string translate = "<< /Install { " + std::to_string(kMargin) + " " + std::to_string(kMargin) +
-                                " translate } >> setpagedevice";
-  return RenderPostScriptToPng(file, png, kPixelsPerInch * kDownScale, false,
-                               {"-dDownScaleFactor=" + std::to_string(kDownScale),
-                                "-dDEVICEWIDTHPOINTS=" + std::to_string(kPageWidth + 2 * kMargin),
-                                "-dDEVICEHEIGHTPOINTS=" + std::to_string(kPageHeight + 2 * kMargin), "-dFIXEDMEDIA",
-                                "-c", translate, "-f"});
+  const int margin = page == EDV_PsPage::kMargined ? kMargin : 0;
+  const int width = page == EDV_PsPage::kLetter ? 612 : kPageWidth + 2 * margin;
+  const int height = page == EDV_PsPage::kLetter ? 792 : pageHeight + 2 * margin;
+  const std::string translate =
+      "<< /Install { " + std::to_string(margin) + " " + std::to_string(margin) + " translate } >> setpagedevice";
+  return RenderPostScriptToPng(
+      file, png, kPixelsPerInch * kDownScale, false,
+      {"-dDownScaleFactor=" + std::to_string(kDownScale), "-dDEVICEWIDTHPOINTS=" + std::to_string(width),
+       "-dDEVICEHEIGHTPOINTS=" + std::to_string(height), "-dFIXEDMEDIA", "-c", translate, "-f"});
 }
 
 class PsFileOracle : public ::testing::TestWithParam<SDV_PsCase>
@@ -268,8 +390,8 @@ TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.make(EDV_FileVariant::kFile)));
   ASSERT_TRUE(vrimtest::WriteBytes(dir.File("fill.ps"), c.make(EDV_FileVariant::kFill)));
   ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut.ps"), c.make(EDV_FileVariant::kCut)));
-  VRIM_ORACLE_REQUIRE(Render(dir.File("fill.ps"), dir.File("fill.png")), "gs");
-  VRIM_ORACLE_REQUIRE(Render(dir.File("cut.ps"), dir.File("cut.png")), "gs");
+  VRIM_ORACLE_REQUIRE(Render(dir.File("fill.ps"), dir.File("fill.png"), c.page, c.pageHeight), "gs");
+  VRIM_ORACLE_REQUIRE(Render(dir.File("cut.ps"), dir.File("cut.png"), c.page, c.pageHeight), "gs");
   SDV_OracleRaster fill, cut;
   ASSERT_TRUE(LoadPngCoverage(dir.File("fill.png"), EDV_OracleCoverage::kAlpha, fill));
   ASSERT_TRUE(LoadPngCoverage(dir.File("cut.png"), EDV_OracleCoverage::kAlpha, cut));
@@ -286,6 +408,67 @@ TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
 
 INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCases()),
                          [](const ::testing::TestParamInfo<SDV_PsCase>& info) { return info.param.name; });
+
+// Ghostscript's own example programs, where the system has them (its documentation package, or
+// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
+// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
+// what the fill picture leaves out, and the cut lines are the outlines of its picture).
+// Skipped when no example is installed.
+std::vector<std::string> GhostscriptExamples(const std::vector<std::string>& names)
+{
+  std::vector<std::string> folders;
+  if (const char* named = std::getenv("VRIM_GS_EXAMPLES"))
+    folders.push_back(named);
+  std::error_code error;
+  for (const char* root : {"/usr/share/ghostscript", "/usr/share/doc"})
+    for (const auto& entry : std::filesystem::directory_iterator(root, error))
+    {
+      const std::string folder = entry.path().string();
+      if (folder.find("ghostscript") != std::string::npos)
+        folders.push_back(folder + "/examples");
+    }
+  std::vector<std::string> found;
+  for (const std::string& name : names)
+    for (const std::string& folder : folders)
+      if (std::filesystem::is_regular_file(folder + "/" + name, error))
+      {
+        found.push_back(folder + "/" + name);
+        break;
+      }
+  return found;
+}
+
+TEST(PsFileOracleExamples, GhostscriptExamplesImport)
+{
+  const std::vector<std::string> files = GhostscriptExamples({"snowflak.ps", "vasarely.ps", "waterfal.ps", "spots.ps"});
+  if (files.empty())
+    GTEST_SKIP() << "Ghostscript's examples are not installed";
+  for (const std::string& file : files)
+  {
+    vrimtest::TempDir dir;
+    // On the page the importer runs a program on: US Letter.
+    VRIM_ORACLE_REQUIRE(
+        RenderPostScriptToPng(file, dir.File("gs.png"), kPixelsPerInch, false, {"-sPAPERSIZE=letter", "-dFIXEDMEDIA"}),
+        "gs");
+    SDV_OracleRaster theirs;
+    ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+    CDV_VrimObjectImporterPs importer;
+    std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!design)
+    {
+      std::cout << name << ": refused, error " << importer.m_nError << " at " << importer.GetFailedOperator()
+                << " (first undefined name " << importer.GetFirstUndefinedName() << ")\n";
+      ADD_FAILURE() << name << " is refused with error " << importer.m_nError;
+      continue;
+    }
+    const SDV_OracleImportComparison result =
+        CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "ps-example-" + name);
+    std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
+    RecordProperty(name, result.scores.Describe());
+    EXPECT_EQ(importer.m_nError, 0) << name;
+  }
+}
 
 }  // namespace
 

@@ -1,0 +1,41 @@
+// The glyphs of a font program a PDF embeds (TrueType, Type 1, CFF, OpenType), read with
+// FreeType from memory: which glyph a character code of the PDF font selects, its outline in
+// ems (y upward) and its own advance. The text of such a font comes in as these outlines, laid
+// out by the PDF font's widths, as viewers draw it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "import/CDV_ImportGlyphOutline.h"
+
+class CDV_PDFParser_Font;
+
+// The outline steps (ems) of the shared walk.
+using SDV_PdfGlyphSegment = SDV_ImportGlyphSegment;
+
+class CDV_PdfFontProgram
+{
+public:
+  CDV_PdfFontProgram();
+  ~CDV_PdfFontProgram();
+  CDV_PdfFontProgram(const CDV_PdfFontProgram&) = delete;
+  CDV_PdfFontProgram& operator=(const CDV_PdfFontProgram&) = delete;
+
+  // Opens the program (the bytes are copied and kept); false when FreeType cannot read it.
+  bool Open(const uint8_t* data, size_t length);
+  // The glyph the character code selects in the PDF font (for a Type 0 font the code is the
+  // CID); 0 (the missing glyph) when none does.
+  uint32_t GlyphOfCode(const CDV_PDFParser_Font& font, uint32_t code);
+  // The glyph's outline and advance, both in ems; false for a glyph the program cannot load.
+  bool Outline(uint32_t glyph, std::vector<SDV_PdfGlyphSegment>& outline, double& advance);
+
+private:
+  std::string m_strBytes;
+  void* m_pLibrary = nullptr;  // FT_Library
+  void* m_pFace = nullptr;     // FT_Face
+};
+
+// The Unicode character of a code in WinAnsiEncoding (0 for an unused code).
+uint32_t PdfWinAnsiUnicode(uint32_t code);
