@@ -20,6 +20,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ bool CDV_VrimWorkspaceUI::RunJob(CDV_VrimWorkspaceJob& job)
   m_pRunningJob = nullptr;
   if (hooks.mainWindowBusy)
     hooks.mainWindowBusy(false);
+  // What the mat held back while the worker read the document.
+  if (CDV_VrimControlMatUI* view = GetMatView())
+    view->ReleaseHeldRender();
   return ran;
 }
 

@@ -412,6 +412,35 @@ TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsT
   }
 }
 
+// While an export's worker reads the page, a window resized (the mat drawn again) draws none of
+// the page's objects, whose drawing the worker shares; the mat draws them once the job has ended.
+TEST_F(BackgroundJobs, TheMatDrawsNoObjectWhileAJobReadsThePageAndDrawsThemAfter)
+{
+  Page()->AddObject(Square(96, 96, 96), 0, nullptr);
+  Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
+  CDV_VrimControlMatUI* view = m_workspace->GetMatView();
+  ASSERT_NE(view, nullptr);
+  const QSize size = m_delegate->window()->size();
+  int64_t rendersBefore = -1, rendersDuring = -1;
+  bool heldDuring = false;
+  DuringJob seen;
+  ASSERT_TRUE(ExportTryingEdits(m_dir.File("resized.svg"), seen, [&] {
+    rendersBefore = view->GetObjectRenderCount();
+    m_delegate->window()->resize(size.width() - 40, size.height() - 30);
+    uitest::Flush();
+    view->Redraw(1);
+    uitest::Flush();
+    rendersDuring = view->GetObjectRenderCount();
+    heldDuring = view->IsRenderHeld();
+  }));
+  EXPECT_TRUE(seen.windowShown);
+  EXPECT_EQ(rendersDuring, rendersBefore);
+  EXPECT_TRUE(heldDuring);
+  EXPECT_FALSE(view->IsRenderHeld());
+  EXPECT_GT(view->GetObjectRenderCount(), rendersDuring);
+  EXPECT_NE(vrimtest::ReadBytes(m_dir.File("resized.svg")).find("<svg"), std::string::npos);
+}
+
 TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)
 {
   Page()->AddObject(Square(96, 96, 96), 0, nullptr);

@@ -1,4 +1,5 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/mat/CDV_VrimMatFrameTools.h"
 
 #include <cairo.h>
@@ -853,6 +854,18 @@ bool CDV_VrimControlMatUI::GetCaretLine(double& x1, double& y1, double& x2, doub
   return true;
 }
 
+bool CDV_VrimControlMatUI::ReleaseHeldRender()
+{
+  if (!m_bRenderHeld)
+    return false;
+  m_bRenderHeld = false;
+  // The scene buffer does not show what its stamp says: it is drawn again whole.
+  m_bSceneStampValid = false;
+  m_bSceneCached = false;
+  Redraw(1);
+  return true;
+}
+
 void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 {
   RenderSceneContent(context, mode);
@@ -863,6 +876,12 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 
 void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t mode)
 {
+  // A job's worker reads the page: what the buffers show stays until the job has ended.
+  if (IsWorkspaceJobRunning())
+  {
+    m_bRenderHeld = true;
+    return;
+  }
   // A mat layer left at another scroll position (by scrolls that moved only the scene, or by a
   // scroll whose render is still pending) is brought to this one first, moved when it can be,
   // else rendered again; a pending render is then served.
@@ -874,6 +893,7 @@ void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t 
   }
   CDV_VrimPage* page = GetCurrentPage();
   CopyMatLayerInto(context);
+  ++m_nObjectRenders;
   // A whole scene of many objects that are only read while drawn is drawn in bands on several
   // threads; anything else here.
   if (page && !DrawPageInBands(page, context, mode))

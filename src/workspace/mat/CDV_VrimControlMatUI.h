@@ -455,6 +455,13 @@ public:
   // as before), only the boxes they covered before and cover now are rendered again; the number
   // of redraws served so.
   int64_t GetScenePartialCount() const { return m_nScenePartials; }
+  // While a background job's worker reads the document (a save, an export), the page's objects
+  // are not drawn: their drawing caches, pattern pictures and the render resolution are the
+  // worker's too. The view keeps what it shows, and ReleaseHeldRender, once the job has ended,
+  // draws what it held back (true when it did). The number of renders of the page's objects.
+  bool IsRenderHeld() const { return m_bRenderHeld; }
+  bool ReleaseHeldRender();
+  int64_t GetObjectRenderCount() const { return m_nObjectRenders; }
   // The stamp of what a render of the scene would draw now, apart from the page's top-level
   // objects, whose stamps and boxes go into `items`; false when it cannot be told.
   bool ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_MatSceneItem>& items);
@@ -863,6 +870,8 @@ private:
   int64_t m_nSceneMatGeneration = -1;
   int64_t m_nSceneReuses = 0;
   int64_t m_nScenePartials = 0;
+  bool m_bRenderHeld = false;
+  int64_t m_nObjectRenders = 0;
   // Drawing in bands: the objects the render under way draws when all of them are only read
   // while drawn (set by Redraw, else 0), and the limits SetSceneBandWorkers gave.
   int64_t m_nBandObjects = 0;
