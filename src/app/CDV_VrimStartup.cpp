@@ -355,6 +355,18 @@ private:
   int m_nSlot;
 };
 
+// USB Driver...: the driver window, run modally over the main window.
+void InstallUsbDriverWindow()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.runUsbDriverWindow = [](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimInstallUsbDriverDialog dialog;
+    dialog.DoModal(GetAppInstance(), kDV_InstallUsbDriverController, workspace.GetParentHandle(),
+                   kDV_InstallUsbDriverDialogId, nullptr);
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
 void InstallLocalNetworkService()
 {
   static CDV_AppServiceBrowser s_peers(kDV_ServerSending), s_printServices(kDV_ServerUsbPrint);
@@ -557,6 +569,7 @@ bool InstallVrimServices()
   InstallBluetoothTransports();
   InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
+  InstallUsbDriverWindow();  // USB Driver... runs the driver window
   InstallCutRunnerWindows();
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
   // Print and cut: the automatic wizards, the auto-mark calibration and the mark-scan windows.

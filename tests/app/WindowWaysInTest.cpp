@@ -263,8 +263,7 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Shown, nullptr, "shown when the cutter does not answer, for family 107"}},
       {"CDVNS_VrimCutterNotFoundTcpWindowController",
        {Way::Shown, nullptr, "shown when the cutter does not answer, for family 65 or a cutter on the network"}},
-      {"CDVNS_VrimInstallUsbDriverWindowController",
-       {Way::None, nullptr, "no way in: nothing in the program makes the USB driver window"}},
+      {"CDVNS_VrimInstallUsbDriverWindowController", {Way::Command, "mUsb", "application menu > USB Driver..."}},
       // Print and cut.
       {"CDVNS_VrimHpglPrint2CutWindowController",
        {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c)"}},
