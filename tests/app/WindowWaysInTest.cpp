@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -54,7 +55,9 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimAboutBoxWindowController", {Way::Command, "abou", "application menu > About Vrim"}},
       {"CDVNS_VrimOptionsWindowController", {Way::Command, "pref", "application menu > Preferences..."}},
       {"CDVNS_VrimUpdateAvailableWindowController",
-       {Way::Shown, nullptr, "shown by Check for Updates... (mUpd) when the update server names a newer version"}},
+       {Way::Shown, nullptr,
+        "shown by Check for Updates... (mUpd) and the options window's update check when the "
+        "update server names a newer version"}},
       {"CDVNS_VrimSplashScreenWindowController",
        {Way::Shown, nullptr, "shown by the launch until the main window shows"}},
       {"CDVNS_VrimSplashScreenTransparentWindowController",
@@ -213,9 +216,13 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the options window's store account pane (bDwn), the missing designs "
         "window and a store order file that is opened"}},
       {"CDVNS_VrimPembleAdWindowController",
-       {Way::None, nullptr, "no way in: declared with the store windows, but nothing makes the store advert window"}},
+       {Way::None, nullptr,
+        "no way in: nothing in the program shows the store's advert (Help > Design Store... "
+        "opens the store itself)"}},
       {"CDVNS_VrimPembleStoreClosedWindowController",
-       {Way::None, nullptr, "no way in: declared with the store windows, but nothing makes the store closed window"}},
+       {Way::None, nullptr,
+        "no way in: nothing in the program shows it (Help > Design Store... is off while the "
+        "installation names no secure store address)"}},
       // The Cut menu and the cut runner.
       {"CDVNS_VrimCutterManagerWindowController", {Way::Command, "mMgC", "Cut > Cutter Manager..."}},
       {"CDVNS_VrimCustomMaterialSizeWindowController", {Way::Command, "mPz7", "Cut > Material Size > Custom size..."}},
@@ -307,6 +314,15 @@ const std::map<std::string, Row>& WaysIn()
   return s_rows;
 }
 
+// The window class whose row names the command code, or "(no row)".
+std::string WindowOfRow(const char* code)
+{
+  const auto row = std::find_if(WaysIn().begin(), WaysIn().end(), [code](const auto& entry) {
+    return entry.second.code != nullptr && std::string(entry.second.code) == code;
+  });
+  return row != WaysIn().end() ? row->first : "(no row)";
+}
+
 class WindowWaysInTest : public apptest::LaunchFixture
 {
 protected:
@@ -370,6 +386,17 @@ protected:
   // it shows), "(item off)" when the item cannot be chosen, "" when no window showed.
   std::string WindowOfItem(const char* code)
   {
+    return WindowShownBy([&] { return Choose(code); });
+  }
+  // The same for a code of a button or pop-up menu, sent to the main window's command switch;
+  // "(item off)" when the switch does not take it.
+  std::string WindowOfCode(const char* code)
+  {
+    return WindowShownBy(
+        [&] { return Workspace()->OnCommand(uitest::TagOf(code), static_cast<CDV_CommandSender*>(nullptr)) != 0; });
+  }
+  std::string WindowShownBy(const std::function<bool()>& start)
+  {
     std::string shown;
     QTimer closer;
     closer.setInterval(5);
@@ -387,7 +414,7 @@ protected:
       if (top->isVisible())
         before.insert(top);
     closer.start();
-    const bool chosen = Choose(code);
+    const bool chosen = start();
     closer.stop();
     uitest::Flush();
     // A window that shows without a modal run.
@@ -424,7 +451,22 @@ TEST_F(WindowsOfTheMainMenu, EachItemOfTheSampleOpensTheWindowItsRowNames)
     EXPECT_EQ(WindowOfItem(row.code), name) << row.code;
     ++checked;
   }
-  EXPECT_GT(checked, 35u);
+  EXPECT_GT(checked, 40u);
+  // The text windows, with a text selected.
+  CDV_VrimObject* text = TypeText(kDV_ToolText, 5, 5, "Ab");
+  ASSERT_NE(text, nullptr);
+  for (const char* code : {"mTso", "mFPv"})
+  {
+    Select({text});
+    EXPECT_EQ(WindowOfItem(code), WindowOfRow(code)) << code;
+  }
+  // The Style section template button's menu and the quick bar's preview send theirs to the main
+  // window.
+  for (const char* code : {"mDSe", "mDSw", "mPrv"})
+  {
+    Select({square});
+    EXPECT_EQ(WindowOfCode(code), WindowOfRow(code)) << code;
+  }
 }
 
 }  // namespace
