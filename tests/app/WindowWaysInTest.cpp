@@ -1,7 +1,8 @@
 // Every window class the program declares at start-up has a way in, or a reason why nothing opens
 // it: one reviewed table names for each class the command that opens it (a menu item, key or
-// button, checked to be one the program sends), the window and button that open it, what in the
-// program shows it by itself, or why nothing does. A class declared without a row fails, and so
+// button, checked to be one the program sends), the window and button that open it (the button's
+// tag, where the row names it, checked to be a button of a layout), what in the program shows it
+// by itself, or why nothing does. A class declared without a row fails, and so
 // does a row whose class is not declared. A sample of the commands is chosen in the main window
 // and the window of its class shows.
 #include <gtest/gtest.h>
@@ -41,7 +42,9 @@ enum class Way
 struct Row
 {
   Way way;
-  const char* code;  // the command's four letters (Way::Command), else null
+  // Way::Command: the command's four letters; Way::Opener: the letters of the opening button's tag
+  // in the other window's layout, where the row names one; else null.
+  const char* code;
   const char* how;
 };
 
@@ -70,7 +73,7 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimNewProjectWindowController",
        {Way::Command, "new ", "File > New Project... and the welcome window's New"}},
       {"CDVNS_VrimRecoveredDocsWindowController",
-       {Way::Opener, nullptr,
+       {Way::Opener, "bRec",
         "opened by the welcome window's recovered projects button (and at launch after a run "
         "that did not end)"}},
       {"CDVNS_VrimFontMissingWindowController",
@@ -81,13 +84,13 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimPublishWindowController", {Way::Command, "mPbC", "File > Publish Content Online..."}},
       {"CDVNS_VrimShareProjectWindowController", {Way::Command, "mShr", "File > Share Project Online..."}},
       {"CDVNS_VrimPublishLoginWindowController",
-       {Way::Opener, nullptr,
+       {Way::Opener, "bLgi",
         "opened by the publish and share windows' sign-in link (sLog), the options window's "
         "store account sign-in (bLgi), the store and the missing designs window"}},
       {"CDVNS_VrimPublishExtraNameWindowController",
        {Way::Opener, nullptr, "opened by the publish window's extras page"}},
       {"CDVNS_VrimPublishHelpWindowController",
-       {Way::Opener, nullptr, "opened by the Preview button (bHlp) of the publish window's instructions page"}},
+       {Way::Opener, "bHlp", "opened by the Preview button (bHlp) of the publish window's instructions page"}},
       {"CDVNS_VrimPublishProgressWindowController",
        {Way::Shown, nullptr, "shown while the publish or share window uploads, and while the design library imports"}},
       {"CDVNS_VrimPublishReplaceWindowController",
@@ -159,7 +162,7 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimSaveWorkspaceWindowController", {Way::Command, "mWks", "Window > Save Workspace..."}},
       {"CDVNS_VrimManageWorkspaceWindowController", {Way::Command, "mWkm", "Window > Manage Workspaces..."}},
       {"CDVNS_VrimRenameWorkspaceWindowController",
-       {Way::Opener, nullptr, "opened by the manage workspaces window's Rename"}},
+       {Way::Opener, "bWrn", "opened by the manage workspaces window's Rename"}},
       {"CDVNS_VrimShortcutWarningWindowController",
        {Way::Opener, nullptr,
         "opened by the design library's add folder window when its shortcut box is ticked "
@@ -182,7 +185,7 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the colour choice of the Appearance section's fill button and by the pen "
         "colour window"}},
       {"CDVNS_VrimEditLineStyleWindowController",
-       {Way::Opener, nullptr, "opened by the Appearance section's line style edit button (bLns)"}},
+       {Way::Opener, "bLns", "opened by the Appearance section's line style edit button (bLns)"}},
       {"CDVNS_VrimGradientWindowController",
        {Way::Opener, nullptr,
         "opened by the Appearance section's gradient fill and the footer's replace colour window"}},
@@ -212,7 +215,7 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimStoreWindowController",
        {Way::Command, "mBuy", "Help > Design Store... (with a secure store address installed)"}},
       {"CDVNS_VrimDownloadManagerWindowController",
-       {Way::Opener, nullptr,
+       {Way::Opener, "bDwn",
         "opened by the options window's store account pane (bDwn), the missing designs "
         "window and a store order file that is opened"}},
       {"CDVNS_VrimPembleAdWindowController",
@@ -235,28 +238,28 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) for family 118"}},
       {"CDVNS_VrimCutterSettingsWindowController_Vantor2",
        {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) for family 119"}},
-      {"CDVNS_VrimCutterTestCutWindowController", {Way::Opener, nullptr, "opened by the cut window's Test Cut button"}},
+      {"CDVNS_VrimCutterTestCutWindowController", {Way::Opener, "bTct", "opened by the cut window's Test Cut button"}},
       {"CDVNS_VrimHpglSetOriginWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's Set Origin button"}},
+       {Way::Opener, "bOrg", "opened by the cut window's Set Origin button"}},
       {"CDVNS_VrimHpglReplaceToolWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's Load Tool button"}},
+       {Way::Opener, "bTlr", "opened by the cut window's Load Tool button"}},
       {"CDVNS_VrimCutterSaveCutWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's Save to File (bSav)"}},
-      {"CDVNS_VrimCutOrderWindowController", {Way::Opener, nullptr, "opened by the cut window's cut order button"}},
+       {Way::Opener, "bSav", "opened by the cut window's Save to File (bSav)"}},
+      {"CDVNS_VrimCutOrderWindowController", {Way::Opener, "bPrv", "opened by the cut window's cut order button"}},
       {"CDVNS_VrimCutAddPresetWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's material presets to add a preset"}},
+       {Way::Opener, "bAdd", "opened by the cut window's material presets to add a preset"}},
       {"CDVNS_VrimCutAddBladePresetWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's material presets to add a blade preset"}},
+       {Way::Opener, "bAdH", "opened by the cut window's material presets to add a blade preset"}},
       {"CDVNS_VrimEditMaterialPresetWindowController",
        {Way::Opener, nullptr, "opened by the cut window's layers pane to edit a layer's material preset"}},
       {"CDVNS_VrimEditMaterialPresetWindowController_KnkForce",
        {Way::Opener, nullptr, "opened by the cut window's layers pane for a cutter of family 65"}},
       {"CDVNS_VrimTestConnectionWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's connection pane to test the connection"}},
+       {Way::Opener, "bTst", "opened by the cut window's connection pane to test the connection"}},
       {"CDVNS_VrimSilhouetteTestCutWindowController",
-       {Way::Opener, nullptr, "opened by the Silhouette cut window's general pane to cut a test"}},
+       {Way::Opener, "bTct", "opened by the Silhouette cut window's general pane to cut a test"}},
       {"CDVNS_VrimHpglFirmwareUpdateWindowController",
-       {Way::Opener, nullptr, "opened by the cutter settings window's firmware button (bFrw)"}},
+       {Way::Opener, "bFrw", "opened by the cutter settings window's firmware button (bFrw)"}},
       {"CDVNS_VrimWifiManagerWindowController",
        {Way::Opener, nullptr, "opened by the cut window's connection pane (the network service window)"}},
       {"CDVNS_VrimCutColorJobWindowController",
@@ -281,9 +284,9 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimKnkForcePrint2CutWindowController",
        {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c) for family 65"}},
       {"CDVNS_VrimHpglCalibrateWindowController",
-       {Way::Opener, nullptr, "opened by the print-and-cut window's Calibrate"}},
+       {Way::Opener, "bCal", "opened by the print-and-cut window's Calibrate"}},
       {"CDVNS_VrimHpglCalibrateEditWindowController",
-       {Way::Opener, nullptr, "opened by the calibrate window's Edit and the cut window's calibrate button"}},
+       {Way::Opener, "bEdt", "opened by the calibrate window's Edit and the cut window's calibrate button"}},
       {"CDVNS_VrimKnkOrbitCalibrateEditWindowController",
        {Way::Opener, nullptr, "opened by the calibrate steps of the print-and-cut and cut windows for family 66"}},
       {"CDVNS_VrimProgressScanMarksWindowController",
@@ -356,7 +359,9 @@ TEST_F(WindowWaysInTest, EveryDeclaredWindowHasAWayInOrAReason)
   EXPECT_EQ(missing, "") << "declared window classes without a row";
   const std::set<std::string> names(declared.begin(), declared.end());
   const std::set<int64_t> sent = SentCodes();
+  const std::set<int64_t> buttons = uitest::TagsOfLayoutButtons();
   std::map<Way, int> counts;
+  int openerButtons = 0;
   for (const auto& [name, row] : WaysIn())
   {
     EXPECT_EQ(names.count(name), 1u) << name << " is no declared window class";
@@ -367,15 +372,21 @@ TEST_F(WindowWaysInTest, EveryDeclaredWindowHasAWayInOrAReason)
       ASSERT_NE(row.code, nullptr) << name;
       EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
     }
+    else if (row.way == Way::Opener && row.code != nullptr)
+    {
+      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
+          << name << ": no layout has a button \"" << row.code << "\"";
+      ++openerButtons;
+    }
     else
       EXPECT_EQ(row.code, nullptr) << name;
     if (row.way == Way::None)
       EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
   }
   std::printf(
-      "declared window classes %zu: by a command %d, opened from another window %d, shown by the program "
-      "%d, no way in %d\n",
-      declared.size(), counts[Way::Command], counts[Way::Opener], counts[Way::Shown], counts[Way::None]);
+      "declared window classes %zu: by a command %d, opened from another window %d (%d of them by a "
+      "button checked), shown by the program %d, no way in %d\n",
+      declared.size(), counts[Way::Command], counts[Way::Opener], openerButtons, counts[Way::Shown], counts[Way::None]);
 }
 
 // The main window with a new project.
