@@ -76,6 +76,12 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Opener, "bRec",
         "opened by the welcome window's recovered projects button (and at launch after a run "
         "that did not end)"}},
+      {"CDVNS_VrimImageMissingWindowController",
+       {Way::Shown, nullptr, "shown when a project that is opened names a picture file that is not there"}},
+      {"CDVNS_VrimDataSourceCsvMissingWindowController",
+       {Way::Shown, nullptr, "shown when a project that is opened names a template data file that is not there"}},
+      {"CDVNS_VrimMissingDesignsWindowController",
+       {Way::Opener, "bSyn", "opened by the options window's store account pane to find the designs missing here"}},
       {"CDVNS_VrimFontMissingWindowController",
        {Way::Shown, nullptr, "shown when a project that is opened names a font this computer does not have"}},
       // File menu.
@@ -107,6 +113,11 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Opener, nullptr, "opened by File > Export... (mExp) for a plot file"}},
       // Edit, Object, Path and Text menus.
       {"CDVNS_VrimObjectMoveWindowController", {Way::Command, "mOtm", "Object > Move..."}},
+      {"CDVNS_VrimDuplicateWindowController", {Way::Command, "mOdu", "Object > Duplicate"}},
+      {"CDVNS_VrimDuplicateRotatedWindowController", {Way::Command, "mOdr", "Object > Rotated Duplicate..."}},
+      {"CDVNS_VrimObjectRotateWindowController", {Way::Command, "mOtr", "Object > Rotate..."}},
+      {"CDVNS_VrimObjectScaleWindowController", {Way::Command, "mOts", "Object > Scale..."}},
+      {"CDVNS_VrimSimplifyWindowController", {Way::Command, "mNsm", "Path > Simplify..."}},
       {"CDVNS_VrimPathOffsetWindowController", {Way::Command, "mNof", "Path > Offset..."}},
       {"CDVNS_VrimPathDetailsWindowController", {Way::Command, "mNdt", "Path > Path Details..."}},
       {"CDVNS_VrimFxRoundCornersWindowController", {Way::Command, "mNrd", "Path > Round Corners..."}},
@@ -159,6 +170,7 @@ const std::map<std::string, Row>& WaysIn()
         "command opens it"}},
       // View and Window menus.
       {"CDVNS_VrimCustomMatSizeWindowController", {Way::Command, "mSz5", "View > Mat Size > Custom size"}},
+      {"CDVNS_VrimGuidelinesWindowController", {Way::Command, "mVGe", "View > Guidelines > Edit Guidelines..."}},
       {"CDVNS_VrimSaveWorkspaceWindowController", {Way::Command, "mWks", "Window > Save Workspace..."}},
       {"CDVNS_VrimManageWorkspaceWindowController", {Way::Command, "mWkm", "Window > Manage Workspaces..."}},
       {"CDVNS_VrimRenameWorkspaceWindowController",
@@ -209,6 +221,7 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimMyLibraryRenameFolderWindowController",
        {Way::Opener, nullptr, "opened by the design library's folder lists to rename a folder"}},
       {"IDD_SVG_ADD_FOLDER", {Way::Opener, nullptr, "opened by the design library's folder lists for a new folder"}},
+      {"IDD_SVG_RENAME_FILE", {Way::Opener, nullptr, "opened by the design library's design views to rename a file"}},
       {"IDD_MY_LIBRARY_TAGS", {Way::Opener, nullptr, "opened by the design library's design views to edit tags"}},
       {"IDD_IMPORT_SHAPES", {Way::Opener, nullptr, "opened by the design library's My Library view to import shapes"}},
       // Online.
@@ -275,6 +288,10 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Shown, nullptr, "shown when the cutter does not answer, for family 65 or a cutter on the network"}},
       {"CDVNS_VrimInstallUsbDriverWindowController", {Way::Command, "mUsb", "application menu > USB Driver..."}},
       // Print and cut.
+      {"CDVNS_VrimPrintPanelWindowController", {Way::Command, "prnt", "File > Print..."}},
+      {"CDVNS_VrimPageLayoutWindowController", {Way::Command, "page", "File > Page Setup..."}},
+      {"CDVNS_VrimWarnRegMarksOutBoundsWindowController",
+       {Way::Shown, nullptr, "shown by File > Print... when the registration marks lie outside the printable area"}},
       {"CDVNS_VrimHpglPrint2CutWindowController",
        {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c)"}},
       {"CDVNS_VrimPazzlesPrint2CutWindowController",
