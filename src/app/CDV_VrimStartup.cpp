@@ -86,6 +86,16 @@
 #include "online/CDV_VrimPublishProgressDialog.h"  // online services: the publish windows
 #include "online/CDV_VrimPublishLoginDialog.h"  // online services: the sign-in window
 #include "devices/windows/CDV_VrimDeviceWindows.h"
+#include "effects/CDV_VrimDuplicateDialog.h"
+#include "effects/CDV_VrimObjectTransformDialogs.h"
+#include "effects/CDV_VrimSimplifyDialog.h"
+#include "import/library/CDV_VrimSvgRenameFileDialog.h"
+#include "online/CDV_VrimDataSourceCsvMissingDialog.h"
+#include "printcut/print/CDV_VrimPrintPanel.h"
+#include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
+#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
+#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "workspace/CDV_VrimGuidelinesDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service
 #include "devices/network/CDV_LocalNetworkServers.h"           // local network cut service
@@ -355,6 +365,34 @@ private:
   int m_nSlot;
 };
 
+// USB Driver...: the driver window, run modally over the main window.
+void InstallUsbDriverWindow()
+{
+  SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
+  hooks.runUsbDriverWindow = [](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimInstallUsbDriverDialog dialog;
+    dialog.DoModal(GetAppInstance(), kDV_InstallUsbDriverController, workspace.GetParentHandle(),
+                   kDV_InstallUsbDriverDialogId, nullptr);
+  };
+  SetWorkspaceShellHooks(hooks);
+}
+
+// The window classes that their windows also declare as they first run: declared with the others,
+// so that start-up declares every window the program opens.
+void DeclareWindowsOfFirstRun()
+{
+  DeclareDuplicateWindows();
+  DeclareObjectTransformWindows();
+  DeclareSimplifyWindow();
+  DeclareGuidelinesWindow();
+  DeclarePrintPanelControllers();
+  DeclareDataSourceCsvMissingWindowController();
+  DeclareImageMissingWindowController();
+  DeclareMissingDesignsWindowController();
+  DeclareRegMarksOutBoundsWindowController();
+  DeclareSvgRenameFileWindow();
+}
+
 void InstallLocalNetworkService()
 {
   static CDV_AppServiceBrowser s_peers(kDV_ServerSending), s_printServices(kDV_ServerUsbPrint);
@@ -557,6 +595,8 @@ bool InstallVrimServices()
   InstallBluetoothTransports();
   InstallBluetoothScanners();
   DeclareDeviceWindowControllers();
+  InstallUsbDriverWindow();  // USB Driver... runs the driver window
+  DeclareWindowsOfFirstRun();
   InstallCutRunnerWindows();
   InstallCutDeviceDialogs();  // set-origin, replace-tool and test-cut dialogs
   // Print and cut: the automatic wizards, the auto-mark calibration and the mark-scan windows.

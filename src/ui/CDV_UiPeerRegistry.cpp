@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,4 +96,15 @@ bool FindDeclaredControllerClass(const char* className, CDV_ControllerKind& kind
     return false;
   kind = it->second;
   return true;
+}
+
+std::vector<std::string> ListDeclaredControllerClasses(CDV_ControllerKind kind)
+{
+  Registry& registry = GetRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  std::vector<std::string> names;
+  for (const auto& [name, declared] : registry.controllers)
+    if (declared == kind)
+      names.push_back(name);
+  return names;
 }

@@ -15,6 +15,9 @@
 // The functions may be called from any thread; peers are created on the main thread.
 #pragma once
 
+#include <string>
+#include <vector>
+
 class CDV_Control;
 class CDV_Dialog;
 class CDVNS_Control_Impl;
@@ -57,3 +60,5 @@ bool DeclareNativeControllerClass(const char* className, CDV_ControllerKind kind
 void ForgetNativeControllerClass(const char* className);
 // Whether a class of that name was declared, and its kind.
 bool FindDeclaredControllerClass(const char* className, CDV_ControllerKind& kind);
+// The names of the declared controller classes of that kind, in name order.
+std::vector<std::string> ListDeclaredControllerClasses(CDV_ControllerKind kind);

@@ -251,7 +251,7 @@ bool CDV_VrimWorkspaceDialog::OnPlatformCommand(int64_t code)
   if (code == DV_FourCC("mBuy") || code == 800)
     return OpenStoreCommand();
   if (code == DV_FourCC("mUsb"))
-    return ShowUsbAccessHelp(), true;
+    return hooks.runUsbDriverWindow ? (hooks.runUsbDriverWindow(*this), true) : (ShowUsbAccessHelp(), true);
   if (code == DV_FourCC("quit"))
     return HandleWindowClose();
   if ((code & ~0xFF) == (DV_FourCC("mTs0") & ~0xFF) && (code & 0xFF) >= '0' && (code & 0xFF) <= '9')

@@ -107,9 +107,10 @@ public:
   virtual bool ApplyTextSizePreset(int64_t code, int64_t size) { (void)code, (void)size; return false; }
   static int64_t TextSizeOfPreset(int64_t code);
 
-  // USB Driver ("mUsb"): tells how to give the program access to USB cutters (the udev rules
-  // file of the resources); nothing is installed or run. Install Cut Plug-ins ("mIPl"): tells
-  // that plug-ins come as system packages.
+  // USB Driver ("mUsb"): the shell's driver window (runUsbDriverWindow), or without it the
+  // general help: how to give the program access to USB cutters (the udev rules file of the
+  // resources); nothing is installed or run. Install Cut Plug-ins ("mIPl"): tells that plug-ins
+  // come as system packages.
   void ShowUsbAccessHelp();
   // Help > Tutorials and Help > Support: the installation's web page in the browser; the user
   // is told when it cannot be opened. The items are off while the page has no address (false:

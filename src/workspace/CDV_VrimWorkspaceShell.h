@@ -55,6 +55,9 @@ struct SDV_WorkspaceShellHooks
   // (true when nothing failed); runs the service window.
   std::function<bool(CDV_VrimWorkspaceUI&, bool start)> setupLocalNetworkService;
   std::function<void(CDV_VrimWorkspaceUI&)> showNetworkServiceWindow;
+  // USB Driver... ("mUsb"): runs the driver window, where the user picks the cutter model and is
+  // told how the system drives its USB adapter; without the hook the item shows the general help.
+  std::function<void(CDV_VrimWorkspaceUI&)> runUsbDriverWindow;
   // File > Publish Content Online... and File > Share Project Online...: the publish window (the
   // selection's items for the store) and the share window (the current project), run modally
   // for the current document.

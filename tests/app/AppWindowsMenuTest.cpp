@@ -1,5 +1,6 @@
 // The shell's application windows in the running program: the splash during the launch, and
-// About, Preferences, System Information and Check for Updates from the application menu.
+// About, Preferences, System Information, USB Driver and Check for Updates from the application
+// menu.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
@@ -18,6 +19,7 @@
 #include "app/CDV_VrimSystemReport.h"
 #include "app/CDV_VrimPublishGlue.h"
 #include "app/CDV_XAppSplashScreen.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
@@ -170,6 +172,31 @@ TEST_F(AppWindowsMenuTest, AboutPreferencesAndSystemInformationDoTheirJob)
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
   EXPECT_NE(m_presenter.m_vMessages[0].find(report), std::string::npos);
   std::filesystem::remove(report);
+}
+
+// USB Driver... opens the driver window; the model chosen there is told how the system drives its
+// adapter.
+TEST_F(AppWindowsMenuTest, UsbDriverOpensTheDriverWindowThatTellsHowTheChosenModelIsDriven)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  bool driverWindow = false;
+  ChooseAndAnswer("mUsb", [&](CDV_Dialog* dialog) {
+    driverWindow = dynamic_cast<CDV_VrimInstallUsbDriverDialog*>(dialog) != nullptr;
+    auto* models = qobject_cast<QComboBox*>(uitest::Find("mMod"));
+    ASSERT_NE(models, nullptr);
+    const int row = models->findText("Craftwell eCraft");
+    ASSERT_GT(row, 0);
+    models->setCurrentIndex(row);
+    uitest::Click("ok  ");
+  });
+  EXPECT_TRUE(driverWindow);
+  ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
+  EXPECT_EQ(m_presenter.m_vMessages[0].rfind("Craftwell eCraft: the Linux kernel drives this cutter's USB adapter "
+                                             "itself (driver \"cp210x\")",
+                                             0),
+            0u)
+      << m_presenter.m_vMessages[0];
 }
 
 TEST_F(AppWindowsMenuTest, PreferencesSetTheResolutionSvgFilesAreImportedAt)

@@ -1,0 +1,502 @@
+// Every window class the program declares at start-up has a way in, or a reason why nothing opens
+// it: one reviewed table names for each class the command that opens it (a menu item, key or
+// button, checked to be one the program sends), the window and button that open it (the button's
+// tag, where the row names it, checked to be a button of a layout), what in the program shows it
+// by itself, or why nothing does. A class declared without a row fails, and so
+// does a row whose class is not declared. A sample of the commands is chosen in the main window
+// and the window of its class shows.
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AppLaunchFixture.h"
+#include "CommandSourcesSupport.h"
+#include "DesignFixture.h"
+#include "UiTestSupport.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "workspace/CDV_VrimQuickbarUI.h"
+
+namespace window_ways_in_test {
+
+namespace {
+
+// How a window is reached.
+enum class Way
+{
+  Command,  // the command code of the row opens it: a menu item, key or button
+  Opener,   // a button or choice of another window opens it
+  Shown,    // the program shows it by itself (start-up, a cut run, a file that needs it)
+  None,     // nothing opens it: the row says why
+};
+
+struct Row
+{
+  Way way;
+  // Way::Command: the command's four letters; Way::Opener: the letters of the opening button's tag
+  // in the other window's layout, where the row names one; else null.
+  const char* code;
+  const char* how;
+};
+
+const char* const kCutRunner = "shown by the cut runner of Cut > Cut... (zUvo) with a cutter chosen";
+
+// The reviewed table of the declared window classes.
+const std::map<std::string, Row>& WaysIn()
+{
+  static const std::map<std::string, Row> s_rows = {
+      // The application's windows.
+      {"CDVNS_VrimAboutBoxWindowController", {Way::Command, "abou", "application menu > About Vrim"}},
+      {"CDVNS_VrimOptionsWindowController", {Way::Command, "pref", "application menu > Preferences..."}},
+      {"CDVNS_VrimUpdateAvailableWindowController",
+       {Way::Shown, nullptr,
+        "shown by Check for Updates... (mUpd) and the options window's update check when the "
+        "update server names a newer version"}},
+      {"CDVNS_VrimSplashScreenWindowController",
+       {Way::Shown, nullptr, "shown by the launch until the main window shows"}},
+      {"CDVNS_VrimSplashScreenTransparentWindowController",
+       {Way::None, nullptr, "no way in: the launch shows the plain splash window; nothing makes the transparent one"}},
+      {"CDVNS_VrimWebAdWindowController",
+       {Way::None, nullptr,
+        "no way in: declared with the splash windows, but nothing makes it (no window of this "
+        "program shows adverts)"}},
+      {"CDVNS_VrimWelcomeWindowController", {Way::Shown, nullptr, "shown by the launch when no project opens"}},
+      {"CDVNS_VrimNewProjectWindowController",
+       {Way::Command, "new ", "File > New Project... and the welcome window's New"}},
+      {"CDVNS_VrimRecoveredDocsWindowController",
+       {Way::Opener, "bRec",
+        "opened by the welcome window's recovered projects button (and at launch after a run "
+        "that did not end)"}},
+      {"CDVNS_VrimImageMissingWindowController",
+       {Way::Shown, nullptr, "shown when a project that is opened names a picture file that is not there"}},
+      {"CDVNS_VrimDataSourceCsvMissingWindowController",
+       {Way::Shown, nullptr, "shown when a project that is opened names a template data file that is not there"}},
+      {"CDVNS_VrimMissingDesignsWindowController",
+       {Way::Opener, "bSyn", "opened by the options window's store account pane to find the designs missing here"}},
+      {"CDVNS_VrimFontMissingWindowController",
+       {Way::Shown, nullptr, "shown when a project that is opened names a font this computer does not have"}},
+      // File menu.
+      {"CDVNS_VrimBatchFcmWindowController", {Way::Command, "mFCM", "File > Batch FCM..."}},
+      {"CDVNS_VrimScanCutWindowController", {Way::Command, "mS2C", "File > Scan and Cut..."}},
+      {"CDVNS_VrimPublishWindowController", {Way::Command, "mPbC", "File > Publish Content Online..."}},
+      {"CDVNS_VrimShareProjectWindowController", {Way::Command, "mShr", "File > Share Project Online..."}},
+      {"CDVNS_VrimPublishLoginWindowController",
+       {Way::Opener, "bLgi",
+        "opened by the publish and share windows' sign-in link (sLog), the options window's "
+        "store account sign-in (bLgi), the store and the missing designs window"}},
+      {"CDVNS_VrimPublishExtraNameWindowController",
+       {Way::Opener, nullptr, "opened by the publish window's extras page"}},
+      {"CDVNS_VrimPublishHelpWindowController",
+       {Way::Opener, "bHlp", "opened by the Preview button (bHlp) of the publish window's instructions page"}},
+      {"CDVNS_VrimPublishProgressWindowController",
+       {Way::Shown, nullptr, "shown while the publish or share window uploads, and while the design library imports"}},
+      {"CDVNS_VrimPublishReplaceWindowController",
+       {Way::Shown, nullptr, "shown when an upload or a library import meets a name that is there already"}},
+      {"CDVNS_VrimImportDXFWindowController",
+       {Way::Opener, nullptr, "opened by File > Import... (mImp) for a DXF file"}},
+      {"CDVNS_VrimImportPDFWindowController",
+       {Way::Opener, nullptr, "opened by File > Import... (mImp) for a PDF or MTC file of several pages"}},
+      {"CDVNS_VrimExportImageOptionsWindowController",
+       {Way::Opener, nullptr, "opened by File > Export... (mExp) for an SVG or PDF file"}},
+      {"CDVNS_VrimExportImageOptions4WindowController",
+       {Way::Opener, nullptr, "opened by File > Export... (mExp) for a BMP, JPEG, PNG or TIFF file"}},
+      {"CDVNS_VrimExportPltOptionsWindowController",
+       {Way::Opener, nullptr, "opened by File > Export... (mExp) for a plot file"}},
+      // Edit, Object, Path and Text menus.
+      {"CDVNS_VrimObjectMoveWindowController", {Way::Command, "mOtm", "Object > Move..."}},
+      {"CDVNS_VrimDuplicateWindowController", {Way::Command, "mOdu", "Object > Duplicate"}},
+      {"CDVNS_VrimDuplicateRotatedWindowController", {Way::Command, "mOdr", "Object > Rotated Duplicate..."}},
+      {"CDVNS_VrimObjectRotateWindowController", {Way::Command, "mOtr", "Object > Rotate..."}},
+      {"CDVNS_VrimObjectScaleWindowController", {Way::Command, "mOts", "Object > Scale..."}},
+      {"CDVNS_VrimSimplifyWindowController", {Way::Command, "mNsm", "Path > Simplify..."}},
+      {"CDVNS_VrimPathOffsetWindowController", {Way::Command, "mNof", "Path > Offset..."}},
+      {"CDVNS_VrimPathDetailsWindowController", {Way::Command, "mNdt", "Path > Path Details..."}},
+      {"CDVNS_VrimFxRoundCornersWindowController", {Way::Command, "mNrd", "Path > Round Corners..."}},
+      {"CDVNS_VrimFontSizeWindowController", {Way::Command, "mTso", "Text > Font Size..."}},
+      {"CDVNS_VrimFontPreviewWindowController", {Way::Command, "mFPv", "Text > Font Preview..."}},
+      // Effects menu.
+      {"CDVNS_VrimFx3dRotateWindowController", {Way::Command, "mO3r", "Effects > 3D Rotate..."}},
+      {"CDVNS_VrimFxBarrelDistortionWindowController", {Way::Command, "mOBr", "Effects > Barrel Distortion..."}},
+      {"CDVNS_VrimFxBridgeWarpWindowController", {Way::Command, "mObW", "Effects > Bridge Warp..."}},
+      {"CDVNS_VrimFxBulgeWindowController", {Way::Command, "mOBl", "Effects > Bulge..."}},
+      {"CDVNS_VrimFxCastShadowWindowController", {Way::Command, "mOcs", "Effects > Cast Shadow..."}},
+      {"CDVNS_VrimFxDropShadowWindowController", {Way::Command, "mOds", "Effects > Drop Shadow..."}},
+      {"CDVNS_VrimFxExtrudeWindowController", {Way::Command, "mO3d", "Effects > 3-D Extrude..."}},
+      {"CDVNS_VrimFxNestWindowController", {Way::Command, "mONs", "Effects > Nest..."}},
+      {"CDVNS_VrimFxRaysWindowController", {Way::Command, "mORy", "Effects > Rays..."}},
+      {"CDVNS_VrimFxTitleCrawlWindowController", {Way::Command, "mOTc", "Effects > Title Crawl..."}},
+      {"CDVNS_VrimFxTunaCanWindowController", {Way::Command, "mOTu", "Effects > Tuna Can..."}},
+      {"CDVNS_VrimFxWaveWindowController", {Way::Command, "mOWv", "Effects > Wave..."}},
+      {"CDVNS_VrimFxWrapperWindowController", {Way::Command, "mOWr", "Effects > Wrapper..."}},
+      {"CDVNS_VrimFxRandomEdgeWindowController",
+       {Way::None, nullptr, "no way in: the effect table gives the random edge effect no command code"}},
+      {"CDVNS_VrimFxSphericalMapWindowController",
+       {Way::None, nullptr, "no way in: the effect table gives the spherical map effect no command code"}},
+      {"IDD_TOOLS_FX_ARCH",
+       {Way::None, nullptr, "no way in: its item (mOAr) is removed from the Effects menu at start-up"}},
+      {"IDD_TOOLS_FX_PERSPECTIVE",
+       {Way::None, nullptr, "no way in: its item (mOPr) is removed from the Effects menu at start-up"}},
+      {"CDVNS_VrimMonogramWindowController", {Way::Command, "mOMo", "Effects > Monogram..."}},
+      {"CDVNS_VrimBarCodeWindowController", {Way::Command, "mOBc", "Effects > Bar Code..."}},
+      {"CDVNS_VrimQRCodeWindowController", {Way::Command, "mOQR", "Effects > QR Code..."}},
+      {"CDVNS_VrimSymmetricalMirrorWindowController", {Way::Command, "mOSy", "Effects > Symmetrical Mirror..."}},
+      {"CDVNS_VrimLatticeWindowController", {Way::Command, "mOLt", "Effects > Lattice..."}},
+      {"CDVNS_VrimRhinestoneWindowController2", {Way::Command, "mOrh", "Effects > Rhinestone..."}},
+      {"CDVNS_VrimRhinestoneScatterWindowController", {Way::Command, "mOrR", "Effects > Rhinestone Scatter..."}},
+      {"CDVNS_VrimLineFillWindowController6", {Way::Command, "mOlf", "Effects > Line Fill..."}},
+      {"CDVNS_VrimKnockoutWindowController", {Way::Command, "mOKn", "Effects > Knockout..."}},
+      {"CDVNS_VrimObjectOnPathWindowController", {Way::Command, "mOOp", "Effects > Object on Path..."}},
+      {"CDVNS_VrimPierceWindowController", {Way::Command, "mOpc", "Effects > Pierce..."}},
+      {"CDVNS_VrimWeedingWindowController", {Way::Command, "mOWd", "Effects > Weeding..."}},
+      {"CDVNS_VrimTilingWindowController", {Way::Command, "mOTl", "Effects > Tiling..."}},
+      {"CDVNS_VrimShadowLayerWindowController", {Way::Command, "mOsh", "Effects > Shadow Layer..."}},
+      {"CDVNS_VrimPuzzleGeneratorWindowController", {Way::Command, "mOPz", "Effects > Puzzle..."}},
+      {"IDD_IMAGE_FX_BLACKWHITE", {Way::Command, "mIbw", "Effects > Black and White..."}},
+      {"IDD_IMAGE_FX_BRIGHTNESS", {Way::Command, "mIbr", "Effects > Brightness..."}},
+      {"IDD_IMAGE_FX_GRAYSCALE", {Way::Command, "mIgr", "Effects > Grayscale..."}},
+      {"IDD_IMAGE_FX_HALFTONE", {Way::Command, "mIhf", "Effects > Halftone..."}},
+      {"CDVNS_VrimFoldingCardPreviewWindowController",
+       {Way::None, nullptr,
+        "no way in: nothing in the program makes a folding card for the window to show, and no "
+        "command opens it"}},
+      // View and Window menus.
+      {"CDVNS_VrimCustomMatSizeWindowController", {Way::Command, "mSz5", "View > Mat Size > Custom size"}},
+      {"CDVNS_VrimGuidelinesWindowController", {Way::Command, "mVGe", "View > Guidelines > Edit Guidelines..."}},
+      {"CDVNS_VrimSaveWorkspaceWindowController", {Way::Command, "mWks", "Window > Save Workspace..."}},
+      {"CDVNS_VrimManageWorkspaceWindowController", {Way::Command, "mWkm", "Window > Manage Workspaces..."}},
+      {"CDVNS_VrimRenameWorkspaceWindowController",
+       {Way::Opener, "bWrn", "opened by the manage workspaces window's Rename"}},
+      {"CDVNS_VrimShortcutWarningWindowController",
+       {Way::Opener, nullptr,
+        "opened by the design library's add folder window when its shortcut box is ticked "
+        "(while the warning is wanted)"}},
+      {"CDVNS_VrimProjectInfoWindowController", {Way::Command, "mWNt", "Window > Project Information..."}},
+      {"CDVNS_VrimMyLibraryWindowController", {Way::Command, "mWns", "Window > Design Library"}},
+      // Pages and layers.
+      {"CDVNS_VrimPageWindowController", {Way::Command, "mPgn", "Page > New Page (and Page > Page Properties...)"}},
+      {"IDD_SEND_LAYER", {Way::Command, "mLyv", "the layer list's menu > Send to Page..."}},
+      {"CDVNS_VrimLayerPropertiesWindowController",
+       {Way::Opener, nullptr, "opened by a double click on a row of the Layers section's list"}},
+      {"CDVNS_VrimPreviewOptionsWindowController", {Way::Command, "mPrv", "the quick bar's cut preview button"}},
+      // The properties sections.
+      {"CDVNS_VrimPropSectionWindowController",
+       {Way::Opener, nullptr,
+        "opened by the dock button at the right of a properties section's header: the "
+        "section floats in its own window"}},
+      {"CDVNS_ColorPickerWindowController",
+       {Way::Opener, nullptr,
+        "opened by the colour choice of the Appearance section's fill button and by the pen "
+        "colour window"}},
+      {"CDVNS_VrimEditLineStyleWindowController",
+       {Way::Opener, "bLns", "opened by the Appearance section's line style edit button (bLns)"}},
+      {"CDVNS_VrimGradientWindowController",
+       {Way::Opener, nullptr,
+        "opened by the Appearance section's gradient fill and the footer's replace colour window"}},
+      {"CDVNS_VrimPenColorWindowController",
+       {Way::Opener, nullptr, "opened by the Appearance section's line (stroke) button"}},
+      {"CDVNS_VrimRenameWindowController",
+       {Way::Opener, nullptr, "opened by the gradient and pen colour windows to name a new entry"}},
+      {"CDVNS_VrimTextJustifyFullWindowController",
+       {Way::Command, "bJsS", "the Text section's full justification settings button"}},
+      {"CDVNS_VrimTemplateWindowController",
+       {Way::Command, "mDSe", "the Style section's template button (bTpl) > Data Sources..."}},
+      {"CDVNS_VrimTemplatePreviewSettingsWindowController",
+       {Way::Command, "mDSw", "the Style section's template button (bTpl) > Template Pages..."}},
+      {"CDVNS_VrimMyPatternsWindowController",
+       {Way::Opener, nullptr, "opened by the Appearance section's pattern fill choice"}},
+      {"IDD_IMPORT_PATTERNS", {Way::Opener, nullptr, "opened by the pattern window's import button"}},
+      {"CDVNS_VrimMyCanvasWindowController", {Way::Opener, nullptr, "opened by the Document section's canvas button"}},
+      // The design library window.
+      {"CDVNS_VrimMyLibraryAddFolderWindowController",
+       {Way::Opener, nullptr, "opened by the design library window's new folder entries"}},
+      {"CDVNS_VrimMyLibraryRenameFolderWindowController",
+       {Way::Opener, nullptr, "opened by the design library's folder lists to rename a folder"}},
+      {"IDD_SVG_ADD_FOLDER", {Way::Opener, nullptr, "opened by the design library's folder lists for a new folder"}},
+      {"IDD_SVG_RENAME_FILE", {Way::Opener, nullptr, "opened by the design library's design views to rename a file"}},
+      {"IDD_MY_LIBRARY_TAGS", {Way::Opener, nullptr, "opened by the design library's design views to edit tags"}},
+      {"IDD_IMPORT_SHAPES", {Way::Opener, nullptr, "opened by the design library's My Library view to import shapes"}},
+      // Online.
+      {"CDVNS_VrimStoreWindowController",
+       {Way::Command, "mBuy", "Help > Design Store... (with a secure store address installed)"}},
+      {"CDVNS_VrimDownloadManagerWindowController",
+       {Way::Opener, "bDwn",
+        "opened by the options window's store account pane (bDwn), the missing designs "
+        "window and a store order file that is opened"}},
+      {"CDVNS_VrimPembleAdWindowController",
+       {Way::None, nullptr,
+        "no way in: nothing in the program shows the store's advert (Help > Design Store... "
+        "opens the store itself)"}},
+      {"CDVNS_VrimPembleStoreClosedWindowController",
+       {Way::None, nullptr,
+        "no way in: nothing in the program shows it (Help > Design Store... is off while the "
+        "installation names no secure store address)"}},
+      // The Cut menu and the cut runner.
+      {"CDVNS_VrimCutterManagerWindowController", {Way::Command, "mMgC", "Cut > Cutter Manager..."}},
+      {"CDVNS_VrimCustomMaterialSizeWindowController", {Way::Command, "mPz7", "Cut > Material Size > Custom size..."}},
+      {"CDVNS_VrimCutSettingsWindowController", {Way::Shown, nullptr, kCutRunner}},
+      {"CDVNS_VrimCutterSettingsWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) with a cutter chosen"}},
+      {"CDVNS_VrimCutterSettingsWindowController_Vzk",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) for family 39"}},
+      {"CDVNS_VrimCutterSettingsWindowController_Vantor1",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) for family 118"}},
+      {"CDVNS_VrimCutterSettingsWindowController_Vantor2",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Cutter Settings... (mCtS) for family 119"}},
+      {"CDVNS_VrimCutterTestCutWindowController", {Way::Opener, "bTct", "opened by the cut window's Test Cut button"}},
+      {"CDVNS_VrimHpglSetOriginWindowController",
+       {Way::Opener, "bOrg", "opened by the cut window's Set Origin button"}},
+      {"CDVNS_VrimHpglReplaceToolWindowController",
+       {Way::Opener, "bTlr", "opened by the cut window's Load Tool button"}},
+      {"CDVNS_VrimCutterSaveCutWindowController",
+       {Way::Opener, "bSav", "opened by the cut window's Save to File (bSav)"}},
+      {"CDVNS_VrimCutOrderWindowController", {Way::Opener, "bPrv", "opened by the cut window's cut order button"}},
+      {"CDVNS_VrimCutAddPresetWindowController",
+       {Way::Opener, "bAdd", "opened by the cut window's material presets to add a preset"}},
+      {"CDVNS_VrimCutAddBladePresetWindowController",
+       {Way::Opener, "bAdH", "opened by the cut window's material presets to add a blade preset"}},
+      {"CDVNS_VrimEditMaterialPresetWindowController",
+       {Way::Opener, nullptr, "opened by the cut window's layers pane to edit a layer's material preset"}},
+      {"CDVNS_VrimEditMaterialPresetWindowController_KnkForce",
+       {Way::Opener, nullptr, "opened by the cut window's layers pane for a cutter of family 65"}},
+      {"CDVNS_VrimTestConnectionWindowController",
+       {Way::Opener, "bTst", "opened by the cut window's connection pane to test the connection"}},
+      {"CDVNS_VrimSilhouetteTestCutWindowController",
+       {Way::Opener, "bTct", "opened by the Silhouette cut window's general pane to cut a test"}},
+      {"CDVNS_VrimHpglFirmwareUpdateWindowController",
+       {Way::Opener, "bFrw", "opened by the cutter settings window's firmware button (bFrw)"}},
+      {"CDVNS_VrimWifiManagerWindowController",
+       {Way::Opener, nullptr, "opened by the cut window's connection pane (the network service window)"}},
+      {"CDVNS_VrimCutColorJobWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner between the colour jobs of a cut of two or more jobs"}},
+      {"CDVNS_VrimCutColorJobWindowController_KnkForce",
+       {Way::Shown, nullptr, "shown by the cut runner between the colour jobs for family 65"}},
+      {"CDVNS_VrimProgressWindowController", {Way::Shown, nullptr, "shown by the cut runner while a job is sent"}},
+      {"CDVNS_VrimCutterNotFoundWindowController",
+       {Way::Shown, nullptr, "shown by a cut or a cutter window when the cutter does not answer"}},
+      {"CDVNS_VrimCutterNotFoundSilhouetteWindowController",
+       {Way::Shown, nullptr, "shown when the cutter does not answer, for family 107"}},
+      {"CDVNS_VrimCutterNotFoundTcpWindowController",
+       {Way::Shown, nullptr, "shown when the cutter does not answer, for family 65 or a cutter on the network"}},
+      {"CDVNS_VrimInstallUsbDriverWindowController", {Way::Command, "mUsb", "application menu > USB Driver..."}},
+      // Print and cut.
+      {"CDVNS_VrimPrintPanelWindowController", {Way::Command, "prnt", "File > Print..."}},
+      {"CDVNS_VrimPageLayoutWindowController", {Way::Command, "page", "File > Page Setup..."}},
+      {"CDVNS_VrimWarnRegMarksOutBoundsWindowController",
+       {Way::Shown, nullptr, "shown by File > Print... when the registration marks lie outside the printable area"}},
+      {"CDVNS_VrimHpglPrint2CutWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c)"}},
+      {"CDVNS_VrimPazzlesPrint2CutWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c) for family 85"}},
+      {"CDVNS_VrimSilhouettePrint2CutWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c) for the Silhouette families"}},
+      {"CDVNS_VrimKnkForcePrint2CutWindowController",
+       {Way::Shown, nullptr, "shown by the cut runner of Cut > Print and Cut... (mP2c) for family 65"}},
+      {"CDVNS_VrimHpglCalibrateWindowController",
+       {Way::Opener, "bCal", "opened by the print-and-cut window's Calibrate"}},
+      {"CDVNS_VrimHpglCalibrateEditWindowController",
+       {Way::Opener, "bEdt", "opened by the calibrate window's Edit and the cut window's calibrate button"}},
+      {"CDVNS_VrimKnkOrbitCalibrateEditWindowController",
+       {Way::Opener, nullptr, "opened by the calibrate steps of the print-and-cut and cut windows for family 66"}},
+      {"CDVNS_VrimProgressScanMarksWindowController",
+       {Way::Shown, nullptr, "shown by the automatic print-and-cut window while the cutter reads the marks"}},
+      {"CDVNS_VrimVzkIScanWindowController",
+       {Way::Opener, nullptr,
+        "opened by the Cut menu's sheet scanner item (mISn), which the Style section adds for a "
+        "cutter with a sheet scanner"}},
+      {"CDVNS_VrimTamberVantorPrint2CutWindowController",
+       {Way::None, nullptr,
+        "no way in: the cut runner answers print and cut for families 118 to 120 with the "
+        "cutter-not-found message"}},
+      {"CDVNS_VrimTamberVantorCalibrateWindowController",
+       {Way::None, nullptr,
+        "no way in: the cut runner answers calibrate for family 118 with the cutter-not-found "
+        "message"}},
+      {"CDVNS_VrimTamberVantor2CalibrateWindowController",
+       {Way::None, nullptr,
+        "no way in: the cut runner answers calibrate for families 119 and 120 with the "
+        "cutter-not-found message"}},
+      {"CDVNS_VrimTamberVantor2CalibrateMatOriginWindowController",
+       {Way::None, nullptr,
+        "no way in: the cut runner answers the calibration origin for families 119 and 120 with "
+        "the cutter-not-found message"}},
+      {"CDVNS_VrimTamberVantorControllerWindowController",
+       {Way::None, nullptr, "no way in: nothing in the program makes the controller window of families 118 to 120"}},
+  };
+  return s_rows;
+}
+
+// The window class whose row names the command code, or "(no row)".
+std::string WindowOfRow(const char* code)
+{
+  const auto row = std::find_if(WaysIn().begin(), WaysIn().end(), [code](const auto& entry) {
+    return entry.second.code != nullptr && std::string(entry.second.code) == code;
+  });
+  return row != WaysIn().end() ? row->first : "(no row)";
+}
+
+class WindowWaysInTest : public apptest::LaunchFixture
+{
+protected:
+  // The codes the program sends: the main menu as it stands after start-up, the other menu files,
+  // the buttons of the window layouts and the quick bar.
+  std::set<int64_t> SentCodes()
+  {
+    std::set<int64_t> codes;
+    for (QAction* top : m_delegate->window()->menuBar()->actions())
+      uitest::CollectItemCodes(top->menu(), codes);
+    for (int64_t code : uitest::CodesOfOtherMenuFiles())
+      codes.insert(code);
+    for (int64_t tag : uitest::TagsOfLayoutButtons())
+      codes.insert(tag);
+    for (int i = 0; i < CDV_VrimQuickbarUI::kButtonCount; ++i)
+      codes.insert(CDV_VrimQuickbarUI::ButtonCode(i));
+    return codes;
+  }
+};
+
+TEST_F(WindowWaysInTest, EveryDeclaredWindowHasAWayInOrAReason)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  const std::vector<std::string> declared = ListDeclaredControllerClasses(CDV_ControllerKind::Window);
+  ASSERT_GT(declared.size(), 100u);
+  std::string missing;
+  for (const std::string& name : declared)
+    if (WaysIn().count(name) == 0)
+      missing += "\n  " + name;
+  EXPECT_EQ(missing, "") << "declared window classes without a row";
+  const std::set<std::string> names(declared.begin(), declared.end());
+  const std::set<int64_t> sent = SentCodes();
+  const std::set<int64_t> buttons = uitest::TagsOfLayoutButtons();
+  std::map<Way, int> counts;
+  int openerButtons = 0;
+  for (const auto& [name, row] : WaysIn())
+  {
+    EXPECT_EQ(names.count(name), 1u) << name << " is no declared window class";
+    EXPECT_FALSE(std::string(row.how).empty()) << name;
+    ++counts[row.way];
+    if (row.way == Way::Command)
+    {
+      ASSERT_NE(row.code, nullptr) << name;
+      EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
+    }
+    else if (row.way == Way::Opener && row.code != nullptr)
+    {
+      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
+          << name << ": no layout has a button \"" << row.code << "\"";
+      ++openerButtons;
+    }
+    else
+      EXPECT_EQ(row.code, nullptr) << name;
+    if (row.way == Way::None)
+      EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
+  }
+  std::printf(
+      "declared window classes %zu: by a command %d, opened from another window %d (%d of them by a "
+      "button checked), shown by the program %d, no way in %d\n",
+      declared.size(), counts[Way::Command], counts[Way::Opener], openerButtons, counts[Way::Shown], counts[Way::None]);
+}
+
+// The main window with a new project.
+class WindowsOfTheMainMenu : public apptest::DesignFixture
+{
+protected:
+  // The class of the window that shows while the main menu's item runs (each window is closed as
+  // it shows), "(item off)" when the item cannot be chosen, "" when no window showed.
+  std::string WindowOfItem(const char* code)
+  {
+    return WindowShownBy([&] { return Choose(code); });
+  }
+  // The same for a code of a button or pop-up menu, sent to the main window's command switch;
+  // "(item off)" when the switch does not take it.
+  std::string WindowOfCode(const char* code)
+  {
+    return WindowShownBy(
+        [&] { return Workspace()->OnCommand(uitest::TagOf(code), static_cast<CDV_CommandSender*>(nullptr)) != 0; });
+  }
+  std::string WindowShownBy(const std::function<bool()>& start)
+  {
+    std::string shown;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      QWidget* window = uitest::ModalWindow();
+      if (controller == nullptr || window == nullptr)
+        return;
+      if (shown.empty())
+        shown = controller->GetClassName().toStdString();
+      window->close();
+    });
+    std::set<QWidget*> before;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible())
+        before.insert(top);
+    closer.start();
+    const bool chosen = start();
+    closer.stop();
+    uitest::Flush();
+    // A window that shows without a modal run.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && before.count(top) == 0 && !top->objectName().isEmpty())
+      {
+        if (shown.empty())
+          shown = top->objectName().toStdString();
+        top->close();
+      }
+    uitest::Flush();
+    return chosen ? shown : "(item off)";
+  }
+};
+
+TEST_F(WindowsOfTheMainMenu, EachItemOfTheSampleOpensTheWindowItsRowNames)
+{
+  // Two overlapping squares, both selected: the effects of two objects (knockout, object on path)
+  // are on as well.
+  CDV_VrimObject* square = DrawShape(kDV_ToolShapeRect, 1, 1, 3, 3);
+  CDV_VrimObject* other = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  ASSERT_NE(square, nullptr);
+  ASSERT_NE(other, nullptr);
+  apptest::AnsweredMessages answered;
+  size_t checked = 0;
+  for (const auto& [name, row] : WaysIn())
+  {
+    // The sample: the main menu's items that need no picture, no text and no account server.
+    static const std::set<std::string> s_left = {"mIbw", "mIbr", "mIgr", "mIhf", "mTso", "mFPv", "mPbC",
+                                                 "mShr", "mBuy", "mLyv", "mPrv", "bJsS", "mDSe", "mDSw"};
+    if (row.way != Way::Command || s_left.count(row.code) != 0)
+      continue;
+    Select({square, other});
+    EXPECT_EQ(WindowOfItem(row.code), name) << row.code;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40u);
+  // The text windows, with a text selected.
+  CDV_VrimObject* text = TypeText(kDV_ToolText, 5, 5, "Ab");
+  ASSERT_NE(text, nullptr);
+  for (const char* code : {"mTso", "mFPv"})
+  {
+    Select({text});
+    EXPECT_EQ(WindowOfItem(code), WindowOfRow(code)) << code;
+  }
+  // The Style section template button's menu and the quick bar's preview send theirs to the main
+  // window.
+  for (const char* code : {"mDSe", "mDSw", "mPrv"})
+  {
+    Select({square});
+    EXPECT_EQ(WindowOfCode(code), WindowOfRow(code)) << code;
+  }
+}
+
+}  // namespace
+
+}  // namespace window_ways_in_test
