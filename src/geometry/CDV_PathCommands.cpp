@@ -63,7 +63,8 @@ void EmitSegments(const CDV_VrimSubpath& s, const std::vector<CDV_Point>& m, CDV
 
 }  // namespace
 
-bool PathUSBCommands(const CDV_VrimSubpath* S, CDV_VrimCutterMapping* cutter, CDV_VrimCutCommandBuilder* B)
+bool PathUSBCommands(const CDV_VrimSubpath* S, CDV_VrimCutterMapping* cutter, CDV_VrimCutCommandBuilder* B,
+                     int64_t* emitted)
 {
     if (!cutter || !S || !B)
         return false;
@@ -109,6 +110,8 @@ bool PathUSBCommands(const CDV_VrimSubpath* S, CDV_VrimCutterMapping* cutter, CD
         }
         if (segments > 0 && S->m_bClosed)
             B->EndPath(true);
+        if (emitted)
+          *emitted += segments;
     }
     if (inner)
         B->EndBlackout();

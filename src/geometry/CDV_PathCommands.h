@@ -58,8 +58,10 @@ public:
 // Feeds the builder the subpath's moves, lines and curves for each pass of the current tool,
 // every point mapped into machine coordinates. False, with nothing emitted, for a null
 // cutter; also false, after the log line and with nothing emitted, when the builder has no
-// tool data or a point has no finite machine position.
-bool PathUSBCommands(const CDV_VrimSubpath* subpath, CDV_VrimCutterMapping* cutter, CDV_VrimCutCommandBuilder* builder);
+// tool data or a point has no finite machine position. With `segments`, the count of the cut
+// segments emitted (over all passes) is added to it.
+bool PathUSBCommands(const CDV_VrimSubpath* subpath, CDV_VrimCutterMapping* cutter, CDV_VrimCutCommandBuilder* builder,
+                     int64_t* segments = nullptr);
 // Exactly two passes without pierce, blackout, pass count or marks. False for a null cutter
 // (and, emitting nothing, for a point without a finite machine position).
 bool PathUSBCommandsTwice(const CDV_VrimSubpath* subpath, CDV_VrimCutterMapping* cutter,

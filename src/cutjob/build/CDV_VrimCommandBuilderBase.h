@@ -138,6 +138,9 @@ public:
     const CDV_VrimCutMaterialPreset* m_pMaterialPreset = nullptr;  // not owned
     CDV_VrimBuilderToolData* m_pFirstToolData = nullptr;  // not owned
     CDV_VrimBuilderToolData* m_pToolData = nullptr;  // not owned
+    // The paths the cut order emitted into the builder with at least one cut segment (counted
+    // over the builder's life; a device compares it before and after it builds a run).
+    int64_t m_nPathsEmitted = 0;
     CDV_TransportLog* m_pLog = nullptr;  // not owned
 
 private:

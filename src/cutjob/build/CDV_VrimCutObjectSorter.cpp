@@ -255,7 +255,10 @@ bool CDV_VrimCutObjectSorterEntry::GetUSBCommands(CDV_VrimCutJobCutter* cutter, 
         const uint8_t saved = builder->m_bSwitch1;
         if (m_nAction == kVrimEntryDraw)
             builder->m_bSwitch1 = 0;
-        PathUSBCommands(m_pSubpath, cutter, builder);
+        int64_t segments = 0;
+        PathUSBCommands(m_pSubpath, cutter, builder, &segments);
+        if (segments > 0)
+          ++builder->m_nPathsEmitted;
         builder->m_bSwitch1 = saved;
     }
     return true;

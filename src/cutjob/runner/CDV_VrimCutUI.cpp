@@ -1084,7 +1084,16 @@ void CDV_VrimCutUI::DoCutWork()
       if (m_Worker.m_pRunRecord->m_pRunCommand)
         result = device->SendRemoteJob(m_Worker.m_pRunRecord, progress);
       else
+      {
         result = device->SendJob(m_Worker.m_pRunRecord, progress);
+        // A run that built no path sent the machine nothing to cut, whatever the device made of
+        // it: the user is told so instead of "sent".
+        if (result && device->m_nPathsBuilt == 0)
+        {
+          device->m_nLastError = kVrimDeviceNoShapeToSend;
+          result = false;
+        }
+      }
     }
     else
     {

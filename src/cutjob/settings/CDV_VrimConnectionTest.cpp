@@ -51,9 +51,27 @@ std::string DescribeConnectionTarget(const CDV_VrimConnectionTestSubject& subjec
   return Text(kVrimStringTestSearch, text.c_str());
 }
 
+std::string DescribeConnectionTestMotion(const TDV_ConnectionTestMotion& motion)
+{
+  int phrase = kVrimStringTestMotionUnknown;
+  switch (motion.m_nKind)
+  {
+    case EDV_ConnectionTestMotion::OutAndBack: phrase = kVrimStringTestMotionOutAndBack; break;
+    case EDV_ConnectionTestMotion::OutAndStays: phrase = kVrimStringTestMotionOutAndStays; break;
+    case EDV_ConnectionTestMotion::OutAndBackTouching: phrase = kVrimStringTestMotionTouching; break;
+    case EDV_ConnectionTestMotion::OutAndBackShortLine: phrase = kVrimStringTestMotionShortLine; break;
+    case EDV_ConnectionTestMotion::RectangleThenPark: phrase = kVrimStringTestMotionRectangle; break;
+    case EDV_ConnectionTestMotion::HomeOutAndBackThenPark: phrase = kVrimStringTestMotionHoming; break;
+    case EDV_ConnectionTestMotion::Unknown: return Text(kVrimStringTestMotionUnknown);
+  }
+  const std::string distance = Text(kVrimStringTestDistance, motion.m_dInches, motion.m_dInches * 25.4);
+  return Text(phrase, distance.c_str());
+}
+
 std::string FormatConnectionTestQuestion(const CDV_VrimConnectionTestSubject& subject)
 {
-  return Text(kVrimStringTestConnectionQuestion, DescribeConnectionTarget(subject).c_str(), subject.m_strCutter.c_str());
+  return Text(kVrimStringTestConnectionQuestion, DescribeConnectionTarget(subject).c_str(), subject.m_strCutter.c_str(),
+              DescribeConnectionTestMotion(subject.m_Motion).c_str());
 }
 
 std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report)

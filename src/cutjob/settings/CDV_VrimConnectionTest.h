@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "devices/core/CDV_VrimDevice.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 // What one test tried: the cutter's name, the connection type of the settings record, the path
@@ -17,6 +18,8 @@ struct CDV_VrimConnectionTestSubject
   int64_t m_nConnectionType = 0;
   std::string m_strPort;
   int64_t m_nBaudRate = 0;
+  // What the family's test has the machine do (the device's answer).
+  TDV_ConnectionTestMotion m_Motion;
 };
 
 // How a test ended.
@@ -38,6 +41,9 @@ EDV_ConnectionTestOutcome ClassifyConnectionTest(const TDV_PortReport& report);
 // The connection the test will try, as the confirmation window names it: the connection type
 // and the port ("Serial (COM) /dev/ttyUSB0"), or the type alone when the cutter is searched for.
 std::string DescribeConnectionTarget(const CDV_VrimConnectionTestSubject& subject);
+// What the test has the cutter do, as the confirmation window says it ("move its head 1.97 in
+// (50 mm) and back"); the distance in inches with two decimals and in whole millimetres.
+std::string DescribeConnectionTestMotion(const TDV_ConnectionTestMotion& motion);
 // The confirmation window's text.
 std::string FormatConnectionTestQuestion(const CDV_VrimConnectionTestSubject& subject);
 // The message after the test: what it tried and what happened (with the group and udev hint
@@ -56,3 +62,12 @@ inline constexpr int kVrimStringTestNoAnswer = 3707;
 inline constexpr int kVrimStringTestSendFailed = 3708;
 inline constexpr int kVrimStringTestSent = 3709;
 inline constexpr int kVrimStringTestAnswered = 3710;
+// The motions of the tests (with the distance) and a test that says nothing of its motion.
+inline constexpr int kVrimStringTestMotionOutAndBack = 3720;
+inline constexpr int kVrimStringTestMotionOutAndStays = 3721;
+inline constexpr int kVrimStringTestMotionTouching = 3722;
+inline constexpr int kVrimStringTestMotionShortLine = 3723;
+inline constexpr int kVrimStringTestMotionRectangle = 3724;
+inline constexpr int kVrimStringTestMotionHoming = 3725;
+inline constexpr int kVrimStringTestMotionUnknown = 3726;
+inline constexpr int kVrimStringTestDistance = 3727;

@@ -129,7 +129,9 @@ void CDV_VrimCutSettings2Pane_General4::ShowModel()
   CDV_VrimCutter* cutter = GetCutter();
   if (cutter == nullptr)
     return;
-  const int64_t current = cutter->GetCurrentSubModel();
+  // The list names the family's sub-models: it selects the chosen one, not the model number the
+  // family hands its device (Vinyl Express's "Enduracut 2" is model 2 of its Vzk device).
+  const int64_t current = cutter->GetSelectedModelIndex();
   m_comboModel.SetCurSel(current >= 0 && current < m_comboModel.GetCount() ? current : 0);
   UpdateSpeedPressureRanges();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "devices/core/CDV_VrimDevice.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "foundation/CDV_ConfigFile.h"
@@ -107,6 +108,11 @@ void CDV_VrimCutSettingsGeneralControls4::FillConnectionList()
   for (int64_t type : kListOrder) {
     if (type == kVrimConnTypeTcp && IsSer2NetEnabled())
       settings->m_nConnectionKinds |= kTypes[kVrimConnTypeTcp].bit;
+    // A machine that sits behind a USB-serial adapter, or whose search has a branch for serial
+    // lines, is offered on a line the user names too (an adapter of other ids, a link, a line the
+    // search does not find): the serial port record it is saved in is kept with the others.
+    if (type == kVrimConnTypeSerial && m_pDevice && m_pDevice->ReachesSerialLine())
+      settings->m_nConnectionKinds |= kTypes[kVrimConnTypeSerial].bit;
     if (!(settings->m_nConnectionKinds & kTypes[type].bit))
       continue;
     m_comboConnection.AddString(kTypes[type].text);

@@ -715,6 +715,8 @@ CDV_VrimConnectionTestSubject CDV_VrimCutSettingsGeneralControls4::GetTestSubjec
       subject.m_strPort = port.m_Path.GetLength() > 0 ? port.m_Path.GetBuffer() : port.m_Name.GetBuffer();
     subject.m_nBaudRate = settings->m_SerialLine.m_nBaudRate;
   }
+  if (m_pDevice)
+    subject.m_Motion = m_pDevice->GetConnectionTestMotion();
   return subject;
 }
 

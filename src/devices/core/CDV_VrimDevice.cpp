@@ -153,6 +153,7 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_pJobList = run ? static_cast<CDV_VrimCutJobList*>(run->m_pRunJobList) : nullptr;
   m_pProgress = progress;
   m_nLastError = kVrimDeviceOk;
+  m_nPathsBuilt = -1;
 }
 
 bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
@@ -490,6 +491,29 @@ CDV_VrimCutter* CDV_VrimDevice::FindCurrentCutter() const
     if (list->m_pCurrent)
       return list->m_pCurrent;
   return m_pCutter;
+}
+
+bool CDV_VrimDevice::ReachesSerialLine()
+{
+  return m_pPort && m_pPort->ReachesSerialLine(m_pCutter);
+}
+
+TDV_ConnectionTestMotion CDV_VrimDevice::GetConnectionTestMotion()
+{
+  return {};
+}
+
+TDV_ConnectionTestMotion CDV_VrimDevice::TestMotion(EDV_ConnectionTestMotion kind, double first, double second) const
+{
+  CDV_VrimCutterSettings* settings = GetSettings();
+  const double unitsX =
+      settings && settings->m_nUnitsPerInchX > 0 ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
+  const double unitsY =
+      settings && settings->m_nUnitsPerInchY > 0 ? static_cast<double>(settings->m_nUnitsPerInchY) : unitsX;
+  TDV_ConnectionTestMotion motion;
+  motion.m_nKind = kind;
+  motion.m_dInches = std::hypot(first / unitsX, second / unitsY);
+  return motion;
 }
 
 CDV_VrimCutterSettings* CDV_VrimDevice::GetSettings() const

@@ -45,6 +45,8 @@ enum : uint64_t
   kVrimDeviceCancelled = 6,
   kVrimDeviceNotFoundVantor = 18,
   kVrimDeviceNotFound = 19,
+  // The run built no path to cut (shown as "There is nothing to cut.").
+  kVrimDeviceNoShapeToSend = 22,
   kVrimDeviceCrossTooLow = 27,
   kVrimDeviceMarksNotRead = 28,
   kVrimDeviceMarkSearchFailed = 29,
@@ -80,6 +82,24 @@ struct TDV_DeviceRect
   double y1 = 0.0;
 };
 
+// What a connection test has the machine do, as the question before the test tells the user.
+enum class EDV_ConnectionTestMotion
+{
+  Unknown,                 // the device says nothing of its test
+  OutAndBack,              // the head goes out and comes back, the tool up
+  OutAndStays,             // the head goes out and stays there
+  OutAndBackTouching,      // out and back, then the tool is put down once at the start
+  OutAndBackShortLine,     // out, a line of one machine unit cut, and back
+  RectangleThenPark,       // a small rectangle cut, then the head parked
+  HomeOutAndBackThenPark,  // the machine homes, the head goes out and back, then parks
+};
+
+struct TDV_ConnectionTestMotion
+{
+  EDV_ConnectionTestMotion m_nKind = EDV_ConnectionTestMotion::Unknown;
+  double m_dInches = 0.0;  // how far from where it starts the head goes at most
+};
+
 // The folder of the device logs (the program's "Logs" folder unless one was set; tests set
 // their own).
 void SetDeviceLogFolder(const CDV_Path& folder);
@@ -108,6 +128,12 @@ public:
   virtual bool CheckLocalNetwork();
   virtual bool SubmitOutput();
   virtual bool HasStatusChannel() { return false; }
+  // Whether the machine is reached on a serial line (its port object's search, for the device's
+  // cutter): the cut window then offers a line the user names.
+  virtual bool ReachesSerialLine();
+  // What the device's connection test has the machine do (its farthest move in inches at the
+  // current sub-model's units); Unknown here.
+  virtual TDV_ConnectionTestMotion GetConnectionTestMotion();
   // Opens the port object's transport with the line settings; m_bPortOpen tells the result.
   virtual bool OpenPort(const TDV_LineSettings& settings);
   virtual bool ClosePort();
@@ -248,6 +274,9 @@ public:
   bool PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   // Opens the port (finding the machine first when it is not open); false with code 19.
   bool OpenPortForRun(bool findFirst);
+  // A test motion of the kind whose farthest point lies at (first, second) machine units, along
+  // the settings record's first and second axis.
+  TDV_ConnectionTestMotion TestMotion(EDV_ConnectionTestMotion kind, double first, double second) const;
 
   // ---- run context
   CDV_VrimCutter* m_pCutter = nullptr;
@@ -290,6 +319,9 @@ public:
   // ---- job state
   uint32_t m_nCutAction = kVrimActionNone;
   uint64_t m_nLastError = 0;
+  // The paths with a cut segment that the run's build put into the command builder; -1 while
+  // the device has built nothing through the cut order (set again for every run).
+  int64_t m_nPathsBuilt = -1;
   int64_t m_nSheet = 0;
   int64_t m_nLastTool = -1;
   CDV_VrimCutterSettingsToolData* m_pPassTool = nullptr;

@@ -1,5 +1,7 @@
 #include "devices/families/CDV_VrimDeviceMimaki.h"
 
+#include <cmath>
+
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
@@ -82,6 +84,16 @@ void CDV_VrimDeviceMimaki::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, i
 }
 
 void CDV_VrimDeviceMimaki::MoveToStart(int64_t x, int64_t y) { MoveToStartPastLaser(*this, x, y); }
+
+TDV_ConnectionTestMotion CDV_VrimDeviceMimaki::GetConnectionTestMotion()
+{
+  // The rectangle from (2590, 1797) to (2781, 2100) in the test's scale of 360 to the inch
+  // (IP0,0,1016,1016 SC0,360,0,360), then the park move to (2923, 0).
+  TDV_ConnectionTestMotion motion;
+  motion.m_nKind = EDV_ConnectionTestMotion::RectangleThenPark;
+  motion.m_dInches = std::hypot(2781.0, 2100.0) / 360.0;
+  return motion;
+}
 
 bool CDV_VrimDeviceMimaki::TestConnection(CDV_VrimDocument* document)
 {

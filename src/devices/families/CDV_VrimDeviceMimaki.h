@@ -15,6 +15,7 @@ public:
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   void MoveToStart(int64_t x, int64_t y) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool BuildHeader() override;
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
   void AppendFooter() override;

@@ -88,6 +88,12 @@ void CDV_VrimDeviceSumma::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, in
 
 void CDV_VrimDeviceSumma::MoveToStart(int64_t x, int64_t y) { MoveToStartPastLaser(*this, x, y); }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceSumma::GetConnectionTestMotion()
+{
+  // Up to (0, 100), a line to (0, 101), up to (0, 0).
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBackShortLine, 0, 101);
+}
+
 bool CDV_VrimDeviceSumma::TestConnection(CDV_VrimDocument* document)
 {
   m_pCutter = FindCurrentCutter();

@@ -82,6 +82,12 @@ void CDV_VrimDeviceVzk::Initialize()
   WritePackets(true, false);
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceVzk::GetConnectionTestMotion()
+{
+  // "PU0,500;PU500,500;PU0,0;".
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 500, 500);
+}
+
 bool CDV_VrimDeviceVzk::TestConnection(CDV_VrimDocument* document)
 {
   m_pDocument = document;

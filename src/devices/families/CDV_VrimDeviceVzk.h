@@ -20,6 +20,7 @@ public:
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   // The built-in pattern only: no file outside the program steers what is sent.
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   // The blade test on the document last given (m_pDocument).
   bool TestCut() override;
   // The plot limits in inches: x0 = the first value (x1 the same), y0 = the second.

@@ -466,6 +466,14 @@ void CDV_VrimDeviceCutOk::Finish(uint64_t flags)
   SleepMs(2000);
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceVinylExpress::GetConnectionTestMotion()
+{
+  // "Lynx": (0, 500), (500, 500) and back; the others: (0, 2500) and back.
+  if (GetSubModel() == 5)
+    return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 500, 500);
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 0, 2500);
+}
+
 bool CDV_VrimDeviceVinylExpress::TestConnection(CDV_VrimDocument* document)
 {
   if (!OpenForTest(document))

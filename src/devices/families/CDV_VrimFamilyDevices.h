@@ -86,6 +86,7 @@ class CDV_VrimDeviceVinylExpress : public TDV_FamilyDevice<CDV_VrimUsb_VinylExpr
 public:
   CDV_VrimDeviceVinylExpress();
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
 };
 
 class CDV_VrimDeviceLiyu : public TDV_FamilyDevice<CDV_VrimUsb_Liyu>

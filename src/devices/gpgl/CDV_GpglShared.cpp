@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_FileReplacement.h"
 
 std::string GpglPair(const char* form, int64_t first, int64_t second)
 {
@@ -23,22 +26,41 @@ std::string GpglOne(const char* form, int64_t value)
   return text;
 }
 
-void GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutter* cutter,
-                  CDV_VrimCommandBuilderBase* builder)
+int64_t GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutter* cutter,
+                     CDV_VrimCommandBuilderBase* builder)
 {
   if (!job || !document || !builder)
-    return;
+    return 0;
+  const int64_t before = builder->m_nPathsEmitted;
   CDV_VrimCutterJobAdapter adapter(cutter);
   for (; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
   {
     CDV_VrimCutObjectSorter sorter(document, &adapter);
+    // Only the prepared objects: the job's own list holds the design's objects, which carry no
+    // tool data of the job and, where the job cuts a copy of them (a tile's part), are not what
+    // it cuts.
     std::vector<CDV_VrimObject*> objects;
     job->CollectObjects(objects, kVrimCollectWithToolData);
-    sorter.AddObjects(objects, false);
-    sorter.AddObjects(job->m_vObjects, true);
+    sorter.AddObjects(objects, true);
     sorter.Sort(document->m_cutOrderSettings);
     sorter.EmitCommands(&adapter, builder);
   }
+  return builder->m_nPathsEmitted - before;
+}
+
+bool GpglRunHasPaths(CDV_VrimDevice& device, std::unique_ptr<CDV_FileReplacement>& file)
+{
+  if (device.m_nPathsBuilt != 0)
+    return true;
+  if (device.m_pLog)
+    device.m_pLog->Printf("Nothing To Send");
+  if (file)
+  {
+    file->Abort();
+    file.reset();
+  }
+  device.m_nLastError = kVrimDeviceNoShapeToSend;
+  return false;
 }
 
 EGpglCopyWalk GpglWalkCopies(const TDV_GpglCopyGrid& grid, size_t recordCount, CDV_VrimProgress* progress,

@@ -5,20 +5,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class CDV_VrimCommandBuilderBase;
 class CDV_VrimCutJob;
+class CDV_FileReplacement;
 class CDV_VrimCutter;
+class CDV_VrimDevice;
 class CDV_VrimDocument;
 class CDV_VrimProgress;
 
 // The form filled with two (or one) integer values.
 std::string GpglPair(const char* form, int64_t first, int64_t second);
 std::string GpglOne(const char* form, int64_t value);
-// Sorts the objects of the job and the jobs that continue it into the builder.
-void GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutter* cutter,
-                  CDV_VrimCommandBuilderBase* builder);
+// Sorts the prepared objects of the job and of the jobs that continue it (each object's stand-in
+// for the job, such as its part inside a tile, carrying the job's tool data) into the builder;
+// answers the number of paths emitted with a cut segment.
+int64_t GpglEmitJobs(CDV_VrimCutJob* job, CDV_VrimDocument* document, CDV_VrimCutter* cutter,
+                     CDV_VrimCommandBuilderBase* builder);
+
+// After a run's build: false when it holds no path (the device's paths-built count is 0); then
+// the file begun for the run is dropped, the log says so and the run ends with the code of a run
+// with nothing to send.
+bool GpglRunHasPaths(CDV_VrimDevice& device, std::unique_ptr<CDV_FileReplacement>& file);
 
 // The copy grid of a run: copies go row by row, each row walked the other way from the last.
 struct TDV_GpglCopyGrid

@@ -414,7 +414,7 @@ void CDV_VrimDeviceGraphtec::BuildCommands(CDV_VrimDocument* document, CDV_VrimP
   if (!builder)
     return;
   builder->Begin();
-  GpglEmitJobs(m_pJob, document, m_pCutter, builder);
+  m_nPathsBuilt = GpglEmitJobs(m_pJob, document, m_pCutter, builder);
   MirrorCommands();
   ComputeOrigin();
   if (progress)
@@ -513,6 +513,9 @@ bool CDV_VrimDeviceGraphtec::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgre
   delete m_pBuilder;
   m_pBuilder = nullptr;
   BuildCommands(m_pDocument, progress);
+  // A run whose build holds no path would send the machine its header and trailer alone.
+  if (!GpglRunHasPaths(*this, m_pFile))
+    return false;
   if (CDV_VrimCutterSettingsToolData* first =
           m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr)
   {
@@ -656,6 +659,12 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
       }
     }
   }
+}
+
+TDV_ConnectionTestMotion CDV_VrimDeviceGraphtec::GetConnectionTestMotion()
+{
+  // "M2032,0" (or "PU2032,0;") and back, at the sub-model's step.
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 2032, 0);
 }
 
 bool CDV_VrimDeviceGraphtec::TestConnection(CDV_VrimDocument* document)

@@ -58,6 +58,7 @@ public:
   bool TestCut() override;
   // Header, a move out and back and the trailer of the dialect; false (code 19) without machine.
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   // Opens the machine for work other than a cut (mark search, tests): mat and mark geometry
   // in this machine's units, speed and force of the first tool, then the port.
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;

@@ -489,7 +489,7 @@ void CDV_VrimDeviceSilhouette::BuildCommands(CDV_VrimDocument* document, CDV_Vri
   if (!builder)
     return;
   builder->Begin();
-  GpglEmitJobs(m_pJob, document, m_pCutter, builder);
+  m_nPathsBuilt = GpglEmitJobs(m_pJob, document, m_pCutter, builder);
   MirrorCommands();
   ComputeOrigin();
   if (progress)
@@ -631,6 +631,9 @@ bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProg
   delete m_pBuilder;
   m_pBuilder = nullptr;
   BuildCommands(m_pDocument, progress);
+  // A run whose build holds no path would send the machine its header and trailer alone.
+  if (!GpglRunHasPaths(*this, m_pFile))
+    return false;
   CDV_VrimCutterSettingsToolData* first =
       m_pBuilder ? CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()) : nullptr;
   if (!m_RunStyle.m_bToolFromSettings && first)
@@ -699,6 +702,12 @@ bool CDV_VrimDeviceSilhouette::Connect(CDV_VrimDocument* document, CDV_VrimProgr
     return true;
   m_nLastError = kVrimDeviceNotFound;
   return false;
+}
+
+TDV_ConnectionTestMotion CDV_VrimDeviceSilhouette::GetConnectionTestMotion()
+{
+  // To (500, 0), back to (0, 0), and a draw at (0, 0) with the lightest force.
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBackTouching, 500, 0);
 }
 
 bool CDV_VrimDeviceSilhouette::TestConnection(CDV_VrimDocument* document)

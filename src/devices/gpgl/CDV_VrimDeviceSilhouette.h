@@ -66,6 +66,7 @@ public:
   bool StopMoving();
   bool StopJog() override { return StopMoving(); }
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool SendCommands(CDV_VrimProgress* progress) override;
   bool TestCut() override;
   // Closes the output file of a saved job (kept only when the job went whole) and the port.

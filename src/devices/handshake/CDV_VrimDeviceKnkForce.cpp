@@ -220,6 +220,12 @@ void CDV_VrimDeviceKnkForce::MoveToStart(int64_t x, int64_t y)
   Flush();
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceKnkForce::GetConnectionTestMotion()
+{
+  // "M 2032,0;" and "U 0,0;".
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 2032, 0);
+}
+
 bool CDV_VrimDeviceKnkForce::TestConnection(CDV_VrimDocument* document)
 {
   if (!OpenForTest(document))

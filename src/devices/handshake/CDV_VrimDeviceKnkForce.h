@@ -42,6 +42,7 @@ public:
   void JogXMinus(int64_t step) override;
   void MoveToStart(int64_t x, int64_t y) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool BuildHeader() override;
   void FormatMove(int64_t x, int64_t y) override;
   void FormatDraw(int64_t x, int64_t y) override;

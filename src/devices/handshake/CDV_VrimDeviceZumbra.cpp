@@ -403,6 +403,15 @@ bool CDV_VrimDeviceZumbra::SearchMarks(CDV_VrimRegMarksBase* marks)
 
 // ---------------------------------------------------------------- connection test
 
+TDV_ConnectionTestMotion CDV_VrimDeviceZumbra::GetConnectionTestMotion()
+{
+  // "HPX" (homing), "G1X30.0Y0.0" and "G1X0.0Y0.0" in millimetres, then the park move "G0X150Y39".
+  TDV_ConnectionTestMotion motion;
+  motion.m_nKind = EDV_ConnectionTestMotion::HomeOutAndBackThenPark;
+  motion.m_dInches = 30.0 / 25.4;
+  return motion;
+}
+
 bool CDV_VrimDeviceZumbra::TestConnection(CDV_VrimDocument* document)
 {
   m_pCutter = FindCurrentCutter();

@@ -21,6 +21,7 @@ public:
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   // Homes the machine and cuts the small test pattern; false with code 30 when homing failed.
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool IsMatLoaded() override;
   bool LoadMat() override;
   bool UnloadMat() override;

@@ -316,6 +316,7 @@ int64_t CDV_VrimDeviceHpgl::BuildCmds(CDV_VrimDocument* document, CDV_VrimProgre
   m_pBuilder->m_bSwitch2 = 0;
   m_pBuilder->SetMaterialPreset(m_pCutter ? m_pCutter->GetCurrentMaterialPreset() : nullptr);
   m_pBuilder->Begin();
+  const int64_t pathsBefore = m_pBuilder->m_nPathsEmitted;
   if (m_pJob && document)
   {
     CDV_TransportLog* log = m_pJobList ? m_pJobList->GetLog() : nullptr;
@@ -348,6 +349,7 @@ int64_t CDV_VrimDeviceHpgl::BuildCmds(CDV_VrimDocument* document, CDV_VrimProgre
       CDV_VrimCutJob* next = m_pJobList ? m_pJobList->GetNextJob(job) : nullptr;
       job = JoinsPrevious(job, next) ? next : nullptr;
     }
+    m_nPathsBuilt = m_pBuilder->m_nPathsEmitted - pathsBefore;
   }
   if (CDV_VrimCutterSettingsToolData* first = CDV_VrimCutJobToolData::RecordOf(m_pBuilder->GetFirstToolData()))
   {
@@ -633,6 +635,14 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
   for (m_nSheet = 0; m_nSheet < GetSheetCount(); ++m_nSheet)
   {
     BuildCmds(m_pDocument, progress);
+    // A sheet whose build holds no path would send the machine its header and trailer alone.
+    if (m_nPathsBuilt == 0)
+    {
+      if (m_pLog)
+        m_pLog->Printf("Nothing To Send");
+      m_nLastError = kVrimDeviceNoShapeToSend;
+      return false;
+    }
     if (!toFile)
     {
       if (m_bPortOpen)
@@ -1297,6 +1307,12 @@ void CDV_VrimDeviceHpgl::AppendTestMoves()
 {
   MoveTo(0, 500);
   MoveTo(0, 0);
+}
+
+TDV_ConnectionTestMotion CDV_VrimDeviceHpgl::GetConnectionTestMotion()
+{
+  // AppendTestMoves: to (0, 500) and back.
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 0, 500);
 }
 
 bool CDV_VrimDeviceHpgl::TestConnection(CDV_VrimDocument* document)

@@ -39,6 +39,7 @@ public:
   void MoveToStart(int64_t x, int64_t y) override;
   void ApplyMaterialPreset(const CDV_VrimCutMaterialPreset* preset) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool AreaTest(CDV_VrimCutterSettings* run) override;
   void Advance() override;
   bool DrawCross() override;

@@ -216,6 +216,12 @@ void CDV_VrimDeviceRoland::SetActionDraw()
   m_nCutAction = kVrimActionDraw;
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceRoland::GetConnectionTestMotion()
+{
+  // "PU2000,0;" (or "PU0,2000;" with the axes swapped) and "PU0,0;".
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 2000, 0);
+}
+
 bool CDV_VrimDeviceRoland::TestConnection(CDV_VrimDocument* document)
 {
   if (!OpenForTest(document))

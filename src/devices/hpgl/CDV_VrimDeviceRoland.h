@@ -29,6 +29,7 @@ public:
   void JogXPlus(int64_t step) override;
   void JogXMinus(int64_t step) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool BuildHeader() override;
   void FormatMove(int64_t x, int64_t y) override;
   void FormatDraw(int64_t x, int64_t y) override;

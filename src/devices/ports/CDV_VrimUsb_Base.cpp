@@ -217,6 +217,11 @@ bool CDV_VrimUsb_Base::IsSerialLine()
 
 // ------------------------------------------------------------------ saved connections
 
+bool CDV_VrimUsb_Base::ReachesSerialLine(CDV_VrimCutter*)
+{
+  return false;
+}
+
 bool CDV_VrimUsb_Base::ConnectSavedPort(CDV_VrimCutter* cutter)
 {
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;

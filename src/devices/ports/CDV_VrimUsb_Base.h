@@ -117,6 +117,10 @@ public:
   // The local-network transport, else the network-printing one, else null.
   virtual CDV_Device* GetNetworkTransport();
   virtual bool IsSerialLine();
+  // Whether the search finds the cutter's machine on a serial line: behind a USB-serial adapter
+  // (a serial callout device, an FTDI, CP210x or CDC serial chip) or on a line of the serial
+  // type. Such a machine can also be reached on a line the user names. False here.
+  virtual bool ReachesSerialLine(CDV_VrimCutter* cutter);
   virtual bool ConnectSavedPort(CDV_VrimCutter* cutter);
   // A record with a location id opens by location, any other through the serial line.
   virtual bool ConnectUsbPort(const CDV_VrimDevicePort& record);

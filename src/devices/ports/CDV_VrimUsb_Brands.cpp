@@ -392,6 +392,34 @@ bool CDV_VrimUsb_Brand::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutt
   return false;
 }
 
+bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
+{
+  const int64_t subModel = cutter ? cutter->GetDeviceModelIndex() : -1;
+  const uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
+  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts)
+  {
+    if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
+      continue;
+    // An attempt of the serial port type runs on a line of that type.
+    if (attempt.m_nTypes != kDV_AnyType && (attempt.m_nTypes & DV_Type(1)))
+      return true;
+    switch (attempt.m_nKind)
+    {
+      case kDV_AttemptSerialAdapters:
+        if (!m_Search.m_bNoSerialAdapters)
+          return true;
+        break;
+      case kDV_AttemptSlot:
+      case kDV_AttemptSubModelIds:
+        if (attempt.m_nSlot == ComIO || attempt.m_nSlot == Ftdi || attempt.m_nSlot == Cp210 || attempt.m_nSlot == Cdc)
+          return true;
+        break;
+      default: break;
+    }
+  }
+  return false;
+}
+
 bool CDV_VrimUsb_Brand::ConnectUsbPort(const CDV_VrimDevicePort& record)
 {
   return m_Search.m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);

@@ -73,6 +73,9 @@ public:
   bool FindDevice(CDV_VrimCutter* cutter) override;
   bool ConnectUsbPort(const CDV_VrimDevicePort& record) override;
   bool TrySerialAdapters(CDV_VrimCutter* cutter) override;
+  // True when an attempt that runs for the cutter's current sub-model opens a serial line (ComIO,
+  // Ftdi, SiliconLabsCP210, CDC, the serial adapters) or runs for the serial port type.
+  bool ReachesSerialLine(CDV_VrimCutter* cutter) override;
 
   const TDV_BrandSearch& GetSearch() const { return m_Search; }
 

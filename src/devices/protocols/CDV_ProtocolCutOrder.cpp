@@ -1,5 +1,6 @@
 #include "devices/protocols/CDV_ProtocolCutOrder.h"
 
+#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
@@ -13,14 +14,16 @@ std::vector<CDV_VrimObject*> CollectRunObjects(CDV_VrimCutJob* job)
   return objects;
 }
 
-void EmitInCutOrder(CDV_VrimDocument* document, CDV_VrimCutter* cutter, const std::vector<CDV_VrimObject*>& objects,
-                    CDV_VrimCommandBuilderBase* builder)
+int64_t EmitInCutOrder(CDV_VrimDocument* document, CDV_VrimCutter* cutter, const std::vector<CDV_VrimObject*>& objects,
+                       CDV_VrimCommandBuilderBase* builder)
 {
   if (objects.empty() || !document || !builder)
-    return;
+    return 0;
+  const int64_t before = builder->m_nPathsEmitted;
   CDV_VrimCutterJobAdapter adapter(cutter);
   CDV_VrimCutObjectSorter sorter(document, &adapter);
   sorter.AddObjects(objects, false);
   sorter.Sort(document->m_cutOrderSettings);
   sorter.EmitCommands(&adapter, builder);
+  return builder->m_nPathsEmitted - before;
 }

@@ -106,6 +106,15 @@ bool CDV_VrimDeviceEcraft::Connect(CDV_VrimDocument* document, CDV_VrimProgress*
   return OpenForRun();
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceEcraft::GetConnectionTestMotion()
+{
+  // The move frame to (9327, 0) steps of 1/31.64 mm; nothing brings the head back.
+  TDV_ConnectionTestMotion motion;
+  motion.m_nKind = EDV_ConnectionTestMotion::OutAndStays;
+  motion.m_dInches = 9327.0 / (31.64 * 25.4);
+  return motion;
+}
+
 bool CDV_VrimDeviceEcraft::TestConnection(CDV_VrimDocument* document)
 {
   (void)document;

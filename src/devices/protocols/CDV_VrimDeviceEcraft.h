@@ -45,6 +45,7 @@ public:
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool SendCommands(CDV_VrimProgress* progress) override { return SendBody(progress); }
 
   // 115200 baud when the speed setting is 1, else 9600.

@@ -21,6 +21,9 @@ public:
   // logName: the device-log file; extension: of the exported file, with its dot.
   CDV_VrimExportJobDevice(const char* logName, const char* extension);
   ~CDV_VrimExportJobDevice() override;
+  // The job's paths go into an exported file, never as commands over a line: no line is offered
+  // for them, whatever the port object would find.
+  bool ReachesSerialLine() override { return false; }
 
   bool HasStatusChannel() override { return true; }
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;

@@ -293,6 +293,12 @@ bool CDV_VrimPazzlesPacketDevice::OpenPacketPort()
   return OpenPort(settings->m_SerialLine);
 }
 
+TDV_ConnectionTestMotion CDV_VrimPazzlesPacketDevice::GetConnectionTestMotion()
+{
+  // The move packets to (500, 0) and to (0, 0).
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 500, 0);
+}
+
 bool CDV_VrimPazzlesPacketDevice::TestConnection(CDV_VrimDocument* document)
 {
   m_pDocument = document;

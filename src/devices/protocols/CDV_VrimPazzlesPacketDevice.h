@@ -58,6 +58,7 @@ public:
   // The cancel byte twice, then 500 ms.
   bool Cancel() override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void ReinitializeDevice() override;
   bool SendCommands(CDV_VrimProgress* progress) override;
 

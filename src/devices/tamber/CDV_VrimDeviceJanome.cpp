@@ -40,6 +40,12 @@ void CDV_VrimDeviceJanome::FormatMove(int64_t x, int64_t y) { CDV_VrimDeviceHpgl
 
 void CDV_VrimDeviceJanome::FormatDraw(int64_t x, int64_t y) { CDV_VrimDeviceHpgl::FormatDraw(x, y); }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceJanome::GetConnectionTestMotion()
+{
+  // AppendTestMoves: to (0, 1500) and back, to (1500, 0) and back.
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 0, 1500);
+}
+
 void CDV_VrimDeviceJanome::AppendTestMoves()
 {
   MoveTo(0, 1500);

@@ -21,6 +21,7 @@ public:
   void FormatDraw(int64_t x, int64_t y) override;
   // The connection test draws no line: up 1500 units, back, right 1500 units, back.
   void AppendTestMoves() override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
 
 private:
   // Moves the head by (dx, dy) from where it stands, sending the header first when needed.

@@ -441,6 +441,12 @@ void CDV_VrimDeviceTamberVantor::MoveToStart(int64_t x, int64_t y)
                       y + g_nLaserOffsetY + g_nRunOriginOffsetY));
 }
 
+TDV_ConnectionTestMotion CDV_VrimDeviceTamberVantor::GetConnectionTestMotion()
+{
+  // Pen up to (1000, 0) and back to (0, 0).
+  return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 1000, 0);
+}
+
 bool CDV_VrimDeviceTamberVantor::TestConnection(CDV_VrimDocument* document)
 {
   if (!m_pCutter || !OpenForTest(document))

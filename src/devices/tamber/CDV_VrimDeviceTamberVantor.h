@@ -33,6 +33,7 @@ public:
   bool StopJog() override;
   void MoveToStart(int64_t x, int64_t y) override;
   bool TestConnection(CDV_VrimDocument* document) override;
+  TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void ReinitializeDevice() override;
   bool DrawCross() override;
   bool LoadMat() override;

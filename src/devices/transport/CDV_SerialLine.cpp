@@ -207,6 +207,11 @@ bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uin
   received = 0;
   if (fd < 0)
     return false;
+  // A line without a read time-out waits as VMIN and VTIME say, which for a first byte is for
+  // ever: a machine that never answers would hold the program. Such a read ends after the
+  // default time-out with no bytes, as a line whose read interval ran out does.
+  if (timeoutMs == 0)
+    timeoutMs = kSerialReadDefaultTimeoutMs;
   if (timeoutMs != 0) {
     // A machine that says nothing ends the read after the time-out with no bytes, as a line
     // whose read interval ran out does.

@@ -58,9 +58,11 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
 // ETIMEDOUT). `written` gets the bytes that left; true when all did.
 bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
                  uint64_t timeoutMs);
-// One read; `received` gets the count (0 on an error); true unless the read failed. With a
-// time-out (milliseconds, not 0) a line with nothing to read answers true with 0 bytes after
-// that long instead of waiting for the first byte.
+// How long a read without a time-out of its own waits for a first byte (milliseconds).
+inline constexpr uint64_t kSerialReadDefaultTimeoutMs = 5000;
+// One read; `received` gets the count (0 on an error); true unless the read failed. A line with
+// nothing to read answers true with 0 bytes after the time-out (milliseconds; 0: the default
+// above) instead of waiting for the first byte for ever.
 bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uint64_t timeoutMs = 0);
 // Waits until the output has left, at most about two seconds, then discards what is left.
 void DrainSerialLine(int fd);

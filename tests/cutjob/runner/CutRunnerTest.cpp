@@ -69,6 +69,7 @@ enum class SendMode
   PortFails,       // the port does not open (status 19)
   MediaOnce,       // the first send reports status 4
   Quiet,           // the send succeeds without sending (no mark scan of a print-and-cut run)
+  NoPath,          // the send "succeeds" with a build that held no path (header and trailer alone)
 };
 
 class RunDevice : public devtest::ScriptedDevice<CDV_VrimDeviceHpgl>
@@ -111,6 +112,11 @@ public:
     }
     if (m_Mode == SendMode::Quiet)
       return true;
+    if (m_Mode == SendMode::NoPath)
+    {
+      m_nPathsBuilt = 0;
+      return true;
+    }
     const bool sent = CDV_VrimDeviceHpgl::SendJob(run, progress);
     // This machine leaves Cancel available to the end of the send.
     progress->SetCanCancel(true);
@@ -184,6 +190,11 @@ public:
     }
     return m_nDialogCode;
   }
+  // The "show data sent" setting of the workspace (the message after a sent cut).
+  bool GetBoolSetting(const char* key) override
+  {
+    return m_bShowDataSent && key && std::string(key) == kVrimSettingShowDataSent;
+  }
   int64_t ShowMessage(int titleId, int textId, uint64_t style) override
   {
     m_vMessages.push_back(std::to_string(titleId) + "/" + std::to_string(textId) + " " + std::to_string(style));
@@ -237,6 +248,7 @@ public:
   std::unique_ptr<CDV_VrimObject> m_pShape{vrimtest::NewRect(1, 1, 2, 2)};
   std::vector<std::string> m_vJobNames{" Color #FF0000"};
   std::vector<std::string> m_vMessages;
+  bool m_bShowDataSent = false;
   std::vector<std::pair<int64_t, uint64_t>> m_vStatuses;
   std::vector<std::string> m_vDialogs;
   std::vector<std::string> m_vColourJobs;
@@ -436,6 +448,26 @@ TEST_F(CutRunner, FailedSendGoesToTheStatusReportAndEndsTheRun)
   EXPECT_TRUE(m_Cutter.m_Sink.writes.empty());
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
   EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
+}
+
+// A send that reports success with a build that held no path cut nothing: the run says there is
+// nothing to cut (status 22, message 3093) instead of "sent" (3081), and counts the failure.
+TEST_F(CutRunner, ASendWithoutAPathSaysSoInsteadOfSent)
+{
+  m_Workspace.m_bShowDataSent = true;
+  // A cut with its path says "sent".
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  ASSERT_EQ(m_Workspace.m_vMessages.size(), 1u);
+  EXPECT_EQ(m_Workspace.m_vMessages[0].rfind("3005/3081 ", 0), 0u) << m_Workspace.m_vMessages[0];
+  EXPECT_TRUE(m_Workspace.m_vStatuses.empty());
+  m_Workspace.m_vMessages.clear();
+  m_Cutter.m_Mode = SendMode::NoPath;
+  Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG);
+  EXPECT_EQ(m_Workspace.m_vStatuses, (std::vector<std::pair<int64_t, uint64_t>>{{5, 22}}));
+  EXPECT_EQ(Runner().GetErrorCount(), 1);
+  for (const std::string& message : m_Workspace.m_vMessages)
+    EXPECT_EQ(message.find("/3081"), std::string::npos) << message;
+  EXPECT_EQ(m_Cutter.m_Sink.deleted, 2);
 }
 
 TEST_F(CutRunner, MediaProblemAsksAndConfirmingResendsTheSameJob)

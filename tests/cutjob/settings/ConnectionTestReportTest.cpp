@@ -68,4 +68,45 @@ TEST(ConnectionTestReport, EachOutcomeSaysWhatWasTriedAndWhatHappened)
   EXPECT_NE(FormatConnectionTestQuestion(subject).find("opens USB (the cutter is searched for)"), std::string::npos);
 }
 
+// The question before the test says what the family's test has the machine do: how far the head
+// goes (inches with two decimals and whole millimetres) and, by the kind of test, whether it comes
+// back, cuts a mark or homes first; a device that says nothing of its test gets a general text.
+TEST(ConnectionTestReport, TheQuestionSaysWhatTheFamilysTestDoes)
+{
+  struct Case
+  {
+    EDV_ConnectionTestMotion kind;
+    double inches;
+    const char* says;
+  } cases[] = {
+      {EDV_ConnectionTestMotion::OutAndBack, 2000.0 / 1016, "move its head 1.97 in (50 mm) and back"},
+      {EDV_ConnectionTestMotion::OutAndStays, 9327.0 / (31.64 * 25.4),
+       "move its head 11.61 in (295 mm), where it stays"},
+      {EDV_ConnectionTestMotion::OutAndBackTouching, 500.0 / 508,
+       "move its head 0.98 in (25 mm) and back, then put its blade down lightly where it started"},
+      {EDV_ConnectionTestMotion::OutAndBackShortLine, 0.101,
+       "move its head 0.10 in (3 mm) and back, cutting a line of one machine step on the way"},
+      {EDV_ConnectionTestMotion::RectangleThenPark, 3485.0 / 360,
+       "cut a small rectangle up to 9.68 in (246 mm) from where it starts, then park its head"},
+      {EDV_ConnectionTestMotion::HomeOutAndBackThenPark, 30.0 / 25.4,
+       "find its home position, move its head 1.18 in (30 mm) and back, then park it"},
+      {EDV_ConnectionTestMotion::Unknown, 0, "run its short test, which moves the head"},
+  };
+  CDV_VrimConnectionTestSubject subject;
+  subject.m_strCutter = "Roland";
+  subject.m_nConnectionType = kVrimConnTypeSerial;
+  subject.m_strPort = "/dev/ttyUSB0";
+  for (const Case& c : cases)
+  {
+    TDV_ConnectionTestMotion motion;
+    motion.m_nKind = c.kind;
+    motion.m_dInches = c.inches;
+    EXPECT_EQ(DescribeConnectionTestMotion(motion), c.says);
+    subject.m_Motion = motion;
+    EXPECT_EQ(FormatConnectionTestQuestion(subject),
+              std::string("The test opens Serial (COM) /dev/ttyUSB0 and has the Roland cutter ") + c.says +
+                  ". Load nothing that must not be touched.");
+  }
+}
+
 }  // namespace connection_test_report_test

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 #include "GpglTestSupport.h"
 #include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
+#include "document/ObjectTestShapes.h"
 
 namespace graphtec_device_tests {
 
@@ -190,6 +193,8 @@ TEST_F(GraphtecRun, PrefixedMarkWaitReadsTheAnswers)
   EXPECT_FALSE(m_Device.WaitForMarkResult());
 }
 
+// SendJob with its own build: the run's job (one of the job list's) holds a 1-inch square at
+// (1, 1) inch.
 class GraphtecJob : public ::testing::Test
 {
 protected:
@@ -197,8 +202,16 @@ protected:
   {
     m_Run.m_Document.SetMatSize(12.0, 12.0);
     m_Run.m_Cutter.m_Settings.m_nUnitsPerInchX = 508;
+    m_Run.m_Cutter.m_Settings.m_nUnitsPerInchY = 508;
+    m_pSquare.reset(vrimtest::NewRect(1, 1, 1, 1));
+    m_pJob = new CDV_VrimCutJob(0);
+    m_pJob->m_vObjects.push_back(m_pSquare.get());
+    m_Run.m_JobList.AddJob(m_pJob);
+    m_Run.m_Cutter.m_Settings.m_pRunJob = m_pJob;
   }
+  std::unique_ptr<CDV_VrimObject> m_pSquare;
   devtest::RunFixture m_Run;
+  CDV_VrimCutJob* m_pJob = nullptr;  // the job list's
   devtest::RecordingProgress m_Progress;
   ScriptedGraphtec m_Device;
 };
@@ -217,6 +230,48 @@ TEST_F(GraphtecJob, ErrorPathsOfTheRun)
   EXPECT_FALSE(m_Device.SendJob(m_Run.Run(), &m_Progress));
   EXPECT_EQ(m_Device.m_nLastError, 19u);
   EXPECT_EQ(m_Device.m_Capture.Taken(), "");
+}
+
+// The run sends the job's square in the dialect of the line.
+TEST_F(GraphtecJob, TheRunSendsTheJobsShape)
+{
+  m_Run.m_Cutter.m_Settings.m_nCommandLanguage = kVrimCommandLanguageGpgl;
+  EXPECT_TRUE(m_Device.SendJob(m_Run.Run(), &m_Progress));
+  EXPECT_EQ(m_Device.m_nPathsBuilt, 1);
+  const std::string bytes = m_Device.m_Capture.Taken();
+  EXPECT_EQ(bytes, "&100,100,100,^0,0,\\0,0," + Etx({"M508,508", "D508,1016", "D1016,1016", "D1016,508", "D508,508"}) +
+                       std::string("\x1b.C10:", 6) + Etx({"L0", "M0,0"}));
+}
+
+// Where the job cuts a stand-in of an object (its part inside a tile), the stand-in is what the
+// machine gets, with the job's tool: here a half-inch square at (1, 1) for the inch square.
+TEST_F(GraphtecJob, TheRunCutsTheJobsStandInOfAnObject)
+{
+  m_Run.m_Cutter.m_Settings.m_nCommandLanguage = kVrimCommandLanguageGpgl;
+  m_pSquare->SetCopyFor(vrimtest::NewRect(1, 1, 0.5, 0.5), m_pJob);
+  EXPECT_TRUE(m_Device.SendJob(m_Run.Run(), &m_Progress));
+  EXPECT_EQ(m_Device.m_nPathsBuilt, 1);
+  EXPECT_EQ(m_Device.m_Capture.Taken(), "&100,100,100,^0,0,\\0,0," +
+                                            Etx({"M508,508", "D508,762", "D762,762", "D762,508", "D508,508"}) +
+                                            std::string("\x1b.C10:", 6) + Etx({"L0", "M0,0"}));
+}
+
+// A run whose build holds no path (nothing of the job reaches the builder) sends the machine
+// nothing, not its header and trailer alone, and says there is nothing to cut (code 22).
+TEST_F(GraphtecJob, ARunWithoutAPathSendsNothingAndSaysSo)
+{
+  m_Run.m_Cutter.m_Settings.m_nCommandLanguage = kVrimCommandLanguageGpgl;
+  m_pJob->m_vObjects.clear();
+  EXPECT_FALSE(m_Device.SendJob(m_Run.Run(), &m_Progress));
+  EXPECT_EQ(m_Device.m_nPathsBuilt, 0);
+  EXPECT_EQ(m_Device.m_nLastError, 22u);
+  EXPECT_EQ(m_Device.m_Capture.Taken(), "");
+  // Into a file neither: no file is left.
+  CDV_Path location(m_Run.m_Dir.File("empty.txt"));
+  m_Device.SetOutputFile(&location);
+  EXPECT_FALSE(m_Device.SendJob(m_Run.Run(), &m_Progress));
+  EXPECT_EQ(m_Device.m_nLastError, 22u);
+  EXPECT_FALSE(std::filesystem::exists(m_Run.m_Dir.File("empty.plt")));
 }
 
 TEST_F(GraphtecJob, FindDeviceChoosesThePrefixedDialectForGpgl)

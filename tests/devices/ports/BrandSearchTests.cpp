@@ -227,3 +227,41 @@ TEST(BrandSearch, SilhouetteRemembersTheCameoGeneration)
 }
 
 }  // namespace brand_search_tests
+
+namespace brand_search_tests {
+
+// Whether a brand's search finds the machine on a serial line (the cut window then offers a line
+// the user names): machines behind a USB-serial adapter (ComIO, Ftdi, SiliconLabsCP210, CDC, the
+// serial adapters) or with a branch for serial lines do; USB-device, printer-class and Bluetooth
+// searches do not; a branch that runs for other sub-models only does not count.
+TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
+{
+  TestCutter cutter;
+  struct Case
+  {
+    const char* name;
+    std::unique_ptr<CDV_VrimUsb_Base> port;
+    int64_t subModel;
+    bool reaches;
+  };
+  Case cases[] = {
+      {"Terrak (Janome, KNK): ComIO 0403:6001 for usb", std::make_unique<CDV_VrimUsb_Terrak>(), 0, true},
+      {"Westvale: its serial branch", std::make_unique<CDV_VrimUsb_Westvale>(), 0, true},
+      {"Ecraft: SiliconLabsCP210", std::make_unique<CDV_VrimUsb_Ecraft>(), 0, true},
+      {"KNK Force: Ftdi", std::make_unique<CDV_VrimUsb_KnkForce>(), 0, true},
+      {"Liyu: its serial branch", std::make_unique<CDV_VrimUsb_Liyu>(), 0, true},
+      {"Silhouette: IOKit and printer", std::make_unique<CDV_VrimUsb_Silhouette>(), 0, false},
+      {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
+      {"CutOk: printer", std::make_unique<CDV_VrimUsb_CutOk>(), 0, false},
+      {"Pazzles Vue: libusb", std::make_unique<CDV_VrimUsb_PazzlesVue>(), 0, false},
+      {"Strandel 530BT: Bluetooth only for it", std::make_unique<CDV_VrimUsb_Strandel>(), 0, false},
+      {"Strandel DF: ComIO 0483:5740", std::make_unique<CDV_VrimUsb_Strandel>(), 2, true},
+  };
+  for (Case& c : cases)
+  {
+    cutter.Use(0, c.subModel);
+    EXPECT_EQ(c.port->ReachesSerialLine(&cutter), c.reaches) << c.name;
+  }
+}
+
+}  // namespace brand_search_tests
