@@ -57,7 +57,7 @@ bool CDV_VrimExportImageOptionsDialog::AttachControls()
   AttachControl(kVrimTagResolutionLabel, &m_staticResolution);
   AttachControl(kVrimTagResolution, &m_comboResolution);
   AttachControl(kVrimTagRegMarks, &m_checkShowRegistrationMarks);
-  AttachControl(kVrimTagSelectionOnly, &m_checkSelectionOnly);
+  AttachControl(kVrimExportTagSelectionOnly, &m_checkSelectionOnly);
   AttachControl(kVrimTagTransparent, &m_checkTransparentBackground);
   AttachControl(kVrimTagDesignSpace, &m_checkDesignSpaceCompatible);
   AttachControl(kVrimTagSpotColor, &m_checkSpotColor);

@@ -38,7 +38,7 @@ bool CDV_VrimExportImageOptionsDialog4::AttachControls()
   AttachControl(kVrimTagRegMarks, &m_checkShowRegistrationMarks);
   // The selection box is bound always so that it can be hidden when this export does not offer
   // it; it is then neither loaded nor stored.
-  AttachControl(kVrimTagSelectionOnly, &m_checkSelectionOnly);
+  AttachControl(kVrimExportTagSelectionOnly, &m_checkSelectionOnly);
   m_checkSelectionOnly.Show((m_Settings.m_nOptionFlags & kVrimExportOfferSelection) != 0);
   AttachControl(kVrimTagBackground, &m_comboBackground);
   AttachControl(kVrimTagBackgroundColor, &m_buttonBackgroundColor);
@@ -324,7 +324,7 @@ int64_t CDV_VrimExportImageOptionsDialog4::OnCommand(int64_t id, int64_t* result
     case kVrimTagBackgroundColor:
     case kVrimTagShadowColor:
     case kVrimTagRegMarks:
-    case kVrimTagSelectionOnly:
+    case kVrimExportTagSelectionOnly:
       UpdatePreviewIfAuto();
       return 1;
     case kVrimTagPreviewNow:
