@@ -324,9 +324,7 @@ int64_t CDV_VrimExportImageOptionsDialog4::OnCommand(int64_t id, int64_t* result
     case kVrimTagBackgroundColor:
     case kVrimTagShadowColor:
     case kVrimTagRegMarks:
-    case kVrimExportTagSelectionOnly:
-      UpdatePreviewIfAuto();
-      return 1;
+    case kVrimExportTagSelectionOnly: UpdatePreviewIfAuto(); return 1;
     case kVrimTagPreviewNow:
       UpdatePreview();
       return 1;
