@@ -66,8 +66,33 @@ std::vector<std::string> LinesThatDiffer(const std::string& a, const std::string
 // keeps the pictures it read, the numbers it gave them) and the project's picture left out.
 std::string RunFilesLeftOut(const std::string& text)
 {
-  static const std::regex kRunFiles(R"(( (img_src2|thumb_src|img_src_tmp|img_data_id|img_data_id2|data)=")[^"]*")");
-  return std::regex_replace(text, kRunFiles, "$1\"");
+  // Scanned by hand: a pattern over the picture's long value would recurse once per character.
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size())
+  {
+    size_t next = std::string::npos, nameEnd = 0;
+    for (const char* name :
+         {" img_src2=\"", " thumb_src=\"", " img_src_tmp=\"", " img_data_id=\"", " img_data_id2=\"", " data=\""})
+    {
+      const size_t found = text.find(name, at);
+      if (found < next)
+      {
+        next = found;
+        nameEnd = found + std::char_traits<char>::length(name);
+      }
+    }
+    if (next == std::string::npos)
+    {
+      out.append(text, at, std::string::npos);
+      break;
+    }
+    const size_t close = text.find('"', nameEnd);
+    out.append(text, at, nameEnd - at);
+    at = close == std::string::npos ? text.size() : close;
+  }
+  return out;
 }
 
 // The places where two texts differ other than in numbers within a ten-thousandth of each other

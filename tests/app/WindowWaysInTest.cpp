@@ -475,7 +475,10 @@ TEST_F(WindowsOfTheMainMenu, EachItemOfTheSampleOpensTheWindowItsRowNames)
                                                  "mShr", "mBuy", "mLyv", "mPrv", "bJsS", "mDSe", "mDSw"};
     if (row.way != Way::Command || s_left.count(row.code) != 0)
       continue;
-    Select({square, other});
+    // A window closed by its close box puts the page back as it was, with objects made anew from
+    // its undo snapshot: the two squares are taken from the page each time.
+    ASSERT_GE(Page()->GetRoot()->GetChildCount(), 2);
+    Select({Page()->GetRoot()->GetChild(0), Page()->GetRoot()->GetChild(1)});
     EXPECT_EQ(WindowOfItem(row.code), name) << row.code;
     ++checked;
   }
@@ -485,14 +488,14 @@ TEST_F(WindowsOfTheMainMenu, EachItemOfTheSampleOpensTheWindowItsRowNames)
   ASSERT_NE(text, nullptr);
   for (const char* code : {"mTso", "mFPv"})
   {
-    Select({text});
+    Select({Top()});
     EXPECT_EQ(WindowOfItem(code), WindowOfRow(code)) << code;
   }
   // The Style section template button's menu and the quick bar's preview send theirs to the main
   // window.
   for (const char* code : {"mDSe", "mDSw", "mPrv"})
   {
-    Select({square});
+    Select({Page()->GetRoot()->GetChild(0)});
     EXPECT_EQ(WindowOfCode(code), WindowOfRow(code)) << code;
   }
 }
