@@ -655,11 +655,7 @@ public:
   virtual bool AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX, int64_t viewY);
   virtual int64_t ImportDxf(const CDV_Path& path);
   virtual CDV_VrimObject* ImportDesignFile(const CDV_Path& path);
-  virtual int64_t ImportSvg(const CDV_Path& path, int64_t flags)
-  {
-    ImportSvgFile(path, flags);
-    return 0;
-  }
+
   // Plotter files: imported at once on the main thread (no worker) and placed where they lie.
   virtual int64_t ImportPlt(const CDV_Path& path);
   virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);

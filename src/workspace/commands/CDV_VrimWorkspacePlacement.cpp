@@ -121,7 +121,7 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
       return ImportPaged(*this, path, type->kind == std::string("mtc") ? kDV_PagedImportMtc : kDV_PagedImportPdf,
                          type->filter),
              true;
-    case kDV_ImportRouteSvg: return ImportSvg(path, 0), true;
+    case kDV_ImportRouteSvg: return ImportSvgFile(path, 0), true;
     case kDV_ImportRouteDxf: return ImportDxf(path), true;
     case kDV_ImportRoutePlot: return ImportPlt(path), true;
     case kDV_ImportRouteDesign: return ImportDesignFile(path), true;
