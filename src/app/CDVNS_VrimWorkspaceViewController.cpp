@@ -331,9 +331,7 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
   if (workspace.RefuseSecondJob())
     return;
   const std::string extension = path.GetExtension();
-  if (strcasecmp(extension.c_str(), "svg") == 0)
-    workspace.ImportSvgFile(path, 0);
-  else if (strcasecmp(extension.c_str(), "spl5") == 0 || strcasecmp(extension.c_str(), "spl6") == 0)
+  if (strcasecmp(extension.c_str(), "spl5") == 0 || strcasecmp(extension.c_str(), "spl6") == 0)
     workspace.OpenSpoolFile(path);
   else if (IsJurnProjectExtension(extension.c_str()))
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);

@@ -1,10 +1,10 @@
 #include "import/CDV_VrimImportDialog.h"
 
-#include <algorithm>
-#include <cctype>
+#include <string>
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
+#include "import/CDV_VrimImportTypes.h"
 
 namespace {
 
@@ -12,41 +12,28 @@ constexpr int kImportTitleString = 1013;
 // Bit 1 of the record's option word asks for several files.
 constexpr int64_t kOptionMultiple = 0x2;
 
-std::string Lower(std::string text)
-{
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 }  // namespace
 
 const std::vector<SDV_ImportFormat>& GetImportFormats()
 {
-  static const std::vector<SDV_ImportFormat> formats = {
-      {"Scalable Vector Graphic (*.svg, *.svgz)", {"*.svg", "*.svgz"}},
-      {"Quorvane Project (*.jurn, *.jurn2, *.jurn3, *.jurn4, *.jurn5)",
-       {"*.jurn", "*.jurn2", "*.jurn3", "*.jurn4", "*.jurn5"}},
-      {"Adobe Illustrator (*.ai)", {"*.ai"}},
-      {"Tajima (*.dst)", {"*.dst"}},
-      {"DXF (*.dxf)", {"*.dxf"}},
-      {"EPS (*.eps, *.ps)", {"*.eps", "*.ps"}},
-      {"Melco (*.exp)", {"*.exp"}},
-      {"ScanNCut FCM (*.fcm)", {"*.fcm"}},
-      {"GSD (*.gsd)", {"*.gsd"}},
-      {"Husqvarna (*.hus)", {"*.hus"}},
-      {"Janome (*.jef)", {"*.jef"}},
-      {"PDF (*.pdf)", {"*.pdf"}},
-      {"Brother (*.pec)", {"*.pec"}},
-      {"Brother (*.pes)", {"*.pes"}},
-      {"HP-GL plot file (*.plt, *.hpgl, *.hpg)", {"*.plt", "*.hpgl", "*.hpg"}},
-      {"PNG (*.png)", {"*.png"}},
-      {"Janome (*.sew)", {"*.sew"}},
-      {"Silhouette Studio (*.studio, *.studio3)", {"*.studio", "*.studio3"}},
-      {"Viking (*.vip)", {"*.vip"}},
-      {"WPC (*.wpc)", {"*.wpc"}},
-      {"Singer (*.xxx)", {"*.xxx"}},
-  };
+  // The rows the window offers, a format of consecutive rows that name it.
+  static const std::vector<SDV_ImportFormat> formats = [] {
+    static std::vector<std::string> patterns;
+    size_t count = 0;
+    const SDV_ImportType* types = GetImportTypes(count);
+    patterns.reserve(count);
+    std::vector<SDV_ImportFormat> list;
+    for (size_t i = 0; i < count; ++i)
+    {
+      if (!types[i].panelFormat)
+        continue;
+      if (list.empty() || std::string(list.back().description) != types[i].panelFormat)
+        list.push_back({types[i].panelFormat, {}});
+      patterns.push_back(std::string("*.") + types[i].extension);
+      list.back().patterns.push_back(patterns.back().c_str());
+    }
+    return list;
+  }();
   return formats;
 }
 
@@ -60,24 +47,8 @@ void FillImportFileTypes(CDV_FileTypeList& list)
 
 std::string ImportFilterForExtension(const std::string& extension)
 {
-  static const char* const kOwnFilter[] = {"svg", "ai",  "dxf", "eps", "fcm", "gsd", "pdf", "pes", "mtc", "wpc",
-                                           "plt", "jef", "dst", "exp", "sew", "vip", "hus", "xxx",
-                                           "studio", "studio3"};
-  const std::string lower = Lower(extension);
-  if (lower == "svgz")
-    return "*.svg";
-  if (lower == "pec")
-    return "*.pes";
-  // Inkscape and others name their plot files ".hpgl" or ".hpg".
-  if (lower == "hpgl" || lower == "hpg")
-    return "*.plt";
-  // PostScript programs run through the importer of EPS files.
-  if (lower == "ps")
-    return "*.eps";
-  for (const char* own : kOwnFilter)
-    if (lower == own)
-      return std::string("*.") + own;
-  return std::string();
+  const SDV_ImportType* type = FindImportType(extension);
+  return type && *type->kind ? std::string(type->filter) : std::string();
 }
 
 std::string ImportFilterForPath(const CDV_Path& path)

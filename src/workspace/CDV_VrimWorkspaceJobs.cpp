@@ -13,6 +13,7 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPage.h"
 #include "import/CDV_VrimImportFailure.h"
+#include "import/CDV_VrimImportTypes.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
@@ -49,8 +50,6 @@ CDV_VrimObject* Import(const std::string& kind, const CDV_Path& path, int64_t fl
 // flags 0x40 and 0x10, as the filter imports' completion places them): its coordinates count
 // from the plotter's origin, which is no place on the mat that the user is looking at.
 constexpr int64_t kPltPlacement = 0x50;
-
-const char* const kEmbroideryFilters[] = {"*.pes", "*.jef", "*.dst", "*.exp", "*.sew", "*.vip", "*.hus", "*.xxx"};
 
 // The registration-mark layer of an imported SVG group: a child group of that name.
 CDV_VrimObject* FindMarkLayer(CDV_VrimObject* group)
@@ -272,24 +271,6 @@ bool CDV_VrimWorkspaceUI::StartImageJob(const CDV_Path& path)
   return RunJobToEnd(job);
 }
 
-namespace {
-
-// The filters the import work hands to an importer.
-bool IsImportedFilter(const std::string& filter)
-{
-  static const char* const kFilters[] = {"*.ai",  "*.eps", "*.pdf", "*.mtc", "*.dxf",    "*.fcm",    "*.gsd",
-                                         "*.wpc", "*.plt", "*.svg", "*.studio", "*.studio3"};
-  for (const char* known : kFilters)
-    if (filter == known)
-      return true;
-  for (const char* embroidery : kEmbroideryFilters)
-    if (filter == embroidery)
-      return true;
-  return false;
-}
-
-}  // namespace
-
 void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
 {
   if (!job.m_pPath)
@@ -300,46 +281,25 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
   int64_t error = 0;
   CDV_VrimObject* group = nullptr;
   job.m_bFileMarks = false;
-  if (filter == "*.ai")
+  // The importer kind of the filter's row, and the kind tried after it.
+  if (const SDV_ImportType* type = FindImportTypeByFilter(filter); type && *type->kind)
   {
-    group = Import("postscript", path, flags, 0, error);
-    if (!group)
-      group = Import("pdf", path, flags, 0, error);
+    group = Import(type->kind, path, flags, 0, error);
+    if (!group && *type->fallbackKind && (!type->fallbackWhenAsked || error == kDV_PostScriptErrorTryPdf))
+      group = Import(type->fallbackKind, path, flags, 0, error);
   }
-  else if (filter == "*.eps")
+  if (group && filter == "*.svg")
   {
-    group = Import("postscript", path, flags, 0, error);
-    if (!group && error == kDV_PostScriptErrorTryPdf)
-      group = Import("pdf", path, flags, 0, error);
-  }
-  else if (filter == "*.pdf" || filter == "*.mtc")
-  {
-    // The filter import reads the first page; a chosen page comes through the page window.
-    group = Import(filter.substr(2), path, flags, 0, error);
-  }
-  else if (filter == "*.dxf" || filter == "*.fcm" || filter == "*.gsd" || filter == "*.wpc" || filter == "*.plt" ||
-           filter == "*.svg" || filter == "*.studio" || filter == "*.studio3")
-  {
-    group = Import(filter.substr(2), path, flags, 0, error);
-    if (group && filter == "*.svg")
+    if (CDV_VrimObject* marks = FindMarkLayer(group))
     {
-      if (CDV_VrimObject* marks = FindMarkLayer(group))
-      {
-        const CDV_Box2d outer = group->GetBounds();
-        const CDV_Box2d layer = marks->GetBounds();
-        job.m_bFileMarks = true;
-        job.m_FileMarkMargins[0] = (outer.minX - layer.minX) / g_dUnitsPerInch;
-        job.m_FileMarkMargins[1] = (outer.minY - layer.minY) / g_dUnitsPerInch;
-        job.m_FileMarkMargins[2] = (layer.maxX - outer.maxX) / g_dUnitsPerInch;
-        job.m_FileMarkMargins[3] = (layer.maxY - outer.maxY) / g_dUnitsPerInch;
-      }
+      const CDV_Box2d outer = group->GetBounds();
+      const CDV_Box2d layer = marks->GetBounds();
+      job.m_bFileMarks = true;
+      job.m_FileMarkMargins[0] = (outer.minX - layer.minX) / g_dUnitsPerInch;
+      job.m_FileMarkMargins[1] = (outer.minY - layer.minY) / g_dUnitsPerInch;
+      job.m_FileMarkMargins[2] = (layer.maxX - outer.maxX) / g_dUnitsPerInch;
+      job.m_FileMarkMargins[3] = (layer.maxY - outer.maxY) / g_dUnitsPerInch;
     }
-  }
-  else
-  {
-    for (const char* embroidery : kEmbroideryFilters)
-      if (filter == embroidery)
-        group = Import(filter.substr(2), path, flags, 0, error);
   }
   job.m_bCancelled = IsWorkCancelled();
   job.m_pResult = group;

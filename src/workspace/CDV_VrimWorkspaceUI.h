@@ -635,7 +635,9 @@ public:
   // answers their bits (1, 2, 4, 8), and hides its panels and bars; then shows them again.
   virtual uint8_t HidePanelsForPreview() { return 0; }
   virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
-  // Import entries by file type and the placement of new groups.
+  // Import entries by file type and the placement of new groups. ImportByExtension takes the
+  // file by its row of the import library's table (FindImportType); false for an extension that
+  // has none, and for projects and pictures, which File > Import takes before it.
   virtual bool ImportByExtension(const CDV_Path& path);
   // A zip of designs from one of two known collections (its name, or its first folder, holds
   // "svgcuts" or "3dsvg") unpacked into that collection's folder of the downloaded designs;
@@ -651,25 +653,9 @@ public:
   // Items of the design library dropped on the mat at the view point: designs and library shapes
   // placed side by side from there (LibraryDropPlacement), projects opened. False for none.
   virtual bool AddObjectsAtPoint(const std::vector<SDV_LibraryDropItem>& items, int64_t viewX, int64_t viewY);
-  virtual int64_t ImportPdf(const CDV_Path& path);
-  virtual int64_t ImportMtc(const CDV_Path& path);
   virtual int64_t ImportDxf(const CDV_Path& path);
   virtual CDV_VrimObject* ImportDesignFile(const CDV_Path& path);
-  virtual int64_t ImportSvg(const CDV_Path& path, int64_t flags) { ImportSvgFile(path, flags); return 0; }
-  // The entries that go straight to a background import with their file-type filter.
-  virtual int64_t ImportWpc(const CDV_Path& path) { ImportWithFilter(path, "*.wpc"); return 0; }
-  virtual int64_t ImportAi(const CDV_Path& path) { ImportWithFilter(path, "*.ai"); return 0; }
-  virtual int64_t ImportEps(const CDV_Path& path) { ImportWithFilter(path, "*.eps"); return 0; }
-  virtual int64_t ImportPes(const CDV_Path& path) { ImportWithFilter(path, "*.pes"); return 0; }
-  virtual int64_t ImportJef(const CDV_Path& path) { ImportWithFilter(path, "*.jef"); return 0; }
-  virtual int64_t ImportDst(const CDV_Path& path) { ImportWithFilter(path, "*.dst"); return 0; }
-  virtual int64_t ImportExp(const CDV_Path& path) { ImportWithFilter(path, "*.exp"); return 0; }
-  virtual int64_t ImportSew(const CDV_Path& path) { ImportWithFilter(path, "*.sew"); return 0; }
-  virtual int64_t ImportVip(const CDV_Path& path) { ImportWithFilter(path, "*.vip"); return 0; }
-  virtual int64_t ImportHus(const CDV_Path& path) { ImportWithFilter(path, "*.hus"); return 0; }
-  virtual int64_t ImportXxx(const CDV_Path& path) { ImportWithFilter(path, "*.xxx"); return 0; }
-  virtual int64_t ImportGsd(const CDV_Path& path) { ImportWithFilter(path, "*.gsd"); return 0; }
-  virtual int64_t ImportFcm(const CDV_Path& path) { ImportWithFilter(path, "*.fcm"); return 0; }
+
   // Plotter files: imported at once on the main thread (no worker) and placed where they lie.
   virtual int64_t ImportPlt(const CDV_Path& path);
   virtual bool AddGroupToPage(CDV_VrimObject* group, int64_t flags, double x = 0.0, double y = 0.0);

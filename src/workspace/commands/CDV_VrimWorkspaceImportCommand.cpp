@@ -6,6 +6,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "import/CDV_VrimImportFailure.h"
+#include "import/CDV_VrimImportTypes.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
@@ -35,17 +36,12 @@ void CDV_VrimWorkspaceUI::OnImport()
     OpenProject(path, kDV_OpenIntoCurrent);
     return;
   }
-  if (extension == "png")
+  const SDV_ImportType* type = FindImportType(extension);
+  if (type && type->route == kDV_ImportRouteImage)
   {
-    ImportTracedPng(path, true);
+    StartImageJob(path);
     return;
   }
-  for (const char* image : {"bmp", "gif", "jpg", "jpeg", "tiff", "tif"})
-    if (extension == image)
-    {
-      StartImageJob(path);
-      return;
-    }
   // A file of a kind no importer reads is refused with the reason, never in silence.
   if (!ImportByExtension(path))
   {

@@ -14,6 +14,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Path.h"
+#include "import/CDV_VrimImportTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
@@ -30,24 +31,6 @@ constexpr uint64_t kPlacementActionFlags = 2;
 constexpr int kCutActionOfFlag = 3;
 // Every attribute group of a clone.
 constexpr int kCloneAllAttributes = 0xFFFF;
-
-// Extensions that go straight to a background import with a file-type filter, by their entry.
-struct FilterEntry
-{
-  const char* extension;
-  int64_t (CDV_VrimWorkspaceUI::*entry)(const CDV_Path&);
-};
-constexpr FilterEntry kFilterEntries[] = {
-    {"wpc", &CDV_VrimWorkspaceUI::ImportWpc},  {"ai", &CDV_VrimWorkspaceUI::ImportAi},
-    {"eps", &CDV_VrimWorkspaceUI::ImportEps},  {"ps", &CDV_VrimWorkspaceUI::ImportEps},
-    {"pes", &CDV_VrimWorkspaceUI::ImportPes},  {"pec", &CDV_VrimWorkspaceUI::ImportPes},
-    {"jef", &CDV_VrimWorkspaceUI::ImportJef},  {"dst", &CDV_VrimWorkspaceUI::ImportDst},
-    {"exp", &CDV_VrimWorkspaceUI::ImportExp},  {"sew", &CDV_VrimWorkspaceUI::ImportSew},
-    {"vip", &CDV_VrimWorkspaceUI::ImportVip},  {"hus", &CDV_VrimWorkspaceUI::ImportHus},
-    {"xxx", &CDV_VrimWorkspaceUI::ImportXxx},  {"gsd", &CDV_VrimWorkspaceUI::ImportGsd},
-    {"fcm", &CDV_VrimWorkspaceUI::ImportFcm},  {"plt", &CDV_VrimWorkspaceUI::ImportPlt},
-    {"hpgl", &CDV_VrimWorkspaceUI::ImportPlt}, {"hpg", &CDV_VrimWorkspaceUI::ImportPlt},
-};
 
 void SetCutActionDeep(CDV_VrimObject* object)
 {
@@ -129,44 +112,28 @@ CDV_VrimWorkspaceImportHooks& GetWorkspaceImportHooks()
 
 bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
 {
-  std::string extension = path.GetExtension();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == "pdf")
-    return ImportPdf(path), true;
-  if (extension == "mtc")
-    return ImportMtc(path), true;
-  if (extension == "svg" || extension == "svgz")
-    return ImportSvg(path, 0), true;
-  if (extension == "dxf" || extension == "dwg")
-    return ImportDxf(path), true;
-  if (extension == "vrim" || extension == "vrim2")
-    return ImportDesignFile(path), true;
-  if (extension == "zip")
-    return ImportDesignPackage(path), true;
-  if (extension == "png")
-    return ImportTracedPng(path, true), true;
-  // An order of the store asks the user before anything is downloaded.
-  if (extension == "vrimorder" || extension == "vrimorder2")
-    return GetOnline().OpenOrderFile(path), true;
-  for (const FilterEntry& entry : kFilterEntries)
-    if (extension == entry.extension)
-      return (this->*entry.entry)(path), true;
-  // Studio documents import in the background; Paperloft projects and art files have no import
-  // there, which the import's failure message then says.
-  if (extension == "studio" || extension == "studio3" || extension == "pfx" || extension == "art")
-    return ImportWithFilter(path, ("*." + extension).c_str()), true;
+  const SDV_ImportType* type = FindImportType(path.GetExtension());
+  if (!type)
+    return false;
+  switch (type->route)
+  {
+    case kDV_ImportRoutePaged:
+      return ImportPaged(*this, path, type->kind == std::string("mtc") ? kDV_PagedImportMtc : kDV_PagedImportPdf,
+                         type->filter),
+             true;
+    case kDV_ImportRouteSvg: return ImportSvgFile(path, 0), true;
+    case kDV_ImportRouteDxf: return ImportDxf(path), true;
+    case kDV_ImportRoutePlot: return ImportPlt(path), true;
+    case kDV_ImportRouteDesign: return ImportDesignFile(path), true;
+    case kDV_ImportRoutePackage: return ImportDesignPackage(path), true;
+    case kDV_ImportRouteTraced: return ImportTracedPng(path, true), true;
+    case kDV_ImportRouteOrder: return GetOnline().OpenOrderFile(path), true;
+    case kDV_ImportRouteFilter:
+    case kDV_ImportRouteNoImporter: return ImportWithFilter(path, type->filter), true;
+    case kDV_ImportRouteProject:
+    case kDV_ImportRouteImage: break;  // File > Import opens and reads these before it comes here
+  }
   return false;
-}
-
-int64_t CDV_VrimWorkspaceUI::ImportPdf(const CDV_Path& path)
-{
-  return ImportPaged(*this, path, kDV_PagedImportPdf, "*.pdf");
-}
-
-int64_t CDV_VrimWorkspaceUI::ImportMtc(const CDV_Path& path)
-{
-  return ImportPaged(*this, path, kDV_PagedImportMtc, "*.mtc");
 }
 
 int64_t CDV_VrimWorkspaceUI::ImportDxf(const CDV_Path& path)
