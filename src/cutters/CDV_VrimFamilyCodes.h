@@ -88,3 +88,8 @@ constexpr bool VrimFamilyIsSilhouette(int32_t family)
   return family == kVrimFamilySilhouette || family == kVrimFamilyXyronWishblade ||
          (family >= kVrimFamilySilhouetteCameo3 && family <= kVrimFamilySilhouettePortrait4);
 }
+// The preview zooms to the machine, not the mat: the VZK machines.
+constexpr bool VrimFamilyPreviewsMachine(int32_t family)
+{
+  return family == kVrimFamilyVzk || family == 40;
+}

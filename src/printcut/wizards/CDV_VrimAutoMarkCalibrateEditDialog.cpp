@@ -7,6 +7,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_NumberText.h"
@@ -371,7 +372,7 @@ CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t famil
   for (int32_t code : kPelliton)
     if (code == family)
       return new CDV_VrimPellitonAutoMarkCalibrateEditDialog(cutter, device);
-  if (family == 128)
+  if (family == kVrimFamilyGaldroDiy)
     return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
   return nullptr;
 }
