@@ -40,6 +40,10 @@ inline constexpr int32_t kVrimFamilyQuillmart = 76;              // the bundle's
 inline constexpr int32_t kVrimFamilyVantor1 = 118;
 inline constexpr int32_t kVrimFamilyVantor2 = 119;
 inline constexpr int32_t kVrimFamilyVantor3 = 120;
+// The lowest code a family may have.
+inline constexpr int32_t kVrimFamilyFirstCode = 1;
+// The highest code the print-and-cut calibration and wizards know.
+inline constexpr int32_t kVrimFamilyLastPrintCutCode = 144;
 // The highest code a family may have.
 inline constexpr int32_t kVrimFamilyLastCode = 147;
 

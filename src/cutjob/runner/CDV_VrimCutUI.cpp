@@ -92,7 +92,7 @@ const char* GetCutDialogClassName(int32_t family)
     return "CDV_VrimCutKnkForce2Dialog";
   if (family == kVrimFamilyKnkZingOrbit)
     return "CDV_VrimCutKnkOrbit2Dialog";
-  if (family >= 107 && family <= 115)
+  if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
     return "CDV_VrimCutSilhouette2Dialog";
   return "CDV_VrimCutSettings2Dialog";
 }

@@ -110,7 +110,7 @@ CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest
     dialog = new CDV_VrimCutKnkForce2Dialog(workspace, document, jobs, device);
   else if (family == kVrimFamilyKnkZingOrbit)
     dialog = new CDV_VrimCutKnkOrbit2Dialog(workspace, document, jobs, device);
-  else if (family >= 107 && family <= 115)
+  else if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
     dialog = new CDV_VrimCutSilhouette2Dialog(workspace, document, jobs, device);
   else
     dialog = new CDV_VrimCutSettings2Dialog(workspace, document, jobs, device);

@@ -22,7 +22,7 @@ bool InRange(int32_t family, int32_t low, int32_t high)
 bool HasNoCalibration(int32_t family)
 {
   static const int32_t kSingles[] = {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143};
-  if (family < 1 || family > 144)
+  if (family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode)
     return true;
   for (int32_t single : kSingles)
     if (family == single)

@@ -255,7 +255,7 @@ CDV_VrimDocument* CDV_VrimAutoMarkCalibrateEditDialog::GetRunDocument() const
 
 void CDV_VrimTerrakAutoMarkCalibrateEditDialog::ShowHint()
 {
-  const bool zumbra = m_pCutter != nullptr && m_pCutter->GetCompanyId() == 70;
+  const bool zumbra = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyZumbra;
   ShowHintPage("hpgl", "AutoMarkCalibrateEdit", zumbra ? "intro_zumbra" : "intro");
 }
 
@@ -395,7 +395,7 @@ void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
 
 void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
 {
-  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == 38;
+  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyGazelle;
   ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
 }
 

@@ -244,7 +244,7 @@ bool CDV_VrimWorkspaceUI::OnCalibrateOrigin()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   if (cutter == nullptr)
     return false;
-  if (cutter->GetCompanyId() == 119)
+  if (cutter->GetCompanyId() == kVrimFamilyVantor2)
   {
     GetCutRunner()->StartCalibrateOrigin(cutter);
     return true;
