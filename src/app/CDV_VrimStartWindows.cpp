@@ -1,4 +1,5 @@
 #include "app/CDV_VrimStartWindows.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 
 #include <QtCore/QTimer>
@@ -235,7 +236,7 @@ bool IsQuillmart()
 int64_t QuillmartSubModel()
 {
   int64_t family = 0, subModel = 0;
-  if (CutterQuery() && CutterQuery()(family, subModel) && family == 76)
+  if (CutterQuery() && CutterQuery()(family, subModel) && family == kVrimFamilyQuillmart)
     return subModel;
   return -1;
 }

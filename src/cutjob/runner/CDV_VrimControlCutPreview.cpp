@@ -9,6 +9,7 @@
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -224,24 +225,24 @@ void CDV_VrimControlCutPreview::SetupForCutter()
   if (IsPreviewFamily(family, {3, 10, 36, 44, 46, 54, 57, 68, 73, 91, 93, 94, 96, 127, 131, 138, 143, 14, 49, 50,
                                89, 121, 64, 65, 66, 67, 82, 123}))
     side = kFar;
-  else if (family == 38 || family == 125)
+  else if (family == kVrimFamilyGazelle || family == kVrimFamilyZephmarkSolo)
     side = kNone;
-  else if (family == 39)
+  else if (family == kVrimFamilyVzk)
   {
     corner = subModel == 25 ? 0 : 3;
     side = subModel == 25 ? kNear : kFar;
   }
-  else if (family == 117 || family == 58)
+  else if (family == kVrimFamilySiser || family == kVrimFamilyJanome)
   {
     corner = 2;
     side = kFar;
   }
-  else if (family == 33)
+  else if (family == kVrimFamilyEcraft)
   {
     corner = 2;
     side = kNone;
   }
-  else if (family == 84 || family == 85)
+  else if (family == kVrimFamilyPazzlesInspiration || family == kVrimFamilyPazzlesVue)
     corner = 1;
   else if (IsPreviewFamily(family, {69, 70, 107, 108, 109, 110, 111, 113, 114, 115, 135}))
     corner = 0;
@@ -295,7 +296,7 @@ bool CDV_VrimControlCutPreview::Layout()
   CDV_VrimCutter* cutter = GetCurrentCutter();
   const int32_t family = cutter ? cutter->GetCompanyId() : 0;
   int64_t x = 0, y = 0;
-  m_dZoom = ComputeZoom(family == 39 || family == 40 ? kVrimPreviewZoomMachine : kVrimPreviewZoomMat, x, y);
+  m_dZoom = ComputeZoom(VrimFamilyPreviewsMachine(family) ? kVrimPreviewZoomMachine : kVrimPreviewZoomMat, x, y);
   if (m_pScrollView != nullptr)
     m_pScrollView->ScrollToClamped(x, y);
   return true;
@@ -362,7 +363,7 @@ double CDV_VrimControlCutPreview::ComputeZoom(int64_t mode, int64_t& scrollX, in
       CDV_VrimCutter* cutter = device ? device->m_pCutter : nullptr;
       const int32_t family = cutter ? cutter->GetCompanyId() : 0;
       double x = 0.0, y = 0.0;
-      if (family == 118 || family == 119 || m_pData->GetCutMode() != 1)
+      if (VrimFamilyIsVantor12(family) || m_pData->GetCutMode() != 1)
       {
         x = kPreviewR * box.left;
         y = kPreviewR * box.top;
@@ -758,7 +759,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
   const double mw = static_cast<double>(m_rcMat.Width()), mh = static_cast<double>(m_rcMat.Height());
   const double R = kPreviewR;
   double shiftL = 0.0, shiftM = 0.0;
-  if (m_nMode != 1 && family != 118 && family != 119 && cutMode == kPreviewCutFromOrigin)
+  if (m_nMode != 1 && !VrimFamilyIsVantor12(family) && cutMode == kPreviewCutFromOrigin)
   {
     const bool vertical = IsVertical();
     switch (m_nOriginCorner)
@@ -790,7 +791,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
   const bool turned = m_pFrame && m_pFrame->IsTurned();
   if (turned)
   {
-    if (family == 33 && !IsVertical())
+    if (family == kVrimFamilyEcraft && !IsVertical())
       ctx.Translate(R * b, R * a);
     else
       ctx.Translate(R * a, R * b);
@@ -834,7 +835,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
     const double cx = R * q, cy = R * p;
     ctx.FillRect(DV_REALRECT{cx - 6.0, cy - 6.0, cx + 6.0, cy + 6.0}, kPreviewTarget);
     ctx.SetColor(kPreviewTarget);
-    if (cutMode != kPreviewCutFromOrigin || family == 118 || family == 119)
+    if (cutMode != kPreviewCutFromOrigin || VrimFamilyIsVantor12(family))
     {
       ctx.SetLineWidth(8.0);
       ctx.MoveTo(cx - 15.0, cy), ctx.LineTo(cx - 45.0, cy);

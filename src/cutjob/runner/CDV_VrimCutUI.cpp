@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -41,14 +42,6 @@ CDV_VrimCutDialogFactory FindFactory(CDV_VrimCutDialogKind kind)
   std::lock_guard<std::mutex> guard(FactoryLock());
   auto it = Factories().find(kind);
   return it == Factories().end() ? CDV_VrimCutDialogFactory() : it->second;
-}
-
-bool IsOneOf(int32_t value, std::initializer_list<int32_t> list)
-{
-  for (int32_t v : list)
-    if (v == value)
-      return true;
-  return false;
 }
 
 // Window classes and dialog ids of the steps.
@@ -82,24 +75,24 @@ void ClearCutDialogFactories()
 
 bool IsFamilyWithoutSteps(int32_t family)
 {
-  return family < 1 || family > 147 || IsOneOf(family, {27, 29, 40, 41, 47, 106, 143});
+  return VrimFamilyHasNoSteps(family);
 }
 
 const char* GetCutDialogClassName(int32_t family)
 {
-  if (IsFamilyWithoutSteps(family) || (family >= 118 && family <= 120))
+  if (IsFamilyWithoutSteps(family) || VrimFamilyIsVantor(family))
     return nullptr;
-  if (family == 33)
+  if (family == kVrimFamilyEcraft)
     return "CDV_VrimCutEcraft2Dialog";
-  if (family == 42 || family == 100)
+  if (family == kVrimFamilyGerber || family == kVrimFamilyRoland)
     return "CDV_VrimCutRoland2Dialog";
-  if (family == 46 || family == 124)
+  if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk)
     return "CDV_VrimCutGraphtec2Dialog";
-  if (family == 65)
+  if (family == kVrimFamilyKnkForce)
     return "CDV_VrimCutKnkForce2Dialog";
-  if (family == 66)
+  if (family == kVrimFamilyKnkZingOrbit)
     return "CDV_VrimCutKnkOrbit2Dialog";
-  if (family >= 107 && family <= 115)
+  if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
     return "CDV_VrimCutSilhouette2Dialog";
   return "CDV_VrimCutSettings2Dialog";
 }
@@ -195,29 +188,29 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
     return;
 
   m_Steps.StepBegin = &CDV_VrimCutUI::BeginCut;
-  if (family == 33)
+  if (family == kVrimFamilyEcraft)
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
     return;
   }
   m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
-  if (IsOneOf(family, {42, 46, 100, 124}))
+  if (VrimFamilyIsOneOf(family, {kVrimFamilyGerber, kVrimFamilyGraphtec, kVrimFamilyRoland, kVrimFamilySsk}))
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
     m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
     return;
   }
-  if (family == 107 || family == 141 || (family >= 108 && family <= 115))
+  if (VrimFamilyIsSilhouette(family))
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
-    if (family >= 108 && family <= 115)
+    if (family >= kVrimFamilySilhouetteCameo3 && family <= kVrimFamilySilhouettePortrait4)
       m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
     m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
     return;
   }
-  if (family == 118)
+  if (family == kVrimFamilyVantor1)
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogB;
     m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
@@ -226,7 +219,7 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
     m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogB;
     return;
   }
-  if (family == 119 || family == 120)
+  if (family == kVrimFamilyVantor2 || family == kVrimFamilyVantor3)
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogC;
     m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
@@ -246,17 +239,17 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
   m_Steps.StepAutoMarkCalibrate = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
   m_Steps.StepSetOrigin = &CDV_VrimCutUI::ShowSetOriginDialog;
   m_Steps.StepReplaceTool = &CDV_VrimCutUI::ShowReplaceToolDialog;
-  if (family == 65)
+  if (family == kVrimFamilyKnkForce)
   {
     m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
   }
-  else if (family == 66)
+  else if (family == kVrimFamilyKnkZingOrbit)
   {
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
     m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
   }
-  else if (family == 85)
+  else if (family == kVrimFamilyPazzlesVue)
   {
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
   }
@@ -383,10 +376,10 @@ bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CD
 {
   // The Vzk and the two Tamber Vantor families have windows of their own.
   const int32_t family = GetFamily();
-  const char* windowClass = family == 39    ? "CDVNS_VrimCutterSettingsWindowController_Vzk"
-                            : family == 118 ? "CDVNS_VrimCutterSettingsWindowController_Vantor1"
-                            : family == 119 ? "CDVNS_VrimCutterSettingsWindowController_Vantor2"
-                                            : kCutterSettingsClass;
+  const char* windowClass = family == kVrimFamilyVzk       ? "CDVNS_VrimCutterSettingsWindowController_Vzk"
+                            : family == kVrimFamilyVantor1 ? "CDVNS_VrimCutterSettingsWindowController_Vantor1"
+                            : family == kVrimFamilyVantor2 ? "CDVNS_VrimCutterSettingsWindowController_Vantor2"
+                                                           : kCutterSettingsClass;
   return ShowDialog(CreateCutterSettingsDialog(workspace, document, jobs, device), windowClass, kCutterSettingsId,
                     &CDV_VrimCutUI::OnCutterSettingsClosed);
 }
@@ -675,7 +668,7 @@ void CDV_VrimCutUI::PrepareMatTransform()
     std::swap(m_dMat[2], m_dMat[3]);
   }
   // These machines feed the mat the other way round.
-  const bool turned = IsOneOf(GetFamily(), {33, 84, 85, 92, 118});
+  const bool turned = VrimFamilyTurnsMat(GetFamily());
   SetPageRotation(crosswise != turned ? 90 : 0, w, h);
 }
 
@@ -852,9 +845,9 @@ bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
   CDV_VrimCutterSettings* settings = GetSettings();
   if (code == kVrimCodeCalibrate)
   {
-    if (family == 66)
+    if (family == kVrimFamilyKnkZingOrbit)
       return HasStep(&StepTable::StepCalibrateEdit) ? RunStep(&StepTable::StepCalibrate) : false;
-    if (family == 65)
+    if (family == kVrimFamilyKnkForce)
       return RunStep(&StepTable::StepCalibrateEdit);
     if (settings && settings->GetRegMarkMode() == 2)
       return RunStep(&StepTable::StepAutoMarkCalibrate);
@@ -887,7 +880,7 @@ bool CDV_VrimCutUI::OnCalibrateClosed(int64_t code)
 
 bool CDV_VrimCutUI::OnCalibrateEditClosed(int64_t)
 {
-  if (GetFamily() == 107)
+  if (GetFamily() == kVrimFamilySilhouette)
     return ContinueCut(m_nRunFlags);
   return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
 }
@@ -987,7 +980,8 @@ bool CDV_VrimCutUI::NextJob()
   if (!m_bSaveToFile)
   {
     auto* window = CreateColourJobWindow(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
-    const char* windowClass = GetFamily() == 65 ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
+    const char* windowClass =
+        GetFamily() == kVrimFamilyKnkForce ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
     code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
   }
   return OnColourJobClosed(code);
@@ -1175,7 +1169,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   if (m_nJobCount >= 2)
   {
     const int32_t family = GetFamily();
-    if (family != 118 && family != 119)
+    if (!VrimFamilyIsVantor12(family))
     {
       if (m_bSaveToFile)
       {
@@ -1191,7 +1185,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     return true;
   }
   const int32_t family = GetFamily();
-  if (family == 45 || family == 50)
+  if (VrimFamilyCountsSheets(family))
   {
     // Multi-sheet print and cut: the next sheet, or the end of the run after the last one.
     if (settings && (m_nRunFlags & CUTRUN_PRINT_AND_CUT))
@@ -1206,7 +1200,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     NextJob();
     return true;
   }
-  if (family == 82)
+  if (family == kVrimFamilyMyDigiDi)
   {
     if (m_pDevice && m_pDevice->IsPrintAndCutMode())
     {

@@ -6,6 +6,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 
 namespace {
 
@@ -99,17 +100,17 @@ CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest
   CDV_VrimCutJobList* jobs = request.m_pJobList;
   CDV_VrimDevice* device = request.m_pDevice;
   CDV_VrimCutSettings2Dialog* dialog = nullptr;
-  if (family == 33)
+  if (family == kVrimFamilyEcraft)
     dialog = new CDV_VrimCutEcraft2Dialog(workspace, document, jobs, device);
-  else if (family == 42 || family == 100)
+  else if (family == kVrimFamilyGerber || family == kVrimFamilyRoland)
     dialog = new CDV_VrimCutRoland2Dialog(workspace, document, jobs, device);
-  else if (family == 46 || family == 124)
+  else if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk)
     dialog = new CDV_VrimCutGraphtec2Dialog(workspace, document, jobs, device);
-  else if (family == 65)
+  else if (family == kVrimFamilyKnkForce)
     dialog = new CDV_VrimCutKnkForce2Dialog(workspace, document, jobs, device);
-  else if (family == 66)
+  else if (family == kVrimFamilyKnkZingOrbit)
     dialog = new CDV_VrimCutKnkOrbit2Dialog(workspace, document, jobs, device);
-  else if (family >= 107 && family <= 115)
+  else if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
     dialog = new CDV_VrimCutSilhouette2Dialog(workspace, document, jobs, device);
   else
     dialog = new CDV_VrimCutSettings2Dialog(workspace, document, jobs, device);

@@ -5,6 +5,7 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 
 CDV_VrimCutSettings2Pane_General4::CDV_VrimCutSettings2Pane_General4(CDV_VrimCutSettings2Dialog* host,
@@ -162,7 +163,7 @@ void CDV_VrimCutSettings2Pane_General4::OnTestCut()
     m_pHost->ReleaseBladeMover();
   ControlsToData();
   CDV_VrimCutter* cutter = GetCutter();
-  if (cutter != nullptr && cutter->GetCompanyId() == 39)
+  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyVzk)
   {
     if (m_pHost)
       m_pHost->EndWithCode(kVrimCodeTestCut);

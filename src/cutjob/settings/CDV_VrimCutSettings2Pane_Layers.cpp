@@ -1,5 +1,6 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -267,8 +268,9 @@ int64_t CDV_VrimCutSettings2Pane_Layers::RunPresetEditor(CDV_VrimCutMaterialPres
   CDV_VrimEditMaterialPresetTarget target;
   target.m_pGroup = group;
   CDV_VrimEditMaterialPresetDialog editor(this, GetDocument(), cutter, target);
-  const char* layout = cutter != nullptr && cutter->GetCompanyId() == 65 ? kVrimEditMaterialPresetKnkForceClass
-                                                                           : kVrimEditMaterialPresetClass;
+  const char* layout = cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyKnkForce
+                           ? kVrimEditMaterialPresetKnkForceClass
+                           : kVrimEditMaterialPresetClass;
   const int64_t code = editor.DoModal(GetAppInstance(), layout, GetOwner(), kVrimEditMaterialPresetDialogId, nullptr);
   listChanged = editor.HasChangedPresetList();
   return code;

@@ -11,6 +11,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "document/CDV_VrimDocument.h"
@@ -896,7 +897,7 @@ void RegisterCutterSettingsDialog()
                                  request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
                              const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
                              const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
-                             if (request.m_nFamily == 39)
+                             if (request.m_nFamily == kVrimFamilyVzk)
                                return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter,
                                                                            word1, word2);
                              return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1,

@@ -3,6 +3,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -39,7 +40,7 @@ bool HasNoManualWizard(int32_t family)
 {
   static const int32_t kSingles[] = {2,  6,  19, 23,  27,  29,  33,  46,  47,  62,  65,  66,  69,
                                      70, 73, 75, 76, 79, 100, 132, 133, 138, 141, 143};
-  if (family < 1 || family > 144)
+  if (family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode)
     return true;
   for (int32_t single : kSingles)
     if (family == single)

@@ -4,6 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -21,7 +22,7 @@ bool InRange(int32_t family, int32_t low, int32_t high)
 bool HasNoCalibration(int32_t family)
 {
   static const int32_t kSingles[] = {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143};
-  if (family < 1 || family > 144)
+  if (family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode)
     return true;
   for (int32_t single : kSingles)
     if (family == single)
@@ -273,14 +274,14 @@ CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimC
 
 const char* GetHpglCalibrateEditClassName(int32_t family)
 {
-  return family == 66 ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog";
+  return family == kVrimFamilyKnkZingOrbit ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog";
 }
 
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document)
 {
-  if (family == 66)
+  if (family == kVrimFamilyKnkZingOrbit)
     return new CDV_VrimKnkOrbitCalibrateEditDialog(workspace, cutter, device, document);
   return new CDV_VrimHpglCalibrateEditDialog(workspace, cutter, device, document);
 }

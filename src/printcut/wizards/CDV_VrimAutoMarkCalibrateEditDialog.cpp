@@ -7,6 +7,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_NumberText.h"
@@ -254,7 +255,7 @@ CDV_VrimDocument* CDV_VrimAutoMarkCalibrateEditDialog::GetRunDocument() const
 
 void CDV_VrimTerrakAutoMarkCalibrateEditDialog::ShowHint()
 {
-  const bool zumbra = m_pCutter != nullptr && m_pCutter->GetCompanyId() == 70;
+  const bool zumbra = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyZumbra;
   ShowHintPage("hpgl", "AutoMarkCalibrateEdit", zumbra ? "intro_zumbra" : "intro");
 }
 
@@ -371,7 +372,7 @@ CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t famil
   for (int32_t code : kPelliton)
     if (code == family)
       return new CDV_VrimPellitonAutoMarkCalibrateEditDialog(cutter, device);
-  if (family == 128)
+  if (family == kVrimFamilyGaldroDiy)
     return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
   return nullptr;
 }
@@ -394,7 +395,7 @@ void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
 
 void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
 {
-  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == 38;
+  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyGazelle;
   ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
 }
 

@@ -8,6 +8,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
@@ -73,7 +74,7 @@ std::string CDV_VrimHpglAutoPrint2CutDialog::GetScanHintName() const
     name += "_bl";
   if (!IsManualStart())
     name += "_mach";
-  if (GetFamily() == 70)
+  if (GetFamily() == kVrimFamilyZumbra)
     name += "_zumbra";
   return name;
 }
@@ -673,13 +674,13 @@ bool IsIn(int32_t family, const int32_t* begin, const int32_t* end)
 
 const char* GetAutoPrint2CutClassName(int32_t family)
 {
-  if (family == 17 || family == 39)
+  if (family == kVrimFamilyBren || family == kVrimFamilyVzk)
     return "CDV_VrimVzkAutoPrint2CutDialog";
-  if (family == 46 || family == 124 || family == 138)
+  if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk || family == kVrimFamilyVinylExpress)
     return "CDV_VrimGraphtecAutoPrint2CutDialog";
-  if (family == 66)
+  if (family == kVrimFamilyKnkZingOrbit)
     return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
-  if (family == 85)
+  if (family == kVrimFamilyPazzlesVue)
     return "CDV_VrimPazzlesAutoPrint2CutDialog";
   if (IsIn(family, std::begin(kBaseFamilies), std::end(kBaseFamilies)))
     return "CDV_VrimHpglAutoPrint2CutDialog";

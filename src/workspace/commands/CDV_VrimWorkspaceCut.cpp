@@ -10,6 +10,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -118,7 +119,7 @@ int64_t CDV_VrimWorkspaceCutHost::RunCutDialog(CDV_Dialog* dialog, const char* w
   if (name == kTestCutWindowClass)
   {
     CDV_VrimCutUI* runner = m_pWorkspace->GetCutRunner();
-    if (runner == nullptr || runner->GetFamily() != 39)
+    if (runner == nullptr || runner->GetFamily() != kVrimFamilyVzk)
     {
       CDV_Dialog::DeleteDialog(dialog);
       return 0;
@@ -243,7 +244,7 @@ bool CDV_VrimWorkspaceUI::OnCalibrateOrigin()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   if (cutter == nullptr)
     return false;
-  if (cutter->GetCompanyId() == 119)
+  if (cutter->GetCompanyId() == kVrimFamilyVantor2)
   {
     GetCutRunner()->StartCalibrateOrigin(cutter);
     return true;
