@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "document/CDV_VrimPageOverlay.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "document/CDV_VrimTileSet.h"
@@ -285,5 +286,41 @@ TEST_F(PathEffectsWiring, TilesLaidOutInTheTilingWindowAreOnTheMatAndInTheCut)
 }
 
 }  // namespace
+
+// An effect window closed by its close box is cancelled like its Cancel button: the preview it
+// drew as it opened goes from the mat and the page keeps its shape.
+TEST_F(PathEffectsWiring, AnEffectWindowClosedByItsCloseBoxLeavesNoPreview)
+{
+  for (const char* code : {"mO3d"})
+  {
+    SCOPED_TRACE(code);
+    if (Page()->GetRoot()->GetChildCount() > 0)
+    {
+      Press(Qt::Key_A, Qt::ControlModifier);
+      Press(Qt::Key_Delete);
+    }
+    DrawShape(kDV_ToolShapeRect, 1, 1, 3, 3);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    bool previewShown = false;
+    uitest::RunModal(
+        [&] {
+          EXPECT_TRUE(Choose(code));
+          return int64_t(0);
+        },
+        [&] {
+          // The preview the window drew as it opened, then the close box.
+          uitest::Flush();
+          for (int layer = 0; layer < CDV_VrimPageOverlay::kLayerCount; ++layer)
+            previewShown = previewShown || !Page()->GetOverlay().IsEmpty(layer);
+          uitest::ModalWindow()->close();
+        });
+    uitest::Flush();
+    EXPECT_TRUE(previewShown);
+    for (int layer = 0; layer < CDV_VrimPageOverlay::kLayerCount; ++layer)
+      EXPECT_TRUE(Page()->GetOverlay().IsEmpty(layer)) << "layer " << layer;
+    EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+    EXPECT_EQ(uitest::ModalWindow(), nullptr);
+  }
+}
 
 }  // namespace path_effects_wiring_test

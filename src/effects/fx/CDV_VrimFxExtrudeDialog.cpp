@@ -218,6 +218,12 @@ void CDV_VrimFxExtrudeDialog::EndEffect(int64_t code)
         m_pWorkspace->OnEffectDialogEnd(code);
 }
 
+bool CDV_VrimFxExtrudeDialog::OnClose()
+{
+  OnCommand(kDV_EndCancel, nullptr);
+  return true;
+}
+
 int64_t CDV_VrimFxExtrudeDialog::OnCommand(int64_t id, int64_t*)
 {
     if (id == kTagColor || id == kTagOutlineOnly || id == kTagPerspective) {

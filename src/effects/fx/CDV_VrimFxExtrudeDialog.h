@@ -33,6 +33,8 @@ public:
     void DataToControls() override;
     bool OnInitDialog() override;
     int64_t OnCommand(int64_t id, int64_t* result) override;
+    // The window closed by its close box is cancelled: its preview goes from the mat.
+    bool OnClose() override;
     int64_t OnStepper(int64_t id, int64_t step) override;
     int64_t OnEndEditing(CDVNS_Control_Impl* focused, CDVNS_Control_Impl* edited) override;
     virtual int64_t OnEditEnd(int64_t id);
