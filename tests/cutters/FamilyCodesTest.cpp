@@ -62,6 +62,7 @@ protected:
   }
   void TearDown() override
   {
+    ClearCutterList(&m_List, true);
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
   }
