@@ -5,10 +5,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "document/undo/CDV_UndoManager.h"
+#include "export/CDV_VrimExportImageSettings.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -87,6 +90,22 @@ void BM_SaveProject10k(benchmark::State& state)
   }
 }
 BENCHMARK(BM_SaveProject10k)->Unit(benchmark::kMillisecond);
+
+// File > Export's job: the SVG of a page of 20,000 squares, prepared and written as the export's
+// background job.
+void BM_ExportJobSvg20k(benchmark::State& state)
+{
+  const std::string file = Home().folder + "/export20k.svg";
+  BenchWorkspace workspace;
+  workspace.NewDocument();
+  FillDocument(workspace.GetDocument(), 20000);
+  CDV_VrimRenderExportOptions options;
+  options.m_bFinalDrawing = 1;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(workspace.RunExportWrite(std::make_unique<CDV_VrimExportWrite>(
+        workspace.GetDocument(), workspace.GetCurrentPage(), kVrimExportTargetSvg, CDV_Path(file), options)));
+}
+BENCHMARK(BM_ExportJobSvg20k)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject10k(benchmark::State& state)
 {

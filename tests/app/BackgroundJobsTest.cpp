@@ -49,6 +49,8 @@
 #include "ui/CDV_ProgressHUD.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
+#include "export/CDV_VrimExportImageSettings.h"
+#include "export/CDV_VrimExportWrite.h"
 
 namespace background_jobs_test {
 
@@ -439,6 +441,27 @@ TEST_F(BackgroundJobs, TheMatDrawsNoObjectWhileAJobReadsThePageAndDrawsThemAfter
   EXPECT_FALSE(view->IsRenderHeld());
   EXPECT_GT(view->GetObjectRenderCount(), rendersDuring);
   EXPECT_NE(vrimtest::ReadBytes(m_dir.File("resized.svg")).find("<svg"), std::string::npos);
+}
+
+// A sign maker's page of 20,000 squares exported by the export's job: every square is in the
+// file, each once.
+TEST_F(BackgroundJobs, AnExportJobOfTwentyThousandObjectsWritesEveryOne)
+{
+  constexpr int kCount = 20000;
+  for (int i = 0; i < kCount; ++i)
+    Page()->AddObject(Square(10 + (i % 200) * 4, 10 + (i / 200) * 4, 3), 0, nullptr);
+  ASSERT_EQ(ObjectCount(), kCount);
+  const std::string file = m_dir.File("many.svg");
+  CDV_VrimRenderExportOptions options;
+  options.m_bFinalDrawing = 1;
+  ASSERT_TRUE(m_workspace->RunExportWrite(std::make_unique<CDV_VrimExportWrite>(
+      m_workspace->GetDocument(), Page(), kVrimExportTargetSvg, CDV_Path(file), options)));
+  const std::string text = vrimtest::ReadBytes(file);
+  size_t shapes = 0;
+  for (size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1))
+    ++shapes;
+  EXPECT_EQ(shapes, static_cast<size_t>(kCount));
+  EXPECT_EQ(ObjectCount(), kCount);
 }
 
 TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)
