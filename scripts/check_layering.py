@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every library includes only headers of the libraries it builds on.
 
-Each library owns its folder under src/ (less the sub-folders that are libraries of their
-own). A source or header of a library may include a header of another library only when that
+Each library owns its folder under src/ and the further folders its record names (less the
+sub-folders that are libraries of their own). A source or header of a library may include a header of another library only when that
 library is reached through the includer's DEPS, followed transitively. Test programs,
 benchmarks and fuzz targets are held to the libraries their own targets link, the same way.
 The DEPS of the libraries must form no cycle.
@@ -37,10 +37,12 @@ THIN_EDGE_HEADERS = 2
 
 
 class Target:
-    def __init__(self, name, kind, folder, links, includes, sources):
+    def __init__(self, name, kind, folder, links, includes, sources, folders=()):
         self.name = name
         self.kind = kind  # 'library' (owns a folder under src/) or 'program'
         self.folder = folder
+        # Every folder the library owns: its own and the further ones of vrim_library's FOLDERS.
+        self.folders = [folder] + [f for f in folders if f != folder]
         self.links = links
         self.includes = includes
         self.sources = sources
@@ -86,8 +88,10 @@ def read_records(source, build):
                    for s in split_list(fields.get('sources', ''))]
         includes = [os.path.normpath(os.path.join(folder, i))
                     for i in split_list(fields.get('includes', ''))]
+        folders = [os.path.normpath(os.path.join(folder, f))
+                   for f in split_list(fields.get('folders', ''))]
         targets[name] = Target(name, kind, folder, split_list(fields.get('links', '')), includes,
-                               sources)
+                               sources, folders)
     return targets
 
 
@@ -284,11 +288,12 @@ class Checker:
         self.files_checked = 0
         self.folder_owner = {}
         for name in sorted(self.libraries):
-            folder = targets[name].folder
-            if folder in self.folder_owner:
-                self.findings.append('%s: both %s and %s are built from this folder'
-                                     % (rel(folder, self.source), self.folder_owner[folder], name))
-            self.folder_owner[folder] = name
+            for folder in targets[name].folders:
+                if folder in self.folder_owner:
+                    self.findings.append('%s: both %s and %s are built from this folder'
+                                         % (rel(folder, self.source), self.folder_owner[folder],
+                                            name))
+                self.folder_owner[folder] = name
         self.reach = reach_of(targets)
         # (library, other library) -> the headers of the other that the library's files include.
         self.used = {}
@@ -358,14 +363,15 @@ class Checker:
         # Every source and header in each library's folders.
         for name in sorted(self.libraries):
             target = self.targets[name]
-            for folder, subdirs, files in os.walk(target.folder):
-                subdirs[:] = sorted(d for d in subdirs
-                                    if os.path.join(folder, d) not in self.folder_owner
-                                    and not is_below(os.path.join(folder, d), self.build))
-                for file in sorted(files):
-                    path = os.path.join(folder, file)
-                    if file.endswith(SOURCE_SUFFIXES):
-                        self.check_file(path, target)
+            for owned in target.folders:
+                for folder, subdirs, files in os.walk(owned):
+                    subdirs[:] = sorted(d for d in subdirs
+                                        if os.path.join(folder, d) not in self.folder_owner
+                                        and not is_below(os.path.join(folder, d), self.build))
+                    for file in sorted(files):
+                        path = os.path.join(folder, file)
+                        if file.endswith(SOURCE_SUFFIXES):
+                            self.check_file(path, target)
         # Each program's sources and the headers of its own that they include.
         for name in sorted(n for n, t in self.targets.items() if t.kind == 'program'):
             target = self.targets[name]

@@ -5,8 +5,8 @@
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QVBoxLayout>

@@ -211,6 +211,7 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace {
 
@@ -654,6 +655,7 @@ bool InstallVrimServices()
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
   RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
+  InstallWorkspaceToolSampleHooks();  // the eyedropper's and the replace-colour tool's picks
   RegisterCropTool();
   RegisterDistortTool();
   RegisterViewAndLineTools();  // zoom, zoom out, ruler, gradient, lasso and stencil bridge

@@ -23,7 +23,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
