@@ -12,6 +12,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -220,14 +222,15 @@ const std::map<std::string, Row>& WaysIn()
         "section floats in its own window; not pressed here: the button is drawn in the header, and "
         "the side bar's test clicks it (TheDockButtonFloatsASectionAndClosingOnlyHidesIt)"}},
       {"CDVNS_ColorPickerWindowController",
-       {Way::Opener, nullptr,
-        "opened by the colour choice of the Appearance section's fill button and by the pen "
-        "colour window"}},
+       {Way::Opener, "bFco",
+        "opened by the Appearance section's fill button (bFco) while it shows a colour, and by the "
+        "pen colour window"}},
       {"CDVNS_VrimEditLineStyleWindowController",
        {Way::Opener, "bLns", "opened by the Appearance section's line style edit button (bLns)"}},
       {"CDVNS_VrimGradientWindowController",
-       {Way::Opener, nullptr,
-        "opened by the Appearance section's gradient fill and the footer's replace colour window"}},
+       {Way::Opener, "bFco",
+        "opened by the Appearance section's fill button (bFco) while it shows a gradient, and the "
+        "footer's replace colour window"}},
       {"CDVNS_VrimPenColorWindowController",
        {Way::Stated, nullptr,
         "opened by the Appearance section's line (stroke) button while it shows a pen; not pressed "
@@ -399,6 +402,34 @@ const std::map<std::string, Row>& WaysIn()
   return s_rows;
 }
 
+// The windows the window layer makes by itself, outside the declared classes the table above
+// covers: the controller classes it registers with behaviour of their own, and the windows of Qt
+// it shows without a controller class (named by their Qt class).
+const std::map<std::string, Row>& LayerWaysIn()
+{
+  static const std::map<std::string, Row> s_rows = {
+      {"CDVNS_PleaseWaitWindowController",
+       {Way::Shown, nullptr,
+        "shown by the program while a job runs in the background (a save, an export, an import), "
+        "made by the start-up's please-wait hook (BackgroundJobs.TheStartUpMakesTheRealPleaseWaitWindow)"}},
+      {"CDVNS_VrimAutotraceWindowController",
+       {Way::Command, "mTbm", "File > Trace... and the quick bar's trace button"}},
+      {"CDVNS_VrimToolExtrasWindowController",
+       {Way::Opener, "bShS", "the pop-up of a button of the tools panel held down (the shapes button's shapes)"}},
+      {"QMessageBox",
+       {Way::Command, "mIPl",
+        "the window layer's alert for every message the program shows, e.g. application menu > Install Cut "
+        "Plug-ins..."}},
+      {"QFileDialog",
+       {Way::Command, "open", "the file chooser of File > Open... and of every file the program asks for"}},
+      {"QPageSetupDialog",
+       {Way::None, nullptr,
+        "no way in: nothing makes the window layer's printer peer (CDVNS_Printer_Impl) that runs it; "
+        "File > Page Setup... runs the program's page layout window"}},
+  };
+  return s_rows;
+}
+
 // The window class whose row names the command code, or "(no row)".
 std::string WindowOfRow(const char* code)
 {
@@ -411,6 +442,32 @@ std::string WindowOfRow(const char* code)
 class WindowWaysInTest : public apptest::LaunchFixture
 {
 protected:
+  // What every row holds: a reason; a command's code is one the program sends; the tag an opener
+  // row names is a button of a layout; other rows name no code; the reason of a window nothing
+  // opens starts with "no way in: ".
+  static void ExpectRowHolds(const std::string& name, const Row& row, const std::set<int64_t>& sent,
+                             const std::set<int64_t>& buttons)
+  {
+    EXPECT_FALSE(std::string(row.how).empty()) << name;
+    if (row.way == Way::Command)
+    {
+      ASSERT_NE(row.code, nullptr) << name;
+      EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
+    }
+    else if ((row.way == Way::Opener || row.way == Way::Stated) && row.code != nullptr)
+    {
+      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
+          << name << ": no layout has a button \"" << row.code << "\"";
+    }
+    else
+    {
+      EXPECT_EQ(row.code, nullptr) << name;
+    }
+    if (row.way == Way::None)
+    {
+      EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
+    }
+  }
   // The codes the program sends: the main menu as it stands after start-up, the other menu files,
   // the buttons of the window layouts and the quick bar.
   std::set<int64_t> SentCodes()
@@ -447,29 +504,60 @@ TEST_F(WindowWaysInTest, EveryDeclaredWindowHasAWayInOrAReason)
   for (const auto& [name, row] : WaysIn())
   {
     EXPECT_EQ(names.count(name), 1u) << name << " is no declared window class";
-    EXPECT_FALSE(std::string(row.how).empty()) << name;
+    ExpectRowHolds(name, row, sent, buttons);
     ++counts[row.way];
-    if (row.way == Way::Command)
-    {
-      ASSERT_NE(row.code, nullptr) << name;
-      EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
-    }
-    else if ((row.way == Way::Opener || row.way == Way::Stated) && row.code != nullptr)
-    {
-      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
-          << name << ": no layout has a button \"" << row.code << "\"";
+    if ((row.way == Way::Opener || row.way == Way::Stated) && row.code != nullptr)
       ++openerButtons;
-    }
-    else
-      EXPECT_EQ(row.code, nullptr) << name;
-    if (row.way == Way::None)
-      EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
   }
   std::printf(
       "declared window classes %zu: by a command %d, opened from another window %d (%d of them pressed by "
       "the openers' test, %d of them by a button checked), shown by the program %d, no way in %d\n",
       declared.size(), counts[Way::Command], counts[Way::Opener] + counts[Way::Stated], counts[Way::Opener],
       openerButtons, counts[Way::Shown], counts[Way::None]);
+}
+
+TEST_F(WindowWaysInTest, EveryWindowTheWindowLayerMakesByItselfHasAWayInOrAReason)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  // The classes the window layer registers: those also declared have their rows in the table of
+  // the declared classes, the others here.
+  const std::vector<std::string> registered = ListNativeControllerClasses(CDV_ControllerKind::Window);
+  ASSERT_FALSE(registered.empty());
+  std::set<std::string> own;
+  for (const std::string& name : registered)
+  {
+    CDV_ControllerKind kind = CDV_ControllerKind::Pane;
+    if (FindDeclaredControllerClass(name.c_str(), kind))
+    {
+      EXPECT_EQ(WaysIn().count(name), 1u) << name << " is declared and registered, and has no row";
+    }
+    else
+    {
+      own.insert(name);
+      EXPECT_EQ(LayerWaysIn().count(name), 1u) << name << " is registered by the window layer and has no row";
+    }
+  }
+  const std::set<int64_t> sent = SentCodes();
+  const std::set<int64_t> buttons = uitest::TagsOfLayoutButtons();
+  int classes = 0, qtWindows = 0;
+  for (const auto& [name, row] : LayerWaysIn())
+  {
+    EXPECT_EQ(WaysIn().count(name), 0u) << name;
+    // A row names a class the window layer registers, or a window of Qt's own.
+    if (name.rfind("CDVNS_", 0) == 0)
+    {
+      EXPECT_EQ(own.count(name), 1u) << name << " is no class the window layer registers by itself";
+      ++classes;
+    }
+    else
+    {
+      EXPECT_EQ(name[0], 'Q') << name;
+      ++qtWindows;
+    }
+    ExpectRowHolds(name, row, sent, buttons);
+  }
+  std::printf("window layer's own windows: %d controller classes, %d windows of Qt\n", classes, qtWindows);
 }
 
 // The main window with a new project.
@@ -583,7 +671,8 @@ protected:
   // Runs `open` (a way into the first window; it returns once that window's run is over) and, from
   // a timer, makes the presses in turn as their windows show; every other window that shows is
   // noted and closed by its close box, and so is each window of the chain once its press is made
-  // and its click has come back. The classes of the windows noted, in the order they showed; a
+  // and its click has come back (a message box is noted as "QMessageBox" and answered with its
+  // default button, a file chooser as "QFileDialog" and cancelled). The classes of the windows noted, in the order they showed; a
   // press whose window holds no such button, or holds it switched off, is noted as
   // "(no button <tag>)" or "(<tag> off)".
   std::vector<std::string> WindowsOpenedBy(const std::function<bool()>& open, const std::vector<ButtonPress>& presses)
@@ -595,6 +684,19 @@ protected:
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+      // Qt's own windows of the window layer, which run their own loops: a message box is
+      // answered with its default button, a file chooser cancelled.
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && before.count(top) == 0 &&
+            (qobject_cast<QMessageBox*>(top) != nullptr || qobject_cast<QFileDialog*>(top) != nullptr))
+        {
+          noted.push_back(top->metaObject()->className());
+          if (auto* box = qobject_cast<QMessageBox*>(top))
+            box->accept();
+          else
+            qobject_cast<QFileDialog*>(top)->reject();
+          return;
+        }
       CDVNS_WindowController* controller = GetInnermostModalController();
       QWidget* window = uitest::ModalWindow();
       if (controller == nullptr || window == nullptr || controller->IsStopRequested() || controller == clicking)
@@ -757,8 +859,8 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
       {"CDVNS_VrimExportImageOptions4WindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.png")), {}},
       {"CDVNS_VrimExportPltOptionsWindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.plt")), {}},
       {"CDVNS_VrimEditLineStyleWindowController", nullptr, nullptr, SideBar(kAppearance, {"bLns"}), {}, "bLns"},
-      {"CDVNS_ColorPickerWindowController", nullptr, nullptr, SideBar(kAppearance, {"bFco"}), {}},
-      {"CDVNS_VrimGradientWindowController", nullptr, nullptr, SideBar(kAppearance, {"mFil=3", "bFco"}), {}},
+      {"CDVNS_ColorPickerWindowController", nullptr, nullptr, SideBar(kAppearance, {"bFco"}), {}, "bFco"},
+      {"CDVNS_VrimGradientWindowController", nullptr, nullptr, SideBar(kAppearance, {"mFil=3", "bFco"}), {}, "bFco"},
       {"CDVNS_VrimMyPatternsWindowController", nullptr, nullptr, SideBar(kAppearance, {"mFil=2"}), {}},
       {"CDVNS_VrimMyCanvasWindowController", nullptr, nullptr, SideBar(!kAppearance, {"cCvs", "bCvs"}), {}, "bCvs"},
       {"CDVNS_VrimCutterSaveCutWindowController", generic, genericModel, Item("zUvo"), {{cut, "bSav", {}}}},
@@ -828,6 +930,56 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
     EXPECT_NE(std::string(row.how).find("; not pressed here: "), std::string::npos) << name;
   }
   std::printf("opener rows pressed %zu, stated %d\n", pressed.size(), stated);
+}
+
+TEST_F(WindowsOfTheirOpeners, EachWindowTheWindowLayerMakesByItselfShowsThroughItsWayIn)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  struct LayerCase
+  {
+    const char* window;
+    std::function<bool()> open;
+  };
+  const std::vector<LayerCase> cases = {
+      {"CDVNS_VrimAutotraceWindowController", Item("mTbm")},
+      {"QMessageBox", Item("mIPl")},
+      // The file chooser the start-up installs, not the test's scripted one.
+      {"QFileDialog",
+       [this] {
+         const CDV_FilePanelFactory scripted = SetFilePanelFactory(m_oldPanels);
+         const bool chosen = Choose("open");
+         SetFilePanelFactory(scripted);
+         return chosen;
+       }},
+  };
+  std::set<std::string> tried;
+  for (const LayerCase& c : cases)
+  {
+    SCOPED_TRACE(c.window);
+    const std::vector<std::string> noted = WindowsOpenedBy(c.open, {});
+    std::string seen;
+    for (const std::string& name : noted)
+      seen += name + " ";
+    EXPECT_NE(std::find(noted.begin(), noted.end(), c.window), noted.end()) << "windows shown: " << seen;
+    tried.insert(c.window);
+  }
+  // The tools panel's pop-up, opened at once by a right click on the shapes button.
+  QWidget* panel = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp"));
+  QWidget* shapes = panel != nullptr ? FindWidgetByTag(panel, uitest::TagOf("bShS")) : nullptr;
+  ASSERT_NE(shapes, nullptr);
+  QTest::mouseClick(shapes, Qt::RightButton, {}, QPoint(16, 16));
+  ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
+  EXPECT_EQ(ShownPopup()->objectName().toStdString(), "CDVNS_VrimToolExtrasWindowController");
+  ShownPopup()->close();
+  uitest::Flush();
+  tried.insert("CDVNS_VrimToolExtrasWindowController");
+  for (const auto& [name, row] : LayerWaysIn())
+  {
+    if (row.way == Way::Command || row.way == Way::Opener)
+    {
+      EXPECT_EQ(tried.count(name), 1u) << name << " has a way in that no case takes";
+    }
+  }
 }
 
 }  // namespace
