@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "../import/cutfiles/MtcTestFile.h"
 #include "AppLaunchFixture.h"
 #include "CommandSourcesSupport.h"
 #include "DesignFixture.h"
@@ -127,9 +128,7 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimImportDXFWindowController",
        {Way::Opener, nullptr, "opened by File > Import... (mImp) for a DXF file"}},
       {"CDVNS_VrimImportPDFWindowController",
-       {Way::Stated, nullptr,
-        "opened by File > Import... (mImp) for a PDF or MTC file of several pages; not pressed here: "
-        "the test has no such file to import"}},
+       {Way::Opener, nullptr, "opened by File > Import... (mImp) for a PDF or MTC file of several pages"}},
       {"CDVNS_VrimExportImageOptionsWindowController",
        {Way::Opener, nullptr, "opened by File > Export... (mExp) for an SVG or PDF file"}},
       {"CDVNS_VrimExportImageOptions4WindowController",
@@ -203,8 +202,8 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimShortcutWarningWindowController",
        {Way::Stated, nullptr,
         "opened by the design library's add folder window when its shortcut box is ticked "
-        "(while the warning is wanted); not pressed here: the add folder window is reached only from "
-        "the library's folder menus"}},
+        "(while the warning is wanted); not pressed here: the add folder window's way in is not "
+        "pressed (see its row); the library window's test ticks the box"}},
       {"CDVNS_VrimProjectInfoWindowController", {Way::Command, "mWNt", "Window > Project Information..."}},
       {"CDVNS_VrimMyLibraryWindowController", {Way::Command, "mWns", "Window > Design Library"}},
       // Pages and layers.
@@ -257,29 +256,32 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the Document section's canvas button (bCvs), on while the page shows its canvas"}},
       // The design library window.
       {"CDVNS_VrimMyLibraryAddFolderWindowController",
-       {Way::Stated, nullptr,
-        "opened by the design library window's new folder entries"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+       {Way::Stated, "bFad",
+        "opened by the add folder button (bFad) of the design library's My Designs folder pane and its "
+        "folder menu; not pressed here: the folder panes' buttons are on only once a folder is chosen in their drawn "
+        "folder tree (the library window's test runs it)"}},
       {"CDVNS_VrimMyLibraryRenameFolderWindowController",
-       {Way::Stated, nullptr,
-        "opened by the design library's folder lists to rename a folder"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+       {Way::Stated, "bFad",
+        "opened by the add folder button (bFad) of the canvas and pattern folder panes and by the "
+        "projects pane's rename; not pressed here: the folder panes' buttons are on only once a folder is chosen in "
+        "their drawn folder tree"}},
       {"IDD_SVG_ADD_FOLDER",
        {Way::Stated, nullptr,
-        "opened by the design library's folder lists for a new folder"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+        "opened by the design library's folder trees to add or rename a folder (their add folder "
+        "buttons and context menus); not pressed here: the folder panes' buttons are on only once a "
+        "folder is chosen in their drawn folder tree"}},
       {"IDD_SVG_RENAME_FILE",
        {Way::Stated, nullptr,
-        "opened by the design library's design views to rename a file"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+        "opened by the rename entry of the design library views' item menus; not pressed here: an entry of "
+        "a drawn view's context menu, not a button"}},
       {"IDD_MY_LIBRARY_TAGS",
        {Way::Stated, nullptr,
-        "opened by the design library's design views to edit tags"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+        "opened by the edit tags entry of the design library views' item menus; not pressed here: an "
+        "entry of a drawn view's context menu, not a button"}},
       {"IDD_IMPORT_SHAPES",
        {Way::Stated, nullptr,
-        "opened by the design library's My Library view to import shapes"
-        "; not pressed here: entries of the library's context menus, not buttons"}},
+        "opened by the library window's menu button (bMym) > Import Shapes...; not pressed here: an entry of "
+        "the button's pop-up menu (the library window's test opens it)"}},
       // Online.
       {"CDVNS_VrimStoreWindowController",
        {Way::Command, "mBuy", "Help > Design Store... (with a secure store address installed)"}},
@@ -837,6 +839,9 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
     std::ofstream dxf(dir.File("line.dxf"));
     dxf << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
   }
+  mtctest::MtcBytes threePages;
+  threePages.Header(4, 3).Page(0).Page(0).Page(0);
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("three.mtc"), threePages.bytes));
   // A saved workspace for the manage workspaces window to list.
   auto* record = new CDV_VrimWorkspaceRecord;
   record->m_sName = "Cutting";
@@ -855,6 +860,7 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
        Item("mWkm"),
        {{"CDVNS_VrimManageWorkspaceWindowController", "bWrn", [] { SelectFirstRow("lvWn"); }}}},
       {"CDVNS_VrimImportDXFWindowController", nullptr, nullptr, ItemWithFile("mImp", dir.File("line.dxf")), {}},
+      {"CDVNS_VrimImportPDFWindowController", nullptr, nullptr, ItemWithFile("mImp", dir.File("three.mtc")), {}},
       {"CDVNS_VrimExportImageOptionsWindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.svg")), {}},
       {"CDVNS_VrimExportImageOptions4WindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.png")), {}},
       {"CDVNS_VrimExportPltOptionsWindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.plt")), {}},
