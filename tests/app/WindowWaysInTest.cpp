@@ -33,6 +33,7 @@
 #include "DesignFixture.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "UiTestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -88,10 +89,9 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimNewProjectWindowController",
        {Way::Command, "new ", "File > New Project... and the welcome window's New"}},
       {"CDVNS_VrimRecoveredDocsWindowController",
-       {Way::Stated, "bRec",
+       {Way::Opener, "bRec",
         "opened by the welcome window's recovered projects button (and at launch after a run "
-        "that did not end); not pressed here: this test works on an open project, and the welcome "
-        "window's button is not there then"}},
+        "that did not end)"}},
       {"CDVNS_VrimImageMissingWindowController",
        {Way::Shown, nullptr, "shown when a project that is opened names a picture file that is not there"}},
       {"CDVNS_VrimDataSourceCsvMissingWindowController",
@@ -216,10 +216,9 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimPreviewOptionsWindowController", {Way::Command, "mPrv", "the quick bar's cut preview button"}},
       // The properties sections.
       {"CDVNS_VrimPropSectionWindowController",
-       {Way::Stated, nullptr,
+       {Way::Opener, nullptr,
         "opened by the dock button at the right of a properties section's header: the "
-        "section floats in its own window; not pressed here: the button is drawn in the header, and "
-        "the side bar's test clicks it (TheDockButtonFloatsASectionAndClosingOnlyHidesIt)"}},
+        "section floats in its own window"}},
       {"CDVNS_ColorPickerWindowController",
        {Way::Opener, "bFco",
         "opened by the Appearance section's fill button (bFco) while it shows a colour, and by the "
@@ -753,7 +752,7 @@ protected:
   {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && before.count(top) == 0 && !top->objectName().isEmpty() &&
-          (top->windowFlags() & Qt::Popup) != Qt::Popup && !top->isModal())
+          top->windowType() != Qt::Popup && !top->isModal())
       {
         noted.push_back(top->objectName().toStdString());
         top->close();
@@ -773,6 +772,44 @@ protected:
       return Choose(code);
     };
   }
+  // A click on the dock button drawn at the right of the header of the side bar's second group.
+  std::function<bool()> DockButton()
+  {
+    return [this] {
+      QWidget* panel = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr"));
+      CDV_VrimPropSideBarUI_EntryGroupList* list = Workspace()->GetPropSideBar()->GetList(0);
+      if (panel == nullptr || list == nullptr || list->GetGroup(1) == nullptr)
+        return false;
+      QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(panel->width() - 16, static_cast<int>(list->GetGroup(1)->GetTop()) + 11));
+      uitest::Flush();
+
+      return true;
+    };
+  }
+  // The project closed (the welcome window shows again), then a click on the welcome window's
+  // button of the tag.
+  std::function<bool()> WelcomeButtonAfterClosing(const char* tag)
+  {
+    return [this, tag] {
+      // Saved, the project closes without asking.
+      m_panels.answers.clear();
+      SaveAs(m_saved.File("closed.jurn6"));
+      Press(Qt::Key_W, Qt::ControlModifier);
+      if (!uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }))
+        return false;
+      CDV_Dialog* welcome = Workspace()->GetWelcomeWindow();
+      CDVNS_ControllerBase* controller = welcome != nullptr ? welcome->GetNativeControllerOf() : nullptr;
+      QWidget* root = controller != nullptr ? controller->PeekRootView() : nullptr;
+      auto* button = root != nullptr && root->isVisible() ? uitest::Find<QAbstractButton>(root, tag) : nullptr;
+      if (button == nullptr || !button->isEnabled())
+        return false;
+      button->click();
+      uitest::Flush();
+      return true;
+    };
+  }
+  vrimtest::TempDir m_saved;  // where the project is saved before it is closed
   // The controls of a section of the side bar worked in turn: "cCvs" clicks the button (or, for
   // no button, clicks the mouse on the control) of the tag, "mFil=3" chooses the fourth entry of
   // the list of the tag. False when a control is missing or switched off.
@@ -888,6 +925,9 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
        nullptr,
        Item("mCtS"),
        {{"CDVNS_VrimCutterSettingsWindowController_Vzk", "bFrw", {}}}},
+      // Last: the floating section stays floating, and the project is closed.
+      {"CDVNS_VrimPropSectionWindowController", nullptr, nullptr, DockButton(), {}},
+      {"CDVNS_VrimRecoveredDocsWindowController", nullptr, nullptr, WelcomeButtonAfterClosing("bRec"), {}, "bRec"},
   };
   apptest::AnsweredMessages answered;
   std::set<std::string> pressed;
@@ -913,7 +953,8 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
       AddCutterFromManager(c.brand, c.model);
       brand = std::string(c.brand) + (c.model ? c.model : "");
     }
-    Select({Page()->GetRoot()->GetChild(0)});
+    if (Workspace()->GetDocument() != nullptr)
+      Select({Page()->GetRoot()->GetChild(0)});
     const std::vector<std::string> noted = WindowsOpenedBy(c.open, c.presses);
     std::string seen;
     for (const std::string& name : noted)
