@@ -32,6 +32,7 @@
 #include "CommandSourcesSupport.h"
 #include "DesignFixture.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
@@ -278,9 +279,7 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the edit tags entry of the design library views' item menus; not pressed here: an "
         "entry of a drawn view's context menu, not a button"}},
       {"IDD_IMPORT_SHAPES",
-       {Way::Stated, nullptr,
-        "opened by the library window's menu button (bMym) > Import Shapes...; not pressed here: an entry of "
-        "the button's pop-up menu (the library window's test opens it)"}},
+       {Way::Opener, nullptr, "opened by the design library window's menu button (bMym) > Import Shapes..."}},
       // Online.
       {"CDVNS_VrimStoreWindowController",
        {Way::Command, "mBuy", "Help > Design Store... (with a secure store address installed)"}},
@@ -809,6 +808,34 @@ protected:
       return true;
     };
   }
+  // The design library window shown at its designs tab, its menu button (bMym) clicked and the
+  // entry of the code chosen from the menu that pops up.
+  std::function<bool()> LibraryMenuEntry(const char* code)
+  {
+    return [this, code] {
+      Workspace()->ShowLibraryWindow(true);
+      uitest::Flush();
+      CDV_VrimWorkspaceLibraryWindow* library = Workspace()->GetLibraryWindow();
+      auto* window = library != nullptr ? dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow()) : nullptr;
+      if (window == nullptr || !window->SelectPane(0) || window->GetNativeControllerOf() == nullptr)
+        return false;
+      uitest::Flush();
+      auto* button = uitest::Find<QAbstractButton>(window->GetNativeControllerOf()->GetRootView(), "bMym");
+      if (button == nullptr || !button->isEnabled())
+        return false;
+      bool chosen = false;
+      uitest::WhenMenuPops([code, &chosen](QMenu* popup) {
+        if (QAction* entry = uitest::FindMenuItem(popup, uitest::TagOf(code)); entry != nullptr && entry->isEnabled())
+        {
+          chosen = true;
+          entry->trigger();
+        }
+      });
+      button->click();
+      uitest::Flush();
+      return chosen;
+    };
+  }
   vrimtest::TempDir m_saved;  // where the project is saved before it is closed
   // The controls of a section of the side bar worked in turn: "cCvs" clicks the button (or, for
   // no button, clicks the mouse on the control) of the tag, "mFil=3" chooses the fourth entry of
@@ -925,6 +952,7 @@ TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
        nullptr,
        Item("mCtS"),
        {{"CDVNS_VrimCutterSettingsWindowController_Vzk", "bFrw", {}}}},
+      {"IDD_IMPORT_SHAPES", nullptr, nullptr, LibraryMenuEntry("mLIm"), {}},
       // Last: the floating section stays floating, and the project is closed.
       {"CDVNS_VrimPropSectionWindowController", nullptr, nullptr, DockButton(), {}},
       {"CDVNS_VrimRecoveredDocsWindowController", nullptr, nullptr, WelcomeButtonAfterClosing("bRec"), {}, "bRec"},
