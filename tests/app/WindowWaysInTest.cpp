@@ -231,10 +231,10 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the Appearance section's fill button (bFco) while it shows a gradient, and the "
         "footer's replace colour window"}},
       {"CDVNS_VrimPenColorWindowController",
-       {Way::Stated, nullptr,
-        "opened by the Appearance section's line (stroke) button while it shows a pen; not pressed "
-        "here: the line shows a pen only from a loaded pen set, and this test loads none (the button "
-        "opens the colour picker then)"}},
+       {Way::None, nullptr,
+        "no way in: the Appearance section's line (stroke) button opens it only while the line shows "
+        "a pen, and a pen comes only from the program's pen sets, which nothing in the program loads "
+        "(the button opens the colour picker instead)"}},
       {"CDVNS_VrimRenameWindowController",
        {Way::Stated, nullptr,
         "opened by the gradient and pen colour windows to name a new entry; not pressed here: no "
