@@ -38,6 +38,70 @@ class CheckFamilyLiterals(unittest.TestCase):
                 self.assertEqual(code, 1)
                 self.assertEqual(out, 'src/cutjob/Planted.cpp:3: family code compared with a number: ' + line + '\n')
 
+    def test_lists_of_numbers_fail(self):
+        for line, what in [('if (InRange(family, 39, 43)) return 1;', 'family code compared with a number'),
+                           ('if (IsPreviewFamily(family, {3, 10, 36})) return 1;',
+                            'family code compared with a number'),
+                           ('if (familyCode == 118) return 1;', 'family code compared with a number'),
+                           ('if (company == 118 || company == 119) return 1;', 'family code compared with a number')]:
+            with self.subTest(line=line):
+                code, out = self.run_check(os.path.join('src', 'cutjob', 'Planted.cpp'), line)
+                self.assertEqual(code, 1)
+                self.assertEqual(out, 'src/cutjob/Planted.cpp:3: ' + what + ': ' + line + '\n')
+
+    def run_source(self, text):
+        with open(os.path.join(self.tree, 'src', 'cutjob', 'Planted.cpp'), 'w', encoding='utf-8') as f:
+            f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, '--source', self.tree], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+    def test_arrays_of_numbers_searched_for_a_family_fail(self):
+        found = 'family code looked up in an array of numbers'
+        for text, line in [
+                ('static const int32_t kSensorFamilies[] = {3, 8, 11};\n'
+                 'bool Has(int32_t family)\n{\n'
+                 '  return std::find(std::begin(kSensorFamilies), std::end(kSensorFamilies), family) !=\n'
+                 '         std::end(kSensorFamilies);\n}\n',
+                 '4: ' + found + ': return std::find(std::begin(kSensorFamilies), std::end(kSensorFamilies), '
+                 'family) !='),
+                ('bool Has(int32_t family)\n{\n'
+                 '  static const int32_t kSingles[] = {2,  6,\n'
+                 '                                     19, 23};\n'
+                 '  for (int32_t single : kSingles)\n'
+                 '    if (family == single)\n'
+                 '      return true;\n  return false;\n}\n',
+                 '5: ' + found + ': for (int32_t single : kSingles)'),
+                ('constexpr int64_t kLayoutA[] = {108, 109};\n'
+                 'bool Has(int64_t family)\n{\n'
+                 '  for (int64_t code : kLayoutA)\n'
+                 '    if (code == family)\n'
+                 '      return true;\n  return false;\n}\n',
+                 '4: ' + found + ': for (int64_t code : kLayoutA)')]:
+            with self.subTest(line=line):
+                self.assertEqual(self.run_source(text), (1, 'src/cutjob/Planted.cpp:' + line + '\n'))
+
+    def test_case_numbers_in_a_switch_on_a_family_fail(self):
+        text = ('const char* Name(int32_t family, int sub)\n{\n'
+                '  switch (sub) {\n    case 1: return "one";\n    default: break;\n  }\n'
+                '  switch (m_pCutter ? m_pCutter->GetCompanyId() : 0) {\n'
+                '    case kVrimFamilyKnkForce: return "force";\n'
+                '    case 66: return "orbit";\n'
+                '    default: break;\n  }\n'
+                '  switch (sub) {\n    case 2: return "two";\n  }\n'
+                '  return "";\n}\n')
+        self.assertEqual(self.run_source(text),
+                         (1, 'src/cutjob/Planted.cpp:9: family code switched on a number: case 66: return "orbit";\n'))
+
+    def test_numbers_apart_from_a_family_pass(self):
+        text = ('static const int kHorizontal[4] = {2, 1, 3, 4};\n'
+                'int Pick(int32_t family, int corner)\n{\n'
+                '  for (int mark : kHorizontal)\n'
+                '    if (mark == corner)\n'
+                '      return VrimFamilyTurnsMat(family) ? 1 : 0;\n'
+                '  switch (corner) {\n    case 1: return CreateFrame(family, subModel);\n  }\n'
+                '  return DropCutActions({1, 2, 3});\n}\n')
+        self.assertEqual(self.run_source(text), (0, ''))
+
     def test_named_comparisons_pass(self):
         for line in ['if (family == kVrimFamilyKnkForce) return 1;', 'if (VrimFamilyTurnsMat(family)) return 1;',
                      'if (family == 0 || family == PixelFamily(kind)) return 1;', '// family == 65 in a comment']:

@@ -44,11 +44,6 @@ double PositivePart(double v)
   return v >= 0.0 ? v : 0.0;
 }
 
-bool IsPreviewFamily(int32_t family, std::initializer_list<int32_t> list)
-{
-  return std::find(list.begin(), list.end(), family) != list.end();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -222,11 +217,8 @@ void CDV_VrimControlCutPreview::SetupForCutter()
   int32_t corner = 3;
   uint8_t side = kNear;
   bool cornerFromCutter = false;
-  if (IsPreviewFamily(family, {3, 10, 36, 44, 46, 54, 57, 68, 73, 91, 93, 94, 96, 127, 131, 138, 143, 14, 49, 50,
-                               89, 121, 64, 65, 66, 67, 82, 123}))
+  if (VrimFamilyPreviewFeedsFromFar(family))
     side = kFar;
-  else if (family == kVrimFamilyGazelle || family == kVrimFamilyZephmarkSolo)
-    side = kNone;
   else if (family == kVrimFamilyVzk)
   {
     corner = subModel == 25 ? 0 : 3;
@@ -244,17 +236,15 @@ void CDV_VrimControlCutPreview::SetupForCutter()
   }
   else if (family == kVrimFamilyPazzlesInspiration || family == kVrimFamilyPazzlesVue)
     corner = 1;
-  else if (IsPreviewFamily(family, {69, 70, 107, 108, 109, 110, 111, 113, 114, 115, 135}))
-    corner = 0;
-  else if (IsPreviewFamily(family, {27, 118, 141}))
+  else if (VrimFamilyPreviewOriginInCorner0(family) || VrimFamilyPreviewShowsNoFeed(family))
   {
-    corner = 0;
-    side = kNone;
+    if (VrimFamilyPreviewOriginInCorner0(family))
+      corner = 0;
+    if (VrimFamilyPreviewShowsNoFeed(family))
+      side = kNone;
   }
-  else if (IsPreviewFamily(family, {40, 119, 120}))
-    side = kNone;
   else
-    cornerFromCutter = true;  // 100 and every other code
+    cornerFromCutter = true;  // the Roland and every other code
   if (cornerFromCutter)
     corner = k >= 0 && k <= 3 ? k : 3;
   m_nOriginCorner = corner;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -855,42 +856,30 @@ bool CDV_VrimControlCutPreview_Gazelle::LoadParts(CDV_VrimDocument* document)
 
 CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t subModel)
 {
-  switch (family)
+  using F = EDV_VrimPreviewFrame;
+  switch (VrimFamilyPreviewFrame(family))
   {
-    case 3: case 10: case 36: case 44: case 46: case 54: case 57: case 68: case 73: case 91: case 93: case 94:
-    case 96: case 127: case 131: case 138: case 143:
-      return new CDV_VrimControlCutPreview_Westvale;
-    case 14: case 49: case 50: case 89: case 121:
-      return new CDV_VrimControlCutPreview_SilverBullet;
-    case 38:
-      return new CDV_VrimControlCutPreview_Gazelle;
-    case 39:
+    case F::Westvale: return new CDV_VrimControlCutPreview_Westvale;
+    case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
+    case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
+    case F::VzkBySubModel:
       if (subModel == 25)
         return new CDV_VrimControlCutPreview_IDrell;
       return new CDV_VrimControlCutPreview_Vzk;
-    case 64:
+    case F::KnkBySubModel:
       if (subModel == 4)
         return new CDV_VrimControlCutPreview_KnkZing;
       return new CDV_VrimControlCutPreview_SilverBullet;
-    case 65:
-      return new CDV_VrimControlCutPreview_KnkForce;
-    case 66:
-      return new CDV_VrimControlCutPreview_KnkZing;
-    case 67: case 82:
-      return new CDV_VrimControlCutPreview_Tessun;
-    case 123:
-      return new CDV_VrimControlCutPreview_SkyCut;
-    case 125:
-      return new CDV_VrimControlCutPreview_Solo;
-    case 117:
-      return new CDV_VrimControlCutPreview_Siser;
-    case 33:
-      return new CDV_VrimControlCutPreview_Ecraft;
-    case 84: case 85:
-      return new CDV_VrimControlCutPreview_Pazzles;
-    case 69: case 70:
-      return new CDV_VrimControlCutPreview_Zumbra;
-    case 107:
+    case F::KnkForce: return new CDV_VrimControlCutPreview_KnkForce;
+    case F::KnkZing: return new CDV_VrimControlCutPreview_KnkZing;
+    case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
+    case F::SkyCut: return new CDV_VrimControlCutPreview_SkyCut;
+    case F::Solo: return new CDV_VrimControlCutPreview_Solo;
+    case F::Siser: return new CDV_VrimControlCutPreview_Siser;
+    case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
+    case F::Pazzles: return new CDV_VrimControlCutPreview_Pazzles;
+    case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
+    case F::SilhouetteBySubModel:
       if (subModel == 0)
         return new CDV_VrimControlCutPreview_SD;
       if (subModel == 1)
@@ -898,17 +887,11 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
       if (subModel == 2)
         return new CDV_VrimControlCutPreview_Portrait;
       return nullptr;
-    case 108: case 109: case 110: case 111:
-      return new CDV_VrimControlCutPreview_Cameo;
-    case 113: case 114: case 115:
-      return new CDV_VrimControlCutPreview_Portrait;
-    case 135:
-      return new CDV_VrimControlCutPreview_VevorSmart1;
-    case 100:
-      return new CDV_VrimControlCutPreview_Roland;
-    case 27: case 118: case 141: case 40: case 119: case 120: case 58:
-      return nullptr;
-    default:
-      return new CDV_VrimControlCutPreview_Westvale;
+    case F::Cameo: return new CDV_VrimControlCutPreview_Cameo;
+    case F::Portrait: return new CDV_VrimControlCutPreview_Portrait;
+    case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
+    case F::Roland: return new CDV_VrimControlCutPreview_Roland;
+    case F::None: return nullptr;
   }
+  return nullptr;
 }

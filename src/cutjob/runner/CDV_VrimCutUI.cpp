@@ -643,9 +643,7 @@ bool CDV_VrimCutUI::BeginCut(CDV_VrimCutter* cutter, uint64_t flags)
   if (!m_OutputFile.IsEmpty())
     m_pDevice->SetOutputFile(&m_OutputFile);
   PrepareMatTransform();
-  m_pPrepContext = nullptr;
-  m_pPrepHandle = nullptr;
-  m_pWorkspace->PrepareCutJobs(cutter, &m_JobList, &m_pPrepContext, &m_pPrepHandle, m_dMat);
+  m_pWorkspace->PrepareCutJobs(cutter, &m_JobList);
   NewProgressObject();
   ContinueCut(flags);
   return true;
@@ -657,16 +655,7 @@ void CDV_VrimCutUI::PrepareMatTransform()
     return;
   double w = 0.0, h = 0.0;
   m_pDocument->GetMatSize(&w, &h);
-  m_dMat[0] = w;
-  m_dMat[1] = m_pDocument->GetCutAreaTop();
-  m_dMat[2] = h;
-  m_dMat[3] = m_pDocument->GetCutAreaBottom();
   const bool crosswise = m_pDocument->m_nOrientation == 1;
-  if (crosswise)
-  {
-    std::swap(m_dMat[0], m_dMat[1]);
-    std::swap(m_dMat[2], m_dMat[3]);
-  }
   // These machines feed the mat the other way round.
   const bool turned = VrimFamilyTurnsMat(GetFamily());
   SetPageRotation(crosswise != turned ? 90 : 0, w, h);
@@ -1040,7 +1029,6 @@ bool CDV_VrimCutUI::LaunchJob()
     run->m_pRunCommand = nullptr;
   }
   CDV_VrimPage* page = m_pWorkspace->GetCurrentPage();
-  m_pPrepHandle = m_pWorkspace->PrepareJobOutput(m_pPrepContext, m_pDocument, page, m_pCurrentJob);
   m_Worker.Reset();
   m_Worker.m_pDevice = m_pDevice;
   m_Worker.m_pDocument = m_pDocument;

@@ -329,7 +329,6 @@ public:
   int64_t GetRunsStarted() const { return m_nRunsStarted; }
   int64_t GetErrorCount() const { return m_nErrors; }
   bool IsSaveToFile() const { return m_bSaveToFile; }
-  const double* GetMatValues() const { return m_dMat; }
   // The family code of the run's cutter (0 without one).
   int32_t GetFamily() const;
   // The location the device writes plotter files to (empty: the device sends).
@@ -364,12 +363,9 @@ protected:
   std::unique_ptr<CUT_PRINT_STATE> m_pPrintState;
   CDV_VrimCutJobList m_JobList;
   CDV_VrimCutJob* m_pCurrentJob = nullptr;
-  double m_dMat[4] = {0, 0, 0, 0};
   int64_t m_nJobCount = 0;
   int64_t m_nNextJob = 0;
   int64_t m_nRunsStarted = 0;
-  void* m_pPrepContext = nullptr;
-  void* m_pPrepHandle = nullptr;
   const CDV_VrimCutJob* m_pPendingToolChange = nullptr;
   int64_t m_nErrors = 0;
   bool m_bSaveToFile = false;

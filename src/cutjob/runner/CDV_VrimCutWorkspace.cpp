@@ -17,23 +17,13 @@
 CDV_VrimCutWorkspace::CDV_VrimCutWorkspace() = default;
 CDV_VrimCutWorkspace::~CDV_VrimCutWorkspace() = default;
 
-void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context,
-                                          void** handle, const double*)
+void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs)
 {
-  if (context)
-    *context = nullptr;
-  if (handle)
-    *handle = nullptr;
   if (jobs == nullptr)
     return;
   m_pJobCutter = cutter ? std::make_unique<CDV_VrimCutterJobAdapter>(cutter) : nullptr;
   jobs->m_pCutter = m_pJobCutter.get();
   jobs->CollectPageObjects(GetDocument(), GetCurrentPage(), nullptr);
-}
-
-void* CDV_VrimCutWorkspace::PrepareJobOutput(void*, CDV_VrimDocument*, CDV_VrimPage*, CDV_VrimCutJob*)
-{
-  return nullptr;
 }
 
 bool CDV_VrimCutWorkspace::BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* page, bool saveToFile)

@@ -36,14 +36,10 @@ public:
   virtual void* GetParentWindow() { return nullptr; }
 
   // ---- preparing and building the jobs
-  // Called once per run before the cut dialog: the workspace may fill the job list's options
-  // and returns a preparation context and handle through the two out-values. `mat` holds the
-  // mat width, cut-area top, mat height and cut-area bottom (in that order). The default
-  // collects the current page's cuttable objects into the job list and gives it the cutter.
-  virtual void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
-                              const double mat[4]);
-  // Called before each job is sent; the result becomes the new preparation handle.
-  virtual void* PrepareJobOutput(void* context, CDV_VrimDocument* document, CDV_VrimPage* page, CDV_VrimCutJob* job);
+  // Called once per run before the cut dialog: the workspace may fill the job list's options.
+  // The default collects the current page's cuttable objects into the job list and gives it the
+  // cutter.
+  virtual void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs);
   // Called before the jobs of a run are built.
   virtual void BeforeCutJobs() {}
   // Builds the run's jobs for the page; true when it built any. The default collects the page's

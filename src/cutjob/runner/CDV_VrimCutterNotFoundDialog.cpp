@@ -2,9 +2,9 @@
 
 const char* GetCutterNotFoundWindowClass(int32_t familyCode, bool connectedOverTcp)
 {
-  if (familyCode == 65 || connectedOverTcp)
+  if (familyCode == kVrimFamilyKnkForce || connectedOverTcp)
     return kVrimCutterNotFoundTcpWindowClass;
-  if (familyCode == 107)
+  if (familyCode == kVrimFamilySilhouette)
     return kVrimCutterNotFoundSilhouetteWindowClass;
   return kVrimCutterNotFoundWindowClass;
 }

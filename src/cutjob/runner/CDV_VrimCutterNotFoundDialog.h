@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
@@ -35,7 +36,7 @@ public:
   int64_t OnCommand(int64_t id, int64_t* result) override;
 
   // The message's string id for the family.
-  static int GetMessageId(int32_t familyCode) { return familyCode == 118 ? 3077 : 3107; }
+  static int GetMessageId(int32_t familyCode) { return familyCode == kVrimFamilyVantor1 ? 3077 : 3107; }
 
   CDV_ControlStaticText m_staticMessage;
   int32_t m_nFamily;

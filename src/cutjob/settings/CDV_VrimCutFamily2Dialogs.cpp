@@ -1,12 +1,13 @@
 #include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
 
+#include <cstring>
+
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
-#include "cutters/CDV_VrimFamilyCodes.h"
 
 namespace {
 
@@ -90,31 +91,47 @@ int64_t CDV_VrimCutSilhouette2Dialog::OnCommand(int64_t id, int64_t* result)
 
 // ---- the family table
 
+namespace {
+
+template <class T>
+CDV_VrimCutSettings2Dialog* MakeCutDialog(const CDV_VrimCutDialogRequest& request)
+{
+  return new T(request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice);
+}
+
+// The classes of the cut windows by the names the runner picks for the families
+// (GetCutDialogClassName).
+struct SDV_FamilyCutDialog
+{
+  const char* m_pszClass;
+  CDV_VrimCutSettings2Dialog* (*m_pMake)(const CDV_VrimCutDialogRequest& request);
+};
+
+const SDV_FamilyCutDialog kFamilyCutDialogs[] = {
+    {"CDV_VrimCutEcraft2Dialog", MakeCutDialog<CDV_VrimCutEcraft2Dialog>},
+    {"CDV_VrimCutRoland2Dialog", MakeCutDialog<CDV_VrimCutRoland2Dialog>},
+    {"CDV_VrimCutGraphtec2Dialog", MakeCutDialog<CDV_VrimCutGraphtec2Dialog>},
+    {"CDV_VrimCutKnkForce2Dialog", MakeCutDialog<CDV_VrimCutKnkForce2Dialog>},
+    {"CDV_VrimCutKnkOrbit2Dialog", MakeCutDialog<CDV_VrimCutKnkOrbit2Dialog>},
+    {"CDV_VrimCutSilhouette2Dialog", MakeCutDialog<CDV_VrimCutSilhouette2Dialog>},
+    {"CDV_VrimCutSettings2Dialog", MakeCutDialog<CDV_VrimCutSettings2Dialog>},
+};
+
+}  // namespace
+
 CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest& request)
 {
-  const int32_t family = request.m_nFamily;
-  if (GetCutDialogClassName(family) == nullptr)
+  const char* name = GetCutDialogClassName(request.m_nFamily);
+  if (name == nullptr)
     return nullptr;
-  CDV_VrimCutWorkspace* workspace = request.m_pWorkspace;
-  CDV_VrimDocument* document = request.m_pDocument;
-  CDV_VrimCutJobList* jobs = request.m_pJobList;
-  CDV_VrimDevice* device = request.m_pDevice;
-  CDV_VrimCutSettings2Dialog* dialog = nullptr;
-  if (family == kVrimFamilyEcraft)
-    dialog = new CDV_VrimCutEcraft2Dialog(workspace, document, jobs, device);
-  else if (family == kVrimFamilyGerber || family == kVrimFamilyRoland)
-    dialog = new CDV_VrimCutRoland2Dialog(workspace, document, jobs, device);
-  else if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk)
-    dialog = new CDV_VrimCutGraphtec2Dialog(workspace, document, jobs, device);
-  else if (family == kVrimFamilyKnkForce)
-    dialog = new CDV_VrimCutKnkForce2Dialog(workspace, document, jobs, device);
-  else if (family == kVrimFamilyKnkZingOrbit)
-    dialog = new CDV_VrimCutKnkOrbit2Dialog(workspace, document, jobs, device);
-  else if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
-    dialog = new CDV_VrimCutSilhouette2Dialog(workspace, document, jobs, device);
-  else
-    dialog = new CDV_VrimCutSettings2Dialog(workspace, document, jobs, device);
-  dialog->OnCreated();
-  dialog->SetCutRunner(request.m_pRunner);
-  return dialog;
+  for (const SDV_FamilyCutDialog& row : kFamilyCutDialogs)
+  {
+    if (std::strcmp(row.m_pszClass, name) != 0)
+      continue;
+    CDV_VrimCutSettings2Dialog* dialog = row.m_pMake(request);
+    dialog->OnCreated();
+    dialog->SetCutRunner(request.m_pRunner);
+    return dialog;
+  }
+  return nullptr;
 }

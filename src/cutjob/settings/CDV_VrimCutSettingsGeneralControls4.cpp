@@ -15,6 +15,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_NumberText.h"
@@ -206,7 +207,7 @@ void CDV_VrimCutSettingsGeneralControls4::AttachCutModeList()
   m_comboCutMode.ResetContent();
   m_comboCutMode.AddStringId(kStringCutModeWysiwyg);
   const int32_t company = m_pCutter ? m_pCutter->GetCompanyId() : 0;
-  if (company == 118 || company == 119)
+  if (VrimFamilyIsVantor12(company))
     m_comboCutMode.AddString("Scrap");
   else
     m_comboCutMode.AddStringId(kStringCutModeOrigin);

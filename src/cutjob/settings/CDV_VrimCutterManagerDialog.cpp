@@ -8,6 +8,7 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
 
@@ -188,9 +189,9 @@ void CDV_VrimCutterManagerDialog::OnAdd()
   const int64_t subModel = m_dropModel.GetCurSel();
   m_pAddedLast = model;
   const int32_t company = model->GetCompanyId();
-  if (m_pHost && company == 23)
+  if (m_pHost && company == kVrimFamilyUnlisted23)
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice23, kVrimStyleNotice);
-  else if (m_pHost && company == 19)
+  else if (m_pHost && company == kVrimFamilyBrother)
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice19, kVrimStyleNotice);
   const bool listed =
       std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), model) != list->m_vecCutters.end();

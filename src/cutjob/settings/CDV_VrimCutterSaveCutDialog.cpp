@@ -8,6 +8,7 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "foundation/CDV_Resources.h"
@@ -103,9 +104,9 @@ void CDV_VrimCutterSaveCutDialog::DataToControls()
 {
   CDV_VrimCutter* cutter = SaveCutCutterOf(m_pDevice);
   const int32_t company = cutter ? cutter->GetCompanyId() : 0;
-  if (company == 50)
+  if (company == kVrimFamilyUnlisted50)
     m_checkMarks.SetCheck(true);
-  if (company == 123 || company == 132)
+  if (company == kVrimFamilySkyCut || company == kVrimFamilyKwCutter)
   {
     CDV_VrimRegMarksBase* marks = CurrentMarks(m_pDevice);
     const std::string name = BarcodeFileName(marks ? marks->GetBarcodeNumber() : 0);

@@ -130,7 +130,8 @@ bool CDV_VrimDevicePrimera::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgres
   BuildMediaRecord(width, height);
   if (m_pPlotFile)
   {
-    std::fwrite(m_preamble.data(), 1, m_preamble.size(), m_pPlotFile);
+    uint64_t written = 0;
+    m_pPlotFile->Write(m_preamble.data(), m_preamble.size(), written);
   }
   else if (m_pPort)
   {

@@ -42,8 +42,8 @@ void CDV_VrimDeviceHpgl::ClosePlotFile()
 {
   if (m_pPlotFile)
   {
-    std::fclose(m_pPlotFile);
-    m_pPlotFile = nullptr;
+    m_pPlotFile->Close();
+    m_pPlotFile.reset();
   }
 }
 
@@ -160,10 +160,7 @@ void CDV_VrimDeviceHpgl::LineTo(int64_t x, int64_t y)
 
 void CDV_VrimDeviceHpgl::WriteSpan(size_t length, size_t& sent, bool& stop, int& shortWrites, int& emptyWrites)
 {
-  uint64_t written = 0;
-  if (!m_pPort || !m_pPort->Write(m_strCommands.data() + sent, length, written))
-    written = 0;
-  written = std::min<uint64_t>(written, length);
+  uint64_t written = WriteOut(sent, length);
   sent += written;
   if (written < length)
   {
@@ -177,6 +174,18 @@ void CDV_VrimDeviceHpgl::WriteSpan(size_t length, size_t& sent, bool& stop, int&
   emptyWrites = written == 0 ? emptyWrites + 1 : 0;
 }
 
+uint64_t CDV_VrimDeviceHpgl::WriteOut(size_t from, size_t length)
+{
+  uint64_t written = 0;
+  const char* bytes = m_strCommands.data() + from;
+  bool done = false;
+  if (m_pPlotFile)
+    done = m_pPlotFile->Write(bytes, length, written);
+  else if (m_pPort)
+    done = m_pPort->Write(bytes, length, written);
+  return done ? std::min<uint64_t>(written, length) : 0;
+}
+
 void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
 {
   if (m_strCommands.empty())
@@ -186,19 +195,16 @@ void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
     WritePaced(force, second);
     return;
   }
-  if (m_pPlotFile)
-  {
-    std::fwrite(m_strCommands.data(), 1, m_strCommands.size(), m_pPlotFile);
-    m_strCommands.clear();
-    return;
-  }
+  // A plot file takes the commands as they come: whole, without packets, pauses or a look at
+  // the cancel button.
+  const bool toFile = m_pPlotFile != nullptr;
   const size_t packet = static_cast<size_t>(std::max<int64_t>(1, m_nPacketSize));
-  if (!force && m_strCommands.size() < packet)
+  if (!force && !toFile && m_strCommands.size() < packet)
     return;
   size_t sent = 0;
   int shortWrites = 0;
   int emptyWrites = 0;
-  if (!m_bWriteWhole)
+  if (!m_bWriteWhole && !toFile)
   {
     bool stop = false;
     while (m_strCommands.size() - sent >= packet)
@@ -212,18 +218,15 @@ void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
     }
   }
   const size_t rest = m_strCommands.size() - sent;
-  if (rest > 0 && (force || m_bWriteWhole))
+  if (rest > 0 && (force || m_bWriteWhole || toFile))
   {
-    if (IsCancelled())
+    if (!toFile && IsCancelled())
       return;
-    uint64_t written = 0;
-    if (!m_pPort || !m_pPort->Write(m_strCommands.data() + sent, rest, written))
-      written = 0;
-    written = std::min<uint64_t>(written, rest);
+    const uint64_t written = WriteOut(sent, rest);
     if (written == rest)
     {
       m_strCommands.clear();
-      if (m_bWriteWhole)
+      if (m_bWriteWhole && !toFile)
         SleepMs(m_nPacketPauseMs);
       return;
     }
@@ -577,10 +580,12 @@ bool CDV_VrimDeviceHpgl::OpenPlotFile()
   else
     file.SetExtension(".plt");
   ClosePlotFile();
-  if (!file.CreateFile(true))
+  // A run that writes nothing (no cut path) leaves no plot file.
+  auto transport = std::make_unique<CDV_VrimDevice_GenericFile>(nullptr);
+  if (!transport->OpenFile(file.GetPathString(), false))
     return false;
-  m_pPlotFile = std::fopen(file.GetPathString().c_str(), "wb");
-  return m_pPlotFile != nullptr;
+  m_pPlotFile = std::move(transport);
+  return true;
 }
 
 void CDV_VrimDeviceHpgl::FinishRun()

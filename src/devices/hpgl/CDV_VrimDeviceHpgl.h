@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 
 #include "cutjob/build/CDV_VrimCommandBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/hpgl/CDV_CommandText.h"
+#include "devices/transport/CDV_Device.h"
 
 class CDV_VrimHpglCommandList;
 class CDV_VrimObject;
@@ -116,7 +118,8 @@ public:
   int64_t m_nCurrentTool = -1;
   int64_t m_nSpeedCount = 0;
   uint32_t m_nDialect = 0;
-  FILE* m_pPlotFile = nullptr;
+  // The plot file of a run to a file (null: the port takes the commands).
+  std::unique_ptr<CDV_Device> m_pPlotFile;
   // Empty writes in a row after which the writers give up on a port that takes nothing.
   static constexpr int kStalledWrites = 12;
 
@@ -126,6 +129,9 @@ protected:
                    int64_t passes, int64_t& sentUp, int64_t& sentCut, int64_t& sentPressure, int64_t inUp,
                    int64_t inCut, int64_t inPressure);
   void WriteSpan(size_t length, size_t& sent, bool& stop, int& shortWrites, int& emptyWrites);
+  // Writes `length` bytes of the commands from `from` to the plot file when there is one, else
+  // to the port; the bytes taken (0 on a failed write).
+  uint64_t WriteOut(size_t from, size_t length);
   // Widens the bounds of the points sent.
   void Widen(int64_t x, int64_t y);
   bool m_bBoundsSet = false;

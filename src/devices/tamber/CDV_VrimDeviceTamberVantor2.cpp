@@ -404,7 +404,7 @@ void CDV_VrimDeviceTamberVantor2::WritePackets(bool force, bool writeRest)
 {
   if (m_pPlotFile)
   {
-    std::fwrite(m_strCommands.data(), 1, m_strCommands.size(), m_pPlotFile);
+    WriteOut(0, m_strCommands.size());
     m_strCommands.clear();
     return;
   }

@@ -144,11 +144,19 @@ bool CDV_VrimDevice_GenericFile::Open(const TDV_LineSettings& settings)
   std::string desktop;
   if (!GetSpecialFolderPath(kDV_FolderDesktop, kDV_UserDomain, desktop))
     return false;
+  return OpenFile(desktop + "/" + kDV_OutputFileName, true);
+}
+
+bool CDV_VrimDevice_GenericFile::OpenFile(const std::string& path, bool keepEmpty)
+{
+  Close();
   auto file = std::make_unique<CDV_FileReplacement>();
-  if (!file->Begin(desktop + "/" + kDV_OutputFileName))
+  if (!file->Begin(path))
     return false;
   m_pFile = std::move(file);
   m_bWriteFailed = false;
+  m_bKeepEmpty = keepEmpty;
+  m_bWritten = false;
   return true;
 }
 
@@ -162,6 +170,7 @@ bool CDV_VrimDevice_GenericFile::Write(const void* data, uint64_t length, uint64
     return false;
   }
   written = length;
+  m_bWritten = m_bWritten || length > 0;
   return true;
 }
 
@@ -174,7 +183,7 @@ bool CDV_VrimDevice_GenericFile::Read(void*, uint64_t, uint64_t& received)
 bool CDV_VrimDevice_GenericFile::Close()
 {
   if (m_pFile) {
-    if (m_bWriteFailed)
+    if (m_bWriteFailed || (!m_bKeepEmpty && !m_bWritten))
       m_pFile->Abort();
     else
       m_pFile->Commit(true);

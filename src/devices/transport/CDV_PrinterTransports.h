@@ -6,13 +6,14 @@
 // `lp -d <queue> -o raw <file>`, so the commands reach the machine unchanged. Otherwise the
 // printer's USB interface is driven through libusb.
 //
-// The file transport writes everything into "output.plt" on the user's desktop; the file is
-// written under a temporary name and takes its place when the transport closes, unless a write
-// failed.
+// The file transport writes everything into "output.plt" on the user's desktop, or into the
+// plot file a run to a file names (OpenFile); the file is written under a temporary name and
+// takes its place when the transport closes, unless a write failed.
 #pragma once
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "devices/transport/CDV_LibUsbTransports.h"
 #include "foundation/CDV_FileReplacement.h"
@@ -56,10 +57,15 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // Opens the transport onto the file at `path` (closing the one before); false when it cannot
+  // be made. Without `keepEmpty` a transport that took no byte leaves no file when it closes.
+  bool OpenFile(const std::string& path, bool keepEmpty);
 
   // The output file being written (null when closed).
   std::unique_ptr<CDV_FileReplacement> m_pFile;
   bool m_bWriteFailed = false;
+  bool m_bKeepEmpty = true;
+  bool m_bWritten = false;
 };
 
 // The name of the file transport's output on the desktop.

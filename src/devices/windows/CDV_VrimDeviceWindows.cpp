@@ -4,6 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/transport/CDV_LineSettings.h"
 #include "devices/transport/CDV_TransportClock.h"
 #include "ui/CDV_FileDialog.h"
@@ -379,14 +380,14 @@ bool DeclareDeviceWindowControllers()
 
 const char* GetCutterNotFoundController(int32_t familyCode)
 {
-  if (familyCode == 107)
+  if (familyCode == kVrimFamilySilhouette)
     return kDV_CutterNotFoundSilhouetteController;
-  if (familyCode == 65)
+  if (familyCode == kVrimFamilyKnkForce)
     return nullptr;
   return kDV_CutterNotFoundController;
 }
 
 int GetCutterNotFoundMessageId(int32_t familyCode)
 {
-  return familyCode == 118 ? 3077 : 3107;
+  return familyCode == kVrimFamilyVantor1 ? 3077 : 3107;
 }

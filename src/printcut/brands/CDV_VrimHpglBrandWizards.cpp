@@ -30,25 +30,6 @@ int64_t ModelPosition(CDV_VrimCutter* cutter)
   return cutter != nullptr ? cutter->m_nSubModelIndex : 0;
 }
 
-bool InRange(int32_t family, int32_t low, int32_t high)
-{
-  return family >= low && family <= high;
-}
-
-// The families with another wizard or none.
-bool HasNoManualWizard(int32_t family)
-{
-  static const int32_t kSingles[] = {2,  6,  19, 23,  27,  29,  33,  46,  47,  62,  65,  66,  69,
-                                     70, 73, 75, 76, 79, 100, 132, 133, 138, 141, 143};
-  if (family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode)
-    return true;
-  for (int32_t single : kSingles)
-    if (family == single)
-      return true;
-  return InRange(family, 40, 43) || InRange(family, 84, 86) || InRange(family, 106, 120) ||
-         InRange(family, 123, 125);
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------------------ Westvale
@@ -294,41 +275,64 @@ void CDV_VrimAmCoZaPrint2CutDialog::SetMarkBottomRight(double x, double y)
 
 // ------------------------------------------------------------------------------ factories
 
+namespace {
+
+// The manual wizard of each kind: its class name and how it is made.
+using CDV_VrimPrint2CutMaker = CDV_VrimHpglPrint2CutDialog* (*)(CDV_VrimCutWorkspace*, CDV_VrimDocument*,
+                                                                CDV_VrimCutJobList*, CDV_VrimDevice*,
+                                                                CDV_VrimPrint2CutMarks*);
+
+struct SDV_Print2CutWizard
+{
+  EDV_VrimPrintCutWizard m_eKind;
+  const char* m_pszClass;
+  CDV_VrimPrint2CutMaker m_pMake;
+};
+
+template <class T>
+CDV_VrimHpglPrint2CutDialog* MakePrint2CutDialog(CDV_VrimCutWorkspace* o, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
+                                                 CDV_VrimDevice* v, CDV_VrimPrint2CutMarks* m)
+{
+  return new T(o, d, j, v, m);
+}
+
+const SDV_Print2CutWizard* FindPrint2CutWizard(int32_t family)
+{
+  using W = EDV_VrimPrintCutWizard;
+  static const SDV_Print2CutWizard kWizards[] = {
+      {W::AmCoZa, "CDV_VrimAmCoZaPrint2CutDialog", MakePrint2CutDialog<CDV_VrimAmCoZaPrint2CutDialog>},
+      {W::BlackCat, "CDV_VrimBlackCatPrint2CutSpDialog", MakePrint2CutDialog<CDV_VrimBlackCatPrint2CutSpDialog>},
+      {W::Terrak, "CDV_VrimTerrakPrint2CutSpDialog", MakePrint2CutDialog<CDV_VrimTerrakPrint2CutSpDialog>},
+      {W::Gazelle, "CDV_VrimGazellePrint2CutDialog", MakePrint2CutDialog<CDV_VrimGazellePrint2CutDialog>},
+      {W::Janome, "CDV_VrimJanomePrint2CutDialog", MakePrint2CutDialog<CDV_VrimJanomePrint2CutDialog>},
+      {W::Knk, "CDV_VrimKnkPrint2CutSpDialog", MakePrint2CutDialog<CDV_VrimKnkPrint2CutSpDialog>},
+      {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog", MakePrint2CutDialog<CDV_VrimRheinsternPrint2CutDialog>},
+      {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog",
+       MakePrint2CutDialog<CDV_VrimSilverBulletPrint2CutSpDialog>},
+      {W::Westvale, "CDV_VrimWestvalePrint2CutDialog", MakePrint2CutDialog<CDV_VrimWestvalePrint2CutDialog>},
+      {W::Generic, "CDV_VrimPlotterGenericPrint2CutDialog", MakePrint2CutDialog<CDV_VrimPlotterGenericPrint2CutDialog>},
+  };
+  const W kind = VrimFamilyPrintCutWizard(family);
+  for (const SDV_Print2CutWizard& wizard : kWizards)
+    if (wizard.m_eKind == kind)
+      return &wizard;
+  return nullptr;
+}
+
+}  // namespace
+
 const char* GetHpglPrint2CutClassName(int32_t family)
 {
-  switch (family) {
-    case 3: return "CDV_VrimAmCoZaPrint2CutDialog";
-    case 14: return "CDV_VrimBlackCatPrint2CutSpDialog";
-    case 17: case 39: case 45: case 49: case 50: case 67: case 82: case 83: return "CDV_VrimTerrakPrint2CutSpDialog";
-    case 38: return "CDV_VrimGazellePrint2CutDialog";
-    case 58: return "CDV_VrimJanomePrint2CutDialog";
-    case 64: return "CDV_VrimKnkPrint2CutSpDialog";
-    case 98: return "CDV_VrimRheinsternPrint2CutDialog";
-    case 121: return "CDV_VrimSilverBulletPrint2CutSpDialog";
-    case 131: return "CDV_VrimWestvalePrint2CutDialog";
-    default: break;
-  }
-  return HasNoManualWizard(family) ? nullptr : "CDV_VrimPlotterGenericPrint2CutDialog";
+  const SDV_Print2CutWizard* wizard = FindPrint2CutWizard(family);
+  return wizard != nullptr ? wizard->m_pszClass : nullptr;
 }
 
 CDV_VrimHpglPrint2CutDialog* CreateHpglPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* o, CDV_VrimDocument* d,
                                                        CDV_VrimCutJobList* j, CDV_VrimDevice* v,
                                                        CDV_VrimPrint2CutMarks* m)
 {
-  switch (family) {
-    case 3: return new CDV_VrimAmCoZaPrint2CutDialog(o, d, j, v, m);
-    case 14: return new CDV_VrimBlackCatPrint2CutSpDialog(o, d, j, v, m);
-    case 17: case 39: case 45: case 49: case 50: case 67: case 82: case 83:
-      return new CDV_VrimTerrakPrint2CutSpDialog(o, d, j, v, m);
-    case 38: return new CDV_VrimGazellePrint2CutDialog(o, d, j, v, m);
-    case 58: return new CDV_VrimJanomePrint2CutDialog(o, d, j, v, m);
-    case 64: return new CDV_VrimKnkPrint2CutSpDialog(o, d, j, v, m);
-    case 98: return new CDV_VrimRheinsternPrint2CutDialog(o, d, j, v, m);
-    case 121: return new CDV_VrimSilverBulletPrint2CutSpDialog(o, d, j, v, m);
-    case 131: return new CDV_VrimWestvalePrint2CutDialog(o, d, j, v, m);
-    default: break;
-  }
-  return HasNoManualWizard(family) ? nullptr : new CDV_VrimPlotterGenericPrint2CutDialog(o, d, j, v, m);
+  const SDV_Print2CutWizard* wizard = FindPrint2CutWizard(family);
+  return wizard != nullptr ? wizard->m_pMake(o, d, j, v, m) : nullptr;
 }
 
 namespace {

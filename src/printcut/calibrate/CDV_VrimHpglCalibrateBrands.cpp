@@ -11,28 +11,6 @@
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 #include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 
-namespace {
-
-bool InRange(int32_t family, int32_t low, int32_t high)
-{
-  return family >= low && family <= high;
-}
-
-// The families without a manual calibration wizard.
-bool HasNoCalibration(int32_t family)
-{
-  static const int32_t kSingles[] = {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143};
-  if (family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode)
-    return true;
-  for (int32_t single : kSingles)
-    if (family == single)
-      return true;
-  return InRange(family, 39, 43) || InRange(family, 75, 77) || InRange(family, 84, 86) ||
-         InRange(family, 106, 120) || InRange(family, 122, 125) || InRange(family, 132, 135);
-}
-
-}  // namespace
-
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
 {
   return device != nullptr && device->m_pCutter != nullptr ? device->m_pCutter->m_nSubModelIndex : 0;
@@ -238,38 +216,57 @@ void CDV_VrimKnkOrbitCalibrateDialog::StoreLaserOffset()
 
 // ------------------------------------------------------------------------------ factories
 
+namespace {
+
+// The calibration window of each kind: its class name and how it is made.
+struct SDV_CalibrateWindow
+{
+  EDV_VrimPrintCutCalibration m_eKind;
+  const char* m_pszClass;
+  CDV_VrimHpglCalibrateDialog* (*m_pMake)(CDV_VrimCutWorkspace*, CDV_VrimDevice*);
+};
+
+template <class T>
+CDV_VrimHpglCalibrateDialog* MakeCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device)
+{
+  return new T(workspace, device);
+}
+
+const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
+{
+  using C = EDV_VrimPrintCutCalibration;
+  static const SDV_CalibrateWindow kWindows[] = {
+      {C::AmCoZa, "CDV_VrimAmCoZaCalibrateDialog", MakeCalibrateDialog<CDV_VrimAmCoZaCalibrateDialog>},
+      {C::BlackCat, "CDV_VrimBlackCatCalibrateDialog", MakeCalibrateDialog<CDV_VrimBlackCatCalibrateDialog>},
+      {C::Gazelle, "CDV_VrimGazelleCalibrateDialog", MakeCalibrateDialog<CDV_VrimGazelleCalibrateDialog>},
+      {C::Terrak, "CDV_VrimTerrakCalibrateDialog", MakeCalibrateDialog<CDV_VrimTerrakCalibrateDialog>},
+      {C::Janome, "CDV_VrimJanomeCalibrateDialog", MakeCalibrateDialog<CDV_VrimJanomeCalibrateDialog>},
+      {C::KnkOrbit, "CDV_VrimKnkOrbitCalibrateDialog", MakeCalibrateDialog<CDV_VrimKnkOrbitCalibrateDialog>},
+      {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog", MakeCalibrateDialog<CDV_VrimRheinsternCalibrateDialog>},
+      {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog",
+       MakeCalibrateDialog<CDV_VrimSilverBulletCalibrateDialog>},
+      {C::Westvale, "CDV_VrimWestvaleCalibrateDialog", MakeCalibrateDialog<CDV_VrimWestvaleCalibrateDialog>},
+      {C::Generic, "CDV_VrimPlotterGenericCalibrateDialog", MakeCalibrateDialog<CDV_VrimPlotterGenericCalibrateDialog>},
+  };
+  const C kind = VrimFamilyPrintCutCalibration(family);
+  for (const SDV_CalibrateWindow& window : kWindows)
+    if (window.m_eKind == kind)
+      return &window;
+  return nullptr;
+}
+
+}  // namespace
+
 const char* GetHpglCalibrateClassName(int32_t family)
 {
-  switch (family) {
-    case 3: return "CDV_VrimAmCoZaCalibrateDialog";
-    case 14: return "CDV_VrimBlackCatCalibrateDialog";
-    case 38: return "CDV_VrimGazelleCalibrateDialog";
-    case 45: case 49: case 50: case 64: case 65: case 67: case 82: case 83: return "CDV_VrimTerrakCalibrateDialog";
-    case 58: return "CDV_VrimJanomeCalibrateDialog";
-    case 66: return "CDV_VrimKnkOrbitCalibrateDialog";
-    case 98: return "CDV_VrimRheinsternCalibrateDialog";
-    case 121: return "CDV_VrimSilverBulletCalibrateDialog";
-    case 131: return "CDV_VrimWestvaleCalibrateDialog";
-    default: break;
-  }
-  return HasNoCalibration(family) ? nullptr : "CDV_VrimPlotterGenericCalibrateDialog";
+  const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
+  return window != nullptr ? window->m_pszClass : nullptr;
 }
 
 CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
 {
-  switch (family) {
-    case 3: return new CDV_VrimAmCoZaCalibrateDialog(w, d);
-    case 14: return new CDV_VrimBlackCatCalibrateDialog(w, d);
-    case 38: return new CDV_VrimGazelleCalibrateDialog(w, d);
-    case 45: case 49: case 50: case 64: case 65: case 67: case 82: case 83: return new CDV_VrimTerrakCalibrateDialog(w, d);
-    case 58: return new CDV_VrimJanomeCalibrateDialog(w, d);
-    case 66: return new CDV_VrimKnkOrbitCalibrateDialog(w, d);
-    case 98: return new CDV_VrimRheinsternCalibrateDialog(w, d);
-    case 121: return new CDV_VrimSilverBulletCalibrateDialog(w, d);
-    case 131: return new CDV_VrimWestvaleCalibrateDialog(w, d);
-    default: break;
-  }
-  return HasNoCalibration(family) ? nullptr : new CDV_VrimPlotterGenericCalibrateDialog(w, d);
+  const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
+  return window != nullptr ? window->m_pMake(w, d) : nullptr;
 }
 
 const char* GetHpglCalibrateEditClassName(int32_t family)

@@ -5,6 +5,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
@@ -406,9 +407,9 @@ bool CDV_VrimHpglCalibrateEditDialog::ControlsToData()
 const char* CDV_VrimHpglCalibrateEditDialog::GetHintPageName() const
 {
   switch (m_pCutter ? m_pCutter->GetCompanyId() : 0) {
-    case 66: return "intro_knkorbit";
-    case 65: return "intro_knkforce";
-    case 38: return "intro_gazelle";
+    case kVrimFamilyKnkZingOrbit: return "intro_knkorbit";
+    case kVrimFamilyKnkForce: return "intro_knkforce";
+    case kVrimFamilyGazelle: return "intro_gazelle";
     default: return "intro";
   }
 }

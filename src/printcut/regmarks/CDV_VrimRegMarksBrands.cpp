@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/CDV_VrimDocument.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kSilhouetteSquareInches = 0.19685;   // 5 mm
 constexpr double kRolandMarkSize = 10.0;              // mm
-constexpr int64_t kSilhouetteLayoutAFamilies[] = {108, 109, 110, 111, 113, 114, 115};
 
 // The rectangle before the pads and the pads, signed (an inward pad is negative), in internal
 // units.
@@ -118,9 +118,8 @@ void CDV_VrimRegMarksSilhouette::SetDefaults()
 char CDV_VrimRegMarksSilhouette::ChooseLayout(CDV_VrimCutter* cutter)
 {
     const int64_t family = GetRegMarksCutterFamilyCode(cutter);
-    for (int64_t code : kSilhouetteLayoutAFamilies)
-        if (family == code)
-            return 'A';
+    if (VrimFamilyPrintsSilhouetteMarkLayoutA(family))
+      return 'A';
     const int64_t generation = GetRegMarksCutterGeneration(cutter);
     if (generation == 1 || generation == 2)
         return 'A';

@@ -363,17 +363,13 @@ bool CDV_VrimAutoMarkCalibrateEditDialogGaldro::ControlsToData()
 CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t family, CDV_VrimCutter* cutter,
                                                                    CDV_VrimDevice* device)
 {
-  static const int32_t kTerrak[] = {8,  14, 17, 24, 37, 39, 45,  49,  50,  58,  67,
-                                    68, 69, 70, 82, 83, 101, 121, 134, 135, 142};
-  static const int32_t kPelliton[] = {3, 11, 48, 51, 54, 55, 56, 80, 81, 90, 126, 127, 131, 137, 139};
-  for (int32_t code : kTerrak)
-    if (code == family)
-      return new CDV_VrimTerrakAutoMarkCalibrateEditDialog(cutter, device);
-  for (int32_t code : kPelliton)
-    if (code == family)
-      return new CDV_VrimPellitonAutoMarkCalibrateEditDialog(cutter, device);
-  if (family == kVrimFamilyGaldroDiy)
-    return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
+  switch (VrimFamilyAutoMarkCalibration(family))
+  {
+    case EDV_VrimAutoMarkCalibration::Terrak: return new CDV_VrimTerrakAutoMarkCalibrateEditDialog(cutter, device);
+    case EDV_VrimAutoMarkCalibration::Pelliton: return new CDV_VrimPellitonAutoMarkCalibrateEditDialog(cutter, device);
+    case EDV_VrimAutoMarkCalibration::Galdro: return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
+    case EDV_VrimAutoMarkCalibration::None: break;
+  }
   return nullptr;
 }
 

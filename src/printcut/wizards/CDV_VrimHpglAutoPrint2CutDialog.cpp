@@ -659,19 +659,6 @@ void CDV_VrimPazzlesAutoPrint2CutDialog::EndWizard(int64_t code)
 
 // ---- the factory table
 
-namespace {
-
-const int32_t kBaseFamilies[] = {3,  6,  11, 12, 14, 24, 42, 48, 49,  51,  54,  55,  56,  58,  67,  68,  69,
-                                 70, 74, 75, 76, 79, 80, 81, 82, 83,  90,  100, 101, 103, 116, 117, 121, 122,
-                                 123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146};
-
-bool IsIn(int32_t family, const int32_t* begin, const int32_t* end)
-{
-  return std::find(begin, end, family) != end;
-}
-
-}  // namespace
-
 const char* GetAutoPrint2CutClassName(int32_t family)
 {
   if (family == kVrimFamilyBren || family == kVrimFamilyVzk)
@@ -682,7 +669,7 @@ const char* GetAutoPrint2CutClassName(int32_t family)
     return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
   if (family == kVrimFamilyPazzlesVue)
     return "CDV_VrimPazzlesAutoPrint2CutDialog";
-  if (IsIn(family, std::begin(kBaseFamilies), std::end(kBaseFamilies)))
+  if (VrimFamilyHasHpglAutoPrintCut(family))
     return "CDV_VrimHpglAutoPrint2CutDialog";
   return nullptr;
 }

@@ -294,7 +294,7 @@ void CDV_VrimWorkspaceUI::ReportDeviceError(int32_t familyCode, int64_t errorCod
 void CDV_VrimWorkspaceUI::ShowCutterNotFound(int32_t familyCode, void* owner)
 {
   bool overTcp = false;
-  if (familyCode != 65 && familyCode != 107)
+  if (familyCode != kVrimFamilyKnkForce && familyCode != kVrimFamilySilhouette)
     if (CDV_VrimCutter* cutter = GetWorkspaceCutter())
       if (CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings())
         overTcp = settings->m_nLastConnection == kVrimLastTcp;

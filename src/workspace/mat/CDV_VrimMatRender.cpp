@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
@@ -280,15 +281,15 @@ std::string CDV_VrimControlMatUI::GetSilhouetteLabel(bool hasCutter, int32_t fam
   if (!hasCutter)
     return "Silhouette";
   switch (family) {
-    case 107:
+    case kVrimFamilySilhouette:
       return subModel == 0 ? "Silhouette SD" : subModel == 1 ? "Silhouette CAMEO" : subModel == 2 ? "Silhouette Portrait" : "Silhouette";
-    case 108: return "Silhouette CAMEO 3";
-    case 109: return "Silhouette CAMEO 4";
-    case 110: return "Silhouette CAMEO 5";
-    case 111: return "Silhouette Curio";
-    case 113: return "Silhouette Portrait 2";
-    case 114: return "Silhouette Portrait 3";
-    case 115: return "Silhouette Portrait 4";
+    case kVrimFamilySilhouetteCameo3: return "Silhouette CAMEO 3";
+    case kVrimFamilySilhouetteCameo4: return "Silhouette CAMEO 4";
+    case kVrimFamilySilhouetteCameo5: return "Silhouette CAMEO 5";
+    case kVrimFamilySilhouetteCurio: return "Silhouette Curio";
+    case kVrimFamilySilhouettePortrait2: return "Silhouette Portrait 2";
+    case kVrimFamilySilhouettePortrait3: return "Silhouette Portrait 3";
+    case kVrimFamilySilhouettePortrait4: return "Silhouette Portrait 4";
     default: return "";
   }
 }

@@ -147,10 +147,9 @@ class FakeWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorksp
 {
 public:
   FakeWorkspace() { m_pDocument = &m_Document; }
-  void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs, void** context, void** handle,
-                      const double mat[4]) override
+  void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs) override
   {
-    CDV_VrimCutWorkspace::PrepareCutJobs(cutter, jobs, context, handle, mat);
+    CDV_VrimCutWorkspace::PrepareCutJobs(cutter, jobs);
     // The colour groups of the design: each shape of the list in a group of its own.
     jobs->m_colorGroups.ClearGroups();
     for (size_t i = 0; i < m_vGroupShapes.size(); ++i)

@@ -178,9 +178,7 @@ protected:
   std::unique_ptr<Dialog> MakeWindow(CDV_VrimCutter& cutter)
   {
     m_pDevice.reset(cutter.CreateDevice());
-    double mat[4] = {12, 0, 12, 0};
-    void *context = nullptr, *handle = nullptr;
-    m_Workspace.PrepareCutJobs(&cutter, &m_Jobs, &context, &handle, mat);
+    m_Workspace.PrepareCutJobs(&cutter, &m_Jobs);
     return std::make_unique<Dialog>(&m_Workspace, &m_Workspace.m_Document, &m_Jobs, m_pDevice.get());
   }
   int64_t Run(CDV_Dialog& dialog, const std::function<void()>& action)

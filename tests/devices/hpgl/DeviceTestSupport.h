@@ -24,6 +24,30 @@
 
 namespace devtest {
 
+// A plot file of a run to a file that keeps what it takes in a string of the test.
+class PlotFileStandIn : public CDV_Device
+{
+public:
+  explicit PlotFileStandIn(std::string* taken) : m_pTaken(taken) {}
+  bool FindAndOpen(int64_t, int64_t, const char*) override { return true; }
+  bool Open(const TDV_LineSettings&) override { return true; }
+  bool Close() override { return true; }
+  bool Write(const void* data, uint64_t length, uint64_t& written) override
+  {
+    m_pTaken->append(static_cast<const char*>(data), length);
+    written = length;
+    return true;
+  }
+  bool Read(void*, uint64_t, uint64_t& received) override
+  {
+    received = 0;
+    return false;
+  }
+
+private:
+  std::string* m_pTaken;
+};
+
 class CapturePort : public CDV_VrimUsb_Base
 {
 public:

@@ -2,6 +2,8 @@
 // codes and pauses, copies and cancellation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 
@@ -17,6 +19,19 @@ void SquarePath(CDV_VrimHpglCommandList& list)
 {
   Put(list, MakePath({{0, 0}, {1016, 0}, {1016, 1016}, {0, 1016}, {0, 0}}));
 }
+
+// A device whose build finds no cut path in the job.
+class NoPathDevice : public Device
+{
+public:
+  using Device::Device;
+  int64_t BuildCmds(CDV_VrimDocument* document, CDV_VrimProgress* progress) override
+  {
+    const int64_t count = Device::BuildCmds(document, progress);
+    m_nPathsBuilt = 0;
+    return count;
+  }
+};
 
 }  // namespace
 
@@ -188,6 +203,21 @@ TEST(HpglRun, SaveToFileWritesThePlotFile)
             "IN;PA;PU;U0,0 D1016,0 D1016,1016 D0,1016 D0,0 U0,0 !PG;");
   EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
+}
+
+// A run to a file whose job has no cut path fails as a run to the machine does, and leaves no
+// plot file behind.
+TEST(HpglRun, SaveToFileWithoutACutPathLeavesNoFile)
+{
+  RunFixture f;
+  NoPathDevice device(&f.m_Cutter);
+  CDV_Path out(f.m_Dir.File("job.txt"));
+  device.SetOutputFile(&out);
+  EXPECT_FALSE(device.SendJob(f.Run(), nullptr));
+  EXPECT_EQ(device.m_nLastError, static_cast<uint64_t>(kVrimDeviceNoShapeToSend));
+  device.Close();
+  EXPECT_FALSE(std::filesystem::exists(f.m_Dir.File("job.plt")));
+  EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
 }
 
 // With several jobs each plot file takes the job's name; a name never reaches another folder

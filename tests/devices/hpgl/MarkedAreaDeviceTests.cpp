@@ -149,15 +149,10 @@ TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
   EXPECT_EQ(std::vector<uint64_t>(pauses.begin() + 16, pauses.end()), std::vector<uint64_t>(50, 50));
 
   // Written to a plot file, the line end is left out.
-  FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  device->m_pPlotFile = file;
+  std::string written;
+  device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
   device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks);
-  device->m_pPlotFile = nullptr;
-  std::string written(2048, '\0');
-  std::rewind(file);
-  written.resize(std::fread(written.data(), 1, written.size(), file));
-  std::fclose(file);
+  device->m_pPlotFile.reset();
   EXPECT_EQ(written, "TB25,8000,6000;CT1;" + std::string(1024, ' '));
 }
 

@@ -22,14 +22,6 @@ void ExpectedMarks(CDV_VrimRegMarksBase& marks)
   marks.SetExpectedMark(4, 9000, 7000);
 }
 
-std::string ReadBack(FILE* file)
-{
-  std::string text(4096, '\0');
-  std::rewind(file);
-  text.resize(std::fread(text.data(), 1, text.size(), file));
-  return text;
-}
-
 }  // namespace
 
 TEST(WestvaleKWCutter, HeadersAndFooters)
@@ -98,14 +90,12 @@ TEST(WestvaleKWCutter, JobNumberOnEachSheetOfAPlotFile)
     CapturePort port;
     auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
-    FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    device->m_pPlotFile = file;
+    std::string written;
+    device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
     device->m_nSheet = c.sheet;
     EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
-    device->m_pPlotFile = nullptr;
-    EXPECT_EQ(ReadBack(file), std::string(c.number) + "TC25,8000,6000,1,1,1;SP1;");
-    std::fclose(file);
+    device->m_pPlotFile.reset();
+    EXPECT_EQ(written, std::string(c.number) + "TC25,8000,6000,1,1,1;SP1;");
   }
 }
 
@@ -132,9 +122,8 @@ TEST(WestvaleKWCutter, TwoSheetsOnlyForHpglModelsWithMarksInAPlotFile)
   RunFixture f;
   CapturePort port;
   auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
-  FILE* file = std::tmpfile();
-  ASSERT_NE(file, nullptr);
-  device->m_pPlotFile = file;
+  std::string written;
+  device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
   device->SetUseRegMarks(true);
   f.m_Cutter.m_nSubModelIndex = 0;
   EXPECT_EQ(device->GetSheetCount(), 1);
@@ -146,8 +135,7 @@ TEST(WestvaleKWCutter, TwoSheetsOnlyForHpglModelsWithMarksInAPlotFile)
   device->m_nSheet = 1;
   device->PrepareSheet();
   EXPECT_FALSE(f.m_Cutter.m_Settings.m_bJobPending);
-  device->m_pPlotFile = nullptr;
-  std::fclose(file);
+  device->m_pPlotFile.reset();
   EXPECT_EQ(device->GetSheetCount(), 1);
 }
 

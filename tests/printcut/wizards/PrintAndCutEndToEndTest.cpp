@@ -183,9 +183,7 @@ protected:
   std::vector<Point> Cut()
   {
     CDV_VrimCutJobList jobs;
-    double mat[4] = {12, 0, 12, 0};
-    void *context = nullptr, *handle = nullptr;
-    m_Run.m_Workspace.PrepareCutJobs(&m_Cutter, &jobs, &context, &handle, mat);
+    m_Run.m_Workspace.PrepareCutJobs(&m_Cutter, &jobs);
     if (!m_Run.m_Workspace.BuildCutJobs(&jobs, m_Run.m_pPage, false) || jobs.GetJobCount() == 0)
       return {};
     m_Cutter.m_Settings.m_pRunDocument = &m_Run.m_Document;
