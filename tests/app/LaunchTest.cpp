@@ -68,6 +68,16 @@ public:
     Calls().push_back("spool " + path.GetFileName());
     return false;
   }
+  bool StartImageJob(const CDV_Path& path) override
+  {
+    Calls().push_back("picture " + path.GetFileName());
+    return true;
+  }
+  bool ImportWithFilter(const CDV_Path& path, const char* filter) override
+  {
+    Calls().push_back("filter " + path.GetFileName() + " " + filter);
+    return true;
+  }
 };
 
 using uitest::RunUntil;
@@ -319,10 +329,35 @@ TEST(FileRouting, SpoolFilesAndProjectsOpenByTheirRows)
     workspace.OnImport();
   }
   GetWorkspaceImportHooks() = saved;
+  SetDesktopServices(previous);
   EXPECT_EQ(
       RoutingWorkspace::Calls(),
       (std::vector<std::string>{"spool a.spl5", "spool b.SPL6", "project c.spl7 0", "project d.QV6 2",
                                 "project e.sstate 0", "project f.spl5 2", "project g.spl6 2", "project h.Vorlix 2"}));
+}
+
+// A picture is read as a picture however it comes: dropped on the mat, handed over or chosen
+// in File > Import.
+TEST(FileRouting, PicturesAreReadAsPicturesHoweverTheyCome)
+{
+  vrimtest::AlertRecorder alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  RoutingWorkspace workspace;
+  RoutingWorkspace::Calls().clear();
+  for (const char* file : {"/x/a.jpg", "/x/b.JPEG", "/x/c.tif", "/x/d.bmp", "/x/e.gif"})
+    RouteOpenPath(workspace, CDV_Path(file), 0);
+  const CDV_VrimWorkspaceImportHooks saved = GetWorkspaceImportHooks();
+  GetWorkspaceImportHooks().chooseImportFile = [](void*, CDV_Path& path) {
+    path = CDV_Path("/x/f.Jpg");
+    return true;
+  };
+  workspace.OnImport();
+  GetWorkspaceImportHooks() = saved;
+  SetDesktopServices(previous);
+  EXPECT_EQ(RoutingWorkspace::Calls(), (std::vector<std::string>{"picture a.jpg", "picture b.JPEG", "picture c.tif",
+                                                                 "picture d.bmp", "picture e.gif", "picture f.Jpg"}));
+  EXPECT_TRUE(alerts.m_alerts.empty());
 }
 
 TEST_F(LaunchTest, MenuItemsReachTheWorkspace)

@@ -36,11 +36,6 @@ void CDV_VrimWorkspaceUI::OnImport()
     OpenProject(path, kDV_OpenIntoCurrent);
     return;
   }
-  if (type && type->route == kDV_ImportRouteImage)
-  {
-    StartImageJob(path);
-    return;
-  }
   // A file of a kind no importer reads is refused with the reason, never in silence.
   if (!ImportByExtension(path))
   {

@@ -127,9 +127,9 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     case kDV_ImportRouteOrder: return GetOnline().OpenOrderFile(path), true;
     case kDV_ImportRouteFilter:
     case kDV_ImportRouteNoImporter: return ImportWithFilter(path, type->filter), true;
+    case kDV_ImportRouteImage: return StartImageJob(path), true;
     case kDV_ImportRouteProject:
-    case kDV_ImportRouteSpool:
-    case kDV_ImportRouteImage: break;  // opened (and pictures read by File > Import) before here
+    case kDV_ImportRouteSpool: break;  // opened before here
   }
   return false;
 }
