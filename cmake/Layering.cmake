@@ -51,4 +51,7 @@ function(vrim_add_layering_tests)
                    --reviewed scripts/layering_reviewed_edges.txt)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
+  # The move of the libraries' private headers into their internal/ folders, over a made-up tree.
+  add_test(NAME layering.move_self_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_move_internal_headers.py)
 endfunction()

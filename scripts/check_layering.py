@@ -5,7 +5,9 @@ Each library owns its folder under src/ (less the sub-folders that are libraries
 own). A source or header of a library may include a header of another library only when that
 library is reached through the includer's DEPS, followed transitively. Test programs,
 benchmarks and fuzz targets are held to the libraries their own targets link, the same way.
-The DEPS of the libraries must form no cycle.
+The DEPS of the libraries must form no cycle. A header in the internal/ folder of a library's
+folder is private to the library: only the library's own files and its tests (the folder under
+tests/ that matches the library's folder under src/ most closely) may include it.
 
 The libraries and programs come from the layering records that the build writes at generate
 time (<build>/layering/<target>.txt, see cmake/Layering.cmake). The benchmarks and fuzz targets
@@ -16,8 +18,9 @@ vrim_fuzz_target, are mirrored here).
 Usage: check_layering.py --source <repository> --build <build folder> [--map ARCHITECTURE.md]
 Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --map,
 the map of the libraries must name each library, and its table must give each library's layer
-and the libraries it builds on as the build has them. With --layers it prints the libraries in layer
-order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
+and the libraries it builds on as the build has them, and where the table has a column of
+public headers, each library's count of headers outside its internal/ folder. With --layers
+it prints the libraries in layer order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
 that the library uses through at most two headers of the library it builds on; with --reviewed
 <list> each such edge must be recorded in the list with the reason it stays.
 """
@@ -28,6 +31,10 @@ import re
 import sys
 
 SOURCE_SUFFIXES = ('.h', '.hpp', '.hh', '.c', '.cc', '.cpp', '.cxx', '.inc', '.ipp')
+HEADER_SUFFIXES = ('.h', '.hpp', '.hh')
+# The folder of a library's private headers, directly in the library's folder: its headers may
+# be included only by the library's own files and by the library's tests.
+INTERNAL = 'internal'
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # Folders of programs that may be configured in builds of their own.
 SEPARATELY_CONFIGURED = ('bench', 'fuzz')
@@ -302,6 +309,48 @@ class Checker:
             folder = os.path.dirname(folder)
         return None
 
+    def test_owner(self, path):
+        """The library whose tests hold path: the one whose folder under src/ matches path's
+        folder under tests/ most closely (tests/cutters/ for src/cutters), or None."""
+        tests_root = os.path.join(self.source, 'tests')
+        folder = os.path.dirname(path)
+        while is_below(folder, tests_root) and folder != tests_root:
+            owner = self.folder_owner.get(os.path.join(self.src_root, rel(folder, tests_root)))
+            if owner is not None:
+                return owner
+            folder = os.path.dirname(folder)
+        return None
+
+    def side(self, path):
+        """The library a file belongs to as an includer: its own files and its tests."""
+        if is_below(path, self.src_root):
+            return self.owner(path)
+        return self.test_owner(path)
+
+    def internal_owner(self, path):
+        """The library whose internal/ folder holds path, or None."""
+        owner = self.owner(path)
+        if owner is not None and is_below(path, os.path.join(self.targets[owner].folder, INTERNAL)):
+            return owner
+        return None
+
+    def library_files(self, name):
+        """Every source and header in the folders of the library, less the sub-folders that
+        are libraries of their own."""
+        for folder, subdirs, files in os.walk(self.targets[name].folder):
+            subdirs[:] = sorted(d for d in subdirs
+                                if os.path.join(folder, d) not in self.folder_owner
+                                and not is_below(os.path.join(folder, d), self.build))
+            for file in sorted(files):
+                if file.endswith(SOURCE_SUFFIXES):
+                    yield os.path.join(folder, file)
+
+    def public_headers(self, name):
+        """The library's headers outside its internal/ folder."""
+        internal = os.path.join(self.targets[name].folder, INTERNAL)
+        return [p for p in self.library_files(name)
+                if p.endswith(HEADER_SUFFIXES) and not is_below(p, internal)]
+
     def in_tree(self, path):
         return is_below(path, self.source) and not is_below(path, self.build)
 
@@ -313,20 +362,18 @@ class Checker:
                 return candidate
         return None
 
-    def check_file(self, path, target):
-        """Checks the includes of one file of target; answers the files outside src/ that it
-        includes (a program's own headers, checked for the same program)."""
-        self.files_checked += 1
+    def search_of(self, target):
+        """The include folders in the tree that target's files are compiled with."""
         search = [d for d in target.includes if self.in_tree(d)]
         if self.src_root not in search:
             search.append(self.src_root)
-        followed = []
-        try:
-            with open(path, encoding='utf-8', errors='replace') as f:
-                lines = f.readlines()
-        except OSError as error:
-            self.findings.append('%s: cannot be read: %s' % (rel(path, self.source), error))
-            return followed
+        return search
+
+    def includes_of(self, path, search):
+        """The includes of one file that name a file of the tree, as (line number, the
+        written include as "name" or <name>, the file it names); raises OSError."""
+        with open(path, encoding='utf-8', errors='replace') as f:
+            lines = f.readlines()
         for number, line in enumerate(lines, 1):
             m = INCLUDE_RE.match(line)
             if not m:
@@ -334,10 +381,26 @@ class Checker:
             found = self.resolve(path, m.group(1), m.group(2), search)
             if found is None or not self.in_tree(found):
                 continue  # a system header
-            where = '%s:%d: includes %s%s%s' % (rel(path, self.source), number, m.group(1),
-                                                m.group(2), '>' if m.group(1) == '<' else '"')
+            yield number, '%s%s%s' % (m.group(1), m.group(2), '>' if m.group(1) == '<' else '"'), \
+                found
+
+    def check_file(self, path, target):
+        """Checks the includes of one file of target; answers the files outside src/ that it
+        includes (a program's own headers, checked for the same program)."""
+        self.files_checked += 1
+        followed = []
+        try:
+            includes = list(self.includes_of(path, self.search_of(target)))
+        except OSError as error:
+            self.findings.append('%s: cannot be read: %s' % (rel(path, self.source), error))
+            return followed
+        for number, written, found in includes:
+            where = '%s:%d: includes %s' % (rel(path, self.source), number, written)
             if is_below(found, self.src_root):
                 owner = self.owner(found)
+                internal = self.internal_owner(found)
+                if internal is not None and self.side(path) != internal:
+                    self.findings.append('%s, an internal header of %s' % (where, internal))
                 if owner is not None and target.kind == 'library' and owner != target.name:
                     self.used.setdefault((target.name, owner), set()).add(found)
                 if owner is None:
@@ -357,15 +420,8 @@ class Checker:
             self.findings.append('cycle in the libraries\' DEPS: %s' % ' -> '.join(cycle))
         # Every source and header in each library's folders.
         for name in sorted(self.libraries):
-            target = self.targets[name]
-            for folder, subdirs, files in os.walk(target.folder):
-                subdirs[:] = sorted(d for d in subdirs
-                                    if os.path.join(folder, d) not in self.folder_owner
-                                    and not is_below(os.path.join(folder, d), self.build))
-                for file in sorted(files):
-                    path = os.path.join(folder, file)
-                    if file.endswith(SOURCE_SUFFIXES):
-                        self.check_file(path, target)
+            for path in self.library_files(name):
+                self.check_file(path, self.targets[name])
         # Each program's sources and the headers of its own that they include.
         for name in sorted(n for n, t in self.targets.items() if t.kind == 'program'):
             target = self.targets[name]
@@ -497,18 +553,21 @@ def short_name(name):
     return name[len('vrim_'):] if name.startswith('vrim_') else name
 
 
-MAP_ROW_RE = re.compile(r'^\|\s*(\d+)\s*\|\s*`([A-Za-z0-9_]+)`[^|]*\|[^|]*\|[^|]*\|([^|]*)\|\s*$')
+MAP_ROW_RE = re.compile(r'^\|\s*(\d+)\s*\|\s*`([A-Za-z0-9_]+)`[^|]*\|[^|]*\|[^|]*\|([^|]*)\|'
+                        r'(?:\s*([^|]*?)\s*\|)?\s*$')
 
 
 def map_rows(text):
-    """The rows of the map's table of libraries: {short name: (line, layer, builds on)}."""
+    """The rows of the map's table of libraries: {short name: (line, layer, builds on, public
+    headers)}; the count of public headers is None in a row without that column."""
     rows = {}
     for number, line in enumerate(text.splitlines(), 1):
         m = MAP_ROW_RE.match(line)
         if m:
             builds_on = [item.strip() for item in m.group(3).split(',')]
             rows[m.group(2)] = (number, int(m.group(1)),
-                                sorted(item for item in builds_on if item and item != '—'))
+                                sorted(item for item in builds_on if item and item != '—'),
+                                m.group(4))
     return rows
 
 
@@ -516,7 +575,8 @@ def check_map(checker, path):
     """Each library must be named in the map of the libraries, as `name` without the vrim_
     prefix. Where the map has a table of libraries (| Layer | `name` | Folder | Holds | Builds
     on |), each library has one row whose layer and builds-on list are the build's, and each
-    row is a library of the build."""
+    row is a library of the build. Where a row has a sixth column, every row has it, and it
+    gives the count of the library's public headers (those outside its internal/ folder)."""
     try:
         with open(path, encoding='utf-8') as f:
             text = f.read()
@@ -533,11 +593,21 @@ def check_map(checker, path):
         return findings
     layer = layers_of(checker.targets, checker.libraries)
     by_short = {short_name(n): n for n in checker.libraries}
-    for short, (number, mapped_layer, mapped_deps) in sorted(rows.items(), key=lambda r: r[1][0]):
+    counted = any(row[3] is not None for row in rows.values())
+    for short, (number, mapped_layer, mapped_deps, mapped_count) in sorted(rows.items(),
+                                                                         key=lambda r: r[1][0]):
         name = by_short.get(short)
         if name is None:
             findings.append('%s:%d: `%s` is no library of the build' % (shown, number, short))
             continue
+        if counted:
+            count = len(checker.public_headers(name))
+            if mapped_count is None:
+                findings.append('%s:%d: `%s` has no count of public headers (the build has %d)'
+                                % (shown, number, short, count))
+            elif mapped_count != str(count):
+                findings.append('%s:%d: `%s` has %d public headers in the tree, the map says %s'
+                                % (shown, number, short, count, mapped_count))
         if mapped_layer != layer[name]:
             findings.append('%s:%d: `%s` sits at layer %d in the build, the map says %d'
                             % (shown, number, short, layer[name], mapped_layer))
@@ -549,6 +619,21 @@ def check_map(checker, path):
     for short in sorted(set(by_short) - set(rows)):
         findings.append('%s has no row for the library %s' % (shown, by_short[short]))
     return findings
+
+
+def load_targets(source, build):
+    """The libraries and programs of the build's layering records, with the benchmarks and
+    fuzz targets read from their CMakeLists.txt where the build has no records for them; None
+    when the build has no records."""
+    targets = read_records(source, build)
+    if not targets:
+        return None
+    for folder_name in SEPARATELY_CONFIGURED:
+        folder = os.path.join(source, folder_name)
+        if not any(is_below(t.folder, folder) for t in targets.values()):
+            for name, target in read_cmake_programs(source, folder_name).items():
+                targets.setdefault(name, target)
+    return targets
 
 
 def main(argv):
@@ -565,16 +650,11 @@ def main(argv):
                         help='the list of reviewed thin edges: every thin edge must be in it')
     options = parser.parse_args(argv)
     source = os.path.normpath(os.path.abspath(options.source))
-    targets = read_records(source, options.build)
+    targets = load_targets(source, options.build)
     if not targets:
         print('%s has no layering records: configure it with CMake first'
               % os.path.join(options.build, 'layering'))
         return 1
-    for folder_name in SEPARATELY_CONFIGURED:
-        folder = os.path.join(source, folder_name)
-        if not any(is_below(t.folder, folder) for t in targets.values()):
-            for name, target in read_cmake_programs(source, folder_name).items():
-                targets.setdefault(name, target)
     checker = Checker(source, options.build, targets)
     if options.layers:
         print_layers(checker)
