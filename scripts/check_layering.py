@@ -22,7 +22,10 @@ and the libraries it builds on as the build has them, and where the table has a 
 public headers, each library's count of headers outside its internal/ folder. With --layers
 it prints the libraries in layer order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
 that the library uses through at most two headers of the library it builds on; with --reviewed
-<list> each such edge must be recorded in the list with the reason it stays.
+<list> each such edge must be recorded in the list with the reason it stays. With
+--subfolder-edges <list>, each include from one sub-folder of a library the list covers into
+another (the top of the library's folder is one of them) must be in the list with its reason,
+and each edge in the list must be one the tree has.
 """
 
 import argparse
@@ -443,25 +446,38 @@ def direct_deps(checker, name):
     return [d for d in deps if not any(o != d and d in reach[o] for o in deps)]
 
 
-def read_reviewed(path, shown):
-    """The reviewed thin edges: lines "vrim_a -> vrim_b: reason" ('#' starts a comment). Answers
-    {(a, b): line number} and the findings of malformed lines."""
-    reviewed, findings = {}, []
+def read_edge_list(path, shown, form, keys=()):
+    """A list of reviewed edges: lines "a -> b: reason" and, for each of keys, lines "key: value"
+    ('#' starts a comment). Answers {(a, b): line number}, {key: {value: line number}} and the
+    findings of malformed lines, which name the form of a line."""
+    edges, values, findings = {}, {key: {} for key in keys}, []
     try:
         with open(path, encoding='utf-8') as f:
             lines = f.readlines()
     except OSError as error:
-        return reviewed, ['%s: cannot be read: %s' % (shown, error)]
-    edge_re = re.compile(r'^\s*(\S+)\s*->\s*(\S+?)\s*:\s*(\S.*)$')
+        return edges, values, ['%s: cannot be read: %s' % (shown, error)]
+    edge_re = re.compile(r'^(\S+)\s*->\s*(\S+?)\s*:\s*(\S.*)$')
+    key_re = re.compile(r'^(%s):\s*(\S+)$' % '|'.join(re.escape(k) for k in keys)) if keys else None
     for number, line in enumerate(lines, 1):
         text = line.split('#', 1)[0].strip()
         if not text:
             continue
+        m = key_re and key_re.match(text)
+        if m:
+            values[m.group(1)][m.group(2)] = number
+            continue
         m = edge_re.match(text)
         if not m:
-            findings.append('%s:%d: not "library -> library: reason"' % (shown, number))
+            findings.append('%s:%d: not %s' % (shown, number, form))
             continue
-        reviewed[(m.group(1), m.group(2))] = number
+        edges[(m.group(1), m.group(2))] = number
+    return edges, values, findings
+
+
+def read_reviewed(path, shown):
+    """The reviewed thin edges: lines "vrim_a -> vrim_b: reason". Answers {(a, b): line number}
+    and the findings of malformed lines."""
+    reviewed, _, findings = read_edge_list(path, shown, '"library -> library: reason"')
     return reviewed, findings
 
 
@@ -530,6 +546,72 @@ def check_thin_edges(checker, reviewed_path, limit):
         if (name, dep) not in seen:
             findings.append('%s:%d: %s -> %s is no longer a thin edge of the DEPS'
                             % (reviewed_path, number, name, dep))
+    return findings
+
+
+def subfolder_of(checker, name, path):
+    """The sub-folder of library name that holds path, from src/: the library's folder itself
+    for a file at its top, else the folder one level below it; a file in internal/<folder>/
+    counts as one of <folder>/, and one at the top of internal/ as one of the top."""
+    folder = checker.targets[name].folder
+    parts = rel(path, folder).split(os.sep)
+    if parts[0] == INTERNAL:
+        parts = parts[1:]
+    top = rel(folder, checker.src_root)
+    return top if len(parts) < 2 else top + '/' + parts[0]
+
+
+def subfolder_edges(checker, name):
+    """{(sub-folder, sub-folder): the headers} of each include from a file of one sub-folder of
+    library name into a header of another."""
+    edges = {}
+    search = checker.search_of(checker.targets[name])
+    for path in checker.library_files(name):
+        try:
+            includes = list(checker.includes_of(path, search))
+        except OSError:
+            continue  # reported by the check of the includes
+        for _, _, found in includes:
+            if checker.owner(found) != name:
+                continue
+            edge = (subfolder_of(checker, name, path), subfolder_of(checker, name, found))
+            if edge[0] != edge[1]:
+                edges.setdefault(edge, set()).add(rel(found, checker.source))
+    return edges
+
+
+def read_subfolder_edges(path, shown):
+    """The reviewed sub-folder edges: lines "covers: vrim_lib" naming the libraries the list
+    covers, and "lib/a -> lib/b: reason". Answers {library: line number}, {(a, b): line number}
+    and the findings of malformed lines."""
+    edges, values, findings = read_edge_list(
+        path, shown, '"covers: library" or "folder -> folder: reason"', keys=('covers',))
+    return values['covers'], edges, findings
+
+
+def check_subfolder_edges(checker, list_path):
+    """Each include edge between two sub-folders of a library the list covers is in the list
+    with its reason, and each edge in the list is one the tree has."""
+    shown = list_path
+    covers, reviewed, findings = read_subfolder_edges(os.path.join(checker.source, list_path),
+                                                      shown)
+    seen = set()
+    for name, number in sorted(covers.items(), key=lambda item: item[1]):
+        if name not in checker.libraries:
+            findings.append('%s:%d: %s is no library of the build' % (shown, number, name))
+            continue
+        for (a, b), headers in sorted(subfolder_edges(checker, name).items()):
+            seen.add((a, b))
+            if (a, b) not in reviewed:
+                listed = sorted(headers)
+                findings.append('%s: %s -> %s (through %s) is not in %s: review it there or cut it'
+                                % (name, a, b, ', '.join(listed[:3])
+                                   + (' and %d more' % (len(listed) - 3) if len(listed) > 3 else ''),
+                                   shown))
+    for (a, b), number in sorted(reviewed.items(), key=lambda item: item[1]):
+        if (a, b) not in seen:
+            findings.append('%s:%d: %s -> %s is no include edge between sub-folders of the '
+                            'libraries the list covers' % (shown, number, a, b))
     return findings
 
 
@@ -648,6 +730,9 @@ def main(argv):
                              'instead of checking' % THIN_EDGE_HEADERS)
     parser.add_argument('--reviewed',
                         help='the list of reviewed thin edges: every thin edge must be in it')
+    parser.add_argument('--subfolder-edges',
+                        help='the list of reviewed include edges between the sub-folders of the '
+                             'libraries it covers: every such edge must be in it')
     options = parser.parse_args(argv)
     source = os.path.normpath(os.path.abspath(options.source))
     targets = load_targets(source, options.build)
@@ -667,6 +752,8 @@ def main(argv):
         findings += check_thin_edges(checker, options.reviewed, THIN_EDGE_HEADERS)
     if options.map:
         findings += check_map(checker, os.path.join(source, options.map))
+    if options.subfolder_edges:
+        findings += check_subfolder_edges(checker, options.subfolder_edges)
     # One line per finding, in a stable order, each reported once.
     unique = list(dict.fromkeys(findings))
     for finding in unique:

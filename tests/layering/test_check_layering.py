@@ -298,6 +298,39 @@ class LayeringCheckTest(unittest.TestCase):
             self.assertEqual(run_check(root, '--thin-edges'),
                              (0, ['vrim_top -> vrim_high: src/high/Small.h']))
 
+    # vrim_low's top includes its part/ sub-folder; part/ includes a header of internal/part/,
+    # which counts as part/ itself.
+    SUBFOLDER_FILES = dict(BASE_FILES, **{
+        'src/low/part/Part.h': '#pragma once\n#include "low/internal/part/Deep.h"\n',
+        'src/low/internal/part/Deep.h': '#pragma once\n',
+        'src/low/Low.cpp': BASE_FILES['src/low/Low.cpp'] + '#include "low/part/Part.h"\n',
+    })
+    UNLISTED = ('vrim_low: low -> low/part (through src/low/part/Part.h) is not in edges.txt: '
+                'review it there or cut it')
+
+    def test_subfolder_edges_are_reported_until_listed_and_listed_ones_must_exist(self):
+        summary = '4 libraries, 1 programs, 11 files checked: %s'
+        listed = 'covers: vrim_low\nlow -> low/part: the top uses the part\n'
+        for name, files, edges, code, lines in [
+            ('a listed edge passes', self.SUBFOLDER_FILES, listed, 0,
+             [summary % 'no layering faults']),
+            ('an edge that is not listed fails', self.SUBFOLDER_FILES, 'covers: vrim_low\n', 1,
+             [self.UNLISTED, summary % '1 layering faults']),
+            ('a listed edge that the tree does not have fails', self.SUBFOLDER_FILES,
+             listed + 'low/part -> low: the part uses the top\n', 1,
+             ['edges.txt:3: low/part -> low is no include edge between sub-folders of the '
+              'libraries the list covers', summary % '1 layering faults']),
+            ('an edge of a library the list does not cover is not checked', self.SUBFOLDER_FILES,
+             'covers: vrim_mid\n', 0, [summary % 'no layering faults']),
+            ('a line without a reason fails', self.SUBFOLDER_FILES,
+             'covers: vrim_low\nlow -> low/part\n', 1,
+             ['edges.txt:2: not "covers: library" or "folder -> folder: reason"', self.UNLISTED,
+              summary % '2 layering faults']),
+        ]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(files, **{'edges.txt': edges}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--subfolder-edges', 'edges.txt'), (code, lines))
+
     def test_a_build_without_records_fails_and_says_so(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, BASE_FILES, {})
