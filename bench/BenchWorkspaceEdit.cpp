@@ -27,7 +27,7 @@
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 # The layering records: one file per library and program under <build>/layering/, written at
 # generate time, that scripts/check_layering.py reads. Each names the target's folder, the
-# targets it links (DEPS and every later target_link_libraries), its include folders and its
-# sources, all as the build finally sees them.
+# further folders a library owns (vrim_library's FOLDERS), the targets it links (DEPS and every
+# later target_link_libraries), its include folders and its sources, all as the build finally
+# sees them.
 #
 # vrim_write_layering_records() walks every folder of the build once all targets exist, so it
 # is called at the end of the top-level CMakeLists.txt.
@@ -30,6 +31,7 @@ function(vrim_write_layering_records)
 "target=${target}
 type=${type}
 folder=${folder}
+folders=$<TARGET_PROPERTY:${target},VRIM_FOLDERS>
 links=$<TARGET_PROPERTY:${target},LINK_LIBRARIES>
 includes=$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>
 sources=$<TARGET_PROPERTY:${target},SOURCES>

@@ -1,8 +1,11 @@
 # Helpers shared by every library and test folder.
 #
-# vrim_library(<name> [DEPS <targets>...] [PUBLIC_LIBS <libs>...] [PCH <headers>...])
+# vrim_library(<name> [DEPS <targets>...] [PUBLIC_LIBS <libs>...] [PCH <headers>...]
+#              [FOLDERS <folders>...])
 #   builds src/<name>/*.cpp (non-recursive: a sub-folder that is a library of its own
-#   has its own CMakeLists) into the static library vrim_<name>.
+#   has its own CMakeLists) into the static library vrim_<name>. FOLDERS names further folders
+#   (relative to the CMakeLists.txt's folder) whose *.cpp the library builds and whose files it
+#   owns, as its own folder's: the layering records list them.
 # vrim_tests(<name> [OWN_MAIN] [DEPS <targets>...])
 #   builds tests/<name>/*.cpp into one test program registered with CTest.
 # vrim_test_support(<target>)
@@ -11,12 +14,19 @@
 set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
 
 function(vrim_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_LIBS;PCH;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_LIBS;PCH;SOURCES;FOLDERS" ${ARGN})
   if(NOT ARG_DIR)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.c)
   list(APPEND srcs ${ARG_SOURCES})
+  set(folders)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    get_filename_component(folder ${folder} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB folder_srcs CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+    list(APPEND srcs ${folder_srcs})
+    list(APPEND folders ${folder})
+  endforeach()
   if(NOT srcs)
     # A library whose first sources have not landed yet still links.
     set(empty ${CMAKE_CURRENT_BINARY_DIR}/vrim_${name}_empty.cpp)
@@ -27,7 +37,7 @@ function(vrim_library name)
   target_include_directories(vrim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(vrim_${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
   target_precompile_headers(vrim_${name} PRIVATE ${VRIM_COMMON_PCH} ${ARG_PCH})
-  set_target_properties(vrim_${name} PROPERTIES UNITY_BUILD ${VRIM_UNITY})
+  set_target_properties(vrim_${name} PROPERTIES UNITY_BUILD ${VRIM_UNITY} VRIM_FOLDERS "${folders}")
 endfunction()
 
 # The sources every test program links: the removal of the run's temporary folder at exit and,

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that every library includes only headers of the libraries it builds on.
 
-Each library owns its folder under src/ (less the sub-folders that are libraries of their
-own). A source or header of a library may include a header of another library only when that
+Each library owns its folder under src/ and the further folders its record names (less the
+sub-folders that are libraries of their own). A source or header of a library may include a header of another library only when that
 library is reached through the includer's DEPS, followed transitively. Test programs,
 benchmarks and fuzz targets are held to the libraries their own targets link, the same way.
 The DEPS of the libraries must form no cycle. A header in the internal/ folder of a library's
@@ -47,10 +47,12 @@ THIN_EDGE_HEADERS = 2
 
 
 class Target:
-    def __init__(self, name, kind, folder, links, includes, sources):
+    def __init__(self, name, kind, folder, links, includes, sources, folders=()):
         self.name = name
         self.kind = kind  # 'library' (owns a folder under src/) or 'program'
         self.folder = folder
+        # Every folder the library owns: its own and the further ones of vrim_library's FOLDERS.
+        self.folders = [folder] + [f for f in folders if f != folder]
         self.links = links
         self.includes = includes
         self.sources = sources
@@ -96,8 +98,10 @@ def read_records(source, build):
                    for s in split_list(fields.get('sources', ''))]
         includes = [os.path.normpath(os.path.join(folder, i))
                     for i in split_list(fields.get('includes', ''))]
+        folders = [os.path.normpath(os.path.join(folder, f))
+                   for f in split_list(fields.get('folders', ''))]
         targets[name] = Target(name, kind, folder, split_list(fields.get('links', '')), includes,
-                               sources)
+                               sources, folders)
     return targets
 
 
@@ -294,11 +298,12 @@ class Checker:
         self.files_checked = 0
         self.folder_owner = {}
         for name in sorted(self.libraries):
-            folder = targets[name].folder
-            if folder in self.folder_owner:
-                self.findings.append('%s: both %s and %s are built from this folder'
-                                     % (rel(folder, self.source), self.folder_owner[folder], name))
-            self.folder_owner[folder] = name
+            for folder in targets[name].folders:
+                if folder in self.folder_owner:
+                    self.findings.append('%s: both %s and %s are built from this folder'
+                                         % (rel(folder, self.source), self.folder_owner[folder],
+                                            name))
+                self.folder_owner[folder] = name
         self.reach = reach_of(targets)
         # (library, other library) -> the headers of the other that the library's files include.
         self.used = {}
@@ -330,29 +335,38 @@ class Checker:
             return self.owner(path)
         return self.test_owner(path)
 
+    def owned_folder(self, name, path):
+        """The folder of the library's folders that holds path most closely, or None."""
+        holding = [f for f in self.targets[name].folders if is_below(path, f)]
+        return max(holding, key=len) if holding else None
+
+    def is_internal(self, name, path):
+        """Whether path lies in the internal/ folder of one of the library's folders."""
+        return any(is_below(path, os.path.join(f, INTERNAL)) for f in self.targets[name].folders)
+
     def internal_owner(self, path):
         """The library whose internal/ folder holds path, or None."""
         owner = self.owner(path)
-        if owner is not None and is_below(path, os.path.join(self.targets[owner].folder, INTERNAL)):
+        if owner is not None and self.is_internal(owner, path):
             return owner
         return None
 
     def library_files(self, name):
         """Every source and header in the folders of the library, less the sub-folders that
         are libraries of their own."""
-        for folder, subdirs, files in os.walk(self.targets[name].folder):
-            subdirs[:] = sorted(d for d in subdirs
-                                if os.path.join(folder, d) not in self.folder_owner
-                                and not is_below(os.path.join(folder, d), self.build))
-            for file in sorted(files):
-                if file.endswith(SOURCE_SUFFIXES):
-                    yield os.path.join(folder, file)
+        for owned in self.targets[name].folders:
+            for folder, subdirs, files in os.walk(owned):
+                subdirs[:] = sorted(d for d in subdirs
+                                    if os.path.join(folder, d) not in self.folder_owner
+                                    and not is_below(os.path.join(folder, d), self.build))
+                for file in sorted(files):
+                    if file.endswith(SOURCE_SUFFIXES):
+                        yield os.path.join(folder, file)
 
     def public_headers(self, name):
-        """The library's headers outside its internal/ folder."""
-        internal = os.path.join(self.targets[name].folder, INTERNAL)
+        """The library's headers outside the internal/ folders of its folders."""
         return [p for p in self.library_files(name)
-                if p.endswith(HEADER_SUFFIXES) and not is_below(p, internal)]
+                if p.endswith(HEADER_SUFFIXES) and not self.is_internal(name, p)]
 
     def in_tree(self, path):
         return is_below(path, self.source) and not is_below(path, self.build)
@@ -553,7 +567,7 @@ def subfolder_of(checker, name, path):
     """The sub-folder of library name that holds path, from src/: the library's folder itself
     for a file at its top, else the folder one level below it; a file in internal/<folder>/
     counts as one of <folder>/, and one at the top of internal/ as one of the top."""
-    folder = checker.targets[name].folder
+    folder = checker.owned_folder(name, path) or checker.targets[name].folder
     parts = rel(path, folder).split(os.sep)
     if parts[0] == INTERNAL:
         parts = parts[1:]

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Moves each library's private headers into the internal/ folder of the library's folder.
+"""Moves each library's private headers into the internal/ folder of the library's folder (of
+the one of its folders that holds the header, for a library built from several).
 
 A header of a library is private when nothing but the library's own files (its folder less the
 sub-folders that are libraries of their own) and the library's tests (tests/<the library's
@@ -92,8 +93,8 @@ def plan_moves(checker, includes, excludes):
                 if META_OBJECT_RE.search(f.read()):
                     meta += 1
                     continue
-            moves[header] = os.path.join(folder, layering.INTERNAL,
-                                         layering.rel(header, folder))
+            owned = checker.owned_folder(name, header)
+            moves[header] = os.path.join(owned, layering.INTERNAL, layering.rel(header, owned))
             moved += 1
         counts[name] = (len(public), moved, meta)
     return moves, counts

@@ -5,22 +5,20 @@
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QWidget>
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "ui/native/CDVNS_LayoutLoader.h"
 #include "document/CDV_VrimDocument.h"
-#include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "import/CDV_VrimImportTypes.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
@@ -331,9 +329,10 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
   if (workspace.RefuseSecondJob())
     return;
   const std::string extension = path.GetExtension();
-  if (strcasecmp(extension.c_str(), "spl5") == 0 || strcasecmp(extension.c_str(), "spl6") == 0)
+  const SDV_ImportType* type = FindImportType(extension);
+  if (type && type->route == kDV_ImportRouteSpool)
     workspace.OpenSpoolFile(path);
-  else if (IsJurnProjectExtension(extension.c_str()))
+  else if (type && type->route == kDV_ImportRouteProject)
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
   else if (!workspace.ImportByExtension(path))
   {

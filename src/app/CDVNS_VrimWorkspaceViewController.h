@@ -89,8 +89,8 @@ private:
   QTimer m_PendingOpenPathTimeoutTimer;
 };
 
-// Routes one file that the system asked to open (import flag in bit 0): "spl5"/"spl6" go to
-// the spool handler, projects open (into the current document for an import request), every
-// other file goes the way its row of the import table names (ImportByExtension; an SVG without
-// a document gets one); a file of no row gets the import's failure message.
+// Routes one file that the system asked to open (import flag in bit 0) by its row of the import
+// table: spool files go to the spool handler, projects open (into the current document for an
+// import request), every other file goes the way its row names (ImportByExtension; an SVG
+// without a document gets one); a file of no row gets the import's failure message.
 void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t flags);

@@ -23,7 +23,7 @@
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"
 #include "library/CDV_VrimMyPatternsDialog.h"
 #include "document/objects/CDV_VrimObjectCanvas.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"

@@ -143,7 +143,6 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
-#include "import/CDV_VrimObjectImporter.h"
 // Other programs' design files.
 #include "import/cutfiles/CDV_CutFileImporters.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
@@ -210,7 +209,7 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
-#include "workspace/CDV_VrimWorkspaceJob.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace {
 
@@ -439,9 +438,9 @@ void InstallSignalRoad(QObject* owner)
 
 }  // namespace
 
-// The workspace's background import reaches every importer kind through the importer
-// registry; a kind without a registered importer answers null there.
-static void InstallWorkspaceImporters()
+// Every importer kind in the import library's registry, which the workspace's imports run
+// (RunObjectImporter), the page counts and windows of paged files and the import window.
+static void InstallImporters()
 {
   InstallVrimImporters();
   InstallSvgImporter();
@@ -469,10 +468,6 @@ static void InstallWorkspaceImporters()
     };
   }
   InstallMtcPageChooser();
-  for (const std::string& kind : GetWorkspaceImporterKinds())
-    SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
-      return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
-    });
   GetWorkspaceImportHooks().chooseImportFile = RunImportWindow;
   // The PNG cut outline's tracer and the DXF import window.
   InstallImportWindows();
@@ -654,6 +649,7 @@ bool InstallVrimServices()
   RegisterTextTool();
   RegisterTextLayoutTools();  // the vertical, arched and path text tools
   RegisterFreeformTools();  // hand, knife, eyedropper, replace colour, star, spiral, freehand, eraser, brush
+  InstallWorkspaceToolSampleHooks();  // the eyedropper's and the replace-colour tool's picks
   RegisterCropTool();
   RegisterDistortTool();
   RegisterViewAndLineTools();  // zoom, zoom out, ruler, gradient, lasso and stencil bridge
@@ -672,7 +668,7 @@ bool InstallVrimServices()
   InstallLayerWindows();  // the layers panel's views, layer dialogs and the page window
   InstallPostscriptLanguageOperators();  // the PostScript interpreter's operator table
   InstallPostscriptPaintingOperators();  // and its path, colour, matrix and painting operators
-  InstallWorkspaceImporters();
+  InstallImporters();
   InstallShellWindowHooks();
   InstallMissingFileQuestions();
   InstallTermination();

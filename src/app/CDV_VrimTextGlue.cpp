@@ -13,7 +13,7 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace {
 

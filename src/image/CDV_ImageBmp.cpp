@@ -441,6 +441,19 @@ void PutHeaders(std::vector<uint8_t>& out, uint32_t offset, int64_t width, int64
   Put32(out, colours);
 }
 
+// Fills in the file's size and the pixel data's size once the file is whole: strict readers refuse
+// a file whose size field disagrees with its length.
+void PutSizes(std::vector<uint8_t>& out, uint32_t offset)
+{
+  const uint32_t size = static_cast<uint32_t>(out.size());
+  const uint32_t pixels = size - offset;
+  for (int i = 0; i < 4; ++i)
+  {
+    out[2 + i] = static_cast<uint8_t>(size >> (8 * i));
+    out[34 + i] = static_cast<uint8_t>(pixels >> (8 * i));
+  }
+}
+
 bool CheckWriteSize(int64_t width, int64_t height, int bitsPerPixel, const uint8_t* pixels)
 {
   uint64_t bytes = 0;
@@ -602,6 +615,7 @@ bool WriteBmpFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t
     }
     out.insert(out.end(), filler, 0);
   }
+  PutSizes(out, static_cast<uint32_t>(54 + 4 * paletteCount));
   return WriteAll(out, path);
 }
 
@@ -631,5 +645,6 @@ bool WriteBmpMonochrome(int64_t width, int64_t height, int bitsPerPixel, const u
     }
     out.insert(out.end(), bitsRow.begin(), bitsRow.end());
   }
+  PutSizes(out, 62);
   return WriteAll(out, path);
 }

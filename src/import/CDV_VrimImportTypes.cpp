@@ -12,6 +12,12 @@ constexpr const char* kEpsFormat = "EPS (*.eps, *.ps)";
 constexpr const char* kPlotFormat = "HP-GL plot file (*.plt, *.hpgl, *.hpg)";
 constexpr const char* kStudioFormat = "Silhouette Studio (*.studio, *.studio3)";
 
+// A project extension the window does not offer.
+constexpr SDV_ImportType Project(const char* extension)
+{
+  return {extension, kDV_ImportRouteProject, "", "", "", false, nullptr};
+}
+
 // In the import window's order first; the types the window does not offer follow.
 constexpr SDV_ImportType kTypes[] = {
     {"svg", kDV_ImportRouteSvg, "*.svg", "svg", "", false, kSvgFormat},
@@ -34,7 +40,7 @@ constexpr SDV_ImportType kTypes[] = {
     {"gsd", kDV_ImportRouteFilter, "*.gsd", "gsd", "", false, "GSD (*.gsd)"},
     {"hus", kDV_ImportRouteFilter, "*.hus", "hus", "", false, "Husqvarna (*.hus)"},
     {"jef", kDV_ImportRouteFilter, "*.jef", "jef", "", false, "Janome (*.jef)"},
-    {"pdf", kDV_ImportRoutePaged, "*.pdf", "pdf", "", false, "PDF (*.pdf)"},
+    {"pdf", kDV_ImportRoutePaged, "*.pdf", "pdf", "", false, "PDF (*.pdf)", kDV_PagedImportPdf},
     {"pec", kDV_ImportRouteFilter, "*.pes", "pes", "", false, "Brother (*.pec)"},
     {"pes", kDV_ImportRouteFilter, "*.pes", "pes", "", false, "Brother (*.pes)"},
     // Inkscape and others name their plot files ".hpgl" or ".hpg".
@@ -48,7 +54,7 @@ constexpr SDV_ImportType kTypes[] = {
     {"vip", kDV_ImportRouteFilter, "*.vip", "vip", "", false, "Viking (*.vip)"},
     {"wpc", kDV_ImportRouteFilter, "*.wpc", "wpc", "", false, "WPC (*.wpc)"},
     {"xxx", kDV_ImportRouteFilter, "*.xxx", "xxx", "", false, "Singer (*.xxx)"},
-    {"mtc", kDV_ImportRoutePaged, "*.mtc", "mtc", "", false, nullptr},
+    {"mtc", kDV_ImportRoutePaged, "*.mtc", "mtc", "", false, nullptr, kDV_PagedImportMtc},
     {"dwg", kDV_ImportRouteDxf, "", "", "", false, nullptr},
     {"vrim", kDV_ImportRouteDesign, "", "", "", false, nullptr},
     {"vrim2", kDV_ImportRouteDesign, "", "", "", false, nullptr},
@@ -65,6 +71,31 @@ constexpr SDV_ImportType kTypes[] = {
     // Paperloft projects and art files have no importer, which the failure message then says.
     {"pfx", kDV_ImportRouteNoImporter, "*.pfx", "", "", false, nullptr},
     {"art", kDV_ImportRouteNoImporter, "*.art", "", "", false, nullptr},
+    // The project reader's other extensions (IsJurnProjectExtension): opened, never imported.
+    Project("qv4"),
+    Project("wvo4"),
+    Project("kbf4"),
+    Project("qv5"),
+    Project("wvo5"),
+    Project("kbf5"),
+    Project("zkw"),
+    Project("qrtn"),
+    Project("vorlix"),
+    Project("dlix"),
+    Project("jurn6"),
+    Project("qv6"),
+    Project("wvo6"),
+    Project("kbf6"),
+    Project("qrtn6"),
+    Project("jurn7"),
+    Project("qv7"),
+    Project("wvo7"),
+    Project("kbf7"),
+    Project("spl7"),
+    Project("sstate"),
+    // Spool files of the cutter queue, which the project reader reads too.
+    {"spl5", kDV_ImportRouteSpool, "", "", "", false, nullptr},
+    {"spl6", kDV_ImportRouteSpool, "", "", "", false, nullptr},
 };
 
 std::string Lower(std::string text)

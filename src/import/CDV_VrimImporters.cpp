@@ -41,15 +41,6 @@ bool DecodeImageFile(const CDV_Path& file, CDV_Image& out)
 
 }  // namespace
 
-const std::vector<std::string>& GetWorkspaceImporterKinds()
-{
-  static const std::vector<std::string> kinds = {"postscript", "pdf", "dxf", "fcm", "gsd", "svg", "mtc",
-                                                 "wpc",        "plt", "pes", "jef", "dst", "exp", "sew",
-                                                 "vip",        "hus", "xxx",
-                                                 "studio",     "studio3"};
-  return kinds;
-}
-
 bool InstallVrimImporters()
 {
   RegisterBitmapLoaders();

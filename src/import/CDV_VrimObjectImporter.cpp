@@ -260,6 +260,16 @@ void RegisterObjectImporter(const std::string& kind, FDV_ObjectImporterFactory f
     Registry().erase(kind);
 }
 
+bool FindObjectImporter(const std::string& kind, FDV_ObjectImporterFactory& factory, EDV_ImporterEntry& entry)
+{
+  SDV_ImporterRecord record;
+  if (!FindRecord(kind, record))
+    return false;
+  factory = std::move(record.factory);
+  entry = record.entry;
+  return true;
+}
+
 std::vector<std::string> GetObjectImporterKinds()
 {
   std::lock_guard<std::mutex> lock(g_registryMutex);

@@ -70,6 +70,8 @@ using FDV_ObjectImporterFactory = std::function<std::unique_ptr<CDV_VrimObjectIm
 // formats ...), replacing an earlier one; an empty factory removes it. Safe from any thread.
 void RegisterObjectImporter(const std::string& kind, FDV_ObjectImporterFactory factory,
                             EDV_ImporterEntry entry = EDV_ImporterEntry::File);
+// The factory and entry registered for the kind; false, and both left as they are, when none is.
+bool FindObjectImporter(const std::string& kind, FDV_ObjectImporterFactory& factory, EDV_ImporterEntry& entry);
 // The kinds registered, in name order.
 std::vector<std::string> GetObjectImporterKinds();
 // A new importer of the kind; null when none is registered.

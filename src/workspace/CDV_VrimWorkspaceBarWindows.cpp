@@ -3,7 +3,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/mat/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimControlPageBar.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"

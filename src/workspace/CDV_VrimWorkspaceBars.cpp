@@ -11,7 +11,7 @@
 #include "ui/CDV_Menu.h"
 #include "document/CDV_VrimDocument.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {

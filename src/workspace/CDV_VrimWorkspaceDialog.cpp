@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/mat/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimControlPageBar.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 
@@ -27,7 +27,7 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/sections/CDV_VrimPropertiesParentView.h"

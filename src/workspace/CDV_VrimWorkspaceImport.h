@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "document/CDV_VrimEditingHost.h"
+#include "import/CDV_VrimImportTypes.h"  // the kinds of paged imports (kDV_PagedImportPdf ...)
 
 class CDV_Path;
 class CDV_VrimObject;
-
-// Kinds of paged imports.
-constexpr int kDV_PagedImportPdf = 0;
-constexpr int kDV_PagedImportMtc = 1;
 
 // Kinds of the items dragged from the design library onto the mat.
 constexpr int kDV_LibraryItemDesign = 3;

@@ -51,16 +51,6 @@ public:
   std::function<bool()> m_ExportWrite;
 };
 
-class CDV_VrimObject;
-
-// A design importer: reads the file into a new group (owned by the caller), or answers null and
-// sets its last error. `extra` is the PDF page or the MTC argument, else 0.
-using FDV_DesignImporter =
-    std::function<CDV_VrimObject*(const CDV_Path& path, int64_t flags, int64_t extra, int64_t& lastError)>;
-// Installs (or with an empty function removes) the importer of a kind: "postscript", "pdf",
-// "dxf", "fcm", "gsd", "svg", "mtc", "wpc", "plt" and the embroidery formats "pes", "jef",
-// "dst", "exp", "sew", "vip", "hus", "xxx". The import library installs them at start-up.
-void SetDesignImporter(const std::string& kind, FDV_DesignImporter importer);
 // The name the SVG importer gives the group of the registration marks it found.
 inline constexpr const char* kDV_RegMarkLayerName = "VRIM.REGMARKS";
 // The PostScript importer's error for a file it cannot read but a PDF reader can.

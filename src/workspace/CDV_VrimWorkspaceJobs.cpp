@@ -1,8 +1,7 @@
 // The workspace's background jobs: saving the project, importing a file by its file-type
 // filter and reading an image, each as a work step on the worker thread and a completion step
 // on the main thread.
-#include <map>
-#include <mutex>
+#include <algorithm>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPendingLineStyles.h"
@@ -25,27 +24,6 @@
 
 namespace {
 
-std::mutex g_importerMutex;
-std::map<std::string, FDV_DesignImporter>& Importers()
-{
-  static std::map<std::string, FDV_DesignImporter> importers;
-  return importers;
-}
-
-// Runs the importer of a kind; null when none is installed.
-CDV_VrimObject* Import(const std::string& kind, const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error)
-{
-  FDV_DesignImporter importer;
-  {
-    std::lock_guard<std::mutex> lock(g_importerMutex);
-    auto it = Importers().find(kind);
-    if (it != Importers().end())
-      importer = it->second;
-  }
-  error = 0;
-  return importer ? importer(path, flags, extra, error) : nullptr;
-}
-
 // A plotter file lands where the other imports land (the placement point of the mat in sight,
 // flags 0x40 and 0x10, as the filter imports' completion places them): its coordinates count
 // from the plotter's origin, which is no place on the mat that the user is looking at.
@@ -64,15 +42,6 @@ CDV_VrimObject* FindMarkLayer(CDV_VrimObject* group)
 }
 
 }  // namespace
-
-void SetDesignImporter(const std::string& kind, FDV_DesignImporter importer)
-{
-  std::lock_guard<std::mutex> lock(g_importerMutex);
-  if (importer)
-    Importers()[kind] = std::move(importer);
-  else
-    Importers().erase(kind);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Dispatch
@@ -284,9 +253,9 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
   // The importer kind of the filter's row, and the kind tried after it.
   if (const SDV_ImportType* type = FindImportTypeByFilter(filter); type && *type->kind)
   {
-    group = Import(type->kind, path, flags, 0, error);
+    group = RunObjectImporter(type->kind, path, static_cast<uint64_t>(flags), 0, error);
     if (!group && *type->fallbackKind && (!type->fallbackWhenAsked || error == kDV_PostScriptErrorTryPdf))
-      group = Import(type->fallbackKind, path, flags, 0, error);
+      group = RunObjectImporter(type->fallbackKind, path, static_cast<uint64_t>(flags), 0, error);
   }
   if (group && filter == "*.svg")
   {
@@ -408,7 +377,7 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
 int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
 {
   int64_t error = 0;
-  CDV_VrimObject* group = Import("plt", path, 0, 0, error);
+  CDV_VrimObject* group = RunObjectImporter("plt", path, 0, 0, error);
   if (group)
   {
     if (PlaceImportedGroup(group, kPltPlacement))

@@ -23,7 +23,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
@@ -637,7 +637,8 @@ public:
   virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
   // Import entries by file type and the placement of new groups. ImportByExtension takes the
   // file by its row of the import library's table (FindImportType); false for an extension that
-  // has none, and for projects and pictures, which File > Import takes before it.
+  // has none, and for projects, spool files and pictures, which File > Import (and for projects
+  // and spool files the drops and the command line) take before it.
   virtual bool ImportByExtension(const CDV_Path& path);
   // A zip of designs from one of two known collections (its name, or its first folder, holds
   // "svgcuts" or "3dsvg") unpacked into that collection's folder of the downloaded designs;

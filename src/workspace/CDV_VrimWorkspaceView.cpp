@@ -15,7 +15,7 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"

@@ -26,6 +26,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "support/ScriptedFilePanel.h"
@@ -267,6 +268,23 @@ public:
   }
   vrimtest::PanelScript m_panels;
   CDV_FilePanelFactory m_oldPanels;
+};
+
+// The same with no cutter lists kept from an earlier test, and none left for a later one (the
+// cutter manager adds to them).
+class FreshCuttersDesignFixture : public DesignFixture
+{
+public:
+  void SetUp() override
+  {
+    DeleteAllCutterListsForTesting();
+    DesignFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    DesignFixture::TearDown();
+    DeleteAllCutterListsForTesting();
+  }
 };
 
 // The same with the program's message boxes recorded instead of shown.

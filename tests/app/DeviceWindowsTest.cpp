@@ -25,19 +25,9 @@ namespace {
 
 constexpr const char* kNotFoundPrefix = "CDVNS_VrimCutterNotFound";
 
-class DeviceWindows : public apptest::DesignFixture
+class DeviceWindows : public apptest::FreshCuttersDesignFixture
 {
 protected:
-  void SetUp() override
-  {
-    DeleteAllCutterListsForTesting();
-    DesignFixture::SetUp();
-  }
-  void TearDown() override
-  {
-    DesignFixture::TearDown();
-    DeleteAllCutterListsForTesting();
-  }
   // Answers the first cutter-not-found window with OK and keeps its texts.
   void WhenNotFound(std::vector<std::string>& said)
   {

@@ -27,7 +27,7 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace drawing_tools_wiring_test {

@@ -36,7 +36,7 @@
 #include "workspace/tools/CDV_VrimToolUI_Distort.h"
 #include "workspace/tools/CDV_VrimToolUI_StencilBridge.h"
 #include "workspace/tools/CDV_VrimToolUI_Zoom.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace edit_tools_wiring_test {

@@ -39,7 +39,7 @@
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace editor_feedback_test {
 

@@ -361,8 +361,8 @@ TEST_F(FooterTest, ListsAndBoxesStoreTheirChoicesAndTypedValuesSurviveTheSetting
   EXPECT_EQ(ApplicationSettings().GetInt("erase_shape"), 1);
   Shown<QCheckBox>("cInv")->click();
   uitest::Flush();
-  EXPECT_TRUE(CDV_VrimFooterSectionUI_ToolErase::EraseInverse());
-  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+  EXPECT_TRUE(EraseToolInverse());
+  EraseToolInverse() = false;
   Workspace()->SetTool(20, 0);
   const bool cropSelection = ApplicationSettings().GetBool("crop_selection");
   Shown<QCheckBox>("cSel")->click();

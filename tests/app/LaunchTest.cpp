@@ -20,7 +20,9 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
+#include "support/AlertRecorder.h"
 #include "app/AppDelegate.h"
+#include "app/CDVNS_VrimWorkspaceViewController.h"
 #include "app/CDV_XAppSplashScreen.h"
 #include "app/CDV_VrimStartup.h"
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -35,6 +37,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace launch_test {
@@ -286,6 +289,40 @@ TEST_F(LaunchTest, FilesArrivingDuringLaunchAreRoutedLater)
   const CDV_Path second("/x/d.svg");
   EXPECT_TRUE(m_delegate->DoAEOpenPath(&second, 0));
   EXPECT_EQ(RoutingWorkspace::Calls().back(), "svg d.svg");
+}
+
+// Projects and spool files go the way their rows of the import table name. Handed over or
+// dropped, a spool file goes to the spool handler and a project opens (into the current
+// document for an import request); through File > Import both open into the current document.
+TEST(FileRouting, SpoolFilesAndProjectsOpenByTheirRows)
+{
+  // A file that went another way would be told as a failure: recorded, not shown.
+  vrimtest::AlertRecorder alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  RoutingWorkspace workspace;
+  RoutingWorkspace::Calls().clear();
+  const struct
+  {
+    const char* file;
+    int64_t flags;
+  } handed[] = {{"/x/a.spl5", 0}, {"/x/b.SPL6", 1}, {"/x/c.spl7", 0}, {"/x/d.QV6", 1}, {"/x/e.sstate", 0}};
+  for (const auto& h : handed)
+    RouteOpenPath(workspace, CDV_Path(h.file), h.flags);
+  const CDV_VrimWorkspaceImportHooks saved = GetWorkspaceImportHooks();
+  for (const char* chosen : {"/x/f.spl5", "/x/g.spl6", "/x/h.Vorlix"})
+  {
+    GetWorkspaceImportHooks().chooseImportFile = [chosen](void*, CDV_Path& path) {
+      path = CDV_Path(chosen);
+      return true;
+    };
+    workspace.OnImport();
+  }
+  GetWorkspaceImportHooks() = saved;
+  EXPECT_EQ(
+      RoutingWorkspace::Calls(),
+      (std::vector<std::string>{"spool a.spl5", "spool b.SPL6", "project c.spl7 0", "project d.QV6 2",
+                                "project e.sstate 0", "project f.spl5 2", "project g.spl6 2", "project h.Vorlix 2"}));
 }
 
 TEST_F(LaunchTest, MenuItemsReachTheWorkspace)

@@ -29,8 +29,9 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "TextTestFonts.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 
 namespace text_wiring_test {

@@ -19,7 +19,7 @@
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace tools_panel_test {

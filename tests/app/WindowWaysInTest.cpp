@@ -8,19 +8,34 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../import/cutfiles/MtcTestFile.h"
 #include "AppLaunchFixture.h"
 #include "CommandSourcesSupport.h"
 #include "DesignFixture.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "library/CDV_VrimMyLibraryDialog.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "UiTestSupport.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -34,7 +49,9 @@ namespace {
 enum class Way
 {
   Command,  // the command code of the row opens it: a menu item, key or button
-  Opener,   // a button or choice of another window opens it
+  Opener,   // a button or choice of another window opens it, and the openers' test presses it
+  Stated,   // a button or choice of another window opens it, which the openers' test cannot
+            // reach: the row says why after "not pressed here: "
   Shown,    // the program shows it by itself (start-up, a cut run, a file that needs it)
   None,     // nothing opens it: the row says why
 };
@@ -81,7 +98,9 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimDataSourceCsvMissingWindowController",
        {Way::Shown, nullptr, "shown when a project that is opened names a template data file that is not there"}},
       {"CDVNS_VrimMissingDesignsWindowController",
-       {Way::Opener, "bSyn", "opened by the options window's store account pane to find the designs missing here"}},
+       {Way::Stated, "bSyn",
+        "opened by the options window's store account pane to find the designs missing here; not pressed "
+        "here: the pane shows only with an account server, and its button is on only once signed in"}},
       {"CDVNS_VrimFontMissingWindowController",
        {Way::Shown, nullptr, "shown when a project that is opened names a font this computer does not have"}},
       // File menu.
@@ -90,13 +109,19 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimPublishWindowController", {Way::Command, "mPbC", "File > Publish Content Online..."}},
       {"CDVNS_VrimShareProjectWindowController", {Way::Command, "mShr", "File > Share Project Online..."}},
       {"CDVNS_VrimPublishLoginWindowController",
-       {Way::Opener, "bLgi",
+       {Way::Stated, "bLgi",
         "opened by the publish and share windows' sign-in link (sLog), the options window's "
-        "store account sign-in (bLgi), the store and the missing designs window"}},
+        "store account sign-in (bLgi), the store and the missing designs window; not pressed here: "
+        "the store account pane shows only with an account server, and the publish and share "
+        "windows need one"}},
       {"CDVNS_VrimPublishExtraNameWindowController",
-       {Way::Opener, nullptr, "opened by the publish window's extras page"}},
+       {Way::Stated, nullptr,
+        "opened by the publish window's extras page; not pressed here: the publish window needs an "
+        "account server"}},
       {"CDVNS_VrimPublishHelpWindowController",
-       {Way::Opener, "bHlp", "opened by the Preview button (bHlp) of the publish window's instructions page"}},
+       {Way::Stated, "bHlp",
+        "opened by the Preview button (bHlp) of the publish window's instructions page; not pressed "
+        "here: the publish window needs an account server"}},
       {"CDVNS_VrimPublishProgressWindowController",
        {Way::Shown, nullptr, "shown while the publish or share window uploads, and while the design library imports"}},
       {"CDVNS_VrimPublishReplaceWindowController",
@@ -176,16 +201,19 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimRenameWorkspaceWindowController",
        {Way::Opener, "bWrn", "opened by the manage workspaces window's Rename"}},
       {"CDVNS_VrimShortcutWarningWindowController",
-       {Way::Opener, nullptr,
+       {Way::Stated, nullptr,
         "opened by the design library's add folder window when its shortcut box is ticked "
-        "(while the warning is wanted)"}},
+        "(while the warning is wanted); not pressed here: the add folder window's way in is not "
+        "pressed (see its row); the library window's test ticks the box"}},
       {"CDVNS_VrimProjectInfoWindowController", {Way::Command, "mWNt", "Window > Project Information..."}},
       {"CDVNS_VrimMyLibraryWindowController", {Way::Command, "mWns", "Window > Design Library"}},
       // Pages and layers.
       {"CDVNS_VrimPageWindowController", {Way::Command, "mPgn", "Page > New Page (and Page > Page Properties...)"}},
       {"IDD_SEND_LAYER", {Way::Command, "mLyv", "the layer list's menu > Send to Page..."}},
       {"CDVNS_VrimLayerPropertiesWindowController",
-       {Way::Opener, nullptr, "opened by a double click on a row of the Layers section's list"}},
+       {Way::Stated, nullptr,
+        "opened by a double click on a row of the Layers section's list; not pressed here: a double "
+        "click on a drawn list, not a button"}},
       {"CDVNS_VrimPreviewOptionsWindowController", {Way::Command, "mPrv", "the quick bar's cut preview button"}},
       // The properties sections.
       {"CDVNS_VrimPropSectionWindowController",
@@ -193,18 +221,24 @@ const std::map<std::string, Row>& WaysIn()
         "opened by the dock button at the right of a properties section's header: the "
         "section floats in its own window"}},
       {"CDVNS_ColorPickerWindowController",
-       {Way::Opener, nullptr,
-        "opened by the colour choice of the Appearance section's fill button and by the pen "
-        "colour window"}},
+       {Way::Opener, "bFco",
+        "opened by the Appearance section's fill button (bFco) while it shows a colour, and by the "
+        "pen colour window"}},
       {"CDVNS_VrimEditLineStyleWindowController",
        {Way::Opener, "bLns", "opened by the Appearance section's line style edit button (bLns)"}},
       {"CDVNS_VrimGradientWindowController",
-       {Way::Opener, nullptr,
-        "opened by the Appearance section's gradient fill and the footer's replace colour window"}},
+       {Way::Opener, "bFco",
+        "opened by the Appearance section's fill button (bFco) while it shows a gradient, and the "
+        "footer's replace colour window"}},
       {"CDVNS_VrimPenColorWindowController",
-       {Way::Opener, nullptr, "opened by the Appearance section's line (stroke) button"}},
+       {Way::None, nullptr,
+        "no way in: the Appearance section's line (stroke) button opens it only while the line shows "
+        "a pen, and a pen comes only from the program's pen sets, which nothing in the program loads "
+        "(the button opens the colour picker instead)"}},
       {"CDVNS_VrimRenameWindowController",
-       {Way::Opener, nullptr, "opened by the gradient and pen colour windows to name a new entry"}},
+       {Way::Stated, nullptr,
+        "opened by the gradient and pen colour windows to name a new entry; not pressed here: no "
+        "button of those windows names it alone"}},
       {"CDVNS_VrimTextJustifyFullWindowController",
        {Way::Command, "bJsS", "the Text section's full justification settings button"}},
       {"CDVNS_VrimTemplateWindowController",
@@ -213,24 +247,47 @@ const std::map<std::string, Row>& WaysIn()
        {Way::Command, "mDSw", "the Style section's template button (bTpl) > Template Pages..."}},
       {"CDVNS_VrimMyPatternsWindowController",
        {Way::Opener, nullptr, "opened by the Appearance section's pattern fill choice"}},
-      {"IDD_IMPORT_PATTERNS", {Way::Opener, nullptr, "opened by the pattern window's import button"}},
-      {"CDVNS_VrimMyCanvasWindowController", {Way::Opener, nullptr, "opened by the Document section's canvas button"}},
+      {"IDD_IMPORT_PATTERNS",
+       {Way::Stated, nullptr,
+        "opened by the pattern window's import button; not pressed here: the import asks for a folder "
+        "of pictures first"}},
+      {"CDVNS_VrimMyCanvasWindowController",
+       {Way::Opener, "bCvs",
+        "opened by the Document section's canvas button (bCvs), on while the page shows its canvas"}},
       // The design library window.
       {"CDVNS_VrimMyLibraryAddFolderWindowController",
-       {Way::Opener, nullptr, "opened by the design library window's new folder entries"}},
+       {Way::Stated, "bFad",
+        "opened by the add folder button (bFad) of the design library's My Designs folder pane and its "
+        "folder menu; not pressed here: the folder panes' buttons are on only once a folder is chosen in their drawn "
+        "folder tree (the library window's test runs it)"}},
       {"CDVNS_VrimMyLibraryRenameFolderWindowController",
-       {Way::Opener, nullptr, "opened by the design library's folder lists to rename a folder"}},
-      {"IDD_SVG_ADD_FOLDER", {Way::Opener, nullptr, "opened by the design library's folder lists for a new folder"}},
-      {"IDD_SVG_RENAME_FILE", {Way::Opener, nullptr, "opened by the design library's design views to rename a file"}},
-      {"IDD_MY_LIBRARY_TAGS", {Way::Opener, nullptr, "opened by the design library's design views to edit tags"}},
-      {"IDD_IMPORT_SHAPES", {Way::Opener, nullptr, "opened by the design library's My Library view to import shapes"}},
+       {Way::Stated, "bFad",
+        "opened by the add folder button (bFad) of the canvas and pattern folder panes and by the "
+        "projects pane's rename; not pressed here: the folder panes' buttons are on only once a folder is chosen in "
+        "their drawn folder tree"}},
+      {"IDD_SVG_ADD_FOLDER",
+       {Way::Stated, nullptr,
+        "opened by the design library's folder trees to add or rename a folder (their add folder "
+        "buttons and context menus); not pressed here: the folder panes' buttons are on only once a "
+        "folder is chosen in their drawn folder tree"}},
+      {"IDD_SVG_RENAME_FILE",
+       {Way::Stated, nullptr,
+        "opened by the rename entry of the design library views' item menus; not pressed here: an entry of "
+        "a drawn view's context menu, not a button"}},
+      {"IDD_MY_LIBRARY_TAGS",
+       {Way::Stated, nullptr,
+        "opened by the edit tags entry of the design library views' item menus; not pressed here: an "
+        "entry of a drawn view's context menu, not a button"}},
+      {"IDD_IMPORT_SHAPES",
+       {Way::Opener, nullptr, "opened by the design library window's menu button (bMym) > Import Shapes..."}},
       // Online.
       {"CDVNS_VrimStoreWindowController",
        {Way::Command, "mBuy", "Help > Design Store... (with a secure store address installed)"}},
       {"CDVNS_VrimDownloadManagerWindowController",
-       {Way::Opener, "bDwn",
+       {Way::Stated, "bDwn",
         "opened by the options window's store account pane (bDwn), the missing designs "
-        "window and a store order file that is opened"}},
+        "window and a store order file that is opened; not pressed here: the pane shows only with an "
+        "account server, and its button is on only once signed in"}},
       {"CDVNS_VrimPembleAdWindowController",
        {Way::None, nullptr,
         "no way in: nothing in the program shows the store's advert (Help > Design Store... "
@@ -264,17 +321,25 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimCutAddBladePresetWindowController",
        {Way::Opener, "bAdH", "opened by the cut window's material presets to add a blade preset"}},
       {"CDVNS_VrimEditMaterialPresetWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's layers pane to edit a layer's material preset"}},
+       {Way::Stated, nullptr,
+        "opened by the cut window's layers pane to edit a layer's material preset; not pressed here: "
+        "a click on a drawn row of the pane's list, not a button"}},
       {"CDVNS_VrimEditMaterialPresetWindowController_KnkForce",
-       {Way::Opener, nullptr, "opened by the cut window's layers pane for a cutter of family 65"}},
+       {Way::Stated, nullptr,
+        "opened by the cut window's layers pane for a cutter of family 65; not pressed here: a click on "
+        "a drawn row of the pane's list, not a button"}},
       {"CDVNS_VrimTestConnectionWindowController",
        {Way::Opener, "bTst", "opened by the cut window's connection pane to test the connection"}},
       {"CDVNS_VrimSilhouetteTestCutWindowController",
-       {Way::Opener, "bTct", "opened by the Silhouette cut window's general pane to cut a test"}},
+       {Way::Stated, "bTct",
+        "opened by the Silhouette cut window's general pane to cut a test; not pressed here: without "
+        "the cutter answering, its Test Cut shows the cutter-not-found window instead"}},
       {"CDVNS_VrimHpglFirmwareUpdateWindowController",
        {Way::Opener, "bFrw", "opened by the cutter settings window's firmware button (bFrw)"}},
       {"CDVNS_VrimWifiManagerWindowController",
-       {Way::Opener, nullptr, "opened by the cut window's connection pane (the network service window)"}},
+       {Way::Stated, nullptr,
+        "opened by the cut window's connection pane (the network service window); not pressed here: "
+        "it needs a cutter on the network"}},
       {"CDVNS_VrimCutColorJobWindowController",
        {Way::Shown, nullptr, "shown by the cut runner between the colour jobs of a cut of two or more jobs"}},
       {"CDVNS_VrimCutColorJobWindowController_KnkForce",
@@ -305,13 +370,16 @@ const std::map<std::string, Row>& WaysIn()
       {"CDVNS_VrimHpglCalibrateEditWindowController",
        {Way::Opener, "bEdt", "opened by the calibrate window's Edit and the cut window's calibrate button"}},
       {"CDVNS_VrimKnkOrbitCalibrateEditWindowController",
-       {Way::Opener, nullptr, "opened by the calibrate steps of the print-and-cut and cut windows for family 66"}},
+       {Way::Stated, nullptr,
+        "opened by the calibrate steps of the print-and-cut and cut windows for family 66; not pressed "
+        "here: the steps go on only with the cutter answering"}},
       {"CDVNS_VrimProgressScanMarksWindowController",
        {Way::Shown, nullptr, "shown by the automatic print-and-cut window while the cutter reads the marks"}},
       {"CDVNS_VrimVzkIScanWindowController",
-       {Way::Opener, nullptr,
+       {Way::Stated, nullptr,
         "opened by the Cut menu's sheet scanner item (mISn), which the Style section adds for a "
-        "cutter with a sheet scanner"}},
+        "cutter with a sheet scanner; not pressed here: the item is there only for a cutter with a "
+        "sheet scanner connected"}},
       {"CDVNS_VrimTamberVantorPrint2CutWindowController",
        {Way::None, nullptr,
         "no way in: the cut runner answers print and cut for families 118 to 120 with the "
@@ -334,6 +402,34 @@ const std::map<std::string, Row>& WaysIn()
   return s_rows;
 }
 
+// The windows the window layer makes by itself, outside the declared classes the table above
+// covers: the controller classes it registers with behaviour of their own, and the windows of Qt
+// it shows without a controller class (named by their Qt class).
+const std::map<std::string, Row>& LayerWaysIn()
+{
+  static const std::map<std::string, Row> s_rows = {
+      {"CDVNS_PleaseWaitWindowController",
+       {Way::Shown, nullptr,
+        "shown by the program while a job runs in the background (a save, an export, an import), "
+        "made by the start-up's please-wait hook (BackgroundJobs.TheStartUpMakesTheRealPleaseWaitWindow)"}},
+      {"CDVNS_VrimAutotraceWindowController",
+       {Way::Command, "mTbm", "File > Trace... and the quick bar's trace button"}},
+      {"CDVNS_VrimToolExtrasWindowController",
+       {Way::Opener, "bShS", "the pop-up of a button of the tools panel held down (the shapes button's shapes)"}},
+      {"QMessageBox",
+       {Way::Command, "mIPl",
+        "the window layer's alert for every message the program shows, e.g. application menu > Install Cut "
+        "Plug-ins..."}},
+      {"QFileDialog",
+       {Way::Command, "open", "the file chooser of File > Open... and of every file the program asks for"}},
+      {"QPageSetupDialog",
+       {Way::None, nullptr,
+        "no way in: nothing makes the window layer's printer peer (CDVNS_Printer_Impl) that runs it; "
+        "File > Page Setup... runs the program's page layout window"}},
+  };
+  return s_rows;
+}
+
 // The window class whose row names the command code, or "(no row)".
 std::string WindowOfRow(const char* code)
 {
@@ -346,6 +442,32 @@ std::string WindowOfRow(const char* code)
 class WindowWaysInTest : public apptest::LaunchFixture
 {
 protected:
+  // What every row holds: a reason; a command's code is one the program sends; the tag an opener
+  // row names is a button of a layout; other rows name no code; the reason of a window nothing
+  // opens starts with "no way in: ".
+  static void ExpectRowHolds(const std::string& name, const Row& row, const std::set<int64_t>& sent,
+                             const std::set<int64_t>& buttons)
+  {
+    EXPECT_FALSE(std::string(row.how).empty()) << name;
+    if (row.way == Way::Command)
+    {
+      ASSERT_NE(row.code, nullptr) << name;
+      EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
+    }
+    else if ((row.way == Way::Opener || row.way == Way::Stated) && row.code != nullptr)
+    {
+      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
+          << name << ": no layout has a button \"" << row.code << "\"";
+    }
+    else
+    {
+      EXPECT_EQ(row.code, nullptr) << name;
+    }
+    if (row.way == Way::None)
+    {
+      EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
+    }
+  }
   // The codes the program sends: the main menu as it stands after start-up, the other menu files,
   // the buttons of the window layouts and the quick bar.
   std::set<int64_t> SentCodes()
@@ -382,28 +504,60 @@ TEST_F(WindowWaysInTest, EveryDeclaredWindowHasAWayInOrAReason)
   for (const auto& [name, row] : WaysIn())
   {
     EXPECT_EQ(names.count(name), 1u) << name << " is no declared window class";
-    EXPECT_FALSE(std::string(row.how).empty()) << name;
+    ExpectRowHolds(name, row, sent, buttons);
     ++counts[row.way];
-    if (row.way == Way::Command)
-    {
-      ASSERT_NE(row.code, nullptr) << name;
-      EXPECT_EQ(sent.count(uitest::TagOf(row.code)), 1u) << name << ": nothing sends \"" << row.code << "\"";
-    }
-    else if (row.way == Way::Opener && row.code != nullptr)
-    {
-      EXPECT_EQ(buttons.count(uitest::TagOf(row.code)), 1u)
-          << name << ": no layout has a button \"" << row.code << "\"";
+    if ((row.way == Way::Opener || row.way == Way::Stated) && row.code != nullptr)
       ++openerButtons;
-    }
-    else
-      EXPECT_EQ(row.code, nullptr) << name;
-    if (row.way == Way::None)
-      EXPECT_EQ(std::string(row.how).rfind("no way in: ", 0), 0u) << name;
   }
   std::printf(
-      "declared window classes %zu: by a command %d, opened from another window %d (%d of them by a "
-      "button checked), shown by the program %d, no way in %d\n",
-      declared.size(), counts[Way::Command], counts[Way::Opener], openerButtons, counts[Way::Shown], counts[Way::None]);
+      "declared window classes %zu: by a command %d, opened from another window %d (%d of them pressed by "
+      "the openers' test, %d of them by a button checked), shown by the program %d, no way in %d\n",
+      declared.size(), counts[Way::Command], counts[Way::Opener] + counts[Way::Stated], counts[Way::Opener],
+      openerButtons, counts[Way::Shown], counts[Way::None]);
+}
+
+TEST_F(WindowWaysInTest, EveryWindowTheWindowLayerMakesByItselfHasAWayInOrAReason)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  // The classes the window layer registers: those also declared have their rows in the table of
+  // the declared classes, the others here.
+  const std::vector<std::string> registered = ListNativeControllerClasses(CDV_ControllerKind::Window);
+  ASSERT_FALSE(registered.empty());
+  std::set<std::string> own;
+  for (const std::string& name : registered)
+  {
+    CDV_ControllerKind kind = CDV_ControllerKind::Pane;
+    if (FindDeclaredControllerClass(name.c_str(), kind))
+    {
+      EXPECT_EQ(WaysIn().count(name), 1u) << name << " is declared and registered, and has no row";
+    }
+    else
+    {
+      own.insert(name);
+      EXPECT_EQ(LayerWaysIn().count(name), 1u) << name << " is registered by the window layer and has no row";
+    }
+  }
+  const std::set<int64_t> sent = SentCodes();
+  const std::set<int64_t> buttons = uitest::TagsOfLayoutButtons();
+  int classes = 0, qtWindows = 0;
+  for (const auto& [name, row] : LayerWaysIn())
+  {
+    EXPECT_EQ(WaysIn().count(name), 0u) << name;
+    // A row names a class the window layer registers, or a window of Qt's own.
+    if (name.rfind("CDVNS_", 0) == 0)
+    {
+      EXPECT_EQ(own.count(name), 1u) << name << " is no class the window layer registers by itself";
+      ++classes;
+    }
+    else
+    {
+      EXPECT_EQ(name[0], 'Q') << name;
+      ++qtWindows;
+    }
+    ExpectRowHolds(name, row, sent, buttons);
+  }
+  std::printf("window layer's own windows: %d controller classes, %d windows of Qt\n", classes, qtWindows);
 }
 
 // The main window with a new project.
@@ -497,6 +651,409 @@ TEST_F(WindowsOfTheMainMenu, EachItemOfTheSampleOpensTheWindowItsRowNames)
   {
     Select({Page()->GetRoot()->GetChild(0)});
     EXPECT_EQ(WindowOfCode(code), WindowOfRow(code)) << code;
+  }
+}
+
+// One press of an opener chain: once the modal window of the class is the innermost one, `before`
+// runs in it (when given) and its button of the tag is clicked.
+struct ButtonPress
+{
+  const char* window;
+  const char* tag;
+  std::function<void()> before;
+};
+
+// The main window with a new project, no cutter lists kept from an earlier test, and a driver
+// that walks from a way in through the buttons of the windows it opens.
+class WindowsOfTheirOpeners : public apptest::FreshCuttersDesignFixture
+{
+protected:
+  // Runs `open` (a way into the first window; it returns once that window's run is over) and, from
+  // a timer, makes the presses in turn as their windows show; every other window that shows is
+  // noted and closed by its close box, and so is each window of the chain once its press is made
+  // and its click has come back (a message box is noted as "QMessageBox" and answered with its
+  // default button, a file chooser as "QFileDialog" and cancelled). The classes of the windows noted, in the order they showed; a
+  // press whose window holds no such button, or holds it switched off, is noted as
+  // "(no button <tag>)" or "(<tag> off)".
+  std::vector<std::string> WindowsOpenedBy(const std::function<bool()>& open, const std::vector<ButtonPress>& presses)
+  {
+    std::vector<std::string> noted;
+    size_t next = 0;
+    CDVNS_WindowController* clicking = nullptr;  // the window whose button's click runs
+    const std::set<QWidget*> before = ShownWindows();
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      // Qt's own windows of the window layer, which run their own loops: a message box is
+      // answered with its default button, a file chooser cancelled.
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && before.count(top) == 0 &&
+            (qobject_cast<QMessageBox*>(top) != nullptr || qobject_cast<QFileDialog*>(top) != nullptr))
+        {
+          noted.push_back(top->metaObject()->className());
+          if (auto* box = qobject_cast<QMessageBox*>(top))
+            box->accept();
+          else
+            qobject_cast<QFileDialog*>(top)->reject();
+          return;
+        }
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      QWidget* window = uitest::ModalWindow();
+      if (controller == nullptr || window == nullptr || controller->IsStopRequested() || controller == clicking)
+        return;
+      const std::string name = controller->GetClassName().toStdString();
+      if (next < presses.size() && name == presses[next].window)
+      {
+        // The click runs from a timer of its own: a window it opens runs its modal loop there,
+        // while this timer goes on serving the windows.
+        clicking = controller;
+        const ButtonPress& press = presses[next++];
+        QTimer::singleShot(0, [&, controller] {
+          if (press.before)
+            press.before();
+          auto* button = uitest::Find<QAbstractButton>(controller->PeekRootView(), press.tag);
+          if (button == nullptr)
+            noted.push_back(std::string("(no button ") + press.tag + ")");
+          else if (!button->isEnabled())
+            noted.push_back(std::string("(") + press.tag + " off)");
+          else
+            button->click();
+          clicking = nullptr;
+        });
+        return;
+      }
+      if (noted.empty() || noted.back() != name)
+        noted.push_back(name);
+      CloseWindowsShownSince(before, noted);
+      window->close();
+    });
+    poll.start();
+    const bool opened = open();
+    EXPECT_TRUE(uitest::RunUntil([&] { return clicking == nullptr && GetInnermostModalController() == nullptr; }));
+    poll.stop();
+    uitest::Flush();
+    CloseWindowsShownSince(before, noted);
+    uitest::Flush();
+    if (!opened)
+      noted.insert(noted.begin(), "(way in off)");
+    return noted;
+  }
+  static std::set<QWidget*> ShownWindows()
+  {
+    std::set<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible())
+        shown.insert(top);
+    return shown;
+  }
+  // Notes and closes the windows without a modal run that showed since (their layouts name them).
+  static void CloseWindowsShownSince(const std::set<QWidget*>& before, std::vector<std::string>& noted)
+  {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && before.count(top) == 0 && !top->objectName().isEmpty() &&
+          top->windowType() != Qt::Popup && !top->isModal())
+      {
+        noted.push_back(top->objectName().toStdString());
+        top->close();
+      }
+  }
+
+  // The ways in of the cases.
+  std::function<bool()> Item(const char* code)
+  {
+    return [this, code] { return Choose(code); };
+  }
+  // The main menu's item with the file chooser answered with the file.
+  std::function<bool()> ItemWithFile(const char* code, std::string file)
+  {
+    return [this, code, file] {
+      m_panels.answers = {file};
+      return Choose(code);
+    };
+  }
+  // A click on the dock button drawn at the right of the header of the side bar's second group.
+  std::function<bool()> DockButton()
+  {
+    return [this] {
+      QWidget* panel = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("vhPr"));
+      CDV_VrimPropSideBarUI_EntryGroupList* list = Workspace()->GetPropSideBar()->GetList(0);
+      if (panel == nullptr || list == nullptr || list->GetGroup(1) == nullptr)
+        return false;
+      QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(panel->width() - 16, static_cast<int>(list->GetGroup(1)->GetTop()) + 11));
+      uitest::Flush();
+
+      return true;
+    };
+  }
+  // The project closed (the welcome window shows again), then a click on the welcome window's
+  // button of the tag.
+  std::function<bool()> WelcomeButtonAfterClosing(const char* tag)
+  {
+    return [this, tag] {
+      // Saved, the project closes without asking.
+      m_panels.answers.clear();
+      SaveAs(m_saved.File("closed.jurn6"));
+      Press(Qt::Key_W, Qt::ControlModifier);
+      if (!uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }))
+        return false;
+      CDV_Dialog* welcome = Workspace()->GetWelcomeWindow();
+      CDVNS_ControllerBase* controller = welcome != nullptr ? welcome->GetNativeControllerOf() : nullptr;
+      QWidget* root = controller != nullptr ? controller->PeekRootView() : nullptr;
+      auto* button = root != nullptr && root->isVisible() ? uitest::Find<QAbstractButton>(root, tag) : nullptr;
+      if (button == nullptr || !button->isEnabled())
+        return false;
+      button->click();
+      uitest::Flush();
+      return true;
+    };
+  }
+  // The design library window shown at its designs tab, its menu button (bMym) clicked and the
+  // entry of the code chosen from the menu that pops up.
+  std::function<bool()> LibraryMenuEntry(const char* code)
+  {
+    return [this, code] {
+      Workspace()->ShowLibraryWindow(true);
+      uitest::Flush();
+      CDV_VrimWorkspaceLibraryWindow* library = Workspace()->GetLibraryWindow();
+      auto* window = library != nullptr ? dynamic_cast<CDV_VrimMyLibraryDialog*>(library->GetWindow()) : nullptr;
+      if (window == nullptr || !window->SelectPane(0) || window->GetNativeControllerOf() == nullptr)
+        return false;
+      uitest::Flush();
+      auto* button = uitest::Find<QAbstractButton>(window->GetNativeControllerOf()->GetRootView(), "bMym");
+      if (button == nullptr || !button->isEnabled())
+        return false;
+      bool chosen = false;
+      uitest::WhenMenuPops([code, &chosen](QMenu* popup) {
+        if (QAction* entry = uitest::FindMenuItem(popup, uitest::TagOf(code)); entry != nullptr && entry->isEnabled())
+        {
+          chosen = true;
+          entry->trigger();
+        }
+      });
+      button->click();
+      uitest::Flush();
+      return chosen;
+    };
+  }
+  vrimtest::TempDir m_saved;  // where the project is saved before it is closed
+  // The controls of a section of the side bar worked in turn: "cCvs" clicks the button (or, for
+  // no button, clicks the mouse on the control) of the tag, "mFil=3" chooses the fourth entry of
+  // the list of the tag. False when a control is missing or switched off.
+  std::function<bool()> SideBar(bool appearance, std::vector<std::string> steps)
+  {
+    return [this, appearance, steps] {
+      CDV_VrimPropertiesUI4* properties = Workspace()->GetProperties();
+      CDV_VrimPropertiesSectionUI4* section =
+          appearance ? static_cast<CDV_VrimPropertiesSectionUI4*>(properties->GetAppearanceSection())
+                     : static_cast<CDV_VrimPropertiesSectionUI4*>(properties->GetDocumentSection());
+      for (const std::string& step : steps)
+      {
+        QWidget* control = SectionControl(section, step.substr(0, 4).c_str());
+        if (control == nullptr || !control->isEnabled())
+          return false;
+        if (step.size() > 5)
+        {
+          auto* list = qobject_cast<QComboBox*>(control);
+          const int entry = std::stoi(step.substr(5));
+          if (list == nullptr || entry >= list->count())
+            return false;
+          list->setCurrentIndex(entry);
+          emit list->activated(entry);
+        }
+        else if (control->metaObject() == &QPushButton::staticMetaObject ||
+                 control->metaObject() == &QCheckBox::staticMetaObject)
+          qobject_cast<QAbstractButton*>(control)->click();
+        else
+          QTest::mouseClick(control, Qt::LeftButton);  // a swatch of the window layer takes the mouse itself
+        uitest::Flush();
+      }
+      return true;
+    };
+  }
+};
+
+// A case of the openers' test: the row's class, the cutter it needs (brand, model; null for none),
+// the way into the first window and the presses from there; for a way in by a control of the side
+// bar, that control's tag.
+struct OpenerCase
+{
+  const char* window;
+  const char* brand;
+  const char* model;
+  std::function<bool()> open;
+  std::vector<ButtonPress> presses;
+  const char* sideBarTag = nullptr;
+};
+
+// Selects the first row of the list of the tag in the modal window as the user's click does.
+void SelectFirstRow(const char* tag)
+{
+  auto* list = uitest::Find<QAbstractItemView>(tag);
+  if (list == nullptr || list->model() == nullptr || list->model()->rowCount() == 0)
+    return;
+  list->selectionModel()->select(list->model()->index(0, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+TEST_F(WindowsOfTheirOpeners, EachOpenerRowsButtonOpensTheWindowItsRowNames)
+{
+  vrimtest::TempDir dir;
+  {
+    std::ofstream dxf(dir.File("line.dxf"));
+    dxf << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n0\nEOF\n";
+  }
+  mtctest::MtcBytes threePages;
+  threePages.Header(4, 3).Page(0).Page(0).Page(0);
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("three.mtc"), threePages.bytes));
+  // A saved workspace for the manage workspaces window to list.
+  auto* record = new CDV_VrimWorkspaceRecord;
+  record->m_sName = "Cutting";
+  ASSERT_TRUE(ApplicationSettings().AddWorkspaceLayout(record));
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  const bool kAppearance = true;
+  const char* cut = kVrimCutSettingsWindowClass;
+  const char* wizard = "CDVNS_VrimHpglPrint2CutWindowController";
+  const char* calibrate = "CDVNS_VrimHpglCalibrateWindowController";
+  const char* generic = "AM.CO.ZA";
+  const char* genericModel = "AM-Generic HPGL";
+  const std::vector<OpenerCase> cases = {
+      {"CDVNS_VrimRenameWorkspaceWindowController",
+       nullptr,
+       nullptr,
+       Item("mWkm"),
+       {{"CDVNS_VrimManageWorkspaceWindowController", "bWrn", [] { SelectFirstRow("lvWn"); }}}},
+      {"CDVNS_VrimImportDXFWindowController", nullptr, nullptr, ItemWithFile("mImp", dir.File("line.dxf")), {}},
+      {"CDVNS_VrimImportPDFWindowController", nullptr, nullptr, ItemWithFile("mImp", dir.File("three.mtc")), {}},
+      {"CDVNS_VrimExportImageOptionsWindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.svg")), {}},
+      {"CDVNS_VrimExportImageOptions4WindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.png")), {}},
+      {"CDVNS_VrimExportPltOptionsWindowController", nullptr, nullptr, ItemWithFile("mExp", dir.File("a.plt")), {}},
+      {"CDVNS_VrimEditLineStyleWindowController", nullptr, nullptr, SideBar(kAppearance, {"bLns"}), {}, "bLns"},
+      {"CDVNS_ColorPickerWindowController", nullptr, nullptr, SideBar(kAppearance, {"bFco"}), {}, "bFco"},
+      {"CDVNS_VrimGradientWindowController", nullptr, nullptr, SideBar(kAppearance, {"mFil=3", "bFco"}), {}, "bFco"},
+      {"CDVNS_VrimMyPatternsWindowController", nullptr, nullptr, SideBar(kAppearance, {"mFil=2"}), {}},
+      {"CDVNS_VrimMyCanvasWindowController", nullptr, nullptr, SideBar(!kAppearance, {"cCvs", "bCvs"}), {}, "bCvs"},
+      {"CDVNS_VrimCutterSaveCutWindowController", generic, genericModel, Item("zUvo"), {{cut, "bSav", {}}}},
+      {"CDVNS_VrimCutOrderWindowController", generic, genericModel, Item("zUvo"), {{cut, "bPrv", {}}}},
+      {"CDVNS_VrimCutAddPresetWindowController", generic, genericModel, Item("zUvo"), {{cut, "bAdd", {}}}},
+      {"CDVNS_VrimCutAddBladePresetWindowController", generic, genericModel, Item("zUvo"), {{cut, "bAdH", {}}}},
+      {"CDVNS_VrimTestConnectionWindowController", generic, genericModel, Item("zUvo"), {{cut, "bTst", {}}}},
+      {"CDVNS_VrimHpglSetOriginWindowController", "KNK", "Maxx", Item("zUvo"), {{cut, "bOrg", {}}}},
+      {"CDVNS_VrimHpglReplaceToolWindowController", "KNK Force", nullptr, Item("zUvo"), {{cut, "bTlr", {}}}},
+      {"CDVNS_VrimCutterTestCutWindowController", "VZK i-Drell", nullptr, Item("zUvo"), {{cut, "bTct", {}}}},
+      {"CDVNS_VrimHpglCalibrateWindowController", generic, genericModel, Item("mP2c"), {{wizard, "bCal", {}}}},
+      {"CDVNS_VrimHpglCalibrateEditWindowController",
+       generic,
+       genericModel,
+       Item("mP2c"),
+       {{wizard, "bCal", {}}, {calibrate, "bEdt", {}}}},
+      {"CDVNS_VrimHpglFirmwareUpdateWindowController",
+       "VZK i-Drell",
+       nullptr,
+       Item("mCtS"),
+       {{"CDVNS_VrimCutterSettingsWindowController_Vzk", "bFrw", {}}}},
+      {"IDD_IMPORT_SHAPES", nullptr, nullptr, LibraryMenuEntry("mLIm"), {}},
+      // Last: the floating section stays floating, and the project is closed.
+      {"CDVNS_VrimPropSectionWindowController", nullptr, nullptr, DockButton(), {}},
+      {"CDVNS_VrimRecoveredDocsWindowController", nullptr, nullptr, WelcomeButtonAfterClosing("bRec"), {}, "bRec"},
+  };
+  apptest::AnsweredMessages answered;
+  std::set<std::string> pressed;
+  std::string brand;
+  for (const OpenerCase& c : cases)
+  {
+    SCOPED_TRACE(c.window);
+    if (WaysIn().count(c.window) != 1)
+    {
+      ADD_FAILURE() << "no row";
+      continue;
+    }
+    const Row& row = WaysIn().at(c.window);
+    EXPECT_EQ(row.way, Way::Opener);
+    // The row's button is the last press, or the side bar's control of the way in (a way in by a
+    // file has none).
+    if (row.code != nullptr)
+    {
+      EXPECT_STREQ(c.presses.empty() ? c.sideBarTag : c.presses.back().tag, row.code);
+    }
+    if (c.brand != nullptr && brand != std::string(c.brand) + (c.model ? c.model : ""))
+    {
+      AddCutterFromManager(c.brand, c.model);
+      brand = std::string(c.brand) + (c.model ? c.model : "");
+    }
+    if (Workspace()->GetDocument() != nullptr)
+      Select({Page()->GetRoot()->GetChild(0)});
+    const std::vector<std::string> noted = WindowsOpenedBy(c.open, c.presses);
+    std::string seen;
+    for (const std::string& name : noted)
+      seen += name + " ";
+    EXPECT_NE(std::find(noted.begin(), noted.end(), c.window), noted.end()) << "windows shown: " << seen;
+    pressed.insert(c.window);
+  }
+  // Every opener row is pressed here; the rows this test cannot press say why.
+  int stated = 0;
+  for (const auto& [name, row] : WaysIn())
+  {
+    if (row.way == Way::Opener)
+    {
+      EXPECT_EQ(pressed.count(name), 1u) << name << " is an opener row that no case presses";
+    }
+    if (row.way != Way::Stated)
+      continue;
+    ++stated;
+    EXPECT_EQ(pressed.count(name), 0u) << name;
+    EXPECT_NE(std::string(row.how).find("; not pressed here: "), std::string::npos) << name;
+  }
+  std::printf("opener rows pressed %zu, stated %d\n", pressed.size(), stated);
+}
+
+TEST_F(WindowsOfTheirOpeners, EachWindowTheWindowLayerMakesByItselfShowsThroughItsWayIn)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  struct LayerCase
+  {
+    const char* window;
+    std::function<bool()> open;
+  };
+  const std::vector<LayerCase> cases = {
+      {"CDVNS_VrimAutotraceWindowController", Item("mTbm")},
+      {"QMessageBox", Item("mIPl")},
+      // The file chooser the start-up installs, not the test's scripted one.
+      {"QFileDialog",
+       [this] {
+         const CDV_FilePanelFactory scripted = SetFilePanelFactory(m_oldPanels);
+         const bool chosen = Choose("open");
+         SetFilePanelFactory(scripted);
+         return chosen;
+       }},
+  };
+  std::set<std::string> tried;
+  for (const LayerCase& c : cases)
+  {
+    SCOPED_TRACE(c.window);
+    const std::vector<std::string> noted = WindowsOpenedBy(c.open, {});
+    std::string seen;
+    for (const std::string& name : noted)
+      seen += name + " ";
+    EXPECT_NE(std::find(noted.begin(), noted.end(), c.window), noted.end()) << "windows shown: " << seen;
+    tried.insert(c.window);
+  }
+  // The tools panel's pop-up, opened at once by a right click on the shapes button.
+  QWidget* panel = m_delegate->GetViewController()->GetNativeControl(uitest::TagOf("uTlp"));
+  QWidget* shapes = panel != nullptr ? FindWidgetByTag(panel, uitest::TagOf("bShS")) : nullptr;
+  ASSERT_NE(shapes, nullptr);
+  QTest::mouseClick(shapes, Qt::RightButton, {}, QPoint(16, 16));
+  ASSERT_TRUE(uitest::RunUntil([] { return ShownPopup() != nullptr; }));
+  EXPECT_EQ(ShownPopup()->objectName().toStdString(), "CDVNS_VrimToolExtrasWindowController");
+  ShownPopup()->close();
+  uitest::Flush();
+  tried.insert("CDVNS_VrimToolExtrasWindowController");
+  for (const auto& [name, row] : LayerWaysIn())
+  {
+    if (row.way == Way::Command || row.way == Way::Opener)
+    {
+      EXPECT_EQ(tried.count(name), 1u) << name << " has a way in that no case takes";
+    }
   }
 }
 

@@ -35,7 +35,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimBarViews.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimControlPageBar.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimStatusBarUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"

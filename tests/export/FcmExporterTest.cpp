@@ -282,7 +282,8 @@ TEST_F(FcmExporter, PreviewIsA1262ByteOneBitBmp)
   const std::string bmp = ReadBytes(dir.File("empty.bmp"));
   ASSERT_EQ(bmp.size(), 1262u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
-  EXPECT_EQ(bmp.substr(2, 4), std::string(4, '\0'));
+  // The file's size, 1262 (0x04EE), in its size field.
+  EXPECT_EQ(bmp.substr(2, 4), std::string("\xEE\x04\0\0", 4));
   const int64_t header[] = {62, 40, 92, 100};
   for (int i = 0; i < 4; ++i)
   {

@@ -260,6 +260,14 @@ TEST(ImageBmp, HugeSizesAndOffsetsFailBeforeAllocating)
   }
 }
 
+uint32_t Le32(const std::string& bytes, size_t at)
+{
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i)
+    value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
 TEST(ImageBmp, WritersProduceStandardFiles)
 {
   vrimtest::TempDir dir;
@@ -273,6 +281,10 @@ TEST(ImageBmp, WritersProduceStandardFiles)
   ASSERT_EQ(bytes.size(), 54u + 2 * (9 + 3));
   EXPECT_EQ(bytes.substr(0, 2), "BM");
   EXPECT_EQ(static_cast<uint8_t>(bytes[10]), 54);
+  // The file's size (offset 2) and the pixel data's (offset 34), which strict readers compare with
+  // the file's length.
+  EXPECT_EQ(Le32(bytes, 2), 54u + 24u);
+  EXPECT_EQ(Le32(bytes, 34), 24u);
   CDV_ImageBmp back;
   ASSERT_TRUE(back.LoadFile(CDV_Path(path)));
   for (int64_t y = 0; y < 2; ++y)
@@ -290,6 +302,8 @@ TEST(ImageBmp, WritersProduceStandardFiles)
   const std::string m = vrimtest::ReadBytes(monoPath);
   ASSERT_EQ(m.size(), 1262u);
   EXPECT_EQ(static_cast<uint8_t>(m[28]), 1);
+  EXPECT_EQ(Le32(m, 2), 1262u);
+  EXPECT_EQ(Le32(m, 34), 1200u);
   EXPECT_EQ(static_cast<uint8_t>(m[62]), 0x80);  // the bottom row comes first
 
   // Rows of 10 pixels take 2 bytes and are padded to 4.

@@ -1,7 +1,10 @@
 // The importer base: merging contained shapes, and the registry that runs an importer by kind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -9,6 +12,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "import/CDV_VrimObjectImporter.h"
+#include "support/ScopedObjectImporter.h"
 
 namespace object_importer_test {
 
@@ -141,6 +145,46 @@ TEST(ObjectImporter, RegistryRunsTheRegisteredEntry)
   EXPECT_EQ(CreateObjectImporter("fakepage"), nullptr);
   EXPECT_NE(CreateObjectImporter("fakefile"), nullptr);
   RegisterObjectImporter("fakefile", nullptr);
+}
+
+// A test's stand-in takes the kind for its scope, with the flags and the page of each run and
+// the error it sets, and leaves the registry as it found it: the earlier importer and its entry
+// back, a kind that had none gone.
+TEST(ObjectImporter, AScopedStandInTakesTheKindAndGivesItBack)
+{
+  RegisterObjectImporter(
+      "fakepage", [] { return std::make_unique<FakeImporter>(); }, EDV_ImporterEntry::Page);
+  std::vector<std::string> runs;
+  {
+    vrimtest::ScopedObjectImporter page(
+        "fakepage", [&](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) -> CDV_VrimObject* {
+          runs.push_back(path.GetFileName() + " " + std::to_string(flags) + " " + std::to_string(extra));
+          error = 7;
+          return nullptr;
+        });
+    vrimtest::ScopedObjectImporter fresh("fakefresh", [&](const CDV_Path&, int64_t, int64_t, int64_t&) {
+      runs.push_back("fresh");
+      return static_cast<CDV_VrimObject*>(new CDV_VrimObjectGroup());
+    });
+    int64_t error = 0;
+    EXPECT_EQ(RunObjectImporter("fakepage", CDV_Path("/x/b.pdf"), 0x900, 2, error), nullptr);
+    EXPECT_EQ(error, 7);
+    std::unique_ptr<CDV_VrimObject> group(RunObjectImporter("fakefresh", CDV_Path("/x/c.svg"), 0, 0, error));
+    EXPECT_NE(group, nullptr);
+    EXPECT_EQ(error, 0);
+  }
+  EXPECT_EQ(runs, (std::vector<std::string>{"b.pdf 2304 2", "fresh"}));
+  FDV_ObjectImporterFactory factory;
+  EDV_ImporterEntry entry = EDV_ImporterEntry::File;
+  EXPECT_FALSE(FindObjectImporter("fakefresh", factory, entry));
+  ASSERT_TRUE(FindObjectImporter("fakepage", factory, entry));
+  EXPECT_EQ(entry, EDV_ImporterEntry::Page);
+  int64_t error = 99;
+  FakeImporter::s_mode = 0;
+  std::unique_ptr<CDV_VrimObject> b(RunObjectImporter("fakepage", CDV_Path("/x/b.pdf"), 2, 3, error));
+  EXPECT_NE(b, nullptr);
+  EXPECT_EQ(FakeImporter::s_call, "page /x/b.pdf 3 2");
+  RegisterObjectImporter("fakepage", nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "import/CDV_VrimImportDialog.h"
 #include "import/CDV_VrimImporters.h"
 #include "import/CDV_VrimObjectImporter.h"
+#include "import/CDV_VrimObjectImporterPlt.h"
+#include "support/ScopedObjectImporter.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
@@ -68,16 +70,10 @@ protected:
     SetDesktopServices(&m_services);
     SetWorkspaceJobWindowDelay(60000);
     InstallVrimImporters();
-    for (const std::string& kind : GetWorkspaceImporterKinds())
-      SetDesignImporter(kind, [kind](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
-        return RunObjectImporter(kind, path, static_cast<uint64_t>(flags), extra, error);
-      });
   }
   void TearDown() override
   {
     GetWorkspaceImportHooks().chooseImportFile = nullptr;
-    for (const std::string& kind : GetWorkspaceImporterKinds())
-      SetDesignImporter(kind, {});
     SetWorkspaceJobWindowDelay(300);
     SetDesktopServices(nullptr);
     CDV_PrefsManager::ResetAllForTesting();
@@ -120,10 +116,12 @@ TEST_F(WorkspaceImportTest, PlotterFilesImportAtOnceOnTheCallingThreadAtThePlace
   ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("line.plt"), "IN;PU0,0;PD1016,0;"));
   std::vector<std::thread::id> threads;
   std::vector<int64_t> flagsSeen;
-  SetDesignImporter("plt", [&](const CDV_Path& path, int64_t flags, int64_t extra, int64_t& error) {
+  vrimtest::ScopedObjectImporter plt("plt", [&](const CDV_Path& path, int64_t flags, int64_t, int64_t& error) {
     threads.push_back(std::this_thread::get_id());
     flagsSeen.push_back(flags);
-    CDV_VrimObject* group = RunObjectImporter("plt", path, static_cast<uint64_t>(flags), extra, error);
+    CDV_VrimObjectImporterPlt importer;
+    CDV_VrimObject* group = importer.ImportFile(path, static_cast<uint64_t>(flags));
+    error = importer.m_nError;
     if (group)
       group->SetPosition(2.0, 3.0);
     return group;
@@ -164,10 +162,11 @@ TEST_F(WorkspaceImportTest, AnImportThatGivesNothingShowsTheImportersReason)
   };
   for (const auto& c : cases)
   {
-    SetDesignImporter("pdf", [&c](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
-      error = c.error;
-      return nullptr;
-    });
+    vrimtest::ScopedObjectImporter pdf("pdf",
+                                       [&c](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
+                                         error = c.error;
+                                         return nullptr;
+                                       });
     m_services.m_alerts.clear();
     ASSERT_TRUE(m_workspace.ImportByExtension(CDV_Path(m_dir.File("a.pdf"))));
     EXPECT_EQ(page->GetRoot()->GetChildCount(), 0);

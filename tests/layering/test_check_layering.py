@@ -25,7 +25,7 @@ BASE_FILES = {
     'tests/top/TopTestSupport.h': '#pragma once\n#include "top/Top.h"\n',
 }
 BASE_TARGETS = {
-    # name: (type, folder, links, sources)
+    # name: (type, folder, links, sources[, further folders the library owns])
     'vrim_low': ('STATIC_LIBRARY', 'src/low', [], ['Low.cpp']),
     'vrim_mid': ('STATIC_LIBRARY', 'src/mid', ['vrim_low'], ['Mid.cpp']),
     'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid'], ['Top.cpp']),
@@ -52,6 +52,11 @@ BENCH_FILES = {
     'fuzz/FuzzTop.cpp': '#include "top/Top.h"\n#include "low/Low.h"\n',
 }
 
+# vrim_top_inner also owns a further folder beside its own, src/top/side (vrim_library's
+# FOLDERS), as the mat library owns the workspace's tools/ beside its mat/.
+SIDE_TARGETS = {'vrim_top_inner': ('STATIC_LIBRARY', 'src/top/inner', ['vrim_low'], [],
+                                   ['src/top/side'])}
+
 UPWARD = ('src/low/Low.cpp:3: includes "mid/Mid.h" of vrim_mid, which vrim_low does not reach '
           'through its DEPS')
 
@@ -67,6 +72,20 @@ CASES = [
      ['src/top/Top.cpp:1: includes "inner/Inner.h" of vrim_top_inner, which vrim_top does not '
       'reach through its DEPS',
       '4 libraries, 1 programs, 9 files checked: 1 layering faults']),
+    ('a further folder of a library follows its DEPS like its own folder',
+     {'src/top/side/Side.cpp': '#include "low/Low.h"\n#include "top/inner/Inner.h"\n'}, SIDE_TARGETS,
+     0, ['4 libraries, 1 programs, 10 files checked: no layering faults']),
+    ('an include from a further folder of a lower library up into the library around it fails',
+     {'src/top/side/Side.cpp': '#include "low/Low.h"\n#include "top/Top.h"\n'}, SIDE_TARGETS, 1,
+     ['src/top/side/Side.cpp:2: includes "top/Top.h" of vrim_top, which vrim_top_inner does not '
+      'reach through its DEPS',
+      '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
+    ('a header of a further folder belongs to the library that owns the folder',
+     {'src/top/side/Side.h': '#pragma once\n',
+      'src/top/Top.cpp': '#include "top/side/Side.h"\n'}, SIDE_TARGETS, 1,
+     ['src/top/Top.cpp:1: includes "top/side/Side.h" of vrim_top_inner, which vrim_top does not '
+      'reach through its DEPS',
+      '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
     ('a DEPS entry makes the same include pass',
      {'src/top/Top.cpp': '#include "inner/Inner.h"\n'},
      {'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid', 'vrim_top_inner'], ['Top.cpp'])},
@@ -136,6 +155,18 @@ CASES += [
      {'vrim_top_inner': ('STATIC_LIBRARY', 'src/top/inner', ['vrim_top'], [])}, 1,
      ['src/top/inner/Inner.h:2: includes "top/internal/TopPrivate.h", an internal header of '
       'vrim_top', '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
+    ('an internal header in a further folder of a library is the library\'s own',
+     {'src/top/side/internal/SidePrivate.h': PRIVATE,
+      'src/top/side/Side.cpp': '#include "top/side/internal/SidePrivate.h"\n',
+      'src/top/inner/Inner.cpp': '#include "top/side/internal/SidePrivate.h"\n'}, SIDE_TARGETS, 0,
+     ['4 libraries, 1 programs, 12 files checked: no layering faults']),
+    ('an internal header in a further folder of a library is refused to the library around it',
+     {'src/top/side/internal/SidePrivate.h': PRIVATE,
+      'src/top/Top.cpp': '#include "top/side/internal/SidePrivate.h"\n'},
+     {'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid', 'vrim_top_inner'], ['Top.cpp']),
+      **SIDE_TARGETS}, 1,
+     ['src/top/Top.cpp:1: includes "top/side/internal/SidePrivate.h", an internal header of '
+      'vrim_top_inner', '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
 ]
 
 
@@ -147,10 +178,13 @@ def write_tree(root, files, targets):
             f.write(text)
     records = os.path.join(root, 'build', 'layering')
     os.makedirs(records, exist_ok=True)
-    for name, (kind, folder, links, sources) in targets.items():
+    for name, (kind, folder, links, sources, *further) in targets.items():
+        folders = further[0] if further else []
         with open(os.path.join(records, name + '.txt'), 'w', encoding='utf-8') as f:
-            f.write('target=%s\ntype=%s\nfolder=%s\nlinks=%s\nincludes=%s\nsources=%s\n'
-                    % (name, kind, os.path.join(root, folder), ';'.join(links),
+            f.write('target=%s\ntype=%s\nfolder=%s\nfolders=%s\nlinks=%s\nincludes=%s\n'
+                    'sources=%s\n'
+                    % (name, kind, os.path.join(root, folder),
+                       ';'.join(os.path.join(root, d) for d in folders), ';'.join(links),
                        os.path.join(root, 'src'), ';'.join(sources)))
 
 

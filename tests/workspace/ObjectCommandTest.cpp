@@ -3,7 +3,7 @@
 
 #include "ToolTestSupport.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 namespace object_command_test {
 

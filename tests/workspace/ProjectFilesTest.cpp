@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedObjectImporter.h"
 #include "support/ScriptedFilePanel.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -132,8 +133,6 @@ protected:
     SetWorkspaceJobWorkerHook({});
     SetWorkspaceJobWindowDelay(300);
     SetDesktopServices(nullptr);
-    for (const char* kind : {"postscript", "pdf", "svg"})
-      SetDesignImporter(kind, {});
     ApplicationSettings().ApplyDefaults();
     CDV_PrefsManager::ResetAllForTesting();
   }
@@ -470,7 +469,7 @@ TEST_F(ProjectFilesTest, TheWaitWindowShowsOnlyForLongWorkAndEndsWithIt)
   // Work that lasts until the window is there.
   SetWorkspaceJobWindowDelay(0);
   bool sawWindow = false;
-  SetDesignImporter("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+  vrimtest::ScopedObjectImporter svg("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
     sawWindow = m_services.WaitForWindow();
     auto* group = new CDV_VrimObjectGroup();
     group->AddChild(Square(0, 0, 5));
@@ -498,17 +497,19 @@ TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
     NewDocumentWithSquares(0);
     m_services.m_alerts.clear();
     bool pdf = false;
-    SetDesignImporter("postscript", [&](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
-      error = row.postscriptError;
-      return nullptr;
-    });
-    SetDesignImporter("pdf", [&](const CDV_Path&, int64_t, int64_t page, int64_t&) -> CDV_VrimObject* {
-      pdf = true;
-      EXPECT_EQ(page, 0);
-      auto* group = new CDV_VrimObjectGroup();
-      group->AddChild(Square(0, 0, 5));
-      return group;
-    });
+    vrimtest::ScopedObjectImporter postscript(
+        "postscript", [&](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
+          error = row.postscriptError;
+          return nullptr;
+        });
+    vrimtest::ScopedObjectImporter pdfImporter(
+        "pdf", [&](const CDV_Path&, int64_t, int64_t page, int64_t&) -> CDV_VrimObject* {
+          pdf = true;
+          EXPECT_EQ(page, 0);
+          auto* group = new CDV_VrimObjectGroup();
+          group->AddChild(Square(0, 0, 5));
+          return group;
+        });
     EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("in.eps")), "*.eps", 0));
     EXPECT_EQ(pdf, row.pdfCalled);
     EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), row.pdfCalled ? 1 : 0);
@@ -526,16 +527,16 @@ TEST_F(ProjectFilesTest, PagedFilterImportsReadTheFirstPageAndKeepTheFlags)
   for (const char* kind : {"pdf", "mtc"})
   {
     std::vector<int64_t> seen;
-    SetDesignImporter(kind, [&](const CDV_Path&, int64_t flags, int64_t page, int64_t&) -> CDV_VrimObject* {
-      seen = {flags, page};
-      auto* group = new CDV_VrimObjectGroup();
-      group->AddChild(Square(0, 0, 5));
-      return group;
-    });
+    vrimtest::ScopedObjectImporter stub(kind,
+                                        [&](const CDV_Path&, int64_t flags, int64_t page, int64_t&) -> CDV_VrimObject* {
+                                          seen = {flags, page};
+                                          auto* group = new CDV_VrimObjectGroup();
+                                          group->AddChild(Square(0, 0, 5));
+                                          return group;
+                                        });
     const std::string filter = std::string("*.") + kind;
     EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File(std::string("in.") + kind)), filter.c_str(), 0x900));
     EXPECT_EQ(seen, (std::vector<int64_t>{0x900, 0})) << kind;
-    SetDesignImporter(kind, {});
   }
   EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
 }
@@ -544,7 +545,7 @@ TEST_F(ProjectFilesTest, SvgRegistrationMarksGiveThePageItsMarginsAndAPlainSvgCl
 {
   NewDocumentWithSquares(0);
   const double unit = g_dUnitsPerInch;
-  SetDesignImporter("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+  vrimtest::ScopedObjectImporter svg("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
     auto* group = new CDV_VrimObjectGroup();
     group->AddChild(Square(2 * unit, 3 * unit, 4 * unit));  // 2..6 by 3..7 inches
     if (path.GetFileName() == "marks.svg")
@@ -842,7 +843,7 @@ TEST_F(ProjectFilesTest, MissingResourcesAreAskedForUntilTheUserStops)
 TEST_F(ProjectFilesTest, AnImportedDesignIsPlacedSelectedAndUndoneInOneStep)
 {
   CDV_VrimDocument* document = NewDocumentWithSquares(1);
-  SetDesignImporter("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+  vrimtest::ScopedObjectImporter svg("svg", [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
     auto* group = new CDV_VrimObjectGroup();
     group->AddChild(Square(30, 30, 5));
     return group;
@@ -888,7 +889,7 @@ TEST_F(ProjectFilesTest, ASecondJobWhileAnImportRunsIsRefusedAndTheImportKeepsIt
     });
   });
   std::vector<std::string> read;
-  SetDesignImporter("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+  vrimtest::ScopedObjectImporter svg("svg", [&](const CDV_Path& path, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
     read.push_back(path.GetFileName());
     auto* group = new CDV_VrimObjectGroup();
     group->AddChild(Square(30, 30, 5));

@@ -22,8 +22,8 @@ struct StrokeFixture : drawtest::PointerFixture
 {
   ScopedSettings settings{{"freehand_smooth", "erase_shape", "erase_thick", "erase_keep_closed", "brush_shape",
                            "brush_thick"}};
-  bool savedInverse = CDV_VrimFooterSectionUI_ToolErase::EraseInverse();
-  ~StrokeFixture() { CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = savedInverse; }
+  bool savedInverse = EraseToolInverse();
+  ~StrokeFixture() { EraseToolInverse() = savedInverse; }
   CDV_VrimObject* AddRect(double left, double top, double w, double h)
   {
     CDV_VrimObject* object = vrimseltest::NewRect(left, top, w, h);
@@ -84,7 +84,7 @@ TEST(EraseTool, ErasingAcrossAClosedShapeCutsItIntoClosedOrOpenPieces)
     ApplicationSettings().SetBool("erase_keep_closed", keepClosed);
     ApplicationSettings().SetDouble("erase_thick", 0.25);
     ApplicationSettings().SetInt("erase_shape", 1);
-    CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+    EraseToolInverse() = false;
     f.AddRect(1, 1, 4, 1);
     f.Use(std::make_unique<CDV_VrimToolUI_Erase>(f.view.get()));
     const int64_t before = f.UndoCount();
@@ -108,7 +108,7 @@ TEST(EraseTool, AStrokeTouchingNothingLeavesNoStepAndInvertAddsToTheFirstObject)
   StrokeFixture f;
   ApplicationSettings().SetDouble("erase_thick", 0.5);
   ApplicationSettings().SetInt("erase_shape", 0);
-  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+  EraseToolInverse() = false;
   CDV_VrimObject* lower = f.AddRect(1, 1, 1, 1);
   CDV_VrimObject* upper = f.AddRect(4, 1, 1, 1);
   auto* tool = f.Use(std::make_unique<CDV_VrimToolUI_Erase>(f.view.get()));
@@ -119,7 +119,7 @@ TEST(EraseTool, AStrokeTouchingNothingLeavesNoStepAndInvertAddsToTheFirstObject)
   EXPECT_EQ(f.UndoCount(), before);
   EXPECT_TRUE(f.owner.m_vAdded.empty());
 
-  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = true;
+  EraseToolInverse() = true;
   f.Press(4.5, 2);
   f.Release(4.5, 2);
   EXPECT_EQ(f.UndoCount(), before + 1);
@@ -210,7 +210,7 @@ TEST(EraseTool, TheSweptAreaShowsTheBareMatWhileErasing)
   StrokeFixture f;
   ApplicationSettings().SetDouble("erase_thick", 0.25);
   ApplicationSettings().SetInt("erase_shape", 0);
-  CDV_VrimFooterSectionUI_ToolErase::EraseInverse() = false;
+  EraseToolInverse() = false;
   f.AddRect(1, 1, 4, 1);
   // The mat's top-left corner 40 pixels inside the client area.
   f.owner.m_nScrollX = f.view->GetOriginX() - 40;

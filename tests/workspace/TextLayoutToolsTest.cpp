@@ -15,7 +15,7 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "support/AlertRecorder.h"
 #include "workspace/tools/CDV_VrimToolUI_TextLayouts.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/ToolTestSupport.h"
 
 namespace text_layout_tools_test {

@@ -7,7 +7,7 @@
 
 #include "DrawingToolTestSupport.h"
 #include "workspace/tools/CDV_VrimToolUI_Text.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace text_tool_keys_test {
 

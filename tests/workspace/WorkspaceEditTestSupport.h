@@ -24,7 +24,7 @@
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace wsedit {
 

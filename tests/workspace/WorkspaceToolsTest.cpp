@@ -10,8 +10,8 @@
 #include "workspace/tools/CDV_VrimToolUI_Arrow.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace workspace_tools_test {
 

@@ -708,7 +708,13 @@ void CDV_VrimCutSettings2Dialog::ZoomToFit()
 
 int64_t CDV_VrimCutSettings2Dialog::OnCutOrder()
 {
-  if (m_pJobs == nullptr || m_pJobs->GetJob(0) == nullptr)
+  if (m_pJobs == nullptr)
+    return 0;
+  // The jobs are built from what the window shows when it ends; before that the list is empty, so
+  // they are built here as Cut builds them (refused, with its message, as Cut would be).
+  if (m_pJobs->GetJob(0) == nullptr && !ControlsToData())
+    return 0;
+  if (m_pJobs->GetJob(0) == nullptr)
     return 0;
   CDV_VrimCutJobCutter* cutter = m_pJobs->m_pCutter != nullptr ? m_pJobs->m_pCutter : m_pJobCutter.get();
   CDV_VrimCutPathSorterDialog window(m_pDocument, m_pJobs, cutter);

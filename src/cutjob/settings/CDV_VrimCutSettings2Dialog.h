@@ -113,7 +113,8 @@ public:
   // Cut colour and layer lists: a tick or the order changed (bit 0 refills the preview).
   virtual void RefreshCutPreview(int64_t flags) { RefreshPreview(static_cast<uint64_t>(flags)); }
   // Cut order: the cut-order window over the job list, opened only when the list has a first
-  // job; its end code (0 when it was not opened). Tests replace RunCutOrderWindow.
+  // job; a list without one is built first from the window's controls as Cut builds it. Its end
+  // code (0 when it was not opened). Tests replace RunCutOrderWindow.
   virtual int64_t OnCutOrder();
   virtual int64_t RunCutOrderWindow(CDV_Dialog& window);
   // Runs the save-cut window and answers its end code (tests replace it).

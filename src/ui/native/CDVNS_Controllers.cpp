@@ -872,6 +872,16 @@ bool RegisterNativeControllerClass(const char* className, CDV_ControllerKind kin
   return true;
 }
 
+std::vector<std::string> ListNativeControllerClasses(CDV_ControllerKind kind)
+{
+  std::lock_guard<std::mutex> lock(ClassMutex());
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : ControllerClasses())
+    if (entry.kind == kind)
+      names.push_back(name.toStdString());
+  return names;
+}
+
 namespace {
 
 // The controller of the kind registered for the layout name, made over a freshly loaded layout

@@ -33,6 +33,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -242,6 +243,9 @@ using CDVNS_ControllerFactory = CDVNS_ControllerBase* (*)(const QString& classNa
 
 // Registers (or, with a null factory, removes) a native controller class of the window layer.
 bool RegisterNativeControllerClass(const char* className, CDV_ControllerKind kind, CDVNS_ControllerFactory factory);
+// The names of the native controller classes of that kind the window layer registered, in name
+// order (the classes only declared by plain code are listed by ListDeclaredControllerClasses).
+std::vector<std::string> ListNativeControllerClasses(CDV_ControllerKind kind);
 
 // A window controller of the class named `name`, with its window loaded from the layout of the
 // same name (the override folder first); null when no class of that name is registered or

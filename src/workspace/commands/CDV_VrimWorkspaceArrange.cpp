@@ -16,7 +16,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

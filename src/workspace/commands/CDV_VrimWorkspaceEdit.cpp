@@ -18,7 +18,7 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 

@@ -35,7 +35,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"

@@ -7,7 +7,6 @@
 #include "foundation/CDV_String.h"
 #include "import/CDV_VrimImportFailure.h"
 #include "import/CDV_VrimImportTypes.h"
-#include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
@@ -31,12 +30,12 @@ void CDV_VrimWorkspaceUI::OnImport()
   std::string extension = path.GetExtension();
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (IsJurnProjectExtension(extension.c_str()))
+  const SDV_ImportType* type = FindImportType(extension);
+  if (type && (type->route == kDV_ImportRouteProject || type->route == kDV_ImportRouteSpool))
   {
     OpenProject(path, kDV_OpenIntoCurrent);
     return;
   }
-  const SDV_ImportType* type = FindImportType(extension);
   if (type && type->route == kDV_ImportRouteImage)
   {
     StartImageJob(path);

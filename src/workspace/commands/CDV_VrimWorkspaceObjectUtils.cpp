@@ -18,7 +18,7 @@
 #include "effects/CDV_VrimShadowLayerDialog.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/commands/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

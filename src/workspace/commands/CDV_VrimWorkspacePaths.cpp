@@ -24,7 +24,7 @@
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimPathSplitter.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

@@ -117,10 +117,7 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     return false;
   switch (type->route)
   {
-    case kDV_ImportRoutePaged:
-      return ImportPaged(*this, path, type->kind == std::string("mtc") ? kDV_PagedImportMtc : kDV_PagedImportPdf,
-                         type->filter),
-             true;
+    case kDV_ImportRoutePaged: return ImportPaged(*this, path, type->pagedKind, type->filter), true;
     case kDV_ImportRouteSvg: return ImportSvgFile(path, 0), true;
     case kDV_ImportRouteDxf: return ImportDxf(path), true;
     case kDV_ImportRoutePlot: return ImportPlt(path), true;
@@ -131,7 +128,8 @@ bool CDV_VrimWorkspaceUI::ImportByExtension(const CDV_Path& path)
     case kDV_ImportRouteFilter:
     case kDV_ImportRouteNoImporter: return ImportWithFilter(path, type->filter), true;
     case kDV_ImportRouteProject:
-    case kDV_ImportRouteImage: break;  // File > Import opens and reads these before it comes here
+    case kDV_ImportRouteSpool:
+    case kDV_ImportRouteImage: break;  // opened (and pictures read by File > Import) before here
   }
   return false;
 }

@@ -14,7 +14,7 @@
 #include "printcut/print/CDV_PrinterSystem.h"
 #include "printcut/print/CDV_VrimPrintDialog.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

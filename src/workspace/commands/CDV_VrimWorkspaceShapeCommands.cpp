@@ -15,7 +15,7 @@
 #include "foundation/CDV_Resources.h"
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/commands/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

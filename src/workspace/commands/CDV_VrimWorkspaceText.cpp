@@ -16,7 +16,7 @@
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 
@@ -132,12 +132,6 @@ void RememberTypingRun(CDV_VrimDocument* document, CDV_VrimPage* page)
 void EndTypingRun()
 {
   TypingRun() = SDV_TypingRun();
-}
-
-CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks()
-{
-  static CDV_VrimWorkspaceTextHooks hooks;
-  return hooks;
 }
 
 // ---------------------------------------------------------------------------------------------

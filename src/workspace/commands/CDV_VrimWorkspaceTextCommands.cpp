@@ -17,8 +17,8 @@
 #include "text/CDV_VrimMonogramDialog.h"
 #include "text/CDV_VrimTextWorkspace.h"
 #include "ui/CDV_Dialog.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

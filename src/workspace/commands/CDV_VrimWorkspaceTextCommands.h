@@ -8,6 +8,11 @@
 #include <functional>
 #include <vector>
 
+// The characters typed from now on start a new undo step (a press on the mat ends a run of
+// typing even where it leaves the caret as it was; the text tools reach it through their mat
+// owner).
+void EndTypingRun();
+
 class CDV_Dialog;
 class CDV_VrimObject;
 class CDV_VrimWorkspaceUI;

@@ -5,7 +5,7 @@
 #include "workspace/sections/CDV_VrimFooterUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 int CDV_VrimWorkspaceUI::FooterSectionOfKind(int32_t kind)

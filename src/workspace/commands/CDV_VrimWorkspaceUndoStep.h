@@ -8,7 +8,7 @@
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_String.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 class CDV_VrimWorkspaceUndoStep

@@ -1,5 +1,4 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/mat/CDV_VrimMatFrameTools.h"
 
 #include <cairo.h>
@@ -877,7 +876,7 @@ void CDV_VrimControlMatUI::RenderScene(CDV_DrawContext& context, int64_t mode)
 void CDV_VrimControlMatUI::RenderSceneContent(CDV_DrawContext& context, int64_t mode)
 {
   // A job's worker reads the page: what the buffers show stays until the job has ended.
-  if (IsWorkspaceJobRunning())
+  if (m_pOwner && m_pOwner->IsBackgroundJobRunning())
   {
     m_bRenderHeld = true;
     return;

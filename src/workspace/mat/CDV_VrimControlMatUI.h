@@ -27,7 +27,7 @@
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/mat/CDV_VrimMatBoxGrid.h"
 #include "workspace/mat/CDV_VrimMatDragState.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
 class CDV_Dialog;
@@ -156,6 +156,8 @@ public:
   virtual CDV_Dialog* GetMatMenuWindow() { return nullptr; }
   // The command of a chosen item, handled like the main menu's; the handler's answer.
   virtual int64_t OnMatMenuCommand(int64_t code) { (void)code; return 0; }
+  // Gives the mat-size sub-menu's items their titles, once when the menus are loaded.
+  virtual void LabelMatSizeMenu(CDV_Menu& matSizes) { (void)matSizes; }
   // Checks the mat size and units in force in the document menu's sub-menus (each may be null).
   virtual void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) { (void)matSizes, (void)units; }
   // Enables the path operations the selection allows in the object menu's sub-menu.
@@ -169,6 +171,13 @@ public:
   virtual bool DeleteTextCharacter(int64_t direction) { (void)direction; return false; }
   virtual void ApplyTextSettings() {}
   virtual void RequestTextInput() {}
+  // The characters typed from now on start a new undo step (a press on the mat ends a run of
+  // typing even where it leaves the caret as it was).
+  virtual void EndTypingRun() {}
+  // ---- the workspace's background jobs
+  // Whether a background job of the workspace runs now: its worker reads the page, so the mat
+  // neither renders it anew nor builds the registration marks again meanwhile.
+  virtual bool IsBackgroundJobRunning() { return false; }
 };
 
 // What the cutter side tells the mat: the brand code of the mat, the cutter's origin corner,

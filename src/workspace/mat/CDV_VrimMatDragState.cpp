@@ -2,7 +2,7 @@
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 CDV_VrimMatDragState::~CDV_VrimMatDragState()
 {

@@ -7,7 +7,6 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "ui/CDV_Dialog.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace {
 
@@ -48,7 +47,8 @@ bool CDV_VrimControlMatUI::LoadContextMenus(CDV_Dialog* window)
   document.RemoveItem(2, true);
   m_Menus[kMenuMaterialSizes].ReleaseNative();
   m_Menus[kMenuMatSizes].RemoveItem(DV_FourCC("mSz1"), false);
-  LabelMatSizeItems(m_Menus[kMenuMatSizes]);
+  if (m_pOwner)
+    m_pOwner->LabelMatSizeMenu(m_Menus[kMenuMatSizes]);
   m_bMenusLoaded = true;
   return true;
 }

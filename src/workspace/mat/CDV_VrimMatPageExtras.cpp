@@ -12,7 +12,6 @@
 #include "document/CDV_VrimTileSet.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_String.h"
-#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimMatHooks.h"
 #include "workspace/mat/CDV_VrimMatText.h"
@@ -166,7 +165,7 @@ void CDV_VrimControlMatUI::DrawRegMarkArea(CDV_VrimDocument* document, CDV_DrawC
     return;
   // A job's worker may be writing the marks into a file: while it runs (the document takes no
   // edit meanwhile) the marks built last are drawn as they are.
-  if (!IsWorkspaceJobRunning())
+  if (!m_pOwner || !m_pOwner->IsBackgroundJobRunning())
     marks->BuildMarks(document, document->GetCurrentPage());
   marks->DrawOnMat(&context);
   if (!m_bOutputPreview)

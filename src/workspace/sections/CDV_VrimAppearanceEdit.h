@@ -10,7 +10,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 class CDV_Control;
 class CDV_Dialog;

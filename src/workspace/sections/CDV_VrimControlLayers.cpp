@@ -17,7 +17,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimLayersUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

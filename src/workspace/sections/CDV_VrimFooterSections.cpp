@@ -20,12 +20,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
 
-SDV_SpiralSettings& SpiralSettings()
-{
-  static SDV_SpiralSettings s_settings;
-  return s_settings;
-}
-
 namespace {
 
 // Object units per inch of the document's geometry.
@@ -528,13 +522,7 @@ void CDV_VrimFooterSectionUI_ToolErase::DataToControls()
   m_editRadius.SetUnit(UpdateUnitFactor(), false);
   ShowLength(m_editRadius, ApplicationSettings().GetDouble("erase_thick"));
   m_checkKeepClosedPaths.SetCheck(ApplicationSettings().GetBool("erase_keep_closed"));
-  m_checkInverse.SetCheck(EraseInverse());
-}
-
-bool& CDV_VrimFooterSectionUI_ToolErase::EraseInverse()
-{
-  static bool s_inverse = false;
-  return s_inverse;
+  m_checkInverse.SetCheck(EraseToolInverse());
 }
 
 bool CDV_VrimFooterSectionUI_ToolErase::OnControl(int64_t id)
@@ -542,7 +530,7 @@ bool CDV_VrimFooterSectionUI_ToolErase::OnControl(int64_t id)
   if (id == DV_FourCC("cCls"))
     ApplicationSettings().SetBool("erase_keep_closed", m_checkKeepClosedPaths.GetCheck() != 0);
   else if (id == DV_FourCC("cInv"))
-    EraseInverse() = m_checkInverse.GetCheck() != 0;
+    EraseToolInverse() = m_checkInverse.GetCheck() != 0;
   else if (id == DV_FourCC("mShp"))
   {
     if (const int64_t index = m_comboShape.GetCurSel(); index >= 0)

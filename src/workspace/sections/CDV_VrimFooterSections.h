@@ -15,19 +15,10 @@
 #include "effects/CDV_VrimGradientDialog.h"
 #include "workspace/sections/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
+#include "workspace/tools/CDV_VrimToolSettings.h"
 
 class CDV_VrimObject;
 class CDV_VrimFooterSectionUI_ToolReplaceColor;
-
-// The spiral tool's options: they stay for the run and are never saved.
-struct SDV_SpiralSettings
-{
-  double turns = 3.0;
-  double divergence = 1.0;
-  double innerRadius = 0.0;  // inches
-  bool clockwise = true;
-};
-SDV_SpiralSettings& SpiralSettings();
 
 // The main-window commands that the footer's buttons send (node types, zoom), in no order.
 std::vector<int64_t> GetFooterCommandCodes();
@@ -195,8 +186,6 @@ public:
   void DataToControls() override;
   bool OnControl(int64_t id) override;
   bool OnEditEnd(CDV_Control* field) override;
-  // Inverse erasing: for the run only.
-  static bool& EraseInverse();
   CDV_ControlEditBoxMeasure m_editRadius;
   CDV_ControlDropList m_comboShape;
   CDV_ControlCheckBox m_checkKeepClosedPaths, m_checkInverse;

@@ -12,7 +12,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 const char* const kVrimManagedLayerCodes[15] = {"mLyf", "mLyd", "mLyc", "mLy1", "mLy2", "mLy0", "mLy3", "mLsw",

@@ -16,7 +16,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

@@ -15,7 +15,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_VrimPropViewPeers.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "text/CDV_VrimTextWorkspace.h"
 #include "ui/CDV_VrimPropViewPeers.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"

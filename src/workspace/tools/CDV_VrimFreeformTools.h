@@ -1,6 +1,6 @@
 // Start-up of the hand, knife, eyedropper, replace-colour, star, spiral, freehand, eraser and
-// brush tools: their tool classes, and the replace-colour tool's link to the replace-colour
-// section of its main window's footer.
+// brush tools: their tool classes (the workspace links the sampling tools to its sections,
+// InstallWorkspaceToolSampleHooks).
 #pragma once
 
 void RegisterFreeformTools();

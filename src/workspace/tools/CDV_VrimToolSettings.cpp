@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "workspace/sections/CDV_VrimFooterSections.h"
 
 namespace {
 
@@ -28,6 +27,18 @@ double ReadStarInnerRadius()
 {
   const double value = ApplicationSettings().GetDouble("shape_star_radius");
   return std::isfinite(value) ? std::clamp(value, 0.01, 1.0) : 0.5;
+}
+
+SDV_SpiralSettings& SpiralSettings()
+{
+  static SDV_SpiralSettings s_settings;
+  return s_settings;
+}
+
+bool& EraseToolInverse()
+{
+  static bool s_inverse = false;
+  return s_inverse;
 }
 
 SDV_SpiralSettings ReadSpiralSettings()

@@ -5,7 +5,19 @@
 
 #include <cstdint>
 
-struct SDV_SpiralSettings;
+// The spiral tool's options: they stay for the run and are never saved. The footer's spiral
+// section edits them.
+struct SDV_SpiralSettings
+{
+  double turns = 3.0;
+  double divergence = 1.0;
+  double innerRadius = 0.0;  // inches
+  bool clockwise = true;
+};
+SDV_SpiralSettings& SpiralSettings();
+// The eraser's inverse erasing (it keeps what the pointer covers): for the run only. The
+// footer's eraser section edits it.
+bool& EraseToolInverse();
 
 // Star points, 1 to 50 ("shape_star_pts").
 int64_t ReadStarPoints();

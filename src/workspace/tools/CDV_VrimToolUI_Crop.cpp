@@ -12,7 +12,7 @@
 #include "effects/CDV_VrimObjectUtilsCrop.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 namespace {
 

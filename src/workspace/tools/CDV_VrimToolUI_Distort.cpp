@@ -14,7 +14,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolUI_Zoom.h"
 
 namespace {

@@ -15,8 +15,7 @@
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/tools/CDV_VrimEraseArea.h"
-#include "workspace/sections/CDV_VrimFooterSections.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolSettings.h"
 
 namespace {
@@ -234,7 +233,7 @@ bool CDV_VrimToolUI_Erase::OnMouseDown(int64_t, int64_t, uint64_t, double fx, do
 {
   if (!GetCurrentPage())
     return false;
-  m_bInverse = CDV_VrimFooterSectionUI_ToolErase::EraseInverse();
+  m_bInverse = EraseToolInverse();
   const CDV_Point p = StrokePointerInches(*m_pMatView, fx, fy);
   const double thickness = ReadToolThickness("erase_thick");
   m_pMatView->BeginDrag(kDV_StrokeDragState, nullptr, p.x, p.y);

@@ -18,7 +18,7 @@
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 namespace {
 

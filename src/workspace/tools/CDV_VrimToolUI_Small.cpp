@@ -16,7 +16,7 @@
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_DrawContext.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolFeedback.h"
 #include "workspace/tools/CDV_VrimToolSampleHooks.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geometry/CDV_Point.h"
-#include "workspace/sections/CDV_VrimFooterSections.h"
+#include "workspace/tools/CDV_VrimToolSettings.h"
 #include "workspace/tools/CDV_VrimToolUI_Shape.h"
 
 // The star outline around the centre c (path units): 2N points, alternately at radius r and

@@ -10,7 +10,7 @@
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolUI_Zoom.h"
 
 namespace {

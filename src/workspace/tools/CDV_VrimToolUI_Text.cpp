@@ -14,8 +14,14 @@
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
+
+CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks()
+{
+  static CDV_VrimWorkspaceTextHooks hooks;
+  return hooks;
+}
 
 namespace {
 
@@ -225,7 +231,8 @@ bool CDV_VrimToolUI_Text::DeleteEmptyTexts()
 bool CDV_VrimToolUI_Text::OnMouseDown(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
-  EndTypingRun();
+  if (CDV_VrimMatOwner* owner = GetWorkspace())
+    owner->EndTypingRun();
   double px = 0, py = 0;
   CDV_VrimPage* page = PagePoint(fx, fy, px, py);
   if (!page)
@@ -312,7 +319,8 @@ bool CDV_VrimToolUI_Text::OnMouseUp(int64_t x, int64_t y, uint64_t modifiers, do
 bool CDV_VrimToolUI_Text::OnDoubleClick(int64_t x, int64_t y, uint64_t modifiers, double fx, double fy)
 {
   (void)x, (void)y, (void)modifiers;
-  EndTypingRun();
+  if (CDV_VrimMatOwner* owner = GetWorkspace())
+    owner->EndTypingRun();
   double px = 0, py = 0;
   CDV_VrimPage* page = PagePoint(fx, fy, px, py);
   if (!page)

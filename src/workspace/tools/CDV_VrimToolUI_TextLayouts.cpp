@@ -15,8 +15,8 @@
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/commands/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 const char* const kDV_TextPathGroupName = kVrimTextPathGroupName;
 

@@ -33,8 +33,8 @@ std::string ReadAll(const std::string& path)
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// identify's answer for the file in the format (its warnings left out: the BMP writer leaves the
-// file-size fields 0, which identify reports and reads past).
+// identify's answer for the file in the format (its warnings left out). identify refuses a BMP file
+// whose size field disagrees with its length.
 std::string Identify(const vrimtest::TempDir& dir, const std::string& file, const std::string& format)
 {
   const std::string report = dir.File("identify.txt");

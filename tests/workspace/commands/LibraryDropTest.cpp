@@ -10,7 +10,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
 namespace library_drop_test {
 

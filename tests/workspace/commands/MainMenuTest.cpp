@@ -63,10 +63,10 @@
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimQuickbarUI.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/CDV_VrimWorkspaceRecordDialogs.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/MatViewTestSupport.h"
 
 namespace main_menu_test {

@@ -20,6 +20,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Menu.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/mat/CDV_VrimControlMat.h"
 #include "workspace/MatViewTestSupport.h"
 
@@ -156,6 +157,38 @@ TEST_F(MatContextMenus, LoadingBindsTheSubMenusAndTakesOutMaterialSizesAndTheSma
   ASSERT_TRUE(view.LoadContextMenus(&m_pane));
   EXPECT_EQ(view.GetDocumentMenu().GetItemCount(), 15);
   EXPECT_EQ(view.GetDocumentMenu().IndexOfCommand(TagOf("past")), 2);
+}
+
+// The mat owns no size table: its owner titles the mat sizes. The main window's owner gives them
+// the titles of the document's sizes; an owner that titles nothing leaves the resource's.
+TEST_F(MatContextMenus, TheMainWindowsOwnerTitlesTheMatSizesOnceTheMenusLoad)
+{
+  struct Row
+  {
+    const char* code;
+    const char* mainWindow;
+    const char* otherOwner;
+  };
+  const Row rows[] = {{"mSz2", "12\" x 12\"", "b"}, {"mSzD", "24\" x 24\"", "c"}};
+  // (Both views load the pane's menus: the other owner's first, then the main window's.)
+  CDV_VrimControlMat otherView(&m_owner);
+  ASSERT_TRUE(otherView.LoadContextMenus(&m_pane));
+  CDV_String title;
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.code);
+    ASSERT_TRUE(otherView.GetMatSizeMenu().GetItemText(title, TagOf(row.code), false));
+    EXPECT_STREQ(title.GetBuffer(), row.otherOwner);
+  }
+  CDV_VrimWorkspaceMatOwner mainWindowOwner(nullptr);
+  CDV_VrimControlMat mainWindowView(&mainWindowOwner);
+  ASSERT_TRUE(mainWindowView.LoadContextMenus(&m_pane));
+  for (const Row& row : rows)
+  {
+    SCOPED_TRACE(row.code);
+    ASSERT_TRUE(mainWindowView.GetMatSizeMenu().GetItemText(title, TagOf(row.code), false));
+    EXPECT_STREQ(title.GetBuffer(), row.mainWindow);
+  }
 }
 
 TEST_F(MatContextMenus, WithoutTheResourcesOrAWindowNothingLoads)

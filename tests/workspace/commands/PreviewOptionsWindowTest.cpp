@@ -15,7 +15,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimPreviewOptionsDialog4.h"
-#include "workspace/mat/CDV_VrimWorkspaceMatOwner.h"
+#include "workspace/CDV_VrimWorkspaceMatOwner.h"
 #include "workspace/MatViewTestSupport.h"
 
 namespace preview_options_window_test {

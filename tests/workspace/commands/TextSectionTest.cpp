@@ -27,7 +27,7 @@
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceFontLists.h"
-#include "workspace/CDV_VrimWorkspaceTextHooks.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace text_section_test {
 

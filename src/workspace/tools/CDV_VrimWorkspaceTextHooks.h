@@ -72,7 +72,3 @@ struct CDV_VrimWorkspaceTextHooks
 
 // The one registry of the process.
 CDV_VrimWorkspaceTextHooks& GetWorkspaceTextHooks();
-
-// The characters typed from now on start a new undo step (a press on the mat ends a run of
-// typing even where it leaves the caret as it was).
-void EndTypingRun();

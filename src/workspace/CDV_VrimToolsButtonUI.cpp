@@ -1,9 +1,9 @@
-#include "workspace/tools/CDV_VrimToolsButtonUI.h"
+#include "workspace/CDV_VrimToolsButtonUI.h"
 
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 
 namespace {
 

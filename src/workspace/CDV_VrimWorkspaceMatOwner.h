@@ -55,10 +55,16 @@ public:
   bool DeleteTextCharacter(int64_t direction) override;
   void ApplyTextSettings() override;
   void RequestTextInput() override;
+  // The main window's text entry keeps the run of typing.
+  void EndTypingRun() override;
+  // The workspace's one background job (saving, importing, exporting).
+  bool IsBackgroundJobRunning() override;
   // The mat's context menus live in the main window and their items run its commands; the
   // window checks the mat size and units and enables the path operations.
   CDV_Dialog* GetMatMenuWindow() override;
   int64_t OnMatMenuCommand(int64_t code) override;
+  // The mat sizes' titles come from the main window's size table.
+  void LabelMatSizeMenu(CDV_Menu& matSizes) override;
   void CheckMatMenuItems(CDV_Menu* matSizes, CDV_Menu* units) override;
   void EnableMatPathItems(CDV_Menu* pathOperations) override;
   void DisableUnbuiltMatItems(CDV_Menu* menu) override;
@@ -78,6 +84,11 @@ private:
   CDV_VrimWorkspaceDialog* m_pWorkspace;  // not owned
   CDV_VrimControlMatUI* m_pMatView = nullptr;  // not owned
 };
+
+// Fills the sampling tools' hooks (`GetToolSampleHooks`): the eyedropper's sample goes to the
+// appearance section of the workspace that owns the mat, the replace-colour tool's pick to that
+// workspace's replace-colour footer section. Called at start-up.
+void InstallWorkspaceToolSampleHooks();
 
 // The mat view of a main window with its owner adapter and scroll-view control.
 struct SDV_WorkspaceMatView

@@ -1,4 +1,4 @@
-#include "workspace/commands/CDV_VrimObjectCommand.h"
+#include "workspace/mat/CDV_VrimObjectCommand.h"
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoManager.h"

@@ -1,4 +1,4 @@
-#include "workspace/mat/CDV_VrimControlPageBar.h"
+#include "workspace/CDV_VrimControlPageBar.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "workspace/tools/CDV_VrimToolsUI.h"
+#include "workspace/CDV_VrimToolsUI.h"
 
 #include <cmath>
 
