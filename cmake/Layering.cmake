@@ -45,7 +45,7 @@ function(vrim_add_layering_tests)
   add_test(NAME layering.check
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
-                   --map ARCHITECTURE.md)
+                   --map ARCHITECTURE.md --subfolder-edges scripts/layering_subfolder_edges.txt)
   # The DEPS edges that hold a library up for one or two headers: each is cut or reviewed.
   add_test(NAME layering.thin_edges
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
@@ -53,4 +53,7 @@ function(vrim_add_layering_tests)
                    --reviewed scripts/layering_reviewed_edges.txt)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
+  # The move of the libraries' private headers into their internal/ folders, over a made-up tree.
+  add_test(NAME layering.move_self_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_move_internal_headers.py)
 endfunction()

@@ -5,7 +5,9 @@ Each library owns its folder under src/ and the further folders its record names
 sub-folders that are libraries of their own). A source or header of a library may include a header of another library only when that
 library is reached through the includer's DEPS, followed transitively. Test programs,
 benchmarks and fuzz targets are held to the libraries their own targets link, the same way.
-The DEPS of the libraries must form no cycle.
+The DEPS of the libraries must form no cycle. A header in the internal/ folder of a library's
+folder is private to the library: only the library's own files and its tests (the folder under
+tests/ that matches the library's folder under src/ most closely) may include it.
 
 The libraries and programs come from the layering records that the build writes at generate
 time (<build>/layering/<target>.txt, see cmake/Layering.cmake). The benchmarks and fuzz targets
@@ -16,10 +18,14 @@ vrim_fuzz_target, are mirrored here).
 Usage: check_layering.py --source <repository> --build <build folder> [--map ARCHITECTURE.md]
 Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --map,
 the map of the libraries must name each library, and its table must give each library's layer
-and the libraries it builds on as the build has them. With --layers it prints the libraries in layer
-order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
+and the libraries it builds on as the build has them, and where the table has a column of
+public headers, each library's count of headers outside its internal/ folder. With --layers
+it prints the libraries in layer order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
 that the library uses through at most two headers of the library it builds on; with --reviewed
-<list> each such edge must be recorded in the list with the reason it stays.
+<list> each such edge must be recorded in the list with the reason it stays. With
+--subfolder-edges <list>, each include from one sub-folder of a library the list covers into
+another (the top of the library's folder is one of them) must be in the list with its reason,
+and each edge in the list must be one the tree has.
 """
 
 import argparse
@@ -28,6 +34,10 @@ import re
 import sys
 
 SOURCE_SUFFIXES = ('.h', '.hpp', '.hh', '.c', '.cc', '.cpp', '.cxx', '.inc', '.ipp')
+HEADER_SUFFIXES = ('.h', '.hpp', '.hh')
+# The folder of a library's private headers, directly in the library's folder: its headers may
+# be included only by the library's own files and by the library's tests.
+INTERNAL = 'internal'
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 # Folders of programs that may be configured in builds of their own.
 SEPARATELY_CONFIGURED = ('bench', 'fuzz')
@@ -307,6 +317,57 @@ class Checker:
             folder = os.path.dirname(folder)
         return None
 
+    def test_owner(self, path):
+        """The library whose tests hold path: the one whose folder under src/ matches path's
+        folder under tests/ most closely (tests/cutters/ for src/cutters), or None."""
+        tests_root = os.path.join(self.source, 'tests')
+        folder = os.path.dirname(path)
+        while is_below(folder, tests_root) and folder != tests_root:
+            owner = self.folder_owner.get(os.path.join(self.src_root, rel(folder, tests_root)))
+            if owner is not None:
+                return owner
+            folder = os.path.dirname(folder)
+        return None
+
+    def side(self, path):
+        """The library a file belongs to as an includer: its own files and its tests."""
+        if is_below(path, self.src_root):
+            return self.owner(path)
+        return self.test_owner(path)
+
+    def owned_folder(self, name, path):
+        """The folder of the library's folders that holds path most closely, or None."""
+        holding = [f for f in self.targets[name].folders if is_below(path, f)]
+        return max(holding, key=len) if holding else None
+
+    def is_internal(self, name, path):
+        """Whether path lies in the internal/ folder of one of the library's folders."""
+        return any(is_below(path, os.path.join(f, INTERNAL)) for f in self.targets[name].folders)
+
+    def internal_owner(self, path):
+        """The library whose internal/ folder holds path, or None."""
+        owner = self.owner(path)
+        if owner is not None and self.is_internal(owner, path):
+            return owner
+        return None
+
+    def library_files(self, name):
+        """Every source and header in the folders of the library, less the sub-folders that
+        are libraries of their own."""
+        for owned in self.targets[name].folders:
+            for folder, subdirs, files in os.walk(owned):
+                subdirs[:] = sorted(d for d in subdirs
+                                    if os.path.join(folder, d) not in self.folder_owner
+                                    and not is_below(os.path.join(folder, d), self.build))
+                for file in sorted(files):
+                    if file.endswith(SOURCE_SUFFIXES):
+                        yield os.path.join(folder, file)
+
+    def public_headers(self, name):
+        """The library's headers outside the internal/ folders of its folders."""
+        return [p for p in self.library_files(name)
+                if p.endswith(HEADER_SUFFIXES) and not self.is_internal(name, p)]
+
     def in_tree(self, path):
         return is_below(path, self.source) and not is_below(path, self.build)
 
@@ -318,20 +379,18 @@ class Checker:
                 return candidate
         return None
 
-    def check_file(self, path, target):
-        """Checks the includes of one file of target; answers the files outside src/ that it
-        includes (a program's own headers, checked for the same program)."""
-        self.files_checked += 1
+    def search_of(self, target):
+        """The include folders in the tree that target's files are compiled with."""
         search = [d for d in target.includes if self.in_tree(d)]
         if self.src_root not in search:
             search.append(self.src_root)
-        followed = []
-        try:
-            with open(path, encoding='utf-8', errors='replace') as f:
-                lines = f.readlines()
-        except OSError as error:
-            self.findings.append('%s: cannot be read: %s' % (rel(path, self.source), error))
-            return followed
+        return search
+
+    def includes_of(self, path, search):
+        """The includes of one file that name a file of the tree, as (line number, the
+        written include as "name" or <name>, the file it names); raises OSError."""
+        with open(path, encoding='utf-8', errors='replace') as f:
+            lines = f.readlines()
         for number, line in enumerate(lines, 1):
             m = INCLUDE_RE.match(line)
             if not m:
@@ -339,10 +398,26 @@ class Checker:
             found = self.resolve(path, m.group(1), m.group(2), search)
             if found is None or not self.in_tree(found):
                 continue  # a system header
-            where = '%s:%d: includes %s%s%s' % (rel(path, self.source), number, m.group(1),
-                                                m.group(2), '>' if m.group(1) == '<' else '"')
+            yield number, '%s%s%s' % (m.group(1), m.group(2), '>' if m.group(1) == '<' else '"'), \
+                found
+
+    def check_file(self, path, target):
+        """Checks the includes of one file of target; answers the files outside src/ that it
+        includes (a program's own headers, checked for the same program)."""
+        self.files_checked += 1
+        followed = []
+        try:
+            includes = list(self.includes_of(path, self.search_of(target)))
+        except OSError as error:
+            self.findings.append('%s: cannot be read: %s' % (rel(path, self.source), error))
+            return followed
+        for number, written, found in includes:
+            where = '%s:%d: includes %s' % (rel(path, self.source), number, written)
             if is_below(found, self.src_root):
                 owner = self.owner(found)
+                internal = self.internal_owner(found)
+                if internal is not None and self.side(path) != internal:
+                    self.findings.append('%s, an internal header of %s' % (where, internal))
                 if owner is not None and target.kind == 'library' and owner != target.name:
                     self.used.setdefault((target.name, owner), set()).add(found)
                 if owner is None:
@@ -362,16 +437,8 @@ class Checker:
             self.findings.append('cycle in the libraries\' DEPS: %s' % ' -> '.join(cycle))
         # Every source and header in each library's folders.
         for name in sorted(self.libraries):
-            target = self.targets[name]
-            for owned in target.folders:
-                for folder, subdirs, files in os.walk(owned):
-                    subdirs[:] = sorted(d for d in subdirs
-                                        if os.path.join(folder, d) not in self.folder_owner
-                                        and not is_below(os.path.join(folder, d), self.build))
-                    for file in sorted(files):
-                        path = os.path.join(folder, file)
-                        if file.endswith(SOURCE_SUFFIXES):
-                            self.check_file(path, target)
+            for path in self.library_files(name):
+                self.check_file(path, self.targets[name])
         # Each program's sources and the headers of its own that they include.
         for name in sorted(n for n, t in self.targets.items() if t.kind == 'program'):
             target = self.targets[name]
@@ -393,25 +460,38 @@ def direct_deps(checker, name):
     return [d for d in deps if not any(o != d and d in reach[o] for o in deps)]
 
 
-def read_reviewed(path, shown):
-    """The reviewed thin edges: lines "vrim_a -> vrim_b: reason" ('#' starts a comment). Answers
-    {(a, b): line number} and the findings of malformed lines."""
-    reviewed, findings = {}, []
+def read_edge_list(path, shown, form, keys=()):
+    """A list of reviewed edges: lines "a -> b: reason" and, for each of keys, lines "key: value"
+    ('#' starts a comment). Answers {(a, b): line number}, {key: {value: line number}} and the
+    findings of malformed lines, which name the form of a line."""
+    edges, values, findings = {}, {key: {} for key in keys}, []
     try:
         with open(path, encoding='utf-8') as f:
             lines = f.readlines()
     except OSError as error:
-        return reviewed, ['%s: cannot be read: %s' % (shown, error)]
-    edge_re = re.compile(r'^\s*(\S+)\s*->\s*(\S+?)\s*:\s*(\S.*)$')
+        return edges, values, ['%s: cannot be read: %s' % (shown, error)]
+    edge_re = re.compile(r'^(\S+)\s*->\s*(\S+?)\s*:\s*(\S.*)$')
+    key_re = re.compile(r'^(%s):\s*(\S+)$' % '|'.join(re.escape(k) for k in keys)) if keys else None
     for number, line in enumerate(lines, 1):
         text = line.split('#', 1)[0].strip()
         if not text:
             continue
+        m = key_re and key_re.match(text)
+        if m:
+            values[m.group(1)][m.group(2)] = number
+            continue
         m = edge_re.match(text)
         if not m:
-            findings.append('%s:%d: not "library -> library: reason"' % (shown, number))
+            findings.append('%s:%d: not %s' % (shown, number, form))
             continue
-        reviewed[(m.group(1), m.group(2))] = number
+        edges[(m.group(1), m.group(2))] = number
+    return edges, values, findings
+
+
+def read_reviewed(path, shown):
+    """The reviewed thin edges: lines "vrim_a -> vrim_b: reason". Answers {(a, b): line number}
+    and the findings of malformed lines."""
+    reviewed, _, findings = read_edge_list(path, shown, '"library -> library: reason"')
     return reviewed, findings
 
 
@@ -483,6 +563,72 @@ def check_thin_edges(checker, reviewed_path, limit):
     return findings
 
 
+def subfolder_of(checker, name, path):
+    """The sub-folder of library name that holds path, from src/: the library's folder itself
+    for a file at its top, else the folder one level below it; a file in internal/<folder>/
+    counts as one of <folder>/, and one at the top of internal/ as one of the top."""
+    folder = checker.owned_folder(name, path) or checker.targets[name].folder
+    parts = rel(path, folder).split(os.sep)
+    if parts[0] == INTERNAL:
+        parts = parts[1:]
+    top = rel(folder, checker.src_root)
+    return top if len(parts) < 2 else top + '/' + parts[0]
+
+
+def subfolder_edges(checker, name):
+    """{(sub-folder, sub-folder): the headers} of each include from a file of one sub-folder of
+    library name into a header of another."""
+    edges = {}
+    search = checker.search_of(checker.targets[name])
+    for path in checker.library_files(name):
+        try:
+            includes = list(checker.includes_of(path, search))
+        except OSError:
+            continue  # reported by the check of the includes
+        for _, _, found in includes:
+            if checker.owner(found) != name:
+                continue
+            edge = (subfolder_of(checker, name, path), subfolder_of(checker, name, found))
+            if edge[0] != edge[1]:
+                edges.setdefault(edge, set()).add(rel(found, checker.source))
+    return edges
+
+
+def read_subfolder_edges(path, shown):
+    """The reviewed sub-folder edges: lines "covers: vrim_lib" naming the libraries the list
+    covers, and "lib/a -> lib/b: reason". Answers {library: line number}, {(a, b): line number}
+    and the findings of malformed lines."""
+    edges, values, findings = read_edge_list(
+        path, shown, '"covers: library" or "folder -> folder: reason"', keys=('covers',))
+    return values['covers'], edges, findings
+
+
+def check_subfolder_edges(checker, list_path):
+    """Each include edge between two sub-folders of a library the list covers is in the list
+    with its reason, and each edge in the list is one the tree has."""
+    shown = list_path
+    covers, reviewed, findings = read_subfolder_edges(os.path.join(checker.source, list_path),
+                                                      shown)
+    seen = set()
+    for name, number in sorted(covers.items(), key=lambda item: item[1]):
+        if name not in checker.libraries:
+            findings.append('%s:%d: %s is no library of the build' % (shown, number, name))
+            continue
+        for (a, b), headers in sorted(subfolder_edges(checker, name).items()):
+            seen.add((a, b))
+            if (a, b) not in reviewed:
+                listed = sorted(headers)
+                findings.append('%s: %s -> %s (through %s) is not in %s: review it there or cut it'
+                                % (name, a, b, ', '.join(listed[:3])
+                                   + (' and %d more' % (len(listed) - 3) if len(listed) > 3 else ''),
+                                   shown))
+    for (a, b), number in sorted(reviewed.items(), key=lambda item: item[1]):
+        if (a, b) not in seen:
+            findings.append('%s:%d: %s -> %s is no include edge between sub-folders of the '
+                            'libraries the list covers' % (shown, number, a, b))
+    return findings
+
+
 def print_thin_edges(checker, limit):
     for name, dep, headers in thin_edges(checker, limit):
         print('%s -> %s: %s' % (name, dep, ', '.join(headers) if headers else '(no header)'))
@@ -503,18 +649,21 @@ def short_name(name):
     return name[len('vrim_'):] if name.startswith('vrim_') else name
 
 
-MAP_ROW_RE = re.compile(r'^\|\s*(\d+)\s*\|\s*`([A-Za-z0-9_]+)`[^|]*\|[^|]*\|[^|]*\|([^|]*)\|\s*$')
+MAP_ROW_RE = re.compile(r'^\|\s*(\d+)\s*\|\s*`([A-Za-z0-9_]+)`[^|]*\|[^|]*\|[^|]*\|([^|]*)\|'
+                        r'(?:\s*([^|]*?)\s*\|)?\s*$')
 
 
 def map_rows(text):
-    """The rows of the map's table of libraries: {short name: (line, layer, builds on)}."""
+    """The rows of the map's table of libraries: {short name: (line, layer, builds on, public
+    headers)}; the count of public headers is None in a row without that column."""
     rows = {}
     for number, line in enumerate(text.splitlines(), 1):
         m = MAP_ROW_RE.match(line)
         if m:
             builds_on = [item.strip() for item in m.group(3).split(',')]
             rows[m.group(2)] = (number, int(m.group(1)),
-                                sorted(item for item in builds_on if item and item != '—'))
+                                sorted(item for item in builds_on if item and item != '—'),
+                                m.group(4))
     return rows
 
 
@@ -522,7 +671,8 @@ def check_map(checker, path):
     """Each library must be named in the map of the libraries, as `name` without the vrim_
     prefix. Where the map has a table of libraries (| Layer | `name` | Folder | Holds | Builds
     on |), each library has one row whose layer and builds-on list are the build's, and each
-    row is a library of the build."""
+    row is a library of the build. Where a row has a sixth column, every row has it, and it
+    gives the count of the library's public headers (those outside its internal/ folder)."""
     try:
         with open(path, encoding='utf-8') as f:
             text = f.read()
@@ -539,11 +689,21 @@ def check_map(checker, path):
         return findings
     layer = layers_of(checker.targets, checker.libraries)
     by_short = {short_name(n): n for n in checker.libraries}
-    for short, (number, mapped_layer, mapped_deps) in sorted(rows.items(), key=lambda r: r[1][0]):
+    counted = any(row[3] is not None for row in rows.values())
+    for short, (number, mapped_layer, mapped_deps, mapped_count) in sorted(rows.items(),
+                                                                         key=lambda r: r[1][0]):
         name = by_short.get(short)
         if name is None:
             findings.append('%s:%d: `%s` is no library of the build' % (shown, number, short))
             continue
+        if counted:
+            count = len(checker.public_headers(name))
+            if mapped_count is None:
+                findings.append('%s:%d: `%s` has no count of public headers (the build has %d)'
+                                % (shown, number, short, count))
+            elif mapped_count != str(count):
+                findings.append('%s:%d: `%s` has %d public headers in the tree, the map says %s'
+                                % (shown, number, short, count, mapped_count))
         if mapped_layer != layer[name]:
             findings.append('%s:%d: `%s` sits at layer %d in the build, the map says %d'
                             % (shown, number, short, layer[name], mapped_layer))
@@ -555,6 +715,21 @@ def check_map(checker, path):
     for short in sorted(set(by_short) - set(rows)):
         findings.append('%s has no row for the library %s' % (shown, by_short[short]))
     return findings
+
+
+def load_targets(source, build):
+    """The libraries and programs of the build's layering records, with the benchmarks and
+    fuzz targets read from their CMakeLists.txt where the build has no records for them; None
+    when the build has no records."""
+    targets = read_records(source, build)
+    if not targets:
+        return None
+    for folder_name in SEPARATELY_CONFIGURED:
+        folder = os.path.join(source, folder_name)
+        if not any(is_below(t.folder, folder) for t in targets.values()):
+            for name, target in read_cmake_programs(source, folder_name).items():
+                targets.setdefault(name, target)
+    return targets
 
 
 def main(argv):
@@ -569,18 +744,16 @@ def main(argv):
                              'instead of checking' % THIN_EDGE_HEADERS)
     parser.add_argument('--reviewed',
                         help='the list of reviewed thin edges: every thin edge must be in it')
+    parser.add_argument('--subfolder-edges',
+                        help='the list of reviewed include edges between the sub-folders of the '
+                             'libraries it covers: every such edge must be in it')
     options = parser.parse_args(argv)
     source = os.path.normpath(os.path.abspath(options.source))
-    targets = read_records(source, options.build)
+    targets = load_targets(source, options.build)
     if not targets:
         print('%s has no layering records: configure it with CMake first'
               % os.path.join(options.build, 'layering'))
         return 1
-    for folder_name in SEPARATELY_CONFIGURED:
-        folder = os.path.join(source, folder_name)
-        if not any(is_below(t.folder, folder) for t in targets.values()):
-            for name, target in read_cmake_programs(source, folder_name).items():
-                targets.setdefault(name, target)
     checker = Checker(source, options.build, targets)
     if options.layers:
         print_layers(checker)
@@ -593,6 +766,8 @@ def main(argv):
         findings += check_thin_edges(checker, options.reviewed, THIN_EDGE_HEADERS)
     if options.map:
         findings += check_map(checker, os.path.join(source, options.map))
+    if options.subfolder_edges:
+        findings += check_subfolder_edges(checker, options.subfolder_edges)
     # One line per finding, in a stable order, each reported once.
     unique = list(dict.fromkeys(findings))
     for finding in unique:

@@ -121,6 +121,55 @@ CASES = [
 ]
 
 
+# Headers in a library's internal/ folder: vrim_low's own files and its tests may include them,
+# no other library and no other library's tests; test_mid tests vrim_mid.
+PRIVATE = '#pragma once\n'
+INTERNAL_FILES = {
+    'src/low/internal/LowPrivate.h': PRIVATE,
+    'src/low/Low.cpp': BASE_FILES['src/low/Low.cpp'] + '#include "low/internal/LowPrivate.h"\n',
+    'tests/low/LowTest.cpp': '#include "low/internal/LowPrivate.h"\n',
+    'tests/mid/MidTest.cpp': '#include "mid/Mid.h"\n',
+}
+INTERNAL_TARGETS = {
+    'test_low': ('EXECUTABLE', 'tests/low', ['vrim_low'], ['LowTest.cpp']),
+    'test_mid': ('EXECUTABLE', 'tests/mid', ['vrim_mid'], ['MidTest.cpp']),
+}
+INTERNAL_SUMMARY = '4 libraries, 3 programs, 12 files checked: '
+
+CASES += [
+    ('an internal header included by its library and the library\'s tests passes',
+     INTERNAL_FILES, INTERNAL_TARGETS, 0, [INTERNAL_SUMMARY + 'no layering faults']),
+    ('an internal header included by another library fails',
+     dict(INTERNAL_FILES, **{'src/mid/Mid.h': '#pragma once\n#include "low/internal/LowPrivate.h"\n'}),
+     INTERNAL_TARGETS, 1,
+     ['src/mid/Mid.h:2: includes "low/internal/LowPrivate.h", an internal header of vrim_low',
+      INTERNAL_SUMMARY + '1 layering faults']),
+    ('an internal header included by another library\'s tests fails',
+     dict(INTERNAL_FILES, **{'tests/mid/MidTest.cpp': '#include "low/internal/LowPrivate.h"\n'}),
+     INTERNAL_TARGETS, 1,
+     ['tests/mid/MidTest.cpp:1: includes "low/internal/LowPrivate.h", an internal header of '
+      'vrim_low', INTERNAL_SUMMARY + '1 layering faults']),
+    ('a library in a sub-folder may not include the internal headers of the folder\'s library',
+     {'src/top/internal/TopPrivate.h': PRIVATE,
+      'src/top/inner/Inner.h': '#pragma once\n#include "top/internal/TopPrivate.h"\n'},
+     {'vrim_top_inner': ('STATIC_LIBRARY', 'src/top/inner', ['vrim_top'], [])}, 1,
+     ['src/top/inner/Inner.h:2: includes "top/internal/TopPrivate.h", an internal header of '
+      'vrim_top', '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
+    ('an internal header in a further folder of a library is the library\'s own',
+     {'src/top/side/internal/SidePrivate.h': PRIVATE,
+      'src/top/side/Side.cpp': '#include "top/side/internal/SidePrivate.h"\n',
+      'src/top/inner/Inner.cpp': '#include "top/side/internal/SidePrivate.h"\n'}, SIDE_TARGETS, 0,
+     ['4 libraries, 1 programs, 12 files checked: no layering faults']),
+    ('an internal header in a further folder of a library is refused to the library around it',
+     {'src/top/side/internal/SidePrivate.h': PRIVATE,
+      'src/top/Top.cpp': '#include "top/side/internal/SidePrivate.h"\n'},
+     {'vrim_top': ('STATIC_LIBRARY', 'src/top', ['vrim_mid', 'vrim_top_inner'], ['Top.cpp']),
+      **SIDE_TARGETS}, 1,
+     ['src/top/Top.cpp:1: includes "top/side/internal/SidePrivate.h", an internal header of '
+      'vrim_top_inner', '4 libraries, 1 programs, 10 files checked: 1 layering faults']),
+]
+
+
 def write_tree(root, files, targets):
     for path, text in files.items():
         full = os.path.join(root, path)
@@ -195,6 +244,39 @@ class LayeringCheckTest(unittest.TestCase):
                 write_tree(root, dict(BASE_FILES, **{'ARCHITECTURE.md': table}), BASE_TARGETS)
                 self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
 
+    def test_the_map_table_counts_each_library_s_public_headers(self):
+        header = ('| Layer | Library | Folder | Holds | Builds on | Public headers |\n'
+                  '|---|---|---|---|---|---|\n')
+        rows = {
+            'low': '| 0 | `low` | src/low | the lowest | — | 1 |\n',
+            'mid': '| 1 | `mid` | src/mid | the middle | low | 1 |\n',
+            'top': '| 2 | `top` | src/top | the top | mid | 2 |\n',
+            'top_inner': '| 1 | `top_inner` ▼ | src/top/inner | inside | low | 1 |\n',
+        }
+        # vrim_top has Top.h and Extra.h in its folder and TopPrivate.h in its internal/ folder.
+        files = dict(BASE_FILES, **{'src/top/Extra.h': PRIVATE,
+                                    'src/top/internal/TopPrivate.h': PRIVATE})
+        summary = '4 libraries, 1 programs, 11 files checked: '
+        for name, changed, lines in [
+            ('counts as the tree has them pass', {}, []),
+            ('a wrong count fails with the row and both counts',
+             {'top': '| 2 | `top` | src/top | the top | mid | 1 |\n'},
+             ['ARCHITECTURE.md:5: `top` has 2 public headers in the tree, the map says 1']),
+            ('a count that takes in the internal headers fails',
+             {'top': '| 2 | `top` | src/top | the top | mid | 3 |\n'},
+             ['ARCHITECTURE.md:5: `top` has 2 public headers in the tree, the map says 3']),
+            ('a row without the count fails where the others have it',
+             {'mid': '| 1 | `mid` | src/mid | the middle | low |\n'},
+             ['ARCHITECTURE.md:4: `mid` has no count of public headers (the build has 1)']),
+        ]:
+            table = header + ''.join(dict(rows, **changed)[n] for n in rows)
+            code = 1 if lines else 0
+            lines = lines + [summary + ('%d layering faults' % len(lines) if lines
+                                        else 'no layering faults')]
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(files, **{'ARCHITECTURE.md': table}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
+
     def test_layers_lists_the_libraries_lowest_first_with_what_they_build_on(self):
         with tempfile.TemporaryDirectory() as root:
             targets = dict(BASE_TARGETS, vrim_top=('STATIC_LIBRARY', 'src/top',
@@ -249,6 +331,39 @@ class LayeringCheckTest(unittest.TestCase):
             write_tree(root, self.THIN_FILES, self.THIN_TARGETS)
             self.assertEqual(run_check(root, '--thin-edges'),
                              (0, ['vrim_top -> vrim_high: src/high/Small.h']))
+
+    # vrim_low's top includes its part/ sub-folder; part/ includes a header of internal/part/,
+    # which counts as part/ itself.
+    SUBFOLDER_FILES = dict(BASE_FILES, **{
+        'src/low/part/Part.h': '#pragma once\n#include "low/internal/part/Deep.h"\n',
+        'src/low/internal/part/Deep.h': '#pragma once\n',
+        'src/low/Low.cpp': BASE_FILES['src/low/Low.cpp'] + '#include "low/part/Part.h"\n',
+    })
+    UNLISTED = ('vrim_low: low -> low/part (through src/low/part/Part.h) is not in edges.txt: '
+                'review it there or cut it')
+
+    def test_subfolder_edges_are_reported_until_listed_and_listed_ones_must_exist(self):
+        summary = '4 libraries, 1 programs, 11 files checked: %s'
+        listed = 'covers: vrim_low\nlow -> low/part: the top uses the part\n'
+        for name, files, edges, code, lines in [
+            ('a listed edge passes', self.SUBFOLDER_FILES, listed, 0,
+             [summary % 'no layering faults']),
+            ('an edge that is not listed fails', self.SUBFOLDER_FILES, 'covers: vrim_low\n', 1,
+             [self.UNLISTED, summary % '1 layering faults']),
+            ('a listed edge that the tree does not have fails', self.SUBFOLDER_FILES,
+             listed + 'low/part -> low: the part uses the top\n', 1,
+             ['edges.txt:3: low/part -> low is no include edge between sub-folders of the '
+              'libraries the list covers', summary % '1 layering faults']),
+            ('an edge of a library the list does not cover is not checked', self.SUBFOLDER_FILES,
+             'covers: vrim_mid\n', 0, [summary % 'no layering faults']),
+            ('a line without a reason fails', self.SUBFOLDER_FILES,
+             'covers: vrim_low\nlow -> low/part\n', 1,
+             ['edges.txt:2: not "covers: library" or "folder -> folder: reason"', self.UNLISTED,
+              summary % '2 layering faults']),
+        ]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(files, **{'edges.txt': edges}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--subfolder-edges', 'edges.txt'), (code, lines))
 
     def test_a_build_without_records_fails_and_says_so(self):
         with tempfile.TemporaryDirectory() as root:
