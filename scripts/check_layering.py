@@ -19,7 +19,11 @@ Usage: check_layering.py --source <repository> --build <build folder> [--map ARC
 Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --map,
 the map of the libraries must name each library, and its table must give each library's layer
 and the libraries it builds on as the build has them, and where the table has a column of
-public headers, each library's count of headers outside its internal/ folder. With --layers
+public headers, each library's count of headers outside its internal/ folder. Where the map has
+a table of tiers (| Tier | Layers | Holds | Libraries |), each library is in one tier, each tier
+is a band of layers (the first begins at layer 0, each next one just above the one below, the
+last ends at the top layer), each library's layer lies in its tier's band, and no library builds
+on a library of a higher tier. With --layers
 it prints the libraries in layer order (the table of ARCHITECTURE.md) instead. With --thin-edges it prints each direct DEPS edge
 that the library uses through at most two headers of the library it builds on; with --reviewed
 <list> each such edge must be recorded in the list with the reason it stays. With
@@ -686,7 +690,7 @@ def check_map(checker, path):
                             % (shown, name, rel(checker.targets[name].folder, checker.source)))
     rows = map_rows(text)
     if not rows:
-        return findings
+        return findings + check_tiers(checker, text, shown)
     layer = layers_of(checker.targets, checker.libraries)
     by_short = {short_name(n): n for n in checker.libraries}
     counted = any(row[3] is not None for row in rows.values())
@@ -714,6 +718,93 @@ def check_map(checker, path):
                                ', '.join(mapped_deps) or '—'))
     for short in sorted(set(by_short) - set(rows)):
         findings.append('%s has no row for the library %s' % (shown, by_short[short]))
+    return findings + check_tiers(checker, text, shown)
+
+
+TIER_HEADER_RE = re.compile(r'^\|\s*Tier\s*\|\s*Layers\s*\|')
+TIER_ROW_RE = re.compile(r'^\|\s*\**([^|*]+?)\**\s*\|\s*(\d+)(?:\s*-\s*(\d+))?\s*\|[^|]*\|([^|]*)\|\s*$')
+
+
+def tier_rows(text):
+    """The rows of the map's table of tiers, lowest first: [(line, tier, first layer, last
+    layer, [short names of its libraries])]; a row whose layers cannot be read has None for
+    both."""
+    rows = []
+    lines = text.splitlines()
+    for start, line in enumerate(lines):
+        if TIER_HEADER_RE.match(line):
+            break
+    else:
+        return rows
+    for number, line in enumerate(lines[start + 2:], start + 3):
+        if not line.startswith('|'):
+            break
+        m = TIER_ROW_RE.match(line)
+        if not m:
+            cell = line.strip('|').split('|')[0].strip().strip('*')
+            rows.append((number, cell, None, None, re.findall(r'`([A-Za-z0-9_]+)`', line)))
+            continue
+        first = int(m.group(2))
+        last = int(m.group(3)) if m.group(3) else first
+        rows.append((number, m.group(1), first, last, re.findall(r'`([A-Za-z0-9_]+)`',
+                                                                  m.group(4))))
+    return rows
+
+
+def check_tiers(checker, text, shown):
+    """The tiers of the map's table of tiers as bands of the build's layers: see the module's
+    description. Nothing to check where the map has no table of tiers."""
+    rows = tier_rows(text)
+    if not rows:
+        return []
+    findings = []
+    layer = layers_of(checker.targets, checker.libraries)
+    top = max(layer.values()) if layer else 0
+    by_short = {short_name(n): n for n in checker.libraries}
+    tier_of = {}  # library -> (index of its tier, line)
+    expected_first = 0
+    for index, (number, tier, first, last, members) in enumerate(rows):
+        if first is None:
+            findings.append('%s:%d: the tier %s has no band of layers ("0-3" or "16")'
+                            % (shown, number, tier))
+            continue
+        if first > last:
+            findings.append('%s:%d: the tier %s ends at layer %d below its first layer %d'
+                            % (shown, number, tier, last, first))
+        if first != expected_first:
+            findings.append('%s:%d: the tier %s begins at layer %d; %s, so it must begin at %d'
+                            % (shown, number, tier, first,
+                               'the tier below it ends at layer %d' % (expected_first - 1)
+                               if index else 'the lowest tier holds layer 0', expected_first))
+        expected_first = last + 1
+        for short in members:
+            name = by_short.get(short)
+            if name is None:
+                findings.append('%s:%d: `%s` of the tier %s is no library of the build'
+                                % (shown, number, short, tier))
+                continue
+            if name in tier_of:
+                findings.append('%s:%d: `%s` is in the tier %s and in the tier %s'
+                                % (shown, number, short, rows[tier_of[name][0]][1], tier))
+                continue
+            tier_of[name] = (index, number)
+            if not first <= layer[name] <= last:
+                findings.append('%s:%d: `%s` sits at layer %d, outside the layers %s of its tier %s'
+                                % (shown, number, short, layer[name],
+                                   '%d-%d' % (first, last) if last != first else str(first), tier))
+    if rows[-1][3] is not None and rows[-1][3] != top:
+        findings.append('%s:%d: the tier %s ends at layer %d, but the top layer is %d'
+                        % (shown, rows[-1][0], rows[-1][1], rows[-1][3], top))
+    for name in sorted(checker.libraries):
+        if name not in tier_of:
+            findings.append('%s: the library %s is in no tier' % (shown, name))
+            continue
+        index, number = tier_of[name]
+        for dep in checker.targets[name].links:
+            if dep in tier_of and tier_of[dep][0] > index:
+                findings.append('%s:%d: `%s` of the tier %s builds on `%s` of the higher tier %s'
+                                % (shown, number, short_name(name), rows[index][1],
+                                   short_name(dep), rows[tier_of[dep][0]][1]))
     return findings
 
 

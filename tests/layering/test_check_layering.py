@@ -277,6 +277,53 @@ class LayeringCheckTest(unittest.TestCase):
                 write_tree(root, dict(files, **{'ARCHITECTURE.md': table}), BASE_TARGETS)
                 self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
 
+    def test_the_map_s_tiers_are_bands_of_layers_that_build_only_downward(self):
+        header = '| Tier | Layers | Holds | Libraries |\n|---|---|---|---|\n'
+        rows = {
+            'Base': '| **Base** | 0 | the lowest | `low` |\n',
+            'Middle': '| **Middle** | 1 | the middle | `mid`, `top_inner` |\n',
+            'Top': '| **Top** | 2 | the top | `top` |\n',
+        }
+        summary = '4 libraries, 1 programs, 9 files checked: '
+        for name, changed, lines in [
+            ('tiers as the build\'s layers band them pass', {}, []),
+            ('a library in no tier fails', {'Middle': '| Middle | 1 | the middle | `mid` |\n'},
+             ['ARCHITECTURE.md does not name the library vrim_top_inner (src/top/inner)',
+              'ARCHITECTURE.md: the library vrim_top_inner is in no tier']),
+            ('a library in two tiers fails', {'Top': '| Top | 2 | the top | `top`, `top_inner` |\n'},
+             ['ARCHITECTURE.md:5: `top_inner` is in the tier Middle and in the tier Top']),
+            ('a library outside its tier\'s band fails',
+             {'Base': '| Base | 0 | the lowest | `low`, `top_inner` |\n',
+              'Middle': '| Middle | 1 | the middle | `mid` |\n'},
+             ['ARCHITECTURE.md:3: `top_inner` sits at layer 1, outside the layers 0 of its tier '
+              'Base']),
+            ('bands that overlap fail', {'Middle': '| Middle | 0-1 | the middle | `mid`, `top_inner` |\n'},
+             ['ARCHITECTURE.md:4: the tier Middle begins at layer 0; the tier below it ends at '
+              'layer 0, so it must begin at 1']),
+            ('a last band that stops below the top layer fails',
+             {'Middle': '| Middle | 1 | the middle | `mid`, `top_inner`, `top` |\n', 'Top': ''},
+             ['ARCHITECTURE.md:4: `top` sits at layer 2, outside the layers 1 of its tier Middle',
+              'ARCHITECTURE.md:4: the tier Middle ends at layer 1, but the top layer is 2']),
+            ('a library below what builds on it, in a higher tier, fails both ways',
+             {'Base': '| Base | 0 | the lowest | |\n', 'Top': '| Top | 2 | the top | `top`, `low` |\n'},
+             ['ARCHITECTURE.md:5: `low` sits at layer 0, outside the layers 2 of its tier Top',
+              'ARCHITECTURE.md:4: `mid` of the tier Middle builds on `low` of the higher tier Top',
+              'ARCHITECTURE.md:4: `top_inner` of the tier Middle builds on `low` of the higher '
+              'tier Top']),
+            ('a library of no build fails', {'Top': '| Top | 2 | the top | `top`, `gone` |\n'},
+             ['ARCHITECTURE.md:5: `gone` of the tier Top is no library of the build']),
+            ('a tier without a band of layers fails', {'Top': '| Top | top | the top | `top` |\n'},
+             ['ARCHITECTURE.md:5: the tier Top has no band of layers ("0-3" or "16")',
+              'ARCHITECTURE.md: the library vrim_top is in no tier']),
+        ]:
+            table = header + ''.join(dict(rows, **changed)[n] for n in rows)
+            code = 1 if lines else 0
+            lines = lines + [summary + ('%d layering faults' % len(lines) if lines
+                                        else 'no layering faults')]
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(BASE_FILES, **{'ARCHITECTURE.md': table}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--map', 'ARCHITECTURE.md'), (code, lines))
+
     def test_layers_lists_the_libraries_lowest_first_with_what_they_build_on(self):
         with tempfile.TemporaryDirectory() as root:
             targets = dict(BASE_TARGETS, vrim_top=('STATIC_LIBRARY', 'src/top',
