@@ -1,6 +1,6 @@
 #include "app/CDVNS_VrimWorkspaceViewController.h"
-#include "app/CDV_VrimDesignLibraryGlue.h"
-#include "app/CDV_VrimPublishGlue.h"
+#include "app/internal/CDV_VrimDesignLibraryGlue.h"
+#include "app/internal/CDV_VrimPublishGlue.h"
 
 #include "ui/native/CDVNS_VrimMatNSView.h"
 #include "ui/native/CDVNS_VrimToolViews.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/CDV_VrimWorkspaceLibraryHost.h"
+#include "app/internal/CDV_VrimWorkspaceLibraryHost.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -1,12 +1,12 @@
-#include "app/CDV_VrimAppWindows.h"
+#include "app/internal/CDV_VrimAppWindows.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QWidget>
 
-#include "app/CDV_VrimOptionsDialog.h"
-#include "app/CDV_VrimSystemReport.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimSystemReport.h"
 #include "app/CDV_VrimUpdateCheck.h"
-#include "app/CDV_XAppSplashScreen.h"
+#include "app/internal/CDV_XAppSplashScreen.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimBluetoothScanners.h"
+#include "app/internal/CDV_VrimBluetoothScanners.h"
 
 #include "devices/bluetooth/CDV_BluetoothLEManager.h"
 #include "devices/bluetooth/CDV_BluetoothManager.h"

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimCommandLine.h"
+#include "app/internal/CDV_VrimCommandLine.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QStringList>

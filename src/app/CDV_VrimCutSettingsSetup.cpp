@@ -1,4 +1,4 @@
-#include "app/CDV_VrimCutSettingsSetup.h"
+#include "app/internal/CDV_VrimCutSettingsSetup.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimDesignLibraryGlue.h"
+#include "app/internal/CDV_VrimDesignLibraryGlue.h"
 
 #include <QtGui/QWindow>
 #include <QtWidgets/QWidget>
@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/CDV_VrimFontWindowsGlue.h"
-#include "app/CDV_VrimLibraryFontsGlue.h"
+#include "app/internal/CDV_VrimFontWindowsGlue.h"
+#include "app/internal/CDV_VrimLibraryFontsGlue.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"

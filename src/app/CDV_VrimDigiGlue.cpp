@@ -1,4 +1,4 @@
-#include "app/CDV_VrimDigiGlue.h"
+#include "app/internal/CDV_VrimDigiGlue.h"
 
 #include <memory>
 

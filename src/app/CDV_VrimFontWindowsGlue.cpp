@@ -1,4 +1,4 @@
-#include "app/CDV_VrimFontWindowsGlue.h"
+#include "app/internal/CDV_VrimFontWindowsGlue.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimImportGlue.h"
+#include "app/internal/CDV_VrimImportGlue.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"

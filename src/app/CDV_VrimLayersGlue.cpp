@@ -1,4 +1,4 @@
-#include "app/CDV_VrimLayersGlue.h"
+#include "app/internal/CDV_VrimLayersGlue.h"
 
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_VrimLayerViews.h"

@@ -1,9 +1,9 @@
-#include "app/CDV_VrimLibraryCollectionsGlue.h"
+#include "app/internal/CDV_VrimLibraryCollectionsGlue.h"
 
 #include <memory>
 
-#include "app/CDV_VrimMonogramLibraryGlue.h"
-#include "app/CDV_VrimRecentDownloadsGlue.h"
+#include "app/internal/CDV_VrimMonogramLibraryGlue.h"
+#include "app/internal/CDV_VrimRecentDownloadsGlue.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramFrame.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimLibraryFilesGlue.h"
+#include "app/internal/CDV_VrimLibraryFilesGlue.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocumentHooks.h"

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimLibraryFontsGlue.h"
+#include "app/internal/CDV_VrimLibraryFontsGlue.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "library/CDV_VrimMyLibraryUI.h"

@@ -1,6 +1,6 @@
 // The design library's thumbnail grids in the program.
 
-#include "app/CDV_VrimLibraryGridGlue.h"
+#include "app/internal/CDV_VrimLibraryGridGlue.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"

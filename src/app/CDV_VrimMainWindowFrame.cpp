@@ -1,4 +1,4 @@
-#include "app/CDV_VrimMainWindowFrame.h"
+#include "app/internal/CDV_VrimMainWindowFrame.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimMatPrintGlue.h"
+#include "app/internal/CDV_VrimMatPrintGlue.h"
 
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimMirrorGlue.h"
+#include "app/internal/CDV_VrimMirrorGlue.h"
 
 #include <vector>
 

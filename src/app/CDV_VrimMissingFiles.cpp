@@ -1,4 +1,4 @@
-#include "app/CDV_VrimMissingFiles.h"
+#include "app/internal/CDV_VrimMissingFiles.h"
 
 #include <string>
 #include <vector>

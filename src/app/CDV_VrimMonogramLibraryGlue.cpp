@@ -1,4 +1,4 @@
-#include "app/CDV_VrimMonogramLibraryGlue.h"
+#include "app/internal/CDV_VrimMonogramLibraryGlue.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"

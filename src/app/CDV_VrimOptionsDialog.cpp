@@ -1,10 +1,10 @@
-#include "app/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
 
 #include <QtCore/QObject>
 
 #include <cmath>
 
-#include "app/CDV_VrimSettingsSaver.h"
+#include "app/internal/CDV_VrimSettingsSaver.h"
 #include "app/CDV_VrimUpdateCheck.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"

@@ -1,6 +1,6 @@
 // The pattern library window in the program.
 
-#include "app/CDV_VrimPatternWindowGlue.h"
+#include "app/internal/CDV_VrimPatternWindowGlue.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QMimeData>

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimPublishGlue.h"
+#include "app/internal/CDV_VrimPublishGlue.h"
 
 #include <memory>
 

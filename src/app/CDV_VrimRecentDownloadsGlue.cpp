@@ -1,4 +1,4 @@
-#include "app/CDV_VrimRecentDownloadsGlue.h"
+#include "app/internal/CDV_VrimRecentDownloadsGlue.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimSettingsSaver.h"
+#include "app/internal/CDV_VrimSettingsSaver.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimStartWindows.h"
+#include "app/internal/CDV_VrimStartWindows.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 

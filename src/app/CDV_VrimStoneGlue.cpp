@@ -1,4 +1,4 @@
-#include "app/CDV_VrimStoneGlue.h"
+#include "app/internal/CDV_VrimStoneGlue.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "app/CDV_VrimSystemReport.h"
-#include "app/CDV_XAppSplashScreen.h"
+#include "app/internal/CDV_VrimSystemReport.h"
+#include "app/internal/CDV_XAppSplashScreen.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>

@@ -1,4 +1,4 @@
-#include "app/CDV_VrimTemplateGlue.h"
+#include "app/internal/CDV_VrimTemplateGlue.h"
 
 #include "online/CDV_VrimTemplateDialog.h"
 #include "online/CDV_VrimTemplateHost.h"

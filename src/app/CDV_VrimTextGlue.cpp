@@ -1,4 +1,4 @@
-#include "app/CDV_VrimTextGlue.h"
+#include "app/internal/CDV_VrimTextGlue.h"
 
 #include <map>
 #include <string>

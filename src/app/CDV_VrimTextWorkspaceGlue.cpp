@@ -1,4 +1,4 @@
-#include "app/CDV_VrimTextWorkspaceGlue.h"
+#include "app/internal/CDV_VrimTextWorkspaceGlue.h"
 
 #include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimTextJustificationDialog.h"

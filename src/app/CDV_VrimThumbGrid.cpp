@@ -1,4 +1,4 @@
-#include "app/CDV_VrimThumbGrid.h"
+#include "app/internal/CDV_VrimThumbGrid.h"
 
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"

@@ -1,5 +1,5 @@
 #include "app/CDV_VrimUpdateCheck.h"
-#include "app/CDV_XAppSplashScreen.h"
+#include "app/internal/CDV_XAppSplashScreen.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

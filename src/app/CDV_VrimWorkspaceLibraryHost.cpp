@@ -1,4 +1,4 @@
-#include "app/CDV_VrimWorkspaceLibraryHost.h"
+#include "app/internal/CDV_VrimWorkspaceLibraryHost.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectCopy.h"

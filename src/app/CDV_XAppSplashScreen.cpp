@@ -1,4 +1,4 @@
-#include "app/CDV_XAppSplashScreen.h"
+#include "app/internal/CDV_XAppSplashScreen.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cutters/CDV_VrimPresetFile.h"
+#include "cutters/internal/CDV_VrimPresetFile.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"

@@ -6,7 +6,7 @@
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimPresetFile.h"
+#include "cutters/internal/CDV_VrimPresetFile.h"
 #include "document/objects/CDV_VrimConvertToPaths.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"

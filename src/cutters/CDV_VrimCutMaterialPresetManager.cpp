@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimBladePresetManager.h"
-#include "cutters/CDV_VrimPresetFile.h"
+#include "cutters/internal/CDV_VrimPresetFile.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"

@@ -1,4 +1,4 @@
-#include "cutters/CDV_VrimPresetFile.h"
+#include "cutters/internal/CDV_VrimPresetFile.h"
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"

@@ -1,4 +1,4 @@
-#include "CDV_HomogeneousVector.h"
+#include "document/internal/CDV_HomogeneousVector.h"
 
 CDV_Vector4& TransformVector4(CDV_Vector4& out, const CDV_Vector4& v, const CDV_Matrix4& m)
 {

@@ -1,4 +1,4 @@
-#include "document/CDV_VrimLayerThumbCache.h"
+#include "document/internal/CDV_VrimLayerThumbCache.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Line styles and their registries.
 #include "document/CDV_VrimLineStyle.h"
 
-#include "document/objects/CDV_VrimXmlChildren.h"
-#include "document/TDV_OwnerRegistry.h"
+#include "document/internal/objects/CDV_VrimXmlChildren.h"
+#include "document/internal/TDV_OwnerRegistry.h"
 
 #include <algorithm>
 #include <cmath>

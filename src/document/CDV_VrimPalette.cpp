@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "document/objects/CDV_VrimXmlChildren.h"
+#include "document/internal/objects/CDV_VrimXmlChildren.h"
 #include "foundation/CDV_XmlReader.h"
 
 namespace {

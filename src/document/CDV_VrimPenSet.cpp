@@ -1,8 +1,8 @@
 // Pens, pen sets, pen-set lists and their registry.
 #include "document/CDV_VrimPenSet.h"
 
-#include "document/objects/CDV_VrimXmlChildren.h"
-#include "document/TDV_OwnerRegistry.h"
+#include "document/internal/objects/CDV_VrimXmlChildren.h"
+#include "document/internal/TDV_OwnerRegistry.h"
 
 #include <cstdlib>
 

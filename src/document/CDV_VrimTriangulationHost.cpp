@@ -1,4 +1,4 @@
-#include "document/CDV_VrimTriangulationHost.h"
+#include "document/internal/CDV_VrimTriangulationHost.h"
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"

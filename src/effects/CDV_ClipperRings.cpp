@@ -1,5 +1,5 @@
 // The direction of the rings of an even-odd simplification, told by how the rings nest.
-#include "effects/CDV_ClipperRings.h"
+#include "effects/internal/CDV_ClipperRings.h"
 
 #include <algorithm>
 #include <cmath>

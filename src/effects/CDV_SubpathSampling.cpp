@@ -1,4 +1,4 @@
-#include "effects/CDV_SubpathSampling.h"
+#include "effects/internal/CDV_SubpathSampling.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/CDV_VrimGeneratorSizeDialog.h"
+#include "effects/internal/CDV_VrimGeneratorSizeDialog.h"
 #include "effects/CDV_ZintBarcode.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimControlFillGradient.h"
+#include "effects/internal/CDV_VrimControlFillGradient.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimControlGradientPresets.h"
+#include "effects/internal/CDV_VrimControlGradientPresets.h"
 
 #include "document/fills/CDV_VrimGradientPresets.h"
 #include "ui/CDV_FontInfo.h"

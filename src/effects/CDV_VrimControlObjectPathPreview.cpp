@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimControlObjectPathPreview.h"
+#include "effects/internal/CDV_VrimControlObjectPathPreview.h"
 
 #include <algorithm>
 #include <cmath>

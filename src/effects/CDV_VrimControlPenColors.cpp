@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimControlPenColors.h"
+#include "effects/internal/CDV_VrimControlPenColors.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimControlRhinestoneStones.h"
+#include "effects/internal/CDV_VrimControlRhinestoneStones.h"
 
 #include <algorithm>
 

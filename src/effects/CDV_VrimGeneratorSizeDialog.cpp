@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimGeneratorSizeDialog.h"
+#include "effects/internal/CDV_VrimGeneratorSizeDialog.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimMeasureFieldText.h"

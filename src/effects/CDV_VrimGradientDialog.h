@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "document/fills/CDV_VrimGradient.h"
-#include "effects/CDV_VrimControlFillGradient.h"
-#include "effects/CDV_VrimControlGradientPresets.h"
+#include "effects/internal/CDV_VrimControlFillGradient.h"
+#include "effects/internal/CDV_VrimControlGradientPresets.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

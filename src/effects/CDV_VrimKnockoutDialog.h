@@ -6,7 +6,7 @@
 
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlStaticText.h"
-#include "effects/CDV_VrimUtilityDialog.h"
+#include "effects/internal/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_UndoAction_Vrim;

@@ -8,7 +8,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/CDV_VrimUtilityDialog.h"
+#include "effects/internal/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
-#include "effects/CDV_VrimUtilityDialog.h"
+#include "effects/internal/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_UndoAction_Vrim;

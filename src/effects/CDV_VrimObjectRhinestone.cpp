@@ -18,7 +18,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectRhinestonePart.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
-#include "effects/CDV_SubpathSampling.h"
+#include "effects/internal/CDV_SubpathSampling.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -1,10 +1,10 @@
 // Refitting the outlines of objects with cubic curves.
-#include "effects/CDV_VrimObjectSimplify.h"
+#include "effects/internal/CDV_VrimObjectSimplify.h"
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"
-#include "effects/CDV_VrimSimplifiedCopy.h"
+#include "effects/internal/CDV_VrimSimplifiedCopy.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
-#include "effects/CDV_VrimObjectSimplify.h"
+#include "effects/internal/CDV_VrimObjectSimplify.h"
 #include "effects/CDV_VrimObjectUtilsMerge.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "effects/CDV_VrimObjectUtilsBase.h"
-#include "effects/ColourCountMap.h"
+#include "effects/internal/ColourCountMap.h"
 
 class CDV_Color;
 

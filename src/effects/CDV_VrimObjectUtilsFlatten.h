@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/CDV_VrimObjectUtilsBase.h"
-#include "effects/CDV_VrimObjectUtilsOptions.h"
+#include "effects/internal/CDV_VrimObjectUtilsOptions.h"
 
 class CDV_VrimBoolOpSettings;
 

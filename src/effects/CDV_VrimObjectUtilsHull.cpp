@@ -1,10 +1,10 @@
-#include "effects/CDV_VrimObjectUtilsHull.h"
+#include "effects/internal/CDV_VrimObjectUtilsHull.h"
 
 #include "document/CDV_ConvexHull.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_SubpathSampling.h"
+#include "effects/internal/CDV_SubpathSampling.h"
 #include "geometry/CDV_ConcaveOutline.h"
 #include "geometry/CDV_VrimSubpath.h"
 

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimObjectUtilsKnockout.h"
+#include "effects/internal/CDV_VrimObjectUtilsKnockout.h"
 
 #include <vector>
 

@@ -22,8 +22,8 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimNestSettings.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
-#include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"
-#include "effects/CDV_VrimObjectUtilsNest_Search.h"
+#include "effects/internal/CDV_VrimObjectUtilsNest_PlacementWorker.h"
+#include "effects/internal/CDV_VrimObjectUtilsNest_Search.h"
 
 // Object kind of a nesting part.
 constexpr int32_t kVrimKindNestPart = 9000;

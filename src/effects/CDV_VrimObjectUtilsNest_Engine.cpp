@@ -14,7 +14,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_VrimObjectUtilsHull.h"
+#include "effects/internal/CDV_VrimObjectUtilsHull.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
 #include "foundation/CDV_Color.h"
 

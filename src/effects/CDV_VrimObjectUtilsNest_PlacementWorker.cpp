@@ -1,5 +1,5 @@
 // Bottom-left-fill placement of nesting parts.
-#include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"
+#include "effects/internal/CDV_VrimObjectUtilsNest_PlacementWorker.h"
 
 #include <cmath>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimObjectUtilsNest_Search.h"
+#include "effects/internal/CDV_VrimObjectUtilsNest_Search.h"
 
 #include <algorithm>
 

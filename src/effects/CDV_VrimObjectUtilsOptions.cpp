@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimObjectUtilsOptions.h"
+#include "effects/internal/CDV_VrimObjectUtilsOptions.h"
 
 void CDV_VrimObjectUtilsOptions::Init(CDV_VrimObjectUtilsOptions& options)
 {

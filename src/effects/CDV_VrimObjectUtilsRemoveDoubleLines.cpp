@@ -5,7 +5,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_SubpathSampling.h"
+#include "effects/internal/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {

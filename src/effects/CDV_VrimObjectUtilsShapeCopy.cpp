@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimObjectUtilsShapeCopy.h"
+#include "effects/internal/CDV_VrimObjectUtilsShapeCopy.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectCopy.h"

@@ -10,7 +10,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
-#include "effects/CDV_VrimObjectUtilsShapeCopy.h"
+#include "effects/internal/CDV_VrimObjectUtilsShapeCopy.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 const char* const kSettingStencilWidth = "stencil_width";

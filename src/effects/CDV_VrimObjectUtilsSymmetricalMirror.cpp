@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimObjectUtilsSymmetricalMirror.h"
+#include "effects/internal/CDV_VrimObjectUtilsSymmetricalMirror.h"
 
 #include <algorithm>
 #include <memory>

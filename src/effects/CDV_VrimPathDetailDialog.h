@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/CDV_VrimControlObjectPathPreview.h"
-#include "effects/CDV_VrimPathDetailRows.h"
+#include "effects/internal/CDV_VrimControlObjectPathPreview.h"
+#include "effects/internal/CDV_VrimPathDetailRows.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"

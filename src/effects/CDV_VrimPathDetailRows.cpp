@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimPathDetailRows.h"
+#include "effects/internal/CDV_VrimPathDetailRows.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

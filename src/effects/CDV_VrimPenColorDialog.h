@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "effects/CDV_VrimControlPenColors.h"
+#include "effects/internal/CDV_VrimControlPenColors.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"

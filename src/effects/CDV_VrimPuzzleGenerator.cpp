@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimPuzzleGenerator.h"
+#include "effects/internal/CDV_VrimPuzzleGenerator.h"
 
 #include <cmath>
 

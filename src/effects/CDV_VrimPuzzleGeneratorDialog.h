@@ -7,7 +7,7 @@
 
 #include "document/CDV_VrimControlObjectPreview.h"
 #include "document/CDV_VrimEditingHost.h"
-#include "effects/CDV_VrimPuzzleGenerator.h"
+#include "effects/internal/CDV_VrimPuzzleGenerator.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_Dialog.h"

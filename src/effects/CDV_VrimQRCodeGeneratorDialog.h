@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/CDV_QRCode.h"
-#include "effects/CDV_VrimGeneratorSizeDialog.h"
+#include "effects/internal/CDV_VrimGeneratorSizeDialog.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlStaticText.h"

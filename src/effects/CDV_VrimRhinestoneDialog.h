@@ -13,8 +13,8 @@
 
 #include "document/fills/CDV_VrimFillSettings.h"
 #include "document/fills/CDV_VrimStoneTemplates.h"
-#include "effects/CDV_VrimControlRhinestoneStones.h"
-#include "effects/CDV_VrimRhinestoneSectionUI.h"
+#include "effects/internal/CDV_VrimControlRhinestoneStones.h"
+#include "effects/internal/CDV_VrimRhinestoneSectionUI.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimRhinestoneSectionUI.h"
+#include "effects/internal/CDV_VrimRhinestoneSectionUI.h"
 
 #include <algorithm>
 #include <cmath>

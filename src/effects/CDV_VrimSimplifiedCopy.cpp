@@ -1,5 +1,5 @@
 // Building a refitted working copy of one object.
-#include "effects/CDV_VrimSimplifiedCopy.h"
+#include "effects/internal/CDV_VrimSimplifiedCopy.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "effects/CDV_VrimObjectLivarot.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/CDV_VrimControlObjectPreview.h"
-#include "effects/CDV_VrimObjectSimplify.h"
+#include "effects/internal/CDV_VrimObjectSimplify.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlGroupBox.h"

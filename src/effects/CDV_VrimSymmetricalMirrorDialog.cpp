@@ -11,7 +11,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/CDV_VrimObjectUtilsSymmetricalMirror.h"
+#include "effects/internal/CDV_VrimObjectUtilsSymmetricalMirror.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

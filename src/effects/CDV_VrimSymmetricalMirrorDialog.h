@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/CDV_VrimControlObjectPreviewScrollable.h"
-#include "effects/CDV_VrimUtilityDialog.h"
+#include "effects/internal/CDV_VrimUtilityDialog.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlStaticText.h"

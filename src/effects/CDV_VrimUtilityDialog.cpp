@@ -1,4 +1,4 @@
-#include "effects/CDV_VrimUtilityDialog.h"
+#include "effects/internal/CDV_VrimUtilityDialog.h"
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/objects/CDV_VrimObject.h"

@@ -1,4 +1,4 @@
-#include "effects/ColourCountMap.h"
+#include "effects/internal/ColourCountMap.h"
 
 #include "effects/CDV_VrimObjectUtilsColorCounter.h"
 #include "foundation/CDV_Color.h"

@@ -1,4 +1,4 @@
-#include "export/CDV_DxfWriter.h"
+#include "export/internal/CDV_DxfWriter.h"
 
 #include "foundation/CDV_Path.h"
 

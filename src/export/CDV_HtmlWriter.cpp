@@ -1,4 +1,4 @@
-#include "export/CDV_HtmlWriter.h"
+#include "export/internal/CDV_HtmlWriter.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "export/CDV_VrimBatchFcmConverter.h"
+#include "export/internal/CDV_VrimBatchFcmConverter.h"
 
 #include <filesystem>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "export/CDV_VrimExportOptions.h"
-#include "export/CDV_VrimObjectExporterFcm.h"
+#include "export/internal/CDV_VrimObjectExporterFcm.h"
 #include "foundation/CDV_String.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 

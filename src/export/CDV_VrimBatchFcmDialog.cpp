@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "export/CDV_VrimExportTemp.h"
+#include "export/internal/CDV_VrimExportTemp.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "export/CDV_VrimBatchFcmConverter.h"
+#include "export/internal/CDV_VrimBatchFcmConverter.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlCheckBox.h"

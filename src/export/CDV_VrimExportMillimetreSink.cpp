@@ -1,4 +1,4 @@
-#include "export/CDV_VrimExportMillimetreSink.h"
+#include "export/internal/CDV_VrimExportMillimetreSink.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "export/CDV_VrimExportOutlineWalker.h"
+#include "export/internal/CDV_VrimExportOutlineWalker.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "export/CDV_VrimExportTemp.h"
+#include "export/internal/CDV_VrimExportTemp.h"
 
 #include <cstdlib>
 #include <cstring>

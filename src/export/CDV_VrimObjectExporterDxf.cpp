@@ -1,8 +1,8 @@
-#include "export/CDV_VrimObjectExporterDxf.h"
+#include "export/internal/CDV_VrimObjectExporterDxf.h"
 
 #include <vector>
 
-#include "export/CDV_DxfWriter.h"
+#include "export/internal/CDV_DxfWriter.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
 

@@ -1,4 +1,4 @@
-#include "export/CDV_VrimObjectExporterEps.h"
+#include "export/internal/CDV_VrimObjectExporterEps.h"
 
 #include <cairo-ps.h>
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "export/CDV_VrimObjectExporterFcm.h"
+#include "export/internal/CDV_VrimObjectExporterFcm.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +12,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
-#include "export/CDV_VrimExportTemp.h"
+#include "export/internal/CDV_VrimExportTemp.h"
 #include "formats/fcm/CDV_VrimFcmFile.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -4,7 +4,7 @@
 
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimExportProcessor.h"
-#include "export/CDV_VrimProductName.h"
+#include "export/internal/CDV_VrimProductName.h"
 #include "foundation/CDV_NumberText.h"
 
 bool CDV_VrimObjectExporterGCode::Export(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_Path& path,

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "export/CDV_VrimExportMillimetreSink.h"
-#include "export/CDV_VrimPlotterExporter.h"
+#include "export/internal/CDV_VrimExportMillimetreSink.h"
+#include "export/internal/CDV_VrimPlotterExporter.h"
 
 class CDV_VrimObjectExporterGCode : public CDV_VrimPlotterExporter, private CDV_VrimExportMillimetreSink
 {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "export/CDV_VrimExportOutlineWalker.h"
-#include "export/CDV_VrimPlotterExporter.h"
+#include "export/internal/CDV_VrimExportOutlineWalker.h"
+#include "export/internal/CDV_VrimPlotterExporter.h"
 
 class CDV_VrimObject;
 

@@ -1,5 +1,5 @@
 #include "export/CDV_VrimObjectExporterSvg.h"
-#include "export/CDV_VrimProductName.h"
+#include "export/internal/CDV_VrimProductName.h"
 
 #include <algorithm>
 #include <cmath>

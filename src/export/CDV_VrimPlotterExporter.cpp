@@ -1,6 +1,6 @@
-#include "export/CDV_VrimPlotterExporter.h"
+#include "export/internal/CDV_VrimPlotterExporter.h"
 
-#include "export/CDV_VrimExportOutlineWalker.h"
+#include "export/internal/CDV_VrimExportOutlineWalker.h"
 
 bool CDV_VrimPlotterExporter::BeginExport(CDV_VrimDocument* document, CDV_VrimPage* page,
                                           CDV_VrimExportOptions* options, bool needOptions)

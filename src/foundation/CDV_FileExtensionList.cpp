@@ -1,4 +1,4 @@
-#include "foundation/CDV_FileExtensionList.h"
+#include "foundation/internal/CDV_FileExtensionList.h"
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/CDV_FileExtensionList.h"
+#include "foundation/internal/CDV_FileExtensionList.h"
 
 class CDV_Image;  // the bitmap of the image library
 class CDV_Path;

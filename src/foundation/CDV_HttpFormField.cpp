@@ -1,4 +1,4 @@
-#include "foundation/CDV_HttpFormField.h"
+#include "foundation/internal/CDV_HttpFormField.h"
 
 HttpFormField::HttpFormField() : m_strName(""), m_strValue(""), m_Path(), m_nKind(kHttpFormFieldText) {}
 

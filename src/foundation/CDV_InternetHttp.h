@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/CDV_HttpFormField.h"
+#include "foundation/internal/CDV_HttpFormField.h"
 #include "foundation/CDV_String.h"
 
 class CDV_LogFile;

@@ -4,7 +4,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
-#include "foundation/CDV_Volumes.h"
+#include "foundation/internal/CDV_Volumes.h"
 
 #include <algorithm>
 #include <atomic>

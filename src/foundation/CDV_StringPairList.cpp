@@ -1,4 +1,4 @@
-#include "foundation/CDV_StringPairList.h"
+#include "foundation/internal/CDV_StringPairList.h"
 
 void ClearStringPairList(CDV_StringPairList& list)
 {

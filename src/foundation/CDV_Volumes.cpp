@@ -1,4 +1,4 @@
-#include "foundation/CDV_Volumes.h"
+#include "foundation/internal/CDV_Volumes.h"
 
 #include <sys/statvfs.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/CDV_WorkerThreadParams.h"
+#include "foundation/internal/CDV_WorkerThreadParams.h"
 
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Thread.h"

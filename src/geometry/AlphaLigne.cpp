@@ -1,13 +1,13 @@
 // AlphaLigne: exact per-pixel coverage steps and their painting.
-#include "geometry/AlphaLigne.h"
+#include "geometry/internal/AlphaLigne.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
-#include "geometry/LigneHelpers.h"
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/LigneHelpers.h"
+#include "geometry/internal/PixelBuffer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/CDV_BezierSteps.h"
+#include "geometry/internal/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
-#include "geometry/CDV_PolynomialRealRoots.h"
+#include "geometry/internal/CDV_PolynomialRealRoots.h"
 
 namespace {
 

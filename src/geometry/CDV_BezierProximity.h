@@ -4,7 +4,7 @@
 #pragma once
 
 #include "geometry/CDV_Point.h"
-#include "geometry/CDV_Vector2d.h"
+#include "geometry/internal/CDV_Vector2d.h"
 #include "geometry/CDV_VrimBezier.h"
 
 // The curve point nearest to p (written to out and returned); its parameter is written to

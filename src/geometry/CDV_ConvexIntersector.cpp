@@ -1,5 +1,5 @@
 // Intersection of two convex polygons with rotating calipers.
-#include "geometry/CDV_ConvexIntersector.h"
+#include "geometry/internal/CDV_ConvexIntersector.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "geometry/CDV_Point.h"
-#include "geometry/CDV_Vector2d.h"
+#include "geometry/internal/CDV_Vector2d.h"
 #include "geometry/CDV_VrimBezier.h"
 
 class CDV_VrimPathPoint;

@@ -1,4 +1,4 @@
-#include "geometry/CDV_FitCurvesToPolyline.h"
+#include "geometry/internal/CDV_FitCurvesToPolyline.h"
 
 #include "geometry/CDV_CurveFit.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -4,7 +4,7 @@
 
 #include "foundation/CDV_Log.h"
 #include "geometry/CDV_Point.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 using namespace subpathwalk;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/CDV_GeomHelpers.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 using namespace subpathwalk;

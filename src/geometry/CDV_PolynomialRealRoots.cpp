@@ -1,5 +1,5 @@
 // Real roots of polynomials of degree one to three, in closed form.
-#include "geometry/CDV_PolynomialRealRoots.h"
+#include "geometry/internal/CDV_PolynomialRealRoots.h"
 
 #include <cmath>
 

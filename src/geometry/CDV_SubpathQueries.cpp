@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "geometry/CDV_BezierProximity.h"
-#include "geometry/CDV_BezierSteps.h"
+#include "geometry/internal/CDV_BezierSteps.h"
 #include "geometry/CDV_CurveFit.h"
-#include "geometry/CDV_FitCurvesToPolyline.h"
+#include "geometry/internal/CDV_FitCurvesToPolyline.h"
 #include "geometry/CDV_GeomHelpers.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 using namespace subpathwalk;

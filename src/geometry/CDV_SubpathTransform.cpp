@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/CDV_Matrix3x3.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 using namespace subpathwalk;

@@ -1,7 +1,7 @@
 // Subpath point removal and trimming.
 #include <algorithm>
 
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 using namespace subpathwalk;

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "geometry/CDV_BezierSteps.h"
+#include "geometry/internal/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

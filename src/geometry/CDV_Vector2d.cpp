@@ -1,5 +1,5 @@
 // Two-dimensional vector value class.
-#include "geometry/CDV_Vector2d.h"
+#include "geometry/internal/CDV_Vector2d.h"
 
 #include <cmath>
 

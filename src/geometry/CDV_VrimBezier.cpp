@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/CDV_BezierSteps.h"
+#include "geometry/internal/CDV_BezierSteps.h"
 #include "geometry/CDV_GeomHelpers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "foundation/CDV_Color.h"
-#include "geometry/CDV_VrimValueSlot.h"
+#include "geometry/internal/CDV_VrimValueSlot.h"
 
 template <uint32_t Rgb>
 struct CDV_VrimColorDefault

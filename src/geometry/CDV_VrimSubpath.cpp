@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "geometry/CDV_GeomHelpers.h"
-#include "geometry/CDV_SubpathWalk.h"
+#include "geometry/internal/CDV_SubpathWalk.h"
 #include "geometry/CDV_VrimBezier.h"
 
 using namespace subpathwalk;

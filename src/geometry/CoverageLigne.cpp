@@ -1,11 +1,11 @@
 // CoverageLigne: interval borders swept into runs and set operations on runs.
-#include "geometry/CoverageLigne.h"
+#include "geometry/internal/CoverageLigne.h"
 
 #include <algorithm>
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
-#include "geometry/LigneHelpers.h"
+#include "geometry/internal/LigneHelpers.h"
 
 namespace {
 

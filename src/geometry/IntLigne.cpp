@@ -1,16 +1,16 @@
 // IntLigne: integer ramps swept into pixel runs, conversions from the other scan lines,
 // combination and painting.
-#include "geometry/IntLigne.h"
+#include "geometry/internal/IntLigne.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
-#include "geometry/LigneHelpers.h"
-#include "geometry/LinearLigne.h"
-#include "geometry/MaskLigne.h"
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/LigneHelpers.h"
+#include "geometry/internal/LinearLigne.h"
+#include "geometry/internal/MaskLigne.h"
+#include "geometry/internal/PixelBuffer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // LineRaster: the stack of ramp lines of a band of pixel rows.
-#include "geometry/LineRaster.h"
+#include "geometry/internal/LineRaster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "geometry/LinearLigne.h"
+#include "geometry/internal/LinearLigne.h"
 #include "geometry/Shape.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // LinearLigne: ordered border list, sweep into runs, and the operations on runs.
-#include "geometry/LinearLigne.h"
+#include "geometry/internal/LinearLigne.h"
 
 #include <algorithm>
 #include <new>
 
 #include "foundation/CDV_NumberText.h"
-#include "geometry/IntLigne.h"
-#include "geometry/LigneHelpers.h"
+#include "geometry/internal/IntLigne.h"
+#include "geometry/internal/LigneHelpers.h"
 
 namespace {
 

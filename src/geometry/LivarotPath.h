@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "geometry/LivarotCurveHelpers.h"
+#include "geometry/internal/LivarotCurveHelpers.h"
 
 class Shape;
 class LineRaster;

@@ -1,7 +1,7 @@
 // Evaluating LivarotPath commands at a parameter, and the shared curve formulas.
 #include <cmath>
 
-#include "geometry/LivarotCurveHelpers.h"
+#include "geometry/internal/LivarotCurveHelpers.h"
 #include "geometry/LivarotPath.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "geometry/LivarotOrderedSum.h"
+#include "geometry/internal/LivarotOrderedSum.h"
 #include "geometry/LivarotPath.h"
 
 namespace {

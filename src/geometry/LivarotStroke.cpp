@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geometry/LineRaster.h"
+#include "geometry/internal/LineRaster.h"
 #include "geometry/LivarotPath.h"
 #include "geometry/Shape.h"
 

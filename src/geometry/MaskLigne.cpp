@@ -1,11 +1,11 @@
 // MaskLigne: marking spans in sub-pixel cells.
-#include "geometry/MaskLigne.h"
+#include "geometry/internal/MaskLigne.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "geometry/LigneHelpers.h"
+#include "geometry/internal/LigneHelpers.h"
 
 MaskLigne::MaskLigne(int firstPixel, int endPixel, double cellSize)
 {

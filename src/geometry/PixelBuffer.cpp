@@ -1,5 +1,5 @@
 // PixelBuffer: fills, copies, compositing and the four run painters.
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/PixelBuffer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 // Rasterising shapes into a PixelBuffer, one pixel row at a time, through exact ramps, exact
 // area steps or 4 x 4 sub-pixel samples; and painting line rasters.
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/PixelBuffer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
-#include "geometry/AlphaLigne.h"
-#include "geometry/IntLigne.h"
-#include "geometry/LineRaster.h"
-#include "geometry/LinearLigne.h"
-#include "geometry/MaskLigne.h"
+#include "geometry/internal/AlphaLigne.h"
+#include "geometry/internal/IntLigne.h"
+#include "geometry/internal/LineRaster.h"
+#include "geometry/internal/LinearLigne.h"
+#include "geometry/internal/MaskLigne.h"
 #include "geometry/Shape.h"
 
 namespace {

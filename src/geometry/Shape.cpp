@@ -2,8 +2,8 @@
 #include "geometry/Shape.h"
 
 #include "foundation/CDV_NumberText.h"
-#include "geometry/ShapeSpareArrays.h"
-#include "geometry/ShapeSweep.h"
+#include "geometry/internal/ShapeSpareArrays.h"
+#include "geometry/internal/ShapeSweep.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,11 +3,11 @@
 // (the quick scan).
 #include "geometry/Shape.h"
 
-#include "geometry/AlphaLigne.h"
-#include "geometry/CoverageLigne.h"
-#include "geometry/LinearLigne.h"
-#include "geometry/MaskLigne.h"
-#include "geometry/ShapeSweep.h"
+#include "geometry/internal/AlphaLigne.h"
+#include "geometry/internal/CoverageLigne.h"
+#include "geometry/internal/LinearLigne.h"
+#include "geometry/internal/MaskLigne.h"
+#include "geometry/internal/ShapeSweep.h"
 
 #include <algorithm>
 #include <cmath>

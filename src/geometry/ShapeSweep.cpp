@@ -1,5 +1,5 @@
 // The active-edge tree and the crossing event heap of the sweeps.
-#include "geometry/ShapeSweep.h"
+#include "geometry/internal/ShapeSweep.h"
 
 #include "geometry/Shape.h"
 

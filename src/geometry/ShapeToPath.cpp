@@ -2,7 +2,7 @@
 // between the shape's points, or, from the edges' origins, the source path's own curves.
 #include "geometry/Shape.h"
 
-#include "geometry/LivarotCurveHelpers.h"
+#include "geometry/internal/LivarotCurveHelpers.h"
 #include "geometry/LivarotPath.h"
 
 #include <cmath>

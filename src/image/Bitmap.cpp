@@ -1,4 +1,4 @@
-#include "image/Bitmap.h"
+#include "image/internal/Bitmap.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -10,7 +10,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileTypeRegistration.h"  // CDV_PixelRect
-#include "image/CDV_ResampleBitmap.h"
+#include "image/internal/CDV_ResampleBitmap.h"
 
 bool DV_ImageByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uint64_t& bytes)
 {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "image/CDV_PixelMaps.h"
+#include "image/internal/CDV_PixelMaps.h"
 
 // One node of the compressed octree.
 struct CDV_OctreeNode

@@ -1,4 +1,4 @@
-#include "image/CDV_ResampleBitmap.h"
+#include "image/internal/CDV_ResampleBitmap.h"
 
 #include <cmath>
 #include <algorithm>

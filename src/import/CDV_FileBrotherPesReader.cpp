@@ -1,9 +1,9 @@
-#include "import/CDV_FileBrotherPesReader.h"
+#include "import/internal/CDV_FileBrotherPesReader.h"
 
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileEmbroideryBuilder.h"
+#include "import/internal/CDV_FileEmbroideryBuilder.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileEmbroideryBuilder.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryBuilder.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileEmbroideryBuilder.h"
+#include "import/internal/CDV_FileEmbroideryBuilder.h"
 #include "import/CDV_FileEmbroideryExpander.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Janome JEF and SEW files and Singer XXX files.
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileEmbroideryBuilder.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryBuilder.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 #include <system_error>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 class CDV_Path;
 

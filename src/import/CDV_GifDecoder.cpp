@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/CDV_Path.h"
-#include "import/CDV_ImportFileBytes.h"
+#include "import/internal/CDV_ImportFileBytes.h"
 #include "import/CDV_MediaImporter.h"
 #include "image/CDV_Image.h"
 

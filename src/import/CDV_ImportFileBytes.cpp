@@ -1,4 +1,4 @@
-#include "import/CDV_ImportFileBytes.h"
+#include "import/internal/CDV_ImportFileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
-#include "import/CDV_ImportFileBytes.h"
+#include "import/internal/CDV_ImportFileBytes.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"
 

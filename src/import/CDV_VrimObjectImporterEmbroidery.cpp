@@ -7,8 +7,8 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
-#include "import/CDV_FileBrotherPesReader.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileBrotherPesReader.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 namespace {
 

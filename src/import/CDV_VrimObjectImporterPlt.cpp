@@ -9,7 +9,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "import/CDV_ImportFileBytes.h"
+#include "import/internal/CDV_ImportFileBytes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimControlMyCollectionTabs.h"
+#include "library/internal/CDV_VrimControlMyCollectionTabs.h"
 
 CDV_VrimControlMyCollectionTabs::CDV_VrimControlMyCollectionTabs(CDV_VrimMyCollectionTabsOwner* owner,
                                                                  const CDV_VrimMyCollectionTraits& traits)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"

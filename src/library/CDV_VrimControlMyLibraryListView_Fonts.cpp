@@ -1,6 +1,6 @@
 // The font rows of the design library's fonts view.
 
-#include "library/CDV_VrimControlMyLibraryListView_Fonts.h"
+#include "library/internal/CDV_VrimControlMyLibraryListView_Fonts.h"
 
 #include <string>
 

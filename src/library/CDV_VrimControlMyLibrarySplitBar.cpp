@@ -1,4 +1,4 @@
-#include "library/CDV_VrimControlMyLibrarySplitBar.h"
+#include "library/internal/CDV_VrimControlMyLibrarySplitBar.h"
 
 CDV_VrimControlMyLibrarySplitBar::CDV_VrimControlMyLibrarySplitBar(CDV_VrimMyLibrarySplitOwner* owner)
     : CDV_ControlSplitBar(1), m_pSplitOwner(owner)

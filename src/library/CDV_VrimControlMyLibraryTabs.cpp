@@ -1,10 +1,10 @@
-#include "library/CDV_VrimControlMyLibraryTabs.h"
+#include "library/internal/CDV_VrimControlMyLibraryTabs.h"
 
 #include <algorithm>
 #include <memory>
 
 #include "library/CDV_VrimMyLibraryUI.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 #include "ui/CDV_CGContext.h"
 
 namespace {

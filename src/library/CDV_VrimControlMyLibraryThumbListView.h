@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "library/CDV_VrimControlMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbView.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_DrawContext.h"
 

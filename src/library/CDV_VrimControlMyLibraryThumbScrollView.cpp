@@ -1,9 +1,9 @@
 // The scroll view of a library thumbnail grid.
 
-#include "library/CDV_VrimControlMyLibraryThumbScrollView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbScrollView.h"
 
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 
 CDV_VrimControlMyLibraryThumbScrollView::CDV_VrimControlMyLibraryThumbScrollView(
     CDV_VrimControlMyLibraryThumbnails* grid)

@@ -1,6 +1,6 @@
 // The item view shared by the library's grid and list.
 
-#include "library/CDV_VrimControlMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbView.h"
 
 #include "projectfile/library/CDV_VrimFileEntry.h"
 

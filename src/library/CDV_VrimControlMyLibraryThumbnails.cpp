@@ -9,7 +9,7 @@
 #include <string>
 
 #include "library/CDV_VrimLibraryDragTable.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"

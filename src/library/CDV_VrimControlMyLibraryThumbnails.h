@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "library/CDV_VrimControlMyLibraryThumbScrollView.h"
-#include "library/CDV_VrimControlMyLibraryThumbnailsUI.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbScrollView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnailsUI.h"
 #include "ui/CDV_ControlScrollView.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "ui/CDV_Menu.h"

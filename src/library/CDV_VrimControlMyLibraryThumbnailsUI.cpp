@@ -1,6 +1,6 @@
 // The library thumbnail grid: geometry, atlas, composition, hits, tint and drag image.
 
-#include "library/CDV_VrimControlMyLibraryThumbnailsUI.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnailsUI.h"
 
 #include <cairo.h>
 

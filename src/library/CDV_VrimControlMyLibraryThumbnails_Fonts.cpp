@@ -10,7 +10,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_LogFile.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "library/LibraryShapeFile.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimObjectGlyph.h"

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_MessageBox.h"
 

@@ -1,6 +1,6 @@
 // The grid of the projects collection.
 
-#include "library/CDV_VrimControlMyLibraryThumbnails_Projects.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnails_Projects.h"
 
 CDV_VrimControlMyLibraryThumbnails_Projects::CDV_VrimControlMyLibraryThumbnails_Projects(
     CDV_VrimMyLibraryThumbView* ownerPane)

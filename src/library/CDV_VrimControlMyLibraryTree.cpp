@@ -8,7 +8,7 @@
 #include "foundation/CDV_Utf8Text.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_MessageBox.h"
 

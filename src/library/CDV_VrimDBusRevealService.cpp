@@ -1,4 +1,4 @@
-#include "library/CDV_VrimDBusRevealService.h"
+#include "library/internal/CDV_VrimDBusRevealService.h"
 
 #include <systemd/sd-bus.h>
 

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimLibraryDatabaseFile.h"
+#include "library/internal/CDV_VrimLibraryDatabaseFile.h"
 
 #include <sqlite3.h>
 

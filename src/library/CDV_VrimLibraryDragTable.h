@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "library/LibraryDragRecord.h"
+#include "library/internal/LibraryDragRecord.h"
 
 class CDV_VrimLibraryDragTable
 {

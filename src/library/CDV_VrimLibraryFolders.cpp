@@ -1,4 +1,4 @@
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 
 #include <string>
 

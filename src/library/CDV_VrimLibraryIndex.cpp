@@ -14,7 +14,7 @@
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "library/CDV_VrimLibraryDatabaseFile.h"
+#include "library/internal/CDV_VrimLibraryDatabaseFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

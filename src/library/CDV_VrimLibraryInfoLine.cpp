@@ -1,4 +1,4 @@
-#include "library/CDV_VrimLibraryInfoLine.h"
+#include "library/internal/CDV_VrimLibraryInfoLine.h"
 
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_ControlStaticText.h"

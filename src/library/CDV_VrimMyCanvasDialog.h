@@ -15,7 +15,7 @@
 
 #include "document/CDV_VrimCanvasSettings.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
-#include "library/CDV_VrimControlMyCollectionTabs.h"
+#include "library/internal/CDV_VrimControlMyCollectionTabs.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlColorButton.h"

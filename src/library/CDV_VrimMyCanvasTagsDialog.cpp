@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyCanvasTagsDialog.h"
+#include "library/internal/CDV_VrimMyCanvasTagsDialog.h"
 
 int64_t RunMyCanvasTagsDialog(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent)
 {

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyCollectionSplitterView.h"
+#include "library/internal/CDV_VrimMyCollectionSplitterView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyCollectionTagsDialog.h"
+#include "library/internal/CDV_VrimMyCollectionTagsDialog.h"
 
 #include "foundation/CDV_String.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"

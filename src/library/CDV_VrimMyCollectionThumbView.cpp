@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyCollectionThumbView.h"
+#include "library/internal/CDV_VrimMyCollectionThumbView.h"
 
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -1,7 +1,7 @@
-#include "library/CDV_VrimMyCollectionTraits.h"
+#include "library/internal/CDV_VrimMyCollectionTraits.h"
 
-#include "library/CDV_VrimMyCanvasTagsDialog.h"
-#include "library/CDV_VrimMyPatternsTagsDialog.h"
+#include "library/internal/CDV_VrimMyCanvasTagsDialog.h"
+#include "library/internal/CDV_VrimMyPatternsTagsDialog.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 
 namespace {

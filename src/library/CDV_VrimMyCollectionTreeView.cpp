@@ -1,9 +1,9 @@
-#include "library/CDV_VrimMyCollectionTreeView.h"
+#include "library/internal/CDV_VrimMyCollectionTreeView.h"
 
 #include <memory>
 
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"
 #include "ui/CDV_MessageBox.h"

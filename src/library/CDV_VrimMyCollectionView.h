@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "library/CDV_VrimLibraryIndex.h"
-#include "library/CDV_VrimMyCollectionThumbView.h"
-#include "library/CDV_VrimMyCollectionTreeView.h"
-#include "library/CDV_VrimMyCollectionViewUI.h"
+#include "library/internal/CDV_VrimMyCollectionThumbView.h"
+#include "library/internal/CDV_VrimMyCollectionTreeView.h"
+#include "library/internal/CDV_VrimMyCollectionViewUI.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 
 class CDV_VrimFileEntryFolder;

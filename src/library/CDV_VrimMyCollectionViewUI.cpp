@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyCollectionViewUI.h"
+#include "library/internal/CDV_VrimMyCollectionViewUI.h"
 
 CDV_VrimMyCollectionViewUI::CDV_VrimMyCollectionViewUI(const CDV_VrimMyCollectionTraits& traits)
     : m_Traits(traits), m_Splitter(this, traits)

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 #include <strings.h>
 #include <sys/stat.h>

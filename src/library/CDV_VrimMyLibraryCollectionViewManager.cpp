@@ -1,6 +1,6 @@
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 #include "library/LibraryFavoritesDatabase.h"
 
 CDV_VrimMyLibraryCollectionViewManager::CDV_VrimMyLibraryCollectionViewManager(CDV_VrimMyLibraryCollection* collection)

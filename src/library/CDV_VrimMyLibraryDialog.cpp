@@ -6,7 +6,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

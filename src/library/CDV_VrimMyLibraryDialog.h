@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "library/CDV_VrimControlMyLibraryTabs.h"
+#include "library/internal/CDV_VrimControlMyLibraryTabs.h"
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "ui/CDV_LayoutItems.h"
 #include "ui/CDV_UiTypes.h"

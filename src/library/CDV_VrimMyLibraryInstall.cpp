@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "library/CDV_VrimDBusRevealService.h"
+#include "library/internal/CDV_VrimDBusRevealService.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 

@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "foundation/CDV_VrimAppFolders.h"
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "library/LibraryFavoritesDatabase.h"

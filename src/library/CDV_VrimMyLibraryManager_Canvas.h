@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 struct CDV_VrimMatsDatabaseCell;
 

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "projectfile/CDV_VrimMonogramFrameDatabase.h"

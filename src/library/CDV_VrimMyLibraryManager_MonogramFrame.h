@@ -2,7 +2,7 @@
 // "MonogramFrames"; the frame database "MonogramFrame.dat" is opened beside it.
 #pragma once
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 struct sqlite3;
 

@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
 

@@ -2,7 +2,7 @@
 // "MonogramText". The built-in bundle "Basic" is its default.
 #pragma once
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 class CDV_VrimMyLibraryManager_MonogramText : public CDV_VrimMyLibraryCollection
 {

@@ -6,7 +6,7 @@
 
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "online/CDV_VrimRecentDownloadsDb.h"

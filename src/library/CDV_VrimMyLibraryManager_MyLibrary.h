@@ -2,7 +2,7 @@
 // outside design sites, favourites and recent downloads, indexed in "Designs".
 #pragma once
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 class CDV_VrimMyLibraryManager_MyLibrary : public CDV_VrimMyLibraryCollection
 {

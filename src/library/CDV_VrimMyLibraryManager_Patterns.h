@@ -2,7 +2,7 @@
 // favourites and recent downloads, indexed in "Patterns".
 #pragma once
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 class CDV_VrimMyLibraryManager_Patterns : public CDV_VrimMyLibraryCollection
 {

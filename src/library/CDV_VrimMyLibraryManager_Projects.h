@@ -1,7 +1,7 @@
 // The project collection: the user's "My Projects" with favourites, indexed in "Projects".
 #pragma once
 
-#include "library/CDV_VrimMyLibraryCollection.h"
+#include "library/internal/CDV_VrimMyLibraryCollection.h"
 
 class CDV_VrimMyLibraryManager_Projects : public CDV_VrimMyLibraryCollection
 {

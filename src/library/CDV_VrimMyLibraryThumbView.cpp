@@ -1,6 +1,6 @@
 // The thumbnail pane of a library view.
 
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 
 #include <algorithm>
 

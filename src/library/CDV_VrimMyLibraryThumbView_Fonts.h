@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "library/CDV_VrimControlMyLibraryThumbnails_Fonts.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 
 class CDV_VrimObject;
 

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView_MyLibrary.h"
 
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "library/CDV_VrimControlMyLibraryThumbListView.h"
-#include "library/CDV_VrimControlMyLibraryThumbnails_Projects.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnails_Projects.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "ui/CDV_ControlRadioButton.h"
 #include "ui/CDV_ControlSegmentedView.h"
 

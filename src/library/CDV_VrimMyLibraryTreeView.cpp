@@ -4,8 +4,8 @@
 
 #include "foundation/CDV_Utf8Text.h"
 #include "library/CDV_VrimMyLibraryHost.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -1,10 +1,10 @@
-#include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
+#include "library/internal/CDV_VrimMyLibraryTreeView_Fonts.h"
 
 #include <algorithm>
 
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 
 namespace {

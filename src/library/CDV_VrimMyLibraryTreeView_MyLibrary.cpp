@@ -1,8 +1,8 @@
-#include "library/CDV_VrimMyLibraryTreeView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryTreeView_MyLibrary.h"
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
-#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 std::vector<std::string> DesignFilePatterns()

@@ -2,8 +2,8 @@
 
 #include "foundation/CDV_String.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_MessageBox.h"
 

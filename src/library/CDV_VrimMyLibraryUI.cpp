@@ -3,9 +3,9 @@
 #include <strings.h>
 
 #include "foundation/CDV_Path.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 #include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
-#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 #include "text/CDV_VrimTextStyle.h"
 
 int64_t LibraryImportViewKind(const CDV_Path& path)

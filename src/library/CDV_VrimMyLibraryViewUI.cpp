@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 
 class CDV_VrimFont;
 class CDV_VrimMyLibraryManager_Fonts;

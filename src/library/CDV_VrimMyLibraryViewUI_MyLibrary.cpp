@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyLibraryViewUI_Projects.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_Projects.h"
 
 #include <algorithm>
 

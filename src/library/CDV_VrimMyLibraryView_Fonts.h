@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "library/CDV_VrimMyLibraryThumbView_Fonts.h"
-#include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
+#include "library/internal/CDV_VrimMyLibraryTreeView_Fonts.h"
 #include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
 
 class CDV_VrimFontList;

@@ -6,7 +6,7 @@
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "import/library/CDV_VrimImportShapesDialog.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
-#include "library/CDV_VrimRevealService.h"
+#include "library/internal/CDV_VrimRevealService.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

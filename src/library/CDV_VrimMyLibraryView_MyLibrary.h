@@ -9,9 +9,9 @@
 
 #include "library/CDV_VrimMyLibraryCollectionViewManager.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
-#include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
-#include "library/CDV_VrimMyLibraryTreeView_MyLibrary.h"
-#include "library/CDV_VrimMyLibraryViewUI_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryTreeView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_MyLibrary.h"
 
 class CDV_VrimMyLibraryManager_MyLibrary;
 

@@ -6,7 +6,7 @@
 
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
-#include "library/CDV_VrimMyLibraryViewUI_Projects.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI_Projects.h"
 
 inline constexpr const char* kVrimProjectsViewLayout = "CDVNS_VrimMyLibraryView_Projects_NSViewController";
 inline constexpr int64_t kVrimProjectsViewDialogId = 2187;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "document/fills/CDV_VrimPatternFill.h"
-#include "library/CDV_VrimControlMyCollectionTabs.h"
+#include "library/internal/CDV_VrimControlMyCollectionTabs.h"
 #include "library/CDV_VrimMyCollectionView.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlComboBox.h"

@@ -1,4 +1,4 @@
-#include "library/CDV_VrimMyPatternsTagsDialog.h"
+#include "library/internal/CDV_VrimMyPatternsTagsDialog.h"
 
 int64_t RunMyPatternsTagsDialog(CDV_VrimMyLibraryTagsOwner* owner, CDV_VrimFileEntry* entry, void* parent)
 {

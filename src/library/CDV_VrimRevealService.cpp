@@ -1,4 +1,4 @@
-#include "library/CDV_VrimRevealService.h"
+#include "library/internal/CDV_VrimRevealService.h"
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"

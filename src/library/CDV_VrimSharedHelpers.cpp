@@ -1,4 +1,4 @@
-#include "library/CDV_VrimSharedHelpers.h"
+#include "library/internal/CDV_VrimSharedHelpers.h"
 
 #include <string>
 

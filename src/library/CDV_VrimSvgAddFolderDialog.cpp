@@ -1,4 +1,4 @@
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 
 #include <strings.h>
 

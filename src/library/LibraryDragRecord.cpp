@@ -1,6 +1,6 @@
 // The record of a library drag.
 
-#include "library/LibraryDragRecord.h"
+#include "library/internal/LibraryDragRecord.h"
 
 LibraryDragRecord::LibraryDragRecord() = default;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "library/CDV_VrimLibraryDatabaseFile.h"
+#include "library/internal/CDV_VrimLibraryDatabaseFile.h"
 
 class CDV_VrimFileEntry;
 

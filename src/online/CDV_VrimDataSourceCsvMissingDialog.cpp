@@ -2,7 +2,7 @@
 
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimTemplateDataSource.h"
-#include "online/CDV_VrimTemplateWindowUtils.h"
+#include "online/internal/CDV_VrimTemplateWindowUtils.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"

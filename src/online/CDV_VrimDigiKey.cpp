@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "online/CDV_RsaHelper.h"
+#include "online/internal/CDV_RsaHelper.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "foundation/CDV_ContentCipher.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "online/CDV_VrimOnlineAccountSessionDownload.h"
+#include "online/internal/CDV_VrimOnlineAccountSessionDownload.h"
 #include "online/CDV_VrimOnlineNames.h"
 
 namespace {

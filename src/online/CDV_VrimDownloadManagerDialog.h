@@ -9,7 +9,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "online/CDV_VrimDownloadManager.h"
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimOnlineHost.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlListView.h"

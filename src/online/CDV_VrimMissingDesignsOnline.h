@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 #include "projectfile/dialogs/CDV_VrimMissingDesignsServices.h"
 
 class CDV_VrimDownloadManager;

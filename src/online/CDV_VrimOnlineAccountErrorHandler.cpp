@@ -1,4 +1,4 @@
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"

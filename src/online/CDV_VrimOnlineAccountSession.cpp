@@ -12,7 +12,7 @@
 #include <cryptopp/rsa.h>
 
 #include "foundation/CDV_ContentCipher.h"
-#include "online/CDV_RsaHelper.h"
+#include "online/internal/CDV_RsaHelper.h"
 
 namespace {
 

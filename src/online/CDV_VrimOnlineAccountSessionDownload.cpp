@@ -1,4 +1,4 @@
-#include "online/CDV_VrimOnlineAccountSessionDownload.h"
+#include "online/internal/CDV_VrimOnlineAccountSessionDownload.h"
 
 #include <filesystem>
 

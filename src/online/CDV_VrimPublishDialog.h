@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimPublishData.h"
-#include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/internal/CDV_VrimPublishHelpDialog.h"
 #include "online/CDV_VrimPublishItemSelection.h"
 #include "online/CDV_VrimPublishPanes.h"
-#include "online/CDV_VrimPublishUploadJob.h"
+#include "online/internal/CDV_VrimPublishUploadJob.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlListView.h"

@@ -1,4 +1,4 @@
-#include "online/CDV_VrimPublishExtrasPane.h"
+#include "online/internal/CDV_VrimPublishExtrasPane.h"
 
 #include <cstdio>
 

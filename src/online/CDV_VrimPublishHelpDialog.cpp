@@ -1,4 +1,4 @@
-#include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/internal/CDV_VrimPublishHelpDialog.h"
 
 bool CDV_VrimPublishHelpDialog::OnInitDialog()
 {

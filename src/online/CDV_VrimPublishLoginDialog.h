@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimOnlineAccountSession.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlProgressBar.h"

@@ -1,6 +1,6 @@
 #include "online/CDV_VrimPublishProgressDialog.h"
 
-#include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/internal/CDV_VrimPublishHelpDialog.h"
 #include "online/CDV_VrimPublishReplaceDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "online/CDV_VrimPublishUploadJob.h"
+#include "online/internal/CDV_VrimPublishUploadJob.h"
 
 #include <cstdio>
 #include <vector>

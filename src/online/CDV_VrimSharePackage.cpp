@@ -1,4 +1,4 @@
-#include "online/CDV_VrimSharePackage.h"
+#include "online/internal/CDV_VrimSharePackage.h"
 
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include "online/CDV_VrimPublishLoginDialog.h"
 #include "online/CDV_VrimPublishPanes.h"
 #include "online/CDV_VrimPublishWindowHost.h"
-#include "online/CDV_VrimSharePackage.h"
+#include "online/internal/CDV_VrimSharePackage.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_MessageBox.h"

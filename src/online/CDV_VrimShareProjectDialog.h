@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "foundation/CDV_Path.h"
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 #include "online/CDV_VrimOnlineAccountSession.h"
-#include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/internal/CDV_VrimPublishHelpDialog.h"
 #include "online/CDV_VrimPublishProgressDialog.h"
-#include "online/CDV_VrimShareProjectPanes.h"
+#include "online/internal/CDV_VrimShareProjectPanes.h"
 #include "ui/CDV_ControlImage.h"
 #include "ui/CDV_ControlStaticLink.h"
 #include "ui/CDV_ControlStaticText.h"

@@ -1,4 +1,4 @@
-#include "online/CDV_VrimShareProjectPanes.h"
+#include "online/internal/CDV_VrimShareProjectPanes.h"
 
 #include <algorithm>
 

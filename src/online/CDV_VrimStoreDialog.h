@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/CDV_Path.h"
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
-#include "online/CDV_VrimStoreWebPolicy.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimStoreWebPolicy.h"
 #include "ui/CDV_ControlProgressBar.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlWebBrowser.h"

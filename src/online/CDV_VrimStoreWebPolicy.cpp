@@ -1,4 +1,4 @@
-#include "online/CDV_VrimStoreWebPolicy.h"
+#include "online/internal/CDV_VrimStoreWebPolicy.h"
 
 #include <strings.h>
 

@@ -8,7 +8,7 @@
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "online/CDV_VrimTemplateHost.h"
-#include "online/CDV_VrimTemplateWindowUtils.h"
+#include "online/internal/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

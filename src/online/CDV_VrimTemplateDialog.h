@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "foundation/CDV_Path.h"
-#include "online/CDV_VrimTemplateSectionUI.h"
+#include "online/internal/CDV_VrimTemplateSectionUI.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlGroupBox.h"

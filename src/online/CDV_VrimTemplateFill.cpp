@@ -1,6 +1,6 @@
 // Putting the values of template data sources into their bound objects, and fitting the
 // objects back into the boxes they had.
-#include "online/CDV_VrimTemplateFill.h"
+#include "online/internal/CDV_VrimTemplateFill.h"
 
 #include <strings.h>
 

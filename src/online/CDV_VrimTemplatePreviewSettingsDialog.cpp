@@ -12,7 +12,7 @@
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "online/CDV_VrimTemplateDialog.h"
 #include "online/CDV_VrimTemplateHost.h"
-#include "online/CDV_VrimTemplateWindowUtils.h"
+#include "online/internal/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

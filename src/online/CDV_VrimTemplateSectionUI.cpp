@@ -1,4 +1,4 @@
-#include "online/CDV_VrimTemplateSectionUI.h"
+#include "online/internal/CDV_VrimTemplateSectionUI.h"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,7 @@
 #include "document/CDV_VrimDataSourceFileList.h"
 #include "foundation/CDV_NumberText.h"
 #include "online/CDV_VrimTemplateDialog.h"
-#include "online/CDV_VrimTemplateWindowUtils.h"
+#include "online/internal/CDV_VrimTemplateWindowUtils.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

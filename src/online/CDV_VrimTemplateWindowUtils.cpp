@@ -1,4 +1,4 @@
-#include "online/CDV_VrimTemplateWindowUtils.h"
+#include "online/internal/CDV_VrimTemplateWindowUtils.h"
 
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_Dialog.h"

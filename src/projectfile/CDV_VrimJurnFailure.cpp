@@ -1,4 +1,4 @@
-#include "projectfile/CDV_VrimJurnFailure.h"
+#include "projectfile/internal/CDV_VrimJurnFailure.h"
 
 #include <expat.h>
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "projectfile/CDV_VrimJurn.h"
-#include "projectfile/CDV_VrimJurnFailure.h"
+#include "projectfile/internal/CDV_VrimJurnFailure.h"
 
 class CDV_ImagePng;
 class CDV_Path;

@@ -18,14 +18,14 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnOld.h"
-#include "projectfile/CDV_VrimJurnOldForms.h"
-#include "projectfile/CDV_VrimJurnOldInternal.h"
+#include "projectfile/internal/CDV_VrimJurnOldForms.h"
+#include "projectfile/internal/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

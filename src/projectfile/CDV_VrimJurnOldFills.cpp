@@ -11,11 +11,11 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "projectfile/CDV_VrimJurnOldInternal.h"
-#include "projectfile/CDV_VrimJurnOldPaths.h"
+#include "projectfile/internal/CDV_VrimJurnOldInternal.h"
+#include "projectfile/internal/CDV_VrimJurnOldPaths.h"
 #include "projectfile/CDV_VrimJurnV4.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

@@ -15,13 +15,13 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnOld.h"
-#include "projectfile/CDV_VrimJurnOldInternal.h"
-#include "projectfile/CDV_VrimJurnOldTexts.h"
+#include "projectfile/internal/CDV_VrimJurnOldInternal.h"
+#include "projectfile/internal/CDV_VrimJurnOldTexts.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

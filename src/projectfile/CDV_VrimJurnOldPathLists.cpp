@@ -14,7 +14,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "projectfile/CDV_VrimJurnOldPaths.h"
+#include "projectfile/internal/CDV_VrimJurnOldPaths.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 

@@ -3,7 +3,7 @@
 // version-3 form and the version-4 form. The classes of texts and glyphs belong to the text
 // library; their own values go through the project-file hooks, as in version 6.
 
-#include "projectfile/CDV_VrimJurnOldTexts.h"
+#include "projectfile/internal/CDV_VrimJurnOldTexts.h"
 
 #include <cstring>
 #include <string>
@@ -14,10 +14,10 @@
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimTextHooks.h"
-#include "projectfile/CDV_VrimJurnOldForms.h"
+#include "projectfile/internal/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV3.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

@@ -4,7 +4,7 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
 #include "projectfile/CDV_VrimJurnOld.h"
-#include "projectfile/CDV_VrimJurnOldPaths.h"
+#include "projectfile/internal/CDV_VrimJurnOldPaths.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
 namespace

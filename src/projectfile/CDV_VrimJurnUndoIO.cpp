@@ -10,7 +10,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
 
 namespace
 {

@@ -14,12 +14,12 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"
-#include "projectfile/CDV_VrimJurnOldForms.h"
-#include "projectfile/CDV_VrimJurnOldInternal.h"
+#include "projectfile/internal/CDV_VrimJurnOldForms.h"
+#include "projectfile/internal/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

@@ -8,11 +8,11 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_XmlReader.h"
-#include "projectfile/CDV_VrimJurnOldForms.h"
+#include "projectfile/internal/CDV_VrimJurnOldForms.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

@@ -10,11 +10,11 @@
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
-#include "projectfile/CDV_VrimJurnOldInternal.h"
+#include "projectfile/internal/CDV_VrimJurnOldInternal.h"
 #include "projectfile/CDV_VrimJurnV5.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

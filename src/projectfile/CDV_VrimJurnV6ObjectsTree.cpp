@@ -15,8 +15,8 @@
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 
 using namespace VrimJurnObj;
 

@@ -5,8 +5,8 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnV5.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
-#include "projectfile/CDV_VrimJurnV6ObjectsInternal.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6ObjectsInternal.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 
 using namespace VrimJurnObj;

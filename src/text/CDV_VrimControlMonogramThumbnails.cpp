@@ -1,6 +1,6 @@
 // The monogram thumbnail grid.
 
-#include "text/CDV_VrimControlMonogramThumbnails.h"
+#include "text/internal/CDV_VrimControlMonogramThumbnails.h"
 
 #include <cairo.h>
 

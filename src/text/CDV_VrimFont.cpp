@@ -10,7 +10,7 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFontCharList.h"
 #include "text/CDV_VrimFontFaceCache.h"
-#include "text/CDV_VrimFontGlyphSet.h"
+#include "text/internal/CDV_VrimFontGlyphSet.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimPlatformFont.h"
 

@@ -1,4 +1,4 @@
-#include "text/CDV_VrimFontGlyphSet.h"
+#include "text/internal/CDV_VrimFontGlyphSet.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "text/CDV_VrimFont.h"

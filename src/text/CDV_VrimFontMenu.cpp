@@ -1,6 +1,6 @@
 // The workspace's font menu.
 
-#include "text/CDV_VrimFontMenu.h"
+#include "text/internal/CDV_VrimFontMenu.h"
 
 #include "foundation/CDV_String.h"
 #include "text/CDV_VrimFont.h"

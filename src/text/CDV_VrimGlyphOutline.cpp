@@ -1,5 +1,5 @@
 // The outline callbacks of FreeType glyphs.
-#include "text/CDV_VrimGlyphOutline.h"
+#include "text/internal/CDV_VrimGlyphOutline.h"
 
 #include "text/CDV_VrimObjectGlyph.h"
 

@@ -2,7 +2,7 @@
 // and element name, the glyph measures, and the glyph values, font and highlight box that the
 // "glyph" element exchanges. Entries that other classes of the text library share (the new
 // object by kind or element) keep what was registered before for other kinds.
-#include "text/CDV_VrimGlyphRegistration.h"
+#include "text/internal/CDV_VrimGlyphRegistration.h"
 
 #include <cstring>
 

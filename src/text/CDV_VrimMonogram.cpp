@@ -12,7 +12,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimObjectGroupTextVertical.h"
+#include "text/internal/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextServices.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/CDV_VrimControlObjectPreview.h"
-#include "text/CDV_VrimControlMonogramThumbnails.h"
+#include "text/internal/CDV_VrimControlMonogramThumbnails.h"
 #include "text/CDV_VrimFontPreview.h"
 #include "text/CDV_VrimMonogram.h"
 #include "ui/CDV_ControlCheckBox.h"

@@ -13,8 +13,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontFaceCache.h"
 #include "text/CDV_VrimPlatformFont.h"
-#include "text/CDV_VrimGlyphOutline.h"
-#include "text/CDV_VrimTextShaper.h"
+#include "text/internal/CDV_VrimGlyphOutline.h"
+#include "text/internal/CDV_VrimTextShaper.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "text/CDV_VrimObjectGlyph.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 
 namespace {
 

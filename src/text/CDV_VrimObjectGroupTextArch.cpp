@@ -8,7 +8,7 @@
 
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "text/CDV_VrimObjectGroupTextPlaced.h"
+#include "text/internal/CDV_VrimObjectGroupTextPlaced.h"
 
 class CDV_VrimObjectGroupTextArch : public CDV_VrimObjectGroupTextPlaced
 {

@@ -9,8 +9,8 @@
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimTextLineLayout.h"
-#include "text/CDV_VrimTextShaper.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextShaper.h"
 #include "text/CDV_VrimFont.h"
 
 #include <ft2build.h>

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "geometry/CDV_Point.h"
-#include "text/CDV_VrimObjectGroupTextPlaced.h"
+#include "text/internal/CDV_VrimObjectGroupTextPlaced.h"
 
 class CDV_VrimObjectPath;
 

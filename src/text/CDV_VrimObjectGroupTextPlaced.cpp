@@ -1,4 +1,4 @@
-#include "text/CDV_VrimObjectGroupTextPlaced.h"
+#include "text/internal/CDV_VrimObjectGroupTextPlaced.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextStyle.h"
 
 namespace {

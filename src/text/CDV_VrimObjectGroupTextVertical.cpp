@@ -1,4 +1,4 @@
-#include "text/CDV_VrimObjectGroupTextVertical.h"
+#include "text/internal/CDV_VrimObjectGroupTextVertical.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "text/CDV_VrimPropTextViewController_Impl.h"
+#include "text/internal/CDV_VrimPropTextViewController_Impl.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "text/CDV_VrimTextLayoutRegistration.h"
+#include "text/internal/CDV_VrimTextLayoutRegistration.h"
 
 #include <cmath>
 #include <cstring>

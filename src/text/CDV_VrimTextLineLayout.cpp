@@ -1,4 +1,4 @@
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 
 #include <cstddef>
 

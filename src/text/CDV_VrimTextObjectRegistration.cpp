@@ -36,11 +36,11 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimObjectGroupTextArch.h"
 #include "text/CDV_VrimObjectGroupTextPath.h"
-#include "text/CDV_VrimObjectGroupTextVertical.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimObjectGroupTextVertical.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "text/CDV_VrimTextShaper.h"
+#include "text/internal/CDV_VrimTextShaper.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "text/CDV_VrimTextRegistration.h"
-#include "text/CDV_VrimTextLayoutRegistration.h"
+#include "text/internal/CDV_VrimTextLayoutRegistration.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
-#include "text/CDV_VrimGlyphRegistration.h"
+#include "text/internal/CDV_VrimGlyphRegistration.h"
 #include "text/CDV_VrimPlatformFont.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 

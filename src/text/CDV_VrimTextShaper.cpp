@@ -1,5 +1,5 @@
 // Shaping with HarfBuzz over the FreeType faces of the face cache, in font units.
-#include "text/CDV_VrimTextShaper.h"
+#include "text/internal/CDV_VrimTextShaper.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

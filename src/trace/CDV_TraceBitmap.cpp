@@ -15,7 +15,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
-#include "trace/CDV_TraceSvgText.h"
+#include "trace/internal/CDV_TraceSvgText.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"
 #include "image/CDV_TraceOptions.h"

@@ -7,7 +7,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_ConcaveOutline.h"
-#include "trace/CDV_TraceSvgText.h"
+#include "trace/internal/CDV_TraceSvgText.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 

@@ -1,4 +1,4 @@
-#include "trace/CDV_TraceBitmap4Color.h"
+#include "trace/internal/CDV_TraceBitmap4Color.h"
 
 #include <cstdio>
 #include <memory>

@@ -15,7 +15,7 @@
 #include "effects/CDV_VrimObjectUtilsRemoveDoubleLines.h"
 #include "foundation/CDV_Path.h"
 #include "trace/CDV_TraceBitmap4.h"
-#include "trace/CDV_TraceObjectDrawing.h"
+#include "trace/internal/CDV_TraceObjectDrawing.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 #include "ui/CDV_DrawContext.h"

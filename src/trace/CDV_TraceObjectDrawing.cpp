@@ -1,4 +1,4 @@
-#include "trace/CDV_TraceObjectDrawing.h"
+#include "trace/internal/CDV_TraceObjectDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "trace/CDV_TraceSvgText.h"
+#include "trace/internal/CDV_TraceSvgText.h"
 
 #include <cstdio>
 

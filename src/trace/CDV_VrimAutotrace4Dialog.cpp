@@ -14,7 +14,7 @@
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
-#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "image/CDV_TraceOptions.h"
 #include "ui/CDV_MessageBox.h"

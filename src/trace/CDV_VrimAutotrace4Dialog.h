@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "trace/CDV_VrimControlAutotrace4Palette.h"
-#include "trace/CDV_VrimControlAutotrace4Preview.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Palette.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Preview.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlDropList.h"

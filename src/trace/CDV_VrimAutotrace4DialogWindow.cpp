@@ -9,7 +9,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_String.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
-#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 #include "ui/CDV_FileDialog.h"
 #include "trace/CDV_VrimAutotraceHost.h"
 #include "image/CDV_TraceOptions.h"

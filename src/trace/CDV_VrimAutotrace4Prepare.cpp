@@ -1,4 +1,4 @@
-#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "trace/CDV_TraceBitmap4.h"
-#include "trace/CDV_TraceBitmap4Color.h"
+#include "trace/internal/CDV_TraceBitmap4Color.h"
 
 int64_t CDV_VrimAutotraceTracers::TraceSingle(const CDV_Image& image, const CDV_Path& svgPath,
                                               const CDV_TraceOptions& options, CDV_VrimObject*& result)

@@ -1,4 +1,4 @@
-#include "trace/CDV_VrimControlAutotrace4Palette.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Palette.h"
 
 #include <algorithm>
 

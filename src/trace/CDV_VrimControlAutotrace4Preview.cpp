@@ -1,4 +1,4 @@
-#include "trace/CDV_VrimControlAutotrace4Preview.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Preview.h"
 
 #include <algorithm>
 #include <cmath>

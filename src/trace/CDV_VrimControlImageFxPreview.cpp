@@ -1,4 +1,4 @@
-#include "trace/CDV_VrimControlImageFxPreview.h"
+#include "trace/internal/CDV_VrimControlImageFxPreview.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "trace/CDV_VrimControlImageFxPreview.h"
+#include "trace/internal/CDV_VrimControlImageFxPreview.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"

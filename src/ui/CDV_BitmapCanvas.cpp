@@ -1,4 +1,4 @@
-#include "ui/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "ui/CDV_CairoTable.h"
+#include "ui/internal/CDV_CairoTable.h"
 
 #include <dlfcn.h>
 

@@ -25,7 +25,7 @@
 #include <string>
 
 #include "foundation/CDV_Color.h"
-#include "ui/CDV_ColorPickerSwatches.h"
+#include "ui/internal/CDV_ColorPickerSwatches.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlScrollView.h"

@@ -1,4 +1,4 @@
-#include "ui/CDV_ColorPickerSwatches.h"
+#include "ui/internal/CDV_ColorPickerSwatches.h"
 
 #include "foundation/CDV_String.h"
 #include "ui/CDV_FontInfo.h"

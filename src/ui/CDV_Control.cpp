@@ -2,7 +2,7 @@
 
 #include "foundation/CDV_String.h"
 #include "ui/CDVNS_Control_Impl.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_Control::CDV_Control()
     : m_pNative(nullptr),

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 // ---------------------------------------------------------------------------------------------
 // CDV_ControlDropList

@@ -1,6 +1,6 @@
 #include "ui/CDV_ControlGroupBox.h"
 
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlGroupBox::CDV_ControlGroupBox() = default;
 

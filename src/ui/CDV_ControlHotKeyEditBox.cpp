@@ -1,4 +1,4 @@
-#include "ui/CDV_ControlHotKeyEditBox.h"
+#include "ui/internal/CDV_ControlHotKeyEditBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "image/CDV_Image.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlImage::CDV_ControlImage() : m_nMode(0), m_fnClick(nullptr), m_pClickDialog(nullptr) {}
 

@@ -1,6 +1,6 @@
 #include "ui/CDV_ControlPicture.h"
 
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlPicture::CDV_ControlPicture() : m_nReserved(0) {}
 

@@ -1,6 +1,6 @@
 #include "ui/CDV_ControlSegmentedView.h"
 
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlSegmentedView::CDV_ControlSegmentedView() : m_Reserved{0, 0, 0} {}
 

@@ -1,7 +1,7 @@
 #include "ui/CDV_ControlSlider.h"
 
 #include "foundation/CDV_String.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlSlider::CDV_ControlSlider()
     : m_nValue1(0), m_nValue2(1), m_nValue3(0), m_pBuddyEdit(nullptr), m_pSecondBuddy(nullptr)

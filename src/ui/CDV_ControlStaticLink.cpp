@@ -2,7 +2,7 @@
 
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Url.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlStaticLink::CDV_ControlStaticLink() = default;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/CDV_Resources.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlTab::CDV_ControlTab() = default;
 

@@ -1,7 +1,7 @@
 #include "ui/CDV_ControlTextViewBox.h"
 
 #include "foundation/CDV_String.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 
 CDV_ControlTextViewBox::CDV_ControlTextViewBox() = default;
 

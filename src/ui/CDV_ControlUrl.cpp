@@ -1,4 +1,4 @@
-#include "ui/CDV_ControlUrl.h"
+#include "ui/internal/CDV_ControlUrl.h"
 
 CDV_ControlUrl::CDV_ControlUrl() = default;
 

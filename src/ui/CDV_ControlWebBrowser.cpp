@@ -1,7 +1,7 @@
 #include "ui/CDV_ControlWebBrowser.h"
 
 #include "foundation/CDV_Path.h"
-#include "ui/CDV_ControlWrapPeer.h"
+#include "ui/internal/CDV_ControlWrapPeer.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 #include <memory>

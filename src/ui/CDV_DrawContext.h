@@ -29,7 +29,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "geometry/CDV_Point.h"
-#include "ui/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
 #include "ui/CDV_CGContext.h"
 #include "ui/CDV_UiTypes.h"
 

@@ -21,7 +21,7 @@
 #include "foundation/TDV_Event.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_Dialog.h"
-#include "ui/CDV_FileTypeList.h"
+#include "ui/internal/CDV_FileTypeList.h"
 
 class CDV_CloudDriveBase;
 class CDV_DrawContext;

@@ -4,7 +4,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_FileDialog.h"
-#include "ui/CDV_FileTypeList.h"
+#include "ui/internal/CDV_FileTypeList.h"
 #include "ui/CDV_UiTypes.h"
 
 namespace {

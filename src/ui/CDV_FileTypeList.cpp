@@ -1,4 +1,4 @@
-#include "ui/CDV_FileTypeList.h"
+#include "ui/internal/CDV_FileTypeList.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "image/CDV_ImagePng.h"
-#include "ui/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
 #include "ui/CDV_IconImageHolder.h"
 
 namespace {

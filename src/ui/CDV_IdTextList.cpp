@@ -1,4 +1,4 @@
-#include "ui/CDV_IdTextList.h"
+#include "ui/internal/CDV_IdTextList.h"
 
 DV_IDTEXTENTRY* CDV_IdTextList::GetEntry(int64_t index) const
 {

@@ -1,11 +1,11 @@
-#include "ui/CDV_ImageDrawing.h"
+#include "ui/internal/CDV_ImageDrawing.h"
 
 #include <cairo.h>
 
 #include <vector>
 
 #include "image/CDV_Image.h"
-#include "ui/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
 
 CDV_CGImageRef CreateCGImage(const CDV_Image& image, bool flip)
 {

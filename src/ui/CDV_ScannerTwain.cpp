@@ -1,4 +1,4 @@
-#include "ui/CDV_ScannerTwain.h"
+#include "ui/internal/CDV_ScannerTwain.h"
 
 CDV_ScannerTwain::CDV_ScannerTwain() : m_nWord1(0), m_nWord2(0), m_nFlag(0), m_bByte(1), m_nValue(-1) {}
 

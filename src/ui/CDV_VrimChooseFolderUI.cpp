@@ -1,4 +1,4 @@
-#include "ui/CDV_VrimChooseFolderUI.h"
+#include "ui/internal/CDV_VrimChooseFolderUI.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "workspace/CDV_CloudDrive.h"
+#include "workspace/internal/CDV_CloudDrive.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "workspace/CDV_Vrim2Sender.h"
+#include "workspace/internal/CDV_Vrim2Sender.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,7 +7,7 @@
 #include "export/CDV_VrimExportOptions.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_VrimObjectExporterVrim2.h"
+#include "workspace/internal/CDV_VrimObjectExporterVrim2.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

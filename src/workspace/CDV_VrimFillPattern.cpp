@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimFillPattern.h"
+#include "workspace/internal/CDV_VrimFillPattern.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimObjectExporterVrim2.h"
+#include "workspace/internal/CDV_VrimObjectExporterVrim2.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimRecentProjectsMenu.h"
+#include "workspace/internal/CDV_VrimRecentProjectsMenu.h"
 
 CDV_VrimRecentProjectsMenu::CDV_VrimRecentProjectsMenu() : m_nFirstCommand(5000) {}
 

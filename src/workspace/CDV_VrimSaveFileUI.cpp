@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimSaveFileUI.h"
+#include "workspace/internal/CDV_VrimSaveFileUI.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimToolsButtonUI.h"
+#include "workspace/internal/CDV_VrimToolsButtonUI.h"
 
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"

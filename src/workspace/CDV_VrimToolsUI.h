@@ -13,7 +13,7 @@
 
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Dialog.h"
-#include "workspace/CDV_VrimToolsButtonUI.h"
+#include "workspace/internal/CDV_VrimToolsButtonUI.h"
 
 class CDV_VrimWorkspaceUI;
 

@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
-#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/internal/sections/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
-#include "workspace/CDV_CloudDrive.h"
+#include "workspace/internal/CDV_CloudDrive.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "foundation/CDV_Clipboard.h"  // edit commands

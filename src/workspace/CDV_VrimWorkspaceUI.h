@@ -24,7 +24,7 @@
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimRecentProjectsMenu.h"
+#include "workspace/internal/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
 class CDV_Clipboard;

@@ -24,7 +24,7 @@
 
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/CDV_VrimStartup.h"
+#include "app/internal/CDV_VrimStartup.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/CDV_VrimBluetoothScanners.h"
+#include "app/internal/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothLEManager.h"
 #include "devices/bluetooth/CDV_BluetoothManager.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetooth.h"

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "app/CDV_VrimDesignLibraryGlue.h"
+#include "app/internal/CDV_VrimDesignLibraryGlue.h"
 #include "TextTestFonts.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"

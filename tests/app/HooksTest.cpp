@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "app/CDV_VrimHookGlue.h"
+#include "app/internal/CDV_VrimHookGlue.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
-#include "app/CDV_VrimRecentDownloadsGlue.h"
+#include "app/internal/CDV_VrimRecentDownloadsGlue.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyLibraryManager_Canvas.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CDV_VrimLibraryFilesGlue.h"
+#include "app/internal/CDV_VrimLibraryFilesGlue.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "library/CDV_VrimShapeFileList.h"

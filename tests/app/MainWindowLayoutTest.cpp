@@ -17,7 +17,7 @@
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
 #include "app/AppDelegate.h"
-#include "app/CDV_VrimMainWindowFrame.h"
+#include "app/internal/CDV_VrimMainWindowFrame.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"

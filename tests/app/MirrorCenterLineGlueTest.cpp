@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/CDV_VrimMirrorGlue.h"
+#include "app/internal/CDV_VrimMirrorGlue.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
@@ -251,16 +251,17 @@ TEST_F(OptionsDialogTest, BothFontWarningBoxesEditOneSetting)
 {
   // Which pane's box the user changes (General, Warnings), and the setting stored.
   const std::vector<std::pair<const char*, bool>> cases = {{"general", false}, {"warnings", false}, {"none", true}};
-  for (const auto& [changed, stored] : cases)
+  for (const auto& [name, stored] : cases)
   {
+    const std::string changed = name;
     m_settings.Reset();
     ASSERT_TRUE(m_settings.GetBool("warn_too_many_fonts"));
     CDV_VrimOptionsDialog dialog(nullptr, m_settings, 0);
     Run(dialog, [&] {
       EXPECT_TRUE(Box(dialog.GetWarningsPane(), "cFnt")->isChecked());
-      if (std::string(changed) == "general")
+      if (changed == "general")
         Box(dialog.GetGeneralPane(), "cFnt")->setChecked(false);
-      else if (std::string(changed) == "warnings")
+      else if (changed == "warnings")
         Box(dialog.GetWarningsPane(), "cFnt")->setChecked(false);
       dialog.OnCommand(kDV_EndOK, nullptr);
     });

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/CDV_XAppSplashScreen.h"
+#include "app/internal/CDV_XAppSplashScreen.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
 #include "online/CDV_VrimOnlineSettings.h"

@@ -10,8 +10,8 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
-#include "app/CDV_VrimOptionsDialog.h"
-#include "app/CDV_VrimSettingsSaver.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimSettingsSaver.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"

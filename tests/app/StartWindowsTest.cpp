@@ -9,7 +9,7 @@
 
 #include "UiTestSupport.h"
 #include "app/CDV_VrimInstallInfo.h"
-#include "app/CDV_VrimStartWindows.h"
+#include "app/internal/CDV_VrimStartWindows.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"

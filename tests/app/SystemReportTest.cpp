@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CDV_VrimSystemReport.h"
+#include "app/internal/CDV_VrimSystemReport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

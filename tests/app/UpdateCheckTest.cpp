@@ -14,7 +14,7 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
-#include "app/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
 #include "app/CDV_VrimUpdateCheck.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Resources.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "app/CDV_VrimStartWindows.h"
+#include "app/internal/CDV_VrimStartWindows.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_PrefsManager.h"

@@ -11,7 +11,7 @@
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
-#include "app/CDV_VrimOptionsDialog.h"
+#include "app/internal/CDV_VrimOptionsDialog.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectDraw.h"

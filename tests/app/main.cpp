@@ -12,7 +12,7 @@
 #include <optional>
 #include <sys/stat.h>
 
-#include "app/CDV_VrimStartup.h"
+#include "app/internal/CDV_VrimStartup.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "BrandSettingsSupport.h"
-#include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
-#include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
-#include "cutters/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_Gazelle.h"
-#include "cutters/models/CDV_VrimCutterSettings_Graphtec.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_Janome.h"
-#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_Pelliton.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 
 namespace brand_settings_table_test {
 

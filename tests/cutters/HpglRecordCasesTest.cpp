@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
-#include "cutters/models/CDV_VrimCutterSettings_Singer.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"

@@ -11,11 +11,11 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
-#include "cutters/models/CDV_VrimCutterSettings_AnaGraph.h"
-#include "cutters/models/CDV_VrimCutterSettings_Apd.h"
-#include "cutters/models/CDV_VrimCutterSettings_ArtSign.h"
-#include "cutters/models/CDV_VrimCutterSettings_Asc365.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Apd.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
 namespace model_settings_am_co_za_to_asc365_test {

@@ -14,10 +14,10 @@
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
-#include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
-#include "cutters/models/CDV_VrimCutterSettings_MutohValueCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
-#include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 

@@ -16,9 +16,9 @@
 #include "KnkToPazzlesTestSupport.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
-#include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
-#include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 
 namespace model_settings_knk_to_pazzles_test {
 

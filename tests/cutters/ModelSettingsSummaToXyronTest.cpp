@@ -13,14 +13,14 @@
 
 #include "BrandSettingsSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorCraft.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
-#include "cutters/models/CDV_VrimCutterSettings_UKCutter.h"
-#include "cutters/models/CDV_VrimCutterSettings_Vevor.h"
-#include "cutters/models/CDV_VrimCutterSettings_VinylExpress.h"
-#include "cutters/models/CDV_VrimCutterSettings_Vinyl4.h"
-#include "cutters/models/CDV_VrimCutterSettings_Westvale.h"
-#include "cutters/models/CDV_VrimCutterSettings_Xyron.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace model_settings_summa_to_xyron_test {

@@ -9,16 +9,16 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkDorviVI.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkDorviIII.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviVI.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviIII.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexVI.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkTirrelII.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexVI.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTirrelII.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkTolvarProII.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvarProII.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace vzk_settings_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CDV_HomogeneousVector.h"
+#include "document/internal/CDV_HomogeneousVector.h"
 
 namespace homogeneous_vector_test {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/CDV_VrimLayerThumbCache.h"
+#include "document/internal/CDV_VrimLayerThumbCache.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 
 namespace layer_thumb_cache_test {

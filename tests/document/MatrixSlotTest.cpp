@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ObjectTestShapes.h"
-#include "document/objects/CDV_VrimMatrixSlot.h"
+#include "document/internal/objects/CDV_VrimMatrixSlot.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_Matrix3x3.h"

@@ -10,7 +10,7 @@
 #include "document/CDV_VrimLineStyle.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRecord.h"
-#include "document/CDV_VrimRecordKey.h"
+#include "document/internal/CDV_VrimRecordKey.h"
 #include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "ObjectTestShapes.h"

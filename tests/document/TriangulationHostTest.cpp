@@ -10,7 +10,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "document/CDV_VrimTriangulationHost.h"
+#include "document/internal/CDV_VrimTriangulationHost.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ObjectTestShapes.h"
 

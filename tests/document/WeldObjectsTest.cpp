@@ -1,4 +1,4 @@
-#include "document/objects/CDV_WeldObjects.h"
+#include "document/internal/objects/CDV_WeldObjects.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "effects/CDV_ClipperOffset.h"
-#include "effects/CDV_ClipperRings.h"
+#include "effects/internal/CDV_ClipperRings.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "EffectsTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "effects/ColourCountMap.h"
+#include "effects/internal/ColourCountMap.h"
 #include "foundation/CDV_Color.h"
 
 namespace colour_count_map_test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fills/CDV_VrimGradient.h"
-#include "effects/CDV_VrimControlFillGradient.h"
+#include "effects/internal/CDV_VrimControlFillGradient.h"
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_ControlEditBox.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/fills/CDV_VrimGradientPresets.h"
-#include "effects/CDV_VrimControlGradientPresets.h"
+#include "effects/internal/CDV_VrimControlGradientPresets.h"
 
 namespace gradient_preset_list_test {
 

@@ -7,7 +7,7 @@
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "effects/CDV_VrimObjectUtilsBlurTrace.h"
 #include "effects/CDV_VrimObjectUtilsColorCounter.h"
-#include "effects/CDV_VrimObjectUtilsHull.h"
+#include "effects/internal/CDV_VrimObjectUtilsHull.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "image/CDV_Image.h"
 #include "EffectsTestSupport.h"

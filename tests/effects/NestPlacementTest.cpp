@@ -1,5 +1,5 @@
 #include "effects/CDV_VrimObjectUtilsNest.h"
-#include "effects/CDV_VrimObjectUtilsNest_PlacementWorker.h"
+#include "effects/internal/CDV_VrimObjectUtilsNest_PlacementWorker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimControlFxNestPreview.h"
+#include "effects/internal/fx/CDV_VrimControlFxNestPreview.h"
 
 #include <gtest/gtest.h>
 

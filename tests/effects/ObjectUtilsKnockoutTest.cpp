@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "effects/CDV_VrimObjectUtilsKnockout.h"
+#include "effects/internal/CDV_VrimObjectUtilsKnockout.h"
 #include "EffectsTestSupport.h"
 
 namespace object_utils_knockout_test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "effects/CDV_VrimObjectUtilsOptions.h"
+#include "effects/internal/CDV_VrimObjectUtilsOptions.h"
 
 namespace object_utils_options_test {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "document/objects/CDV_VrimObjectGroup.h"
-#include "effects/CDV_VrimObjectUtilsShapeCopy.h"
+#include "effects/internal/CDV_VrimObjectUtilsShapeCopy.h"
 #include "EffectsTestSupport.h"
 
 namespace object_utils_shape_copy_test {

@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
-#include "effects/CDV_VrimObjectUtilsSymmetricalMirror.h"
+#include "effects/internal/CDV_VrimObjectUtilsSymmetricalMirror.h"
 #include "EffectsTestSupport.h"
 
 namespace object_utils_symmetrical_mirror_test {

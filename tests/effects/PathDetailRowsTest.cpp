@@ -6,7 +6,7 @@
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
-#include "effects/CDV_VrimPathDetailRows.h"
+#include "effects/internal/CDV_VrimPathDetailRows.h"
 #include "EffectsTestSupport.h"
 
 namespace path_detail_rows_test {

@@ -5,7 +5,7 @@
 
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/CDV_VrimPuzzleGenerator.h"
+#include "effects/internal/CDV_VrimPuzzleGenerator.h"
 
 namespace puzzle_generator_test {
 

@@ -15,7 +15,7 @@
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
-#include "effects/CDV_SubpathSampling.h"
+#include "effects/internal/CDV_SubpathSampling.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

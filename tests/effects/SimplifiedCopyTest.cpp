@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "effects/CDV_VrimObjectLivarot.h"
-#include "effects/CDV_VrimSimplifiedCopy.h"
+#include "effects/internal/CDV_VrimSimplifiedCopy.h"
 #include "EffectsTestSupport.h"
 
 namespace simplified_copy_test {

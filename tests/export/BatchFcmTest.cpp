@@ -6,7 +6,7 @@
 
 #include <zip.h>
 
-#include "export/CDV_VrimBatchFcmConverter.h"
+#include "export/internal/CDV_VrimBatchFcmConverter.h"
 #include "export/CDV_VrimBatchFcmDialog.h"
 #include "formats/fcm/CDV_VrimFcmFile.h"
 #include "foundation/CDV_TempFolder.h"

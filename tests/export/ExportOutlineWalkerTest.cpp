@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "export/CDV_VrimExportOutlineWalker.h"
+#include "export/internal/CDV_VrimExportOutlineWalker.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ExportPageFixture.h"
-#include "export/CDV_DxfWriter.h"
-#include "export/CDV_VrimObjectExporterDxf.h"
+#include "export/internal/CDV_DxfWriter.h"
+#include "export/internal/CDV_VrimObjectExporterDxf.h"
 
 namespace exporter_dxf_test {
 

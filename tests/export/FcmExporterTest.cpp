@@ -14,7 +14,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimJobExportService.h"
-#include "export/CDV_VrimObjectExporterFcm.h"
+#include "export/internal/CDV_VrimObjectExporterFcm.h"
 #include "formats/fcm/CDV_VrimFcmFile.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "export/CDV_HtmlWriter.h"
+#include "export/internal/CDV_HtmlWriter.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 // Multipart forms built from form-field records, posted to a loopback server the test runs.
-#include "foundation/CDV_HttpFormField.h"
+#include "foundation/internal/CDV_HttpFormField.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "foundation/CDV_DateTime.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
-#include "foundation/CDV_Volumes.h"
+#include "foundation/internal/CDV_Volumes.h"
 #include "support/TestSupport.h"
 
 namespace online_members_test {

@@ -1,7 +1,7 @@
 // The string-pair list: clearing deletes the entries, skips null ones and keeps the storage.
 #include <gtest/gtest.h>
 
-#include "foundation/CDV_StringPairList.h"
+#include "foundation/internal/CDV_StringPairList.h"
 
 namespace {
 

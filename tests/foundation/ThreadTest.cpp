@@ -8,7 +8,7 @@
 
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
-#include "foundation/CDV_WorkerThreadParams.h"
+#include "foundation/internal/CDV_WorkerThreadParams.h"
 
 namespace thread_test {
 

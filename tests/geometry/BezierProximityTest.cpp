@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/CDV_BezierProximity.h"
-#include "geometry/CDV_PolynomialRealRoots.h"
+#include "geometry/internal/CDV_PolynomialRealRoots.h"
 
 namespace bezier_proximity_test {
 

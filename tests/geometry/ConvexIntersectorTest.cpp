@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/CDV_ConvexIntersector.h"
+#include "geometry/internal/CDV_ConvexIntersector.h"
 
 namespace convex_intersector_test {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/BalancedNode.h"
+#include "geometry/internal/BalancedNode.h"
 #include "geometry/LinkedAvlNode.h"
 
 namespace linked_avl_node_test {

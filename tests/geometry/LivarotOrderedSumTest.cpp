@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "geometry/LivarotOrderedSum.h"
+#include "geometry/internal/LivarotOrderedSum.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Stroking the polyline of a kernel path, and outlining its commands with curves.
 #include "ShapeTestHelpers.h"
 
-#include "geometry/LineRaster.h"
+#include "geometry/internal/LineRaster.h"
 #include "geometry/LivarotPath.h"
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/PixelBuffer.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

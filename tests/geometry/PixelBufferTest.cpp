@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/PixelBuffer.h"
 
 namespace pixel_buffer_test {
 

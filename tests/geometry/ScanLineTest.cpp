@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "DumpTestHelpers.h"
-#include "geometry/AlphaLigne.h"
-#include "geometry/CoverageLigne.h"
-#include "geometry/IntLigne.h"
-#include "geometry/LineRaster.h"
-#include "geometry/LinearLigne.h"
-#include "geometry/MaskLigne.h"
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/AlphaLigne.h"
+#include "geometry/internal/CoverageLigne.h"
+#include "geometry/internal/IntLigne.h"
+#include "geometry/internal/LineRaster.h"
+#include "geometry/internal/LinearLigne.h"
+#include "geometry/internal/MaskLigne.h"
+#include "geometry/internal/PixelBuffer.h"
 #include "support/TestSupport.h"
 
 namespace scan_line_test {

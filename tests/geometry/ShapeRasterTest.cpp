@@ -2,12 +2,12 @@
 // pixel buffer.
 #include "ShapeTestHelpers.h"
 
-#include "geometry/AlphaLigne.h"
-#include "geometry/CoverageLigne.h"
-#include "geometry/LineRaster.h"
-#include "geometry/LinearLigne.h"
-#include "geometry/MaskLigne.h"
-#include "geometry/PixelBuffer.h"
+#include "geometry/internal/AlphaLigne.h"
+#include "geometry/internal/CoverageLigne.h"
+#include "geometry/internal/LineRaster.h"
+#include "geometry/internal/LinearLigne.h"
+#include "geometry/internal/MaskLigne.h"
+#include "geometry/internal/PixelBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Moving a scan line through a shape.
 #include "ShapeTestHelpers.h"
 
-#include "geometry/ShapeSweep.h"
+#include "geometry/internal/ShapeSweep.h"
 
 #include <gtest/gtest.h>
 

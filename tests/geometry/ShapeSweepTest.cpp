@@ -1,7 +1,7 @@
 // The active-edge tree and the crossing event heap.
 #include "ShapeTestHelpers.h"
 
-#include "geometry/ShapeSweep.h"
+#include "geometry/internal/ShapeSweep.h"
 
 #include <gtest/gtest.h>
 

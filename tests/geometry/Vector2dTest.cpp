@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "geometry/CDV_Vector2d.h"
+#include "geometry/internal/CDV_Vector2d.h"
 
 namespace vector2d_test {
 

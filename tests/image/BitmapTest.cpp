@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "image/Bitmap.h"
+#include "image/internal/Bitmap.h"
 
 namespace bitmap_test {
 

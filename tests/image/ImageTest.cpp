@@ -6,7 +6,7 @@
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageFilter.h"
-#include "image/CDV_ResampleBitmap.h"
+#include "image/internal/CDV_ResampleBitmap.h"
 
 namespace image_test {
 

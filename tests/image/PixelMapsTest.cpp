@@ -1,4 +1,4 @@
-#include "image/CDV_PixelMaps.h"
+#include "image/internal/CDV_PixelMaps.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "EmbroideryTestFiles.h"
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileBrotherPesReader.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileBrotherPesReader.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 #include "support/TestSupport.h"
 
 namespace embroidery_formats_test {

@@ -6,7 +6,7 @@
 
 #include "EmbroideryTestFiles.h"
 #include "foundation/CDV_Path.h"
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 #include "support/TestSupport.h"
 
 namespace embroidery_hus_test {

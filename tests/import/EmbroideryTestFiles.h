@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "import/CDV_FileEmbroideryPattern.h"
+#include "import/internal/CDV_FileEmbroideryPattern.h"
 
 namespace embroiderytest {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "text/TextTestFonts.h"
-#include "library/CDV_VrimControlMyLibraryListView_Fonts.h"
+#include "library/internal/CDV_VrimControlMyLibraryListView_Fonts.h"
 #include "text/CDV_VrimFont.h"
 #include "ui/CDV_DrawContext.h"
 

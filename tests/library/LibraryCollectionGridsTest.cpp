@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "LibraryGridTestSupport.h"
-#include "library/CDV_VrimControlMyLibraryListView_Fonts.h"
+#include "library/internal/CDV_VrimControlMyLibraryListView_Fonts.h"
 #include "library/CDV_VrimControlMyLibraryThumbListView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails_Fonts.h"
-#include "library/CDV_VrimControlMyLibraryThumbnails_Projects.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnails_Projects.h"
 #include "library/LibraryShapeFile.h"
 #include "text/CDV_VrimFont.h"
 #include "text/TextTestFonts.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_DrawContext.h"

@@ -6,7 +6,7 @@
 
 #include "LibraryDataFixture.h"
 #include "foundation/CDV_TempFolder.h"
-#include "library/CDV_VrimLibraryFolders.h"
+#include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "library/LibraryDatabaseSet.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "library/CDV_VrimLibraryRecords.h"
-#include "library/CocoaPeerHolder.h"
+#include "library/internal/CDV_VrimLibraryRecords.h"
+#include "library/internal/CocoaPeerHolder.h"
 
 namespace {
 

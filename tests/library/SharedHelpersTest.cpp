@@ -1,6 +1,6 @@
 // The string-list and matrix routines kept with the design library.
 
-#include "library/CDV_VrimSharedHelpers.h"
+#include "library/internal/CDV_VrimSharedHelpers.h"
 
 #include <gtest/gtest.h>
 

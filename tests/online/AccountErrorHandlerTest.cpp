@@ -1,4 +1,4 @@
-#include "online/CDV_VrimOnlineAccountErrorHandler.h"
+#include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
 
 #include <gtest/gtest.h>
 

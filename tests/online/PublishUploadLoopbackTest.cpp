@@ -23,7 +23,7 @@
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishItemSelection.h"
 #include "online/CDV_VrimPublishProgress.h"
-#include "online/CDV_VrimPublishUploadJob.h"
+#include "online/internal/CDV_VrimPublishUploadJob.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "online/CDV_RsaHelper.h"
+#include "online/internal/CDV_RsaHelper.h"
 
 #include <cryptopp/osrng.h>
 #include <cryptopp/queue.h>

@@ -11,7 +11,7 @@
 #include "foundation/CDV_Color.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
-#include "online/CDV_VrimTemplateFill.h"
+#include "online/internal/CDV_VrimTemplateFill.h"
 #include "online/CDV_VrimTemplateInstall.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"

@@ -9,7 +9,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurn.h"
-#include "projectfile/CDV_VrimJurnFailure.h"
+#include "projectfile/internal/CDV_VrimJurnFailure.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "support/TestSupport.h"
 

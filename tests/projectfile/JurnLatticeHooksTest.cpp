@@ -10,7 +10,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnLatticeHooks.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
 
 namespace jurn_lattice_hooks_test {
 

@@ -31,7 +31,7 @@
 #include "foundation/CDV_XmlWriter.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV6.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
 
 namespace jurn_objects_test {
 

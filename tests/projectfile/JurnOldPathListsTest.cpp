@@ -21,7 +21,7 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnOld.h"
-#include "projectfile/CDV_VrimJurnOldPaths.h"
+#include "projectfile/internal/CDV_VrimJurnOldPaths.h"
 #include "projectfile/CDV_VrimJurnV2.h"
 #include "projectfile/CDV_VrimJurnV3.h"
 #include "projectfile/CDV_VrimJurnV4.h"

@@ -23,7 +23,7 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "projectfile/CDV_VrimJurnV5.h"
-#include "projectfile/CDV_VrimJurnV6Objects.h"
+#include "projectfile/internal/CDV_VrimJurnV6Objects.h"
 #include "projectfile/CDV_VrimJurnV7.h"
 
 namespace jurn_versions_test {

@@ -13,7 +13,7 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontCharList.h"
 #include "text/CDV_VrimFontFaceCache.h"
-#include "text/CDV_VrimFontGlyphSet.h"
+#include "text/internal/CDV_VrimFontGlyphSet.h"
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"

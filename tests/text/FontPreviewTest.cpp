@@ -11,7 +11,7 @@
 #include "TextTestFonts.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimFont.h"
-#include "text/CDV_VrimFontMenu.h"
+#include "text/internal/CDV_VrimFontMenu.h"
 #include "text/CDV_VrimFontPreview.h"
 #include "text/CDV_VrimTextServices.h"
 #include "image/CDV_Image.h"

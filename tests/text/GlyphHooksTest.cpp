@@ -22,7 +22,7 @@
 #include "text/CDV_VrimFontHooks.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimObjectGroupTextVertical.h"
+#include "text/internal/CDV_VrimObjectGroupTextVertical.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
 

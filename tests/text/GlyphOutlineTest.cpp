@@ -4,7 +4,7 @@
 
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "text/CDV_VrimGlyphOutline.h"
+#include "text/internal/CDV_VrimGlyphOutline.h"
 #include "text/CDV_VrimObjectGlyph.h"
 
 namespace glyph_outline_test {

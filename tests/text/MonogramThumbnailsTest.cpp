@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "MonogramTestSupport.h"
-#include "text/CDV_VrimControlMonogramThumbnails.h"
+#include "text/internal/CDV_VrimControlMonogramThumbnails.h"
 #include "text/CDV_VrimMonogramDialog.h"
 
 namespace monogram_thumbnails_test {

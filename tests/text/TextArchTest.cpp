@@ -23,8 +23,8 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 #include "text/CDV_VrimObjectGroupTextArch.h"
-#include "text/CDV_VrimTextLayoutRegistration.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLayoutRegistration.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 #include "TextLayoutFixture.h"
 
 namespace text_arch_test {

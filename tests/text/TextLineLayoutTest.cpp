@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 
 namespace text_line_layout_test {
 

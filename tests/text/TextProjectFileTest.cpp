@@ -15,8 +15,8 @@
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimObjectGlyph.h"
 #include "text/CDV_VrimObjectGroupText.h"
-#include "text/CDV_VrimObjectGroupTextVertical.h"
-#include "text/CDV_VrimTextLineLayout.h"
+#include "text/internal/CDV_VrimObjectGroupTextVertical.h"
+#include "text/internal/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
 #include "TextTestFonts.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "text/CDV_VrimPropTextViewController_Impl.h"
+#include "text/internal/CDV_VrimPropTextViewController_Impl.h"
 
 namespace text_property_view_test {
 

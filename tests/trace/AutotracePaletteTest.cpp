@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "trace/CDV_VrimControlAutotrace4Palette.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Palette.h"
 #include "ui/CDV_ControlScrollView.h"
 
 namespace autotrace_palette_test {

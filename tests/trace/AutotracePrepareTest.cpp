@@ -8,7 +8,7 @@
 
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
-#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 

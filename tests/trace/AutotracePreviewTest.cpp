@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "trace/CDV_VrimControlAutotrace4Preview.h"
+#include "trace/internal/CDV_VrimControlAutotrace4Preview.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_ControlScrollView.h"
 

@@ -16,7 +16,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "support/TestSupport.h"
-#include "trace/CDV_TraceBitmap4Color.h"
+#include "trace/internal/CDV_TraceBitmap4Color.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "foundation/CDV_Path.h"
-#include "ui/CDV_CairoTable.h"
+#include "ui/internal/CDV_CairoTable.h"
 
 namespace cairo_table_test {
 

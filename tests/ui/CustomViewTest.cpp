@@ -14,7 +14,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
-#include "ui/CDV_ColorPickerSwatches.h"
+#include "ui/internal/CDV_ColorPickerSwatches.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"

@@ -28,7 +28,7 @@
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_FileDialogCloud.h"
 #include "ui/CDV_FileDialogPanels.h"
-#include "ui/CDV_VrimChooseFolderUI.h"
+#include "ui/internal/CDV_VrimChooseFolderUI.h"
 #include "ui/native/CDVNS_FileDialog.h"
 
 namespace file_dialog_test {

@@ -8,7 +8,7 @@
 #include "foundation/CDV_FileTypes.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
-#include "ui/CDV_FileTypeList.h"
+#include "ui/internal/CDV_FileTypeList.h"
 
 namespace file_type_list_test {
 

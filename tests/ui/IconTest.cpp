@@ -8,7 +8,7 @@
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_IconImageHolder.h"
-#include "ui/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "image/CDV_Image.h"
-#include "ui/CDV_BitmapCanvas.h"
-#include "ui/CDV_ImageDrawing.h"
+#include "ui/internal/CDV_BitmapCanvas.h"
+#include "ui/internal/CDV_ImageDrawing.h"
 
 namespace image_drawing_test {
 

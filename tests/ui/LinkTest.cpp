@@ -16,7 +16,7 @@
 #include "ui/CDVNS_Control_Impl.h"
 #include "ui/CDV_ControlStaticLink.h"
 #include "ui/CDV_ControlStaticText.h"
-#include "ui/CDV_ControlUrl.h"
+#include "ui/internal/CDV_ControlUrl.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_ControlStaticLink.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "ui/CDV_ControlTree.h"
-#include "ui/CDV_IdTextList.h"
+#include "ui/internal/CDV_IdTextList.h"
 #include "ui/CDV_VrimLayerPress.h"
 
 namespace list_records_test {

@@ -12,7 +12,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_String.h"
 #include "support/TestSupport.h"
-#include "ui/CDV_ColorPickerSwatches.h"
+#include "ui/internal/CDV_ColorPickerSwatches.h"
 #include "ui/native/CDVNS_CustomView.h"
 
 namespace swatch_test {

@@ -17,7 +17,7 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
 #include "ui/CDV_ColorPickerDialog.h"
-#include "workspace/CDV_CloudDrive.h"
+#include "workspace/internal/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 

@@ -12,7 +12,7 @@
 #include "image/CDV_ImageJpg.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
-#include "workspace/CDV_VrimFillPattern.h"
+#include "workspace/internal/CDV_VrimFillPattern.h"
 
 namespace fill_pattern_test {
 

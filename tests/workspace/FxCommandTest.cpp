@@ -10,7 +10,7 @@
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
-#include "workspace/commands/CDV_VrimWorkspaceImageFxHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceImageFxHost.h"
 
 namespace fx_command_test {
 

@@ -8,7 +8,7 @@
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "image/CDV_Image.h"
-#include "workspace/commands/CDV_VrimWorkspaceImageFxHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceImageFxHost.h"
 
 namespace image_fx_command_test {
 

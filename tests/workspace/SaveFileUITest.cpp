@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/CDV_Path.h"
-#include "workspace/CDV_VrimSaveFileUI.h"
+#include "workspace/internal/CDV_VrimSaveFileUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 

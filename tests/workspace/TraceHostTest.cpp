@@ -9,7 +9,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "support/TestSupport.h"
 #include "image/CDV_TraceOptions.h"
-#include "workspace/commands/CDV_VrimWorkspaceTraceHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceTraceHost.h"
 
 namespace trace_host_test {
 

@@ -26,11 +26,11 @@
 #include "support/AlertRecorder.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
-#include "workspace/CDV_Vrim2Sender.h"
-#include "workspace/CDV_VrimObjectExporterVrim2.h"
-#include "workspace/CDV_VrimSaveFileUI.h"
+#include "workspace/internal/CDV_Vrim2Sender.h"
+#include "workspace/internal/CDV_VrimObjectExporterVrim2.h"
+#include "workspace/internal/CDV_VrimSaveFileUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/commands/CDV_VrimWorkspaceExport.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceExport.h"
 
 namespace workspace_export_test {
 

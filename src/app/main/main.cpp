@@ -1,5 +1,5 @@
 // The program's entry: the whole run is the application shell's.
-#include "app/CDV_VrimStartup.h"
+#include "app/internal/CDV_VrimStartup.h"
 
 int main(int argc, char** argv)
 {

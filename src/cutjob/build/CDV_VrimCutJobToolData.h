@@ -2,7 +2,7 @@
 // owned, seen by the path emitter as its pass count and by the HP-GL list as its blade values.
 #pragma once
 
-#include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutjob/build/internal/CDV_VrimCutToolAccess.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 
 class CDV_VrimCutJobToolData : public CDV_VrimToolPasses, public CDV_VrimBladeToolData

@@ -6,7 +6,7 @@
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutWalk.h"
+#include "cutjob/build/internal/CDV_VrimCutWalk.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

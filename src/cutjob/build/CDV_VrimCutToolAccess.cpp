@@ -1,4 +1,4 @@
-#include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutjob/build/internal/CDV_VrimCutToolAccess.h"
 
 bool ReadBladeValues(const CDV_VrimBuilderToolData* tool, double& offset, double& overcut)
 {

@@ -1,4 +1,4 @@
-#include "cutjob/build/CDV_VrimCutWalk.h"
+#include "cutjob/build/internal/CDV_VrimCutWalk.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimGraphtecCommands.h"
+#include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 
 class CDV_VrimGraphtecCommandBuilder : public CDV_VrimCommandBuilderBase
 {

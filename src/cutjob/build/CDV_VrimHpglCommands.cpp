@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutjob/build/internal/CDV_VrimCutToolAccess.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimLibCutterCommands.h"
+#include "cutjob/build/internal/CDV_VrimLibCutterCommands.h"
 
 // The overcut length of a closed path (device units).
 constexpr double kLibCutterOvercut = 200.0;

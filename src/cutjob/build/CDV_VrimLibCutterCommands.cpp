@@ -1,4 +1,4 @@
-#include "cutjob/build/CDV_VrimLibCutterCommands.h"
+#include "cutjob/build/internal/CDV_VrimLibCutterCommands.h"
 
 #include "cutjob/build/CDV_VrimCommandBase.h"
 

@@ -1,4 +1,4 @@
-#include "cutjob/build/CDV_VrimPrintCutMarks.h"
+#include "cutjob/build/internal/CDV_VrimPrintCutMarks.h"
 
 void CDV_VrimPrintCutMarks::Reset()
 {

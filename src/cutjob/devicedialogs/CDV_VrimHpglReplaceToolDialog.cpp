@@ -1,4 +1,4 @@
-#include "cutjob/devicedialogs/CDV_VrimHpglReplaceToolDialog.h"
+#include "cutjob/devicedialogs/internal/CDV_VrimHpglReplaceToolDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"

@@ -8,7 +8,7 @@
 // stopped (focus lost, hidden, switched off, destroyed, window deactivated, press replaced).
 #pragma once
 
-#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
 
 class CDV_VrimDeviceTamberVantor;
 

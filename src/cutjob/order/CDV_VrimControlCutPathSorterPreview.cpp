@@ -1,4 +1,4 @@
-#include "cutjob/order/CDV_VrimControlCutPathSorterPreview.h"
+#include "cutjob/order/internal/CDV_VrimControlCutPathSorterPreview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/order/CDV_VrimControlCutPathSorterPreview.h"
+#include "cutjob/order/internal/CDV_VrimControlCutPathSorterPreview.h"
 #include "document/CDV_VrimCutOrderSettings.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlDropList.h"

@@ -1,4 +1,4 @@
-#include "cutjob/pierce/CDV_VrimObjectPierce.h"
+#include "cutjob/pierce/internal/CDV_VrimObjectPierce.h"
 
 #include <cmath>
 #include <vector>

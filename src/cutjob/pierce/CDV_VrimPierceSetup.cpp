@@ -1,6 +1,6 @@
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
 
-#include "cutjob/pierce/CDV_VrimObjectPierce.h"
+#include "cutjob/pierce/internal/CDV_VrimObjectPierce.h"
 #include "document/fills/CDV_VrimFillSettings.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/selection/CDV_VrimSelectionServices.h"

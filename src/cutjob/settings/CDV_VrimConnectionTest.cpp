@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimConnectionTest.h"
+#include "cutjob/settings/internal/CDV_VrimConnectionTest.h"
 
 #include <cinttypes>
 #include <cstdarg>

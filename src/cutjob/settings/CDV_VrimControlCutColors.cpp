@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimControlCutColors.h"
+#include "cutjob/settings/internal/CDV_VrimControlCutColors.h"
 
 #include <algorithm>
 #include <cmath>

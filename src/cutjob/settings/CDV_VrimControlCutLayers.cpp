@@ -1,9 +1,9 @@
-#include "cutjob/settings/CDV_VrimControlCutLayers.h"
+#include "cutjob/settings/internal/CDV_VrimControlCutLayers.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "cutjob/settings/CDV_VrimControlCutColors.h"
+#include "cutjob/settings/internal/CDV_VrimControlCutColors.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "document/objects/CDV_VrimObjectsInRect.h"
 #include "ui/CDV_FontInfo.h"

@@ -1,6 +1,6 @@
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
 
-#include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

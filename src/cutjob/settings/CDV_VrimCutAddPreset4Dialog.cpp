@@ -1,8 +1,8 @@
-#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutAddPreset4Dialog.h"
 
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutjob/settings/CDV_VrimCustomMaterialSizeDialog.h"
-#include "cutjob/settings/CDV_VrimEditMaterialPresetDialog.h"
+#include "cutjob/settings/internal/CDV_VrimEditMaterialPresetDialog.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

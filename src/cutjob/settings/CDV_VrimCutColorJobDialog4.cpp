@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutColorJobDialog4.h"
+#include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
-#include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
+#include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 
 #include <cstring>
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 
 namespace {

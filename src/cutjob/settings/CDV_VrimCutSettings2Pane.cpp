@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"

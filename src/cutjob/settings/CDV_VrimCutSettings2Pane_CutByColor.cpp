@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_CutByColor.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_CutByColor.h"
 
 #include <tuple>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
 #include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"

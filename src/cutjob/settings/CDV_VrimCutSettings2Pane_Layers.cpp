@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_Layers.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_Layers.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -6,8 +6,8 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
-#include "cutjob/settings/CDV_VrimEditMaterialPresetDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/internal/CDV_VrimEditMaterialPresetDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 

@@ -1,10 +1,10 @@
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_Tiles.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_Tiles.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"

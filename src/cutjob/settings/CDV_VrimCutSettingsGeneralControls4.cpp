@@ -3,8 +3,8 @@
 // on the group's own worker. The connection list and ports are in
 // CDV_VrimCutSettingsConnection.cpp.
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
-#include "cutjob/settings/CDV_VrimConnectionTest.h"
-#include "cutjob/settings/CDV_VrimTestConnectionDialog.h"
+#include "cutjob/settings/internal/CDV_VrimConnectionTest.h"
+#include "cutjob/settings/internal/CDV_VrimTestConnectionDialog.h"
 #include "ui/CDV_MessageBox.h"
 
 #include <algorithm>

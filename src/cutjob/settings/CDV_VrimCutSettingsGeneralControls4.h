@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "cutjob/runner/CDV_VrimCutModeTarget.h"
-#include "cutjob/settings/CDV_VrimConnectionTest.h"
+#include "cutjob/settings/internal/CDV_VrimConnectionTest.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 #include "foundation/TDV_Event.h"

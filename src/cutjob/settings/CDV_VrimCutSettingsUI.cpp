@@ -1,13 +1,13 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "cutjob/settings/CDV_VrimCutAddPreset4Dialog.h"
-#include "cutjob/settings/CDV_VrimCutColorJobDialog4.h"
-#include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
+#include "cutjob/settings/internal/CDV_VrimCutAddPreset4Dialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
+#include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
-#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
-#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutterTestCutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()

@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutterTestCutDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"

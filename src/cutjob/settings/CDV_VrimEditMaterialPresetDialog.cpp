@@ -1,13 +1,13 @@
-#include "cutjob/settings/CDV_VrimEditMaterialPresetDialog.h"
+#include "cutjob/settings/internal/CDV_VrimEditMaterialPresetDialog.h"
 
-#include "cutjob/settings/CDV_VrimCutSettingsPanesUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/selection/CDV_VrimSelection.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_2Stamp.h"
+#include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 
 namespace {
 

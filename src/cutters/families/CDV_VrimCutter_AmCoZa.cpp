@@ -1,6 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
 
 namespace {
 

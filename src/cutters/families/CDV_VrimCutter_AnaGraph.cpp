@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_AnaGraph.h"
+#include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_AnaGraph.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
 
 namespace {
 

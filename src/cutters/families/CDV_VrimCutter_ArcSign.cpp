@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_ArcSign.h"
+#include "cutters/internal/families/CDV_VrimCutter_ArcSign.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_ArtSign.h"
+#include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_ArtSign.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_Asc365.h"
+#include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_Asc365.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_CrocCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_Gazelle.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "cutters/families/CDV_VrimCutter_Bren.h"
+#include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 
 #include <string>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

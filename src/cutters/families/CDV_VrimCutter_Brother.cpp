@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_Brother.h"
+#include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"

@@ -1,7 +1,7 @@
-#include "cutters/families/CDV_VrimCutter_Copam.h"
+#include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 
 namespace {
 

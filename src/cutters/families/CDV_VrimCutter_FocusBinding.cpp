@@ -1,7 +1,7 @@
-#include "cutters/families/CDV_VrimCutter_FocusBinding.h"
+#include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/models/CDV_VrimCutterSettings_FlyCut.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "cutters/families/CDV_VrimCutter_Galdor.h"
+#include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorCraft.h"
-#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 
 namespace {
 

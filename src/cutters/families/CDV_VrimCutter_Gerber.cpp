@@ -1,8 +1,8 @@
-#include "cutters/families/CDV_VrimCutter_Gerber.h"
+#include "cutters/internal/families/CDV_VrimCutter_Gerber.h"
 
-#include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Janome.h"
+#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 
 namespace {
 

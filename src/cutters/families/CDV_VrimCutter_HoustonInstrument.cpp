@@ -1,4 +1,4 @@
-#include "cutters/families/CDV_VrimCutter_HoustonInstrument.h"
+#include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 
 #include <string>
 

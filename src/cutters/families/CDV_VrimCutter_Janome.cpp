@@ -1,7 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 
-#include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/models/CDV_VrimCutterSettings_Janome.h"
+#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 
 namespace {
 

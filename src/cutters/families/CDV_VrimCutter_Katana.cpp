@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_Katana.h"
+#include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_Janome.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "cutters/families/CDV_VrimCutter_Knk.h"
+#include "cutters/internal/families/CDV_VrimCutter_Knk.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/families/CDV_VrimFixedModelList.h"
+#include "cutters/internal/families/CDV_VrimFixedModelList.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

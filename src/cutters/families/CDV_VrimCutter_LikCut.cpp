@@ -1,12 +1,12 @@
-#include "cutters/families/CDV_VrimCutter_LikCut.h"
+#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 
 #include <cmath>
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/models/CDV_VrimCutterSettings_Singer.h"
-#include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "foundation/CDV_NumberText.h"

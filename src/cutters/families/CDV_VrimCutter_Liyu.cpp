@@ -1,10 +1,10 @@
-#include "cutters/families/CDV_VrimCutter_Liyu.h"
+#include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 
 #include <cstring>
 
-#include "cutters/families/CDV_VrimFixedModelList.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/families/CDV_VrimFixedModelList.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_MoMo.h"
-#include "cutters/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_PCutToMorvik.h"
+#include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 
 #include <cstring>
 #include <string>
 
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_ControlDropList.h"

@@ -1,9 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_Pazzles.h"
+#include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
 
 #include <cstring>
 #include <utility>
 
-#include "cutters/families/CDV_VrimFixedModelList.h"
+#include "cutters/internal/families/CDV_VrimFixedModelList.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 

@@ -1,13 +1,13 @@
-#include "cutters/families/CDV_VrimCutter_RefineToUKCutter.h"
+#include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 
 #include <cstring>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_UKCutter.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "ui/CDV_ControlDropList.h"

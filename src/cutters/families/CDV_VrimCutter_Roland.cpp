@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_Roland.h"
+#include "cutters/internal/families/CDV_VrimCutter_Roland.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace {

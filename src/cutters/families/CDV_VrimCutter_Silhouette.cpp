@@ -1,9 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_Silhouette.h"
+#include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
 
 #include <cstring>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/models/CDV_VrimCutterSettings_Silhouette.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Silhouette.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
 

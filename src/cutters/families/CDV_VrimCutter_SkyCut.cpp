@@ -1,7 +1,7 @@
-#include "cutters/families/CDV_VrimCutter_SkyCut.h"
+#include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "cutters/families/CDV_VrimCutter_Ssk.h"
+#include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/models/CDV_VrimCutterSettings_Ssk.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ssk.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace {

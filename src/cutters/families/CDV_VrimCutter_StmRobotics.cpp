@@ -1,6 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 
-#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 namespace {
 

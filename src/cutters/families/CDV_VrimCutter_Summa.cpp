@@ -1,8 +1,8 @@
-#include "cutters/families/CDV_VrimCutter_Summa.h"
+#include "cutters/internal/families/CDV_VrimCutter_Summa.h"
 
 #include <string>
 
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "foundation/CDV_NumberText.h"
 

@@ -1,9 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_Terrak.h"
+#include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 
 #include <utility>
 
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_Vevor.h"
+#include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/models/CDV_VrimCutterSettings_Vevor.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

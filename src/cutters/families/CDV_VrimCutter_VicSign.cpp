@@ -1,6 +1,6 @@
-#include "cutters/families/CDV_VrimCutter_VicSign.h"
+#include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "cutters/families/CDV_VrimCutter_VinylExpress.h"
+#include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
-#include "cutters/models/CDV_VrimCutterSettings_VinylExpress.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvar24.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_VzkWenrick.h"
 
 namespace {
 

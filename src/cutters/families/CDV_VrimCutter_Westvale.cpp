@@ -1,9 +1,9 @@
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/models/CDV_VrimCutterSettings_Westvale.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 
 namespace {
 

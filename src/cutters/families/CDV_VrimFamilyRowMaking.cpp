@@ -1,4 +1,4 @@
-#include "cutters/families/CDV_VrimFamilyRowMaking.h"
+#include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 
 #include <utility>
 

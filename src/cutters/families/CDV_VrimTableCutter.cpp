@@ -1,4 +1,4 @@
-#include "cutters/families/CDV_VrimTableCutter.h"
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
 
 #include <string>
 

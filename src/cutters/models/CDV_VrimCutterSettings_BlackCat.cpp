@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_BlackCat.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 
 namespace {
 

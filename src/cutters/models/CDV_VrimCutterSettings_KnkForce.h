@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "cutters/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
 
 class CDV_VrimCutterSettings_KnkForce : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {

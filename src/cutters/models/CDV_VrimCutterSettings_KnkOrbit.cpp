@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 

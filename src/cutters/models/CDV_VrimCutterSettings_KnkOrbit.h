@@ -3,8 +3,8 @@
 // zero-offset calibration as extra attributes of its settings element.
 #pragma once
 
-#include "cutters/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/models/CDV_VrimZeroOffsetValues.h"
+#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/internal/models/CDV_VrimZeroOffsetValues.h"
 
 class CDV_VrimCutterSettings_KnkOrbit : public CDV_VrimCutterSettings_HpglRecord
 {

@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_Singer.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 
 #include <string_view>
 

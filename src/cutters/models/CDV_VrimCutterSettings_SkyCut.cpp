@@ -1,9 +1,9 @@
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
 #include <iterator>
 #include <string>
 
-#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"

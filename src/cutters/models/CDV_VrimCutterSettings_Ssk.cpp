@@ -1,8 +1,8 @@
-#include "cutters/models/CDV_VrimCutterSettings_Ssk.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Ssk.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
-#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
 
 namespace {
 

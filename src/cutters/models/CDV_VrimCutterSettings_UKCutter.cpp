@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_UKCutter.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_Vinyl4.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 

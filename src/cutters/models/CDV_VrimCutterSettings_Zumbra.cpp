@@ -1,8 +1,8 @@
-#include "cutters/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 
 #include <cstring>
 
-#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"

@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimGpglModelSettings.h"
+#include "cutters/internal/models/CDV_VrimGpglModelSettings.h"
 
 #include <string>
 

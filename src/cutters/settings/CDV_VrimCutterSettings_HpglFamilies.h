@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
 
 // A family row: the record row (constructor values, SetDefaults groups, first mark set) and what
 // these families add to it.

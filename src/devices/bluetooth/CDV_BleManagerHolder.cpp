@@ -1,6 +1,6 @@
 // The process-wide holder of the Bluetooth LE manager.
 
-#include "devices/bluetooth/CDV_BleManagerHolder.h"
+#include "devices/bluetooth/internal/CDV_BleManagerHolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devices/bluetooth/CDV_BluetoothBus.h"
+#include "devices/bluetooth/internal/CDV_BluetoothBus.h"
 
 CDV_BluetoothClassicEvents::~CDV_BluetoothClassicEvents() = default;
 CDV_BluetoothClassicBus::~CDV_BluetoothClassicBus() = default;

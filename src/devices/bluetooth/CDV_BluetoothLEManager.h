@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/bluetooth/CDV_BluetoothBus.h"
+#include "devices/bluetooth/internal/CDV_BluetoothBus.h"
 #include "devices/bluetooth/CDV_BluetoothReceiveBuffer.h"
 #include "foundation/CDV_String.h"
 

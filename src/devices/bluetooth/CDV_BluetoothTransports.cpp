@@ -2,7 +2,7 @@
 
 #include "devices/bluetooth/CDV_BluetoothLEManager.h"
 #include "devices/bluetooth/CDV_BluetoothManager.h"
-#include "devices/bluetooth/CDV_BluezBuses.h"
+#include "devices/bluetooth/internal/CDV_BluezBuses.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetooth.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetoothLE.h"
 

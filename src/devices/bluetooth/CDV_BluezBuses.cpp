@@ -1,4 +1,4 @@
-#include "devices/bluetooth/CDV_BluezBuses.h"
+#include "devices/bluetooth/internal/CDV_BluezBuses.h"
 
 #include <fcntl.h>
 #include <unistd.h>

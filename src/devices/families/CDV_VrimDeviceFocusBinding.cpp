@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceFocusBinding.h"
+#include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceProCutCreation.h"
+#include "devices/families/internal/CDV_VrimDeviceProCutCreation.h"
 
 namespace {
 

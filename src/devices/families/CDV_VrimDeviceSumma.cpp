@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/families/CDV_FamilyDeviceForms.h"
+#include "devices/families/internal/CDV_FamilyDeviceForms.h"
 
 namespace {
 

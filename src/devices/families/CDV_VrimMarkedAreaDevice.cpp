@@ -1,10 +1,10 @@
-#include "devices/families/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/families/CDV_FamilyDeviceForms.h"
+#include "devices/families/internal/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 TDV_FamilyDialect DialectTexts(const char* header, const char* move, const char* draw, const char* footer,

@@ -3,7 +3,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCurio.h"
+#include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
 
 void InstallGpglDeviceClasses()

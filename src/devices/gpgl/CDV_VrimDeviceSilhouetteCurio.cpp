@@ -1,4 +1,4 @@
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCurio.h"
+#include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
 
 namespace {
 

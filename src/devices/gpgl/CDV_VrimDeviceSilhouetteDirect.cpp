@@ -4,7 +4,7 @@
 
 #include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/gpgl/CDV_GpglShared.h"
+#include "devices/gpgl/internal/CDV_GpglShared.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "devices/handshake/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
-#include "devices/handshake/CDV_VrimDeviceSiser.h"
+#include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
 #include "devices/handshake/CDV_VrimDeviceZumbra.h"

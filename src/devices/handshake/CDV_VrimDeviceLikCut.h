@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
+#include "devices/handshake/internal/CDV_VrimDeviceHpglHandshake.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
 // Failure code of a paper that the machine measured too long.

@@ -1,4 +1,4 @@
-#include "devices/hpgl/CDV_CommandText.h"
+#include "devices/hpgl/internal/CDV_CommandText.h"
 
 #include <cstdio>
 

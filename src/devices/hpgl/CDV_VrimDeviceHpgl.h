@@ -12,7 +12,7 @@
 
 #include "cutjob/build/CDV_VrimCommandBase.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/hpgl/CDV_CommandText.h"
+#include "devices/hpgl/internal/CDV_CommandText.h"
 #include "devices/transport/CDV_Device.h"
 
 class CDV_VrimHpglCommandList;

@@ -1,4 +1,4 @@
-#include "devices/network/CDV_DnsServiceDiscovery.h"
+#include "devices/network/internal/CDV_DnsServiceDiscovery.h"
 
 #include <atomic>
 #include <map>

@@ -1,5 +1,5 @@
 #include "devices/network/CDV_LocalNetworkServer.h"
-#include "devices/network/CDV_LocalNetworkServiceList.h"
+#include "devices/network/internal/CDV_LocalNetworkServiceList.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,7 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "devices/network/CDV_DnsServiceDiscovery.h"
+#include "devices/network/internal/CDV_DnsServiceDiscovery.h"
 #include "foundation/CDV_Platform.h"
 
 namespace {

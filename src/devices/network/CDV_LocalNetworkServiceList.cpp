@@ -1,4 +1,4 @@
-#include "devices/network/CDV_LocalNetworkServiceList.h"
+#include "devices/network/internal/CDV_LocalNetworkServiceList.h"
 
 #include "devices/network/CDV_LocalNetworkServer.h"
 #include "foundation/CDV_String.h"

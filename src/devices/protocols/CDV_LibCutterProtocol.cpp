@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "devices/protocols/CDV_XxteaCipher.h"
+#include "devices/protocols/internal/CDV_XxteaCipher.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_String.h"

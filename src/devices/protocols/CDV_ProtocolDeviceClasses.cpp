@@ -1,14 +1,14 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/protocols/CDV_VrimDeviceBrother.h"
+#include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
-#include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
+#include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
-#include "devices/protocols/CDV_VrimDeviceLibCutter.h"
+#include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
 #include "devices/protocols/CDV_VrimDevicePazzles.h"
-#include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
-#include "devices/protocols/CDV_VrimDevicePazzlesVue.h"
+#include "devices/protocols/internal/CDV_VrimDevicePazzlesMighty.h"
+#include "devices/protocols/internal/CDV_VrimDevicePazzlesVue.h"
 
 void InstallProtocolDeviceClasses()
 {

@@ -1,4 +1,4 @@
-#include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
+#include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "devices/core/CDV_VrimProgress.h"

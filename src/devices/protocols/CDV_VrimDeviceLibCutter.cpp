@@ -1,11 +1,11 @@
-#include "devices/protocols/CDV_VrimDeviceLibCutter.h"
+#include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
 
 #include <cmath>
 #include <vector>
 
 #include "cutjob/build/CDV_VrimLibCutterCommandBuilder.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/protocols/CDV_ProtocolCutOrder.h"
+#include "devices/protocols/internal/CDV_ProtocolCutOrder.h"
 #include "devices/transport/CDV_SerialServices.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"

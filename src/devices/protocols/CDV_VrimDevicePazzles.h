@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/ports/CDV_VrimUsb_Brands.h"
-#include "devices/protocols/CDV_VrimPazzlesPacketDevice.h"
+#include "devices/protocols/internal/CDV_VrimPazzlesPacketDevice.h"
 
 class CDV_VrimDevicePazzles : public CDV_VrimPazzlesPacketDevice
 {

@@ -1,4 +1,4 @@
-#include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
+#include "devices/protocols/internal/CDV_VrimDevicePazzlesMighty.h"
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 

@@ -1,4 +1,4 @@
-#include "devices/protocols/CDV_VrimPazzlesPacketDevice.h"
+#include "devices/protocols/internal/CDV_VrimPazzlesPacketDevice.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "devices/protocols/CDV_XxteaCipher.h"
+#include "devices/protocols/internal/CDV_XxteaCipher.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
-#include "devices/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
 #include "devices/tamber/CDV_VrimDeviceJanome.h"
-#include "devices/tamber/CDV_VrimDeviceTessun.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTessun.h"
 
 void InstallTamberDeviceClasses()
 {

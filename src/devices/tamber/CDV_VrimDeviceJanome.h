@@ -4,7 +4,7 @@
 // Its points are the plain HP-GL ones ("U%d,%d ", "D%d,%d ").
 #pragma once
 
-#include "devices/tamber/CDV_VrimDeviceTessun.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTessun.h"
 
 class CDV_VrimDeviceJanome : public CDV_VrimDeviceTessun
 {

@@ -1,4 +1,4 @@
-#include "devices/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

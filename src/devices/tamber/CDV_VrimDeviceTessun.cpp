@@ -1,4 +1,4 @@
-#include "devices/tamber/CDV_VrimDeviceTessun.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTessun.h"
 
 #include <algorithm>
 

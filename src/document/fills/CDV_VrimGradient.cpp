@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "document/objects/CDV_VrimXmlChildren.h"
+#include "document/internal/objects/CDV_VrimXmlChildren.h"
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "ui/CDV_DrawContext.h"

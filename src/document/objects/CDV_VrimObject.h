@@ -25,7 +25,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "document/objects/CDV_VrimMatrixSlot.h"
+#include "document/internal/objects/CDV_VrimMatrixSlot.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"

@@ -20,7 +20,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "document/CDV_VrimRecordKey.h"
+#include "document/internal/CDV_VrimRecordKey.h"
 #include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -11,7 +11,7 @@
 
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/undo/CDV_UndoFile.h"
-#include "document/undo/CDV_UndoItemXml.h"
+#include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"

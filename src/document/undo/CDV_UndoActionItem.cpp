@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/undo/CDV_UndoFile.h"
-#include "document/undo/CDV_UndoItemXml.h"
+#include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

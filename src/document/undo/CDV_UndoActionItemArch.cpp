@@ -2,7 +2,7 @@
 #include <string>
 
 #include "document/undo/CDV_UndoActionItem.h"
-#include "document/undo/CDV_UndoItemXml.h"
+#include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/selection/CDV_VrimSelectionTextHooks.h"

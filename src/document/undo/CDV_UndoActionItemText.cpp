@@ -5,7 +5,7 @@
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/undo/CDV_UndoFile.h"
-#include "document/undo/CDV_UndoItemXml.h"
+#include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlReader.h"

@@ -1,4 +1,4 @@
-#include "effects/card/CDV_GLCamera.h"
+#include "effects/card/internal/CDV_GLCamera.h"
 
 #include <algorithm>
 #include <cmath>

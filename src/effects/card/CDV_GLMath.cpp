@@ -1,4 +1,4 @@
-#include "effects/card/CDV_GLMath.h"
+#include "effects/card/internal/CDV_GLMath.h"
 
 #include <cmath>
 

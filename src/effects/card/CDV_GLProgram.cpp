@@ -1,4 +1,4 @@
-#include "effects/card/CDV_GLProgram.h"
+#include "effects/card/internal/CDV_GLProgram.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "effects/card/CDV_GLModelAsset.h"
+#include "effects/card/internal/CDV_GLModelAsset.h"
 
 namespace {
 

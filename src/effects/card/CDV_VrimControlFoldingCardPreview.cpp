@@ -1,4 +1,4 @@
-#include "effects/card/CDV_VrimControlFoldingCardPreview.h"
+#include "effects/card/internal/CDV_VrimControlFoldingCardPreview.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "effects/card/CDV_GLProgram.h"
+#include "effects/card/internal/CDV_GLProgram.h"
 #include "effects/card/CDV_VrimFoldingCardData.h"
 #include "foundation/CDV_LogFile.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/card/CDV_GLModelAsset.h"
+#include "effects/card/internal/CDV_GLModelAsset.h"
 
 class CDV_VrimObject;
 

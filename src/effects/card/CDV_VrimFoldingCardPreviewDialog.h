@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "effects/card/CDV_VrimControlFoldingCardPreview.h"
+#include "effects/card/internal/CDV_VrimControlFoldingCardPreview.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"

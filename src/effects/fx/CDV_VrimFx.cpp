@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "effects/fx/CDV_VrimMatrix4.h"
+#include "effects/internal/fx/CDV_VrimMatrix4.h"
 
 namespace {
 

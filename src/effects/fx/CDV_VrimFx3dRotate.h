@@ -2,9 +2,9 @@
 // page, with an optional perspective; and the perspective effect, the same turn dropped flat.
 #pragma once
 
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_ControlSlider.h"
 

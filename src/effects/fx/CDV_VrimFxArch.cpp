@@ -1,11 +1,11 @@
-#include "effects/fx/CDV_VrimFxArch.h"
+#include "effects/internal/fx/CDV_VrimFxArch.h"
 
 #include <cmath>
 
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxBarrelDistortionSettings::SetStrength(int64_t n)
 {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimFxBarrelDistortion;

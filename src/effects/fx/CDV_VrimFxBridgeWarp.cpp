@@ -1,11 +1,11 @@
-#include "effects/fx/CDV_VrimFxBridgeWarp.h"
+#include "effects/internal/fx/CDV_VrimFxBridgeWarp.h"
 
 #include <cmath>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_GeomHelpers.h"
 
 namespace {

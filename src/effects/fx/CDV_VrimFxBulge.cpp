@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxBulge.h"
+#include "effects/internal/fx/CDV_VrimFxBulge.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 namespace {
 

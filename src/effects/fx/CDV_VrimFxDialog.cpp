@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -1,6 +1,6 @@
-#include "effects/fx/CDV_VrimFxDialog_Arch.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Arch.h"
 
-#include "effects/fx/CDV_VrimFxArch.h"
+#include "effects/internal/fx/CDV_VrimFxArch.h"
 
 CDV_VrimFxDialog_Arch::CDV_VrimFxDialog_Arch(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)

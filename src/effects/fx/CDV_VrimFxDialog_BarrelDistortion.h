@@ -2,7 +2,7 @@
 #pragma once
 
 #include "effects/fx/CDV_VrimFxDialog.h"
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_UiTypes.h"
 

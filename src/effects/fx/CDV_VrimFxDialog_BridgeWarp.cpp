@@ -1,6 +1,6 @@
-#include "effects/fx/CDV_VrimFxDialog_BridgeWarp.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_BridgeWarp.h"
 
-#include "effects/fx/CDV_VrimFxBridgeWarp.h"
+#include "effects/internal/fx/CDV_VrimFxBridgeWarp.h"
 
 CDV_VrimFxDialog_BridgeWarp::CDV_VrimFxDialog_BridgeWarp(CDV_VrimFxWorkspace* workspace,
                                                          CDV_VrimSelection* selection)

@@ -1,7 +1,7 @@
-#include "effects/fx/CDV_VrimFxDialog_Bulge.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Bulge.h"
 
-#include "effects/fx/CDV_VrimFxBulge.h"
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxBulge.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 
 struct CDV_VrimFxDialog_Bulge::Edge
 {

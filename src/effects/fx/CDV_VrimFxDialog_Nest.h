@@ -8,7 +8,7 @@
 
 #include "effects/CDV_VrimNestSettings.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
-#include "effects/fx/CDV_VrimControlFxNestPreview.h"
+#include "effects/internal/fx/CDV_VrimControlFxNestPreview.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlScrollView.h"

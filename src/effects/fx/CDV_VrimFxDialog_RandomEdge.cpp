@@ -1,6 +1,6 @@
-#include "effects/fx/CDV_VrimFxDialog_RandomEdge.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_RandomEdge.h"
 
-#include "effects/fx/CDV_VrimFxRandomEdge.h"
+#include "effects/internal/fx/CDV_VrimFxRandomEdge.h"
 
 CDV_VrimFxDialog_RandomEdge::CDV_VrimFxDialog_RandomEdge(CDV_VrimFxWorkspace* workspace,
                                                          CDV_VrimSelection* selection)

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxDialog_Rays.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Rays.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 #include "effects/fx/CDV_VrimFxRays.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_RoundCorners.h"
 
 #include <cmath>
 

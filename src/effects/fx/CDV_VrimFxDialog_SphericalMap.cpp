@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
 
 CDV_VrimFxDialog_SphericalMap::CDV_VrimFxDialog_SphericalMap(CDV_VrimFxWorkspace* workspace,

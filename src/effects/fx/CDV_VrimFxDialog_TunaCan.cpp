@@ -1,6 +1,6 @@
-#include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_TunaCan.h"
 
-#include "effects/fx/CDV_VrimFxTunaCan.h"
+#include "effects/internal/fx/CDV_VrimFxTunaCan.h"
 
 CDV_VrimFxDialog_TunaCan::CDV_VrimFxDialog_TunaCan(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
     : CDV_VrimFxDialog(workspace, selection)

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxDialog_Wave.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Wave.h"
 
 #include "effects/fx/CDV_VrimFxWave.h"
 

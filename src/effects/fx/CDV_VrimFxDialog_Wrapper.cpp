@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/CDV_VrimFxWorkspace.h"
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 #include "effects/fx/CDV_VrimFxWrapper.h"
 
 namespace {

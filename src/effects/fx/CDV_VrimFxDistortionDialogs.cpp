@@ -1,12 +1,12 @@
-#include "effects/fx/CDV_VrimFxDistortionDialogs.h"
+#include "effects/internal/fx/CDV_VrimFxDistortionDialogs.h"
 
-#include "effects/fx/CDV_VrimFxDialog_Arch.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Arch.h"
 #include "effects/fx/CDV_VrimFxDialog_BarrelDistortion.h"
-#include "effects/fx/CDV_VrimFxDialog_BridgeWarp.h"
-#include "effects/fx/CDV_VrimFxDialog_Bulge.h"
-#include "effects/fx/CDV_VrimFxDialog_RandomEdge.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_BridgeWarp.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Bulge.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_RandomEdge.h"
 #include "effects/fx/CDV_VrimFxDialog_SphericalMap.h"
-#include "effects/fx/CDV_VrimFxDialog_Wave.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Wave.h"
 
 namespace {
 

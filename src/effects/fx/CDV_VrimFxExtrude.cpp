@@ -9,7 +9,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "image/CDV_Image.h"

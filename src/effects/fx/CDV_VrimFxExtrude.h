@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "foundation/CDV_Color.h"
 
 class CDV_Image;

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxFieldText.h"
+#include "effects/internal/fx/CDV_VrimFxFieldText.h"
 
 #include <cmath>
 #include <string>

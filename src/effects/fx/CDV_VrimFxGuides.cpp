@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 #include <vector>
 

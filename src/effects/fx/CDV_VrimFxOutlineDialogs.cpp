@@ -1,10 +1,10 @@
-#include "effects/fx/CDV_VrimFxOutlineDialogs.h"
+#include "effects/internal/fx/CDV_VrimFxOutlineDialogs.h"
 
-#include "effects/fx/CDV_VrimFxDialog_Rays.h"
-#include "effects/fx/CDV_VrimFxDialog_RoundCorners.h"
-#include "effects/fx/CDV_VrimFxDialog_TunaCan.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_Rays.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_RoundCorners.h"
+#include "effects/internal/fx/CDV_VrimFxDialog_TunaCan.h"
 #include "effects/fx/CDV_VrimFxExtrudeDialog.h"
-#include "effects/fx/CDV_VrimFxShadowDialogs.h"
+#include "effects/internal/fx/CDV_VrimFxShadowDialogs.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "effects/fx/CDV_VrimFxDialog_Wrapper.h"
 

@@ -1,11 +1,11 @@
-#include "effects/fx/CDV_VrimFxRandomEdge.h"
+#include "effects/internal/fx/CDV_VrimFxRandomEdge.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

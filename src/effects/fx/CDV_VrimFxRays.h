@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 #include "foundation/CDV_Color.h"
 
 class CDV_VrimObject;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 #include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimBezier.h"
 

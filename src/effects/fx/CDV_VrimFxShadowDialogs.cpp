@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimFxShadowDialogs.h"
+#include "effects/internal/fx/CDV_VrimFxShadowDialogs.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 namespace {
 

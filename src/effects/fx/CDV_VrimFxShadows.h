@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "foundation/CDV_Color.h"
 
 class CDV_VrimObject;

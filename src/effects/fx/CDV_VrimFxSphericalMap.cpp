@@ -7,8 +7,8 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
-#include "effects/fx/CDV_VrimMatrix4.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimMatrix4.h"
 
 namespace {
 

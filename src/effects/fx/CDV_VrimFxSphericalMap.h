@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 
 class CDV_VrimFxSphericalMap;
 class CDV_VrimPathList;

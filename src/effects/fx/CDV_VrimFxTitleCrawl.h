@@ -3,9 +3,9 @@
 // D / (D + dy), D = tan(angle) · eye height, dy the line's distance below the centre line.
 #pragma once
 
-#include "effects/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
 #include "effects/fx/CDV_VrimFxDialog.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "ui/CDV_ControlEditBox.h"
 
 class CDV_VrimFxTitleCrawlSettings : public CDV_VrimFxSettings

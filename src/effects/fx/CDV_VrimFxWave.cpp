@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 
 bool CDV_VrimFxWaveSettings::SetCycles(double x)
 {

@@ -2,8 +2,8 @@
 // horizontal lines become sine waves. Results replace their inputs in place (the frame's apply).
 #pragma once
 
-#include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 
 // Cycles per inch of horizontal position (not negative) and crest height in inches (any sign).
 class CDV_VrimFxWaveSettings : public CDV_VrimFxSettings

@@ -11,7 +11,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxGuides.h"
+#include "effects/internal/fx/CDV_VrimFxGuides.h"
 #include "geometry/CDV_VrimBezier.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"

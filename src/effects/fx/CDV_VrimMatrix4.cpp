@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimMatrix4.h"
+#include "effects/internal/fx/CDV_VrimMatrix4.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimPerspectiveDialog.h"
+#include "effects/internal/fx/CDV_VrimPerspectiveDialog.h"
 
 #include <cmath>
 

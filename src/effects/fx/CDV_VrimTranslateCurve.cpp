@@ -1,4 +1,4 @@
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "formats/dxfrw/CDV_DxfCodePage.h"
+#include "formats/dxfrw/internal/CDV_DxfCodePage.h"
 
 #include <cctype>
 #include <cerrno>

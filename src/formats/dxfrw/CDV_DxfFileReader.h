@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/dxfrw/CDV_DxfCodePage.h"
+#include "formats/dxfrw/internal/CDV_DxfCodePage.h"
 #include "formats/dxfrw/CDV_DxfGroupReader.h"
 
 class CDV_DxfInterface;

@@ -1,4 +1,4 @@
-#include "formats/svgtk/CDV_SvgBasicShapes.h"
+#include "formats/svgtk/internal/CDV_SvgBasicShapes.h"
 
 #include "formats/svgtk/CDV_SvgWriter.h"
 

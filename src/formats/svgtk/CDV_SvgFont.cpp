@@ -1,4 +1,4 @@
-#include "formats/svgtk/CDV_SvgFont.h"
+#include "formats/svgtk/internal/CDV_SvgFont.h"
 
 #include "formats/svgtk/CDV_SvgWriter.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 
 namespace svgtk {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 
 class CDV_Image;
 class CDV_Path;

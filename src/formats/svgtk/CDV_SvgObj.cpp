@@ -1,4 +1,4 @@
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 
 #include "formats/svgtk/CDV_SvgGradient.h"
 #include "formats/svgtk/CDV_SvgWriter.h"

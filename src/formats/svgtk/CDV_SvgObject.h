@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 
 class CDV_SvgObject
 {

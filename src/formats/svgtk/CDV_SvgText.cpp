@@ -1,4 +1,4 @@
-#include "formats/svgtk/CDV_SvgText.h"
+#include "formats/svgtk/internal/CDV_SvgText.h"
 
 #include "formats/svgtk/CDV_SvgWriter.h"
 

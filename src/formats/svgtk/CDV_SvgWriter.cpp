@@ -6,7 +6,7 @@
 
 #include "formats/svgtk/CDV_SvgGradient.h"
 #include "formats/svgtk/CDV_SvgHeader.h"
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"

@@ -1,4 +1,4 @@
-#include "import/cutfiles/CDV_CutFileDrawing.h"
+#include "import/cutfiles/internal/CDV_CutFileDrawing.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"

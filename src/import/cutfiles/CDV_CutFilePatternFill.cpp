@@ -1,4 +1,4 @@
-#include "import/cutfiles/CDV_CutFilePatternFill.h"
+#include "import/cutfiles/internal/CDV_CutFilePatternFill.h"
 
 #include <cmath>
 

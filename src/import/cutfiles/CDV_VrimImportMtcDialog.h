@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "import/cutfiles/CDV_VrimMtcPageChooser.h"
+#include "import/cutfiles/internal/CDV_VrimMtcPageChooser.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
 
 class CDV_VrimImportMtcDialog : public CDV_VrimImportPdfDialog

@@ -1,4 +1,4 @@
-#include "import/cutfiles/CDV_VrimMtcPageChooser.h"
+#include "import/cutfiles/internal/CDV_VrimMtcPageChooser.h"
 
 #include <mutex>
 

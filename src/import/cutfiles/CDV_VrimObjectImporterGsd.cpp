@@ -1,6 +1,6 @@
 #include "import/cutfiles/CDV_VrimObjectImporterGsd.h"
 
-#include "import/cutfiles/CDV_CutFileDrawing.h"
+#include "import/cutfiles/internal/CDV_CutFileDrawing.h"
 
 #include <cmath>
 #include <memory>

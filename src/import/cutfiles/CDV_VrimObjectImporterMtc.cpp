@@ -1,7 +1,7 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 
-#include "import/cutfiles/CDV_CutFileDrawing.h"
-#include "import/cutfiles/CDV_CutFilePatternFill.h"
+#include "import/cutfiles/internal/CDV_CutFileDrawing.h"
+#include "import/cutfiles/internal/CDV_CutFilePatternFill.h"
 
 #include <algorithm>
 #include <memory>

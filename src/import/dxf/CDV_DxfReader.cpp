@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "geometry/CDV_ArcFromBulge.h"
-#include "import/dxf/CDV_DxfSplineSampling.h"
+#include "import/dxf/internal/CDV_DxfSplineSampling.h"
 #include "formats/dxfrw/CDV_DxfEntities.h"
 #include "formats/dxfrw/CDV_DxfFileReader.h"
 

@@ -1,4 +1,4 @@
-#include "import/dxf/CDV_DxfSplineSampling.h"
+#include "import/dxf/internal/CDV_DxfSplineSampling.h"
 
 #include "geometry/CDV_BSplineInterpolation.h"
 #include "geometry/CDV_BSplineSampler.h"

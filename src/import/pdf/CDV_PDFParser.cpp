@@ -12,12 +12,12 @@
 
 #include "foundation/CDV_Color.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
-#include "import/pdf/CDV_PDFParser_Image.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PdfContentScanner.h"
-#include "import/pdf/CDV_PdfCryptoScope.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PdfContentScanner.h"
+#include "import/pdf/internal/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

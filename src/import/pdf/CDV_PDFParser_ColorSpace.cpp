@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "import/pdf/CDV_PDFParser_Function.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

@@ -1,8 +1,8 @@
-#include "import/pdf/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_SoftMask.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
 
 namespace {
 

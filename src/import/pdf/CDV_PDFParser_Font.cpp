@@ -7,8 +7,8 @@
 #include <limits>
 #include <memory>
 
-#include "import/pdf/CDV_PdfRequiredValues.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfRequiredValues.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PDFParser_Form.h"
+#include "import/pdf/internal/CDV_PDFParser_Form.h"
 
 #include <podofo/podofo.h>
 
@@ -7,11 +7,11 @@
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
-#include "import/pdf/CDV_PDFParser_Image.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PDFParser_SoftMask.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

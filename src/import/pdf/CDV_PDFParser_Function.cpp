@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PDFParser_Gradient.h"
+#include "import/pdf/internal/CDV_PDFParser_Gradient.h"
 
 #include <podofo/podofo.h>
 
@@ -8,8 +8,8 @@
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Function.h"
-#include "import/pdf/CDV_PdfRequiredValues.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfRequiredValues.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

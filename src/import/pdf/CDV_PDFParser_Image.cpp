@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
 
 #include <podofo/podofo.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageJpg.h"
 

@@ -1,10 +1,10 @@
-#include "import/pdf/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
 
 #include <podofo/podofo.h>
 
 #include <algorithm>
 
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

@@ -1,13 +1,13 @@
-#include "import/pdf/CDV_PDFParser_SoftMask.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
 
 #include <podofo/podofo.h>
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PdfRequiredValues.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PdfRequiredValues.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

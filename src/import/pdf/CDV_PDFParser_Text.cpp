@@ -8,8 +8,8 @@
 
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

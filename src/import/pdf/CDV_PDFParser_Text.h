@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "import/pdf/CDV_PDFParser.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 
 class CDV_PDFParser_Font;
 

@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PdfContentScanner.h"
+#include "import/pdf/internal/CDV_PdfContentScanner.h"
 
 #include <charconv>
 #include <cstdlib>

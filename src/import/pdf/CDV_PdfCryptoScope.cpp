@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfCryptoScope.h"
 
 #include <openssl/crypto.h>
 #include <openssl/provider.h>

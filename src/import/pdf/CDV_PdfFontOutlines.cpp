@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PdfFontOutlines.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,8 +1,8 @@
-#include "import/pdf/CDV_PdfRequiredValues.h"
+#include "import/pdf/internal/CDV_PdfRequiredValues.h"
 
 #include <podofo/podofo.h>
 
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
 

@@ -1,4 +1,4 @@
-#include "import/pdf/CDV_PdfStreams.h"
+#include "import/pdf/internal/CDV_PdfStreams.h"
 
 #include <podofo/podofo.h>
 

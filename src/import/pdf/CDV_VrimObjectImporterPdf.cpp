@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "document/fills/CDV_VrimGradient.h"
-#include "import/pdf/CDV_PDFParser_Gradient.h"
+#include "import/pdf/internal/CDV_PDFParser_Gradient.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -19,8 +19,8 @@
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
-#include "import/pdf/CDV_PDFParser_Image.h"
-#include "import/pdf/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PdfFontOutlines.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 

@@ -1,8 +1,8 @@
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 
 #include "geometry/CDV_Matrix3x3.h"
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
-#include "import/postscript/CDV_PostscriptVM_GState.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_GState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "import/postscript/CDV_PostscriptVM.h"
-#include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Resources.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
 
 #include "foundation/CDV_LogFile.h"

@@ -10,13 +10,13 @@
 // stream it is given; nothing it runs reaches files, processes or devices.
 #pragma once
 
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
-#include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
-#include "import/postscript/CDV_PostscriptVM_GState.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/internal/CDV_PostscriptVM_GState.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
 #include "import/postscript/CDV_PostscriptVM_Scanner.h"
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Stack.h"
 
 #include <atomic>
 #include <cstdio>

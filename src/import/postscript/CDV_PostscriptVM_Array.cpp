@@ -1,10 +1,10 @@
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 
 #include "foundation/CDV_NumberText.h"
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Stack.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "import/postscript/CDV_PostscriptVM_ColorMath.h"
+#include "import/postscript/internal/CDV_PostscriptVM_ColorMath.h"
 
 #include <algorithm>
 #include <cmath>

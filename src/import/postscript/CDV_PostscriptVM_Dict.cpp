@@ -1,9 +1,9 @@
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
 
 #include "foundation/CDV_NumberText.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
-#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/internal/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"

@@ -1,4 +1,4 @@
-#include "import/postscript/CDV_PostscriptVM_Encodings.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Encodings.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "import/postscript/CDV_PostscriptVM_GState.h"
+#include "import/postscript/internal/CDV_PostscriptVM_GState.h"
 
 #include "geometry/CDV_Matrix3x3.h"
-#include "import/postscript/CDV_PostscriptVM_ColorMath.h"
+#include "import/postscript/internal/CDV_PostscriptVM_ColorMath.h"
 
 namespace {
 

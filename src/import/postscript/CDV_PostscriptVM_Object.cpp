@@ -3,7 +3,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 #include "import/postscript/CDV_PostscriptVM_RecordAccess.h"
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Stack.h"
 
 #include <cctype>
 #include <cmath>

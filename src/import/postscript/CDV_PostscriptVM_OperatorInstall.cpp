@@ -1,13 +1,13 @@
 // Entering the language operators into the systemdict operator table.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
-#include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
-#include "import/postscript/CDV_PostscriptVM_FileOperators.h"
-#include "import/postscript/CDV_PostscriptVM_FontOperators.h"
-#include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
-#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
-#include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DeviceOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_FontOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_HalftoneOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_IllustratorOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_ResourceOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
-#include "import/postscript/CDV_PostscriptVM_PatternOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_PatternOperators.h"
 
 #include <utility>
 

@@ -1,8 +1,7 @@
 // Control operators: exec, the conditionals, the loops and the escapes. A procedure runs by
 // executing its elements one after another; exit and stop work through the record's flags and
 // error codes, which the loops and stopped consult.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
-
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 bool CDV_PostscriptVM_Object_Operator_Exec::Execute(CDV_PostscriptVM* vm)
 {

@@ -1,7 +1,7 @@
 // Conversion and type operators: type names, the literal and executable attributes, the access
 // attribute and conversions between numbers, strings and names. Numbers are formatted in the C
 // locale into texts as long as they need, so no value can overrun a buffer.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 #include "foundation/CDV_NumberText.h"
 

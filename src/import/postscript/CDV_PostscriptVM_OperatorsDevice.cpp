@@ -1,5 +1,5 @@
 // Device, string and halftone-entry operators.
-#include "import/postscript/CDV_PostscriptVM_DeviceOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DeviceOperators.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"

@@ -1,7 +1,7 @@
 // Dictionary operators: making dictionaries, opening and closing them on the dictionary stack,
 // defining and looking up entries, and the permanent dictionaries. The parameter operators take
 // their dictionary and set nothing.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // File and filter operators: inert except for the data-source file of an inline image.
-#include "import/postscript/CDV_PostscriptVM_FileOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_FileOperators.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"

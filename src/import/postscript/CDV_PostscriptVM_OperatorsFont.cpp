@@ -4,12 +4,12 @@
 // the provider gives). Text shown in a font paints its glyphs with the fill colour, as one fill
 // for each string; without a font the text operators take their operands and paint nothing, and
 // findfont of a name nobody knows answers null.
-#include "import/postscript/CDV_PostscriptVM_FontOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_FontOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_Encodings.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Encodings.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 

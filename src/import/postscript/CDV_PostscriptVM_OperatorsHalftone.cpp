@@ -1,5 +1,5 @@
 // Halftone, screen and transfer operators.
-#include "import/postscript/CDV_PostscriptVM_HalftoneOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_HalftoneOperators.h"
 
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 

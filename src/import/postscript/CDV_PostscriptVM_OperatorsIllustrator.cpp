@@ -1,5 +1,5 @@
 // Illustrator operators.
-#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_IllustratorOperators.h"
 
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"

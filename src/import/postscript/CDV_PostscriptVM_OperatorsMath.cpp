@@ -1,6 +1,6 @@
 // Arithmetic and mathematical operators. Integers are 64-bit and wrap instead of turning into
 // reals; real operations never raise an error (infinities and not-a-number values are pushed).
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 #include <cmath>
 #include <limits>

@@ -9,7 +9,7 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Form and pattern operators.
-#include "import/postscript/CDV_PostscriptVM_PatternOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_PatternOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 

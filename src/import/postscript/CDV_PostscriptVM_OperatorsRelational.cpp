@@ -1,6 +1,6 @@
 // Relational, boolean, bitwise and memory operators. save and restore keep only the graphics
 // state; the global-allocation flag is a plain switch.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 #include <cstring>
 

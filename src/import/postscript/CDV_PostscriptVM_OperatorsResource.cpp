@@ -1,9 +1,9 @@
 // Array, miscellaneous and resource operators.
-#include "import/postscript/CDV_PostscriptVM_ResourceOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_ResourceOperators.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
-#include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Resources.h"
 
 #include <algorithm>
 #include <utility>

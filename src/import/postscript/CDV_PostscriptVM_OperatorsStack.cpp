@@ -1,5 +1,5 @@
 // Operand-stack operators and the operators on arrays, strings and dictionaries.
-#include "import/postscript/CDV_PostscriptVM_LanguageOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_LanguageOperators.h"
 
 CDV_PostscriptVM_Object_Operator::CDV_PostscriptVM_Object_Operator()
     : CDV_PostscriptVM_Object(kPostscriptKindOperator)

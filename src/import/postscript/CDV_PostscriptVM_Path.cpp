@@ -1,4 +1,4 @@
-#include "import/postscript/CDV_PostscriptVM_Path.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Path.h"
 
 #include <atomic>
 #include <cmath>

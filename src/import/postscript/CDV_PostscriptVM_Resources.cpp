@@ -1,5 +1,5 @@
 // The resource directory of a run.
-#include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Resources.h"
 
 namespace {
 

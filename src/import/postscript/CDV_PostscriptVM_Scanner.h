@@ -4,7 +4,7 @@
 // should read from it.
 #pragma once
 
-#include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DocumentHeader.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Stack.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
 
 #include <algorithm>
 

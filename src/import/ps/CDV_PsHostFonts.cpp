@@ -1,4 +1,4 @@
-#include "import/ps/CDV_PsHostFonts.h"
+#include "import/ps/internal/CDV_PsHostFonts.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

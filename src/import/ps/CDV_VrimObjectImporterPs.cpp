@@ -24,7 +24,7 @@
 #include "import/postscript/CDV_PostscriptParser_Image.h"
 #include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM.h"
-#include "import/ps/CDV_PsHostFonts.h"
+#include "import/ps/internal/CDV_PsHostFonts.h"
 #include "image/CDV_Image.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "CDV_SvgElement.h"
-#include "CDV_SvgRectLengths.h"
+#include "import/svg/internal/CDV_SvgRectLengths.h"
 
 #include <utility>
 

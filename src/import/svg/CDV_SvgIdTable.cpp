@@ -1,4 +1,4 @@
-#include "CDV_SvgIdTable.h"
+#include "import/svg/internal/CDV_SvgIdTable.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CDV_SvgImageRef.h"
+#include "import/svg/internal/CDV_SvgImageRef.h"
 
 #include "import/CDV_GifDecoder.h"
 #include "image/CDV_ImageJpg.h"

@@ -1,7 +1,7 @@
 #include "CDV_SvgParser.h"
 
-#include "CDV_SvgImageRef.h"
-#include "CDV_SvgRectLengths.h"
+#include "import/svg/internal/CDV_SvgImageRef.h"
+#include "import/svg/internal/CDV_SvgRectLengths.h"
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 #include "foundation/CDV_Thread.h"

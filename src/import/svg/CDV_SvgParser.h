@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CDV_SvgElement.h"
-#include "CDV_SvgIdTable.h"
+#include "import/svg/internal/CDV_SvgIdTable.h"
 #include "document/CDV_SvgPushParser.h"
 
 #include <cstdint>

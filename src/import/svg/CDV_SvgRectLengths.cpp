@@ -1,4 +1,4 @@
-#include "CDV_SvgRectLengths.h"
+#include "import/svg/internal/CDV_SvgRectLengths.h"
 
 #include "CDV_SvgParser.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "printcut/camera/CDVNS_WebCamera_Impl.h"
+#include "printcut/camera/internal/CDVNS_WebCamera_Impl.h"
 
 namespace cv {
 class VideoCapture;

@@ -1,4 +1,4 @@
-#include "printcut/camera/CDVNS_WebCamera_Impl.h"
+#include "printcut/camera/internal/CDVNS_WebCamera_Impl.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/CDV_String.h"
 #include "foundation/TDV_Event.h"
-#include "printcut/camera/CDVNS_WebCamera_Impl.h"
+#include "printcut/camera/internal/CDVNS_WebCamera_Impl.h"
 #include "ui/CDV_UiTypes.h"
 
 class CDV_Image;

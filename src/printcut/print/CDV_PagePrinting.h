@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "printcut/print/CDV_PrintPageFormat.h"
+#include "printcut/print/internal/CDV_PrintPageFormat.h"
 
 class CDV_VrimDocument;
 class CDV_VrimPage;

@@ -1,4 +1,4 @@
-#include "printcut/print/CDV_PrintPageFormat.h"
+#include "printcut/print/internal/CDV_PrintPageFormat.h"
 
 #include <cmath>
 

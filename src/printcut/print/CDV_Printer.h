@@ -9,7 +9,7 @@
 
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "foundation/CDV_String.h"
-#include "printcut/print/CDV_PrintPageFormat.h"
+#include "printcut/print/internal/CDV_PrintPageFormat.h"
 
 // The page-layout panel: shows the page format (queue, paper, orientation) and, when the user
 // confirms, writes the choice back. The panel of the program is the default; tests install

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundation/CDV_String.h"
-#include "printcut/print/CDV_PrintPageFormat.h"
+#include "printcut/print/internal/CDV_PrintPageFormat.h"
 #include "ui/CDV_ControlCheckBox.h"
 
 class CDV_VrimPrintDialog;

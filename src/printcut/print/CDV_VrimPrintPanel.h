@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "printcut/print/CDV_PrintPageFormat.h"
+#include "printcut/print/internal/CDV_PrintPageFormat.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_Dialog.h"

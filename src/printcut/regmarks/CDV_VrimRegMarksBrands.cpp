@@ -1,4 +1,4 @@
-#include "printcut/regmarks/CDV_VrimRegMarksBrands.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
 
 #include <cmath>
 
@@ -11,9 +11,9 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_XmlWriter.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSettingsXml.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "printcut/regmarks/CDV_VrimRegMarksSettingsXml.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSettingsXml.h"
 
 #include "cutters/CDV_VrimXmlRead.h"
 #include "foundation/CDV_NumberText.h"

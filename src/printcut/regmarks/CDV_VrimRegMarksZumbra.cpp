@@ -1,12 +1,12 @@
-#include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "printcut/regmarks/CDV_VrimRegMarks_TerrakPrinter.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
 #include <cmath>
 

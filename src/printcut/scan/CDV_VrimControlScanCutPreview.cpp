@@ -1,4 +1,4 @@
-#include "printcut/scan/CDV_VrimControlScanCutPreview.h"
+#include "printcut/scan/internal/CDV_VrimControlScanCutPreview.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "printcut/scan/CDV_VrimControlScanCutPreview.h"
+#include "printcut/scan/internal/CDV_VrimControlScanCutPreview.h"
 #include "document/CDV_VrimEditingHost.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_ControlCheckBox.h"

@@ -1,4 +1,4 @@
-#include "printcut/scan/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
+#include "printcut/scan/internal/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
 
 #include "foundation/CDV_String.h"
 

@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Resources.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 
 namespace {
 

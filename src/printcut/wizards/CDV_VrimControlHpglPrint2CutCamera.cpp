@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
+#include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"

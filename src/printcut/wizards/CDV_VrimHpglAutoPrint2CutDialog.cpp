@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,7 +14,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
-#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
 
 namespace {
 

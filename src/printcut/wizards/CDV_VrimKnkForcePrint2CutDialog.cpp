@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimKnkForcePrint2CutDialog.h"
 
 #include <cmath>
 #include <thread>
@@ -14,7 +14,7 @@
 #include "foundation/CDV_Platform.h"
 #include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
 #include "image/CDV_ImageJpg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

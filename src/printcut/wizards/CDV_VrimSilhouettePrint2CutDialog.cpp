@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -8,9 +8,9 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -9,7 +9,7 @@
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

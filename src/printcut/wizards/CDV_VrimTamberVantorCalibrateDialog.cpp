@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimTamberVantorCalibrateDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -8,8 +8,8 @@
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

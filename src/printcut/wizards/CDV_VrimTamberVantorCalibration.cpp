@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 
 #include <cmath>
 

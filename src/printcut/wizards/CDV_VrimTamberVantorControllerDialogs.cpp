@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 #include <cstdio>
 

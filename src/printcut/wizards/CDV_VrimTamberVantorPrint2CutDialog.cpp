@@ -1,4 +1,4 @@
-#include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,8 +17,8 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

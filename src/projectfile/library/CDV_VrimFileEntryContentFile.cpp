@@ -1,4 +1,4 @@
-#include "projectfile/library/CDV_VrimFileEntryContentFile.h"
+#include "projectfile/library/internal/CDV_VrimFileEntryContentFile.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_XmlReaderSAX.h"
 #include "projectfile/CDV_VrimJurn.h"
-#include "projectfile/library/CDV_VrimThumbnailFit.h"
+#include "projectfile/library/internal/CDV_VrimThumbnailFit.h"
 #include "image/CDV_ImagePng.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_TagContentPattern.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
-#include "projectfile/library/CDV_VrimFileEntryContentFile.h"
+#include "projectfile/library/internal/CDV_VrimFileEntryContentFile.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageJpg.h"

@@ -1,11 +1,11 @@
-#include "projectfile/library/CDV_VrimFileEntryPressleaf.h"
+#include "projectfile/library/internal/CDV_VrimFileEntryPressleaf.h"
 
 #include <cairo.h>
 
 #include <cstring>
 #include <vector>
 
-#include "projectfile/library/CDV_VrimThumbnailFit.h"
+#include "projectfile/library/internal/CDV_VrimThumbnailFit.h"
 #include "image/CDV_ImageJpg.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
 #include "projectfile/digi/CDV_VrimDigiKinds.h"
-#include "projectfile/library/CDV_VrimFileEntryContentFile.h"
+#include "projectfile/library/internal/CDV_VrimFileEntryContentFile.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"

@@ -1,4 +1,4 @@
-#include "trace/filters/CDV_FilterRegion.h"
+#include "trace/filters/internal/CDV_FilterRegion.h"
 
 #include <algorithm>
 

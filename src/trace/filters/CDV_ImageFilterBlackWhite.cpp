@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "trace/filters/CDV_FilterRegion.h"
+#include "trace/filters/internal/CDV_FilterRegion.h"
 #include "image/CDV_Image.h"
 
 CDV_ImageFilterBlackWhite::CDV_ImageFilterBlackWhite()

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "trace/filters/CDV_ImageFilterDitherBase.h"
+#include "trace/filters/internal/CDV_ImageFilterDitherBase.h"
 #include "image/CDV_ImageFilter.h"
 
 class CDV_ImageFilterBlackWhite : public CDV_ImageFilter, public CDV_ImageFilterDitherBase

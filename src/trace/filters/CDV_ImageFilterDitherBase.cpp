@@ -1,4 +1,4 @@
-#include "trace/filters/CDV_ImageFilterDitherBase.h"
+#include "trace/filters/internal/CDV_ImageFilterDitherBase.h"
 
 #include <algorithm>
 #include <cmath>

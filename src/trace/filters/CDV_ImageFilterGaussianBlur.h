@@ -1,7 +1,7 @@
 // Softens a picture with a separable tent-weighted blur computed by running sums.
 #pragma once
 
-#include "trace/filters/CDV_ImageFilterWithControls.h"
+#include "trace/filters/internal/CDV_ImageFilterWithControls.h"
 
 class CDV_Image;
 

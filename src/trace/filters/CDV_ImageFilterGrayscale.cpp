@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "trace/filters/CDV_FilterRegion.h"
+#include "trace/filters/internal/CDV_FilterRegion.h"
 #include "image/CDV_Image.h"
 
 CDV_ImageFilterGrayscale::CDV_ImageFilterGrayscale()

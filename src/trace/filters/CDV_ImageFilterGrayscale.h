@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "trace/filters/CDV_ImageFilterDitherBase.h"
+#include "trace/filters/internal/CDV_ImageFilterDitherBase.h"
 #include "image/CDV_ImageFilter.h"
 
 enum GrayMode : int32_t

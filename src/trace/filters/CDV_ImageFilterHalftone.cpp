@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "trace/filters/CDV_FilterRegion.h"
+#include "trace/filters/internal/CDV_FilterRegion.h"
 #include "image/CDV_Image.h"
 
 CDV_ImageFilterHalftone::CDV_ImageFilterHalftone() : CDV_ImageFilterWithControls(0, 255)

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "trace/filters/CDV_ImageFilterDitherBase.h"
-#include "trace/filters/CDV_ImageFilterWithControls.h"
+#include "trace/filters/internal/CDV_ImageFilterDitherBase.h"
+#include "trace/filters/internal/CDV_ImageFilterWithControls.h"
 
 class CDV_ImageFilterHalftone : public CDV_ImageFilterWithControls, public CDV_ImageFilterDitherBase
 {

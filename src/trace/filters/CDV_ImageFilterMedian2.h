@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "trace/filters/CDV_ImageFilterWithControls.h"
+#include "trace/filters/internal/CDV_ImageFilterWithControls.h"
 
 class CDV_Image;
 

@@ -1,4 +1,4 @@
-#include "trace/filters/CDV_ImageFilterWithControls.h"
+#include "trace/filters/internal/CDV_ImageFilterWithControls.h"
 
 CDV_ImageFilterWithControls::CDV_ImageFilterWithControls(int64_t minimum, int64_t maximum)
     : m_nMinimum(minimum), m_nMaximum(maximum)

@@ -13,7 +13,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
-#include "ui/native/CDVNS_ViewBinding.h"
+#include "ui/native/internal/CDVNS_ViewBinding.h"
 
 struct CDVNS_ControlComboBox_Impl::FieldBinding
 {

@@ -15,7 +15,7 @@
 
 #include "ui/CDV_Control.h"
 #include "ui/native/CDVNS_Native.h"
-#include "ui/native/CDVNS_ViewBinding.h"
+#include "ui/native/internal/CDVNS_ViewBinding.h"
 
 CDVNS_Control_Impl::CDVNS_Control_Impl(CDV_Control* control)
     : m_pControl(control), m_pProxy(nullptr), m_pBinding(new ViewBinding)

@@ -1,4 +1,4 @@
-#include "ui/native/CDVNS_MenuRegistration.h"
+#include "ui/native/internal/CDVNS_MenuRegistration.h"
 
 #include "ui/native/CDVNS_Cursor.h"
 #include "ui/native/CDVNS_ListView.h"

@@ -4,7 +4,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QWidget>
 
-#include "ui/native/CDVNS_ViewBinding.h"
+#include "ui/native/internal/CDVNS_ViewBinding.h"
 
 bool GetObjectTag(const QObject* object, int64_t& tag)
 {

@@ -1,4 +1,4 @@
-#include "ui/native/CDVNS_StandardControls.h"
+#include "ui/native/internal/CDVNS_StandardControls.h"
 
 #include "ui/CDVNS_ControlButton_Impl.h"
 #include "ui/CDV_ControlComboBox.h"

@@ -1,4 +1,4 @@
-#include "ui/native/CDVNS_VrimMyLibraryTreeNSView.h"
+#include "ui/native/internal/CDVNS_VrimMyLibraryTreeNSView.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 
 #include <QtCore/QItemSelectionModel>

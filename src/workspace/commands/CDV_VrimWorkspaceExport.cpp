@@ -1,6 +1,6 @@
 // The export command of the main window: the export panel, the road of each file type, the
 // direct SVG, PLT and G-code exports, exports by file extension, and the version-2 hand-over.
-#include "workspace/commands/CDV_VrimWorkspaceExport.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceExport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +25,7 @@
 #include "export/CDV_VrimRenderExport.h"
 #include "export/CDV_VrimRenderExportOptions.h"
 #include "foundation/CDV_Path.h"
-#include "workspace/CDV_Vrim2Sender.h"
+#include "workspace/internal/CDV_Vrim2Sender.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

@@ -33,7 +33,7 @@
 #include "ui/CDV_FileDialogPanels.h"
 #include "text/CDV_VrimFont.h"
 #include "ui/CDV_MessageBox.h"
-#include "workspace/CDV_CloudDrive.h"
+#include "workspace/internal/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"

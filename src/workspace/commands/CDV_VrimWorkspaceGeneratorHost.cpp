@@ -1,4 +1,4 @@
-#include "workspace/commands/CDV_VrimWorkspaceGeneratorHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceGeneratorHost.h"
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"

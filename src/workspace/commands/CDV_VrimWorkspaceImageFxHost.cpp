@@ -1,4 +1,4 @@
-#include "workspace/commands/CDV_VrimWorkspaceImageFxHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceImageFxHost.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/undo/CDV_UndoAction.h"

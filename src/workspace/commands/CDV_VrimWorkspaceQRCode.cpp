@@ -1,7 +1,7 @@
 // QR code generator ("mOQR"): the window over the current document; OK places the code on the
 // current page.
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
-#include "workspace/commands/CDV_VrimWorkspaceGeneratorHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceGeneratorHost.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 void CDV_VrimWorkspaceUI::OpenQRCodeDialog()

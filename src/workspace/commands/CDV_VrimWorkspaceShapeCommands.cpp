@@ -16,7 +16,7 @@
 #include "geometry/CDV_Point.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/commands/CDV_VrimWorkspaceBoolOpSettings.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceBoolOpSettings.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "workspace/commands/CDV_VrimWorkspaceTraceHost.h"
+#include "workspace/internal/commands/CDV_VrimWorkspaceTraceHost.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include <memory>

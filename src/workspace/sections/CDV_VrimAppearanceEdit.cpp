@@ -1,4 +1,4 @@
-#include "workspace/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"

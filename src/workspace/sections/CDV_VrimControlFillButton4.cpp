@@ -1,4 +1,4 @@
-#include "workspace/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
 
 #include <cmath>
 

@@ -16,7 +16,7 @@
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/internal/sections/CDV_VrimLayersUI.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -13,7 +13,7 @@
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "effects/CDV_VrimGradientDialog.h"
-#include "workspace/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
 #include "workspace/tools/CDV_VrimToolSettings.h"
 

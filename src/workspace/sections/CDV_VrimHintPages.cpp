@@ -1,4 +1,4 @@
-#include "workspace/sections/CDV_VrimHintPages.h"
+#include "workspace/internal/sections/CDV_VrimHintPages.h"
 
 #include <cctype>
 

@@ -13,7 +13,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/internal/sections/CDV_VrimLayersUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

@@ -1,4 +1,4 @@
-#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/internal/sections/CDV_VrimLayersUI.h"
 
 #include <algorithm>
 #include <iterator>

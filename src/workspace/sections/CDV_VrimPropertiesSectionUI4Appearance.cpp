@@ -15,9 +15,9 @@
 #include "effects/CDV_VrimEditLineStyleDialog.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
 #include "workspace/sections/CDV_VrimAppearanceMenus.h"
-#include "workspace/sections/CDV_VrimStyleTables.h"
+#include "workspace/internal/sections/CDV_VrimStyleTables.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
 
 class CDV_UndoAction;

@@ -16,7 +16,7 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
-#include "workspace/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "foundation/CDV_Resources.h"
-#include "workspace/sections/CDV_VrimHintPages.h"
+#include "workspace/internal/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/tools/CDV_VrimToolUI.h"

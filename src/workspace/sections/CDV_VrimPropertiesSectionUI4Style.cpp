@@ -13,8 +13,8 @@
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/sections/CDV_VrimAppearanceEdit.h"
-#include "workspace/sections/CDV_VrimStyleTables.h"
+#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/internal/sections/CDV_VrimStyleTables.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 

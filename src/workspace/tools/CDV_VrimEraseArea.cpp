@@ -1,4 +1,4 @@
-#include "workspace/tools/CDV_VrimEraseArea.h"
+#include "workspace/tools/internal/CDV_VrimEraseArea.h"
 
 #include <cmath>
 #include <vector>

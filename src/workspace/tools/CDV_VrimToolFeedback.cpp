@@ -1,4 +1,4 @@
-#include "workspace/tools/CDV_VrimToolFeedback.h"
+#include "workspace/tools/internal/CDV_VrimToolFeedback.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/tools/CDV_VrimEraseArea.h"
+#include "workspace/tools/internal/CDV_VrimEraseArea.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/tools/CDV_VrimToolSettings.h"
 

@@ -17,7 +17,7 @@
 #include "ui/CDV_DrawContext.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/tools/CDV_VrimToolFeedback.h"
+#include "workspace/tools/internal/CDV_VrimToolFeedback.h"
 #include "workspace/tools/CDV_VrimToolSampleHooks.h"
 
 namespace {

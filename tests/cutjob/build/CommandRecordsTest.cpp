@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "CutJobTestSupport.h"
-#include "cutjob/build/CDV_VrimEcraftCommands.h"
+#include "cutjob/build/internal/CDV_VrimEcraftCommands.h"
 #include "cutjob/build/CDV_VrimGenericCommands.h"
-#include "cutjob/build/CDV_VrimGraphtecCommands.h"
+#include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "geometry/CDV_VrimSubpath.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutToolAccess.h"
+#include "cutjob/build/internal/CDV_VrimCutToolAccess.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "geometry/CDV_PathCommands.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimCutWalk.h"
+#include "cutjob/build/internal/CDV_VrimCutWalk.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace cut_order_index_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cutjob/pierce/CDV_VrimObjectPierce.h"
+#include "cutjob/pierce/internal/CDV_VrimObjectPierce.h"
 #include "document/fills/CDV_VrimFillSettings.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "cutjob/pierce/CDV_VrimObjectPierce.h"
+#include "cutjob/pierce/internal/CDV_VrimObjectPierce.h"
 #include "cutjob/pierce/CDV_VrimPierceDialog.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoManager.h"

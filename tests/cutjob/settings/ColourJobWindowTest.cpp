@@ -7,7 +7,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
-#include "cutjob/settings/CDV_VrimCutColorJobDialog4.h"
+#include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
 #include "document/CDV_VrimPen.h"
 #include "foundation/CDV_String.h"
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "cutjob/settings/CDV_VrimConnectionTest.h"
+#include "cutjob/settings/internal/CDV_VrimConnectionTest.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 
 namespace connection_test_report_test {

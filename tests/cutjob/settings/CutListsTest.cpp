@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutByColor.h"
-#include "cutjob/settings/CDV_VrimControlCutColors.h"
-#include "cutjob/settings/CDV_VrimControlCutLayers.h"
+#include "cutjob/settings/internal/CDV_VrimControlCutColors.h"
+#include "cutjob/settings/internal/CDV_VrimControlCutLayers.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"

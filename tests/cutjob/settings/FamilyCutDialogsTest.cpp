@@ -10,11 +10,11 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "cutjob/settings/CDV_VrimCutFamily2Dialogs.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 
 namespace family_cut_dialogs_test {

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "CutWindowTestSupport.h"
-#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 
 namespace older_settings_window_test {
@@ -122,7 +122,8 @@ class TamberVantorSettingsWindow : public OlderSettingsWindow,
 
 TEST_P(TamberVantorSettingsWindow, ShowsItsOwnLayoutAndStoresTheScale)
 {
-  const auto& [windowClass, units] = GetParam();
+  const char* const windowClass = GetParam().first;
+  const int64_t units = GetParam().second;
   CDV_VrimCutterSettingsDialog dialog(&m_Workspace, &m_Cutter, kVrimOldScale, 0);
   std::string root;
   bool unitsShown = false;

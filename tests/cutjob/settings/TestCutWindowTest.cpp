@@ -6,7 +6,7 @@
 #include "CutWindowTestSupport.h"
 #include "GroupTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
-#include "cutjob/settings/CDV_VrimCutterTestCutDialog.h"
+#include "cutjob/settings/internal/CDV_VrimCutterTestCutDialog.h"
 #include "foundation/CDV_Platform.h"
 
 namespace test_cut_window_test {

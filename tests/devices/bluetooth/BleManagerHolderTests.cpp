@@ -11,8 +11,8 @@
 #include "../transport/TransportTestSupport.h"
 #include "FakeBluetoothBuses.h"
 #include "FakeBluez.h"
-#include "devices/bluetooth/CDV_BleManagerHolder.h"
-#include "devices/bluetooth/CDV_BluezBuses.h"
+#include "devices/bluetooth/internal/CDV_BleManagerHolder.h"
+#include "devices/bluetooth/internal/CDV_BluezBuses.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace ble_manager_holder_tests {

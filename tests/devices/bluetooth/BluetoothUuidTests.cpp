@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/bluetooth/CDV_BluetoothUuid.h"
-#include "devices/bluetooth/CDV_BluezBuses.h"
+#include "devices/bluetooth/internal/CDV_BluezBuses.h"
 
 namespace bluetooth_uuid_tests {
 

@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "FakeBluez.h"
-#include "devices/bluetooth/CDV_BluezBuses.h"
+#include "devices/bluetooth/internal/CDV_BluezBuses.h"
 
 namespace bluez_bus_tests {
 

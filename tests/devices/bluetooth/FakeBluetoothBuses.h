@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "devices/bluetooth/CDV_BluetoothBus.h"
+#include "devices/bluetooth/internal/CDV_BluetoothBus.h"
 
 namespace vrimtest {
 

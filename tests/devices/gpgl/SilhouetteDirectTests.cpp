@@ -5,7 +5,7 @@
 #include "GpglTestSupport.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCurio.h"
+#include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
 
 namespace silhouette_direct_tests {

@@ -4,7 +4,7 @@
 
 #include "devices/handshake/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
-#include "devices/handshake/CDV_VrimStatusSink.h"
+#include "devices/handshake/internal/CDV_VrimStatusSink.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
 namespace lik_cut_device_tests {

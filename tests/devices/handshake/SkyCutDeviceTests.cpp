@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
-#include "devices/handshake/CDV_VrimDeviceSiser.h"
+#include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"

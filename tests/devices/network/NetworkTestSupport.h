@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cutters/CDV_VrimCutter.h"
-#include "devices/network/CDV_DnsServiceDiscovery.h"
+#include "devices/network/internal/CDV_DnsServiceDiscovery.h"
 #include "support/TestSupport.h"
 
 namespace nettest {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/network/CDV_LocalNetworkServer.h"
-#include "devices/network/CDV_LocalNetworkServiceList.h"
+#include "devices/network/internal/CDV_LocalNetworkServiceList.h"
 #include "foundation/CDV_String.h"
 
 namespace service_list_tests {

@@ -8,7 +8,7 @@
 #include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/protocols/CDV_EcraftFrames.h"
+#include "devices/protocols/internal/CDV_EcraftFrames.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/transport/CDV_PrinterTransports.h"

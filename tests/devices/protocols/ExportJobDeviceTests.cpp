@@ -8,8 +8,8 @@
 
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/protocols/CDV_VrimDeviceBrother.h"
-#include "devices/protocols/CDV_VrimDeviceDuvuvi2.h"
+#include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
+#include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"

@@ -10,8 +10,8 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
-#include "devices/protocols/CDV_VrimDeviceLibCutter.h"
-#include "devices/protocols/CDV_XxteaCipher.h"
+#include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
+#include "devices/protocols/internal/CDV_XxteaCipher.h"
 #include "devices/transport/TransportTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
 

@@ -3,8 +3,8 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/CDV_VrimDevicePazzles.h"
-#include "devices/protocols/CDV_VrimDevicePazzlesMighty.h"
-#include "devices/protocols/CDV_VrimDevicePazzlesVue.h"
+#include "devices/protocols/internal/CDV_VrimDevicePazzlesMighty.h"
+#include "devices/protocols/internal/CDV_VrimDevicePazzlesVue.h"
 
 namespace pazzles_device_tests {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "devices/protocols/CDV_XxteaCipher.h"
+#include "devices/protocols/internal/CDV_XxteaCipher.h"
 
 namespace xxtea_cipher_test {
 

@@ -2,7 +2,7 @@
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/tamber/CDV_VrimBluetoothLEPacing.h"
-#include "devices/tamber/CDV_VrimDeviceTessun.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTessun.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
 namespace bluetooth_le_pacing_tests {

@@ -2,8 +2,8 @@
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
-#include "devices/tamber/CDV_VrimDeviceTessun.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "devices/tamber/internal/CDV_VrimDeviceTessun.h"
 
 namespace tessun_brix_device_tests {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "effects/card/CDV_GLCamera.h"
+#include "effects/card/internal/CDV_GLCamera.h"
 
 namespace card_camera_test {
 

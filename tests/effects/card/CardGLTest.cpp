@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "CardGLContext.h"
-#include "effects/card/CDV_GLProgram.h"
+#include "effects/card/internal/CDV_GLProgram.h"
 #include "effects/card/CDV_VrimFoldingCardData.h"
 
 namespace card_gl_test {

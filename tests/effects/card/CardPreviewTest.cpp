@@ -13,7 +13,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/card/CDV_VrimControlFoldingCardPreview.h"
+#include "effects/card/internal/CDV_VrimControlFoldingCardPreview.h"
 #include "effects/card/CDV_VrimFoldingCardData.h"
 
 namespace card_preview_test {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxArch.h"
+#include "effects/internal/fx/CDV_VrimFxArch.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

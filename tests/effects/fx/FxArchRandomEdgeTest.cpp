@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimFxArch.h"
-#include "effects/fx/CDV_VrimFxRandomEdge.h"
+#include "effects/internal/fx/CDV_VrimFxArch.h"
+#include "effects/internal/fx/CDV_VrimFxRandomEdge.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 

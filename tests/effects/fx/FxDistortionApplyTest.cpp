@@ -13,10 +13,10 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
-#include "effects/fx/CDV_VrimFxArch.h"
+#include "effects/internal/fx/CDV_VrimFxArch.h"
 #include "effects/fx/CDV_VrimFxBarrelDistortion.h"
-#include "effects/fx/CDV_VrimFxBridgeWarp.h"
-#include "effects/fx/CDV_VrimFxBulge.h"
+#include "effects/internal/fx/CDV_VrimFxBridgeWarp.h"
+#include "effects/internal/fx/CDV_VrimFxBulge.h"
 #include "effects/fx/CDV_VrimFxSphericalMap.h"
 #include "effects/fx/CDV_VrimFxWave.h"
 

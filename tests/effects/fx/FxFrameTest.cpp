@@ -12,8 +12,8 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
-#include "effects/fx/CDV_VrimFx.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimFx.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "foundation/CDV_Color.h"
 
 namespace fx_frame_test {

@@ -10,7 +10,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
-#include "effects/fx/CDV_VrimFxTunaCan.h"
+#include "effects/internal/fx/CDV_VrimFxTunaCan.h"
 
 namespace fx_tuna_can_test {
 

@@ -1,7 +1,7 @@
 // The 4 x 4 matrix helpers.
 #include <gtest/gtest.h>
 
-#include "effects/fx/CDV_VrimMatrix4.h"
+#include "effects/internal/fx/CDV_VrimMatrix4.h"
 
 namespace matrix4_test {
 

@@ -7,7 +7,7 @@
 
 #include "FxTestSupport.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "effects/fx/CDV_VrimPerspectiveDialog.h"
+#include "effects/internal/fx/CDV_VrimPerspectiveDialog.h"
 
 namespace perspective_envelope_test {
 

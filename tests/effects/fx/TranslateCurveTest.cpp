@@ -7,7 +7,7 @@
 
 #include "FxTestSupport.h"
 #include "document/CDV_VrimPathList.h"
-#include "effects/fx/CDV_VrimTranslateCurve.h"
+#include "effects/internal/fx/CDV_VrimTranslateCurve.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace translate_curve_test {

@@ -17,7 +17,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPen.h"
 #include "document/CDV_VrimPenSet.h"
-#include "effects/CDV_VrimControlPenColors.h"
+#include "effects/internal/CDV_VrimControlPenColors.h"
 #include "effects/CDV_VrimPenColorDialog.h"
 #include "effects/CDV_VrimPenColorWindowServices.h"
 #include "foundation/CDV_Color.h"

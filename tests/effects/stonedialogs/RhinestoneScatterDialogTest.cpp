@@ -14,7 +14,7 @@
 #include "document/fills/CDV_VrimRhinestoneHooks.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "document/fills/CDV_VrimStoneTemplates.h"
-#include "effects/CDV_VrimControlRhinestoneStones.h"
+#include "effects/internal/CDV_VrimControlRhinestoneStones.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimRhinestoneScatterDialog.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"

@@ -7,7 +7,7 @@
 
 #include "../ExportTestDocument.h"
 #include "export/CDV_VrimExportOptions.h"
-#include "export/CDV_VrimObjectExporterEps.h"
+#include "export/internal/CDV_VrimObjectExporterEps.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ExportPageFixture.h"
-#include "export/CDV_VrimObjectExporterDxf.h"
+#include "export/internal/CDV_VrimObjectExporterDxf.h"
 #include "export/CDV_VrimObjectExporterPlt.h"
 
 namespace plotter_file_oracle_test {

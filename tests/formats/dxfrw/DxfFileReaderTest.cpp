@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "import/dxf/DxfFixtures.h"
-#include "formats/dxfrw/CDV_DxfCodePage.h"
+#include "formats/dxfrw/internal/CDV_DxfCodePage.h"
 #include "formats/dxfrw/CDV_DxfEntities.h"
 #include "formats/dxfrw/CDV_DxfFileReader.h"
 #include "formats/dxfrw/CDV_DxfGroupReader.h"

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "SvgTestSupport.h"
-#include "formats/svgtk/CDV_SvgBasicShapes.h"
+#include "formats/svgtk/internal/CDV_SvgBasicShapes.h"
 #include "formats/svgtk/CDV_SvgClipPath.h"
-#include "formats/svgtk/CDV_SvgFont.h"
+#include "formats/svgtk/internal/CDV_SvgFont.h"
 #include "formats/svgtk/CDV_SvgImage.h"
 #include "formats/svgtk/CDV_SvgPath.h"
-#include "formats/svgtk/CDV_SvgScript.h"
-#include "formats/svgtk/CDV_SvgText.h"
+#include "formats/svgtk/internal/CDV_SvgScript.h"
+#include "formats/svgtk/internal/CDV_SvgText.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"

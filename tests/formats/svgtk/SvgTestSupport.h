@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/svgtk/CDV_SvgObj.h"
+#include "formats/svgtk/internal/CDV_SvgObj.h"
 #include "formats/svgtk/CDV_SvgWriter.h"
 
 namespace svgtest {

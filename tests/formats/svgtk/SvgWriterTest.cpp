@@ -4,7 +4,7 @@
 #include "SvgTestSupport.h"
 #include "formats/svgtk/CDV_SvgHeader.h"
 #include "formats/svgtk/CDV_SvgPath.h"
-#include "formats/svgtk/CDV_SvgText.h"
+#include "formats/svgtk/internal/CDV_SvgText.h"
 #include "formats/svgtk/CDV_SvgWriter.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 #include "document/fills/CDV_VrimPatternFill.h"
-#include "import/cutfiles/CDV_CutFilePatternFill.h"
+#include "import/cutfiles/internal/CDV_CutFilePatternFill.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "import/cutfiles/CDV_VrimObjectImporterWpc.h"
 #include "image/CDV_Image.h"

@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "import/cutfiles/CDV_CutFileImporters.h"
-#include "import/cutfiles/CDV_VrimMtcPageChooser.h"
+#include "import/cutfiles/internal/CDV_VrimMtcPageChooser.h"
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "support/TestSupport.h"
 

@@ -10,7 +10,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "import/dxf/CDV_DxfReader.h"
-#include "import/dxf/CDV_DxfSplineSampling.h"
+#include "import/dxf/internal/CDV_DxfSplineSampling.h"
 #include "geometry/CDV_BSplineSampler.h"
 #include "formats/dxfrw/CDV_DxfEntities.h"
 

@@ -6,7 +6,7 @@
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include <lcms2.h>
 
 namespace pdf_color_space_test {

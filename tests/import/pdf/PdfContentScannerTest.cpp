@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "import/pdf/CDV_PdfContentScanner.h"
+#include "import/pdf/internal/CDV_PdfContentScanner.h"
 
 namespace pdf_content_scanner_test {
 

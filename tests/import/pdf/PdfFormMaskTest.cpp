@@ -9,11 +9,11 @@
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
-#include "import/pdf/CDV_PDFParser_Form.h"
-#include "import/pdf/CDV_PDFParser_Image.h"
-#include "import/pdf/CDV_PDFParser_Resources.h"
-#include "import/pdf/CDV_PDFParser_SoftMask.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_Form.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
 
 namespace pdf_form_mask_test {
 

@@ -3,7 +3,7 @@
 
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser.h"
-#include "import/pdf/CDV_PDFParser_Image.h"
+#include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "image/CDV_Image.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"

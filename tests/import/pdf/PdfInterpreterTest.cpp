@@ -8,7 +8,7 @@
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
-#include "import/pdf/CDV_PDFParser_ColorState.h"
+#include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 
 namespace pdf_interpreter_test {
 

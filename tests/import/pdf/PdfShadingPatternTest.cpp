@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "import/pdf/CDV_PDFParser.h"
-#include "import/pdf/CDV_PDFParser_Gradient.h"
+#include "import/pdf/internal/CDV_PDFParser_Gradient.h"
 #include "PdfTestFiles.h"
 
 namespace pdf_shading_pattern_test {

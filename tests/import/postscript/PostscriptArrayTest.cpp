@@ -1,7 +1,7 @@
 #include "PostscriptTestRecord.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
 #include "import/postscript/CDV_PostscriptVM_Limits.h"
 
 #include <gtest/gtest.h>

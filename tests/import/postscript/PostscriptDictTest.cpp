@@ -1,8 +1,8 @@
 #include "PostscriptTestRecord.h"
 
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
-#include "import/postscript/CDV_PostscriptVM_DocumentHeader.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DocumentHeader.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <gtest/gtest.h>

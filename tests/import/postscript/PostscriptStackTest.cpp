@@ -1,6 +1,6 @@
 #include "import/postscript/CDV_PostscriptVM_Array.h"
-#include "import/postscript/CDV_PostscriptVM_Dict.h"
-#include "import/postscript/CDV_PostscriptVM_Stack.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Dict.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Stack.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "import/ps/CDV_PsHostFonts.h"
+#include "import/ps/internal/CDV_PsHostFonts.h"
 
 namespace ps_host_fonts_test {
 

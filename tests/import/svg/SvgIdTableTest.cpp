@@ -1,4 +1,4 @@
-#include "import/svg/CDV_SvgIdTable.h"
+#include "import/svg/internal/CDV_SvgIdTable.h"
 
 #include <gtest/gtest.h>
 

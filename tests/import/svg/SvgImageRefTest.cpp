@@ -1,5 +1,5 @@
 #include "SvgRecorder.h"
-#include "import/svg/CDV_SvgImageRef.h"
+#include "import/svg/internal/CDV_SvgImageRef.h"
 #include "support/TestSupport.h"
 #include "image/CDV_ImagePng.h"
 

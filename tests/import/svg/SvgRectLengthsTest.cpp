@@ -1,4 +1,4 @@
-#include "import/svg/CDV_SvgRectLengths.h"
+#include "import/svg/internal/CDV_SvgRectLengths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // pane narrower than 10 points.
 #include <gtest/gtest.h>
 
-#include "library/CDV_VrimMyCollectionViewUI.h"
+#include "library/internal/CDV_VrimMyCollectionViewUI.h"
 
 namespace collection_splitter_test {
 namespace {

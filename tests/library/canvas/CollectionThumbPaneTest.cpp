@@ -19,7 +19,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDV_VrimMyCollectionThumbView.h"
+#include "library/internal/CDV_VrimMyCollectionThumbView.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_Controllers.h"

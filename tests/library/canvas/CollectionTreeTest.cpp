@@ -5,7 +5,7 @@
 #include <QtCore/QCoreApplication>
 
 #include "../views/LibraryViewsTestSupport.h"
-#include "library/CDV_VrimMyCollectionTreeView.h"
+#include "library/internal/CDV_VrimMyCollectionTreeView.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
 #include "projectfile/library/CDV_VrimFileEntryPattern.h"

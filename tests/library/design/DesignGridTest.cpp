@@ -9,8 +9,8 @@
 
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
-#include "library/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
-#include "library/CDV_VrimMyLibraryThumbView.h"
+#include "library/internal/CDV_VrimControlMyLibraryThumbnails_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"

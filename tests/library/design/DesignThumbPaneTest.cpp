@@ -15,7 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
-#include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntry.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"

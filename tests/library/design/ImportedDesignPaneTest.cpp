@@ -10,7 +10,7 @@
 
 #include "library/ImportedShapeFiles.h"
 #include "UiTestSupport.h"
-#include "library/CDV_VrimMyLibraryThumbView_MyLibrary.h"
+#include "library/internal/CDV_VrimMyLibraryThumbView_MyLibrary.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "projectfile/library/CDV_VrimFileEntrySvg.h"
 #include "projectfile/library/CDV_VrimFileEntryVrim.h"

@@ -3,7 +3,7 @@
 #include "LibraryPaneTestSupport.h"
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "support/FakeEditingHost.h"
-#include "library/CDV_VrimMyLibraryTreeView_Fonts.h"
+#include "library/internal/CDV_VrimMyLibraryTreeView_Fonts.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace libviews {

@@ -7,7 +7,7 @@
 #include "ui/CDVNS_VrimMyLibraryThumbNSViewControl_Impl.h"
 #include "ui/CDVNS_VrimMyLibraryTreeHooks.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
-#include "library/CDV_VrimMyLibraryViewUI.h"
+#include "library/internal/CDV_VrimMyLibraryViewUI.h"
 
 namespace libviews {
 

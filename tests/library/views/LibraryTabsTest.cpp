@@ -4,7 +4,7 @@
 #include <QtTest/QTest>
 
 #include "LibraryPaneTestSupport.h"
-#include "library/CDV_VrimControlMyLibraryTabs.h"
+#include "library/internal/CDV_VrimControlMyLibraryTabs.h"
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

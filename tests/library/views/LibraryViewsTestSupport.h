@@ -15,7 +15,7 @@
 
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
-#include "library/CDV_VrimSvgAddFolderDialog.h"
+#include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "projectfile/library/CDV_VrimFileEntryFolder.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"

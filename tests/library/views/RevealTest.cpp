@@ -1,8 +1,8 @@
 // "Reveal": a file is handed to the file manager as one percent-encoded "file://" URL through the
 // service; paths that are relative, missing or empty reach no service.
 #include "LibraryViewsTestSupport.h"
-#include "library/CDV_VrimDBusRevealService.h"
-#include "library/CDV_VrimRevealService.h"
+#include "library/internal/CDV_VrimDBusRevealService.h"
+#include "library/internal/CDV_VrimRevealService.h"
 
 namespace libviews {
 namespace {

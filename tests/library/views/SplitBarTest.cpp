@@ -1,7 +1,7 @@
 // The library split bar: no drag within 20 points of either edge of its area, none on a double
 // click, and each step moves the split by the distance since the previous step.
 #include "LibraryViewsTestSupport.h"
-#include "library/CDV_VrimControlMyLibrarySplitBar.h"
+#include "library/internal/CDV_VrimControlMyLibrarySplitBar.h"
 
 namespace libviews {
 namespace {

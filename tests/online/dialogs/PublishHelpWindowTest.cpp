@@ -3,7 +3,7 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "online/CDV_VrimPublishHelpDialog.h"
+#include "online/internal/CDV_VrimPublishHelpDialog.h"
 #include "support/TestSupport.h"
 
 namespace publish_help_window_test {

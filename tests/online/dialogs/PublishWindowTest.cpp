@@ -19,7 +19,7 @@
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_String.h"
 #include "online/CDV_VrimPublishDialog.h"
-#include "online/CDV_VrimPublishExtrasPane.h"
+#include "online/internal/CDV_VrimPublishExtrasPane.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "online/CDV_VrimPublishWindowHost.h"
 #include "support/FakeEditingHost.h"

@@ -20,7 +20,7 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Zip.h"
 #include "online/CDV_VrimPublishItem.h"
-#include "online/CDV_VrimSharePackage.h"
+#include "online/internal/CDV_VrimSharePackage.h"
 #include "online/CDV_VrimShareProjectDialog.h"
 #include "projectfile/CDV_VrimProjectNotes.h"
 #include "projectfile/CDV_VrimJurnOld.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "printcut/camera/CDVNS_WebCamera_Impl.h"
+#include "printcut/camera/internal/CDVNS_WebCamera_Impl.h"
 
 namespace web_camera_holder_test {
 

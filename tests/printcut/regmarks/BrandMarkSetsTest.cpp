@@ -16,10 +16,10 @@
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/CDV_VrimRegMarks_AutoScanVzk.h"
-#include "printcut/regmarks/CDV_VrimRegMarksKnkForce.h"
-#include "printcut/regmarks/CDV_VrimRegMarksTamberVantor.h"
-#include "printcut/regmarks/CDV_VrimRegMarks_TerrakPrinter.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 #include "support/TestSupport.h"
 
 namespace brand_mark_sets_test {

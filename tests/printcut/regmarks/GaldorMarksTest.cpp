@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 
 namespace galdor_marks_test {
 

@@ -2,9 +2,9 @@
 
 #include "MarkSetTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 
 namespace mark_drawing_test {
 

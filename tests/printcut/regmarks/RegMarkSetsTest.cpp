@@ -18,7 +18,7 @@
 #include "foundation/CDV_XmlReader.h"
 #include "foundation/CDV_XmlWriter.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/CDV_VrimRegMarksBrands.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_DrawContext.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 
 namespace sensor_brand_marks_test {
 

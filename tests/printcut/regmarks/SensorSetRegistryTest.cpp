@@ -6,12 +6,12 @@
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/CDV_VrimRegMarksGaldor.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSensorBrands.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
-#include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
-#include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 
 namespace sensor_set_registry_test {
 

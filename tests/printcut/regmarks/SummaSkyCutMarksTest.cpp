@@ -4,8 +4,8 @@
 #include <string>
 
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/CDV_VrimRegMarksSumma.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
 
 namespace summa_sky_cut_marks_test {
 

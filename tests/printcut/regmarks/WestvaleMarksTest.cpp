@@ -7,7 +7,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_XmlReader.h"
-#include "printcut/regmarks/CDV_VrimRegMarksWestvale.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "MarkSetTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/CDV_VrimRegMarksZumbra.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 
 namespace zumbra_lik_cut_marks_test {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "printcut/scan/CDV_VrimControlScanCutPreview.h"
+#include "printcut/scan/internal/CDV_VrimControlScanCutPreview.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_VrimMatViewEvents.h"

@@ -13,7 +13,7 @@
 #include "WizardTestSupport.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_Sleeper.h"
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace auto_mark_calibration_test {

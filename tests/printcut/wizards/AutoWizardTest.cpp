@@ -9,7 +9,7 @@
 
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
 
 namespace auto_wizard_test {
 

@@ -21,7 +21,7 @@
 #include "foundation/CDV_Platform.h"
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
-#include "printcut/wizards/CDV_VrimControlHpglPrint2CutCamera.h"
+#include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 

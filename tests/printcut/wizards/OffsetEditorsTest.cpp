@@ -13,7 +13,7 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace offset_editors_test {

@@ -17,7 +17,7 @@
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 
 namespace silhouette_wizard_test {
 

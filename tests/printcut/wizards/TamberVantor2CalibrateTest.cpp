@@ -12,7 +12,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 
 namespace tamber_vantor2_calibrate_test {
 

@@ -11,7 +11,7 @@
 #include "WizardTestSupport.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 namespace tamber_vantor2_print2cut_test {
 

@@ -16,7 +16,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "foundation/CDV_Resources.h"
-#include "printcut/wizards/CDV_VrimTamberVantorControllerDialogs.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 namespace tamber_vantor_bases_test {
 

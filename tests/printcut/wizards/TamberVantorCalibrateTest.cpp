@@ -11,7 +11,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimTamberVantorCalibrateDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
 
 namespace tamber_vantor_calibrate_test {
 

@@ -2,7 +2,7 @@
 // the mat origin and the "3b" top-right mark.
 #include <gtest/gtest.h>
 
-#include "printcut/wizards/CDV_VrimTamberVantorCalibration.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 
 namespace tamber_vantor_calibration_test {
 

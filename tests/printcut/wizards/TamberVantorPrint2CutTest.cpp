@@ -16,7 +16,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "printcut/wizards/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 namespace tamber_vantor_print2cut_test {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "projectfile/library/CDV_VrimFileEntryPressleaf.h"
+#include "projectfile/library/internal/CDV_VrimFileEntryPressleaf.h"
 #include "EntryTestPixels.h"
 #include "support/TestSupport.h"
 #include "image/CDV_ImageJpg.h"

@@ -21,7 +21,7 @@
 #include "foundation/CDV_String.h"
 #include "foundation/CDV_TempFolder.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
-#include "trace/CDV_VrimAutotrace4Prepare.h"
+#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
 #include "ui/CDV_ProgressHUD.h"

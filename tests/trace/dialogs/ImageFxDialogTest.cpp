@@ -19,7 +19,7 @@
 #include "foundation/CDV_Path.h"
 #include "support/FakeEditingHost.h"
 #include "support/TestSupport.h"
-#include "trace/CDV_VrimControlImageFxPreview.h"
+#include "trace/internal/CDV_VrimControlImageFxPreview.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxDialog.h"
 #include "trace/CDV_VrimImageFxHost.h"

@@ -1,4 +1,4 @@
-#include "trace/filters/CDV_DitherPatternSet.h"
+#include "trace/filters/internal/CDV_DitherPatternSet.h"
 
 #include <gtest/gtest.h>
 

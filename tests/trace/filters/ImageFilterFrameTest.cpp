@@ -1,4 +1,4 @@
-#include "trace/filters/CDV_ImageFilterWithControls.h"
+#include "trace/filters/internal/CDV_ImageFilterWithControls.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
-#include "trace/CDV_TraceSvgText.h"
+#include "trace/internal/CDV_TraceSvgText.h"
 #include "image/CDV_ImageBmp.h"
 #include "image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"

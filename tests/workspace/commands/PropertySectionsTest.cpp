@@ -29,7 +29,7 @@
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_MenuActionRelay.h"
 #include "ui/native/CDVNS_Native.h"
-#include "workspace/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
 #include "workspace/sections/CDV_VrimAppearanceMenus.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"

@@ -3,7 +3,7 @@
 #include "PostscriptRunSupport.h"
 
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
-#include "import/postscript/CDV_PostscriptVM_Resources.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Resources.h"
 
 #include <gtest/gtest.h>
 

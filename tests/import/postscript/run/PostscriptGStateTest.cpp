@@ -1,6 +1,6 @@
 // The graphics state: colours and their conversions, the colour array by space, path
 // construction in device space, the path record, and the graphics-state stack.
-#include "import/postscript/CDV_PostscriptVM_GState.h"
+#include "import/postscript/internal/CDV_PostscriptVM_GState.h"
 #include "PostscriptRunSupport.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_Matrix3x3.h"

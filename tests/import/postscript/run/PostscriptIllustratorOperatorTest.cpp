@@ -2,7 +2,7 @@
 // entries that are consumed and dropped.
 #include "PostscriptRunSupport.h"
 
-#include "import/postscript/CDV_PostscriptVM_IllustratorOperators.h"
+#include "import/postscript/internal/CDV_PostscriptVM_IllustratorOperators.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "import/postscript/CDV_PostscriptPaintClient.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "geometry/CDV_Matrix3x3.h"
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
-#include "import/postscript/CDV_PostscriptVM_Path.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Path.h"
 
 #include <gtest/gtest.h>
 

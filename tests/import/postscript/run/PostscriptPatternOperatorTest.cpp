@@ -2,7 +2,7 @@
 #include "PostscriptRunSupport.h"
 
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // and the path record the graphics state builds on.
 #include "PostscriptRunSupport.h"
 
-#include "import/postscript/CDV_PostscriptVM_DictPattern.h"
-#include "import/postscript/CDV_PostscriptVM_Path.h"
+#include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
+#include "import/postscript/internal/CDV_PostscriptVM_Path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,10 @@
+// The APD family: one model.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_Apd : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_Apd();
+};

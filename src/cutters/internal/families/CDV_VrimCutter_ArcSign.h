@@ -1,0 +1,10 @@
+// The ArcSign family: three models on SkyCut records.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_ArcSign : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_ArcSign();
+};

@@ -1,0 +1,10 @@
+// The ArtSign family: one model.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_ArtSign : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_ArtSign();
+};

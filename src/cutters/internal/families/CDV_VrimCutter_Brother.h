@@ -1,0 +1,33 @@
+// The Brother and Craftwell families: home machines at 96 units per inch whose origin lies at
+// the mat's near corner.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+// Brother's one machine stays current whatever index or name is asked for.
+class CDV_VrimCutter_Brother : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_Brother();
+
+    // "ScanNCut".
+    void FillModelDropList(CDV_ControlDropList* list) override;
+    void SetSubModelIndex(int64_t) override {}
+    bool SelectSubModelByName(const char*) override { return true; }
+    // With the mat not rotated (x, y) becomes (uix x mat height - y, x); rotated it stays.
+    void FlipOrigin(double& x, double& y) override;
+};
+
+// The Craftwell eCraft: its x axis runs the other way.
+class CDV_VrimCutter_Craftwell : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_Craftwell();
+
+    // "eCraft".
+    void FillModelDropList(CDV_ControlDropList* list) override;
+    double DeviceToDesignX(double x) override;
+    double DesignToDeviceX(double x) override;
+    // With the mat not rotated the point stays; rotated (x, y) becomes (y - uiy x mat height, -x).
+    void FlipOrigin(double& x, double& y) override;
+};

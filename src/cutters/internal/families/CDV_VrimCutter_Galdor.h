@@ -1,0 +1,17 @@
+// The Galdor families: the five Galdor models (with two generic records that are built but
+// never listed or answered) and the Galdor craft machine.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_Galdor : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_Galdor();
+};
+
+class CDV_VrimCutter_GaldorCraft : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_GaldorCraft();
+};

@@ -1,0 +1,10 @@
+// The Vinyl Systems family: three models on the Jinka record and device.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_VinylSystems : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_VinylSystems();
+};

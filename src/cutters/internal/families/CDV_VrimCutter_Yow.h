@@ -1,0 +1,10 @@
+// The YOW! family: one craft model on the SkyCut record and device.
+#pragma once
+
+#include "cutters/internal/families/CDV_VrimTableCutter.h"
+
+class CDV_VrimCutter_Yow : public CDV_VrimTableCutter
+{
+public:
+    CDV_VrimCutter_Yow();
+};

@@ -1,0 +1,17 @@
+// The settings classes of the Black Cat and Terrak models: Bluetooth-capable HP-GL machines that
+// merge each tool's jobs; the "Pro" models read the marks with their sensor.
+#pragma once
+
+#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
+
+// Its built-in presets are "Copy Paper" and "Pen".
+class CDV_VrimCutterSettings_BlackCat : public TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>
+{
+public:
+    CDV_VrimCutterSettings_BlackCat(CDV_VrimCutter* cutter, const char* modelName);
+};
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_BlackCatPro, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Terrak, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_TerrakPro, CDV_VrimCutterSettings_Hpgl)

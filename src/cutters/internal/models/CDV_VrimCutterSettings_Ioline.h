@@ -1,0 +1,45 @@
+// The settings classes of Ioline and of the brands whose records are built the same way: Jinka
+// (also the record of many borrowed models), KingCut, Goldcut, Kasa, Helo and JiaChen.
+//
+// Each brand has a base record (the fallback record of its family, or a record of its own) with
+// the plain or the Terrak mark set; its sub-models run the base's SetDefaults first and then clear
+// the laser default and offset, some also offering the printer connection.
+#pragma once
+
+#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/internal/models/CDV_VrimModelRows.h"
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Ioline600Ae, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineClassic, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineLP, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineSmartTrac, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineStudio, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineSummit, CDV_VrimCutterSettings_Ioline)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_IolineSuper88, CDV_VrimCutterSettings_Ioline)
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaJK, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaGC_ABJ, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaGC_ASF, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaPE, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaXE, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaXL, CDV_VrimCutterSettings_Jinka)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JinkaYS, CDV_VrimCutterSettings_Jinka)
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCut, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCA, CDV_VrimCutterSettings_KingCut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCAH, CDV_VrimCutterSettings_KingCut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCB, CDV_VrimCutterSettings_KingCut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCBH, CDV_VrimCutterSettings_KingCut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCT, CDV_VrimCutterSettings_KingCut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KingCutCTH, CDV_VrimCutterSettings_KingCut)
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Goldcut, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_Goldcut)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa)
+
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl)
+VRIM_SAME_MODEL(CDV_VrimCutterSettings_Helo_Hsp, CDV_VrimCutterSettings_Helo)
+VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl)

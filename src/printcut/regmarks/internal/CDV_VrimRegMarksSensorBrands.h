@@ -1,0 +1,52 @@
+// Small auto-scan sets of sensor cutters: Mutoh (L and three-sided marks), Mimaki (L marks
+// pointing out), Vevor Smart (L marks pointing in, the machine aligns itself), KNK Zing Orbit
+// (auto-scan marks, correction by offset only) and the KNK Force auto-scan set.
+#pragma once
+
+#include "printcut/regmarks/CDV_VrimRegMarks.h"
+#include "printcut/regmarks/internal/CDV_VrimSensorMarkSet.h"
+
+class CDV_VrimRegMarks_AutoScanMutoh : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanMutoh(CDV_VrimCutter* cutter = nullptr);
+
+    // Two L marks and two three-sided squares with arms of the mark size, the area widened by it.
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+};
+
+class CDV_VrimRegMarks_AutoScanMimaki : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanMimaki(CDV_VrimCutter* cutter = nullptr);
+
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+};
+
+class CDV_VrimRegMarks_AutoScanVevorSmart : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter = nullptr);
+
+    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+    // The machine aligns the cut itself: the correction store is left alone.
+    void ComputeCorrection(CDV_VrimDocument* document) override;
+};
+
+class CDV_VrimRegMarks_KnkOrbit : public CDV_VrimRegMarks_AutoScan
+{
+public:
+    explicit CDV_VrimRegMarks_KnkOrbit(CDV_VrimCutter* cutter = nullptr);
+
+    // An offset from the mat size and the expected positions; scale 1, no turn.
+    void ComputeCorrection(CDV_VrimDocument* document) override;
+};
+
+class CDV_VrimRegMarks_AutoScanKnkForce : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
+{
+public:
+    explicit CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCutter* cutter = nullptr);
+
+    // Clamps into the auto-scan range.
+    bool SetThick(double mm) override { return CDV_VrimRegMarks_AutoScan::SetThick(mm); }
+};
