@@ -334,11 +334,17 @@ void RouteOpenPath(CDV_VrimWorkspaceUI& workspace, const CDV_Path& path, int64_t
     workspace.OpenSpoolFile(path);
   else if (type && type->route == kDV_ImportRouteProject)
     workspace.OpenProject(path, (flags & 1) ? kDV_OpenIntoCurrent : 0);
-  else if (!workspace.ImportByExtension(path))
+  else
   {
-    std::string filter = "*." + extension;
-    for (char& c : filter)
-      c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    workspace.ImportWithFilter(path, filter.c_str());
+    // Anything else is imported: handed over while no project is open, it lands in a new one
+    // (and a file no importer reads is refused there with the reason, not in silence).
+    workspace.MakeDocumentIfNone();
+    if (!workspace.ImportByExtension(path))
+    {
+      std::string filter = "*." + extension;
+      for (char& c : filter)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+      workspace.ImportWithFilter(path, filter.c_str());
+    }
   }
 }

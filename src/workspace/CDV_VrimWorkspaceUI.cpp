@@ -556,9 +556,8 @@ void CDV_VrimWorkspaceUI::OnPreferences(int64_t argument)
 // Projects
 // ---------------------------------------------------------------------------------------------
 
-bool CDV_VrimWorkspaceUI::ImportSvgFile(const CDV_Path& path, int64_t flags)
+bool CDV_VrimWorkspaceUI::MakeDocumentIfNone()
 {
-  (void)flags;
   if (!GetDocument() && m_pDataList)
   {
     CDV_VrimDocument* document = new CDV_VrimDocument(m_pDataList);
@@ -566,7 +565,13 @@ bool CDV_VrimWorkspaceUI::ImportSvgFile(const CDV_Path& path, int64_t flags)
     m_pDataList->AddDocument(document, kVrimAddDocumentUntitled);
     Refresh(1);
   }
-  return GetCurrentPage() && ImportWithFilter(path, "*.svg");
+  return GetCurrentPage() != nullptr;
+}
+
+bool CDV_VrimWorkspaceUI::ImportSvgFile(const CDV_Path& path, int64_t flags)
+{
+  (void)flags;
+  return MakeDocumentIfNone() && ImportWithFilter(path, "*.svg");
 }
 
 bool CDV_VrimWorkspaceUI::OpenSpoolFile(const CDV_Path& path)

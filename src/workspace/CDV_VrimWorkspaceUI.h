@@ -544,6 +544,9 @@ public:
   virtual bool OpenProjectPath(const CDV_Path& path, int64_t flags);
   // Imports an SVG file into the current project (a project is made when none is open).
   virtual bool ImportSvgFile(const CDV_Path& path, int64_t flags);
+  // Makes an untitled project of one page when none is open, so that a file handed over or
+  // dropped on the start window has a page to land on; false when there is still no page.
+  bool MakeDocumentIfNone();
   // Imports through the importer of a file-type filter on the background job (value 0); false
   // when the job could not start (no document or page).
   virtual bool ImportWithFilter(const CDV_Path& path, const char* filter) { return StartImportJob(path, filter, 0); }
@@ -637,8 +640,8 @@ public:
   virtual void ShowPanelsAfterPreview(uint8_t hiddenWindows) { (void)hiddenWindows; }
   // Import entries by file type and the placement of new groups. ImportByExtension takes the
   // file by its row of the import library's table (FindImportType); false for an extension that
-  // has none, and for projects, spool files and pictures, which File > Import (and for projects
-  // and spool files the drops and the command line) take before it.
+  // has none, and for projects and spool files, which File > Import, the drops and the command
+  // line take before it.
   virtual bool ImportByExtension(const CDV_Path& path);
   // A zip of designs from one of two known collections (its name, or its first folder, holds
   // "svgcuts" or "3dsvg") unpacked into that collection's folder of the downloaded designs;

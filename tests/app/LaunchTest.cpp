@@ -28,6 +28,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDataList.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -70,13 +71,22 @@ public:
   }
   bool StartImageJob(const CDV_Path& path) override
   {
-    Calls().push_back("picture " + path.GetFileName());
+    Calls().push_back("picture " + path.GetFileName() + Landing());
     return true;
   }
   bool ImportWithFilter(const CDV_Path& path, const char* filter) override
   {
-    Calls().push_back("filter " + path.GetFileName() + " " + filter);
+    Calls().push_back("filter " + path.GetFileName() + " " + filter + Landing());
     return true;
+  }
+  // Where an import would land: the page of which of the open projects, or nowhere.
+  std::string Landing() const
+  {
+    if (!GetCurrentPage())
+      return " (no page)";
+    return GetDataList()->GetDocumentCount() == 1
+               ? ""
+               : " (of " + std::to_string(GetDataList()->GetDocumentCount()) + " projects)";
   }
 };
 
@@ -357,6 +367,26 @@ TEST(FileRouting, PicturesAreReadAsPicturesHoweverTheyCome)
   SetDesktopServices(previous);
   EXPECT_EQ(RoutingWorkspace::Calls(), (std::vector<std::string>{"picture a.jpg", "picture b.JPEG", "picture c.tif",
                                                                  "picture d.bmp", "picture e.gif", "picture f.Jpg"}));
+  EXPECT_TRUE(alerts.m_alerts.empty());
+}
+
+// A file handed over while no project is open (on the start window) lands in a new untitled
+// project of one page; a second one lands in that project too.
+TEST(FileRouting, AFileHandedOverWithNoProjectOpenLandsInANewProject)
+{
+  vrimtest::AlertRecorder alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  RoutingWorkspace workspace;
+  RoutingWorkspace::Calls().clear();
+  ASSERT_EQ(workspace.GetDocument(), nullptr);
+  RouteOpenPath(workspace, CDV_Path("/x/a.jpg"), 0);
+  RouteOpenPath(workspace, CDV_Path("/x/b.eps"), 0);
+  SetDesktopServices(previous);
+  EXPECT_EQ(RoutingWorkspace::Calls(), (std::vector<std::string>{"picture a.jpg", "filter b.eps *.eps"}));
+  ASSERT_NE(workspace.GetDocument(), nullptr);
+  EXPECT_EQ(workspace.GetDataList()->GetDocumentCount(), 1);
+  EXPECT_EQ(workspace.GetDocument()->GetPageCount(), 1);
   EXPECT_TRUE(alerts.m_alerts.empty());
 }
 
