@@ -4,7 +4,7 @@
 #include "library/CDV_VrimMyLibraryUI.h"
 #include "library/CDV_VrimMyLibraryViewUI_Fonts.h"
 #include "text/CDV_VrimTextStyle.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {

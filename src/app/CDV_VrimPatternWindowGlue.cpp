@@ -27,7 +27,7 @@
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace {
@@ -101,7 +101,7 @@ void TakeDroppedFiles(CDV_Dialog& window, CDV_NativeView view)
   root->installEventFilter(new LibraryWindowDrops(root, window));
 }
 
-SDV_PatternWindowTarget TargetFor(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection)
+SDV_PatternWindowTarget TargetFor(CDV_VrimSectionsHost& workspace, CDV_VrimSelection* selection)
 {
   SDV_PatternWindowTarget target;
   // Objects with different patterns start the window from the first object's.
@@ -122,7 +122,7 @@ SDV_PatternWindowTarget TargetFor(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelect
 class PatternPreview
 {
 public:
-  explicit PatternPreview(CDV_VrimWorkspaceUI& workspace) : m_Workspace(workspace) {}
+  explicit PatternPreview(CDV_VrimSectionsHost& workspace) : m_Workspace(workspace) {}
   void Show(const CDV_VrimPatternFill& fill)
   {
     CDV_VrimPage* page = m_Workspace.GetCurrentPage();
@@ -171,7 +171,7 @@ private:
       Keep(object->GetChild(i));
   }
 
-  CDV_VrimWorkspaceUI& m_Workspace;
+  CDV_VrimSectionsHost& m_Workspace;
   std::vector<Kept> m_Kept;
   bool m_bKept = false;
 };
@@ -184,7 +184,7 @@ void InstallPatternWindowGlue()
   DeclareImportPatternsWindow();
   // The appearance section: previews show on the selection; the section makes the chosen fill
   // one undo step.
-  SetAppearancePatternHook([](CDV_VrimWorkspaceUI& workspace, CDV_VrimPatternFill& chosen) {
+  SetAppearancePatternHook([](CDV_VrimSectionsHost& workspace, CDV_VrimPatternFill& chosen) {
     CDV_VrimPage* page = workspace.GetCurrentPage();
     if (page == nullptr)
       return false;
@@ -195,7 +195,7 @@ void InstallPatternWindowGlue()
     return RunMyPatternsDialog(std::move(target), chosen, nullptr) == kDV_EndOK;
   });
   // The replace-colour tool only chooses its replacement: the selection is left alone.
-  GetReplaceColorHooks().choosePattern = [](CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection,
+  GetReplaceColorHooks().choosePattern = [](CDV_VrimSectionsHost& workspace, CDV_VrimSelection* selection,
                                             CDV_VrimFooterSectionUI_ToolReplaceColor& section) -> int64_t {
     SDV_PatternWindowTarget target = TargetFor(workspace, selection);
     if (ReplaceColorSettings().pattern != nullptr)
@@ -209,7 +209,7 @@ void InstallPatternWindowGlue()
   DeclareMyCanvasWindowLayout();
   // The document section's canvas button: OK makes the chosen canvas (or none, after "Remove")
   // the page's canvas as one undo step over the page.
-  SetDocumentCanvasHook([](CDV_VrimWorkspaceUI& workspace) {
+  SetDocumentCanvasHook([](CDV_VrimSectionsHost& workspace) {
     CDV_VrimPage* page = workspace.GetCurrentPage();
     if (page == nullptr)
       return false;

@@ -7,10 +7,10 @@
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextServices.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 

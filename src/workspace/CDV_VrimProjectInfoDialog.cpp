@@ -34,18 +34,6 @@ std::string InfoText(const CDV_String& text)
 
 }  // namespace
 
-bool HasProjectNotes(const CDV_VrimDocument* document)
-{
-  if (!document)
-    return false;
-  const CDV_VrimPublishInfo& info = document->m_publishInfo;
-  for (const CDV_String* field : {&info.m_strTitle, &info.m_strAuthor, &info.m_strEmail, &info.m_strWebsite,
-                                  &info.m_strNotes})
-    if (field->GetLength() > 0)
-      return true;
-  return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Notes
 

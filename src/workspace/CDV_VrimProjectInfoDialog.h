@@ -21,6 +21,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiTypes.h"
+#include "workspace/sections/CDV_VrimPropSideBarUI.h"
 
 class CDV_VrimDocument;
 class CDV_VrimPage;
@@ -163,7 +164,6 @@ private:
   std::unique_ptr<CDV_VrimProjectInfoPane_Colors> m_pColors;
 };
 
-// Whether the document's project notes hold a title, author, e-mail, website or notes.
-bool HasProjectNotes(const CDV_VrimDocument* document);
+// (Whether the project notes hold anything, HasProjectNotes, is the side bar's.)
 // Makes the window's and its panes' controllers known to the window layer.
 void DeclareProjectInfoControllers();

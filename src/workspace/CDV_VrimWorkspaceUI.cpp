@@ -1,6 +1,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@
 #include "ui/CDV_MessageBox.h"
 #include "foundation/CDV_Clipboard.h"  // edit commands
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"

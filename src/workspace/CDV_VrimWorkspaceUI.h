@@ -24,6 +24,8 @@
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
+#include "workspace/sections/CDV_VrimMatSizes.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 #include "workspace/internal/CDV_VrimRecentProjectsMenu.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
 
@@ -104,7 +106,7 @@ constexpr int64_t kDV_RecentFileFirst = 5000;
 constexpr int64_t kDV_WorkspaceRecordFirst = 6000;
 constexpr int64_t kDV_PageMenuFirst = 6500;
 constexpr int64_t kDV_CutterMenuFirst = 6600;
-constexpr int64_t kDV_MatPresetFirst = 6900;
+// (The mat-size presets from kDV_MatPresetFirst, 6900: CDV_VrimMatSizes.h.)
 constexpr int64_t kDV_FontMenuFirst = 7000;
 
 class CDV_VrimWorkspaceOnline;
@@ -115,7 +117,7 @@ class CDV_VrimToolsUI;
 class CDV_VrimFooterUI;
 class CDV_VrimWorkspaceUI : public CDV_Dialog,
                             public virtual CDV_VrimEditingHost,
-                            public CDV_VrimUndoHost,
+                            public CDV_VrimSectionsHost,
                             public CDV_VrimFxWorkspace
 {
 public:
@@ -149,6 +151,13 @@ public:
   int32_t GetPendingAction() const { return m_nPendingAction; }
   CDV_Menu* GetMenuById(int64_t id);
   CDV_MenuBar& GetMenuBar() { return m_MenuBar; }
+  // ---- what only the sections ask (the sections host)
+  // The sections' modal windows open over the main window's native window; their floating
+  // windows become its child panes.
+  void* GetHostWindow() override { return GetOwner(); }
+  bool AdoptSectionWindow(CDV_Dialog* window) override { return AddChildPane(window, nullptr); }
+  // The mat-size presets of the command state.
+  const std::vector<SDV_MatSizePreset>& GetMatPresets() override;
   // The number of objects selected on the current page (0 without one).
   virtual int64_t GetSelectedCount();
 

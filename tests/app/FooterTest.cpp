@@ -482,7 +482,8 @@ TEST_F(FooterTest, ReplaceColourSwapsTheMatchingFillsOfThePageInOneUndoStep)
     decltype(GetReplaceColorHooks().choosePattern) saved = GetReplaceColorHooks().choosePattern;
     ~RestoredChooser() { GetReplaceColorHooks().choosePattern = std::move(saved); }
   } restored;
-  GetReplaceColorHooks().choosePattern = [&](CDV_VrimWorkspaceUI&, CDV_VrimSelection*, CDV_VrimFooterSectionUI_ToolReplaceColor&) {
+  GetReplaceColorHooks().choosePattern = [&](CDV_VrimSectionsHost&, CDV_VrimSelection*,
+                                             CDV_VrimFooterSectionUI_ToolReplaceColor&) {
     ++chooserRuns;
     return kDV_EndCancel;
   };

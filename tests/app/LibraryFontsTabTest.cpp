@@ -33,7 +33,7 @@
 #include "text/CDV_VrimTextStyle.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 
 namespace library_fonts_tab_test {
 

@@ -32,7 +32,7 @@
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace text_wiring_test {
 

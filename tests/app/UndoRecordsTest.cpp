@@ -176,7 +176,7 @@ TEST_F(UndoRecords, UndoGivesBackEveryRecordAndRedoTheEditWithTheAttributesKept)
       {"another pattern",
        [](UndoRecords& t, CDV_VrimObject*) {
          const std::string picture = WritePicture(t.m_dir, "other.png", 12);
-         SetAppearancePatternHook([picture](CDV_VrimWorkspaceUI&, CDV_VrimPatternFill& chosen) {
+         SetAppearancePatternHook([picture](CDV_VrimSectionsHost&, CDV_VrimPatternFill& chosen) {
            return chosen.LoadFromFile(CDV_Path(picture.c_str()), nullptr);
          });
          t.Workspace()->GetProperties()->GetAppearanceSection()->ChoosePattern();

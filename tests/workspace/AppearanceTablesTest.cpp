@@ -14,8 +14,8 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_ColorPickerDialog.h"
 #include "workspace/sections/CDV_VrimAppearanceMenus.h"
-#include "workspace/internal/sections/CDV_VrimHintPages.h"
-#include "workspace/internal/sections/CDV_VrimStyleTables.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimStyleTables.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ui/CDV_ControlColorButton.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/sections/CDV_VrimControlLayers.h"
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 
 namespace layers_panel_test {

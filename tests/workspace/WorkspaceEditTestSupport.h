@@ -23,7 +23,7 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "support/TestSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace wsedit {

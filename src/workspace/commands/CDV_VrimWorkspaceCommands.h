@@ -1,7 +1,8 @@
 // What the cut, page, view and menu-state commands of the workspace share: the windows they
 // reach through hooks (the cutter manager, the page window and the project information window
-// live in libraries above the workspace), the size tables of the mat and material menus, the message of
-// each device error, the undo titles, and the state record the workspace keeps for them.
+// live in libraries above the workspace), the size tables of the mat and material menus (from
+// the sections' CDV_VrimMatSizes.h), the message of each device error, the undo titles, and the
+// state record the workspace keeps for them.
 #pragma once
 
 #include <atomic>
@@ -15,6 +16,8 @@
 #include "export/CDV_VrimExportProcessor.h"
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_Menu.h"
+#include "workspace/sections/CDV_VrimMatSizes.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_Dialog;
@@ -57,8 +60,7 @@ inline constexpr int64_t kVrimPreviewOptionsDialogId = 2991;
 inline constexpr int64_t kVrimLetterMatEdition = 5;
 inline constexpr int32_t kVrimLetterMatMaker = 76;
 
-// The current cutter: the chosen one of the user's cutter list, or null.
-CDV_VrimCutter* GetWorkspaceCutter();
+// (The current cutter, GetWorkspaceCutter, is the sections host's.)
 
 // ---- device errors
 
@@ -83,62 +85,6 @@ SDV_DeviceErrorMessage GetDeviceErrorMessage(int64_t errorCode);
 
 // The error a mat device task reports when the device's port could not be opened.
 inline constexpr int64_t kVrimDeviceErrorOpenFailed = 19;
-
-// ---- mat and material sizes (thousandths of an inch)
-
-struct SDV_SizeCode
-{
-  int64_t code;
-  int64_t width;
-  int64_t height;
-};
-
-// The named mat sizes, one table for the new-project window, the mat-size menus and the
-// Document section: id, title, the command that selects the size, and the size as the mat's
-// height and width in thousandths of an inch. A title reads width x height of the upright
-// (vertical) mat: the mat is kept lying (width the long side) and the vertical orientation stands
-// it up, so the named width is the mat height and the named height the mat width; the horizontal
-// orientation shows the size turned.
-struct SDV_VrimDocumentMatSize
-{
-  int id;
-  const char* title;
-  int64_t command;
-  int64_t height;
-  int64_t width;
-};
-const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes();
-// The named size of a command, or null.
-const SDV_VrimDocumentMatSize* FindDocumentMatSize(int64_t command);
-// Gives the items of the mat-size menu that the table names the table's titles.
-void LabelMatSizeItems(CDV_Menu& menu);
-
-// One table per menu: the command sets the size of its row. The mat's check mark goes to the row
-// of exactly the document's size (the orientation turns the mat, not its size); the material's
-// to the row whose size matches whichever way round. A size of no row checks the "other size"
-// item.
-const std::vector<SDV_SizeCode>& GetMatSizeTable();
-const std::vector<SDV_SizeCode>& GetMaterialSizeTable();
-inline constexpr int64_t kVrimMatSizeOtherCode = DV_FourCC("mSz5");
-inline constexpr int64_t kVrimMaterialSizeOtherCode = DV_FourCC("mPz7");
-// The row of a code, or null.
-const SDV_SizeCode* FindSizeCode(const std::vector<SDV_SizeCode>& table, int64_t code);
-// The code of the row the size matches (orientation does not matter), else `other`.
-int64_t MatchSizeCode(const std::vector<SDV_SizeCode>& table, int64_t width, int64_t height, int64_t other);
-
-// A mat-size preset of the mat-size menu: width and height in inches, shown in its unit
-// (0 inches, 1 centimetres, 2 millimetres).
-struct SDV_MatSizePreset
-{
-  std::string name;
-  double width = 0.0;
-  double height = 0.0;
-  int unit = 0;
-};
-
-// The menu label of a preset: name and size with two decimals in the preset's unit; false (and
-// the label left alone) for an unknown unit.
-bool FormatMatPresetLabel(const SDV_MatSizePreset& preset, std::string& label);
 
 // Removes the items numbered first .. first + count - 1 (the rebuilt lists of a menu).
 void RemoveNumberedItems(CDV_Menu& menu, int64_t first, int64_t count);

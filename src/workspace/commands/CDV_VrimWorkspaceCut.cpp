@@ -43,12 +43,6 @@ const SDV_WorkspaceWindowHooks& GetWorkspaceWindowHooks()
   return WindowHooks();
 }
 
-CDV_VrimCutter* GetWorkspaceCutter()
-{
-  CDV_VrimCutterList* list = GetCutterSelection(kVrimUserCutterList);
-  return list ? list->m_pCurrent : nullptr;
-}
-
 SDV_DeviceErrorMessage GetDeviceErrorMessage(int64_t errorCode)
 {
   struct Row

@@ -17,10 +17,10 @@
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 

@@ -105,19 +105,3 @@ int64_t CDV_VrimWorkspaceUI::RunEffectDialog(int32_t kind)
     return 0;
   return ShowFxDialog(NewFxDialog(kind, this, page->GetSelection()));
 }
-
-// ------------------------------------------------------------------------------ mat view
-
-void CDV_VrimControlMatUI::AddOverlayObject(CDV_VrimObject* object, int layer)
-{
-  if (CDV_VrimPage* page = GetCurrentPage())
-    page->AddOverlayObject(object, layer, true);
-  else
-    delete object;
-}
-
-void CDV_VrimControlMatUI::ClearOverlay(bool deleteObjects)
-{
-  if (CDV_VrimPage* page = GetCurrentPage())
-    page->ClearOverlayObjects(deleteObjects);
-}

@@ -7,7 +7,7 @@
 #include "foundation/CDV_String.h"
 #include "import/CDV_VrimImportFailure.h"
 #include "import/CDV_VrimImportTypes.h"
-#include "workspace/internal/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "ui/CDV_MessageBox.h"

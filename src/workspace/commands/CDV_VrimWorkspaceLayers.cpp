@@ -2,7 +2,7 @@
 // information window.
 #include <memory>
 
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/CDV_VrimProjectInfoDialog.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"

@@ -19,7 +19,7 @@
 #include "workspace/CDV_VrimWorkspaceImport.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 

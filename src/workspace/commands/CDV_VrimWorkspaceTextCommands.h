@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "workspace/sections/CDV_VrimLayerDialogs.h"
+
 // The characters typed from now on start a new undo step (a press on the mat ends a run of
 // typing even where it leaves the caret as it was; the text tools reach it through their mat
 // owner).
@@ -31,10 +33,7 @@ inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
 inline constexpr int64_t kVrimFontSizeDialogId = 2122;
 inline constexpr const char* kVrimTextInputWindowClass = "CDVNS_VrimPropTextInputWindowController";
 inline constexpr int64_t kVrimTextInputDialogId = 2242;
-inline constexpr const char* kVrimLayerPropertiesWindowClass = "CDVNS_VrimLayerPropertiesWindowController";
-inline constexpr int64_t kVrimLayerPropertiesDialogId = 2110;
-inline constexpr const char* kVrimSendLayerWindowClass = "IDD_SEND_LAYER";
-inline constexpr int64_t kVrimSendLayerDialogId = 2114;
+// (The layer properties and send-to-layer windows' layouts and ids are the layer windows'.)
 
 // Split flags of the Text menu: "mFSg" characters, "mFSs" words, "mFSl" lines.
 inline constexpr int64_t kVrimSplitCharacters = 1;

@@ -772,6 +772,20 @@ void CDV_VrimControlMatUI::RecomposeObjects()
   Redraw(0);
 }
 
+void CDV_VrimControlMatUI::AddOverlayObject(CDV_VrimObject* object, int layer)
+{
+  if (CDV_VrimPage* page = GetCurrentPage())
+    page->AddOverlayObject(object, layer, true);
+  else
+    delete object;
+}
+
+void CDV_VrimControlMatUI::ClearOverlay(bool deleteObjects)
+{
+  if (CDV_VrimPage* page = GetCurrentPage())
+    page->ClearOverlayObjects(deleteObjects);
+}
+
 void CDV_VrimControlMatUI::RefreshToolOverlay()
 {
   if (m_bOutputPreview || !m_pCurrentTool)

@@ -1,4 +1,4 @@
-#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/sections/CDV_VrimAppearanceEdit.h"
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
@@ -9,25 +9,25 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_Dialog.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 CDV_VrimObjectStyle& GetDefaultObjectStyle() { return GetCurrentStyle(); }
 
 namespace {
 
-CDV_VrimPage* CurrentPageOf(CDV_VrimWorkspaceUI& workspace)
+CDV_VrimPage* CurrentPageOf(CDV_VrimSectionsHost& workspace)
 {
   return workspace.GetDocument() != nullptr ? workspace.GetCurrentPage() : nullptr;
 }
 
 }  // namespace
 
-CDV_VrimAppearanceEdit::CDV_VrimAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_t itemKind)
+CDV_VrimAppearanceEdit::CDV_VrimAppearanceEdit(CDV_VrimSectionsHost& workspace, int descriptionId, int64_t itemKind)
     : m_Workspace(workspace),
       m_pPage(CurrentPageOf(workspace)),
       m_pSelection(m_pPage != nullptr ? m_pPage->GetSelection() : nullptr),
-      m_Frame(workspace, CDV_String(descriptionId).GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh,
-              m_pSelection, 0, m_pSelection != nullptr)
+      m_Frame(workspace, CDV_String(descriptionId).GetBuffer(), kDV_CommandItemMode, kDV_CommandNoRefresh, m_pSelection,
+              0, m_pSelection != nullptr)
 {
   if (m_pSelection == nullptr)
     return;
@@ -52,7 +52,7 @@ bool CDV_VrimAppearanceEdit::Finish()
   return changed;
 }
 
-bool RunAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_t itemKind,
+bool RunAppearanceEdit(CDV_VrimSectionsHost& workspace, int descriptionId, int64_t itemKind,
                        const std::function<void(CDV_VrimSelection&)>& apply)
 {
   CDV_VrimAppearanceEdit edit(workspace, descriptionId, itemKind);
@@ -63,13 +63,13 @@ bool RunAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_
   return edit.Finish();
 }
 
-bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_t itemKind,
+bool RunAppearanceEdit(CDV_VrimSectionsHost* workspace, int descriptionId, int64_t itemKind,
                        const std::function<void(CDV_VrimSelection&)>& apply)
 {
   return workspace != nullptr && RunAppearanceEdit(*workspace, descriptionId, itemKind, apply);
 }
 
-bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* sample, bool fill, bool stroke)
+bool ApplySampledAppearance(CDV_VrimSectionsHost& workspace, CDV_VrimObject* sample, bool fill, bool stroke)
 {
   if (sample == nullptr || (!fill && !stroke))
     return false;

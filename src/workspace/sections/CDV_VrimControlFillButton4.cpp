@@ -1,4 +1,4 @@
-#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/sections/internal/CDV_VrimControlFillButton4.h"
 
 #include <cmath>
 

@@ -16,9 +16,9 @@
 #include "ui/CDV_FontInfo.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ CDV_String ElidedLayerName(CDV_DrawContext& dc, const CDV_String& name, int64_t 
 // CDV_VrimControlLayersUI
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimControlLayersUI::CDV_VrimControlLayersUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
+CDV_VrimControlLayersUI::CDV_VrimControlLayersUI(CDV_VrimSectionsHost* workspace) : m_pWorkspace(workspace) {}
 
 CDV_VrimControlLayersUI::~CDV_VrimControlLayersUI() = default;
 
@@ -206,7 +206,7 @@ void CDV_VrimControlLayersUI::ChooseLayerColor(CDV_VrimObject* object)
   if (!chooser || !object || !m_pWorkspace)
     return;
   CDV_Color color = object->m_clrLayer.Get();
-  if (!chooser(color, m_pWorkspace->GetOwner()))
+  if (!chooser(color, m_pWorkspace->GetHostWindow()))
     return;
   CDV_VrimObject* top = object->GetTopLevelAncestor();
   if (!top)
@@ -480,7 +480,7 @@ int CDV_VrimControlLayersUI::MoveSelectionTo(int64_t row, int64_t depth)
 // CDV_VrimControlLayers
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimControlLayers::CDV_VrimControlLayers(CDV_VrimWorkspaceUI* workspace) : CDV_VrimControlLayersUI(workspace) {}
+CDV_VrimControlLayers::CDV_VrimControlLayers(CDV_VrimSectionsHost* workspace) : CDV_VrimControlLayersUI(workspace) {}
 
 CDV_VrimControlLayers::~CDV_VrimControlLayers() = default;
 

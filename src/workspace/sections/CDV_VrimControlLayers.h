@@ -24,8 +24,7 @@
 class CDV_VrimLayersUI;
 class CDV_VrimObject;
 class CDV_VrimPage;
-class CDV_VrimWorkspaceUI;
-
+class CDV_VrimSectionsHost;
 
 // Metrics, in points.
 inline constexpr int64_t kVrimLayerRowHeight = 32;
@@ -49,7 +48,7 @@ inline constexpr int kVrimLayerDropIntoItself = 2;
 class CDV_VrimControlLayersUI
 {
 public:
-  explicit CDV_VrimControlLayersUI(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimControlLayersUI(CDV_VrimSectionsHost* workspace);
   virtual ~CDV_VrimControlLayersUI();
 
   // The rows are rebuilt at their next use.
@@ -94,7 +93,7 @@ public:
   virtual int64_t GetFirstVisibleRow() { return 0; }
   // The layers logic the list reports to (its host), or null.
   void SetLayers(CDV_VrimLayersUI* layers) { m_pLayers = layers; }
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimSectionsHost* GetWorkspace() const { return m_pWorkspace; }
   const CDV_VrimLayerPress& GetPress() const { return m_press; }
   CDV_VrimObject* GetPressedObject() const { return m_pPressed; }
   int GetDropStatus() const { return m_nDropStatus; }
@@ -114,7 +113,7 @@ protected:
   void ClearSelectionAndReport();
   virtual void SetOverlayMode(bool on) { m_bOverlay = on; }
 
-  CDV_VrimWorkspaceUI* m_pWorkspace;  // not owned
+  CDV_VrimSectionsHost* m_pWorkspace;     // not owned
   CDV_VrimLayersUI* m_pLayers = nullptr;  // not owned
   std::vector<CDV_VrimObject*> m_vecRows;
   int64_t m_nStale = 1;
@@ -132,7 +131,7 @@ class CDV_VrimControlLayers : public CDV_VrimControlLayersUI,
                               public CDV_VrimLayerViewKeys
 {
 public:
-  explicit CDV_VrimControlLayers(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimControlLayers(CDV_VrimSectionsHost* workspace);
   ~CDV_VrimControlLayers() override;
 
   void WrapNative(CDV_NativeView view) override;

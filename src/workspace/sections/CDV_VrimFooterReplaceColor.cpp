@@ -10,8 +10,8 @@
 #include "document/fills/CDV_VrimPatternFill.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 SDV_ReplaceColorSettings::SDV_ReplaceColorSettings()
 {
@@ -203,7 +203,7 @@ void CDV_VrimFooterSectionUI_ToolReplaceColor::SetReplacementKind()
 
 bool CDV_VrimFooterSectionUI_ToolReplaceColor::ChoosePattern()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimPage* page = workspace != nullptr ? workspace->GetCurrentPage() : nullptr;
   const auto& chooser = GetReplaceColorHooks().choosePattern;
   if (page == nullptr || !chooser)
@@ -241,14 +241,14 @@ void CDV_VrimFooterSectionUI_ToolReplaceColor::RestoreFillType()
 
 bool CDV_VrimFooterSectionUI_ToolReplaceColor::EditGradient()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (workspace == nullptr || workspace->GetCurrentPage() == nullptr)
     return false;
   SDV_ReplaceColorSettings& replacement = ReplaceColorSettings();
   if (replacement.gradient == nullptr)
     replacement.gradient.reset(CDV_VrimGradient::Create(0));
   CDV_VrimGradientDialog dialog(replacement.gradient.get(), this);
-  dialog.DoModal(GetAppInstance(), kVrimGradientWindowController, workspace->GetOwner(), 2944, nullptr);
+  dialog.DoModal(GetAppInstance(), kVrimGradientWindowController, workspace->GetHostWindow(), 2944, nullptr);
   return true;
 }
 
@@ -301,7 +301,7 @@ void CDV_VrimFooterSectionUI_ToolReplaceColor::SetSourceFromObject(CDV_VrimObjec
 
 int64_t CDV_VrimFooterSectionUI_ToolReplaceColor::Replace()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimPage* page = workspace != nullptr ? workspace->GetCurrentPage() : nullptr;
   if (page == nullptr)
     return 0;

@@ -17,15 +17,15 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/tools/CDV_VrimShapeOutlines.h"
 #include "workspace/tools/CDV_VrimToolUI_Draw.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 
 // Object units per inch of the document's geometry.
 constexpr double kUnitsPerInch = 96.0;
 
-CDV_VrimSelection* PageSelection(CDV_VrimWorkspaceUI* workspace)
+CDV_VrimSelection* PageSelection(CDV_VrimSectionsHost* workspace)
 {
   CDV_VrimPage* page = workspace != nullptr ? workspace->GetCurrentPage() : nullptr;
   return page != nullptr ? page->GetSelection() : nullptr;
@@ -45,7 +45,7 @@ bool TypedWhole(CDV_ControlEditBox& field, int64_t& value)
 // One edit of the selected texts as one undo step: redraws and refreshes the layers when
 // something changed; whether the edit was taken (false: nothing recorded).
 template <class Edit>
-bool EditSelectedTexts(CDV_VrimWorkspaceUI* workspace, int descriptionId, Edit edit)
+bool EditSelectedTexts(CDV_VrimSectionsHost* workspace, int descriptionId, Edit edit)
 {
   CDV_VrimSelection* selection = PageSelection(workspace);
   if (workspace == nullptr || selection == nullptr)
@@ -94,7 +94,7 @@ bool CDV_VrimFooterSectionUI4_ToolArrow::OnControl(int64_t id)
     return true;
   // The mat view draws the handles of the style the setting names.
   ApplicationSettings().SetInt("grip_mode", index == 1 ? 1 : 0);
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
     workspace->RedrawMat(0);
   return true;
 }
@@ -178,7 +178,7 @@ CDV_VrimFooterSectionUI_ToolArrowNode::CDV_VrimFooterSectionUI_ToolArrowNode(CDV
 
 void CDV_VrimFooterSectionUI_ToolArrowNode::OnNodeButton(const Row& row)
 {
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
     workspace->OnCommand(row.command);
 }
 
@@ -189,7 +189,7 @@ CDV_VrimFooterSectionUI_ToolDraw::CDV_VrimFooterSectionUI_ToolDraw(CDV_VrimFoote
 
 void CDV_VrimFooterSectionUI_ToolDraw::OnNodeButton(const Row& row)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimControlMatUI* view = GetMatView();
   if (workspace == nullptr || view == nullptr)
     return;
@@ -257,7 +257,7 @@ void CDV_VrimFooterSectionUI_ToolZoom::OnZoomChanged()
 
 bool CDV_VrimFooterSectionUI_ToolZoom::OnControl(int64_t id)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   int64_t command = 0;
   for (const SDV_ZoomButton& button : kZoomButtons)
     if (button.id == id)
@@ -290,7 +290,7 @@ bool CDV_VrimFooterSectionUI_ToolZoom::OnEditEnd(CDV_Control* field)
 
 void CDV_VrimFooterSectionUI_ToolZoom::SetZoomPercent(int64_t percent)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   const double zoom = static_cast<double>(percent) / 100.0;
   // A zoom the document does not accept leaves the zoom as it is; the field and the slider show
   // the zoom in force again.

@@ -13,7 +13,7 @@
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "effects/CDV_VrimGradientDialog.h"
-#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/sections/internal/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimFooterUI.h"
 #include "workspace/tools/CDV_VrimToolSettings.h"
 
@@ -333,7 +333,7 @@ SDV_ReplaceColorSettings& ReplaceColorSettings();
 // handed the chosen pattern to the section's TakePattern.
 struct SDV_ReplaceColorHooks
 {
-  std::function<int64_t(CDV_VrimWorkspaceUI& workspace, CDV_VrimSelection* selection,
+  std::function<int64_t(CDV_VrimSectionsHost& workspace, CDV_VrimSelection* selection,
                         CDV_VrimFooterSectionUI_ToolReplaceColor& section)>
       choosePattern;
 };

@@ -7,7 +7,7 @@
 #include "ui/CDV_VrimToolButtonEvents.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/sections/CDV_VrimFooterSections.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 // ---------------------------------------------------------------------------------------------
 // The section base
@@ -54,20 +54,20 @@ int64_t CDV_VrimFooterSectionUI::OnStepper(int64_t id, int64_t step)
   return 0;
 }
 
-CDV_VrimWorkspaceUI* CDV_VrimFooterSectionUI::GetWorkspace() const
+CDV_VrimSectionsHost* CDV_VrimFooterSectionUI::GetWorkspace() const
 {
   return m_pFooter != nullptr ? m_pFooter->GetWorkspace() : nullptr;
 }
 
 CDV_VrimDocument* CDV_VrimFooterSectionUI::GetDocument() const
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr ? workspace->GetDocument() : nullptr;
 }
 
 CDV_VrimControlMatUI* CDV_VrimFooterSectionUI::GetMatView() const
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr ? workspace->GetMatView() : nullptr;
 }
 
@@ -108,7 +108,7 @@ void CDV_VrimFooterSectionUI::SetUpField(CDV_ControlEditBox& field, int64_t disp
 // The footer
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimFooterUI::CDV_VrimFooterUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace)
+CDV_VrimFooterUI::CDV_VrimFooterUI(CDV_VrimSectionsHost* workspace) : m_pWorkspace(workspace)
 {
   // Sections can be embedded into the footer from the start.
   m_bCreated = 1;

@@ -27,7 +27,7 @@ class CDV_VrimControlMatUI;
 class CDV_VrimDocument;
 class CDV_VrimFooterUI;
 class CDV_VrimSelection;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 // The base of every footer section; as it stands it is the empty section of the tools without
 // options.
@@ -63,7 +63,7 @@ public:
   void OnFieldStepped(CDV_Control* field) { OnFieldChanged(field); }
 
   CDV_VrimFooterUI* GetFooter() const { return m_pFooter; }
-  CDV_VrimWorkspaceUI* GetWorkspace() const;
+  CDV_VrimSectionsHost* GetWorkspace() const;
   CDV_VrimDocument* GetDocument() const;
   CDV_VrimControlMatUI* GetMatView() const;
   // The current tool re-applies the options (nothing without one).
@@ -91,7 +91,7 @@ public:
   // Section ids: 0 none, then one per tool kind group (CDV_VrimWorkspaceUI::FooterSectionOfKind).
   static constexpr int kSectionCount = 29;
 
-  explicit CDV_VrimFooterUI(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimFooterUI(CDV_VrimSectionsHost* workspace);
   ~CDV_VrimFooterUI() override;
 
   // Makes the sections (the base footer makes only the empty section).
@@ -121,7 +121,7 @@ public:
   CDV_VrimFooterSectionUI* GetSection(int id) const;
   CDV_VrimFooterSectionUI* GetShownSection() const { return m_pShownSection; }
   int GetShownId() const { return m_nShownId; }
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimSectionsHost* GetWorkspace() const { return m_pWorkspace; }
   const std::vector<std::unique_ptr<CDV_VrimFooterSectionUI>>& GetSections() const { return m_vSections; }
 
 protected:
@@ -133,7 +133,7 @@ protected:
   std::vector<std::unique_ptr<CDV_VrimFooterSectionUI>> m_vSections;  // in creation order
   CDV_VrimFooterSectionUI* m_pById[kSectionCount] = {};
   CDV_ControlStaticText m_StatusText;
-  CDV_VrimWorkspaceUI* m_pWorkspace;  // not owned
+  CDV_VrimSectionsHost* m_pWorkspace;  // not owned
 };
 
 // The footer the workspace embeds: it makes every section.

@@ -1,4 +1,4 @@
-#include "workspace/internal/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
 
 #include <cctype>
 

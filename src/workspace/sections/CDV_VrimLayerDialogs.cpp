@@ -13,9 +13,8 @@
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ constexpr int kLayerDialogMessageTitle = 10000;
 constexpr int64_t kLayerAllAttributes = 0xFFFF;
 constexpr int64_t kLayerAttributesButNames = 0xFFFE;
 
-CDV_VrimSelection* LayerDialogSelection(CDV_VrimWorkspaceUI* workspace)
+CDV_VrimSelection* LayerDialogSelection(CDV_VrimSectionsHost* workspace)
 {
   CDV_VrimPage* page = workspace ? workspace->GetCurrentPage() : nullptr;
   return page ? page->GetSelection() : nullptr;
@@ -53,7 +52,7 @@ int64_t CommonLayerState(const std::vector<CDV_VrimObject*>& objects, Get get)
 // Layer properties
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimLayerPropertiesDialog::CDV_VrimLayerPropertiesDialog(CDV_VrimWorkspaceUI* workspace, CDV_VrimObject* object)
+CDV_VrimLayerPropertiesDialog::CDV_VrimLayerPropertiesDialog(CDV_VrimSectionsHost* workspace, CDV_VrimObject* object)
     : m_pWorkspace(workspace), m_pObject(object)
 {
   m_buttonColor.GetChangeEvent().AddHandler(TDV_EventHandler<CDV_ControlColorButton*>::Bind(
@@ -200,7 +199,7 @@ int64_t CDV_VrimLayerPropertiesDialog::OnCommand(int64_t id, int64_t* /*result*/
 // Send to page
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimSendLayerDialog::CDV_VrimSendLayerDialog(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace)
+CDV_VrimSendLayerDialog::CDV_VrimSendLayerDialog(CDV_VrimSectionsHost* workspace) : m_pWorkspace(workspace)
 {
   if (!m_pWorkspace)
     return;
@@ -286,7 +285,7 @@ int64_t CDV_VrimSendLayerDialog::OnCommand(int64_t id, int64_t* /*result*/)
 // Page window
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimPageDialog::CDV_VrimPageDialog(CDV_VrimWorkspaceUI* workspace, CDV_VrimPage* page)
+CDV_VrimPageDialog::CDV_VrimPageDialog(CDV_VrimSectionsHost* workspace, CDV_VrimPage* page)
     : m_pWorkspace(workspace), m_pPage(page)
 {
   if (m_pWorkspace && m_pWorkspace->GetMatView())

@@ -27,7 +27,7 @@
 class CDV_UndoAction_Vrim;
 class CDV_VrimObject;
 class CDV_VrimPage;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 inline constexpr int64_t kVrimLayerPropName = DV_FourCC("eLpn");
 inline constexpr int64_t kVrimLayerPropColor = DV_FourCC("bLpc");
@@ -45,6 +45,10 @@ inline constexpr int kVrimUndoNewPageWindow = 4106;
 inline constexpr int kVrimPageNameEmptyText = 3155;
 inline constexpr const char* kVrimPageWindowClass = "CDVNS_VrimPageWindowController";
 inline constexpr int64_t kVrimPageDialogId = 2106;
+inline constexpr const char* kVrimLayerPropertiesWindowClass = "CDVNS_VrimLayerPropertiesWindowController";
+inline constexpr int64_t kVrimLayerPropertiesDialogId = 2110;
+inline constexpr const char* kVrimSendLayerWindowClass = "IDD_SEND_LAYER";
+inline constexpr int64_t kVrimSendLayerDialogId = 2114;
 // The name field's text while several objects are edited.
 inline constexpr const char* kVrimMixedLayerName = "<Mixed>";
 
@@ -52,7 +56,7 @@ class CDV_VrimLayerPropertiesDialog : public CDV_Dialog
 {
 public:
   // The object to edit, or null for the selection.
-  CDV_VrimLayerPropertiesDialog(CDV_VrimWorkspaceUI* workspace, CDV_VrimObject* object);
+  CDV_VrimLayerPropertiesDialog(CDV_VrimSectionsHost* workspace, CDV_VrimObject* object);
   ~CDV_VrimLayerPropertiesDialog() override;
 
   bool OnInitDialog() override;
@@ -72,7 +76,7 @@ public:
 private:
   void OnColorChosen(CDV_ControlColorButton* button);
 
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   CDV_VrimObject* m_pObject;
   CDV_ControlEditBox m_editName;
   CDV_ControlColorButton m_buttonColor;
@@ -88,7 +92,7 @@ class CDV_VrimSendLayerDialog : public CDV_Dialog
 {
 public:
   // The mat view commits its edit; the undo action is opened at once.
-  explicit CDV_VrimSendLayerDialog(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimSendLayerDialog(CDV_VrimSectionsHost* workspace);
   // Deletes the action when it was not committed.
   ~CDV_VrimSendLayerDialog() override;
 
@@ -112,7 +116,7 @@ private:
   // Sends the selection to the chosen page; whether a step was recorded.
   bool Send();
 
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   std::vector<CDV_VrimPage*> m_vecTargets;
   CDV_UndoAction_Vrim* m_pAction = nullptr;  // owned until committed
   CDV_ControlStaticText m_staticSource;
@@ -124,7 +128,7 @@ class CDV_VrimPageDialog : public CDV_Dialog
 {
 public:
   // The page to edit, or null for a new page.
-  CDV_VrimPageDialog(CDV_VrimWorkspaceUI* workspace, CDV_VrimPage* page);
+  CDV_VrimPageDialog(CDV_VrimSectionsHost* workspace, CDV_VrimPage* page);
   ~CDV_VrimPageDialog() override;
 
   bool OnInitDialog() override;
@@ -140,7 +144,7 @@ public:
 private:
   void Finish();
 
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   CDV_VrimPage* m_pPage;
   CDV_String m_strName;
   CDV_Color m_color;

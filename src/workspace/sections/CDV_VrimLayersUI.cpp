@@ -1,4 +1,4 @@
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,7 +13,7 @@
 #include "ui/CDV_UiTypes.h"
 #include "ui/CDV_VrimMenuButton.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 const char* const kVrimManagedLayerCodes[15] = {"mLyf", "mLyd", "mLyc", "mLy1", "mLy2", "mLy0", "mLy3", "mLsw",
                                                 "mLhd", "mLvt", "mLlk", "mLun", "mLlt", "mLyv", "mLyp"};
@@ -80,7 +80,7 @@ bool CDV_VrimLayersButton::OnInit()
 // CDV_VrimLayersUI
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimLayersUI::CDV_VrimLayersUI(CDV_VrimWorkspaceUI* workspace)
+CDV_VrimLayersUI::CDV_VrimLayersUI(CDV_VrimSectionsHost* workspace)
     : m_buttonDelete(this, 2), m_buttonNew(this, 0), m_buttonAddFolder(this, 1), m_pLayersWorkspace(workspace)
 {
 }

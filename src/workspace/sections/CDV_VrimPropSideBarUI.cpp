@@ -6,10 +6,9 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "ui/CDV_VrimPropViewPeers.h"
-#include "workspace/CDV_VrimProjectInfoDialog.h"
 #include "workspace/sections/CDV_VrimPropertiesParentView.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -60,6 +59,18 @@ bool IsUsableFrame(const SDV_SettingsRect& frame)
 }
 
 }  // namespace
+
+bool HasProjectNotes(const CDV_VrimDocument* document)
+{
+  if (!document)
+    return false;
+  const CDV_VrimPublishInfo& info = document->m_publishInfo;
+  for (const CDV_String* field :
+       {&info.m_strTitle, &info.m_strAuthor, &info.m_strEmail, &info.m_strWebsite, &info.m_strNotes})
+    if (field->GetLength() > 0)
+      return true;
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Entries
@@ -676,7 +687,7 @@ CDV_VrimPropSideBarUI_EntryGroup* CDV_VrimPropSideBarUI_EntryGroupList::HeaderAt
 // The side bar
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimPropSideBarUI::CDV_VrimPropSideBarUI(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace)
+CDV_VrimPropSideBarUI::CDV_VrimPropSideBarUI(CDV_VrimSectionsHost* workspace) : m_pWorkspace(workspace)
 {
   for (auto& image : m_Images)
     image = std::make_unique<CDV_Icon>(0);
@@ -782,7 +793,7 @@ void CDV_VrimPropSideBarUI::ShowFloatingWindow(CDV_VrimPropSideBarUI_Entry* entr
   if (window == nullptr || window->GetPeer() == nullptr)
     return;
   // The window floats above the main window as a tool window.
-  if (!window->IsAdopted() && m_pWorkspace != nullptr && m_pWorkspace->AddChildPane(window, nullptr))
+  if (!window->IsAdopted() && m_pWorkspace != nullptr && m_pWorkspace->AdoptSectionWindow(window))
     window->SetAdopted(true);
   int64_t width = 0, height = 0;
   window->GetSize(width, height);

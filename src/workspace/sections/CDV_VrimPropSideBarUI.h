@@ -29,7 +29,8 @@ class CDV_VrimPropSideBarUI;
 class CDV_VrimPropSideBarUI_EntryGroup;
 class CDV_VrimPropSideBarUI_EntryGroupList;
 class CDV_VrimWorkspaceRecord;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimDocument;
+class CDV_VrimSectionsHost;
 
 // The metrics of groups and entries.
 inline constexpr int64_t kVrimPropHeaderHeight = 22;
@@ -230,7 +231,7 @@ class CDV_VrimPropSideBarUI : public CDV_Control, public CDV_CustomViewEvents
 public:
   static constexpr int kListCount = 8;
 
-  explicit CDV_VrimPropSideBarUI(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimPropSideBarUI(CDV_VrimSectionsHost* workspace);
   ~CDV_VrimPropSideBarUI() override;
 
   // ---- control operations
@@ -288,7 +289,7 @@ public:
   void ShowFloatingWindow(CDV_VrimPropSideBarUI_Entry* entry);
 
   // ---- state
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimSectionsHost* GetWorkspace() const { return m_pWorkspace; }
   CDV_VrimPropSideBarUI_Entry* GetEntry(int32_t kind) const;
   CDV_VrimPropSideBarUI_EntryGroupList* GetList(int number) const;
   // The main window's parent view (list 0's view).
@@ -311,7 +312,7 @@ private:
   void DrawStrip();
   void DrawGroupCells(const CDV_VrimPropSideBarUI_EntryGroup& group);
 
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   std::unique_ptr<CDV_Icon> m_Images[6];
   std::unique_ptr<CDV_VrimPropSideBarUI_Entry> m_pEntries[kVrimPropSectionCount];
   std::unique_ptr<CDV_VrimPropSideBarUI_EntryGroupList> m_pLists[kListCount];
@@ -327,3 +328,7 @@ private:
   std::vector<std::string> m_vLayoutLog;
   int64_t m_nRedraws = 0;
 };
+
+// Whether the document's project notes hold a title, author, e-mail, website or notes (the
+// Document entry shows its second image then).
+bool HasProjectNotes(const CDV_VrimDocument* document);

@@ -5,7 +5,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_VrimPropViewPeers.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr int kDocumentHeaderTextId = 21236;
 // The parent view
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimPropertiesParentView::CDV_VrimPropertiesParentView(CDV_VrimWorkspaceUI* workspace,
+CDV_VrimPropertiesParentView::CDV_VrimPropertiesParentView(CDV_VrimSectionsHost* workspace,
                                                            CDV_VrimPropSideBarUI_EntryGroupList* list)
     : m_pList(list), m_pWorkspace(workspace), m_DockIcon(0), m_UndockIcon(0)
 {
@@ -167,7 +167,7 @@ void CDV_VrimPropertiesParentView::OnViewDoubleClick(int64_t x, int64_t y, uint6
 // The panel's split bar
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimControlPropertiesSplitBar::CDV_VrimControlPropertiesSplitBar(CDV_VrimWorkspaceUI* workspace)
+CDV_VrimControlPropertiesSplitBar::CDV_VrimControlPropertiesSplitBar(CDV_VrimSectionsHost* workspace)
     : CDV_ControlSplitBar(1), m_pWorkspace(workspace)
 {
 }
@@ -247,7 +247,7 @@ int64_t CDV_VrimControlPropertiesGroupSplitBar::EndDrag(int64_t x, int64_t y, ui
 // The floating window's host
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimPropSectionWindowHost::CDV_VrimPropSectionWindowHost(CDV_VrimWorkspaceUI* workspace,
+CDV_VrimPropSectionWindowHost::CDV_VrimPropSectionWindowHost(CDV_VrimSectionsHost* workspace,
                                                              CDV_VrimPropSideBarUI_EntryGroupList* list)
     : m_pList(list), m_pView(std::make_unique<CDV_VrimPropertiesParentView>(workspace, list))
 {

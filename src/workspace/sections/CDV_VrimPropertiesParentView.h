@@ -17,7 +17,7 @@
 class CDV_VrimPropSideBarUI_EntryGroup;
 class CDV_VrimPropSideBarUI_EntryGroupList;
 class CDV_VrimPropParentViewPeer;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 // The header's colours (packed 0x00BBGGRR): RGB (210, 233, 251) above, (178, 202, 251) below.
 inline constexpr uint32_t kVrimPropHeaderTop = 0x00FBE9D2;
@@ -29,7 +29,7 @@ inline constexpr int64_t kVrimPropDockSize = 16;
 class CDV_VrimPropertiesParentView : public CDV_Control, public CDV_CustomViewEvents
 {
 public:
-  CDV_VrimPropertiesParentView(CDV_VrimWorkspaceUI* workspace, CDV_VrimPropSideBarUI_EntryGroupList* list);
+  CDV_VrimPropertiesParentView(CDV_VrimSectionsHost* workspace, CDV_VrimPropSideBarUI_EntryGroupList* list);
   ~CDV_VrimPropertiesParentView() override;
 
   // Wraps the native view in the parent view's peer; the list shows in it from now on.
@@ -55,7 +55,7 @@ public:
   int64_t GetViewHeight();
 
   CDV_VrimPropSideBarUI_EntryGroupList* GetList() const { return m_pList; }
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimSectionsHost* GetWorkspace() const { return m_pWorkspace; }
   const CDV_Icon& GetDockIcon() const { return m_DockIcon; }
   const CDV_Icon& GetUndockIcon() const { return m_UndockIcon; }
 
@@ -65,7 +65,7 @@ private:
   void ToggleDocking(CDV_VrimPropSideBarUI_EntryGroup* group);
 
   CDV_VrimPropSideBarUI_EntryGroupList* m_pList;
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   CDV_Icon m_DockIcon;
   CDV_Icon m_UndockIcon;
   CDV_DrawContext m_Canvas;
@@ -76,7 +76,7 @@ private:
 class CDV_VrimControlPropertiesSplitBar : public CDV_ControlSplitBar
 {
 public:
-  explicit CDV_VrimControlPropertiesSplitBar(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimControlPropertiesSplitBar(CDV_VrimSectionsHost* workspace);
   ~CDV_VrimControlPropertiesSplitBar() override;
 
   void WrapNative(CDV_NativeView view) override;
@@ -90,7 +90,7 @@ public:
   void SetRangeForStrip(int64_t start, int64_t stripLeft);
 
 private:
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   int64_t m_nPressOffset = 0;
 };
 
@@ -115,7 +115,7 @@ private:
 class CDV_VrimPropSectionWindowHost : public CDV_VrimPropertiesSectionHost
 {
 public:
-  CDV_VrimPropSectionWindowHost(CDV_VrimWorkspaceUI* workspace, CDV_VrimPropSideBarUI_EntryGroupList* list);
+  CDV_VrimPropSectionWindowHost(CDV_VrimSectionsHost* workspace, CDV_VrimPropSideBarUI_EntryGroupList* list);
   ~CDV_VrimPropSectionWindowHost() override;
 
   bool AttachToWindow(CDV_Dialog* window, int64_t tag) override;

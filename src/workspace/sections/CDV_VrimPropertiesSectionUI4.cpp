@@ -7,7 +7,7 @@
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -105,20 +105,20 @@ void CDV_VrimPropertiesSectionUI4::SetFocusedControl(CDVNS_Control_Impl* peer)
     OnEndEditing(peer, previous);
 }
 
-CDV_VrimWorkspaceUI* CDV_VrimPropertiesSectionUI4::GetWorkspace() const
+CDV_VrimSectionsHost* CDV_VrimPropertiesSectionUI4::GetWorkspace() const
 {
   return m_pPropOwner != nullptr ? m_pPropOwner->GetWorkspace() : nullptr;
 }
 
 CDV_VrimDocument* CDV_VrimPropertiesSectionUI4::GetDocument() const
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr ? workspace->GetDocument() : nullptr;
 }
 
 CDV_VrimPage* CDV_VrimPropertiesSectionUI4::GetPage() const
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr ? workspace->GetCurrentPage() : nullptr;
 }
 

@@ -19,7 +19,7 @@ class CDV_VrimPage;
 class CDV_VrimPropertiesSectionWindow4;
 class CDV_VrimPropertiesUI4;
 class CDV_VrimSelection;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 // Section kinds: the side-bar entry of each section; 1 is a group's grip.
 enum EDV_VrimPropKind : int32_t
@@ -106,7 +106,7 @@ public:
   // Whether the section's layout has loaded (its controls are bound).
   bool IsViewLoaded() const { return m_bViewLoaded; }
   // The owner's workspace, its current document, page and the page's selection; null without.
-  CDV_VrimWorkspaceUI* GetWorkspace() const;
+  CDV_VrimSectionsHost* GetWorkspace() const;
   CDV_VrimDocument* GetDocument() const;
   CDV_VrimPage* GetPage() const;
   CDV_VrimSelection* GetSelection() const;

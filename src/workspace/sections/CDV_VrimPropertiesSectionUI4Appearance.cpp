@@ -15,10 +15,10 @@
 #include "effects/CDV_VrimEditLineStyleDialog.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/sections/CDV_VrimAppearanceEdit.h"
 #include "workspace/sections/CDV_VrimAppearanceMenus.h"
-#include "workspace/internal/sections/CDV_VrimStyleTables.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimStyleTables.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -731,7 +731,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeKind()
 void CDV_VrimPropertiesSectionUI4Appearance::OnFillMenuItem(int64_t tag)
 {
   if (tag == kCmdSelectSameFill || tag == kCmdSwapFillStroke) {
-    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    if (CDV_VrimSectionsHost* workspace = GetWorkspace())
       workspace->OnCommand(tag);
     return;
   }
@@ -741,7 +741,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnFillMenuItem(int64_t tag)
 void CDV_VrimPropertiesSectionUI4Appearance::OnStrokeMenuItem(int64_t tag)
 {
   if (tag == kCmdSelectSameStroke || tag == kCmdSwapFillStroke) {
-    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    if (CDV_VrimSectionsHost* workspace = GetWorkspace())
       workspace->OnCommand(tag);
     return;
   }
@@ -798,7 +798,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::FillLineStyleList()
 void CDV_VrimPropertiesSectionUI4Appearance::OnLineStyle()
 {
   const int64_t entry = m_comboLineStyle.GetCurSel();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (entry < 0 || workspace == nullptr || GetPage() == nullptr)
     return;
   const CDV_VrimLineStyleList* styles = GetWorkspaceLineStyles();
@@ -811,13 +811,14 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnLineStyle()
 void CDV_VrimPropertiesSectionUI4Appearance::EditLineStyle()
 {
   const int64_t entry = m_comboLineStyle.GetCurSel();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimLineStyleList* styles = GetWorkspaceLineStyles();
   CDV_VrimLineStyle* style = styles != nullptr && entry >= 0 ? styles->GetStyle(entry) : nullptr;
   if (workspace == nullptr || style == nullptr)
     return;
   CDV_VrimEditLineStyleDialog dialog(styles, style);
-  const int64_t code = dialog.DoModal(GetAppInstance(), kLineStyleWindow, workspace->GetOwner(), kLineStyleDialogId, nullptr);
+  const int64_t code =
+      dialog.DoModal(GetAppInstance(), kLineStyleWindow, workspace->GetHostWindow(), kLineStyleDialogId, nullptr);
   if (code != kDV_EndOK)
     return;
   CDV_VrimLineStyle* edited = dialog.GetEditedStyle();
@@ -832,7 +833,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::EditLineStyle()
 
 bool CDV_VrimPropertiesSectionUI4Appearance::ShowPatternsDialog()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (workspace == nullptr || GetPage() == nullptr)
     return false;
   std::unique_ptr<CDV_VrimPatternFill> chosen = std::make_unique<CDV_VrimPatternFill>();
@@ -858,7 +859,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ShowPatternsDialog()
 
 bool CDV_VrimPropertiesSectionUI4Appearance::ShowGradientDialog()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetSelection();
   if (workspace == nullptr || selection == nullptr)
     return false;
@@ -866,7 +867,7 @@ bool CDV_VrimPropertiesSectionUI4Appearance::ShowGradientDialog()
   if (selection->GetCommonGradient(shared) == 2)
     shared = nullptr;
   CDV_VrimGradientDialog dialog(shared != nullptr ? shared : GetDefaultObjectStyle().m_pGradient, this);
-  dialog.DoModal(GetAppInstance(), kVrimGradientWindowController, workspace->GetOwner(), 2944, nullptr);
+  dialog.DoModal(GetAppInstance(), kVrimGradientWindowController, workspace->GetHostWindow(), 2944, nullptr);
   return true;
 }
 
@@ -885,7 +886,7 @@ void CDV_VrimPropertiesSectionUI4Appearance::OnGradientConfirmed(const CDV_VrimG
 
 bool CDV_VrimPropertiesSectionUI4Appearance::ShowPenColorDialog()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (workspace == nullptr)
     return false;
   CDV_Dialog* dialog = workspace->NewPenColorDialog();

@@ -20,7 +20,7 @@
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_VrimMenuButton.h"
-#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/sections/internal/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
 
 class CDV_UndoAction;
@@ -48,7 +48,7 @@ private:
 
 // The library of fill patterns, reached through the workspace: true with the chosen pattern
 // copied into `chosen`, false when cancelled. Unset, no pattern can be chosen.
-using VrimChoosePatternHook = std::function<bool(CDV_VrimWorkspaceUI& workspace, CDV_VrimPatternFill& chosen)>;
+using VrimChoosePatternHook = std::function<bool(CDV_VrimSectionsHost& workspace, CDV_VrimPatternFill& chosen)>;
 void SetAppearancePatternHook(VrimChoosePatternHook hook);
 
 class CDV_VrimPropertiesSectionUI4Appearance : public CDV_VrimPropertiesSectionUI4,

@@ -17,10 +17,10 @@
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
+#include "workspace/sections/CDV_VrimMatSizes.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
-#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 void ApplyMatFillAlpha(int64_t percent)
 {
@@ -173,8 +173,8 @@ void CDV_VrimPropertiesSectionUI4Document::FillCustomMatSizes()
   for (int64_t i = 0; i < m_nCustomEntries + 1 && m_comboSize.GetCount() > m_nBuiltInEntries; ++i)
     m_comboSize.DeleteLast();
   m_nCustomEntries = 0;
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
-    for (const SDV_MatSizePreset& preset : workspace->CommandState().matPresets)
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
+    for (const SDV_MatSizePreset& preset : workspace->GetMatPresets())
     {
       std::string label;
       if (FormatMatPresetLabel(preset, label))
@@ -216,9 +216,9 @@ void CDV_VrimPropertiesSectionUI4Document::SelectCurrentMatSize()
         return;
       }
   }
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
   {
-    const std::vector<SDV_MatSizePreset>& presets = workspace->CommandState().matPresets;
+    const std::vector<SDV_MatSizePreset>& presets = workspace->GetMatPresets();
     for (size_t k = 0; k < presets.size(); ++k)
       if (std::llround(presets[k].height * 1000.0) == height && std::llround(presets[k].width * 1000.0) == width)
       {
@@ -239,7 +239,7 @@ void CDV_VrimPropertiesSectionUI4Document::IssueMatSize(int64_t code)
 {
   if (m_fnIssueMatSize)
     m_fnIssueMatSize(code);
-  else if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  else if (CDV_VrimSectionsHost* workspace = GetWorkspace())
     workspace->OnCommand(code);
 }
 
@@ -268,7 +268,7 @@ void CDV_VrimPropertiesSectionUI4Document::OnMatSizeChosen()
 void CDV_VrimPropertiesSectionUI4Document::OnOrientationChosen()
 {
   const int64_t orientation = m_comboOrientation.GetCurSel();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (orientation < 0 || orientation > 1 || workspace == nullptr)
     return;
   // The workspace asks whether the objects turn with the mat only when the page has objects.
@@ -281,7 +281,7 @@ void CDV_VrimPropertiesSectionUI4Document::OnUnitsChosen()
 {
   static const int64_t kUnitCodes[3] = {DV_FourCC("mRu1"), DV_FourCC("mRu3"), DV_FourCC("mRu2")};
   const int64_t units = m_comboUnits.GetCurSel();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (units < 0 || units > 2 || workspace == nullptr)
     return;
   workspace->ChooseUnits(kUnitCodes[units]);
@@ -328,13 +328,13 @@ void CDV_VrimPropertiesSectionUI4Document::ShowGridDistance()
 
 void CDV_VrimPropertiesSectionUI4Document::ApplyGrid()
 {
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
     workspace->RedrawMatRelayout();
 }
 
 void CDV_VrimPropertiesSectionUI4Document::OnShowGridToggled()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (workspace != nullptr && ApplicationSettings().GetBool("show_grid") != (m_checkShowGrid.GetCheck() == 1))
     workspace->OnToggleGrid();
   RefreshGridCheck();
@@ -378,7 +378,7 @@ bool CDV_VrimPropertiesSectionUI4Document::OnFieldEdited(CDV_Control* field)
 
 bool CDV_VrimPropertiesSectionUI4Document::ApplyPageColour()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimPage* page = GetPage();
   if (workspace == nullptr || page == nullptr)
     return false;
@@ -487,7 +487,7 @@ void CDV_VrimPropertiesSectionUI4Document::DataToControls()
 int64_t CDV_VrimPropertiesSectionUI4Document::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimApplicationSettings& settings = ApplicationSettings();
   if (id == DV_FourCC("mDsz"))
     return OnMatSizeChosen(), 1;

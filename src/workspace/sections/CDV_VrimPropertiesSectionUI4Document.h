@@ -16,9 +16,8 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlSlider.h"
 #include "ui/CDV_ControlStaticText.h"
-#include "workspace/internal/sections/CDV_VrimControlFillButton4.h"
+#include "workspace/sections/internal/CDV_VrimControlFillButton4.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
-#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 // The ids the list offers: for bundle brand 5 by the current cutter (family 76: sub-model 0 only
 // id 8, sub-model 1 only id 7, others 7 then 8; other cutters 7 then 8), else ids 0 to 6.
@@ -38,7 +37,7 @@ public:
 
 // The canvas library over the workspace; true when a canvas was chosen. Unset, the canvas
 // button stays off.
-using VrimChooseCanvasHook = std::function<bool(CDV_VrimWorkspaceUI& workspace)>;
+using VrimChooseCanvasHook = std::function<bool(CDV_VrimSectionsHost& workspace)>;
 void SetDocumentCanvasHook(VrimChooseCanvasHook hook);
 
 class CDV_VrimPropertiesSectionUI4Document : public CDV_VrimPropertiesSectionUI4

@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "foundation/CDV_Resources.h"
-#include "workspace/internal/sections/CDV_VrimHintPages.h"
+#include "workspace/sections/CDV_VrimHintPages.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionWindow4.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int64_t CDV_VrimPropertiesSectionUI4Hints::OnSize(int64_t width, int64_t height)
 
 bool CDV_VrimPropertiesSectionUI4Hints::ControlsToData()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr && workspace->GetDocument() != nullptr;
 }
 
@@ -146,7 +146,7 @@ int64_t HintTopicOfTool(int32_t toolKind)
   }
 }
 
-void ShowWorkspaceHint(CDV_VrimWorkspaceUI& workspace, int64_t topic)
+void ShowWorkspaceHint(CDV_VrimSectionsHost& workspace, int64_t topic)
 {
   CDV_VrimPropertiesUI4* properties = workspace.GetProperties();
   if (CDV_VrimPropertiesSectionUI4Hints* hints = properties != nullptr ? properties->GetHintsSection() : nullptr)

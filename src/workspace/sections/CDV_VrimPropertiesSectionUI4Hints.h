@@ -67,4 +67,4 @@ private:
 // 5, zoom out 6, the hand 7; -1 for the tools without a hint.
 int64_t HintTopicOfTool(int32_t toolKind);
 // Shows the topic in the workspace's hints section (not forced).
-void ShowWorkspaceHint(CDV_VrimWorkspaceUI& workspace, int64_t topic);
+void ShowWorkspaceHint(CDV_VrimSectionsHost& workspace, int64_t topic);

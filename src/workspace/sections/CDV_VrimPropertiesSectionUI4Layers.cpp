@@ -4,7 +4,7 @@
 
 #include "foundation/CDV_String.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int64_t kLayersTagHeader = DV_FourCC("uLhr");
 constexpr int64_t kLayersTagScroll = DV_FourCC("uLys");
 constexpr int64_t kLayersTagList = DV_FourCC("uLyv");
 
-CDV_VrimWorkspaceUI* WorkspaceOf(CDV_VrimPropertiesUI4* owner)
+CDV_VrimSectionsHost* WorkspaceOf(CDV_VrimPropertiesUI4* owner)
 {
   return owner ? owner->GetWorkspace() : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "ui/CDV_LayoutItems.h"
 #include "ui/CDV_VrimMenuButton.h"
 #include "workspace/sections/CDV_VrimControlLayers.h"
-#include "workspace/internal/sections/CDV_VrimLayersUI.h"
+#include "workspace/sections/CDV_VrimLayersUI.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4.h"
 
 // The pop-up menu of the section's menu button.

@@ -16,7 +16,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_VrimPropViewPeers.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -438,7 +438,7 @@ void CDV_VrimPropertiesSectionUI4PosSize::EnableRuleControls()
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ApplyPosition(bool horizontal)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetUsableSelection();
   if (GetDocument() == nullptr || workspace == nullptr || selection == nullptr)
     return false;
@@ -465,7 +465,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ApplyPosition(bool horizontal)
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ApplySize(bool horizontal)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetUsableSelection();
   if (GetDocument() == nullptr || workspace == nullptr || selection == nullptr)
     return false;
@@ -519,7 +519,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ApplyHeight()
 
 bool CDV_VrimPropertiesSectionUI4PosSize::Nudge(int dx, int dy)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetUsableSelection();
   if (GetDocument() == nullptr || workspace == nullptr || selection == nullptr)
     return false;
@@ -548,7 +548,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::Nudge(int dx, int dy)
 
 bool CDV_VrimPropertiesSectionUI4PosSize::Rotate(double degrees)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetUsableSelection();
   if (GetDocument() == nullptr || workspace == nullptr || selection == nullptr)
     return false;
@@ -570,7 +570,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::Rotate(double degrees)
 bool CDV_VrimPropertiesSectionUI4PosSize::EditObjects(int descriptionId,
                                                        const std::function<int64_t(CDV_VrimSelection&)>& edit)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetUsableSelection();
   if (workspace == nullptr || selection == nullptr)
     return false;
@@ -584,7 +584,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::EditObjects(int descriptionId,
 int64_t CDV_VrimPropertiesSectionUI4PosSize::OnCommand(int64_t id, int64_t* result)
 {
   (void)result;
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   for (int i = 0; i < 4; ++i)
     if (id == kNudgeIds[i])
     {

@@ -13,10 +13,9 @@
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
-#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
-#include "workspace/internal/sections/CDV_VrimStyleTables.h"
-#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/sections/CDV_VrimStyleTables.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
 namespace {
 
@@ -158,7 +157,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnSectionUnitsChanged()
 void CDV_VrimPropertiesSectionUI4Style::OnSectionCutterChanged()
 {
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (CDV_Menu* cut = workspace != nullptr ? workspace->GetMenuById(kCutMenuId) : nullptr) {
     const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kSheetScanFamily &&
                         cutter->GetCurrentSubModel() == kSheetScanSubModel;
@@ -431,7 +430,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnTool()
 
 void CDV_VrimPropertiesSectionUI4Style::OnClip()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (workspace == nullptr)
     return;
   switch (m_comboClip.GetCurSel()) {
@@ -490,7 +489,7 @@ void CDV_VrimPropertiesSectionUI4Style::RefreshTemplates()
 
 void CDV_VrimPropertiesSectionUI4Style::ShowTemplateDialog()
 {
-  if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+  if (CDV_VrimSectionsHost* workspace = GetWorkspace())
     workspace->OnCommand(DV_FourCC("mDSe"));
 }
 
@@ -499,7 +498,7 @@ void CDV_VrimPropertiesSectionUI4Style::UpdateDataSourceMenu()
   // The resource's items in its order, a separator where the resource has one between them.
   CDV_Menu& shown = m_menuButtonTemplate.GetMenu();
   shown.RemoveAllItems();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   int64_t last = -1;
   for (int64_t code : kDataSourceCommands)
   {
@@ -536,8 +535,8 @@ void CDV_VrimPropertiesSectionUI4Style::OnTemplate()
   const std::vector<CDV_VrimTemplateDataSource*> sources = DataSources();
   CDV_VrimTemplateDataSource* source = entry == 0 ? nullptr : sources[static_cast<size_t>(entry - 1)];
   if (!selection->SetTemplateDataSource(source)) {
-    CDV_VrimWorkspaceUI* workspace = GetWorkspace();
-    ShowMessageBoxId(workspace != nullptr ? workspace->GetOwner() : nullptr, 10000, 3225);
+    CDV_VrimSectionsHost* workspace = GetWorkspace();
+    ShowMessageBoxId(workspace != nullptr ? workspace->GetHostWindow() : nullptr, 10000, 3225);
     RefreshTemplates();
   }
 }

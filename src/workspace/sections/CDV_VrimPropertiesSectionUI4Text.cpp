@@ -20,9 +20,9 @@
 #include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
-#include "workspace/commands/CDV_VrimWorkspaceUndoStep.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
+#include "workspace/sections/CDV_VrimWorkspaceUndoStep.h"
 
 namespace {
 
@@ -294,7 +294,7 @@ void CDV_VrimPropertiesSectionUI4Text::FillFontList(int kind)
     m_comboFonts.AddString(kVrimTextFontPlaceholder);
   m_vShownFonts.clear();
   CDV_VrimFontList* fonts = ProgramFonts();
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (kind == kVrimFontListFavourites && fonts != nullptr && workspace != nullptr)
   {
     // The favourites are the workspace's (the star button and the library's fonts tab change
@@ -337,7 +337,7 @@ void CDV_VrimPropertiesSectionUI4Text::SelectStyleFont(const CDV_VrimFont* font,
   {
     RemovePlaceholder();
     m_comboFonts.SetCurSel(found);
-    CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+    CDV_VrimSectionsHost* workspace = GetWorkspace();
     if (apply && workspace != nullptr)
       workspace->ApplyFont(m_vShownFonts[static_cast<size_t>(found)]->GetName().GetBuffer(), found, kApplyFontShown);
   }
@@ -361,7 +361,7 @@ bool CDV_VrimPropertiesSectionUI4Text::OnFontChosen()
 {
   const int64_t entry = m_comboFonts.GetCurSel();
   CDV_VrimFont* font = FontAtEntry(entry);
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (font == nullptr || workspace == nullptr)
     return false;
   workspace->ApplyFont(font->GetName().GetBuffer(), entry - m_nPlaceholders, kApplyFontChosen);
@@ -381,7 +381,7 @@ bool CDV_VrimPropertiesSectionUI4Text::OnFontViewChosen()
 bool CDV_VrimPropertiesSectionUI4Text::ToggleFavouriteFont()
 {
   CDV_VrimFont* font = FontAtEntry(m_comboFonts.GetCurSel());
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (font == nullptr || workspace == nullptr)
     return false;
   const int64_t answer = ShownFontKind() == 1 ? workspace->RemoveFavoriteFont(font->GetName().GetBuffer())
@@ -482,7 +482,7 @@ bool CDV_VrimPropertiesSectionUI4Text::EditTexts(
     int descriptionId, bool refreshOwner,
     const std::function<void(CDV_VrimSelection&, CDV_UndoAction*, bool whole)>& operation, bool redraw)
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   CDV_VrimSelection* selection = GetTextSelection();
   if (workspace == nullptr || selection == nullptr)
     return false;
@@ -677,7 +677,7 @@ bool CDV_VrimPropertiesSectionUI4Text::ApplyJustification(int justification)
 
 bool CDV_VrimPropertiesSectionUI4Text::LoadFontFiles()
 {
-  CDV_VrimWorkspaceUI* workspace = GetWorkspace();
+  CDV_VrimSectionsHost* workspace = GetWorkspace();
   return workspace != nullptr && workspace->AddFontFiles();
 }
 
@@ -698,7 +698,7 @@ int64_t CDV_VrimPropertiesSectionUI4Text::OnCommand(int64_t id, int64_t* result)
     return LoadFontFiles(), 1;
   if (id == DV_FourCC("bTrf"))
   {
-    if (CDV_VrimWorkspaceUI* workspace = GetWorkspace())
+    if (CDV_VrimSectionsHost* workspace = GetWorkspace())
       workspace->ReloadFonts();
     return 1;
   }

@@ -10,9 +10,9 @@
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Style.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimSectionsHost.h"
 
-CDV_VrimPropertiesUI4::CDV_VrimPropertiesUI4(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace)
+CDV_VrimPropertiesUI4::CDV_VrimPropertiesUI4(CDV_VrimSectionsHost* workspace) : m_pWorkspace(workspace)
 {
   m_pDocument = new CDV_VrimPropertiesSectionUI4Document(this);
   m_pText = new CDV_VrimPropertiesSectionUI4Text(this);

@@ -15,14 +15,14 @@ class CDV_VrimPropertiesSectionUI4PosSize;
 class CDV_VrimPropertiesSectionUI4Style;
 class CDV_VrimPropertiesSectionUI4Text;
 class CDV_VrimPropSideBarUI;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 class CDV_VrimPropertiesUI4
 {
 public:
   // Makes the seven sections, in the order Document, Text, Appearance, Style, Position and
   // Size, Hints, Layers, each given this owner.
-  explicit CDV_VrimPropertiesUI4(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimPropertiesUI4(CDV_VrimSectionsHost* workspace);
   // Deletes the sections in the same order.
   virtual ~CDV_VrimPropertiesUI4();
   CDV_VrimPropertiesUI4(const CDV_VrimPropertiesUI4&) = delete;
@@ -58,7 +58,7 @@ public:
   void EnableSections(bool enable);
   bool AreSectionsEnabled() const { return m_bEnabled; }
 
-  CDV_VrimWorkspaceUI* GetWorkspace() const { return m_pWorkspace; }
+  CDV_VrimSectionsHost* GetWorkspace() const { return m_pWorkspace; }
   // The section of a kind (2..8); null for other kinds.
   CDV_VrimPropertiesSectionUI4* GetSection(int32_t kind) const;
   CDV_VrimPropertiesSectionUI4Document* GetDocumentSection() const { return m_pDocument; }
@@ -82,7 +82,7 @@ private:
   CDV_VrimPropertiesSectionUI4PosSize* m_pPosSize = nullptr;
   CDV_VrimPropertiesSectionUI4Hints* m_pHints = nullptr;
   CDV_VrimPropertiesSectionUI4Layers* m_pLayers = nullptr;
-  CDV_VrimWorkspaceUI* m_pWorkspace;
+  CDV_VrimSectionsHost* m_pWorkspace;
   bool m_bInitialised = false;
   bool m_bEnabled = true;
 };

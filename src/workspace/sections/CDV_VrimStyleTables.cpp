@@ -1,4 +1,4 @@
-#include "workspace/internal/sections/CDV_VrimStyleTables.h"
+#include "workspace/sections/CDV_VrimStyleTables.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

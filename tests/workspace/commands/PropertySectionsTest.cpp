@@ -29,7 +29,7 @@
 #include "ui/native/CDVNS_Menu.h"
 #include "ui/native/CDVNS_MenuActionRelay.h"
 #include "ui/native/CDVNS_Native.h"
-#include "workspace/internal/sections/CDV_VrimAppearanceEdit.h"
+#include "workspace/sections/CDV_VrimAppearanceEdit.h"
 #include "workspace/sections/CDV_VrimAppearanceMenus.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Appearance.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Hints.h"
@@ -454,7 +454,7 @@ TEST_F(AppearanceSection, PatternChoiceCancelledPutsTheDisplayBackAndOkIsOneStep
   ASSERT_TRUE(vrimtest::WriteBytes(stored.File("dots.jpg"), "jpeg"));
   int asked = 0;
   bool choose = false;
-  SetAppearancePatternHook([&](CDV_VrimWorkspaceUI& workspace, CDV_VrimPatternFill& chosen) {
+  SetAppearancePatternHook([&](CDV_VrimSectionsHost& workspace, CDV_VrimPatternFill& chosen) {
     EXPECT_EQ(&workspace, static_cast<CDV_VrimWorkspaceUI*>(&m_Workspace));
     ++asked;
     if (choose)

@@ -26,7 +26,7 @@
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Text.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 namespace text_section_test {

@@ -9,14 +9,13 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_String.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
-#include "workspace/CDV_VrimWorkspaceUI.h"
 
 class CDV_VrimWorkspaceUndoStep
 {
 public:
   // `enabled` false records nothing (the action stays null; the command runs all the same).
-  CDV_VrimWorkspaceUndoStep(CDV_VrimWorkspaceUI& workspace, int descriptionId, uint64_t mode,
-                            uint64_t flags = 0, bool enabled = true)
+  CDV_VrimWorkspaceUndoStep(CDV_VrimUndoHost& workspace, int descriptionId, uint64_t mode, uint64_t flags = 0,
+                            bool enabled = true)
       : m_frame(workspace, CDV_String(descriptionId).GetBuffer(), mode, kDV_CommandNoRefresh, nullptr, flags, enabled)
   {
   }

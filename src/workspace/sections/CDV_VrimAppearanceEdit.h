@@ -19,7 +19,7 @@ class CDV_VrimObject;
 class CDV_VrimObjectStyle;
 class CDV_VrimPage;
 class CDV_VrimSelection;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 // Item kinds of the appearance items: 0 a full copy of each selected object's appearance (the
 // cut attributes, shadows and effects with it); 1 the fill, 2 the stroke and 7 the material
@@ -41,7 +41,7 @@ class CDV_VrimAppearanceEdit
 {
 public:
   // Opens the edit on the workspace's current page; without a page (or document) nothing opens.
-  CDV_VrimAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_t itemKind);
+  CDV_VrimAppearanceEdit(CDV_VrimSectionsHost& workspace, int descriptionId, int64_t itemKind);
   CDV_VrimAppearanceEdit(const CDV_VrimAppearanceEdit&) = delete;
   CDV_VrimAppearanceEdit& operator=(const CDV_VrimAppearanceEdit&) = delete;
 
@@ -54,7 +54,7 @@ public:
   bool Finish();
 
 private:
-  CDV_VrimWorkspaceUI& m_Workspace;
+  CDV_VrimSectionsHost& m_Workspace;
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimSelection* m_pSelection = nullptr;
   CDV_VrimObjectCommand m_Frame;
@@ -62,18 +62,18 @@ private:
 
 // The whole edit around one change of the selection; answers whether an object changed. Without
 // a current page the change does not run.
-bool RunAppearanceEdit(CDV_VrimWorkspaceUI& workspace, int descriptionId, int64_t itemKind,
+bool RunAppearanceEdit(CDV_VrimSectionsHost& workspace, int descriptionId, int64_t itemKind,
                        const std::function<void(CDV_VrimSelection&)>& apply);
 
 // The same for a section that may have no workspace (nothing runs then).
-bool RunAppearanceEdit(CDV_VrimWorkspaceUI* workspace, int descriptionId, int64_t itemKind,
+bool RunAppearanceEdit(CDV_VrimSectionsHost* workspace, int descriptionId, int64_t itemKind,
                        const std::function<void(CDV_VrimSelection&)>& apply);
 
 // What the eyedropper hands over: the sample's fill (with `fill`) and stroke (with `stroke`)
 // become the current style's and go to every selected object of the current page, as one undo
 // step named as a fill colour edit, a stroke colour edit or 4029 (both). Answers whether an
 // object changed; with nothing selected only the current style changes. The caller refreshes the panels.
-bool ApplySampledAppearance(CDV_VrimWorkspaceUI& workspace, CDV_VrimObject* sample, bool fill, bool stroke);
+bool ApplySampledAppearance(CDV_VrimSectionsHost& workspace, CDV_VrimObject* sample, bool fill, bool stroke);
 
 // One control of a section's layout: its id, the control and the string id of its tooltip (0:
 // none).

@@ -1,4 +1,4 @@
-#include "workspace/CDV_VrimWorkspaceFontLists.h"
+#include "workspace/sections/CDV_VrimWorkspaceFontLists.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@ class CDV_VrimLayersUI;
 class CDV_VrimMenuButton;
 class CDV_VrimObject;
 class CDV_VrimPage;
-class CDV_VrimWorkspaceUI;
+class CDV_VrimSectionsHost;
 
 // Control ids of the panel's buttons.
 inline constexpr int64_t kVrimLayersButtonDelete = 0x624C7472;     // 'bLtr'
@@ -69,7 +69,7 @@ private:
 class CDV_VrimLayersUI
 {
 public:
-  explicit CDV_VrimLayersUI(CDV_VrimWorkspaceUI* workspace);
+  explicit CDV_VrimLayersUI(CDV_VrimSectionsHost* workspace);
   virtual ~CDV_VrimLayersUI();
   CDV_VrimLayersUI(const CDV_VrimLayersUI&) = delete;
   CDV_VrimLayersUI& operator=(const CDV_VrimLayersUI&) = delete;
@@ -119,7 +119,7 @@ public:
   // Whether a current page exists and whether its selection is not empty (counted into groups).
   bool HasPage() const;
   bool HasSelection() const;
-  CDV_VrimWorkspaceUI* GetLayersWorkspace() const { return m_pLayersWorkspace; }
+  CDV_VrimSectionsHost* GetLayersWorkspace() const { return m_pLayersWorkspace; }
   CDV_VrimLayersButton& GetDeleteButton() { return m_buttonDelete; }
   CDV_VrimLayersButton& GetNewButton() { return m_buttonNew; }
   CDV_VrimLayersButton& GetAddFolderButton() { return m_buttonAddFolder; }
@@ -135,7 +135,7 @@ protected:
   CDV_VrimLayersButton m_buttonAddFolder;
   CDV_Menu m_menuLayers;
   CDV_Menu m_menuSpare;
-  CDV_VrimWorkspaceUI* m_pLayersWorkspace;  // not owned
+  CDV_VrimSectionsHost* m_pLayersWorkspace;  // not owned
   int64_t m_nFrameMargins[4] = {0, 0, 0, 0};
 };
 
