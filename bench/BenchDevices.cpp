@@ -3,11 +3,15 @@
 // records, sent by the HP-GL device (short U/D forms) and by a family device that writes
 // "PU x,y;" / "PD x,y;" into a port that only counts bytes, on the virtual clock. Reported: bytes,
 // bytes per vertex. Goal: under half a second per job; aim 57 ms.
+// The plot-file case writes a job of 100,000 closed polylines of 8 to 40 vertices (the same
+// spread over a 2,400 x 1,800 mm sheet) through the HP-GL device's file transport into a plot
+// file in the scratch folder, as Save to File does. Goal: under 2.5 s (Debug), one write a block.
 // The CAMEO 5 case builds the same job as Silhouette move and line records and writes its body
 // as GPGL text ("D" lists) into the counting port; goal at most 12.4 bytes per vertex.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -67,12 +71,14 @@ public:
 };
 
 // The polylines of the job, in device units.
-std::vector<std::vector<std::pair<double, double>>> MakeJob(size_t& vertices)
+std::vector<std::vector<std::pair<double, double>>> MakeJob(size_t& vertices, size_t polylines = 2091,
+                                                            double scale = 1.0)
 {
   std::mt19937 random(20261216);
   std::uniform_int_distribution<int> count(8, 40);
-  std::uniform_real_distribution<double> radius(100.0, 800.0), x(800.0, 16000.0 - 800.0), y(800.0, 12000.0 - 800.0);
-  std::vector<std::vector<std::pair<double, double>>> job(2091);
+  std::uniform_real_distribution<double> radius(100.0, 800.0), x(800.0, 16000.0 * scale - 800.0),
+      y(800.0, 12000.0 * scale - 800.0);
+  std::vector<std::vector<std::pair<double, double>>> job(polylines);
   vertices = 0;
   for (auto& polyline : job)
   {
@@ -131,7 +137,10 @@ void ReportBytes(benchmark::State& state, uint64_t bytes, size_t vertices)
 // a document.
 struct BenchRun
 {
-  BenchRun() : job(MakeJob(vertices)) { SetSleeper(&clock); }
+  explicit BenchRun(size_t polylines = 2091, double scale = 1.0) : job(MakeJob(vertices, polylines, scale))
+  {
+    SetSleeper(&clock);
+  }
   ~BenchRun() { SetSleeper(nullptr); }
 
   size_t vertices = 0;
@@ -162,6 +171,29 @@ void SendJob(benchmark::State& state)
     device.m_pPort = nullptr;
     bytes = port.m_nBytes;
     benchmark::DoNotOptimize(bytes);
+  }
+  ReportBytes(state, bytes, run.vertices);
+}
+
+// Save to File: the HP-GL device writes the 100,000-path job into a plot file.
+void SaveJobToPlotFile(benchmark::State& state)
+{
+  BenchRun run(100000, 6.0);
+  CDV_VrimCutJob cutJob;
+  run.cutter.m_Settings.m_pRunDocument = &run.document;
+  run.cutter.m_Settings.m_pRunJob = &cutJob;
+  const CDV_Path location((vrimbench::ScratchFolder() + "/bench.txt").c_str());
+  const std::string file = vrimbench::ScratchFolder() + "/bench.plt";
+  uint64_t bytes = 0;
+  for (auto _ : state)
+  {
+    BenchDevice<CDV_VrimDeviceHpgl> device;
+    device.m_pJob = &run.job;
+    device.m_pCutter = &run.cutter;
+    device.SetOutputFile(&location);
+    benchmark::DoNotOptimize(device.SendJob(&run.cutter.m_Settings, nullptr));
+    device.Close();
+    bytes = std::filesystem::file_size(file);
   }
   ReportBytes(state, bytes, run.vertices);
 }
@@ -202,3 +234,4 @@ void CameoSendCommands(benchmark::State& state)
 BENCHMARK(CameoSendCommands)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceHpgl)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceSignMax)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveJobToPlotFile)->Unit(benchmark::kMillisecond);

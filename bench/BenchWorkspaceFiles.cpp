@@ -1,9 +1,13 @@
 // Speed of the project commands: opening and saving a project of 10,000 objects through the
 // workspace (the background job, the refresh after the change). Goals: each within 200 ms.
+// File > Import's job of an SVG of 100,000 paths (the import table's row, the job, the import
+// library's SVG importer and the placement as one undo step), each import into a fresh page.
+// Goal: within 5 s (Debug). The counter `objects` is the placed group's count.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -18,6 +22,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "import/svg/CDV_SvgImporterSetup.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -106,6 +111,42 @@ void BM_ExportJobSvg20k(benchmark::State& state)
         workspace.GetDocument(), workspace.GetCurrentPage(), kVrimExportTargetSvg, CDV_Path(file), options)));
 }
 BENCHMARK(BM_ExportJobSvg20k)->Unit(benchmark::kMillisecond);
+
+void BM_ImportJobSvg100k(benchmark::State& state)
+{
+  const std::string file = Home().folder + "/import100k.svg";
+  {
+    std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" "
+        "viewBox=\"0 0 4000 4000\">";
+    for (int i = 0; i < 100000; ++i)
+      text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5v5h-5z\"/>";
+    text += "</svg>";
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out)
+    {
+      std::fwrite(text.data(), 1, text.size(), out);
+      std::fclose(out);
+    }
+  }
+  InstallSvgImporter();
+  BenchWorkspace workspace;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    workspace.NewDocument();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(workspace.ImportByExtension(CDV_Path(file)));
+    state.PauseTiming();
+    state.counters["objects"] =
+        static_cast<double>(workspace.GetCurrentPage()->GetRoot()->GetChildCount() == 1
+                                ? workspace.GetCurrentPage()->GetRoot()->GetChild(0)->GetChildCount()
+                                : 0);
+    workspace.CloseDocument();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ImportJobSvg100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenProject10k(benchmark::State& state)
 {

@@ -87,6 +87,15 @@ CDV_FileWriter& CDV_FileWriter::WriteString(const char* text)
   return *this;
 }
 
+void CDV_FileWriter::Abort()
+{
+  if (!IsOpen())
+    return;
+  m_pFile->Abort();
+  m_pFile.reset();
+  m_buffer.clear();
+}
+
 bool CDV_FileWriter::WriteBytes(const char* bytes, size_t length)
 {
   if (!IsOpen() || m_bFailed || (!bytes && length > 0))

@@ -31,6 +31,8 @@ public:
   // Puts the written file in place; false (the old file kept) when any write failed or the
   // writer was not open.
   bool Close();
+  // Drops what was written: the old file stays as it was.
+  void Abort();
 
   bool IsOpen() const { return m_pFile != nullptr; }
   bool HasFailed() const { return m_bFailed; }

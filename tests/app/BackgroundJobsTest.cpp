@@ -13,6 +13,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -462,6 +463,37 @@ TEST_F(BackgroundJobs, AnExportJobOfTwentyThousandObjectsWritesEveryOne)
     ++shapes;
   EXPECT_EQ(shapes, static_cast<size_t>(kCount));
   EXPECT_EQ(ObjectCount(), kCount);
+}
+
+// A sign maker's drawing of 100,000 paths through File > Import: the import table's SVG row, the
+// import job and the import library's SVG importer place every path, in the file's order.
+TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
+{
+  constexpr int kCount = 100000;
+  std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" viewBox=\"0 0 4000 "
+      "4000\">";
+  for (int i = 0; i < kCount; ++i)
+    text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5v5h-5z\"/>";
+  text += "</svg>";
+  const std::string file = m_dir.File("many.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, text));
+  ChooseForImport(file);
+  apptest::AnsweredMessages messages;
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_EQ(ObjectCount(), 1);
+  CDV_VrimObject* group = Page()->GetRoot()->GetChild(0);
+  ASSERT_EQ(group->GetChildCount(), kCount);
+  // The paths keep the file's order: each one to the right of the one before, or a row lower.
+  bool inOrder = true;
+  for (int64_t i = 1; i < kCount && inOrder; ++i)
+  {
+    const CDV_Box2d before = group->GetChild(i - 1)->GetBounds(), after = group->GetChild(i)->GetBounds();
+    const bool sameRow = std::abs(after.minY - before.minY) < 1e-6;
+    inOrder = (i % 400 == 0) ? !sameRow : (sameRow && after.minX > before.minX);
+  }
+  EXPECT_TRUE(inOrder);
+  EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)

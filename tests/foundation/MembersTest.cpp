@@ -16,9 +16,7 @@
 #include <string>
 #include <vector>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace members_test {
@@ -150,18 +148,15 @@ TEST(FileWriterMembers, FailedWriteKeepsTheOldFile)
   ASSERT_TRUE(vrimtest::WriteBytes(path, "old"));
   CDV_FileWriter writer;
   ASSERT_TRUE(writer.Open(CDV_Path(path), nullptr, true));
-  // A file-size limit makes the writes fail as a full disk would.
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string big(300000, 'x');
-  writer.WriteBytes(big.data(), big.size());
-  bool closed = writer.Close();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  bool closed = true;
+  {
+    // A file-size limit makes the writes fail as a full disk would.
+    vrimtest::ScopedFileSizeLimit limit(4096);
+    ASSERT_TRUE(limit.Set());
+    std::string big(300000, 'x');
+    writer.WriteBytes(big.data(), big.size());
+    closed = writer.Close();
+  }
   EXPECT_FALSE(closed);
   EXPECT_TRUE(writer.HasFailed());
   EXPECT_EQ(vrimtest::ReadBytes(path), "old");

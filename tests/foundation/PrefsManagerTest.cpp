@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -381,16 +379,13 @@ TEST_F(PrefsManagerTest, FailedWriteKeepsTheOldFileAndTheChanges)
   const std::string before = vrimtest::ReadBytes(FilePath());
 
   ASSERT_TRUE(prefs.SetString("new", std::string(4096, 'n').c_str()));
-  // A file size limit makes every write past it fail, as a full disk does.
-  rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 1024;
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool synced = prefs.Synchronize();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  bool synced = true;
+  {
+    // A file size limit makes every write past it fail, as a full disk does.
+    vrimtest::ScopedFileSizeLimit limit(1024);
+    ASSERT_TRUE(limit.Set());
+    synced = prefs.Synchronize();
+  }
 
   EXPECT_FALSE(synced);
   EXPECT_EQ(prefs.GetLastError(), 603);

@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -310,17 +308,12 @@ TEST(XmlWriter, AFailedWriteMakesCloseFalseAndKeepsTheOldFile)
   const std::string path = dir.File("doc.xml");
   ASSERT_TRUE(vrimtest::WriteBytes(path, "old"));
 
-  // A file size limit makes writes fail as a full disk would.
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 100000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
   bool closed = true;
   bool failedBeforeClose = false;
   {
+    // A file size limit makes writes fail as a full disk would.
+    vrimtest::ScopedFileSizeLimit limit(100000);
+    ASSERT_TRUE(limit.Set());
     CDV_XmlWriter writer;
     if (writer.Open(path.c_str(), DefaultOptions(), true))
     {
@@ -330,8 +323,6 @@ TEST(XmlWriter, AFailedWriteMakesCloseFalseAndKeepsTheOldFile)
       closed = writer.Close();
     }
   }
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
 
   EXPECT_TRUE(failedBeforeClose);
   EXPECT_FALSE(closed);

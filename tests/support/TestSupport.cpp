@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -142,6 +143,25 @@ ScopedEnv::~ScopedEnv()
         setenv(m_name.c_str(), m_old.c_str(), 1);
     else
         unsetenv(m_name.c_str());
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(unsigned long bytes)
+{
+  if (getrlimit(RLIMIT_FSIZE, &m_old) != 0)
+    return;
+  m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  m_handlerSet = m_oldHandler != SIG_ERR;
+  rlimit small = m_old;
+  small.rlim_cur = bytes;
+  m_set = setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit()
+{
+  if (m_set)
+    setrlimit(RLIMIT_FSIZE, &m_old);
+  if (m_handlerSet)
+    std::signal(SIGXFSZ, m_oldHandler);
 }
 
 }  // namespace vrimtest

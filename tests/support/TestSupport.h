@@ -1,6 +1,8 @@
 // Small fixtures shared by the test programs.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +61,23 @@ private:
     std::string m_name;
     bool m_had = false;
     std::string m_old;
+};
+
+// Limits the size of the files the process writes for its lifetime (the soft RLIMIT_FSIZE, with
+// SIGXFSZ ignored), so that a write past the limit fails as it would on a full disk. Set() is
+// false when the limit cannot be set.
+class ScopedFileSizeLimit
+{
+public:
+  explicit ScopedFileSizeLimit(unsigned long bytes);
+  ~ScopedFileSizeLimit();
+  bool Set() const { return m_set; }
+
+private:
+  bool m_set = false;
+  rlimit m_old{};
+  void (*m_oldHandler)(int) = nullptr;
+  bool m_handlerSet = false;
 };
 
 }  // namespace vrimtest

@@ -38,13 +38,15 @@ bool CDV_VrimDeviceHpgl::Close()
   return true;
 }
 
-void CDV_VrimDeviceHpgl::ClosePlotFile()
+bool CDV_VrimDeviceHpgl::ClosePlotFile()
 {
+  bool placed = true;
   if (m_pPlotFile)
   {
-    m_pPlotFile->Close();
+    placed = m_pPlotFile->Close();
     m_pPlotFile.reset();
   }
+  return placed;
 }
 
 bool CDV_VrimDeviceHpgl::FindDevice()
@@ -753,18 +755,29 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
     EndJob();
   }
   FinishRun();
-  // Bytes the port never took mean that the machine did not get the whole job.
+  // Bytes the port never took mean that the machine did not get the whole job; a plot file that
+  // could not take them all (a full disk) or be put in place does not hold it either, and the
+  // old file stays.
   const bool unsent = !m_strCommands.empty() && !m_pPlotFile && !IsCancelled();
+  const bool toPlotFile = m_pPlotFile != nullptr;
+  const bool placed = ClosePlotFile();
+  const bool notWritten = toPlotFile && (!m_strCommands.empty() || !placed);
   if (unsent)
   {
     if (m_pLog)
       m_pLog->Printf("Unsent Bytes: %d", static_cast<int>(m_strCommands.size()));
     m_nLastError = kVrimDeviceNotFound;
   }
+  if (notWritten)
+  {
+    if (m_pLog)
+      m_pLog->Printf("Plot File Not Written");
+    m_nLastError = kVrimDeviceNothingToCut;
+  }
   Close();
   if (keptOutput)
     SetOutputFile(keptOutput.get());
-  return !unsent;
+  return !unsent && !notWritten;
 }
 
 // ---------------------------------------------------------------- sending the command list

@@ -88,7 +88,8 @@ public:
   CDV_VrimHpglCommandList* GetCommandList() const;
   // Creates the plot file of save-to-file mode; false when it cannot be created.
   bool OpenPlotFile();
-  void ClosePlotFile();
+  // Puts the plot file in place; false when it could not take every byte or be put in place.
+  bool ClosePlotFile();
   // Copies the port object's network and printer-queue transports.
   void CopyTransports();
   // The end of a run: the end pause, the kept-connection wait and Close.

@@ -150,8 +150,8 @@ bool CDV_VrimDevice_GenericFile::Open(const TDV_LineSettings& settings)
 bool CDV_VrimDevice_GenericFile::OpenFile(const std::string& path, bool keepEmpty)
 {
   Close();
-  auto file = std::make_unique<CDV_FileReplacement>();
-  if (!file->Begin(path))
+  auto file = std::make_unique<CDV_FileWriter>();
+  if (!file->Open(path.c_str(), nullptr, true))
     return false;
   m_pFile = std::move(file);
   m_bWriteFailed = false;
@@ -165,7 +165,8 @@ bool CDV_VrimDevice_GenericFile::Write(const void* data, uint64_t length, uint64
   written = 0;
   if (!m_pFile)
     return false;
-  if (length && !m_pFile->Write(data, length)) {
+  if (length && !m_pFile->WriteBytes(static_cast<const char*>(data), length))
+  {
     m_bWriteFailed = true;
     return false;
   }
@@ -182,12 +183,17 @@ bool CDV_VrimDevice_GenericFile::Read(void*, uint64_t, uint64_t& received)
 
 bool CDV_VrimDevice_GenericFile::Close()
 {
+  bool placed = true;
   if (m_pFile) {
     if (m_bWriteFailed || (!m_bKeepEmpty && !m_bWritten))
+    {
       m_pFile->Abort();
+      placed = !m_bWriteFailed;
+    }
     else
-      m_pFile->Commit(true);
+      placed = m_pFile->Close();
   }
   m_pFile.reset();
-  return true;
+  m_bWriteFailed = false;
+  return placed;
 }

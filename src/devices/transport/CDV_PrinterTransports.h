@@ -16,7 +16,7 @@
 #include <string>
 
 #include "devices/transport/CDV_LibUsbTransports.h"
-#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_FileWriter.h"
 #include "foundation/CDV_Path.h"
 
 // The port number of a printer-queue record.
@@ -54,6 +54,8 @@ public:
 
   bool FindAndOpen(int64_t vendorId, int64_t productId, const char* text) override;
   bool Open(const TDV_LineSettings& settings) override;
+  // Puts the file in place; false when a write failed or it could not be put in place (the old
+  // file then stays as it was).
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
@@ -61,8 +63,9 @@ public:
   // be made. Without `keepEmpty` a transport that took no byte leaves no file when it closes.
   bool OpenFile(const std::string& path, bool keepEmpty);
 
-  // The output file being written (null when closed).
-  std::unique_ptr<CDV_FileReplacement> m_pFile;
+  // The output file being written (null when closed): a new version beside the old one, the
+  // commands gathered into blocks, put in place when the transport closes.
+  std::unique_ptr<CDV_FileWriter> m_pFile;
   bool m_bWriteFailed = false;
   bool m_bKeepEmpty = true;
   bool m_bWritten = false;

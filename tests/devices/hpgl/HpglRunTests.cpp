@@ -205,6 +205,62 @@ TEST(HpglRun, SaveToFileWritesThePlotFile)
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
 }
 
+// A sign maker's job of 100,000 paths written to a plot file through the file transport: every
+// path is in the file, whole, in the order of the job.
+TEST(HpglRun, SaveToFileWritesEveryPathOfALargeJob)
+{
+  constexpr int kPaths = 100000;
+  RunFixture f;
+  Device device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) {
+    for (int i = 0; i < kPaths; ++i)
+    {
+      const double x = (i % 400) * 40.0, y = (i / 400) * 40.0;
+      Put(list, MakePath({{x, y}, {x + 20, y}, {x + 20, y + 20}, {x, y + 20}, {x, y}}));
+    }
+  };
+  CDV_Path out(f.m_Dir.File("big.txt"));
+  device.SetOutputFile(&out);
+  ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+  std::string expected = "IN;PA;PU;";
+  for (int i = 0; i < kPaths; ++i)
+  {
+    const std::string x = std::to_string((i % 400) * 40), y = std::to_string((i / 400) * 40);
+    const std::string x2 = std::to_string((i % 400) * 40 + 20), y2 = std::to_string((i / 400) * 40 + 20);
+    expected +=
+        "U" + x + "," + y + " D" + x2 + "," + y + " D" + x2 + "," + y2 + " D" + x + "," + y2 + " D" + x + "," + y + " ";
+  }
+  expected += "U0,0 !PG;";
+  const std::string text = vrimtest::ReadBytes(f.m_Dir.File("big.plt"));
+  EXPECT_EQ(text.size(), expected.size());
+  EXPECT_TRUE(text == expected) << "the plot file differs from the job's " << kPaths << " paths";
+}
+
+// A plot file the disk cannot take whole fails the run, and the plot file of the run before stays
+// as it was.
+TEST(HpglRun, SaveToFileOnAFullDiskFailsAndKeepsTheOldFile)
+{
+  RunFixture f;
+  ASSERT_TRUE(vrimtest::WriteBytes(f.m_Dir.File("job.plt"), "the last run"));
+  Device device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) {
+    for (int i = 0; i < 20000; ++i)
+      Put(list, MakePath({{i * 10.0, 0}, {i * 10.0 + 5, 5}}));
+  };
+  CDV_Path out(f.m_Dir.File("job.txt"));
+  device.SetOutputFile(&out);
+  bool sent = true;
+  {
+    vrimtest::ScopedFileSizeLimit limit(16384);
+    ASSERT_TRUE(limit.Set());
+    sent = device.SendJob(f.Run(), nullptr);
+  }
+  EXPECT_FALSE(sent);
+  EXPECT_EQ(device.m_nLastError, static_cast<uint64_t>(kVrimDeviceNothingToCut));
+  EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("job.plt")), "the last run");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.m_Dir.Path()), {}), 1);
+}
+
 // A run to a file whose job has no cut path fails as a run to the machine does, and leaves no
 // plot file behind.
 TEST(HpglRun, SaveToFileWithoutACutPathLeavesNoFile)
