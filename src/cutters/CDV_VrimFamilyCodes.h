@@ -163,7 +163,7 @@ constexpr EDV_VrimPreviewFrame VrimFamilyPreviewFrame(int32_t family)
   {
     case 14:
     case 49:
-    case 50:
+    case kVrimFamilyUnlisted50:
     case 89:
     case 121: return F::SilverBullet;
     case kVrimFamilyGazelle: return F::Gazelle;
@@ -173,7 +173,7 @@ constexpr EDV_VrimPreviewFrame VrimFamilyPreviewFrame(int32_t family)
     case kVrimFamilyKnkZingOrbit: return F::KnkZing;
     case 67:
     case kVrimFamilyMyDigiDi: return F::Tessun;
-    case 123: return F::SkyCut;
+    case kVrimFamilySkyCut: return F::SkyCut;
     case kVrimFamilyZephmarkSolo: return F::Solo;
     case kVrimFamilySiser: return F::Siser;
     case kVrimFamilyEcraft: return F::Ecraft;
@@ -183,11 +183,11 @@ constexpr EDV_VrimPreviewFrame VrimFamilyPreviewFrame(int32_t family)
     case kVrimFamilyZumbra: return F::Zumbra;
     case kVrimFamilySilhouette: return F::SilhouetteBySubModel;
     case kVrimFamilySilhouetteCameo3:
-    case 109:
-    case 110:
-    case 111: return F::Cameo;
-    case 113:
-    case 114:
+    case kVrimFamilySilhouetteCameo4:
+    case kVrimFamilySilhouetteCameo5:
+    case kVrimFamilySilhouetteCurio: return F::Cameo;
+    case kVrimFamilySilhouettePortrait2:
+    case kVrimFamilySilhouettePortrait3:
     case kVrimFamilySilhouettePortrait4: return F::Portrait;
     case 135: return F::VevorSmart1;
     case kVrimFamilyRoland: return F::Roland;
@@ -228,7 +228,7 @@ constexpr EDV_VrimPrintCutCalibration VrimFamilyPrintCutCalibration(int32_t fami
     case kVrimFamilyGazelle: return C::Gazelle;
     case 45:
     case 49:
-    case 50:
+    case kVrimFamilyUnlisted50:
     case 64:
     case kVrimFamilyKnkForce:
     case 67:
@@ -274,7 +274,7 @@ constexpr EDV_VrimPrintCutWizard VrimFamilyPrintCutWizard(int32_t family)
     case kVrimFamilyVzk:
     case 45:
     case 49:
-    case 50:
+    case kVrimFamilyUnlisted50:
     case 67:
     case kVrimFamilyMyDigiDi:
     case 83: return W::Terrak;

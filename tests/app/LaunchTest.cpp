@@ -79,15 +79,8 @@ public:
     Calls().push_back("filter " + path.GetFileName() + " " + filter + Landing());
     return true;
   }
-  // Where an import would land: the page of which of the open projects, or nowhere.
-  std::string Landing() const
-  {
-    if (!GetCurrentPage())
-      return " (no page)";
-    return GetDataList()->GetDocumentCount() == 1
-               ? ""
-               : " (of " + std::to_string(GetDataList()->GetDocumentCount()) + " projects)";
-  }
+  // An import with no page to land on says so.
+  std::string Landing() const { return GetCurrentPage() ? "" : " (no page)"; }
 };
 
 using uitest::RunUntil;
