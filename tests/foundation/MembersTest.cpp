@@ -165,6 +165,24 @@ TEST(FileWriterMembers, FailedWriteKeepsTheOldFile)
             1);
 }
 
+TEST(FileWriterMembers, AFileSystemThatFillsUpKeepsTheOldFileAndLeavesNothingBeside)
+{
+  vrimtest::ScopedFullFileSystem disk(256 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const std::string path = disk.File("keep.txt");
+  ASSERT_TRUE(vrimtest::WriteBytes(path, "old"));
+  ASSERT_TRUE(disk.FillLeaving(64 * 1024));
+  CDV_FileWriter writer;
+  ASSERT_TRUE(writer.Open(CDV_Path(path), nullptr, true));
+  const std::string big(300000, 'x');
+  writer.WriteBytes(big.data(), big.size());
+  EXPECT_FALSE(writer.Close());
+  EXPECT_TRUE(writer.HasFailed());
+  EXPECT_EQ(vrimtest::ReadBytes(path), "old");
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"filler", "keep.txt"}));
+}
+
 // ------------------------------------------------------------------ binary reader and stream
 
 TEST(BitMembers, BitsMostSignificantFirst)

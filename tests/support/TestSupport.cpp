@@ -10,6 +10,11 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace vrimtest {
@@ -162,6 +167,51 @@ ScopedFileSizeLimit::~ScopedFileSizeLimit()
     setrlimit(RLIMIT_FSIZE, &m_old);
   if (m_handlerSet)
     std::signal(SIGXFSZ, m_oldHandler);
+}
+
+ScopedFullFileSystem::ScopedFullFileSystem(unsigned long bytes)
+{
+  const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+  if (mount("vrimtest", m_dir.Path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) == 0)
+    m_mounted = true;
+  else
+    m_why = std::string("a small file system cannot be mounted here (") + std::strerror(errno) +
+            "); the test needs the right to mount, as the set-up's root has";
+}
+
+ScopedFullFileSystem::~ScopedFullFileSystem()
+{
+  if (m_mounted)
+    umount2(m_dir.Path().c_str(), MNT_DETACH);
+}
+
+bool ScopedFullFileSystem::FillLeaving(unsigned long leave)
+{
+  if (!m_mounted)
+    return false;
+  struct statvfs fs
+  {
+  };
+  if (statvfs(m_dir.Path().c_str(), &fs) != 0)
+    return false;
+  const unsigned long long room = static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize;
+  if (room <= leave)
+    return true;
+  std::ofstream filler(File("filler"), std::ios::binary | std::ios::app);
+  const std::string block(static_cast<size_t>(room - leave), '\0');
+  filler.write(block.data(), static_cast<std::streamsize>(block.size()));
+  filler.close();
+  return true;
+}
+
+std::vector<std::string> ScopedFullFileSystem::Names() const
+{
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path(), ec))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace vrimtest

@@ -80,4 +80,31 @@ private:
   bool m_handlerSet = false;
 };
 
+// A small file system of its own (a tmpfs of `bytes` bytes mounted on a fresh folder) that really
+// fills: a write past its room fails with ENOSPC, as on a full disk, where a file-size limit
+// fails with EFBIG at once. Mounting needs the right to mount (root, as the set-up and CI run);
+// Mounted() is false without it and Why() says so. Unmounted and removed at the end.
+class ScopedFullFileSystem
+{
+public:
+  explicit ScopedFullFileSystem(unsigned long bytes);
+  ~ScopedFullFileSystem();
+  ScopedFullFileSystem(const ScopedFullFileSystem&) = delete;
+  ScopedFullFileSystem& operator=(const ScopedFullFileSystem&) = delete;
+
+  bool Mounted() const { return m_mounted; }
+  const std::string& Why() const { return m_why; }
+  const std::filesystem::path& Path() const { return m_dir.Path(); }
+  std::string File(const std::string& name) const { return m_dir.File(name); }
+  // Fills the file system up to `leave` bytes of room with a file named "filler".
+  bool FillLeaving(unsigned long leave);
+  // The names in the folder (the files a failed write left behind among them), sorted.
+  std::vector<std::string> Names() const;
+
+private:
+  TempDir m_dir;
+  bool m_mounted = false;
+  std::string m_why;
+};
+
 }  // namespace vrimtest
