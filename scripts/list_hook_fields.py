@@ -10,13 +10,15 @@ holds such fields are listed with both names ("JurnObjectHooks.text.readChild").
 A setter seam is a function a library header outside src/app declares under the name
 Set*Factory, Set*Hook, Set*Hooks or Install* (free, static member, or a member setter of a
 factory or hook; the Install* operations of an object are not seams). A seam counts as filled at
-start-up when the program's shell (src/app) calls it, or when it is called inside a function
-that is itself filled that way, up to a few calls deep; a seam only tests call is not filled.
+start-up when the program reaches it from `main`: the calls are followed from main's body
+through every function whose name a reached body names (called, or handed on as a function or
+member pointer), in the shell and the libraries alike, and from the initialisers of file-scope
+variables. Calls are matched by name, not by overload or class; a seam only tests call, or that
+only a function nothing reaches calls, is not filled.
 
 Usage: list_hook_fields.py --source SRC --output FILE
 """
 import argparse
-import bisect
 import os
 import re
 import sys
@@ -42,8 +44,6 @@ SEAM_DECL = re.compile(r'(?<![\w.>:])(static\s+)?(?:inline\s+|virtual\s+|\[\[nod
 CLASS_OPEN = re.compile(r'\b(?:class|struct)\s+\w+[^;{()]*\{')
 FUNCTION = re.compile(r'(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?::[^{;]*)?\{')
 NOT_FUNCTIONS = {'if', 'for', 'while', 'switch', 'catch', 'return', 'sizeof', 'namespace'}
-# How many calls deep a seam may lie below the shell's own code.
-SEAM_DEPTH = 6
 
 
 def without_strings(text):
@@ -100,30 +100,38 @@ def declared_seams(headers):
     return seams
 
 
+IDENTIFIER = re.compile(r'(?<![\w~])~?[A-Za-z_]\w*')
+FILE_SCOPE_CALL = re.compile(r'=\s*(?:[\w:]+::)?(\w+)\s*[({]')
+
+
 def filled_seams(seams, sources):
-    """The seams the shell's start-up reaches (see the module's text)."""
-    shell = ''.join(text for path, text in sources.items() if path.startswith('app' + os.sep))
-    called_by_shell = set(re.findall(r'\b(~?\w+)\s*\(', shell))
-    libraries = {path: text for path, text in sources.items() if not path.startswith('app' + os.sep)}
-    # Each name's callers: the functions whose bodies call it.
-    callers = {}
-    for text in libraries.values():
+    """The seams the program reaches from main (see the module's text)."""
+    # Each function name's references: the identifiers its bodies name, over every definition
+    # of that name; and the calls of file-scope initialisers.
+    references = {}
+    roots = {'main'}
+    for path, text in sources.items():
         bodies = function_bodies(text)
-        starts = [start for _, start, _ in bodies]
-        for match in re.finditer(r'(?<![\w~])(\w+)\s*\(', text):
-            i = bisect.bisect_right(starts, match.start()) - 1
-            if i >= 0 and match.start() < bodies[i][2] and bodies[i][0] != match.group(1):
-                callers.setdefault(match.group(1), set()).add(bodies[i][0])
+        outside_at = 0
+        for name, start, end in bodies:
+            references.setdefault(name, set()).update(IDENTIFIER.findall(text, start, end - 1))
+            if path.endswith('.cpp'):
+                roots.update(FILE_SCOPE_CALL.findall(text, outside_at, start))
+            outside_at = end
+        if path.endswith('.cpp'):
+            roots.update(FILE_SCOPE_CALL.findall(text, outside_at))
     reached = set()
-    for seam in seams:
-        names, seen = {seam}, {seam}
-        for _ in range(SEAM_DEPTH + 1):
-            if names & called_by_shell:
-                reached.add(seam)
-                break
-            names = set().union(*(callers.get(name, set()) for name in names)) - seen
-            seen |= names
-    return reached
+    pending = [name for name in roots if name in references]
+    reached.update(pending)
+    while pending:
+        for name in references.get(pending.pop(), ()):
+            if name not in reached and name in references:
+                reached.add(name)
+                pending.append(name)
+    named = set()
+    for name in reached:
+        named.update(references[name])
+    return {seam for seam in seams if seam in named or seam in reached}
 
 
 def main():

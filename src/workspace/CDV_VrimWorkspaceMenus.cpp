@@ -6,6 +6,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
@@ -783,7 +784,7 @@ void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
   {
     menu.RemoveItem(eight, false);
     menu.RemoveItem(sevenHalf, false);
-    if (cutter->GetCompanyId() == kVrimLetterMatMaker)
+    if (cutter->GetCompanyId() == kVrimFamilyQuillmart)
     {
       const int64_t subModel = cutter->GetCurrentSubModel();
       addEight = subModel != 1;

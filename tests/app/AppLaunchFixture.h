@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "text/CDV_VrimPlatformFont.h"
+#include "text/CDV_VrimTextStyle.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
@@ -102,8 +105,12 @@ protected:
     g_bTerminateAllowed = false;
     ForgetSavedPreferences();
     ApplicationSettings().Reset();
-    // A launch starts with the style of new objects a program starts with.
+    // A launch starts with the style of new objects and of new text a program starts with (a font
+    // chosen in the library in one test is no font of the next).
     ResetObjectStyle(GetCurrentStyle());
+    CDV_VrimCurrentTextStyle() = CDV_VrimTextStyle();
+    const char* fonts = std::getenv("FONTCONFIG_FILE");
+    m_strFontConfig = fonts ? std::optional<std::string>(fonts) : std::nullopt;
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
     hooks.terminate = [this] { ++m_nTerminations; };
@@ -118,6 +125,17 @@ protected:
     CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(2000);
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
+    // A test that took the test fonts hands the next one the fonts it found (new text takes the
+    // first installed of its default fonts).
+    const char* fonts = std::getenv("FONTCONFIG_FILE");
+    if ((fonts ? std::optional<std::string>(fonts) : std::nullopt) != m_strFontConfig)
+    {
+      if (m_strFontConfig)
+        setenv("FONTCONFIG_FILE", m_strFontConfig->c_str(), 1);
+      else
+        unsetenv("FONTCONFIG_FILE");
+      ReloadSystemFonts();
+    }
   }
   // The launch as the program makes it; the workspace starts once the event loop runs.
   void Launch()
@@ -220,7 +238,9 @@ protected:
   // A cut saved as a plot file: `start` chooses the menu item; in the cut settings window Save to
   // File, the file's name in the folder and OK, and the closing message is answered as it shows.
   // True when the save window took the name and the file was written.
-  static bool CutToPlotFile(const std::function<bool()>& start, const std::string& folder, const char* name)
+  // Each message box that shows on the way is answered; its text is added to `messages` when given.
+  static bool CutToPlotFile(const std::function<bool()>& start, const std::string& folder, const char* name,
+                            std::vector<std::string>* messages = nullptr)
   {
     bool saved = false;
     WhenShown(kVrimCutSettingsWindowClass, [&] {
@@ -237,19 +257,27 @@ protected:
     });
     QTimer answer;
     answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [] {
+    QObject::connect(&answer, &QTimer::timeout, [messages] {
       for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+        {
+          if (messages)
+            messages->push_back(box->informativeText().toStdString());
           box->accept();
+        }
     });
     answer.start();
     const std::string file = folder + "/" + name;
-    const bool written = start() && uitest::RunUntil([&] { return std::filesystem::exists(file); });
+    bool written = start() && uitest::RunUntil([&] { return std::filesystem::exists(file); });
+    // The message that says so comes once the file is in place.
+    if (written && messages)
+      written = uitest::RunUntil([&] { return !messages->empty(); });
     answer.stop();
     return saved && written;
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;
+  std::optional<std::string> m_strFontConfig;
   int m_nTerminations = 0;
   std::unique_ptr<AppDelegate> m_delegate;
 };

@@ -16,12 +16,14 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -285,8 +287,36 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   ASSERT_TRUE(Choose("zUvo"));
   uitest::Flush();
   // Cut again: the cut settings window, Save to File, the file's name; the plotter file is written
-  // (the closing message, "The plotter files were written.", answered as it shows).
-  ASSERT_TRUE(CutToPlotFile([&] { return Choose("zUvo"); }, dir.Str(), "journey.plt"));
+  // and a message names it and its folder, as the README's first cut quotes it at its sixth step
+  // (with the file and the folder in its angle brackets).
+  std::vector<std::string> messages;
+  ASSERT_TRUE(CutToPlotFile([&] { return Choose("zUvo"); }, dir.Str(), "journey.plt", &messages));
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string readme = vrimtest::ReadBytes(std::string(VRIM_DOCS_DIR) + "/../README.md");
+  const size_t step = readme.find("\n6. ");
+  const size_t quote = readme.find("**Save**, and \"", step);
+  const size_t quoteEnd = readme.find(".\"", quote);
+  ASSERT_TRUE(step != std::string::npos && quote != std::string::npos && quoteEnd != std::string::npos) << readme;
+  std::string quoted;
+  for (char c : readme.substr(quote + 15, quoteEnd + 1 - (quote + 15)))
+    if (!std::isspace(static_cast<unsigned char>(c)) || (!quoted.empty() && quoted.back() != ' '))
+      quoted += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+  std::string pattern;
+  for (size_t at = 0; at < quoted.size(); ++at)
+  {
+    if (quoted[at] == '<')
+    {
+      const size_t close = quoted.find('>', at);
+      pattern += "[^\"]+";
+      at = close;
+      continue;
+    }
+    if (std::string("\\^$.|?*+()[]{}").find(quoted[at]) != std::string::npos)
+      pattern += '\\';
+    pattern += quoted[at];
+  }
+  EXPECT_TRUE(std::regex_match(messages.front(), std::regex(pattern))) << messages.front() << "\n" << quoted;
+  EXPECT_NE(messages.front().find("\"journey.plt\""), std::string::npos) << messages.front();
 
   // The stream: the header, one closed outline per shape of the first page, the way home.
   const std::string stream = vrimtest::ReadBytes(dir.File("journey.plt"));

@@ -41,6 +41,16 @@ CASES = [
     ('a seam called only by a library function nothing calls is not called',
      {'low/Other.cpp': '#include "low/Low.h"\nvoid NobodyCallsThis()\n{\n  SetDrawHook({});\n}\n'},
      {'InstallLow': True, 'SetMakerFactory': True, 'SetDrawHook': False}),
+    ('a seam called only by a shell function nothing calls is not called',
+     {'app/Glue.cpp': '#include "low/Low.h"\nvoid UnusedGlue()\n{\n  SetDrawHook({});\n}\n'},
+     {'InstallLow': True, 'SetMakerFactory': True, 'SetDrawHook': False}),
+    ('a seam reached through a function handed on as a pointer, or a file-scope initialiser, is called',
+     {'app/Glue.cpp': '#include "low/Low.h"\nvoid DrawGlue()\n{\n  SetDrawHook({});\n}\n'
+                      'void Later(void (*f)());\nvoid Wire()\n{\n  Later(&DrawGlue);\n}\n'
+                      'static const bool s_wired = Wire2();\n',
+      'app/Main.cpp': '#include "low/Low.h"\nvoid Wire();\nint main()\n{\n  Wire();\n}\n',
+      'low/Other.cpp': 'bool Wire2()\n{\n  InstallLow();\n  return true;\n}\n'},
+     {'InstallLow': True, 'SetMakerFactory': True, 'SetDrawHook': True}),
     ('a seam three calls below the shell is called',
      {'low/Other.cpp': '#include "low/Low.h"\nvoid Deepest()\n{\n  SetDrawHook({});\n}\n'
                        'void Middle() { Deepest(); }\nvoid Top() { Middle(); }\n',

@@ -30,6 +30,7 @@ const std::vector<NamedCode> kCatalogueCodes = {
     {kVrimFamilyGazelle, "Boss Kut Gazelle"},
     {kVrimFamilyVzk, "VZK"},
     {kVrimFamilyGerber, "Gerber"},
+    {kVrimFamilyTerrak, "Terrak"},
     {kVrimFamilyGraphtec, "Graphtec/CraftROBO"},
     {kVrimFamilyJanome, "Janome"},
     {kVrimFamilyKnkForce, "KNK Force"},
@@ -53,6 +54,7 @@ const std::vector<NamedCode> kCatalogueCodes = {
     {kVrimFamilyZephmarkSolo, "Zephmark SOLO"},
     {kVrimFamilyGaldroDiy, "Galdro-DIY"},
     {kVrimFamilyKwCutter, "KWCutter"},
+    {kVrimFamilyVexelCut, "VexelCut"},
     {kVrimFamilyVinylExpress, "Vinyl Express"},
     {kVrimFamilyXyronWishblade, "Xyron Wishblade"},
 };

@@ -92,6 +92,47 @@ class CheckFamilyLiterals(unittest.TestCase):
         self.assertEqual(self.run_source(text),
                          (1, 'src/cutjob/Planted.cpp:9: family code switched on a number: case 66: return "orbit";\n'))
 
+    def test_copies_hex_sets_named_numbers_and_late_braces_fail(self):
+        compared = 'family code compared with a number'
+        for text, line in [
+                ('int Step(const CDV_VrimCutter* cutter)\n{\n  const int32_t fam = cutter->GetCompanyId();\n'
+                 '  if (fam == 65)\n    return 1;\n  return 0;\n}\n', '4: ' + compared + ': if (fam == 65)'),
+                ('int Step(int32_t family)\n{\n  return family == 0x41;\n}\n',
+                 '3: ' + compared + ': return family == 0x41;'),
+                ('#include <set>\nint Step(int32_t family)\n{\n  return std::set<int32_t>{33, 84}.count(family);\n}\n',
+                 '4: ' + compared + ': return std::set<int32_t>{33, 84}.count(family);'),
+                ('static const std::set<int32_t> kPairs{33, 84};\nint Step(int32_t family)\n{\n'
+                 '  return kPairs.count(family) ? 1 : 0;\n}\n',
+                 '4: family code looked up in an array of numbers: return kPairs.count(family) ? 1 : 0;'),
+                ('constexpr int32_t kMaker = 76;\nint Step(const CDV_VrimCutter* cutter)\n{\n'
+                 '  return cutter->GetCompanyId() == kMaker;\n}\n',
+                 '4: ' + compared + ': return cutter->GetCompanyId() == kMaker;'),
+                ('int Step(int32_t family)\n{\n  switch (family)\n  {\n    case 65:\n      return 1;\n'
+                 '    default:\n      return 0;\n  }\n}\n',
+                 '5: family code switched on a number: case 65:'),
+                ('constexpr int32_t kMaker = 76;\nint Step(int32_t family)\n{\n  switch (family)\n  {\n'
+                 '    case kMaker:\n      return 1;\n  }\n  return 0;\n}\n',
+                 '6: family code switched on a number: case kMaker:')]:
+            with self.subTest(line=line):
+                self.assertEqual(self.run_source(text), (1, 'src/cutjob/Planted.cpp:' + line + '\n'))
+
+    def test_a_named_number_of_another_file_fails(self):
+        with open(os.path.join(self.tree, 'src', 'cutjob', 'Codes.h'), 'w', encoding='utf-8') as f:
+            f.write('#pragma once\ninline constexpr int32_t kVrimLetterMaker = 76;\n')
+        self.assertEqual(self.run_source('#include "cutjob/Codes.h"\nint Step(int32_t family)\n{\n'
+                                         '  return family != kVrimLetterMaker;\n}\n'),
+                         (1, 'src/cutjob/Planted.cpp:4: family code compared with a number: '
+                             'return family != kVrimLetterMaker;\n'))
+
+    def test_questions_font_families_and_other_constants_pass(self):
+        text = ('constexpr int kDV_SvgBitFontFamily = 12;\nconstexpr int kCorner = 3;\n'
+                'int Step(int32_t family, int corner, const Style* s)\n{\n'
+                '  const bool turns = VrimFamilyTurnsMat(family);\n'
+                '  static const int kSizes[] = {12, 14};\n'
+                '  if (turns == 1 && corner == kCorner)\n    return 1;\n'
+                '  return Make(s->m_fontFamily, kSizes[0]) + (s->m_nFontFamily == kDV_SvgBitFontFamily);\n}\n')
+        self.assertEqual(self.run_source(text), (0, ''))
+
     def test_numbers_apart_from_a_family_pass(self):
         text = ('static const int kHorizontal[4] = {2, 1, 3, 4};\n'
                 'int Pick(int32_t family, int corner)\n{\n'

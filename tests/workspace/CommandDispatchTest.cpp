@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AppliedSettingsTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
@@ -67,6 +68,8 @@ protected:
     ApplicationSettings().ApplyDefaults();
     CDV_PrefsManager::ResetAllForTesting();
   }
+  // Starting a workspace applies the settings to the drawing modules: put back after.
+  vrimtest::ScopedAppliedSettings m_applied;
   vrimtest::TempDir m_home;
   vrimtest::ScopedEnv m_homeEnv{"HOME", m_home.Str()};
   vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_home.File("config")};

@@ -5,6 +5,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimPen.h"
 
@@ -178,7 +179,7 @@ CDV_VrimCutColorJobDialog4* CreateColourJobDialog4(CDV_VrimDocument* document, C
                                                    CDV_VrimCutterSettings* settings)
 {
   CDV_VrimCutter* cutter = ColourJobCutter(device);
-  if (cutter != nullptr && cutter->GetCompanyId() == kVrimColourJobKnkForceFamily)
+  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyKnkForce)
     return new CDV_VrimCutColorJobDialog4_KnkForce(document, device, jobs, jobIndex, settings);
   return new CDV_VrimCutColorJobDialog4(document, device, jobs, jobIndex, settings);
 }

@@ -3,17 +3,16 @@
 #include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 
 namespace {
-
-constexpr int32_t kSilhouetteWithSubModels = 109;
 
 }  // namespace
 
 void CDV_VrimCutSettings2Pane_General_Silhouette4::SelectModel(int64_t index)
 {
   CDV_VrimCutter* cutter = GetCutter();
-  if (cutter != nullptr && cutter->GetCompanyId() == kSilhouetteWithSubModels)
+  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilySilhouetteCameo4)
     cutter->SetSubModelIndex(index);
 }
 

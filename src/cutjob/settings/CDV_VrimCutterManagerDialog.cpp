@@ -15,7 +15,6 @@
 namespace {
 
 // The mat of the family that cuts on a 15 by 15 inch mat, in thousandths.
-constexpr int32_t kFifteenInchMatCompany = 133;
 constexpr int64_t kFifteenInchMat = 15000;
 
 std::string Limited(std::string text)
@@ -250,7 +249,7 @@ bool CDV_VrimCutterManagerDialog::ControlsToData()
     }
     m_pHost->OnCutterListChanged();
   }
-  if (m_pAddedLast != nullptr && m_pAddedLast->GetCompanyId() == kFifteenInchMatCompany && m_pHost)
+  if (m_pAddedLast != nullptr && m_pAddedLast->GetCompanyId() == kVrimFamilyVexelCut && m_pHost)
     m_pHost->SetMaterialSize(kFifteenInchMat, kFifteenInchMat);
   m_bChanged = false;
   m_pAddedLast = nullptr;

@@ -2,6 +2,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
 
 namespace {
@@ -75,7 +76,7 @@ int64_t CDV_VrimDeviceTerrak::ComputeOrigin()
 {
   const int64_t result = CDV_VrimDevice::ComputeOrigin();
   const CDV_VrimCutterSettings* settings = GetSettings();
-  if (m_pCutter && settings && m_bUseRegMarks && m_pCutter->GetCompanyId() == kCompanyCode &&
+  if (m_pCutter && settings && m_bUseRegMarks && m_pCutter->GetCompanyId() == kVrimFamilyTerrak &&
       m_pCutter->GetDeviceModelIndex() == 1)
   {
     m_nOriginX += settings->m_nLaserOffsetY;

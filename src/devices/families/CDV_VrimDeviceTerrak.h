@@ -22,9 +22,6 @@ public:
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   int64_t ComputeOrigin() override;
 
-  // The Terrak cutter's company code.
-  static constexpr int32_t kCompanyCode = 49;
-
 protected:
   // For the families that speak through the Terrak device with a row of their own.
   explicit CDV_VrimDeviceTerrak(const TDV_FamilyRow& row);

@@ -55,10 +55,9 @@ inline constexpr int64_t kVrimCutterManagerDialogId = 2941;
 inline constexpr const char* kVrimPreviewOptionsWindowClass = "CDVNS_VrimPreviewOptionsWindowController";
 inline constexpr int64_t kVrimPreviewOptionsDialogId = 2991;
 
-// Mat-size menu of the letter-size edition: its edition code and the maker whose two sub-models
-// each take one of its two sizes.
+// Mat-size menu of the letter-size edition: its edition code (the bundle's own family's two
+// sub-models each take one of its two sizes).
 inline constexpr int64_t kVrimLetterMatEdition = 5;
-inline constexpr int32_t kVrimLetterMatMaker = 76;
 
 // (The current cutter, GetWorkspaceCutter, is the sections host's.)
 

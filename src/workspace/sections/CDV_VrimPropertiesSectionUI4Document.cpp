@@ -8,6 +8,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/CDV_VrimDocument.h"
@@ -35,7 +36,6 @@ constexpr int kDocPageColourUndoName = 4107;
 constexpr int kDocOtherSizeTitle = 1128;
 // The brand whose installations offer only the sizes of its own cutters, and its family.
 constexpr int64_t kDocMatBrand = 5;
-constexpr int32_t kDocMatBrandFamily = 76;
 
 VrimChooseCanvasHook& CanvasHook()
 {
@@ -54,7 +54,7 @@ std::vector<int> DocumentMatSizeIds(int64_t brand, int32_t family, int64_t subMo
 {
   if (brand != kDocMatBrand)
     return {0, 1, 2, 3, 4, 5, 6};
-  if (hasCutter && family == kDocMatBrandFamily)
+  if (hasCutter && family == kVrimFamilyQuillmart)
   {
     if (subModel == 0)
       return {8};

@@ -5,6 +5,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
@@ -41,7 +42,6 @@ constexpr int64_t kCutMenuId = 1006;
 // The data-source menu of the template button and its commands.
 constexpr const char* kStyleDataSourceMenu = "IDR_MENU_DATA_SOURCE";
 constexpr int64_t kDataSourceCommands[] = {DV_FourCC("mDSe"), DV_FourCC("mDSw"), DV_FourCC("mDSp")};
-constexpr int32_t kSheetScanFamily = 39;
 constexpr int64_t kSheetScanSubModel = 25;
 
 constexpr const char* kNoDataSource = "<None>";
@@ -159,7 +159,7 @@ void CDV_VrimPropertiesSectionUI4Style::OnSectionCutterChanged()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (CDV_Menu* cut = workspace != nullptr ? workspace->GetMenuById(kCutMenuId) : nullptr) {
-    const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kSheetScanFamily &&
+    const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyVzk &&
                         cutter->GetCurrentSubModel() == kSheetScanSubModel;
     const bool listed = cut->IndexOfCommand(kVrimSheetScanCommand) >= 0;
     if (quenta && !listed)

@@ -11,10 +11,12 @@
 
 #include <clipper.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -228,11 +230,84 @@ ClipperLib::Paths Combined(ClipperLib::ClipType type, const ClipperLib::Paths& a
   return out;
 }
 
+// The widest piece of the region covered by one of the two only, as its mean width: twice its
+// area over its outline's length (holes taken off the area and added to the outline). A sliver
+// along an edge that moved by w is w wide, however long; a shape missing from one side is as wide
+// as the shape. (Clipper's own tree of outlines and holes takes quadratic time over the many
+// slivers of a large region, so each hole is found its outline here through a grid.)
+double WidestPieceCoveredByOneOnly(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
+{
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(a, ClipperLib::ptSubject, true);
+  clipper.AddPaths(b, ClipperLib::ptClip, true);
+  ClipperLib::Paths rings;
+  clipper.Execute(ClipperLib::ctXor, rings, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  struct Piece
+  {
+    const ClipperLib::Path* ring;
+    double area, outline;
+    ClipperLib::cInt minX, minY, maxX, maxY;
+  };
+  std::vector<Piece> outers, holes;
+  ClipperLib::cInt allMinX = 0, allMinY = 0, allMaxX = 0, allMaxY = 0;
+  for (const ClipperLib::Path& ring : rings)
+  {
+    if (ring.size() < 3)
+      continue;
+    Piece piece{&ring,    std::fabs(ClipperLib::Area(ring)), Perimeter({ring}), ring[0].X, ring[0].Y, ring[0].X,
+                ring[0].Y};
+    for (const ClipperLib::IntPoint& p : ring)
+    {
+      piece.minX = std::min(piece.minX, p.X), piece.maxX = std::max(piece.maxX, p.X);
+      piece.minY = std::min(piece.minY, p.Y), piece.maxY = std::max(piece.maxY, p.Y);
+    }
+    const bool first = outers.empty() && holes.empty();
+    allMinX = first ? piece.minX : std::min(allMinX, piece.minX),
+    allMaxX = first ? piece.maxX : std::max(allMaxX, piece.maxX);
+    allMinY = first ? piece.minY : std::min(allMinY, piece.minY),
+    allMaxY = first ? piece.maxY : std::max(allMaxY, piece.maxY);
+    (ClipperLib::Orientation(ring) ? outers : holes).push_back(piece);
+  }
+  const ClipperLib::cInt cell = std::max<ClipperLib::cInt>(1, std::max(allMaxX - allMinX, allMaxY - allMinY) / 256);
+  std::map<std::pair<ClipperLib::cInt, ClipperLib::cInt>, std::vector<size_t>> grid;
+  for (size_t i = 0; i < outers.size(); ++i)
+    for (ClipperLib::cInt x = (outers[i].minX - allMinX) / cell; x <= (outers[i].maxX - allMinX) / cell; ++x)
+      for (ClipperLib::cInt y = (outers[i].minY - allMinY) / cell; y <= (outers[i].maxY - allMinY) / cell; ++y)
+        grid[{x, y}].push_back(i);
+  std::vector<double> area(outers.size()), outline(outers.size());
+  for (size_t i = 0; i < outers.size(); ++i)
+    area[i] = outers[i].area, outline[i] = outers[i].outline;
+  for (const Piece& hole : holes)
+  {
+    const ClipperLib::IntPoint& at = (*hole.ring)[0];
+    const auto found = grid.find({(at.X - allMinX) / cell, (at.Y - allMinY) / cell});
+    if (found == grid.end())
+      continue;
+    size_t owner = outers.size();
+    for (size_t i : found->second)
+    {
+      const Piece& o = outers[i];
+      if (o.minX <= hole.minX && hole.maxX <= o.maxX && o.minY <= hole.minY && hole.maxY <= o.maxY &&
+          o.area > hole.area && ClipperLib::PointInPolygon(at, *o.ring) != 0 &&
+          (owner == outers.size() || o.area < outers[owner].area))
+        owner = i;
+    }
+    if (owner < outers.size())
+      area[owner] -= hole.area, outline[owner] += hole.outline;
+  }
+  double widest = 0.0;
+  for (size_t i = 0; i < outers.size(); ++i)
+    if (outline[i] > 0.0)
+      widest = std::max(widest, 2.0 * area[i] / outline[i]);
+  return widest;
+}
+
 // The region `got` against the reference: the areas, and the area covered by one only, within a
 // grid step along both outlines (every corner of a union re-swept from rounded corners lies within
-// one step of the single sweep's).
+// one step of the single sweep's). With `widest`, also every piece covered by one only no wider
+// than that: the totals of a large region hide a missing shape within its whole outline.
 void ExpectSameRegion(const std::string& what, const ClipperLib::Paths& got, const ClipperLib::Paths& reference,
-                      double steps = 1.0)
+                      double steps = 1.0, double widest = -1.0)
 {
   const double area = RingsArea(reference);
   ASSERT_GT(area, 0.0) << what;
@@ -240,7 +315,14 @@ void ExpectSameRegion(const std::string& what, const ClipperLib::Paths& got, con
   EXPECT_NEAR(RingsArea(got), area, bound) << what;
   EXPECT_LT(DifferenceArea(got, reference), bound) << what;
   std::cout << what << ": area " << RingsArea(got) << " reference " << area << " xor " << DifferenceArea(got, reference)
-            << " bound " << bound << std::endl;
+            << " bound " << bound;
+  if (widest >= 0.0)
+  {
+    const double piece = WidestPieceCoveredByOneOnly(got, reference);
+    EXPECT_LE(piece, widest) << what;
+    std::cout << " widest piece of the xor " << piece;
+  }
+  std::cout << std::endl;
 }
 
 }  // namespace
@@ -272,7 +354,9 @@ TEST_P(PathOpsLargeWeld, WeldGivesTheUnionOfManyObjects)
   ASSERT_NE(result, nullptr) << c.name;
   ASSERT_EQ(page.GetRoot()->GetChildCount(), 1) << c.name;
   EXPECT_EQ(page.GetRoot()->GetChild(0), result) << c.name;
-  ExpectSameRegion(c.name, ResultCovers(result), reference);
+  // A union re-swept from its pieces moves an edge by up to a step: a piece covered by one only
+  // is at most two steps wide (a shape left out is as wide as the shape, some hundred steps).
+  ExpectSameRegion(c.name, ResultCovers(result), reference, 1.0, 2.0);
 }
 
 const WeldCase kWeldCases[] = {

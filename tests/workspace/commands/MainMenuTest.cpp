@@ -797,23 +797,23 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
   const std::map<std::string, std::string> unreached = {
       {"800", "the store adverts' button: no window of this program shows adverts (Help > Design Store sends mBuy)"},
       {"m2s2", "hands the page to a version-2 program, which this platform does not have"},
-      {"mClb", "removed from the Cut menu at start-up"},
-      {"mClo", "removed from the Cut menu at start-up"},
-      {"mClz", "removed from the Cut menu at start-up"},
-      {"mCon", "removed from the Cut menu at start-up; a code of no action, which the switch leaves unhandled"},
-      {"mMTl", "removed from the Cut menu at start-up"},
-      {"mMTu", "removed from the Cut menu at start-up"},
-      {"mPra", "removed from the Cut menu at start-up; a code of no action, which the switch leaves unhandled"},
-      {"mMTt", "no menu names the mat toggle (only load and unload, which start-up removes)"},
+      {"mClb", "no menu holds it: the Cut menu leaves out the calibration of one family's laser"},
+      {"mClo", "no menu holds it: the Cut menu leaves out the calibration of one family's laser origin"},
+      {"mClz", "no menu holds it: the Cut menu leaves out one family's laser pointer"},
+      {"mCon", "no menu holds it: the Cut menu leaves it out; a code of no action, which the switch leaves unhandled"},
+      {"mMTl", "no menu holds it: the Cut menu leaves out the mat's load"},
+      {"mMTu", "no menu holds it: the Cut menu leaves out the mat's unload"},
+      {"mPra", "no menu holds it: the Cut menu leaves it out; a code of no action, which the switch leaves unhandled"},
+      {"mMTt", "no menu names the mat toggle (nor its load and unload, which the Cut menu leaves out)"},
       {"mDWM", "the store's download window: the design library's tab menu takes the item out"},
       {"mSnc", "the store's design sync: no menu names it"},
-      {"mFrm", "removed from the Help menu at start-up"},
-      {"mVid", "removed from the Help menu at start-up"},
+      {"mFrm", "no menu holds it: the Help menu leaves out the forum (and start-up would take it out)"},
+      {"mVid", "no menu holds it: the Help menu leaves out the videos (and start-up would take it out)"},
       {"mUpd", "removed at start-up unless the installation names an update server"},
-      {"mWlb", "removed from the Window menu at start-up (Window > Design Library sends mWns)"},
+      {"mWlb", "no menu holds it: the Window menu leaves it out (Window > Design Library sends mWns)"},
       {"mOAr", "removed from the Effects menu at start-up"},
       {"mOPr", "removed from the Effects menu at start-up"},
-      {"mOBg", "removed from the Effects menu at start-up: the stencil bridge is a tool"},
+      {"mOBg", "no menu holds it: the Effects menu leaves it out (the stencil bridge is a tool)"},
       {"mLCc", "the Layer menu never enables it"},
       {"mLEc", "the Layer menu never enables it"},
       {"mLmd", "the layer list's move down: no behaviour in any host"},
@@ -869,8 +869,16 @@ TEST_F(MainMenuTest, EveryCommandOfTheTablesHasAWayIn)
   }
   EXPECT_EQ(missing, "");
   EXPECT_EQ(listedButReached, "");
+  // The main menu as its file holds it, before start-up takes items out.
+  std::set<std::string> inMenuFile;
+  for (const std::string& code : ItemCodesOfMenuFile(m_path))
+    inMenuFile.insert(code);
   for (const auto& [code, reason] : unreached)
   {
+    // A reason that says start-up removes the item holds: the menu file has it (and the menus
+    // after start-up do not, as the check above holds).
+    if (reason.find("at start-up") != std::string::npos && reason.find("start-up would") == std::string::npos)
+      EXPECT_EQ(inMenuFile.count(code), 1u) << code << ": no menu holds it, though its reason says start-up removes it";
     const bool number = code.find_first_not_of("0123456789") == std::string::npos;
     EXPECT_EQ(codes.count(number ? std::stoll(code) : CodeOf(code.c_str())), 1u) << code << " is no command of the tables";
     EXPECT_FALSE(reason.empty()) << code;

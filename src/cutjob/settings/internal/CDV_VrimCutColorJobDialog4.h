@@ -19,9 +19,6 @@ inline constexpr int64_t kVrimColourJobPenSwatchTag = DV_FourCC("uPCl");
 inline constexpr int64_t kVrimColourJobPenLabelTag = DV_FourCC("sPCl");
 inline constexpr int64_t kVrimColourJobPenNameTag = DV_FourCC("sPCn");
 
-// The family whose colour-job window has its own layout.
-inline constexpr int32_t kVrimColourJobKnkForceFamily = 65;
-
 class CDV_VrimCutColorJobDialog4 : public CDV_VrimCutColorJobDialog, public CDV_VrimCutSettingsMaterialControls4
 {
 public:

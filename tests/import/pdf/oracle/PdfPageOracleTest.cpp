@@ -10,6 +10,7 @@
 // the size to half a percent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -335,12 +336,12 @@ INSTANTIATE_TEST_SUITE_P(Generated, PdfPageOracle, ::testing::ValuesIn(MakePdfCa
                            return name;
                          });
 
-// Ghostscript's example PDF files, where the system has them (its documentation package, or
-// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
-// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
-// what the fill picture leaves out, and the cut lines are the outlines of its picture).
-// Skipped when no example is installed.
-TEST(PdfPageOracleExamples, GhostscriptExamplesImport)
+// Ghostscript's example PDF files: a measurement outside the suite, since no Debian package
+// installs them (run it with VRIM_GS_EXAMPLES naming a folder that holds them and
+// --gtest_also_run_disabled_tests). Each must import without an error, at its size, and match
+// Ghostscript's picture by its fill or, where Ghostscript strokes what the fill picture leaves
+// out, by its cut lines: the outlines of Ghostscript's picture.
+TEST(PdfPageOracleExamples, DISABLED_GhostscriptExamplesImport)
 {
   std::vector<std::string> folders;
   if (const char* named = std::getenv("VRIM_GS_EXAMPLES"))
@@ -358,8 +359,7 @@ TEST(PdfPageOracleExamples, GhostscriptExamplesImport)
         files.push_back(folder + "/" + name);
         break;
       }
-  if (files.empty())
-    GTEST_SKIP() << "Ghostscript's example PDF files are not installed";
+  ASSERT_FALSE(files.empty()) << "VRIM_GS_EXAMPLES names no folder of Ghostscript's example PDF files";
   for (const std::string& file : files)
   {
     vrimtest::TempDir dir;
@@ -379,6 +379,11 @@ TEST(PdfPageOracleExamples, GhostscriptExamplesImport)
         CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "pdf-example-" + name);
     std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
     RecordProperty(name, result.scores.Describe());
+    EXPECT_EQ(importer.m_nError, 0) << name;
+    EXPECT_TRUE(result.scores.sizeRight) << name << ": " << result.scores.Describe();
+    EXPECT_GE(std::max(result.scores.fillIoU, std::min(result.scores.oursNearTheirs, result.scores.theirsNearOurs)),
+              0.95)
+        << name << ": " << result.scores.Describe();
   }
 }
 

@@ -16,6 +16,7 @@
 // file is imported, the other two are drawn by Ghostscript alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -409,11 +410,12 @@ TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
 INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCases()),
                          [](const ::testing::TestParamInfo<SDV_PsCase>& info) { return info.param.name; });
 
-// Ghostscript's own example programs, where the system has them (its documentation package, or
-// VRIM_GS_EXAMPLES naming a folder): each must import, and its filled picture is measured against
-// Ghostscript's picture of it (printed and recorded, not held to the bounds: Ghostscript strokes
-// what the fill picture leaves out, and the cut lines are the outlines of its picture).
-// Skipped when no example is installed.
+// Ghostscript's own example programs: a measurement outside the suite, since no Debian package
+// installs them (run it with VRIM_GS_EXAMPLES naming a folder that holds them and
+// --gtest_also_run_disabled_tests; the generated cases above carry their constructs into the
+// suite). Each must import without an error, at its size, and match Ghostscript's picture by its
+// fill or, where Ghostscript strokes what the fill picture leaves out (the waterfall's small
+// text), by its cut lines: the outlines of Ghostscript's picture.
 std::vector<std::string> GhostscriptExamples(const std::vector<std::string>& names)
 {
   std::vector<std::string> folders;
@@ -438,11 +440,10 @@ std::vector<std::string> GhostscriptExamples(const std::vector<std::string>& nam
   return found;
 }
 
-TEST(PsFileOracleExamples, GhostscriptExamplesImport)
+TEST(PsFileOracleExamples, DISABLED_GhostscriptExamplesImport)
 {
   const std::vector<std::string> files = GhostscriptExamples({"snowflak.ps", "vasarely.ps", "waterfal.ps", "spots.ps"});
-  if (files.empty())
-    GTEST_SKIP() << "Ghostscript's examples are not installed";
+  ASSERT_FALSE(files.empty()) << "VRIM_GS_EXAMPLES names no folder of Ghostscript's examples";
   for (const std::string& file : files)
   {
     vrimtest::TempDir dir;
@@ -467,6 +468,10 @@ TEST(PsFileOracleExamples, GhostscriptExamplesImport)
     std::cout << name << ": imported (error " << importer.m_nError << "), " << result.scores.Describe() << "\n";
     RecordProperty(name, result.scores.Describe());
     EXPECT_EQ(importer.m_nError, 0) << name;
+    EXPECT_TRUE(result.scores.sizeRight) << name << ": " << result.scores.Describe();
+    EXPECT_GE(std::max(result.scores.fillIoU, std::min(result.scores.oursNearTheirs, result.scores.theirsNearOurs)),
+              0.95)
+        << name << ": " << result.scores.Describe();
   }
 }
 
