@@ -261,10 +261,10 @@ void BM_RecoveryCopyPage(benchmark::State& state)
 BENCHMARK(BM_RecoveryCopyPage)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The recovery copy as the recovery timer and the undo trigger write it: the whole document as a
-// project file and its index, into the document's folder, for a one-page document of 10,000 and
-// 20,000 objects, with the program's project preview installed. Goal: no slower than the page
-// file of the same page (BM_RecoveryCopyPage); at 20,000 objects well below the 0.3 s a user
-// feels as a stall every time the timer fires.
+// project file and its index, into the document's folder, for a one-page document of 10,000,
+// 20,000 and 100,000 objects, with the program's project preview installed. Goal: no slower than
+// the page file of the same page (BM_RecoveryCopyPage); below the 0.3 s a user feels as a stall
+// every time the timer fires at 20,000 objects, below 1 s at 100,000.
 void BM_RecoveryCopyDocument(benchmark::State& state)
 {
   InstallVrimProjectPreview();
@@ -285,6 +285,6 @@ void BM_RecoveryCopyDocument(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * objects);
   record.DeleteCopy();
 }
-BENCHMARK(BM_RecoveryCopyDocument)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryCopyDocument)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
