@@ -214,6 +214,54 @@ void BM_CutJobToHpglFixedMat(benchmark::State& state)
 }
 BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// ---- Every path its own fill colour, as a drawing traced or imported in many shades: the same
+// cut (one job per colour) of 1,000, 10,000 and 100,000 pentagons on the growing mat, each of a
+// colour of its own, the least processor time of three runs each. Goal: 100,000 in at most 2 s and at most x11 from 10,000 to 100,000
+// (counters: processor seconds "s_<paths>", growth "x_<paths>", "exponent" of the last step, and
+// "walk_x_100000", the growth of one walk over the paths, what the memory alone adds).
+void BM_CutJobDistinctColors(benchmark::State& state)
+{
+  const std::vector<int64_t> sizes = {1000, 10000, 100000};
+  std::vector<double> seconds(sizes.size(), 0.0), walk(sizes.size(), 0.0);
+  BenchCutter cutter;
+  CDV_VrimHpglCommandBuilder builder(nullptr);
+  int64_t records = 0;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+      // The least of three runs: a loaded machine only ever adds to one.
+      for (int run = 0; run < 3; ++run)
+      {
+        state.PauseTiming();
+        auto bp = std::make_unique<BenchPage>(static_cast<int>(sizes[i]), false);
+        uint32_t color = 0;
+        for (CDV_VrimObject* o : bp->page->GetRoot()->m_vecChildren)
+          o->m_clrFill.Edit().SetFromRgbValue(++color);
+        state.ResumeTiming();
+        const double start = vrimbench::ThreadCpuSeconds();
+        benchmark::DoNotOptimize(records = CutOnce(bp->doc, bp->page, cutter, builder));
+        const double took = vrimbench::ThreadCpuSeconds() - start;
+        seconds[i] = run == 0 ? took : std::min(seconds[i], took);
+        // The baseline of memory alone: one walk over the same paths, the bounds of
+        // their path lists made again from their points.
+        const double walkStart = vrimbench::ThreadCpuSeconds();
+        for (CDV_VrimObject* o : bp->page->GetRoot()->m_vecChildren)
+          o->GetOwnPathList().RecomputeBounds();
+        const double walked = vrimbench::ThreadCpuSeconds() - walkStart;
+        walk[i] = run == 0 ? walked : std::min(walk[i], walked);
+        state.PauseTiming();
+        bp.reset();
+        state.ResumeTiming();
+      }
+    }
+  }
+  vrimbench::ReportGrowth(state, sizes, seconds);
+  state.counters["walk_x_100000"] = walk[2] / walk[1];
+  state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(BM_CutJobDistinctColors)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- One shape with many holes, as a weld of many overlapping paths leaves: a closed outline
 // of 1,000 straight segments (a rectangle with a wavy top and bottom) around `holes` pentagons
 // on a grid a quarter inch apart, all subpaths of one object, through the whole cut. Goal: at

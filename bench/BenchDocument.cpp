@@ -2,6 +2,7 @@
 // transforming path lists, and the pixel helpers of the image filters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "image/CDV_ImageFilterPixels.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -89,6 +91,45 @@ BENCHMARK(BM_RootAddChildren)
     ->Arg(100000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// A group among as many other objects on a page filled with 1,000, 10,000 and 100,000 new
+// objects, as grouping a large selection or reading a large group from a file does. Goal: at
+// most x11 per x10 (counters: the least processor seconds of three fillings "s_<objects>",
+// growth "x_<objects>", "exponent").
+void BM_GroupAddChildrenGrowth(benchmark::State& state)
+{
+  const std::vector<int64_t> sizes = {1000, 10000, 100000};
+  std::vector<double> seconds(sizes.size(), 0.0);
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+      for (int run = 0; run < 3; ++run)
+      {
+        state.PauseTiming();
+        std::vector<CDV_VrimObject*> objects;
+        for (int64_t k = 0; k < sizes[i]; ++k)
+          objects.push_back(NewTag(static_cast<int>(k)));
+        auto root = std::make_unique<CDV_VrimObjectRoot>();
+        for (int64_t k = 0; k < sizes[i]; ++k)
+          root->AddChild(NewTag(static_cast<int>(k)));
+        auto* group = new CDV_VrimObjectGroup();
+        root->AddChild(group);
+        state.ResumeTiming();
+        const double start = vrimbench::ThreadCpuSeconds();
+        for (CDV_VrimObject* o : objects)
+          group->AddChild(o);
+        const double took = vrimbench::ThreadCpuSeconds() - start;
+        seconds[i] = run == 0 ? took : std::min(seconds[i], took);
+        state.PauseTiming();
+        root.reset();
+        state.ResumeTiming();
+      }
+    }
+  }
+  vrimbench::ReportGrowth(state, sizes, seconds);
+}
+BENCHMARK(BM_GroupAddChildrenGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RootReapplyTransform(benchmark::State& state)
 {

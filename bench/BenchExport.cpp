@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "BenchExportPage.h"
 #include "export/CDV_VrimExportOptions.h"
@@ -121,5 +122,36 @@ void BM_ExportPdf(benchmark::State& state)
 }
 // Goal: at most 43 ms at 1,000 paths and 4.2 s at 10,000, no more than twelve times apart.
 BENCHMARK(BM_ExportPdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same PDF page of 1,000, 10,000 and 100,000 paths, once each. Goal: at most x11 per x10
+// (counters: processor seconds "s_<paths>", growth "x_<paths>", "exponent" of the last step).
+void BM_ExportPdfGrowth(benchmark::State& state)
+{
+  const std::vector<int64_t> sizes = {1000, 10000, 100000};
+  std::vector<double> seconds(sizes.size(), 0.0);
+  const CDV_Path path(vrimbench::ScratchFolder() + "/growth.pdf");
+  bool ok = true;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+      state.PauseTiming();
+      vrimbench::ExportPage page(sizes[i], kSeed);
+      AddOpacitiesAndPictures(page);
+      state.ResumeTiming();
+      const double start = vrimbench::ThreadCpuSeconds();
+      CDV_VrimExportOptions options;
+      CDV_VrimObjectExporterPdf exporter;
+      ok = exporter.Export(page.GetDocument(), page.GetPage(), path, &options) && ok;
+      seconds[i] += vrimbench::ThreadCpuSeconds() - start;
+    }
+  }
+  if (!ok)
+    state.SkipWithError("the export failed");
+  for (double& s : seconds)
+    s /= static_cast<double>(state.iterations());
+  vrimbench::ReportGrowth(state, sizes, seconds);
+}
+BENCHMARK(BM_ExportPdfGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

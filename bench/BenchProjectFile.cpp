@@ -21,6 +21,7 @@
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnV4.h"
 #include "projectfile/CDV_VrimJurnV6.h"
+#include "projectfile/CDV_VrimThumbnailFrame.h"
 #include "support/BenchSupport.h"
 
 using vrimbench::ScratchFolder;
@@ -260,26 +261,30 @@ void BM_RecoveryCopyPage(benchmark::State& state)
 BENCHMARK(BM_RecoveryCopyPage)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The recovery copy as the recovery timer and the undo trigger write it: the whole document as a
-// project file and its index, into the document's folder, for a one-page document of 10,000
-// objects. Goal: no slower than the page file of the same page (BM_RecoveryCopyPage).
+// project file and its index, into the document's folder, for a one-page document of 10,000,
+// 20,000 and 100,000 objects, with the program's project preview installed. Goal: no slower than
+// the page file of the same page (BM_RecoveryCopyPage); below the 0.3 s a user feels as a stall
+// every time the timer fires at 20,000 objects, below 1 s at 100,000.
 void BM_RecoveryCopyDocument(benchmark::State& state)
 {
-    const int objects = static_cast<int>(state.range(0));
-    CDV_VrimDocument document(nullptr);
-    FillDocument(document, objects, 0);
-    CDV_UndoManager_Vrim manager(&document, 0);
-    CDV_VrimAutoSave record;
-    record.Init(&manager);
-    for (auto _ : state) {
-        if (!record.WriteAutoSaveIndex(&document, kDV_AutoSaveAllPages))
-            state.SkipWithError("write failed");
-    }
-    CDV_Path copy;
-    copy.SetChildPath(kDV_AutoSaveDocumentName, manager.GetDocumentFolder());
-    state.counters["file_kB"] = static_cast<double>(FileSize(copy.GetPathString())) / 1024.0;
-    state.SetItemsProcessed(state.iterations() * objects);
-    record.DeleteCopy();
+  InstallVrimProjectPreview();
+  const int objects = static_cast<int>(state.range(0));
+  CDV_VrimDocument document(nullptr);
+  FillDocument(document, objects, 0);
+  CDV_UndoManager_Vrim manager(&document, 0);
+  CDV_VrimAutoSave record;
+  record.Init(&manager);
+  for (auto _ : state)
+  {
+    if (!record.WriteAutoSaveIndex(&document, kDV_AutoSaveAllPages))
+      state.SkipWithError("write failed");
+  }
+  CDV_Path copy;
+  copy.SetChildPath(kDV_AutoSaveDocumentName, manager.GetDocumentFolder());
+  state.counters["file_kB"] = static_cast<double>(FileSize(copy.GetPathString())) / 1024.0;
+  state.SetItemsProcessed(state.iterations() * objects);
+  record.DeleteCopy();
 }
-BENCHMARK(BM_RecoveryCopyDocument)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryCopyDocument)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

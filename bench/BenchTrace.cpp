@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -23,6 +24,8 @@
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceBitmap4.h"
+#include "trace/filters/CDV_ImageFilterBlackWhite.h"
+#include "document/CDV_VrimPathList.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"
 #include "image/CDV_TraceOptions.h"
@@ -185,35 +188,66 @@ void PotraceCommand(benchmark::State& state)
   state.counters["MP"] = static_cast<double>(w) * h / 1e6;
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The wall seconds of one run of the potrace command (the run skipped when it fails).
+double SecondsOfPotrace(benchmark::State& state, std::vector<std::string> args)
+{
+  const auto start = std::chrono::steady_clock::now();
+  if (RunCommand(std::move(args)) != 0)
+    state.SkipWithError("potrace failed");
+  return SecondsSince(start);
+}
+
+// The mean milliseconds of each side and "ratio", the command's time over ours.
+void ReportSideBySide(benchmark::State& state, double ours, double theirs)
+{
+  state.counters["ours_ms"] = 1000.0 * ours / static_cast<double>(state.iterations());
+  state.counters["potrace_ms"] = 1000.0 * theirs / static_cast<double>(state.iterations());
+  state.counters["ratio"] = ours > 0.0 ? theirs / ours : 0.0;
+}
+
+// The seeded picture of the side-by-side runs: 24-bit in `image` and 8-bit as the BMP the potrace
+// command reads. False (the run skipped with the reason) when potrace is missing or the picture
+// cannot be made.
+bool SideBySidePicture(benchmark::State& state, CDV_Image& image, const std::string& bmp)
+{
+  if (!std::filesystem::exists(kPotrace))
+  {
+    state.SkipWithError("potrace is not installed");
+    return false;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  if (!image.Create(w, h, 24, nullptr, false))
+  {
+    state.SkipWithError("picture too large for memory");
+    return false;
+  }
+  const std::vector<uint8_t> grey = MakeGrey(w, h);
+  uint8_t* p = image.GetPixels();
+  for (size_t i = 0; i < grey.size(); ++i, p += 3)
+    p[0] = p[1] = p[2] = grey[i];
+  if (!WriteBmpFile(w, h, 8, grey.data(), CDV_Path(bmp)))
+  {
+    state.SkipWithError("cannot write the BMP");
+    return false;
+  }
+  return true;
+}
+
 // The file tracer and the potrace command side by side on the same picture, each timed in every
 // iteration; "ratio" is the command's time over the tracer's (at least 0.9 is the goal: the
 // program traces about as fast as potrace itself).
 void TraceFileAgainstPotrace(benchmark::State& state)
 {
-  if (!std::filesystem::exists(kPotrace))
-  {
-    state.SkipWithError("potrace is not installed");
-    return;
-  }
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   CDV_Image image;
-  if (!image.Create(w, h, 24, nullptr, false))
-  {
-    state.SkipWithError("picture too large for memory");
-    return;
-  }
   const std::string bmp = Scratch() + "/side-by-side.bmp";
-  {
-    const std::vector<uint8_t> grey = MakeGrey(w, h);
-    uint8_t* p = image.GetPixels();
-    for (size_t i = 0; i < grey.size(); ++i, p += 3)
-      p[0] = p[1] = p[2] = grey[i];
-    if (!WriteBmpFile(w, h, 8, grey.data(), CDV_Path(bmp)))
-    {
-      state.SkipWithError("cannot write the BMP");
-      return;
-    }
-  }
+  if (!SideBySidePicture(state, image, bmp))
+    return;
   CDV_TraceOptions options;
   const CDV_Path svg(Scratch() + "/side-by-side.svg");
   const std::string reference = Scratch() + "/side-by-side-reference.svg";
@@ -224,17 +258,56 @@ void TraceFileAgainstPotrace(benchmark::State& state)
     CDV_TraceBitmap tracer;
     if (tracer.Trace(image, svg, options) != 0)
       state.SkipWithError("trace failed");
-    const auto middle = std::chrono::steady_clock::now();
-    if (RunCommand({kPotrace, "-b", "svg", "-o", reference, bmp}) != 0)
-      state.SkipWithError("potrace failed");
-    const auto end = std::chrono::steady_clock::now();
-    ours += std::chrono::duration<double>(middle - start).count();
-    theirs += std::chrono::duration<double>(end - middle).count();
+    ours += SecondsSince(start);
+    theirs += SecondsOfPotrace(state, {kPotrace, "-b", "svg", "-o", reference, bmp});
   }
-  state.counters["ours_ms"] = 1000.0 * ours / static_cast<double>(state.iterations());
-  state.counters["potrace_ms"] = 1000.0 * theirs / static_cast<double>(state.iterations());
-  state.counters["ratio"] = ours > 0.0 ? theirs / ours : 0.0;
+  ReportSideBySide(state, ours, theirs);
   state.counters["MP"] = static_cast<double>(w) * h / 1e6;
+}
+
+// The Trace window's route against `potrace -s` on the same picture, each timed in every
+// iteration: the window's working picture made from the 24-bit source (white, then black and
+// white at the threshold) and traced in memory with the window's default options. "ratio" is
+// the command's time over the route's; the goal is at least 0.9.
+void TraceWindowAgainstPotrace(benchmark::State& state)
+{
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  CDV_Image source;
+  const std::string bmp = Scratch() + "/window-route.bmp";
+  if (!SideBySidePicture(state, source, bmp))
+    return;
+  CDV_TraceOptions options;
+  options.writeFile = false;
+  options.cropRight = w;  // the window's crop area: the whole picture
+  options.cropBottom = h;
+  const CDV_Path unused(Scratch() + "/window-route.svg");
+  const std::string reference = Scratch() + "/window-route-reference.svg";
+  double ours = 0.0, theirs = 0.0;
+  int64_t subpaths = 0;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    CDV_Image working;
+    if (!working.Create(w, h, 8, nullptr, false))
+    {
+      state.SkipWithError("picture too large for memory");
+      return;
+    }
+    std::memset(working.GetPixels(), 255, working.GetByteSize());
+    CDV_ImageFilterBlackWhite blackWhite;
+    blackWhite.SetThreshold(static_cast<int64_t>(options.threshold * 255.0));
+    blackWhite.Apply(source, working, nullptr);
+    CDV_TraceBitmap4 tracer;
+    if (tracer.TraceImage(working, unused, options) != 0 || !tracer.m_pResult)
+      state.SkipWithError("trace failed");
+    else
+      subpaths = tracer.m_pResult->GetOwnPathList().GetSubpathCount();
+    delete tracer.m_pResult;
+    ours += SecondsSince(start);
+    theirs += SecondsOfPotrace(state, {kPotrace, "-s", "-o", reference, bmp});
+  }
+  ReportSideBySide(state, ours, theirs);
+  state.counters["subpaths"] = static_cast<double>(subpaths);
 }
 
 void Sizes(benchmark::internal::Benchmark* b)
@@ -247,4 +320,5 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(TraceImage8)->Apply(Sizes);
 BENCHMARK(TraceFile24)->Apply(Sizes);
 BENCHMARK(PotraceCommand)->Apply(Sizes);
+BENCHMARK(TraceWindowAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TraceFileAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

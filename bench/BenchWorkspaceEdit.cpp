@@ -207,4 +207,31 @@ BENCHMARK_CAPTURE(BM_EditAfterMove, Delete, &CDV_VrimWorkspaceUI::OnDelete, &CDV
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// Edit > Undo of Edit > Delete of the 20,000 moved and selected squares: the delete is made
+// untimed before each iteration. Counters: the goal ratio (the mean time over 300 ms) and the
+// top-level and selected objects after the undo.
+void BM_UndoOfDelete(benchmark::State& state)
+{
+  MovedSquares scene(state.range(0));
+  double seconds = 0;
+  int64_t objects = 0, selected = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    scene.workspace.OnDelete();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    scene.workspace.OnUndo();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    objects = scene.TopLevelCount();
+    selected = scene.page->GetSelection()->GetCount();
+    state.ResumeTiming();
+  }
+  state.counters["goal_ratio"] = seconds / static_cast<double>(state.iterations()) / 0.3;
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["selected"] = static_cast<double>(selected);
+}
+BENCHMARK(BM_UndoOfDelete)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

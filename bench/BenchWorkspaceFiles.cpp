@@ -7,14 +7,18 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "document/undo/CDV_UndoManager.h"
 #include "export/CDV_VrimExportImageSettings.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "export/CDV_VrimExportWrite.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -23,7 +27,10 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "support/BenchSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
@@ -112,9 +119,12 @@ void BM_ExportJobSvg20k(benchmark::State& state)
 }
 BENCHMARK(BM_ExportJobSvg20k)->Unit(benchmark::kMillisecond);
 
-void BM_ImportJobSvg100k(benchmark::State& state)
+// The SVG of 100,000 small squares in a grid, written once.
+std::string Squares100kSvg()
 {
   const std::string file = Home().folder + "/import100k.svg";
+  if (std::filesystem::exists(file))
+    return file;
   {
     std::string text =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" "
@@ -129,6 +139,47 @@ void BM_ImportJobSvg100k(benchmark::State& state)
       std::fclose(out);
     }
   }
+  return file;
+}
+
+// File > Export's job of a PDF of the page at 1,000, 10,000 and 100,000 rounded squares, once
+// each (the job may run on a worker thread: wall seconds, taken on one pinned core). Goal: at
+// most x11 per x10 (counters: seconds "s_<objects>", growth
+// "x_<objects>", "exponent" of the last step).
+void BM_ExportJobPdfGrowth(benchmark::State& state)
+{
+  const std::vector<int64_t> sizes = {1000, 10000, 100000};
+  std::vector<double> seconds(sizes.size(), 0.0);
+  const std::string file = Home().folder + "/growth.pdf";
+  bool ok = true;
+  for (auto _ : state)
+  {
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+      state.PauseTiming();
+      BenchWorkspace workspace;
+      workspace.NewDocument();
+      workspace.GetDocument()->SetMatSize(120, 120);
+      FillDocument(workspace.GetDocument(), static_cast<int>(sizes[i]));
+      CDV_VrimRenderExportOptions options;
+      options.m_bFinalDrawing = 1;
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      ok = workspace.RunExportWrite(std::make_unique<CDV_VrimExportWrite>(
+               workspace.GetDocument(), workspace.GetCurrentPage(), kVrimExportTargetPdf, CDV_Path(file), options)) &&
+           ok;
+      seconds[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+  }
+  if (!ok)
+    state.SkipWithError("the export failed");
+  vrimbench::ReportGrowth(state, sizes, seconds);
+}
+BENCHMARK(BM_ExportJobPdfGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportJobSvg100k(benchmark::State& state)
+{
+  const std::string file = Squares100kSvg();
   InstallSvgImporter();
   BenchWorkspace workspace;
   for (auto _ : state)
@@ -147,6 +198,45 @@ void BM_ImportJobSvg100k(benchmark::State& state)
   }
 }
 BENCHMARK(BM_ImportJobSvg100k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Resident memory of the process: before a document exists, once File > Import has placed the
+// 100,000 squares, after Select All and the import's undo and redo, and after File > Close.
+// Goal: what closing leaves resident is within 10 % of the growth the document caused
+// ("left_pct").
+double ResidentMegabytes()
+{
+  return static_cast<double>(GetResidentBytes()) / (1024.0 * 1024.0);
+}
+
+void BM_ResidentAfterClose100k(benchmark::State& state)
+{
+  const std::string file = Squares100kSvg();
+  InstallSvgImporter();
+  InstallJurnUndoIO();  // each step in real undo files and recovery copies, as in the program
+  InstallAutoSave();
+  BenchWorkspace workspace;
+  double before = 0.0, placed = 0.0, edited = 0.0, closed = 0.0;
+  for (auto _ : state)
+  {
+    before = ResidentMegabytes();
+    workspace.NewDocument();
+    benchmark::DoNotOptimize(workspace.ImportByExtension(CDV_Path(file)));
+    placed = ResidentMegabytes();
+    workspace.OnSelectAll();
+    workspace.OnUndo();
+    workspace.OnRedo();
+    edited = ResidentMegabytes();
+    workspace.CloseDocument();
+    closed = ResidentMegabytes();
+  }
+  state.counters["before_MB"] = before;
+  state.counters["placed_MB"] = placed;
+  state.counters["edited_MB"] = edited;
+  state.counters["closed_MB"] = closed;
+  const double grown = std::max(placed, edited) - before;
+  state.counters["left_pct"] = grown > 0.0 ? 100.0 * (closed - before) / grown : 0.0;
+}
+BENCHMARK(BM_ResidentAfterClose100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenProject10k(benchmark::State& state)
 {

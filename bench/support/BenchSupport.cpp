@@ -6,7 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <ctime>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -146,6 +149,34 @@ void ReportAllocations(benchmark::State& state, uint64_t allocations)
 }  // namespace vrimbench
 
 namespace vrimbench {
+
+double ThreadCpuSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double GrowthExponent(double smallSize, double smallCost, double largeSize, double largeCost)
+{
+  if (smallSize <= 0.0 || largeSize <= smallSize || smallCost <= 0.0 || largeCost <= 0.0)
+    return 0.0;
+  return std::log(largeCost / smallCost) / std::log(largeSize / smallSize);
+}
+
+void ReportGrowth(benchmark::State& state, const std::vector<int64_t>& sizes, const std::vector<double>& seconds)
+{
+  for (size_t i = 0; i < sizes.size() && i < seconds.size(); ++i)
+  {
+    state.counters["s_" + std::to_string(sizes[i])] = seconds[i];
+    if (i > 0 && seconds[i - 1] > 0.0)
+      state.counters["x_" + std::to_string(sizes[i])] = seconds[i] / seconds[i - 1];
+  }
+  const size_t n = std::min(sizes.size(), seconds.size());
+  if (n >= 2)
+    state.counters["exponent"] = GrowthExponent(static_cast<double>(sizes[n - 2]), seconds[n - 2],
+                                                static_cast<double>(sizes[n - 1]), seconds[n - 1]);
+}
 
 const std::string& ScratchFolder()
 {

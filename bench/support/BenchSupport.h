@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace benchmark {
 class State;
@@ -35,6 +36,19 @@ private:
 // Reports `allocations` counted by hand over the whole run (for loops that pause the timer to
 // rebuild their input) as the per-iteration counter "allocs/iter".
 void ReportAllocations(benchmark::State& state, uint64_t allocations);
+
+// Processor time of the calling thread so far, in seconds (the measure of the growth benchmarks:
+// a loaded machine stretches wall time, not this).
+double ThreadCpuSeconds();
+
+// The growth of a cost between two sizes as the exponent e of cost ~ size^e: 1 is linear, 2
+// quadratic.
+double GrowthExponent(double smallSize, double smallCost, double largeSize, double largeCost);
+
+// Reports the costs of one operation at growing sizes (each at least 1 s apart is best) as the
+// counters "s_<size>", the growth of each step "x_<size>" (cost over the cost before) and the
+// exponent of the last step "exponent".
+void ReportGrowth(benchmark::State& state, const std::vector<int64_t>& sizes, const std::vector<double>& seconds);
 
 // A folder of the program's own under the system's temporary folder ("vrim-bench-XXXXXX"),
 // made on first use and removed at exit; empty when it cannot be made.

@@ -178,13 +178,15 @@ bool CDV_VrimAutoSave::WriteAutoSaveIndex(CDV_VrimDocument* document, int flags)
     (void)flags;
     if (!document || !m_pOwner || m_pathIndex.IsEmpty())
         return false;
-    // Written as the program saves a project (the pictures in it, no preview), so that it comes
-    // back whole: the pages, every object with its generated results, the document's settings.
+    // Written as the program saves a project (the pictures in it), so that it comes back whole:
+    // the pages, every object with its generated results, the document's settings. No preview:
+    // drawing the whole mat every time the timer fires would hold up the window, and the project
+    // a copy is restored into gets its own.
     CDV_Path copy;
     copy.SetChildPath(kDV_AutoSaveDocumentName, m_pOwner->GetDocumentFolder());
     CDV_VrimJurnWriter project;
-    if (!project.Write(copy, document, 0))
-        return false;
+    if (!project.Write(copy, document, kVrimJurnWriteNoPreview))
+      return false;
     const int64_t n = document->GetPageCount();
     CDV_XmlWriter writer;
     if (!WriteAutoSaveHeader(writer, m_pathIndex))

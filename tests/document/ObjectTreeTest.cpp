@@ -619,7 +619,7 @@ TEST(ObjectTree, SortByTreeOrder)
 
 // Whatever the order in which children come (one without outline, a container among them), a
 // container's bounds after each addition are the union of its children's, and so are those of
-// the container that holds it.
+// the containers that hold it, two levels up.
 TEST(ObjectTree, AddingChildrenKeepsTheUnionOfTheirBounds)
 {
     const auto boxes = [](CDV_VrimObject* o) {
@@ -630,7 +630,10 @@ TEST(ObjectTree, AddingChildrenKeepsTheUnionOfTheirBounds)
     const std::vector<std::vector<int>> orders = {{0, 1, 2, 3}, {1, 2, 0, 3}, {3, 1, 0, 2}, {1, 3, 2, 0}};
     for (const std::vector<int>& order : orders) {
         SCOPED_TRACE(::testing::PrintToString(order));
-        auto outer = std::unique_ptr<CDV_VrimObjectGroup>(NewContainer(kVrimKindGroup));
+        auto top = std::unique_ptr<CDV_VrimObjectGroup>(NewContainer(kVrimKindGroup));
+        top->AddChild(vrimtest::NewRectShape(50, 50, 1, 1));
+        CDV_VrimObjectGroup* outer = NewContainer(kVrimKindGroup);
+        top->AddChild(outer);
         outer->AddChild(vrimtest::NewRectShape(100, 100, 5, 5));
         CDV_VrimObjectGroup* group = NewContainer(kVrimKindGroup);
         outer->AddChild(group);
@@ -648,13 +651,15 @@ TEST(ObjectTree, AddingChildrenKeepsTheUnionOfTheirBounds)
                 child = inner;
             }
             ASSERT_TRUE(group->AddChild(child));
-            const std::vector<double> added = boxes(group), addedOuter = boxes(outer.get());
-            outer->RecomputeBoundsFromChildren();
+            const std::vector<double> added = boxes(group), addedOuter = boxes(outer), addedTop = boxes(top.get());
+            top->RecomputeBoundsFromChildren();
             EXPECT_EQ(added, boxes(group));
-            EXPECT_EQ(addedOuter, boxes(outer.get()));
+            EXPECT_EQ(addedOuter, boxes(outer));
+            EXPECT_EQ(addedTop, boxes(top.get()));
         }
         EXPECT_EQ(boxes(group), (std::vector<double>{-5, -5, 30, 40, -5, -5, 30, 40}));
-        EXPECT_EQ(boxes(outer.get()), (std::vector<double>{-5, -5, 105, 105, -5, -5, 105, 105}));
+        EXPECT_EQ(boxes(outer), (std::vector<double>{-5, -5, 105, 105, -5, -5, 105, 105}));
+        EXPECT_EQ(boxes(top.get()), (std::vector<double>{-5, -5, 105, 105, -5, -5, 105, 105}));
     }
 }
 

@@ -31,6 +31,7 @@
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "projectfile/CDV_VrimJurnV6.h"
 #include "support/TestSupport.h"
 
 namespace auto_save_test {
@@ -359,6 +360,42 @@ TEST_F(AutoSaveTest, RestoreCopyWritesTheProjectAndDeletesTheCopy)
     EXPECT_STREQ(restored.m_vecPages[0]->m_strName.GetBuffer(), "One");
     EXPECT_STREQ(restored.m_vecPages[1]->m_strName.GetBuffer(), "Two");
     EXPECT_NE(ReadBytes(restorer.GetLastRestoredPath().GetPathString()).find("\"Leaf\""), std::string::npos);
+}
+
+namespace {
+int g_nPreviewsMade = 0;
+
+bool CountingPreview(CDV_VrimDocument*, bool, const CDV_Path& png)
+{
+  ++g_nPreviewsMade;
+  return WriteBytes(png.GetPathString(), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+}  // namespace
+
+// The timer writes the copy without drawing a preview of the mat (at 20,000 objects that drawing
+// held the window up every time); the project the copy is restored into has one again.
+TEST_F(AutoSaveTest, TheCopyHasNoPreviewAndTheRestoredProjectHasOne)
+{
+  CDV_VrimPage* first = AddPage("One");
+  ASSERT_TRUE(first->AddObject(NewRectangle("Leaf"), 0, nullptr));
+  g_nPreviewsMade = 0;
+  SetJurnPreviewMaker(&CountingPreview);
+  const bool written = WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages);
+  const int afterCopy = g_nPreviewsMade;
+  const std::string copy = ReadBytes(CopyFile());
+  const std::string ended = m_scope.Root() + "/3999994";
+  fs::create_directories(ended);
+  fs::rename(Folder(), ended + "/1");
+  CDV_VrimAutoSave restorer;
+  const bool restored = restorer.RestoreCopy(CDV_Path(ended + "/1/_vrimauto_0"));
+  SetJurnPreviewMaker(nullptr);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(afterCopy, 0);
+  EXPECT_EQ(copy.find("<preview "), std::string::npos);
+  EXPECT_NE(copy.find("\"Leaf\""), std::string::npos);
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(g_nPreviewsMade, 1);
+  EXPECT_NE(ReadBytes(restorer.GetLastRestoredPath().GetPathString()).find("<preview data=\""), std::string::npos);
 }
 
 TEST_F(AutoSaveTest, CopiesOfOneSecondGiveNumberedFiles)

@@ -34,6 +34,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Platform.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_VrimAutoSave.h"
@@ -234,6 +235,22 @@ TEST_F(ProjectFilesTest, ClosingADocumentDropsTheCutJobsBuiltOverItsObjects)
   m_workspace.SetDocumentModified(second, false);
   m_workspace.CloseDocument();
   EXPECT_EQ(runner->GetJobList().GetJobCount(), 0);
+}
+
+// File > Close of a large document hands its memory back to the system: what stays resident is
+// a small part of what the document took (without handing back, all of it stayed).
+TEST_F(ProjectFilesTest, ClosingALargeDocumentGivesItsMemoryBack)
+{
+  const int64_t before = GetResidentBytes();
+  CDV_VrimDocument* document = NewDocumentWithSquares(30000);
+  m_workspace.OnSelectAll();
+  const int64_t open = GetResidentBytes();
+  m_workspace.SetDocumentModified(document, false);
+  EXPECT_TRUE(m_workspace.OnCommand(DV_FourCC("clos")));
+  const int64_t closed = GetResidentBytes();
+  EXPECT_EQ(DocumentCount(), 0);
+  ASSERT_GT(open - before, 20 << 20) << "the document should take tens of megabytes";
+  EXPECT_LT(closed - before, (open - before) / 4) << before << " " << open << " " << closed;
 }
 
 TEST_F(ProjectFilesTest, OpenOffersEveryProjectFormatAndOpensTheChoice)

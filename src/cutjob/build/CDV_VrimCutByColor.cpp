@@ -3,6 +3,73 @@
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "document/objects/CDV_VrimObject.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+namespace {
+
+// Minus zero becomes zero, as == compares them equal.
+double KeyValue(double value)
+{
+  return value + 0.0;
+}
+
+size_t MixHash(size_t seed, uint64_t value)
+{
+  return seed ^ (std::hash<uint64_t>{}(value) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+bool CDV_VrimCutByColor::COLOR_KEY::operator==(const COLOR_KEY& other) const
+{
+  if (m_nModel != other.m_nModel)
+    return false;
+  for (int i = 0; i < 5; ++i)
+    if (m_dValues[i] != other.m_dValues[i])
+      return false;
+  return true;
+}
+
+size_t CDV_VrimCutByColor::COLOR_KEY_HASH::operator()(const COLOR_KEY& key) const
+{
+  size_t h = std::hash<int32_t>{}(key.m_nModel);
+  for (double v : key.m_dValues)
+    h = MixHash(h, std::bit_cast<uint64_t>(v));
+  return h;
+}
+
+bool CDV_VrimCutByColor::MakeColorKey(const CDV_Color& color, COLOR_KEY& out)
+{
+  out = COLOR_KEY{};
+  out.m_nModel = color.nColorMode;
+  if (color.nColorMode == kDV_ColorModelRGB)
+  {
+    out.m_dValues[0] = KeyValue(color.fRed);
+    out.m_dValues[1] = KeyValue(color.fGreen);
+    out.m_dValues[2] = KeyValue(color.fBlue);
+  }
+  else if (color.nColorMode == kDV_ColorModelCMYK)
+  {
+    out.m_dValues[0] = KeyValue(color.fCyan);
+    out.m_dValues[1] = KeyValue(color.fMagenta);
+    out.m_dValues[2] = KeyValue(color.fYellow);
+    out.m_dValues[3] = KeyValue(color.fBlack);
+  }
+  out.m_dValues[4] = KeyValue(color.fAlpha);
+  for (double v : out.m_dValues)
+    if (v != v)
+      return false;
+  return true;
+}
+
+size_t CDV_VrimCutByColor::CUT_COLOR_GROUPS::GROUP_KEY_HASH::operator()(const GROUP_KEY& key) const
+{
+  size_t h = MixHash(COLOR_KEY_HASH{}(key.m_Color), static_cast<uint64_t>(key.m_nKind));
+  return MixHash(h, reinterpret_cast<uintptr_t>(key.m_pKey));
+}
+
 CDV_VrimCutByColor::CUT_COLOR_GROUPS::~CUT_COLOR_GROUPS()
 {
     ClearGroups();
@@ -13,6 +80,8 @@ void CDV_VrimCutByColor::CUT_COLOR_GROUPS::ClearGroups()
     for (CUT_COLOR_GROUP* g : m_vGroups)
         delete g;
     m_vGroups.clear();
+    m_mapGroupsByKey.clear();
+    m_nGroupsIndexed = 0;
     m_vLayerKeyObjects.clear();
     m_pImageGroup = nullptr;
 }
@@ -21,6 +90,18 @@ void CDV_VrimCutByColor::CUT_COLOR_GROUPS::Join(CUT_COLOR_GROUP* group, CDV_Vrim
 {
     if (!group || !object)
         return;
+    // A group of a few objects is searched as it is; the set of members is made when it grows.
+    constexpr size_t kListedOnly = 16;
+    if (group->m_setMembers.empty())
+    {
+      if (group->m_vObjects.size() < kListedOnly)
+      {
+        if (std::find(group->m_vObjects.begin(), group->m_vObjects.end(), object) == group->m_vObjects.end())
+          group->m_vObjects.push_back(object);
+        return;
+      }
+      group->m_setMembers.insert(group->m_vObjects.begin(), group->m_vObjects.end());
+    }
     if (group->m_setMembers.insert(object).second)
         group->m_vObjects.push_back(object);
 }
@@ -29,17 +110,16 @@ CDV_VrimCutByColor::CUT_COLOR_GROUP* CDV_VrimCutByColor::CUT_COLOR_GROUPS::FindO
                                                                                     const CDV_Color* color,
                                                                                     const void* key)
 {
-    for (CUT_COLOR_GROUP* g : m_vGroups) {
-        if (g->m_nKind != kind)
-            continue;
-        if (kind == kGroupColor && !(color && g->m_Color.Equals(*color)))
-            continue;
-        if (kind == kGroupPattern && g->m_pPattern != key)
-            continue;
-        if (kind == kGroupGradient && g->m_pGradient != key)
-            continue;
-        return g;
-    }
+  if (m_nGroupsIndexed != m_vGroups.size())
+    IndexGroups();
+  GROUP_KEY lookup;
+  const bool findable = MakeGroupKey(kind, color, key, lookup);
+  if (findable)
+  {
+    const auto found = m_mapGroupsByKey.find(lookup);
+    if (found != m_mapGroupsByKey.end())
+      return found->second;
+  }
     auto* g = new CUT_COLOR_GROUP;
     g->m_nKind = kind;
     if (kind == kGroupColor && color)
@@ -51,7 +131,40 @@ CDV_VrimCutByColor::CUT_COLOR_GROUP* CDV_VrimCutByColor::CUT_COLOR_GROUPS::FindO
     if (kind == kGroupGradient)
         g->m_pGradient = static_cast<const CDV_VrimGradient*>(key);
     m_vGroups.push_back(g);
+    ++m_nGroupsIndexed;
+    if (findable)
+      m_mapGroupsByKey.emplace(lookup, g);
     return g;
+}
+
+bool CDV_VrimCutByColor::CUT_COLOR_GROUPS::MakeGroupKey(int32_t kind, const CDV_Color* color, const void* key,
+                                                        GROUP_KEY& out)
+{
+  out = GROUP_KEY{};
+  out.m_nKind = kind;
+  // A colour group without a colour, or of a colour that equals none, is never found again.
+  if (kind == kGroupColor)
+    return color && MakeColorKey(*color, out.m_Color);
+  if (kind == kGroupPattern || kind == kGroupGradient)
+    out.m_pKey = key;
+  return true;
+}
+
+void CDV_VrimCutByColor::CUT_COLOR_GROUPS::IndexGroups()
+{
+  m_mapGroupsByKey.clear();
+  for (CUT_COLOR_GROUP* g : m_vGroups)
+  {
+    if (!g || g->m_nKind == kGroupImages)
+      continue;
+    const void* key = g->m_nKind == kGroupPattern    ? static_cast<const void*>(g->m_pPattern)
+                      : g->m_nKind == kGroupGradient ? static_cast<const void*>(g->m_pGradient)
+                                                     : nullptr;
+    GROUP_KEY lookup;
+    if (MakeGroupKey(g->m_nKind, &g->m_Color, key, lookup))
+      m_mapGroupsByKey.emplace(lookup, g);  // the first of a key stays
+  }
+  m_nGroupsIndexed = m_vGroups.size();
 }
 
 bool CDV_VrimCutByColor::CUT_COLOR_GROUPS::JoinColorGroup(CDV_VrimObject* object, const CDV_Color& color)
@@ -69,6 +182,8 @@ bool CDV_VrimCutByColor::CUT_COLOR_GROUPS::GroupObject(CDV_VrimObject* object, i
             m_pImageGroup = new CUT_COLOR_GROUP;
             m_pImageGroup->m_nKind = kGroupImages;
             m_pImageGroup->m_Color.SetFromRgbValue(0);
+            if (m_nGroupsIndexed == m_vGroups.size())
+              ++m_nGroupsIndexed;
             m_vGroups.push_back(m_pImageGroup);
         }
         Join(m_pImageGroup, object);
@@ -147,6 +262,9 @@ bool CDV_VrimCutByColor::CUT_COLOR_GROUPS::SetObjects(const std::vector<CDV_Vrim
 {
     if (&objects != &m_vRemembered)
         m_vRemembered = objects;
+    // Room for a group of every object's own colour, which a traced or imported drawing of many
+    // shades comes near: no rehash while grouping.
+    m_mapGroupsByKey.reserve(m_vRemembered.size());
     std::unordered_set<const CDV_VrimObject*> keysSeen(m_vLayerKeyObjects.begin(), m_vLayerKeyObjects.end());
     for (CDV_VrimObject* o : m_vRemembered) {
         if (!o)

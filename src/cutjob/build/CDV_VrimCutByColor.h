@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +27,22 @@ public:
         kGroupImages = 4095,
     };
 
+    // A colour as the key of a hashed lookup, equal exactly when CDV_Color::Equals holds: the
+    // model, the components that model compares and alpha (minus zero counts as zero).
+    struct COLOR_KEY
+    {
+      int32_t m_nModel = 0;
+      double m_dValues[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+      bool operator==(const COLOR_KEY& other) const;
+    };
+    struct COLOR_KEY_HASH
+    {
+      size_t operator()(const COLOR_KEY& key) const;
+    };
+    // The key of a colour; false for a colour that equals no colour, itself included (a NaN
+    // component that its model compares), which a lookup must never find.
+    static bool MakeColorKey(const CDV_Color& color, COLOR_KEY& out);
+
     struct CUT_COLOR_GROUP
     {
         int32_t m_nKind = kGroupNoColor;
@@ -34,7 +51,8 @@ public:
         const CDV_VrimGradient* m_pGradient = nullptr;  // kind 3 key
         uint8_t m_bEnabled = 1;
         std::vector<CDV_VrimObject*> m_vObjects;  // not owned, in the order added
-        std::unordered_set<const CDV_VrimObject*> m_setMembers;  // the same objects, for lookups
+        // The same objects once the group holds more than a few (empty before), for lookups.
+        std::unordered_set<const CDV_VrimObject*> m_setMembers;
     };
 
     class CUT_COLOR_GROUPS
@@ -80,8 +98,35 @@ public:
         uint8_t m_nMode = 0;
 
     private:
-        CUT_COLOR_GROUP* FindOrMake(int32_t kind, const CDV_Color* color, const void* key);
-        void Join(CUT_COLOR_GROUP* group, CDV_VrimObject* object);
-        bool JoinColorGroup(CDV_VrimObject* object, const CDV_Color& color);
+      // What FindOrMake looks a group up by: the kind, and the colour of a kind-1 group or the
+      // key of a pattern or gradient group.
+      struct GROUP_KEY
+      {
+        int32_t m_nKind = kGroupNoColor;
+        COLOR_KEY m_Color;
+        const void* m_pKey = nullptr;
+        bool operator==(const GROUP_KEY& other) const
+        {
+          return m_nKind == other.m_nKind && m_Color == other.m_Color && m_pKey == other.m_pKey;
+        }
+      };
+      struct GROUP_KEY_HASH
+      {
+        size_t operator()(const GROUP_KEY& key) const;
+      };
+
+      // The first group made for each key; a group is never made twice for one key, so it is
+      // also the first of its kind and key in the groups' order, whatever MoveGroup did.
+      std::unordered_map<GROUP_KEY, CUT_COLOR_GROUP*, GROUP_KEY_HASH> m_mapGroupsByKey;
+      // The number of groups the map has seen; groups put into the vector by hand make it
+      // differ, and the map is then made again from the vector.
+      size_t m_nGroupsIndexed = 0;
+
+      void IndexGroups();
+      static bool MakeGroupKey(int32_t kind, const CDV_Color* color, const void* key, GROUP_KEY& out);
+
+      CUT_COLOR_GROUP* FindOrMake(int32_t kind, const CDV_Color* color, const void* key);
+      void Join(CUT_COLOR_GROUP* group, CDV_VrimObject* object);
+      bool JoinColorGroup(CDV_VrimObject* object, const CDV_Color& color);
     };
 };

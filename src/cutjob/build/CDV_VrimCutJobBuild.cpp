@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "cutjob/build/CDV_VrimCutArea.h"
@@ -603,12 +604,40 @@ void CDV_VrimCutJobList::OrderByColorGroups(const CDV_VrimCutJobBuildOptions& op
         return;
     std::vector<CDV_VrimCutJob*> remaining;
     remaining.swap(m_vJobs);
-    for (CDV_VrimCutByColor::CUT_COLOR_GROUP* cg : m_colorGroups.m_vGroups)
-        for (CDV_VrimCutJob*& job : remaining)
-            if (job && job->m_Color == cg->m_Color) {
-                m_vJobs.push_back(job);
-                job = nullptr;
-            }
+    // The jobs of each colour, chained in their order from the first; the first group of a
+    // colour takes them all.
+    using ColorKey = CDV_VrimCutByColor::COLOR_KEY;
+    std::unordered_map<ColorKey, size_t, CDV_VrimCutByColor::COLOR_KEY_HASH> firstOfColor;
+    firstOfColor.reserve(remaining.size());
+    constexpr size_t kEnd = static_cast<size_t>(-1);
+    std::vector<size_t> next(remaining.size(), kEnd);
+    std::vector<size_t> lastOfChain(remaining.size(), kEnd);
+    for (size_t i = 0; i < remaining.size(); ++i)
+    {
+      ColorKey key;
+      if (!remaining[i] || !CDV_VrimCutByColor::MakeColorKey(remaining[i]->m_Color, key))
+        continue;
+      const auto [at, made] = firstOfColor.emplace(key, i);
+      const size_t first = at->second;
+      if (!made)
+        next[lastOfChain[first]] = i;
+      lastOfChain[first] = i;
+    }
+    for (const CDV_VrimCutByColor::CUT_COLOR_GROUP* cg : m_colorGroups.m_vGroups)
+    {
+      ColorKey key;
+      if (!CDV_VrimCutByColor::MakeColorKey(cg->m_Color, key))
+        continue;
+      const auto found = firstOfColor.find(key);
+      if (found == firstOfColor.end())
+        continue;
+      for (size_t i = found->second; i != kEnd; i = next[i])
+      {
+        m_vJobs.push_back(remaining[i]);
+        remaining[i] = nullptr;
+      }
+      firstOfColor.erase(found);
+    }
     for (CDV_VrimCutJob* job : remaining)
         delete job;
 }

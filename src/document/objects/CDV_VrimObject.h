@@ -642,6 +642,10 @@ public:
     virtual void RecomputeBoundsFromChildren();
     virtual void UpdateParentBounds();
     virtual void RefreshParentBounds();
+    // After this object's rectangles only grew (they hold what they held before): each
+    // ancestor's union over its children grows by them, the union UpdateParentBounds would take
+    // again, without walking the siblings.
+    void GrowParentBounds();
     // Moves every child by N with their parent refresh (0x20) held back, then sets this object's
     // bounds to the union of the children's once and, unless `flags` holds 0x20 too, its
     // ancestors'. A container of N children so costs N steps rather than N squared.

@@ -23,6 +23,15 @@ void GrowRect(CDV_Box2d& box, const CDV_Box2d& other)
     box.maxY = std::max(box.maxY, other.maxY);
 }
 
+// True when `outer` holds `inner`; an empty `inner` is held by anything.
+bool Holds(const CDV_Box2d& outer, const CDV_Box2d& inner)
+{
+  if (IsEmptyRect(inner))
+    return true;
+  return !IsEmptyRect(outer) && outer.minX <= inner.minX && outer.minY <= inner.minY && outer.maxX >= inner.maxX &&
+         outer.maxY >= inner.maxY;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -35,55 +44,95 @@ void CDV_VrimObject::SetParent(CDV_VrimObject* parent)
 
 bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
 {
-    if (!child)
-        return false;
-    // Every listed child names this object as its parent, so only such a child needs the search
-    // of the list (filling a container with N new objects then costs N steps, not N squared).
-    if (child->m_pParent == this && IndexOfChild(child) >= 0)
-        return true;
-    // The tree stays a tree: an object never becomes its own ancestor, and a child listed by
-    // another container must leave it first.
-    if (child == this || child->IsAncestorOf(this))
-        return false;
-    if (child->m_pParent && child->m_pParent != this && child->m_pParent->IndexOfChild(child) >= 0)
-        return false;
-
-    if (child->m_nKind == kVrimKindClippingGroup)
-        SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, child);
-    if (!IsFolderKind() && m_nKind != kVrimKindRoot)
-        child->SetLayerColorRecursive(m_clrLayer);
-    child->SetParent(this);
-    child->SetPageRecursive(m_pPage);
-
-    // A print-and-cut pair counts other rectangles in a union than the ones a new child adds, so
-    // a union still waiting from a removal is taken before the pair joins, as it was at once.
-    if (child->IsPrintCutGroup() && CDV_VrimParentBoundsBatch::SettleOwnBounds(this))
-        BoundsAfterRemovalNow();
-    if (index < 0)
-        index = 0;
-    if (index >= GetChildCount())
-        m_vecChildren.push_back(child);
-    else
-        m_vecChildren.insert(m_vecChildren.begin() + index, child);
-
-    if (!(child->IsContainerKind() && child->m_vecChildren.empty())) {
-        // The bounds are the union of the children's: the new child's subtree is brought up to
-        // date and the union grows by it alone, so that filling a container with N objects
-        // costs N steps rather than N squared.
-        child->RecomputeBoundsFromChildren();
-        const CDV_Box2d& control = child->GetControlBounds();
-        if (m_vecChildren.size() == 1 || IsEmptyRect(m_rcControlBounds)) {
-            const bool counts = !IsEmptyRect(control);
-            m_rcControlBounds = counts ? control : CDV_Box2d();
-            m_rcBounds = counts ? child->GetBoundsInternal() : CDV_Box2d();
-        } else if (!IsEmptyRect(control)) {
-            GrowRect(m_rcControlBounds, control);
-            GrowRect(m_rcBounds, child->GetBoundsInternal());
-        }
-        UpdateParentBounds();
-    }
-    Invalidate();
+  if (!child)
+    return false;
+  // Every listed child names this object as its parent, so only such a child needs the search
+  // of the list (filling a container with N new objects then costs N steps, not N squared).
+  if (child->m_pParent == this && IndexOfChild(child) >= 0)
     return true;
+  // The tree stays a tree: an object never becomes its own ancestor, and a child listed by
+  // another container must leave it first.
+  if (child == this || child->IsAncestorOf(this))
+    return false;
+  if (child->m_pParent && child->m_pParent != this && child->m_pParent->IndexOfChild(child) >= 0)
+    return false;
+
+  if (child->m_nKind == kVrimKindClippingGroup)
+    SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, child);
+  if (!IsFolderKind() && m_nKind != kVrimKindRoot)
+    child->SetLayerColorRecursive(m_clrLayer);
+  child->SetParent(this);
+  child->SetPageRecursive(m_pPage);
+
+  // A print-and-cut pair counts other rectangles in a union than the ones a new child adds, so
+  // a union still waiting from a removal is taken before the pair joins, as it was at once.
+  if (child->IsPrintCutGroup() && CDV_VrimParentBoundsBatch::SettleOwnBounds(this))
+    BoundsAfterRemovalNow();
+  if (index < 0)
+    index = 0;
+  if (index >= GetChildCount())
+    m_vecChildren.push_back(child);
+  else
+    m_vecChildren.insert(m_vecChildren.begin() + index, child);
+
+  if (!(child->IsContainerKind() && child->m_vecChildren.empty()))
+  {
+    // The bounds are the union of the children's: the new child's subtree is brought up to
+    // date and the union grows by it alone, so that filling a container with N objects
+    // costs N steps rather than N squared.
+    child->RecomputeBoundsFromChildren();
+    const CDV_Box2d& control = child->GetControlBounds();
+    const CDV_Box2d oldControl = m_rcControlBounds, oldExact = m_rcBounds;
+    if (m_vecChildren.size() == 1 || IsEmptyRect(m_rcControlBounds))
+    {
+      const bool counts = !IsEmptyRect(control);
+      m_rcControlBounds = counts ? control : CDV_Box2d();
+      m_rcBounds = counts ? child->GetBoundsInternal() : CDV_Box2d();
+    }
+    else if (!IsEmptyRect(control))
+    {
+      GrowRect(m_rcControlBounds, control);
+      GrowRect(m_rcBounds, child->GetBoundsInternal());
+    }
+    // Filling a group among many siblings would otherwise take the parent's union over all
+    // of them for every new child.
+    if (Holds(m_rcControlBounds, oldControl) && Holds(m_rcBounds, oldExact))
+      GrowParentBounds();
+    else
+      UpdateParentBounds();
+  }
+  Invalidate();
+  return true;
+}
+
+void CDV_VrimObject::GrowParentBounds()
+{
+  CDV_VrimObject* node = this;
+  for (CDV_VrimObject* parent = m_pParent; parent; node = parent, parent = parent->m_pParent)
+  {
+    if (CDV_VrimParentBoundsBatch::Defer(parent, true))
+      return;
+    // The union reads a child's control rectangle through GetControlBounds: only a child
+    // whose rectangle that is can be added as it stands.
+    const CDV_Box2d& control = node->GetControlBounds();
+    if (&control != &node->m_rcControlBounds)
+    {
+      node->UpdateParentBounds();
+      return;
+    }
+    if (IsEmptyRect(control))
+      return;
+    if (IsEmptyRect(parent->m_rcControlBounds))
+    {
+      parent->m_rcControlBounds = control;
+      parent->m_rcBounds = node->m_rcBounds;
+    }
+    else
+    {
+      GrowRect(parent->m_rcControlBounds, control);
+      GrowRect(parent->m_rcBounds, node->m_rcBounds);
+    }
+  }
 }
 
 bool CDV_VrimObject::AddChild(CDV_VrimObject* child)

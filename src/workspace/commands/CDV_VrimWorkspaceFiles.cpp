@@ -21,6 +21,7 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_XmlReader.h"
@@ -395,6 +396,9 @@ void CDV_VrimWorkspaceUI::CloseDocument()
     runner->ForgetDocument(document);
   m_pDataList->CloseDocument(document->m_nNumber);
   RefreshAfterDocumentChange(2);
+  // The allocator would keep the pages of a large closed document resident for good (most of
+  // them, at 100,000 objects): give them back now that the document and its views are gone.
+  ReturnFreedMemory();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -228,6 +228,32 @@ TEST(CutJobBuild, ColorJobsAreNamedAndOrderedByGroup)
     EXPECT_EQ(Name(list.GetJob(0)), " Color #0000FF");
 }
 
+// 100,000 paths of as many colours: one job per colour, in the groups' order also after the user
+// moved the last group to the front, each job holding its one path.
+TEST(CutJobBuild, HundredThousandColourJobsFollowTheGroups)
+{
+  constexpr int kPaths = 100000;
+  Design d;
+  for (int i = 0; i < kPaths; ++i)
+    d.Add(static_cast<uint32_t>(i + 1));
+  FakeCutter cutter;
+  CDV_VrimCutJobList list;
+  list.m_colorGroups.SetObjects(d.all);
+  ASSERT_EQ(list.m_colorGroups.GetGroupCount(), kPaths);
+  list.m_colorGroups.MoveGroup(kPaths - 1, 0);
+  list.m_colorGroups.GetGroup(1)->m_bEnabled = 0;
+  CDV_VrimCutJobBuildOptions options;
+  options.m_nColorJobs = 1;
+  ASSERT_EQ(list.BuildJobs(options, &cutter), kPaths - 1);
+  EXPECT_EQ(Name(list.GetJob(0)), " Color #A08601");  // 100,000 = 0x0186A0, red in the low byte
+  EXPECT_EQ(Name(list.GetJob(1)), " Color #020000");
+  for (int j = 0; j < kPaths - 1; ++j)
+  {
+    const size_t path = j == 0 ? kPaths - 1 : static_cast<size_t>(j);
+    ASSERT_EQ(list.GetJob(j)->m_vObjects, std::vector<CDV_VrimObject*>{d.all[path]}) << j;
+  }
+}
+
 TEST(CutJobBuild, ColorModeToolIndexOutOfRangeGoesToTheFirstTool)
 {
     Design d;
