@@ -43,6 +43,12 @@ enum SvgElementKind : uint32_t
     kDV_SvgKindRun = 19,
 };
 
+// The relative font weights as the walk reports them: one step from the inherited weight.
+constexpr int kDV_SvgFontWeightBolder = -1;
+constexpr int kDV_SvgFontWeightLighter = -2;
+// The most steps one style record keeps.
+constexpr int kDV_SvgMaxFontWeightSteps = 30;
+
 // Bits of a style record's given-bits.
 constexpr int kDV_SvgBitColor = 1;
 constexpr int kDV_SvgBitDisplay = 8;
@@ -100,7 +106,11 @@ struct SvgStyleRecord
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     int m_nFontStyle = 0;
-    int m_nFontWeight = 400;
+    int m_nFontWeight = 400;  // 100 to 900; 0 for steps from the inherited weight
+    // bolder and lighter where the inherited weight is not known yet: the steps from it in
+    // order, step i in bit i (1 bolder, 0 lighter).
+    uint32_t m_nFontWeightSteps = 0;
+    int m_nFontWeightStepCount = 0;
     double m_dOpacity = 1.0;
     std::vector<double> m_dashes;
     CDV_SvgLength m_dashOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};

@@ -1491,8 +1491,11 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
     c->SetFontSizeLength(s.m_fontSize);
   if (s.IsGiven(kDV_SvgBitFontStyle))
     c->SetFontStyle(s.m_nFontStyle);
-  if (s.IsGiven(kDV_SvgBitFontWeight))
+  if (s.IsGiven(kDV_SvgBitFontWeight) && s.m_nFontWeight > 0)
     c->SetFontWeight(s.m_nFontWeight);
+  else if (s.IsGiven(kDV_SvgBitFontWeight))
+    for (int i = 0; i < s.m_nFontWeightStepCount; ++i)
+      c->SetFontWeight((s.m_nFontWeightSteps >> i) & 1 ? kDV_SvgFontWeightBolder : kDV_SvgFontWeightLighter);
   if (s.IsGiven(kDV_SvgBitOpacity))
     c->SetOpacity(s.m_dOpacity);
   if (s.IsGiven(kDV_SvgBitDashArray))

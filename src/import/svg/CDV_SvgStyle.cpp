@@ -106,28 +106,47 @@ int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const
 
 int SetFontWeight(SvgStyleRecord& style, const char* value)
 {
-    long weight;
-    if (std::strcmp(value, "normal") == 0)
-        weight = 400;
-    else if (std::strcmp(value, "bold") == 0)
-        weight = 700;
-    else if (std::strcmp(value, "lighter") == 0)
-        weight = style.m_nFontWeight - 100;
-    else if (std::strcmp(value, "bolder") == 0)
-        weight = style.m_nFontWeight + 100;
+  const bool bolder = std::strcmp(value, "bolder") == 0;
+  if (bolder || std::strcmp(value, "lighter") == 0)
+  {
+    // One step from a weight the record holds (a span inside a span starts from the outer
+    // one's); else a step from the inherited weight, which the reader of the tree knows.
+    if (style.IsGiven(kDV_SvgBitFontWeight) && style.m_nFontWeight > 0)
+      style.m_nFontWeight = SvgRelativeFontWeight(style.m_nFontWeight, bolder);
     else
     {
-        double v = 0;
-        weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
+      if (!style.IsGiven(kDV_SvgBitFontWeight))
+      {
+        style.m_nFontWeightSteps = 0;
+        style.m_nFontWeightStepCount = 0;
+      }
+      if (style.m_nFontWeightStepCount < kDV_SvgMaxFontWeightSteps)
+        style.m_nFontWeightSteps |= (bolder ? 1u : 0u) << style.m_nFontWeightStepCount++;
+      style.m_nFontWeight = 0;
     }
-    // Compared as an unsigned number: a negative weight ends at the top.
-    if (weight < 0 || weight > 900)
-        weight = 900;
-    else if (weight < 100)
-        weight = 100;
-    style.m_nFontWeight = static_cast<int>(weight);
     style.SetGiven(kDV_SvgBitFontWeight);
     return kDV_SvgOk;
+  }
+  long weight;
+  if (std::strcmp(value, "normal") == 0)
+    weight = 400;
+  else if (std::strcmp(value, "bold") == 0)
+    weight = 700;
+  else
+  {
+    double v = 0;
+    weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
+    // Compared as an unsigned number: a negative weight ends at the top.
+    if (weight < 0 || weight > 900)
+      weight = 900;
+    else if (weight < 100)
+      weight = 100;
+  }
+  style.m_nFontWeight = static_cast<int>(weight);
+  style.m_nFontWeightSteps = 0;
+  style.m_nFontWeightStepCount = 0;
+  style.SetGiven(kDV_SvgBitFontWeight);
+  return kDV_SvgOk;
 }
 
 int SetDashArray(SvgStyleRecord& style, const char* value)
@@ -447,6 +466,13 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const c
     ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, false).c_str());
   ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
   return result;
+}
+
+int SvgRelativeFontWeight(int inherited, bool bolder)
+{
+  if (bolder)
+    return inherited < 350 ? 400 : inherited < 550 ? 700 : inherited < 900 ? 900 : inherited;
+  return inherited < 100 ? inherited : inherited < 550 ? 100 : inherited < 750 ? 400 : 700;
 }
 
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)

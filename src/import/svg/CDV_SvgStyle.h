@@ -31,6 +31,8 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text);
 // far, then the `style` attribute, each overriding the one before. The code of the first failing
 // presentation attribute (the attributes after it are not read).
 int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag = nullptr);
+// The weight one step bolder or lighter than the inherited one, along 100, 400, 700 and 900.
+int SvgRelativeFontWeight(int inherited, bool bolder);
 // A fill or stroke value: none, inherit, url(#id) of a gradient or pattern, or a colour.
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text);
 

@@ -56,17 +56,28 @@ struct SDV_SvgTextRun
   }
 };
 
+// The face an SVG text asks for: the family list as the file has it (comma separated), the
+// font-style (0 normal, 1 italic, 2 oblique) and the font-weight (1 to 1000: 400 normal, 700
+// bold).
+struct SDV_SvgFontFace
+{
+  std::string family;
+  int style = 0;
+  int weight = 400;
+};
+
 // Lays out one SVG text run (the text-object side fills it at start-up): the UTF-8 text in the
-// first installed font of the family list (comma separated, as the file has it) at the size in
+// face the system's font matching gives for the family list, style and weight, at the size in
 // user units, with the letter spacing (user units) between its characters.
-using FDV_SvgTextRunMaker = std::function<SDV_SvgTextRun(const char* utf8, const std::string& family, int fontStyle,
-                                                         double size, double letterSpacing)>;
+using FDV_SvgTextRunMaker =
+    std::function<SDV_SvgTextRun(const char* utf8, const SDV_SvgFontFace& face, double size, double letterSpacing)>;
 void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
 
-// The same through a measuring layout (the text objects' own): it answers the run (origin as
-// above) and fills its advance, ascent and descent, and where its first character stands in
-// vertical writing (x, y, advance down; left at 0 when it cannot tell).
-using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int fontStyle,
+// The same through a measuring layout (the text objects' own), the face given as its family
+// list, weight and style: it answers the run (origin as above) and fills its advance, ascent
+// and descent, and where its first character stands in vertical writing (x, y, advance down;
+// left at 0 when it cannot tell).
+using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int weight, int style,
                                                    double size, double& advance, double& ascent, double* descent,
                                                    double letterSpacing, double* upright);
 void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
@@ -74,7 +85,7 @@ void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 // The same through a builder that answers the object alone (its origin as above): the pen then
 // moves to the right edge of what the run draws, and the ascent is taken as 0.8 of the size.
 using FDV_SvgTextRunBuilder =
-    std::function<CDV_VrimObject*(const char* utf8, const std::string& family, int fontStyle, double size)>;
+    std::function<CDV_VrimObject*(const char* utf8, const SDV_SvgFontFace& face, double size)>;
 void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder);
 
 // A nested svg viewport while its content is reported: its group, the size its percentages
@@ -144,6 +155,9 @@ public:
   void SetFillRule(int code) override;
   void SetClipRule(int code) override;
   void SetFontStyle(int code) override;
+  // A weight from 1 to 1000, or kDV_SvgFontWeightBolder or kDV_SvgFontWeightLighter (one step
+  // from the inherited weight).
+  void SetFontWeight(int weight) override;
   void SetTextAnchor(int code) override;
   void PushTransform(double a, double b, double c, double d, double e, double f) override;
   void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
@@ -184,7 +198,8 @@ private:
     double m_dStrokeOpacity = 1.0;
     CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     std::string m_fontFamily;
-    int m_nFontStyle = 0;
+    int m_nFontStyle = 0;  // 0 normal, 1 italic, 2 oblique
+    int m_nFontWeight = 400;
     int m_nTextAnchor = 0;
     double m_dFontSize = 10.0;  // the initial font size, what em on the root refers to
     int m_nFillRule = 0;        // 0 nonzero, 1 evenodd

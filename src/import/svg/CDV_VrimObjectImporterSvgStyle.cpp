@@ -4,6 +4,8 @@
 
 #include "internal/CDV_SvgImportSupport.h"
 
+#include "CDV_SvgStyle.h"
+
 #include "document/CDV_VrimLineStyle.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "document/CDV_ImportPictureFolder.h"
@@ -180,6 +182,17 @@ void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
 {
   if (SvgImportStyle* s = TopStyle())
     s->m_nFontStyle = code;
+}
+
+void CDV_VrimObjectImporterSvg::SetFontWeight(int weight)
+{
+  SvgImportStyle* s = TopStyle();
+  if (!s)
+    return;
+  if (weight == kDV_SvgFontWeightBolder || weight == kDV_SvgFontWeightLighter)
+    s->m_nFontWeight = SvgRelativeFontWeight(s->m_nFontWeight, weight == kDV_SvgFontWeightBolder);
+  else if (weight >= 1 && weight <= 1000)
+    s->m_nFontWeight = weight;
 }
 
 void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)

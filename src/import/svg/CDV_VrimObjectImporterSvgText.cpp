@@ -36,11 +36,11 @@ void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
     SetSvgTextRunMaker(nullptr);
     return;
   }
-  SetSvgTextRunMaker([measure](const char* utf8, const std::string& family, int fontStyle, double size,
-                               double letterSpacing) {
+  SetSvgTextRunMaker([measure](const char* utf8, const SDV_SvgFontFace& face, double size, double letterSpacing) {
     SDV_SvgTextRun run;
     double upright[3] = {0.0, 0.0, 0.0};
-    run.object = measure(utf8, family, fontStyle, size, run.advance, run.ascent, &run.descent, letterSpacing, upright);
+    run.object = measure(utf8, face.family, face.weight, face.style, size, run.advance, run.ascent, &run.descent,
+                         letterSpacing, upright);
     run.SetUpright(upright);
     return run;
   });
@@ -53,9 +53,9 @@ void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
     SetSvgTextRunMaker(nullptr);
     return;
   }
-  SetSvgTextRunMaker([builder](const char* utf8, const std::string& family, int fontStyle, double size, double) {
+  SetSvgTextRunMaker([builder](const char* utf8, const SDV_SvgFontFace& face, double size, double) {
     SDV_SvgTextRun run;
-    run.object = builder(utf8, family, fontStyle, size);
+    run.object = builder(utf8, face, size);
     if (run.object)
     {
       RefreshImportedBounds(run.object);
@@ -229,7 +229,11 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
   }
   if (!maker || !s || !text)
     return SDV_SvgTextRun();
-  return maker(text, s->m_fontFamily, s->m_nFontStyle, s->m_dFontSize, m_dLetterSpacing);
+  SDV_SvgFontFace face;
+  face.family = s->m_fontFamily;
+  face.style = s->m_nFontStyle;
+  face.weight = s->m_nFontWeight;
+  return maker(text, face, s->m_dFontSize, m_dLetterSpacing);
 }
 
 void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)

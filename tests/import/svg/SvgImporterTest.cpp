@@ -385,18 +385,18 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 namespace {
 
 // One-font stand-in of the text objects: a box 10 units per character wide and `size` high.
-CDV_VrimObject* BoxRun(const char* utf8, const std::string& family, int, double size)
+CDV_VrimObject* BoxRun(const char* utf8, const SDV_SvgFontFace& face, double size)
 {
-    if (family != "Mono")
-        return nullptr;
-    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
-    const double w = 10.0 * static_cast<double>(std::strlen(utf8));
-    CDV_VrimPathList& list = shape->GetOwnPathList();
-    list.MoveTo(2, 0, 0);
-    list.LineTo(w, 0);
-    list.LineTo(w, size);
-    list.EndSubpath(1);
-    return shape;
+  if (face.family != "Mono")
+    return nullptr;
+  CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+  const double w = 10.0 * static_cast<double>(std::strlen(utf8));
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.MoveTo(2, 0, 0);
+  list.LineTo(w, 0);
+  list.LineTo(w, size);
+  list.EndSubpath(1);
+  return shape;
 }
 
 TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)

@@ -180,6 +180,19 @@ TEST(SvgParser, PropertyValues)
                                     "SetOpacity 0.5|SetOpacity 1");
 }
 
+// bolder and lighter reach the walk as steps from the inherited weight, in order; a step from a
+// weight the outer span gives is taken at once.
+TEST(SvgParser, RelativeFontWeightsReachTheWalkAsSteps)
+{
+  const SvgRecorder r =
+      WalkSvgText(Svg("<g font-weight=\"bolder\"/><g style=\"font-weight:lighter\"/>"
+                      "<text>a<tspan font-weight=\"bolder\">b<tspan font-weight=\"lighter\">c</tspan></tspan>"
+                      "<tspan font-weight=\"300\">d<tspan font-weight=\"bolder\">e</tspan></tspan></text>"));
+  EXPECT_EQ(r.Only("SetFontWeight"),
+            "SetFontWeight 400|SetFontWeight -1|SetFontWeight -2|SetFontWeight -1|"
+            "SetFontWeight -1|SetFontWeight -2|SetFontWeight 300|SetFontWeight 400");
+}
+
 TEST(SvgParser, TextRunsAndAdjacentCharacterDataIsOneRun)
 {
     const SvgRecorder r = WalkSvgText(

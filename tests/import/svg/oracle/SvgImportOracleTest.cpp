@@ -429,6 +429,46 @@ std::vector<SvgCase> MakeCases()
                             "<text x=\"20\" y=\"180\" font-size=\"60\" letter-spacing=\"-3\">Tight<tspan "
                             "letter-spacing=\"20\">er</tspan> one</text>"
                             "<text x=\"20\" y=\"270\" font-size=\"60\" word-spacing=\"30\">a b c</text>")});
+  // Weights 100 to 900 and the slants of families with several faces: each takes the face the
+  // font matching gives (the nearest weight, the slant first), as the renderer draws it.
+  const auto weights = [](const std::string& family, int size) {
+    std::string body = "<g font-family=\"" + family + "\" font-size=\"" + std::to_string(size) + "\">";
+    for (int w = 100; w <= 900; w += 100)
+    {
+      const std::string y = std::to_string(w / 100 * (size + 12));
+      body += "<text x=\"10\" y=\"" + y + "\" font-weight=\"" + std::to_string(w) + "\">Hag " + std::to_string(w) +
+              "</text><text x=\"330\" y=\"" + y + "\" font-weight=\"" + std::to_string(w) + "\" font-style=\"" +
+              (w % 200 == 0 ? "italic" : "oblique") + "\">Hag " + std::to_string(w) + "</text>";
+    }
+    return Svg("width=\"640\" height=\"" + std::to_string(10 * (size + 12)) + "\"", body + "</g>");
+  };
+  cases.push_back({"text_weights_dejavu", weights("DejaVu Sans", 40)});
+  cases.push_back({"text_weights_bookman", weights("URW Bookman", 40)});
+  cases.push_back({"text_weights_gothic", weights("URW Gothic", 40)});
+  // bolder and lighter step from the inherited weight; the font shorthand sets style and weight.
+  cases.push_back(
+      {"text_relative_weights",
+       Svg("width=\"640\" height=\"260\"",
+           "<g font-family=\"DejaVu Sans\" font-size=\"48\"><g font-weight=\"300\"><text x=\"10\" "
+           "y=\"60\">Ha<tspan font-weight=\"bolder\">Ha<tspan font-weight=\"bolder\">Ha</tspan></tspan></text>"
+           "</g><g font-weight=\"900\"><text x=\"10\" y=\"130\">Ha<tspan font-weight=\"lighter\">Ha<tspan "
+           "font-weight=\"lighter\">Ha</tspan></tspan></text></g>"
+           "<text x=\"10\" y=\"200\" style=\"font: italic bold 48px 'DejaVu Sans'\">Short Ha</text>"
+           "<text x=\"330\" y=\"200\" style=\"font-style: oblique; font-weight: 200\">Light Ha</text></g>")});
+  // Generic families and the names fontconfig knows as aliases resolve through it; an unknown
+  // family gives way to the next one of the list.
+  {
+    std::string body;
+    int y = 50;
+    for (const char* family : {"serif", "sans-serif", "monospace", "cursive", "Helvetica", "Times New Roman",
+                               "No Such Family, serif", "&apos;Courier New&apos;, monospace"})
+    {
+      body += "<text x=\"10\" y=\"" + std::to_string(y) + "\" font-family=\"" + family +
+              "\" font-size=\"40\">Hag Wq</text>";
+      y += 52;
+    }
+    cases.push_back({"text_generic_families", Svg("width=\"400\" height=\"440\"", body)});
+  }
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
