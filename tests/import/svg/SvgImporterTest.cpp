@@ -2,6 +2,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Thread.h"
+#include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,33 @@ void SizeInInches(CDV_VrimObject* o, double& w, double& h)
 std::string Name(CDV_VrimObject* o)
 {
     return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+// Path data as optimisers write it (relative commands, numbers run together, arc flags without
+// separators) imports the same outlines as the same shapes written plainly.
+TEST(SvgImporter, MinifiedPathDataImportsTheShapesOfThePlainFile)
+{
+  const std::string minified = vrimtest::SeededSvgShapes(140, true);
+  const std::string plain = vrimtest::SeededSvgShapes(140, false);
+  ASSERT_NE(minified, plain);
+  Imported a = Import(minified, kDV_SvgImportKeepPosition);
+  Imported b = Import(plain, kDV_SvgImportKeepPosition);
+  ASSERT_NE(a.m_pResult, nullptr);
+  ASSERT_NE(b.m_pResult, nullptr);
+  ASSERT_EQ(a.m_pResult->GetChildCount(), 140);
+  ASSERT_EQ(b.m_pResult->GetChildCount(), 140);
+  for (int64_t i = 0; i < 140; ++i)
+  {
+    CDV_VrimObject* x = a.m_pResult->GetChild(i);
+    CDV_VrimObject* y = b.m_pResult->GetChild(i);
+    EXPECT_EQ(x->GetOwnPathList().GetSubpathCount(), y->GetOwnPathList().GetSubpathCount()) << "path " << i;
+    const CDV_Box2d p = x->GetBounds(), q = y->GetBounds();
+    // Both round the same shapes to three decimals (the minified one its relative steps).
+    EXPECT_NEAR(p.minX, q.minX, 0.01) << "path " << i;
+    EXPECT_NEAR(p.minY, q.minY, 0.01) << "path " << i;
+    EXPECT_NEAR(p.maxX, q.maxX, 0.01) << "path " << i;
+    EXPECT_NEAR(p.maxY, q.maxY, 0.01) << "path " << i;
+  }
 }
 
 TEST(SvgImporter, AStoppedWorkGivesNothing)
@@ -217,11 +245,14 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
         int64_t anchors;
         double minX;
     } cases[] = {
-        // Flags beyond an int count as set: the large arc of three quarters.
-        {"M10 0 A10 10 0 1e20 1 0 -10", 4, -10},
-        {"M10 0 A10 10 0 -3e9 7e15 0 -10", 4, -10},
-        // A flag below one counts as clear.
-        {"M10 0 A10 10 0 0.5 1 0 10", 2, 0},
+        // The large arc of three quarters, its flags written apart or run together.
+        {"M10 0 A10 10 0 1 1 0 -10", 4, -10},
+        {"M10 0 A10 10 0 110-10", 4, -10},
+        // A flag is the character 0 or 1: a number of any other size ends the path data, and
+        // what came before it stays.
+        {"M10 0 L20 0 A10 10 0 1e20 1 0 -10", 2, 10},
+        {"M10 0 L20 0 A10 10 0 -3e9 7e15 0 -10", 2, 10},
+        {"M10 0 L20 0 A10 10 0 0.5 1 0 10", 2, 10},
         // The end point so far off that the unit circle overflows: a straight line to it.
         {"M0 0 A1 1 45 0 1 1.5e308 1.5e308", 2, 0},
     };

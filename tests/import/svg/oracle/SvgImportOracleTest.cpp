@@ -21,6 +21,7 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
@@ -290,6 +291,10 @@ std::vector<SvgCase> MakeCases()
                            "<ellipse cx=\"100\" cy=\"250\" fill=\"#3cc\"/>"
                            "<ellipse cx=\"300\" cy=\"255\" rx=\"-40\" ry=\"30\" fill=\"#c3c\"/>"
                            "<ellipse cx=\"60\" cy=\"255\" rx=\"20\" ry=\"auto\" fill=\"#c33\"/>")});
+  // Path data as optimisers write it: relative commands, numbers run together, arc flags without
+  // separators ("a4 4 0 108 0"), implicit repeated commands; and the same shapes written plainly.
+  cases.push_back({"path_minified", vrimtest::SeededSvgShapes(70, true)});
+  cases.push_back({"path_plain", vrimtest::SeededSvgShapes(70, false)});
   // Gradients fill like plain colours.
   cases.push_back(
       {"gradients",
