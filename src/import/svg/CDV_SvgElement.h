@@ -163,6 +163,8 @@ struct SvgContainer
   uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
   // A switch: only its first child that passes its conditions is shown.
   bool m_bSwitch = false;
+  // A clip path's clipPathUnits, a mask's maskContentUnits: 0 userSpaceOnUse, 1 objectBoundingBox.
+  int m_nContentUnits = 0;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text

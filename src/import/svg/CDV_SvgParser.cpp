@@ -541,7 +541,16 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         marker.m_nUnits = std::strcmp(units, "userSpaceOnUse") == 0 ? 1 : 0;
       return kDV_SvgOk;
     }
+    case kRowClipPath:
+      // A value that does not read is as none.
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "clipPathUnits"), e.m_container.m_nContentUnits, 0, false) !=
+          kDV_SvgOk)
+        e.m_container.m_nContentUnits = 0;
+      return kDV_SvgOk;
     case kRowMask: {
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskContentUnits"), e.m_container.m_nContentUnits, 0, false) !=
+          kDV_SvgOk)
+        e.m_container.m_nContentUnits = 0;
       static const char* const kNames[] = {"x", "y", "width", "height"};
       static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
       for (int i = 0; i < 4; ++i)
@@ -1524,23 +1533,61 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
     ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
+namespace {
+
+bool IsShapeOrText(const SvgElement& e)
+{
+  switch (e.m_nKind)
+  {
+    case kDV_SvgKindPath:
+    case kDV_SvgKindCircle:
+    case kDV_SvgKindEllipse:
+    case kDV_SvgKindLine:
+    case kDV_SvgKindRect:
+    case kDV_SvgKindText: return true;
+    default: return false;
+  }
+}
+
+// What a clip path's content may hold: shapes, texts and uses of one of them. Groups, switches
+// and other containers (also through a use) clip nothing, as the renderers have it.
+bool IsClipPathChild(const SvgElement& e)
+{
+  if (e.m_nKind == kDV_SvgKindUse)
+    return e.m_container.m_children.size() == 1 && e.m_container.m_children[0] &&
+           IsShapeOrText(*e.m_container.m_children[0]);
+  return IsShapeOrText(e);
+}
+
+}  // namespace
+
 void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
   SvgElement* e = const_cast<SvgElement*>(&definition);
+  const bool own = e->m_nKind == kind;
   if (kind == kDV_SvgKindClipPath)
   {
     c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
     // The content's clip rule is inherited from the clip path's own ancestors.
     const SvgStyleRecord* rule = InheritedStyle(*e, kDV_SvgBitClipRule);
     c->SetClipRule(rule ? rule->m_nClipRule : 0);
+    if (own)
+      c->SetClipPathSpace(e->m_container.m_nContentUnits, e->m_transform);
   }
   else
     c->BeginMaskDef(e->HasId() ? e->GetId() : "");
   // A definition already being walked is not entered again.
-  if (e->m_nKind == kind && m_active.insert(e).second)
+  if (own && m_active.insert(e).second)
   {
-    WalkChildren(e->m_container.m_children);
+    if (kind == kDV_SvgKindClipPath)
+    {
+      for (auto& child : e->m_container.m_children)
+        if (child && IsClipPathChild(*child))
+          WalkElement(*child);
+    }
+    else
+      WalkChildren(e->m_container.m_children);
     m_active.erase(e);
   }
   if (kind == kDV_SvgKindClipPath)

@@ -124,6 +124,10 @@ public:
     virtual void BeginClipped(const char* id) {}
     virtual void EndClipped() {}
     virtual void BeginClipPathDef(const char* id) {}
+    // The space of the clip path's content, after BeginClipPathDef: its clipPathUnits (0
+    // userSpaceOnUse, 1 objectBoundingBox: the unit square is the clipped element's box) and its
+    // transform, which acts first.
+    virtual void SetClipPathSpace(int units, const CDV_SvgMatrix& transform) {}
     virtual void EndClipPathDef() {}
     virtual void BeginMasked(const char* id) {}
     virtual void EndMasked() {}

@@ -36,6 +36,20 @@ bool HasDrawnSubpath(CDV_VrimObject* shape)
   return false;
 }
 
+// Whether the tree holds a leaf that draws: a shape with a subpath of two points or more, a text
+// or a picture.
+bool HasDrawnContent(CDV_VrimObject* o)
+{
+  if (o->m_nKind == kVrimKindShape)
+    return HasDrawnSubpath(o);
+  if (o->m_nKind == kVrimKindText || o->m_nKind == kVrimKindImage)
+    return true;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    if (HasDrawnContent(o->GetChild(i)))
+      return true;
+  return false;
+}
+
 void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
 {
   if (!parent || !child || parent->GetChildCount() < 2 || parent->GetChild(parent->GetChildCount() - 1) == child)
@@ -733,13 +747,67 @@ void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
 {
   ++m_nClipDefinitions;
   AttachDefinition(id, " <clipping>");
+  PushMatrix(Identity());
+}
+
+void CDV_VrimObjectImporterSvg::SetClipPathSpace(int units, const CDV_SvgMatrix& transform)
+{
+  if (m_matrixStack.empty())
+    return;
+  m_matrixStack.pop_back();
+  if (units == 1 && m_pCurrentClipGroup)
+    m_boxClips[m_pCurrentClipGroup] = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  PushMatrix({transform.a, transform.b, 0, transform.c, transform.d, 0, transform.e, transform.f, 1});
 }
 
 void CDV_VrimObjectImporterSvg::EndClipPathDef()
 {
   if (m_nClipDefinitions > 0)
     --m_nClipDefinitions;
+  PopMatrix();
   EndDefinition();
+}
+
+bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space)
+{
+  Matrix toSpace;
+  if (!Invert(space, toSpace))
+    return false;
+  // The content's box in the element's space: its points taken there and back.
+  bool any = false;
+  CDV_Box2d box;
+  for (int64_t i = 0; i < clipped->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = clipped->GetChild(i);
+    if (child == clip)
+      continue;
+    BakeImportedTree(child, toSpace.data());
+    RefreshImportedBounds(child);
+    const CDV_Box2d b = child->GetBounds();
+    BakeImportedTree(child, space.data());
+    RefreshImportedBounds(child);
+    if (!(b.maxX >= b.minX) || !(b.maxY >= b.minY))
+      continue;
+    if (!any)
+      box = b;
+    else
+    {
+      box.minX = std::min(box.minX, b.minX);
+      box.minY = std::min(box.minY, b.minY);
+      box.maxX = std::max(box.maxX, b.maxX);
+      box.maxY = std::max(box.maxY, b.maxY);
+    }
+    any = true;
+  }
+  const double w = box.maxX - box.minX, h = box.maxY - box.minY;
+  if (!any || !(w > 0) || !(h > 0))
+    return false;
+  // The unit square onto the box, in the element's space.
+  const Matrix fit = Multiply(Multiply(toSpace, Matrix{w, 0, 0, 0, h, 0, box.minX, box.minY, 1}), space);
+  if (!IsFiniteMatrix(fit))
+    return false;
+  BakeImportedTree(clip, fit.data());
+  return true;
 }
 
 void CDV_VrimObjectImporterSvg::EndClipped()
@@ -755,9 +823,24 @@ void CDV_VrimObjectImporterSvg::EndClipped()
   if (!c)
     return;
   CDV_VrimObject* g = m_pCurrentGroup;
-  if (g && g->GetChildCount() >= 2)
-    MoveChildToEnd(g, c);
   CloseGroup();
+  if (!g)
+    return;
+  // A clip path in box units takes the content's box; one that clips nothing shows nothing.
+  bool shows = HasDrawnContent(c);
+  if (const auto box = m_boxClips.find(c); box != m_boxClips.end())
+  {
+    shows = shows && FitClipToBox(g, c, box->second);
+    m_boxClips.erase(box);
+  }
+  if (!shows)
+  {
+    g->RemoveFromParent();
+    delete g;
+    return;
+  }
+  if (g->GetChildCount() >= 2)
+    MoveChildToEnd(g, c);
 }
 
 void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)

@@ -181,6 +181,7 @@ public:
   void BeginClipped(const char* id) override;
   void EndClipped() override;
   void BeginClipPathDef(const char* id) override;
+  void SetClipPathSpace(int units, const CDV_SvgMatrix& transform) override;
   void EndClipPathDef() override;
   void BeginMasked(const char* id) override;
   void EndMasked() override;
@@ -340,7 +341,13 @@ private:
   CDV_SvgParser* m_pParser = nullptr;
   double m_dParseUnitsPerInch = 72.0;
   bool m_bClipJustEnded = false;  // the last event closed a clipped element
-  int m_nClipDefinitions = 0;     // clip paths whose content is being reported
+  // Clip paths in the units of the clipped element's box, by their group: the space their
+  // content was placed in (the element's), where the box is measured when the element ends.
+  std::unordered_map<CDV_VrimObject*, Matrix> m_boxClips;
+  // Fits a clip path of box units to the content it clips (its group's other children); false
+  // when the content has no box (then nothing shows).
+  bool FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space);
+  int m_nClipDefinitions = 0;  // clip paths whose content is being reported
   // Line styles this import made (pending until the main thread registers them).
   std::vector<CDV_VrimLineStyle*> m_lineStyles;
   std::vector<int> m_modeStack{0};

@@ -106,16 +106,6 @@ Matrix Scaling(double x, double y)
   return {x, 0, 0, 0, y, 0, 0, 0, 1};
 }
 
-bool Invert(const Matrix& m, Matrix& out)
-{
-  const double det = m[0] * m[4] - m[1] * m[3];
-  if (!(std::fabs(det) > 0) || !std::isfinite(det))
-    return false;
-  const double a = m[4] / det, b = -m[1] / det, c = -m[3] / det, d = m[0] / det;
-  out = {a, b, 0, c, d, 0, -(m[6] * a + m[7] * c), -(m[6] * b + m[7] * d), 1};
-  return IsFiniteMatrix(out);
-}
-
 cairo_matrix_t ToCairo(const Matrix& m)
 {
   cairo_matrix_t c;

@@ -74,6 +74,51 @@ TEST(SvgImporter, MinifiedPathDataImportsTheShapesOfThePlainFile)
   }
 }
 
+// A clip path in box units is the unit square on the clipped element's box in the element's own
+// space: turned with it (the renderers' picture of this case differs).
+TEST(SvgImporter, AClipPathInBoxUnitsTakesTheBoxInTheElementsSpace)
+{
+  Imported r = Import(
+      "<svg width=\"400\" height=\"300\"><defs><clipPath id=\"half\" "
+      "clipPathUnits=\"objectBoundingBox\"><rect width=\".5\" height=\"1\"/></clipPath></defs>"
+      "<rect x=\"20\" y=\"10\" width=\"100\" height=\"50\" transform=\"translate(200 100) rotate(90)\" "
+      "clip-path=\"url(#half)\"/><rect width=\"1\" height=\"1\"/></svg>",
+      kDV_SvgImportKeepPosition | kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* clipped = r.m_pResult->GetChild(0);
+  ASSERT_EQ(clipped->m_nClip, 1);
+  ASSERT_GE(clipped->GetChildCount(), 2);
+  // The box is x 20 to 120, y 10 to 60 before the turn; its left half x 20 to 70 turns to
+  // x 140 to 190, y 120 to 170 on the page.
+  const CDV_Box2d clip = clipped->GetChild(clipped->GetChildCount() - 1)->GetBounds();
+  EXPECT_NEAR(clip.minX, 140, 1e-6);
+  EXPECT_NEAR(clip.maxX, 190, 1e-6);
+  EXPECT_NEAR(clip.minY, 120, 1e-6);
+  EXPECT_NEAR(clip.maxY, 170, 1e-6);
+  const CDV_Box2d shape = clipped->GetChild(0)->GetBounds();
+  EXPECT_NEAR(shape.minX, 140, 1e-6);
+  EXPECT_NEAR(shape.maxY, 220, 1e-6);
+}
+
+// An element whose clip path holds nothing that clips (a group, a use of a symbol, a use of
+// nothing) is left out: it shows nothing.
+TEST(SvgImporter, AClipPathWithoutShapesLeavesItsElementOut)
+{
+  Imported r = Import(
+      "<svg width=\"400\" height=\"300\"><defs><symbol id=\"s\"><rect width=\"9\" height=\"9\"/>"
+      "</symbol><clipPath id=\"g\"><g><rect width=\"400\" height=\"300\"/></g></clipPath>"
+      "<clipPath id=\"sym\"><use href=\"#s\"/></clipPath><clipPath id=\"none\"><use href=\"#x\"/>"
+      "</clipPath><clipPath id=\"ok\"><rect width=\"50\" height=\"50\"/></clipPath></defs>"
+      "<rect width=\"10\" height=\"10\" clip-path=\"url(#g)\"/><circle r=\"5\" clip-path=\"url(#sym)\"/>"
+      "<g clip-path=\"url(#none)\"><rect width=\"10\" height=\"10\"/></g>"
+      "<rect width=\"20\" height=\"20\" clip-path=\"url(#ok)\"/></svg>",
+      kDV_SvgImportKeepPosition | kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(r.m_pResult->GetChild(0)->m_nClip, 1);
+}
+
 TEST(SvgImporter, AStoppedWorkGivesNothing)
 {
   std::string svg = "<svg width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">";

@@ -9,6 +9,7 @@
 #include "import/CDV_ImportedTree.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace svgimport {
@@ -30,6 +31,17 @@ inline Matrix Multiply(const Matrix& a, const Matrix& b)
 inline bool IsFiniteMatrix(const Matrix& m)
 {
   return IsFiniteImportMatrix(m);
+}
+
+// The inverse of m; false when it has none.
+inline bool Invert(const Matrix& m, Matrix& out)
+{
+  const double det = m[0] * m[4] - m[1] * m[3];
+  if (!(std::fabs(det) > 0) || !std::isfinite(det))
+    return false;
+  const double a = m[4] / det, b = -m[1] / det, c = -m[3] / det, d = m[0] / det;
+  out = {a, b, 0, c, d, 0, -(m[6] * a + m[7] * c), -(m[6] * b + m[7] * d), 1};
+  return IsFiniteMatrix(out);
 }
 
 inline CDV_Color ColorOf(int rgb)

@@ -158,6 +158,39 @@ std::vector<SvgCase> MakeCases()
            "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
            "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
            "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+  // Clip paths in the units of the clipped element's box: the unit square is its box (in its
+  // own space, scaled and moved with it), the clip path's own transform acting first.
+  cases.push_back(
+      {"clip_box_units",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><clipPath id=\"disc\" clipPathUnits=\"objectBoundingBox\"><circle cx=\".5\" cy=\".5\" "
+           "r=\".45\"/></clipPath><clipPath id=\"corner\" clipPathUnits=\"objectBoundingBox\" "
+           "transform=\"rotate(10)\"><rect width=\".6\" height=\".6\"/></clipPath>"
+           "<clipPath id=\"tri\" clipPathUnits=\"objectBoundingBox\"><path d=\"M0 0 H1 L.5 1 Z\"/></clipPath>"
+           "</defs><rect x=\"20\" y=\"20\" width=\"160\" height=\"100\" fill=\"#c33\" clip-path=\"url(#disc)\"/>"
+           "<g clip-path=\"url(#corner)\"><rect x=\"220\" y=\"20\" width=\"80\" height=\"60\" fill=\"#3c3\"/>"
+           "<circle cx=\"330\" cy=\"110\" r=\"40\" fill=\"#33c\"/></g>"
+           "<g transform=\"translate(30 150) scale(1.4 0.9)\"><rect width=\"110\" height=\"120\" fill=\"#cc3\" "
+           "clip-path=\"url(#tri)\"/></g>"
+           "<ellipse cx=\"300\" cy=\"230\" rx=\"70\" ry=\"40\" fill=\"#3cc\" clip-path=\"url(#disc)\" "
+           "transform=\"translate(-10 5) scale(1.1)\"/>")});
+  // A clip path whose content is no shape, text or use of one (a group, a switch, a use of a
+  // symbol or of nothing) clips everything away.
+  cases.push_back(
+      {"clip_without_shapes",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><symbol id=\"s\"><rect width=\"400\" height=\"300\"/></symbol><rect id=\"r\" x=\"200\" "
+           "y=\"150\" width=\"150\" height=\"100\"/>"
+           "<clipPath id=\"group\"><g><rect width=\"400\" height=\"300\"/></g></clipPath>"
+           "<clipPath id=\"switch\"><switch><rect width=\"400\" height=\"300\"/></switch></clipPath>"
+           "<clipPath id=\"symbol\"><use xlink:href=\"#s\"/></clipPath>"
+           "<clipPath id=\"nothing\"><use xlink:href=\"#none\"/></clipPath>"
+           "<clipPath id=\"shape\"><use xlink:href=\"#r\"/><use xlink:href=\"#none\"/></clipPath></defs>"
+           "<rect x=\"20\" y=\"20\" width=\"150\" height=\"100\" fill=\"#c33\" clip-path=\"url(#group)\"/>"
+           "<rect x=\"200\" y=\"20\" width=\"150\" height=\"100\" fill=\"#3c3\" clip-path=\"url(#switch)\"/>"
+           "<g clip-path=\"url(#symbol)\"><rect x=\"20\" y=\"150\" width=\"150\" height=\"100\" fill=\"#33c\"/>"
+           "</g><circle cx=\"100\" cy=\"200\" r=\"30\" fill=\"#cc3\" clip-path=\"url(#nothing)\"/>"
+           "<rect x=\"180\" y=\"130\" width=\"200\" height=\"150\" fill=\"#3cc\" clip-path=\"url(#shape)\"/>")});
   // Clip rules: nonzero unless a clip path's content says evenodd (its own fill rule does not
   // count); the rule is inherited from the clipPath element.
   cases.push_back(
