@@ -175,12 +175,14 @@ protected:
   }
 
   // An SVG file of `count` squares side by side.
+  // Rows of 13 squares of 20 units, all inside the page while there are at most 169.
   std::string SvgOfSquares(const char* name, int count)
   {
     std::string text =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">";
     for (int i = 0; i < count; ++i)
-      text += "<rect x=\"" + std::to_string(10 + 30 * i) + "\" y=\"10\" width=\"20\" height=\"20\"/>";
+      text += "<rect x=\"" + std::to_string(10 + 30 * (i % 13)) + "\" y=\"" + std::to_string(10 + 30 * (i / 13)) +
+              "\" width=\"20\" height=\"20\"/>";
     text += "</svg>";
     const std::string file = m_dir.File(name);
     EXPECT_TRUE(vrimtest::WriteBytes(file, text));

@@ -127,6 +127,10 @@ struct SvgStyleRecord
     // The ids of the start, mid and end markers (looked up when the element is walked, so that
     // a marker may come later in the document); empty for none.
     std::string m_markers[3];
+    // Clip paths, masks and paints that refer to an element not read yet (it may come later in
+    // the document): the property's index and value, read again when the element is walked.
+    // Null when there are none.
+    std::shared_ptr<const std::vector<std::pair<int, std::string>>> m_pLateReferences;
 
     bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
     void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
@@ -165,6 +169,9 @@ struct SvgContainer
   bool m_bSwitch = false;
   // A clip path's clipPathUnits, a mask's maskContentUnits: 0 userSpaceOnUse, 1 objectBoundingBox.
   int m_nContentUnits = 0;
+  // writing-mode given on the element (inherited by the texts in it): -1 not given, 0 left to
+  // right, 1 top to bottom.
+  int8_t m_nWritingMode = -1;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text

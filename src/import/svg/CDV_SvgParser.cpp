@@ -466,13 +466,29 @@ void ReadContainerAttributes(SvgElement& e, const char** attributes)
     e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }
 
+// writing-mode as given on the element (-1 when it is not given): 1 for the top-to-bottom modes
+// (tb, tb-rl, vertical-rl, vertical-lr), 0 for the others.
+int8_t ReadWritingMode(const char** attributes)
+{
+  std::string buffer;
+  const char* mode = FindTextProperty(attributes, "writing-mode", buffer);
+  if (!mode)
+    return -1;
+  return std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0 ? 1 : 0;
+}
+
 // The element's own attributes, read after the common ones.
 int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
   switch (row)
   {
+    case kRowG:
+    case kRowSwitch: e.m_container.m_nWritingMode = ReadWritingMode(attributes); return kDV_SvgOk;
     case kRowSvg:
-    case kRowSymbol: ReadContainerAttributes(e, attributes); return kDV_SvgOk;
+    case kRowSymbol:
+      ReadContainerAttributes(e, attributes);
+      e.m_container.m_nWritingMode = ReadWritingMode(attributes);
+      return kDV_SvgOk;
     case kRowUse: return ReadUseAttributes(ctx, e, attributes);
     case kRowPath: return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
     case kRowLinear:
@@ -568,9 +584,11 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       return kDV_SvgOk;
     }
     case kRowText: {
-      std::string buffer;
-      if (const char* mode = FindTextProperty(attributes, "writing-mode", buffer))
-        e.m_textPart.m_bVertical = std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0;
+      // Its own writing-mode, else the nearest one an enclosing element gives.
+      int8_t mode = ReadWritingMode(attributes);
+      for (const SvgElement* up = e.m_pParent; mode < 0 && up; up = up->m_pParent)
+        mode = up->m_container.m_nWritingMode;
+      e.m_textPart.m_bVertical = mode == 1;
     }
       GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
       GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
@@ -817,7 +835,8 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
       if (!make(kDV_SvgKindCircle))
         return kDV_SvgNotHandled;
       lengths(created, {"cx", "cy"}, "0");
-      GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "100%");
+      // Without r a circle has no radius (and draws nothing).
+      GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "0");
       created->m_lengths[3] = created->m_lengths[2];
       return created->m_lengths[2].m_dValue < 0 ? kDV_SvgMalformed : kDV_SvgOk;
     case kRowEllipse: {
@@ -1481,9 +1500,10 @@ void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) con
 
 // ---------------------------------------------------------------- walk
 
-void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
+void CDV_SvgParser::ReportStyle(SvgStyleRecord& s, bool definitions)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
+  ResolveSvgLateReferences(s);
   if (s.IsGiven(kDV_SvgBitColor))
     c->SetColor(s.m_color);
   if (s.IsGiven(kDV_SvgBitFillOpacity))
@@ -1526,7 +1546,12 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
   c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
   if (s.IsGiven(kDV_SvgBitTextAnchor))
     c->SetTextAnchor(s.m_nTextAnchor);
-  // Clip and mask content.
+  if (definitions)
+    ReportClipAndMask(s);
+}
+
+void CDV_SvgParser::ReportClipAndMask(SvgStyleRecord& s)
+{
   if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
     ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
   if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
@@ -1899,6 +1924,8 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   } guard(m_nWalkDepth);
 
   CDV_SvgCallbacks* c = m_pCallbacks;
+  // References to elements that came later in the document find them now.
+  ResolveSvgLateReferences(style);
   // Style-element rules read after the element apply now (those with attribute conditions only
   // to elements read after them; the class rules all again); its own `style` still wins.
   const SvgCssSheet* sheet = e.m_pContext ? e.m_pContext->m_pTextSheet.get() : nullptr;
@@ -1968,7 +1995,12 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
       break;
   }
   if (e.m_nKind == kDV_SvgKindSvg)
+  {
     c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
+    // The clip path and mask of an svg element are in the space it stands in, outside its
+    // viewBox.
+    ReportClipAndMask(style);
+  }
   // A nested svg places (and clips) its content also without a viewBox.
   const bool nestedSvg = e.m_nKind == kDV_SvgKindSvg && e.m_pParent;
   if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && (e.HasViewBox() || nestedSvg))
@@ -1988,7 +2020,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   }
   if (!transformSent && e.m_nKind != kDV_SvgKindDefs)
     c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
-  ReportStyle(style);
+  ReportStyle(style, e.m_nKind != kDV_SvgKindSvg);
   if (leaf && (clip || mask))
     c->BeginShape(id, style);
 
@@ -2038,8 +2070,10 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
             e.m_path = SvgPathData();
           break;
+        // A circle or ellipse without a positive radius draws nothing (as a rect without a
+        // positive size).
         case kDV_SvgKindCircle:
-          if (e.m_lengths[2].m_dValue != 0)
+          if (e.m_lengths[2].m_dValue > 0)
           {
             CDV_SvgLength rx = e.m_lengths[2];
             rx.m_nAxis = kDV_SvgAxisHorizontal;
@@ -2047,7 +2081,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           }
           break;
         case kDV_SvgKindEllipse:
-          if (e.m_lengths[2].m_dValue != 0 && e.m_lengths[3].m_dValue != 0)
+          if (e.m_lengths[2].m_dValue > 0 && e.m_lengths[3].m_dValue > 0)
             c->Ellipse(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
           break;
         case kDV_SvgKindLine: c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]); break;

@@ -244,7 +244,10 @@ public:
   int64_t& ElementBudget() { return m_nElementBudget; }
 
 private:
-  void ReportStyle(SvgStyleRecord& style);
+  // The style's properties, then (unless `definitions` is false) the content of its clip path
+  // and mask.
+  void ReportStyle(SvgStyleRecord& style, bool definitions = true);
+  void ReportClipAndMask(SvgStyleRecord& style);
   // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
   void ReportDefinition(const SvgElement& definition, int kind);
   void EmitPath(const SvgPathData& path);

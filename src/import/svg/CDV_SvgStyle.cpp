@@ -97,6 +97,9 @@ int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const
         return kDV_SvgOk;
     const std::string id(value + 5, static_cast<size_t>(close - value - 5));
     const SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
+    // An element not read yet is looked for again when the element is walked.
+    if (!e && style.m_pLateReferences)
+      return kDV_SvgOk;
     if (!e || e->m_nKind != kind)
         return kDV_SvgBadReference;
     field = e;
@@ -266,8 +269,36 @@ int SetMarker(SvgStyleRecord& style, int which, const char* value)
   return kDV_SvgOk;
 }
 
+// The properties that refer to other elements: clip-path, fill, mask, stroke.
+bool RefersToElements(int index)
+{
+  return index == 0 || index == 4 || index == 10 || index == 18;
+}
+
+// A value given for such a property takes the place of one waiting for its element; a url(#id)
+// whose element is not read yet waits to be read again when the element is walked.
+void KeepLateReference(SvgStyleRecord& s, int index, const char* v)
+{
+  const std::vector<std::pair<int, std::string>>* late = s.m_pLateReferences.get();
+  std::vector<std::pair<int, std::string>> kept;
+  if (late)
+    for (const auto& entry : *late)
+      if (entry.first != index)
+        kept.push_back(entry);
+  if (std::strncmp(v, "url(#", 5) == 0 && s.m_pContext)
+    if (const char* close = std::strchr(v, ')'))
+      if (!s.m_pContext->FindElement(std::string(v + 5, static_cast<size_t>(close - v - 5))))
+        kept.emplace_back(index, v);
+  if (kept.empty())
+    s.m_pLateReferences.reset();
+  else if (!late || kept.size() != late->size() || kept != *late)
+    s.m_pLateReferences = std::make_shared<const std::vector<std::pair<int, std::string>>>(std::move(kept));
+}
+
 int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
+  if (RefersToElements(index) && (s.m_pLateReferences || std::strncmp(v, "url(#", 5) == 0))
+    KeepLateReference(s, index, v);
   switch (index)
   {
     case 0: return SetReference(s.m_pClipPath, s, kDV_SvgBitClipPath, v, kDV_SvgKindClipPath);
@@ -395,6 +426,17 @@ const char* FindSvgHref(const char** attributes)
 {
   const char* href = FindSvgAttribute(attributes, "href");
   return href ? href : FindSvgAttribute(attributes, "xlink:href");
+}
+
+void ResolveSvgLateReferences(SvgStyleRecord& style)
+{
+  if (!style.m_pLateReferences)
+    return;
+  const auto late = style.m_pLateReferences;
+  for (const auto& [index, value] : *late)
+    ApplyProperty(style, index, value.c_str());
+  // What still refers to nothing stays as the first reading left it.
+  style.m_pLateReferences.reset();
 }
 
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value)

@@ -23,6 +23,9 @@ const char* FindSvgHref(const char** attributes);
 // Reads one property value into the record (sets its given-bit): 0, 6 for a bad value, 7 for a
 // clip-path or mask naming no element of that kind. -1 when the name is no style property.
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value);
+// Reads again the clip paths, masks and paints of the record that referred to elements not read
+// yet, now that the whole document is (when the element is walked).
+void ResolveSvgLateReferences(SvgStyleRecord& style);
 // The initial values of all 24 properties, in table order (the root element's record).
 void ApplySvgInitialStyle(SvgStyleRecord& style);
 // A `style` attribute value or a rule's declarations ("a:b;c:d"); bad values are ignored.

@@ -78,6 +78,8 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
 {
   for (SDV_SvgNestedViewport& viewport : m_nestedViewports)
     delete viewport.clip;
+  if (m_pRootClip && !m_pRootClip->GetParent())
+    delete m_pRootClip;
   // After a completed import only the pattern templates are left; after an aborted one the
   // open tree hangs from the root.
   for (CDV_VrimObject* group : m_definitionGroups)
@@ -171,6 +173,11 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_clipStack.clear();
   m_pendingParents.clear();
   m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
+  if (m_pRootClip && !m_pRootClip->GetParent())
+    delete m_pRootClip;
+  m_pRootClip = nullptr;
+  m_bRootViewport = false;
+  m_boxClips.clear();
   delete m_pRoot;
   m_pRoot = nullptr;
   m_pRegMarks = nullptr;
@@ -257,6 +264,14 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   CDV_VrimObject* root = m_pRoot;
   m_pRoot = nullptr;
   RefreshImportedBounds(root);
+  if (!ClipRoot(root))
+  {
+    if (m_pRegMarks && m_pRegMarks != root)
+      m_pRegMarks = nullptr;
+    delete root;
+    m_pRegMarks = nullptr;
+    return nullptr;
+  }
   const CDV_Box2d bounds = root->GetBounds();
   const double sx = 96.0 / m_unitsPerInchX;
   const double sy = 96.0 / m_unitsPerInchY;
@@ -298,6 +313,53 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     }
   }
   return result;
+}
+
+namespace {
+
+// Moves the content of the root into a clipping group (its one child) that ends in the clip.
+void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
+{
+  CDV_VrimObject* group = new CDV_VrimObjectGroup();
+  std::vector<CDV_VrimObject*> children;
+  children.swap(root->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+    AttachImportedChild(group, child, -1);
+  AttachImportedChild(group, clip, -1);
+  group->SetClip(1);
+  AttachImportedChild(root, group, -1);
+  RefreshImportedBounds(root);
+}
+
+}  // namespace
+
+bool CDV_VrimObjectImporterSvg::ClipRoot(CDV_VrimObject* root)
+{
+  if (CDV_VrimObject* clip = m_pRootClip)
+  {
+    m_pRootClip = nullptr;
+    if (!HasDrawnContent(clip))
+    {
+      delete clip;
+      return false;
+    }
+    WrapInClip(root, clip);
+  }
+  if (!m_bRootViewport)
+    return true;
+  const double x = m_rootViewport[0], y = m_rootViewport[1], w = m_rootViewport[2], h = m_rootViewport[3];
+  const CDV_Box2d b = root->GetBounds();
+  // Nothing in the viewport: nothing shows.
+  if (!(b.maxX > x && b.minX < x + w && b.maxY > y && b.minY < y + h))
+    return false;
+  const double tolerance = 1e-9 * std::max(w, h);
+  if (b.minX < x - tolerance || b.minY < y - tolerance || b.maxX > x + w + tolerance || b.maxY > y + h + tolerance)
+  {
+    CDV_VrimObject* rectangle = CDV_VrimObjectShape::Create();
+    AddRectangle(rectangle->GetOwnPathList(), x, y, w, h);
+    WrapInClip(root, rectangle);
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- stacks
@@ -607,6 +669,11 @@ void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, cons
   {
     m_viewportWidth = width.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(width);
     m_viewportHeight = height.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(height);
+    // Without a viewBox a size of its own is the viewport, in the units the content is in.
+    m_bRootViewport = m_viewportWidth > 0 && m_viewportHeight > 0 && std::isfinite(m_viewportWidth) &&
+                      std::isfinite(m_viewportHeight);
+    const double viewport[4] = {0.0, 0.0, m_viewportWidth, m_viewportHeight};
+    std::copy(viewport, viewport + 4, m_rootViewport);
   }
 }
 
@@ -653,6 +720,10 @@ void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_Sv
   // The viewBox fitted into the viewport (g by h user units, at the units per inch of each axis)
   // by its preserveAspectRatio, measured in inches so that both axes are alike.
   const double inchesX = g / m_unitsPerInchX, inchesY = h / m_unitsPerInchY;
+  // The viewport on the page: g by h at its corner.
+  m_bRootViewport = g > 0 && h > 0 && std::isfinite(g) && std::isfinite(h);
+  const double viewport[4] = {x.m_dValue, y.m_dValue, g, h};
+  std::copy(viewport, viewport + 4, m_rootViewport);
   double kx = 0, ky = 0, tx = 0, ty = 0;
   if (g > 0 && h > 0 && SvgViewBoxTransform(viewBox, align, inchesX, inchesY, kx, ky, tx, ty))
   {
@@ -705,9 +776,15 @@ void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
   PushMatrix(Identity());
   if (!m_pCurrentGroup)
   {
-    // A clip on the outermost element has nothing to attach to.
-    m_clipStack.push_back(nullptr);
-    m_pCurrentClipGroup = nullptr;
+    // The outermost element's clip path clips the whole result when it is built.
+    CDV_VrimObject* clip = nullptr;
+    if (!m_pRoot && !m_pRootClip)
+    {
+      clip = m_pRootClip = new CDV_VrimObjectGroup();
+      clip->SetName("<ClipPath>");
+    }
+    m_clipStack.push_back(clip);
+    m_pCurrentClipGroup = clip;
     return;
   }
   CDV_VrimObject* g = new CDV_VrimObjectGroup();
@@ -820,7 +897,7 @@ void CDV_VrimObjectImporterSvg::EndClipped()
   PopMatrix();
   PopStyle();
   m_bClipJustEnded = true;
-  if (!c)
+  if (!c || c == m_pRootClip)
     return;
   CDV_VrimObject* g = m_pCurrentGroup;
   CloseGroup();
@@ -852,12 +929,19 @@ void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
     m_pCurrentClipGroup = nullptr;
     return;
   }
+  // The masked element in a group of its own, which ends in the mask: its siblings stay as they
+  // are.
+  CDV_VrimObject* g = new CDV_VrimObjectGroup();
+  g->SetName((std::string(id ? id : "") + "<masked>").c_str());
   CDV_VrimObject* m = new CDV_VrimObjectGroup();
   m->SetName("<Mask>");
   m_clipStack.push_back(m);
   m_pCurrentClipGroup = m;
-  m_pCurrentGroup->AddChild(m);
-  m_pCurrentGroup->SetClip(2);
+  m_pCurrentGroup->AddChild(g);
+  g->AddChild(m);
+  m_groupStack.push_back(g);
+  m_pCurrentGroup = g;
+  g->SetClip(2);
 }
 
 void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
@@ -885,6 +969,10 @@ void CDV_VrimObjectImporterSvg::EndMasked()
   m_clipStack.pop_back();
   m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
   PopStyle();
-  if (m && m_pCurrentGroup)
-    MoveChildToEnd(m_pCurrentGroup, m);
+  if (!m)
+    return;
+  CDV_VrimObject* g = m_pCurrentGroup;
+  CloseGroup();
+  if (g && g->GetChildCount() >= 2)
+    MoveChildToEnd(g, m);
 }

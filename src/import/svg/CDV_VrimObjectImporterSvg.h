@@ -341,6 +341,15 @@ private:
   CDV_SvgParser* m_pParser = nullptr;
   double m_dParseUnitsPerInch = 72.0;
   bool m_bClipJustEnded = false;  // the last event closed a clipped element
+  // The outermost element's clip path (its content while it is reported; null when none) and
+  // its viewport on the page (x, y, width, height), when it has one: the result is clipped to
+  // both, as renderers show the drawing.
+  CDV_VrimObject* m_pRootClip = nullptr;
+  bool m_bRootViewport = false;
+  double m_rootViewport[4] = {0, 0, 0, 0};
+  // Clips the result's content by the outermost element's clip path and viewport where it
+  // reaches past them; false when nothing of it shows.
+  bool ClipRoot(CDV_VrimObject* root);
   // Clip paths in the units of the clipped element's box, by their group: the space their
   // content was placed in (the element's), where the box is measured when the element ends.
   std::unordered_map<CDV_VrimObject*, Matrix> m_boxClips;

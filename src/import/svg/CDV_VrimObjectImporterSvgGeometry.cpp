@@ -197,6 +197,9 @@ void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLengt
   const double w = ToUserUnits(wl), h = ToUserUnits(hl);
   const double x = ToUserUnits(xl), y = ToUserUnits(yl);
   const double rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
+  // A rect without a positive width and height draws nothing (not a line to cut).
+  if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)))
+    return;
   CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
   if (rx == 0 && ry == 0)
   {

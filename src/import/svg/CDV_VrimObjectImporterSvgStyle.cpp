@@ -162,7 +162,9 @@ void CDV_VrimObjectImporterSvg::SetFontSizeLength(const CDV_SvgLength& size)
     case kDV_SvgUnitEx: value = inherited * size.m_dValue / 2; break;
     default: value = ToUserUnits(size); break;
   }
-  if (std::isfinite(value) && value > 0)
+  // Size 0 is a size (its text draws nothing); a negative one is no size and leaves the
+  // inherited one.
+  if (std::isfinite(value) && value >= 0)
     s->m_dFontSize = value;
 }
 

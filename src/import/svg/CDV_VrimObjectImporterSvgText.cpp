@@ -227,7 +227,8 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
     std::lock_guard<std::mutex> lock(g_textRunMutex);
     maker = g_textRunMaker;
   }
-  if (!maker || !s || !text)
+  // Text of size 0 draws nothing (and moves the pen by nothing).
+  if (!maker || !s || !text || !(s->m_dFontSize > 0))
     return SDV_SvgTextRun();
   SDV_SvgFontFace face;
   face.family = s->m_fontFamily;

@@ -324,6 +324,32 @@ TEST(SvgImporter, EmptyShapesAndGroupsVanish)
     EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
 }
 
+// Shapes without a positive size draw nothing, as renderers have them: no filled area and no
+// line to cut.
+TEST(SvgImporter, ShapesWithoutAPositiveSizeDrawNothing)
+{
+  const char* const shapes[] = {
+      "<circle cx=\"5\" cy=\"5\"/>",
+      "<circle cx=\"5\" cy=\"5\" r=\"-3\"/>",
+      "<ellipse cx=\"5\" cy=\"5\" rx=\"-3\" ry=\"auto\"/>",
+      "<ellipse cx=\"5\" cy=\"5\" rx=\"0\" ry=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"-4\" height=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"4\" height=\"-3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"0\" height=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"4\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"-4\" height=\"-3\" rx=\"1\"/>",
+  };
+  for (const char* shape : shapes)
+  {
+    Imported r = Import(
+        std::string("<svg width=\"40\" height=\"40\"><rect id=\"kept\" x=\"20\" y=\"20\" width=\"2\" height=\"2\"/>") +
+        shape + "</svg>");
+    ASSERT_NE(r.m_pResult, nullptr) << shape;
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << shape;
+    EXPECT_EQ(Name(r.m_pResult->GetChild(0)), "kept") << shape;
+  }
+}
+
 TEST(SvgImporter, FillsAndStrokes)
 {
     Imported r = Import("<svg><rect fill=\"none\" stroke=\"none\" width=\"1\" height=\"1\"/>"
@@ -502,7 +528,7 @@ TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
 
 namespace {
 
-TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
+TEST(SvgImporter, AMaskedElementGetsAMaskingGroupOfItsOwnEndingInTheMask)
 {
     Imported r = Import("<svg><mask id=\"m\"><rect width=\"5\" height=\"5\"/></mask>"
                         "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
@@ -510,22 +536,22 @@ TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
     ASSERT_NE(r.m_pResult, nullptr);
     ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
     CDV_VrimObject* outer = r.m_pResult->GetChild(0);
+    // The siblings of the masked element are not masked.
     int clip = -1;
     outer->GetClip(clip);
-    EXPECT_EQ(clip, 2);
-    ASSERT_EQ(outer->GetChildCount(), 4);
+    EXPECT_EQ(clip, 0);
+    ASSERT_EQ(outer->GetChildCount(), 3);
     EXPECT_EQ(Name(outer->GetChild(0)), "a");
-    EXPECT_EQ(Name(outer->GetChild(1)), "b");
-    EXPECT_EQ(Name(outer->GetChild(2)), "<Mask>");
-    EXPECT_EQ(Name(outer->GetChild(3)), "c");
-    ASSERT_EQ(outer->GetChild(2)->GetChildCount(), 1);
-    EXPECT_EQ(Name(outer->GetChild(2)->GetChild(0)), "m <mask>");
-
-    // A clip path on the outermost element names nothing yet (ids resolve backwards): ignored.
-    Imported root = Import("<svg clip-path=\"url(#c)\"><clipPath id=\"c\"><rect width=\"1\" height=\"1\"/></clipPath>"
-                           "<path d=\"M0 0 L2 2\"/></svg>");
-    ASSERT_NE(root.m_pResult, nullptr);
-    EXPECT_EQ(root.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(outer->GetChild(2)), "c");
+    CDV_VrimObject* masked = outer->GetChild(1);
+    EXPECT_EQ(Name(masked), "b<masked>");
+    masked->GetClip(clip);
+    EXPECT_EQ(clip, 2);
+    ASSERT_EQ(masked->GetChildCount(), 2);
+    EXPECT_EQ(Name(masked->GetChild(0)), "b");
+    EXPECT_EQ(Name(masked->GetChild(1)), "<Mask>");
+    ASSERT_EQ(masked->GetChild(1)->GetChildCount(), 1);
+    EXPECT_EQ(Name(masked->GetChild(1)->GetChild(0)), "m <mask>");
 }
 
 }  // namespace

@@ -80,7 +80,28 @@ struct SvgCase
   // The renderer's style sheet for the filled picture when it is not kOracleFillCss (a stroke
   // painted with a pattern is part of the filled area: the program fills its outline).
   const char* fillCss = nullptr;
+  // A margin (px) around the drawing in both pictures, so that what its viewport cuts away is
+  // seen to be cut away (the renderer draws the file as a nested svg of the same attributes on a
+  // larger page).
+  double margin = 0.0;
 };
+
+// The case of a root element and body on a page `margin` px larger on every side than the root's
+// width and height (px).
+SvgCase MarginCase(const char* name, double width, double height, const std::string& rootAttributes,
+                   const std::string& body, double margin = 60.0)
+{
+  SvgCase c{
+      name,
+      Svg("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " + rootAttributes, body)};
+  c.renderedText =
+      Svg("width=\"" + std::to_string(width + 2 * margin) + "\" height=\"" + std::to_string(height + 2 * margin) + "\"",
+          "<g transform=\"translate(" + std::to_string(margin) + " " + std::to_string(margin) + ")\"><svg width=\"" +
+              std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " + rootAttributes + ">" + body +
+              "</svg></g>");
+  c.margin = margin;
+  return c;
+}
 
 void PrintTo(const SvgCase& c, std::ostream* out)
 {
@@ -191,6 +212,30 @@ std::vector<SvgCase> MakeCases()
            "<g clip-path=\"url(#symbol)\"><rect x=\"20\" y=\"150\" width=\"150\" height=\"100\" fill=\"#33c\"/>"
            "</g><circle cx=\"100\" cy=\"200\" r=\"30\" fill=\"#cc3\" clip-path=\"url(#nothing)\"/>"
            "<rect x=\"180\" y=\"130\" width=\"200\" height=\"150\" fill=\"#3cc\" clip-path=\"url(#shape)\"/>")});
+  // Clip paths, masks, gradients and patterns defined after the elements that use them (the
+  // attributes after such a reference count as well).
+  cases.push_back(
+      {"forward_references",
+       Svg("width=\"400\" height=\"300\"",
+           "<rect x=\"10\" y=\"10\" width=\"180\" height=\"130\" clip-path=\"url(#c)\" fill=\"#c33\"/>"
+           "<rect x=\"210\" y=\"10\" width=\"180\" height=\"130\" fill=\"url(#g)\"/>"
+           "<rect x=\"10\" y=\"160\" width=\"180\" height=\"130\" mask=\"url(#m)\" fill=\"#33c\"/>"
+           "<rect x=\"210\" y=\"160\" width=\"180\" height=\"130\" fill=\"url(#p)\" stroke=\"url(#g)\"/>"
+           "<defs><clipPath id=\"c\"><circle cx=\"100\" cy=\"75\" r=\"60\"/></clipPath>"
+           "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
+           "stop-color=\"#00f\"/></linearGradient><mask id=\"m\"><circle cx=\"100\" cy=\"225\" r=\"60\" "
+           "fill=\"#fff\"/></mask><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+           "<rect width=\"10\" height=\"10\" fill=\"#33c\"/></pattern></defs>"),
+       "", 192.0});
+  // Shapes without a positive size: nothing to fill and no line to cut.
+  cases.push_back({"shapes_without_size",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<rect x=\"150\" y=\"100\" width=\"100\" height=\"80\" fill=\"#33c\" stroke=\"#000\"/>"
+                       "<circle cx=\"60\" cy=\"60\" stroke=\"#000\"/><circle cx=\"60\" cy=\"60\" r=\"-40\"/>"
+                       "<ellipse cx=\"340\" cy=\"60\" rx=\"0\" ry=\"30\" stroke=\"#000\"/>"
+                       "<rect x=\"200\" y=\"250\" width=\"-150\" height=\"40\"/>"
+                       "<rect x=\"250\" y=\"250\" width=\"120\" height=\"-40\"/>"
+                       "<rect x=\"30\" y=\"150\" width=\"0\" height=\"100\" stroke=\"#000\"/>")});
   // Clip rules: nonzero unless a clip path's content says evenodd (its own fill rule does not
   // count); the rule is inherited from the clipPath element.
   cases.push_back(
@@ -220,6 +265,23 @@ std::vector<SvgCase> MakeCases()
        Svg("width=\"300\" height=\"400\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMaxYMin slice\"", inBox)});
   cases.push_back({"aspect_root_none",
                    Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\"", inBox)});
+  // The outermost viewport clips what reaches past it, as nested ones do: a viewBox that slices,
+  // one not at 0 0, a size without a viewBox; its clip path is in the space it stands in.
+  cases.push_back(MarginCase("root_viewport_slice", 300, 400,
+                             "viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMidYMid slice\"",
+                             "<rect x=\"-50\" y=\"-50\" width=\"200\" height=\"200\" fill=\"#c33\"/>"
+                             "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#33c\"/>"));
+  cases.push_back(MarginCase("root_viewport_offset", 400, 300, "viewBox=\"50 40 200 150\"",
+                             "<rect width=\"400\" height=\"300\" fill=\"#c33\"/><circle cx=\"60\" cy=\"50\" r=\"30\" "
+                             "fill=\"#33c\"/><circle cx=\"260\" cy=\"200\" r=\"40\" fill=\"#3c3\"/>"));
+  cases.push_back(MarginCase("root_viewport_size", 300, 200, "",
+                             "<rect x=\"-20\" y=\"40\" width=\"360\" height=\"60\" fill=\"#c33\"/>"
+                             "<path d=\"M150 150 L350 150 L350 250 Z\" fill=\"#33c\"/>"
+                             "<rect x=\"20\" y=\"120\" width=\"60\" height=\"40\" fill=\"#3c3\"/>"));
+  cases.push_back(MarginCase("root_clip_path", 400, 300, "viewBox=\"0 0 200 150\" clip-path=\"url(#frame)\"",
+                             "<defs><clipPath id=\"frame\"><circle cx=\"200\" cy=\"150\" r=\"120\"/></clipPath></defs>"
+                             "<rect width=\"200\" height=\"150\" fill=\"#c33\"/><rect x=\"20\" y=\"20\" "
+                             "width=\"60\" height=\"40\" fill=\"#33c\"/>"));
   cases.push_back(
       {"aspect_nested",
        Svg("width=\"400\" height=\"300\"",
@@ -421,6 +483,14 @@ std::vector<SvgCase> MakeCases()
                                  "<text x=\"260\" y=\"60\" font-size=\"60\" style=\"writing-mode:vertical-rl\">"
                                  "Vertical</text><text x=\"400\" y=\"20\" font-size=\"60\" writing-mode=\"tb-rl\">"
                                  "\u65e5\u672c\u8a9e</text>")});
+  // writing-mode given on an enclosing group, a later span's dy in vertical text, text of size 0.
+  cases.push_back(
+      {"text_vertical_inherited",
+       textCase(520, 560,
+                "<g writing-mode=\"tb\"><text x=\"80\" y=\"30\" font-size=\"60\">Cut</text></g>"
+                "<g style=\"writing-mode:vertical-rl\"><g><text x=\"200\" y=\"30\" font-size=\"60\">Ab<tspan "
+                "dy=\"40\">cd</tspan></text></g></g><text x=\"300\" y=\"100\" font-size=\"0\">Hidden</text>"
+                "<text x=\"260\" y=\"400\" font-size=\"50\">Seen<tspan font-size=\"0\">gone</tspan>!</text>")});
   cases.push_back({"text_baseline_shift",
                    textCase(700, 200,
                             "<text x=\"20\" y=\"130\" font-size=\"80\">H<tspan baseline-shift=\"super\">2"
@@ -719,6 +789,7 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
   ASSERT_NE(imported, nullptr) << c.name;
   SDV_OracleView view;
   view.pixelsPerInch = c.pixelsPerInch;
+  view.originX = view.originY = -c.margin / 96.0;
   const SDV_OracleRaster ourFill =
       DrawObjectPicture(imported.get(), EDV_OraclePicture::kFill, view, theirFill.width, theirFill.height);
   const SDV_OracleRaster ourCut =
