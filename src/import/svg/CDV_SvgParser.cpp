@@ -988,6 +988,16 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
       row = i;
       break;
     }
+  // Texts on a path and filter effects are left out of the import: counted for the user.
+  if (local && std::strcmp(local, "textPath") == 0)
+    ++ctx.m_nTextPaths;
+  if (row >= 0)
+  {
+    std::string buffer;
+    const char* filter = FindTextProperty(attributes, "filter", buffer);
+    if (filter && std::strcmp(filter, "none") != 0 && *filter)
+      ++ctx.m_nFilters;
+  }
   SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
   if (!ctx.m_stack.empty())
   {

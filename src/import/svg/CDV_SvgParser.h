@@ -176,6 +176,10 @@ struct SvgParseContext
   CDV_SvgSaxContext m_reader;
   std::vector<StackEntry> m_stack;
   bool m_bCharacterRunOpen = false;  // the last event was character data of a run
+  // What the document holds that the import leaves out: texts on a path (textPath elements) and
+  // elements drawn through a filter effect.
+  int64_t m_nTextPaths = 0;
+  int64_t m_nFilters = 0;
   // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
   // for each open element, how many were in scope before it.
   std::vector<std::pair<std::string, std::string>> m_namespaces;

@@ -196,6 +196,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
 {
   m_nImportFlags = flags;
   m_nError = 0;
+  m_vLeftOut.clear();
   m_dParseUnitsPerInch = (flags & kDV_SvgImportAt72) ? 72.0 : (flags & kDV_SvgImportAt96) ? 96.0 : g_dParseUnitsPerInch;
   CDV_SvgParser parser;
   m_pParser = &parser;
@@ -209,6 +210,11 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
       m_viewBox[i] = viewBox[i];
   // A stopped import gives nothing: a part of the file would look like all of it.
   CDV_VrimObject* result = ok && !IsWorkCancelled() ? BuildResult(flags) : nullptr;
+  if (const SvgParseContext* context = parser.GetContext(); result && context)
+  {
+    NoteLeftOut(context->m_nTextPaths, "text on a path", "texts on a path");
+    NoteLeftOut(context->m_nFilters, "filter effect", "filter effects");
+  }
   m_pParser = nullptr;
   m_pPictureFolder.reset();
   if (!result)

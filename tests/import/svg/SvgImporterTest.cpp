@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+#include "import/CDV_VrimObjectImporter.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -348,6 +350,36 @@ TEST(SvgImporter, ShapesWithoutAPositiveSizeDrawNothing)
     ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << shape;
     EXPECT_EQ(Name(r.m_pResult->GetChild(0)), "kept") << shape;
   }
+}
+
+// What the import leaves out is counted for the user: texts on a path and elements drawn
+// through a filter effect (in an attribute or a style declaration; "none" is no filter).
+TEST(SvgImporter, WhatTheImportLeavesOutIsCounted)
+{
+  const struct
+  {
+    const char* body;
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {"<rect width=\"2\" height=\"2\"/>", {}},
+      {"<rect width=\"2\" height=\"2\" filter=\"none\"/>", {}},
+      {"<text><textPath href=\"#p\">A</textPath></text>", {"1 text on a path"}},
+      {"<text><textPath href=\"#p\">A</textPath><textPath href=\"#p\">B</textPath></text>"
+       "<rect width=\"2\" height=\"2\" filter=\"url(#f)\"/><g style=\"fill:red;filter:url(#f)\">"
+       "<circle r=\"3\" filter=\"url(#f)\"/></g>",
+       {"2 texts on a path", "3 filter effects"}},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string text = std::string("<svg><path id=\"p\" d=\"M0 0 L9 9\"/>") + c.body + "</svg>";
+    CDV_VrimObjectImporterSvg importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFromMemory(text.data(), text.size(), 0));
+    ASSERT_NE(result, nullptr) << c.body;
+    EXPECT_EQ(importer.m_vLeftOut, c.leftOut) << c.body;
+  }
+  EXPECT_EQ(DescribeImportLeftOut({}), "");
+  EXPECT_EQ(DescribeImportLeftOut({"2 texts on a path", "1 filter effect"}),
+            "imported without: 2 texts on a path, 1 filter effect");
 }
 
 TEST(SvgImporter, FillsAndStrokes)
