@@ -255,6 +255,9 @@ struct SvgImageRef
     uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
     bool m_bDecoded = false;
     int m_nDecodeResult = 0;
+    // A picture that is an SVG document: the document as read (drawn as a nested viewport of
+    // the picture's place); null for a raster picture.
+    std::shared_ptr<SvgParseContext> m_pEmbedded;
 };
 
 // Marker part (kind 17): how the marker turns at a vertex and what its size is measured in;

@@ -581,6 +581,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         return kDV_SvgMalformed;
       const char* href = FindSvgHref(attributes);
       e.Picture().m_href = href ? href : "";
+      // How a picture that is an SVG document fits its place (its viewBox into x, y, width,
+      // height); the picture always clips to the place.
+      ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
       return kDV_SvgOk;
     }
     case kRowText: {
@@ -1815,6 +1818,36 @@ SvgElement* CDV_SvgParser::FindPatternContent(const SvgElement& pattern) const
   return nullptr;
 }
 
+namespace {
+
+// The bytes begin (after white space, a byte order mark, an XML declaration, comments or a
+// doctype) with an svg element.
+bool LooksLikeSvgDocument(const std::vector<uint8_t>& bytes)
+{
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(bytes.size(), 4096));
+  size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (at < text.size())
+  {
+    at = text.find('<', at);
+    if (at == std::string_view::npos)
+      return false;
+    if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0)
+    {
+      ++at;
+      continue;
+    }
+    // The first element's name, without a prefix.
+    const size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+    std::string_view name = text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+    if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+      name = name.substr(colon + 1);
+    return name == "svg";
+  }
+  return false;
+}
+
+}  // namespace
+
 int CDV_SvgParser::WalkImage(SvgElement& e)
 {
     if (!e.Picture().m_bDecoded)
@@ -1823,6 +1856,23 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
         std::vector<uint8_t> bytes;
         const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
         int r = LoadSvgImageBytes(folder, e.Picture().m_href, bytes);
+        if (r == kDV_SvgOk && LooksLikeSvgDocument(bytes))
+        {
+          // An SVG document read as one of its own; its pictures are found beside it.
+          auto embedded = std::make_shared<SvgParseContext>(this);
+          embedded->m_folder = folder;
+          const std::string& href = e.Picture().m_href;
+          if (href.compare(0, 5, "data:") != 0)
+            if (const size_t slash = href.find_last_of('/'); slash != std::string::npos && !folder.empty())
+              embedded->m_folder = folder + "/" + href.substr(0, slash);
+          ReadMemoryInto(*embedded, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+          if (embedded->m_pRoot)
+            e.Picture().m_pEmbedded = std::move(embedded);
+          else
+            r = kDV_SvgMalformed;
+          e.Picture().m_nDecodeResult = r;
+          return r == kDV_SvgOk ? WalkEmbeddedSvg(e) : r;
+        }
         if (r == kDV_SvgOk)
             r = DecodeSvgImage(bytes, e.Picture().m_pixels, e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight);
         // Pictures of one document together stay under a pixel budget.
@@ -1838,6 +1888,8 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
     }
     if (e.Picture().m_nDecodeResult != kDV_SvgOk)
         return e.Picture().m_nDecodeResult;
+    if (e.Picture().m_pEmbedded)
+      return WalkEmbeddedSvg(e);
     CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
     if (width.m_dValue == 0 || height.m_dValue == 0)
     {
@@ -1849,6 +1901,65 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
     m_pCallbacks->Image(e.Picture().m_pixels.data(), e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
                         height);
     return kDV_SvgOk;
+}
+
+int CDV_SvgParser::WalkEmbeddedSvg(SvgElement& e)
+{
+  // Pictures that are documents holding pictures that are documents end at a depth.
+  if (m_nEmbeddedDepth >= kDV_SvgMaxEmbeddedDepth)
+    return kDV_SvgOk;
+  SvgElement& root = *e.Picture().m_pEmbedded->m_pRoot;
+  SvgContainer& place = root.m_container;
+  // The document's own viewport, given back after the walk.
+  struct Viewport
+  {
+    CDV_SvgLength width, height, x, y;
+    double viewBox[4];
+    uint8_t align;
+  };
+  Viewport saved{place.m_width, place.m_height, place.m_x, place.m_y, {}, place.m_nAlign};
+  std::copy(place.m_viewBox, place.m_viewBox + 4, saved.viewBox);
+  // Without a width and height of its own the picture takes the document's size.
+  CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
+  if (width.m_dValue <= 0 || height.m_dValue <= 0)
+  {
+    width = saved.width;
+    height = saved.height;
+  }
+  if (width.m_nUnit == kDV_SvgUnitPercent || height.m_nUnit == kDV_SvgUnitPercent || !(width.m_dValue > 0) ||
+      !(height.m_dValue > 0))
+    return kDV_SvgOk;
+  // A document without a viewBox shows its own width by height (in user units) in the place.
+  uint8_t align = static_cast<uint8_t>(e.m_container.m_nAlign & 0x3F);
+  if (!root.HasViewBox())
+  {
+    const bool sized = saved.width.m_nUnit != kDV_SvgUnitPercent && saved.height.m_nUnit != kDV_SvgUnitPercent &&
+                       saved.width.m_dValue > 0 && saved.height.m_dValue > 0;
+    place.m_viewBox[0] = place.m_viewBox[1] = 0;
+    place.m_viewBox[2] = sized ? saved.width.m_dValue : width.m_dValue;
+    place.m_viewBox[3] = sized ? saved.height.m_dValue : height.m_dValue;
+  }
+  if ((align & 0x0F) == kDV_SvgAlignNoViewBox)
+    align = static_cast<uint8_t>(align | kDV_SvgAlignViewBoxOnly);
+  place.m_nAlign = static_cast<uint8_t>(align | kDV_SvgAlignClips);
+  place.m_x = e.m_lengths[0];
+  place.m_y = e.m_lengths[1];
+  place.m_width = width;
+  place.m_height = height;
+  // Walked as a viewport nested in the picture's place.
+  SvgElement* const parent = root.m_pParent;
+  root.m_pParent = &e;
+  ++m_nEmbeddedDepth;
+  const int result = WalkElement(root);
+  --m_nEmbeddedDepth;
+  root.m_pParent = parent;
+  place.m_width = saved.width;
+  place.m_height = saved.height;
+  place.m_x = saved.x;
+  place.m_y = saved.y;
+  place.m_nAlign = saved.align;
+  std::copy(saved.viewBox, saved.viewBox + 4, place.m_viewBox);
+  return result;
 }
 
 bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const

@@ -20,6 +20,8 @@ class CDV_VrimSvgStyleSheet;
 
 // Limits on outside input.
 constexpr int kDV_SvgMaxElementDepth = 256;
+// How deep pictures that are SVG documents are drawn inside one another.
+constexpr int kDV_SvgMaxEmbeddedDepth = 4;
 constexpr int64_t kDV_SvgMaxElements = 1000000;
 constexpr int64_t kDV_SvgMaxUseCopies = 100000;
 constexpr int kDV_SvgMaxWalkDepth = 2048;
@@ -261,6 +263,9 @@ private:
   void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);
   int WalkPattern(SvgElement& pattern);
   int WalkImage(SvgElement& image);
+  // A picture that is an SVG document: its root walked as a viewport nested in the picture's
+  // place (x, y, width, height and preserveAspectRatio), clipped to it.
+  int WalkEmbeddedSvg(SvgElement& image);
   void StartWalk();
   bool IsDoneAfterWalk(const SvgElement& e) const;
 
@@ -272,6 +277,7 @@ private:
   int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
   int64_t m_nElementBudget = kDV_SvgMaxElements;
   int m_nWalkDepth = 0;
+  int m_nEmbeddedDepth = 0;    // pictures that are SVG documents being walked, one in another
   int m_nDefinitionWalks = 0;  // pattern walks under way
   uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
   std::set<const SvgElement*> m_active;  // definitions being walked (no re-entry)

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
+#include "import/svg/CDV_SvgParser.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 
@@ -380,6 +382,49 @@ TEST(SvgImporter, WhatTheImportLeavesOutIsCounted)
   EXPECT_EQ(DescribeImportLeftOut({}), "");
   EXPECT_EQ(DescribeImportLeftOut({"2 texts on a path", "1 filter effect"}),
             "imported without: 2 texts on a path, 1 filter effect");
+}
+
+// The shapes of a drawing and all below it, not counting the clip paths of clipping groups
+// (their last children).
+int64_t CountShapes(CDV_VrimObject* o)
+{
+  if (o->GetChildCount() == 0)
+    return 1;
+  int clip = 0;
+  o->GetClip(clip);
+  const int64_t drawn = o->GetChildCount() - (clip == 1 ? 1 : 0);
+  int64_t n = 0;
+  for (int64_t i = 0; i < drawn; ++i)
+    n += CountShapes(o->GetChild(i));
+  return n;
+}
+
+// A picture that is an SVG file comes in as its shapes, found beside the file that refers to it;
+// a file that shows itself as a picture ends at a depth.
+TEST(SvgImporter, PicturesThatAreSvgFilesComeInAsTheirShapes)
+{
+  vrimtest::TempDir dir;
+  std::filesystem::create_directories(dir.File("parts"));
+  const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">";
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(dir.File("parts/inner.svg"),
+                           head + "<rect width=\"40\" height=\"40\"/><circle cx=\"70\" cy=\"70\" r=\"20\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("outer.svg"), head + "<rect x=\"1\" width=\"5\" height=\"5\"/>"
+                                                                 "<image x=\"50\" y=\"50\" width=\"50\" height=\"50\" "
+                                                                 "href=\"parts/inner.svg\"/></svg>"));
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> outer(
+      importer.ImportFile(CDV_Path(dir.File("outer.svg")), kDV_SvgImportKeepPosition));
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(CountShapes(outer.get()), 3);
+
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("self.svg"),
+                                   head + "<rect width=\"10\" height=\"10\"/><image x=\"20\" "
+                                          "y=\"20\" width=\"50\" height=\"50\" href=\"self.svg\"/></svg>"));
+  CDV_VrimObjectImporterSvg again;
+  std::unique_ptr<CDV_VrimObject> self(again.ImportFile(CDV_Path(dir.File("self.svg")), kDV_SvgImportKeepPosition));
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(CountShapes(self.get()), 1 + kDV_SvgMaxEmbeddedDepth);
 }
 
 TEST(SvgImporter, FillsAndStrokes)

@@ -412,6 +412,42 @@ std::vector<SvgCase> MakeCases()
                PngDataUri(40, 30) +
                "\"/></g>"
                "<rect x=\"40\" y=\"200\" width=\"100\" height=\"60\" fill=\"#c33\"/>")});
+  // Pictures that are SVG documents (base64 and as escaped text): drawn as their shapes, fitted
+  // into the picture's place by its preserveAspectRatio; a document without a viewBox shows its
+  // own size; without a size of its own the picture takes the document's.
+  {
+    const std::string inner =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50\" height=\"50\" "
+        "viewBox=\"0 0 100 100\"><circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#33c\"/>"
+        "<rect x=\"10\" y=\"40\" width=\"80\" height=\"20\" fill=\"#c33\"/></svg>";
+    const std::string escaped =
+        "%3Csvg xmlns=%22http://www.w3.org/2000/svg%22 width=%2280%22 height=%2260%22%3E"
+        "%3Cpath d=%22M0 0 L80 0 L40 60 Z%22 fill=%22%233a3%22/%3E%3C/svg%3E";
+    cases.push_back(
+        {"images_svg",
+         Svg("width=\"400\" height=\"300\"",
+             "<image x=\"20\" y=\"20\" width=\"160\" height=\"120\" xlink:href=\"data:image/svg+xml;base64," +
+                 Base64EncodeToString(reinterpret_cast<const uint8_t*>(inner.data()), inner.size()) +
+                 "\"/><image x=\"200\" y=\"20\" width=\"180\" height=\"100\" preserveAspectRatio=\"xMinYMax "
+                 "meet\" href=\"data:image/svg+xml;base64," +
+                 Base64EncodeToString(reinterpret_cast<const uint8_t*>(inner.data()), inner.size()) +
+                 "\"/><image x=\"40\" y=\"170\" width=\"160\" height=\"120\" "
+                 "href=\"data:image/svg+xml;utf8," +
+                 escaped + "\"/><image x=\"260\" y=\"180\" href=\"data:image/svg+xml," + escaped + "\"/>")});
+    // The renderer draws a picture's own document without the style sheet that outlines the
+    // shapes: the cut lines are measured against the same shapes as nested viewports.
+    const std::string shapes =
+        "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#33c\"/><rect x=\"10\" y=\"40\" "
+        "width=\"80\" height=\"20\" fill=\"#c33\"/>";
+    const std::string triangle = "<path d=\"M0 0 L80 0 L40 60 Z\" fill=\"#3a3\"/>";
+    cases.back().cutText =
+        Svg("width=\"400\" height=\"300\"",
+            "<svg x=\"20\" y=\"20\" width=\"160\" height=\"120\" viewBox=\"0 0 100 100\">" + shapes +
+                "</svg><svg x=\"200\" y=\"20\" width=\"180\" height=\"100\" viewBox=\"0 0 100 100\" "
+                "preserveAspectRatio=\"xMinYMax meet\">" +
+                shapes + "</svg><svg x=\"40\" y=\"170\" width=\"160\" height=\"120\" viewBox=\"0 0 80 60\">" +
+                triangle + "</svg><svg x=\"260\" y=\"180\" width=\"80\" height=\"60\">" + triangle + "</svg>");
+  }
   // Filled subpaths without a closing command are filled as if closed, and cut around what the
   // fill covers: the cut lines are measured against the same file with the subpaths closed.
   // Open strokes stay open.
