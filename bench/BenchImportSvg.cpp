@@ -14,6 +14,12 @@
 // Without them (0) the tiles stand in, the copies of each content shape one object (at most
 // kMaxPatternTiles tiles: this page has more, and stays unfilled).
 //
+// Minified paths: a seeded drawing of 10,000 shapes (circles and ellipses of arcs, rounded
+// rectangles, stars, cubic loops, quadratic waves, rings), written once plainly and once as SVG
+// optimisers write it (relative commands, numbers run together, arc flags without separators).
+// Goal: the minified file within 10 % of the plain one's time (the counter "vs_plain" is the ratio
+// of the minified run to the plain run before it; read it from the minified row).
+//
 // Drawing: a letter page of 1 mm tiles turned by 30 degrees, imported once and drawn as the
 // mat draws it (96 pixels an inch, the tiles rendered anew each time). Goal: under 100 ms.
 //
@@ -31,8 +37,12 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "ui/CDV_DrawContext.h"
+#include "support/SvgShapeFiles.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -50,6 +60,40 @@ void BM_ImportSvgFile(benchmark::State& state)
 BENCHMARK(BM_ImportSvgFile)
     ->ArgNames({"paths", "ids"})
     ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+double g_plainShapesSeconds = 0.0;  // the last plain run's time per import
+
+void BM_ImportSvgMinifiedShapes(benchmark::State& state)
+{
+  const bool minified = state.range(1) != 0;
+  const int n = static_cast<int>(state.range(0));
+  const std::string path =
+      vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + (minified ? "min" : "") + ".svg";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << vrimtest::SeededSvgShapes(n, minified);
+  }
+  vrimbench::AllocationProbe probe;
+  const auto started = std::chrono::steady_clock::now();
+  for (auto _ : state)
+  {
+    CDV_VrimObjectImporterSvg importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+    benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() /
+                         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  probe.Report(state);
+  if (!minified)
+    g_plainShapesSeconds = seconds;
+  else if (g_plainShapesSeconds > 0)
+    state.counters["vs_plain"] = seconds / g_plainShapesSeconds;
+}
+BENCHMARK(BM_ImportSvgMinifiedShapes)
+    ->ArgNames({"shapes", "minified"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
     ->Unit(benchmark::kMillisecond);
 
 std::string MakePatternSvg()

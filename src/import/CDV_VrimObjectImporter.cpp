@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 #include <mutex>
+#include <string>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPathList.h"
@@ -214,6 +215,23 @@ bool CDV_VrimObjectImporter::MergeContainedShapes(CDV_VrimObject* group)
   return true;
 }
 
+void CDV_VrimObjectImporter::NoteLeftOut(int64_t count, const char* one, const char* many)
+{
+  if (count <= 0)
+    return;
+  m_vLeftOut.push_back(std::to_string(count) + " " + (count == 1 ? one : many));
+}
+
+std::string DescribeImportLeftOut(const std::vector<std::string>& leftOut)
+{
+  if (leftOut.empty())
+    return std::string();
+  std::string text = "imported without: ";
+  for (size_t i = 0; i < leftOut.size(); ++i)
+    text += (i ? ", " : "") + leftOut[i];
+  return text;
+}
+
 void CDV_VrimObjectImporter::SetSourcePath(const CDV_Path& path)
 {
   m_SourcePath = path;
@@ -295,7 +313,15 @@ int ImportFailureMessage(int64_t error)
 CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
                                   int64_t& error)
 {
+  return RunObjectImporter(kind, path, flags, extra, error, nullptr);
+}
+
+CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
+                                  int64_t& error, std::vector<std::string>* leftOut)
+{
   error = -1;
+  if (leftOut)
+    leftOut->clear();
   SDV_ImporterRecord record;
   if (!FindRecord(kind, record))
     return nullptr;
@@ -307,6 +333,8 @@ CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path,
     CDV_VrimObject* group = record.entry == EDV_ImporterEntry::Page ? importer->ImportPage(path, extra, flags)
                                                                      : importer->ImportFile(path, flags);
     error = group ? 0 : importer->m_nError;
+    if (group && leftOut)
+      *leftOut = importer->m_vLeftOut;
     return group;
   }
   catch (...)

@@ -41,12 +41,22 @@ public:
   virtual void SetSourcePath(const CDV_Path& path);
 
   int64_t GetError() const { return m_nError; }
+  // Notes that the import left out `count` things of a kind the program does not import, named
+  // `one` or `many` as the user reads them ("text on a path", "texts on a path"); 0 notes nothing.
+  void NoteLeftOut(int64_t count, const char* one, const char* many);
 
   int64_t m_nError = 0;     // error code of the last import; 0 when none
   double m_dScale = 72.0;   // document units per file unit, set by each importer as it starts
   CDV_Path m_SourcePath;    // the file being imported
   uint64_t m_nImportFlags = 0;  // the flags of the running import (never shared with m_nError)
+  // What the last import left out of the file, one entry a kind with its count ("3 texts on a
+  // path"); empty when it left nothing out.
+  std::vector<std::string> m_vLeftOut;
 };
+
+// What the user is told of an import that left things out: "imported without: " and the entries
+// joined by ", " ("imported without: 3 texts on a path, 1 filter effect"); empty for none.
+std::string DescribeImportLeftOut(const std::vector<std::string>& leftOut);
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."
@@ -81,3 +91,7 @@ std::unique_ptr<CDV_VrimObjectImporter> CreateObjectImporter(const std::string& 
 // caller owns the answer; null on failure. Nothing thrown inside an importer leaves here.
 CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags,
                                   int64_t extra, int64_t& error);
+// The same, with what the import left out of the file (the importer's m_vLeftOut) in `leftOut`
+// when it is not null.
+CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
+                                  int64_t& error, std::vector<std::string>* leftOut);

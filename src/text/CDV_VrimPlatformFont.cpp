@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -26,6 +27,8 @@ struct SystemFontState
     std::unordered_map<std::string, std::vector<size_t>> byFamily;
     // fontconfig's answers for names that are not installed, and for "sans-serif".
     std::unordered_map<std::string, CDV_VrimSystemFontInfo> substitutes;
+    // The faces matched for family lists at a weight and slant (by list, weight and slant).
+    std::unordered_map<std::string, CDV_VrimSystemFontInfo> faces;
     bool sansKnown = false;
     std::string sansFamily;
 };
@@ -64,6 +67,8 @@ bool InfoFromPattern(FcPattern* pattern, CDV_VrimSystemFontInfo& info)
     info.style = PatternString(pattern, FC_STYLE);
     info.weight = PatternInt(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     info.slant = PatternInt(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    const std::string format = PatternString(pattern, FC_FONTFORMAT);
+    info.scalable = format.empty() || format == "TrueType" || format == "CFF";
     return true;
 }
 
@@ -74,7 +79,7 @@ bool ListFonts(std::vector<CDV_VrimSystemFontInfo>& fonts)
         return false;
     FcPattern* pattern = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FAMILY, FC_STYLE, FC_FILE, FC_INDEX,
-                                            FC_WEIGHT, FC_SLANT, static_cast<char*>(nullptr));
+                                            FC_WEIGHT, FC_SLANT, FC_FONTFORMAT, static_cast<char*>(nullptr));
     FcFontSet* set = (pattern && objects) ? FcFontList(nullptr, pattern, objects) : nullptr;
     if (set) {
         for (int i = 0; i < set->nfont; ++i) {
@@ -95,11 +100,18 @@ SystemFontState& Loaded(SystemFontState& state)
 {
     if (!state.loaded) {
         state.listed = ListFonts(state.fonts);
+        // The first font of each name wins, one with TrueType or CFF outlines over a Type 1 copy of
+        // the same font (the outlines text renderers read).
+        auto enter = [&](std::unordered_map<std::string, size_t>& index, const std::string& name, size_t i) {
+          auto [it, fresh] = index.emplace(name, i);
+          if (!fresh && !state.fonts[it->second].scalable && state.fonts[i].scalable)
+            it->second = i;
+        };
         for (size_t i = 0; i < state.fonts.size(); ++i) {
             const CDV_VrimSystemFontInfo& info = state.fonts[i];
             if (!info.postScriptName.empty())
-                state.byPostScriptName.emplace(info.postScriptName, i);
-            state.byFullName.emplace(info.GetDisplayName(), i);
+              enter(state.byPostScriptName, info.postScriptName, i);
+            enter(state.byFullName, info.GetDisplayName(), i);
             state.byFamily[info.family].push_back(i);
         }
         state.loaded = true;
@@ -132,22 +144,34 @@ const CDV_VrimSystemFontInfo* BestOfFamily(const SystemFontState& state, const s
     for (size_t index : it->second) {
         const CDV_VrimSystemFontInfo& info = state.fonts[index];
         const int d = TraitDistance(info, bold, italic);
-        if (!best || d < bestDistance || (d == bestDistance && info.file < best->file)) {
-            best = &info;
-            bestDistance = d;
+        // Among equals TrueType or CFF outlines first, then by file.
+        const bool better =
+            !best || d < bestDistance ||
+            (d == bestDistance && (info.scalable != best->scalable ? info.scalable : info.file < best->file));
+        if (better)
+        {
+          best = &info;
+          bestDistance = d;
         }
     }
     return best;
 }
 
-// The installed font of a PostScript name, full name or family.
+// The installed font of a PostScript name, full name or family. A Type 1 font found by its full
+// name gives way to a copy of it (its PostScript name) with TrueType or CFF outlines.
 const CDV_VrimSystemFontInfo* FindExact(const SystemFontState& state, const std::string& name)
 {
-    if (auto it = state.byPostScriptName.find(name); it != state.byPostScriptName.end())
-        return &state.fonts[it->second];
-    if (auto it = state.byFullName.find(name); it != state.byFullName.end())
-        return &state.fonts[it->second];
-    return BestOfFamily(state, name, false, false);
+  if (auto it = state.byPostScriptName.find(name); it != state.byPostScriptName.end())
+    return &state.fonts[it->second];
+  if (auto it = state.byFullName.find(name); it != state.byFullName.end())
+  {
+    const CDV_VrimSystemFontInfo& found = state.fonts[it->second];
+    if (!found.scalable && !found.postScriptName.empty())
+      if (auto copy = state.byPostScriptName.find(found.postScriptName); copy != state.byPostScriptName.end())
+        return &state.fonts[copy->second];
+    return &found;
+  }
+  return BestOfFamily(state, name, false, false);
 }
 
 // fontconfig's best match for a family name (its substitute when the family is not installed).
@@ -174,7 +198,76 @@ bool MatchFamily(const std::string& family, bool bold, bool italic, CDV_VrimSyst
     return ok;
 }
 
+// The names of a family list, without the spaces and quotes around each.
+std::vector<std::string> SplitFamilies(const std::string& families)
+{
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= families.size())
+  {
+    size_t end = families.find(',', start);
+    if (end == std::string::npos)
+      end = families.size();
+    size_t a = start, b = end;
+    while (a < b && (families[a] == ' ' || families[a] == '\t' || families[a] == '\'' || families[a] == '"'))
+      ++a;
+    while (b > a &&
+           (families[b - 1] == ' ' || families[b - 1] == '\t' || families[b - 1] == '\'' || families[b - 1] == '"'))
+      --b;
+    if (b > a)
+      names.push_back(families.substr(a, b - a));
+    start = end + 1;
+  }
+  return names;
+}
+
+bool SortFaces(const std::vector<std::string>& names, int weight, int slant, CDV_VrimSystemFontInfo& out)
+{
+  if (!FcInit())
+    return false;
+  FcPattern* pattern = FcPatternCreate();
+  if (!pattern)
+    return false;
+  for (const std::string& name : names)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, static_cast<int>(FcWeightFromOpenTypeDouble(weight)));
+  FcPatternAddInteger(pattern, FC_SLANT, slant == 1 ? FC_SLANT_ITALIC : slant == 2 ? FC_SLANT_OBLIQUE : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  bool ok = false;
+  if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result))
+  {
+    for (int i = 0; i < set->nfont && !ok; ++i)
+      ok = InfoFromPattern(set->fonts[i], out) && out.scalable;
+    FcFontSetDestroy(set);
+  }
+  FcPatternDestroy(pattern);
+  return ok;
+}
+
 }  // namespace
+
+bool MatchSystemFace(const std::string& families, int weight, int slant, CDV_VrimSystemFontInfo& face)
+{
+  weight = std::clamp(weight, 1, 1000);
+  slant = slant == 1 || slant == 2 ? slant : 0;
+  SystemFontState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  const std::string key = families + '\n' + std::to_string(weight) + '/' + std::to_string(slant);
+  if (auto known = state.faces.find(key); known != state.faces.end())
+  {
+    face = known->second;
+    return true;
+  }
+  std::vector<std::string> names = SplitFamilies(families);
+  if (names.empty())
+    names.push_back("sans-serif");
+  if (!SortFaces(names, weight, slant, face))
+    return false;
+  state.faces.emplace(key, face);
+  return true;
+}
 
 std::string CDV_VrimSystemFontInfo::GetDisplayName() const
 {
@@ -261,6 +354,7 @@ void ReloadSystemFonts()
     state.byFullName.clear();
     state.byFamily.clear();
     state.substitutes.clear();
+    state.faces.clear();
     state.sansKnown = false;
     state.sansFamily.clear();
     state.loaded = false;

@@ -19,6 +19,8 @@ struct CDV_VrimSystemFontInfo
     std::string style;
     int weight = 80;  // fontconfig's scale: 80 regular, 200 bold
     int slant = 0;    // 0 roman, 100 italic, 110 oblique
+    // TrueType or CFF outlines (what text renderers over HarfBuzz read), not Type 1 or bitmaps.
+    bool scalable = true;
     // The full name, or family and style when the font has no full name.
     std::string GetDisplayName() const;
 };
@@ -65,6 +67,13 @@ bool EnumerateSystemFonts(std::vector<CDV_VrimSystemFontInfo>& fonts);
 bool ResolveSystemFont(const std::string& name, bool bold, bool italic, CDV_VrimSystemFontInfo& font, bool* installed);
 // Whether a font of that PostScript name, full name or family is installed.
 bool IsSystemFontInstalled(const std::string& name);
+// The installed face fontconfig gives for a family list (names separated by commas, quotes
+// around a name allowed; generic names such as "serif" and aliases as fontconfig's configuration
+// has them) at a weight on the CSS scale (1 to 1000: 400 normal, 700 bold) and a slant (0
+// upright, 1 italic, 2 oblique), as renderers that lay text out through fontconfig pick it: the
+// best match among the faces they read (TrueType and CFF outlines). False when fontconfig gives
+// nothing.
+bool MatchSystemFace(const std::string& families, int weight, int slant, CDV_VrimSystemFontInfo& face);
 // The family fontconfig gives for "sans-serif" (empty when none).
 std::string GetSystemSansSerifFamily();
 // Forgets what was learnt of the installed fonts and reloads fontconfig's configuration (after

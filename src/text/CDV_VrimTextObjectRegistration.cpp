@@ -36,6 +36,7 @@
 #include "text/CDV_VrimObjectGroupText.h"
 #include "text/CDV_VrimObjectGroupTextArch.h"
 #include "text/CDV_VrimObjectGroupTextPath.h"
+#include "text/CDV_VrimPlatformFont.h"
 #include "text/internal/CDV_VrimObjectGroupTextVertical.h"
 #include "text/internal/CDV_VrimTextLineLayout.h"
 #include "text/CDV_VrimTextRegistration.h"
@@ -512,40 +513,58 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, C
     return true;
 }
 
-CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size,
-                               double letterSpacing)
+bool MakeVrimFontForFace(const std::string& families, const SDV_VrimRunFace& face, CDV_VrimFont& font)
 {
-    if (!utf8 || !(size > 0.0))
-        return nullptr;
-    CDV_VrimFont font;
-    bool found = false;
+  // A font of the program's own list that the system does not have (a font file the user
+  // added) by one of the names.
+  if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+  {
     size_t start = 0;
-    while (!found && start <= families.size()) {
-        const size_t comma = families.find(',', start);
-        const std::string family =
-            Trim(families.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        found = MakeVrimFontNamed(family, font);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
+    while (start <= families.size())
+    {
+      const size_t comma = families.find(',', start);
+      const std::string family =
+          Trim(families.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (CDV_VrimFont* listed =
+              family.empty() ? nullptr : fonts->FindFont(CDV_String(family.c_str()), kVrimFontListAll);
+          listed && listed->GetKind() != kVrimFontKindSystem && !IsSystemFontInstalled(family))
+      {
+        font = *listed;
+        font.SetBold(face.weight >= 600);
+        font.SetItalic(face.slant != 0);
+        return true;
+      }
+      if (comma == std::string::npos)
+        break;
+      start = comma + 1;
     }
-    if (!found)
-        font.SetDefaultSystemFont();
-    if (fontStyle & 1)
-        font.SetBold(true);
-    if (fontStyle & 2)
-        font.SetItalic(true);
-    return NewVrimTextInFont(utf8, font, size / 96.0, letterSpacing / 96.0);
+  }
+  CDV_VrimSystemFontInfo matched;
+  if (!MatchSystemFace(families, face.weight, face.slant, matched))
+    return false;
+  return font.SetSystemFontByName(
+      (matched.postScriptName.empty() ? matched.GetDisplayName() : matched.postScriptName).c_str());
 }
 
-CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent, double* descent, double letterSpacing,
-                                       double* upright)
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, const SDV_VrimRunFace& face, double size,
+                               double letterSpacing)
+{
+  if (!utf8 || !(size > 0.0))
+    return nullptr;
+  CDV_VrimFont font;
+  if (!MakeVrimFontForFace(families, face, font))
+    font.SetDefaultSystemFont();
+  return NewVrimTextInFont(utf8, font, size / 96.0, letterSpacing / 96.0);
+}
+
+CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
+                                       double size, double& advance, double& ascent, double* descent,
+                                       double letterSpacing, double* upright)
 {
     advance = ascent = 0.0;
     if (descent)
       *descent = 0.0;
-    CDV_VrimObject* run = NewVrimTextRun(utf8, families, fontStyle, size, letterSpacing);
+    CDV_VrimObject* run = NewVrimTextRun(utf8, families, SDV_VrimRunFace{weight, slant}, size, letterSpacing);
     if (CDV_VrimObjectGroupText* text = AsText(run)) {
         advance = text->GetTotalAdvance() * g_dUnitsPerInch;
         CDV_VrimTextLineMetrics line;

@@ -29,19 +29,34 @@ bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* glyph, int flags, CD
 // of that name is installed.
 bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font);
 
-// A straight text of the UTF-8 characters in the first installed font of the comma-separated
-// family list (the default font when none is installed) at the size in internal units; null
-// when no glyph could be built.
+// The face of a text run: its weight on the CSS scale (1 to 1000: 400 normal, 700 bold) and its
+// slant (0 upright, 1 italic, 2 oblique).
+struct SDV_VrimRunFace
+{
+  int weight = 400;
+  int slant = 0;
+};
+
+// The font of a comma-separated family list at the face: a font of the program's own list that
+// is not installed in the system by one of the names first (bold from weight 600, italic for
+// either slant), else the installed face fontconfig matches for the list at that weight and
+// slant, as text renderers over fontconfig pick it (generic names such as "serif" and aliases as
+// fontconfig's configuration resolves them). False when there is neither.
+bool MakeVrimFontForFace(const std::string& families, const SDV_VrimRunFace& face, CDV_VrimFont& font);
+
+// A straight text of the UTF-8 characters in the font MakeVrimFontForFace gives for the family
+// list and face (the default font when there is none) at the size in internal units; null when
+// no glyph could be built.
 // The letter spacing (internal units) stands after every character but the last.
-CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, int fontStyle, double size,
+CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, const SDV_VrimRunFace& face, double size,
                                double letterSpacing = 0.0);
 // The same, and how far the pen moves after the run (the sum of its advances) and the ascent of
 // its first line (and, when asked, its descent, positive), all in internal units; the run's
 // first glyph starts at x 0 on the baseline y 0. When asked, `upright` takes where the first
 // character stands in vertical writing (see VrimShapeUpright: x, y and the advance down, in
-// internal units); left alone when it cannot be shaped.
-CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int fontStyle, double size,
-                                       double& advance, double& ascent, double* descent = nullptr,
+// internal units); left alone when it cannot be shaped. The face as weight and slant.
+CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
+                                       double size, double& advance, double& ascent, double* descent = nullptr,
                                        double letterSpacing = 0.0, double* upright = nullptr);
 
 // A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see

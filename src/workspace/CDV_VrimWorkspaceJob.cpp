@@ -103,6 +103,7 @@ void CDV_VrimWorkspaceJob::Reset()
   m_nFlags = 0;
   m_Filter.clear();
   m_bFileMarks = false;
+  m_LeftOut.clear();
   m_bCancelled = false;
   m_ExportWrite = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_DialogWorkerThread.h"
@@ -45,6 +46,9 @@ public:
   // (left, top, right, bottom, inches) that the current page takes.
   bool m_bFileMarks = false;
   double m_FileMarkMargins[4] = {0.0, 0.0, 0.0, 0.0};
+  // Import: what the importer left out of the file ("3 texts on a path"), told the user once the
+  // import is placed.
+  std::vector<std::string> m_LeftOut;
   // Import and picture read: the user pressed the window's Cancel; the work's result is dropped.
   bool m_bCancelled = false;
   // Export: writes the file from what it owns (the worker's part); whether it was written.

@@ -253,9 +253,9 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
   // The importer kind of the filter's row, and the kind tried after it.
   if (const SDV_ImportType* type = FindImportTypeByFilter(filter); type && *type->kind)
   {
-    group = RunObjectImporter(type->kind, path, static_cast<uint64_t>(flags), 0, error);
+    group = RunObjectImporter(type->kind, path, static_cast<uint64_t>(flags), 0, error, &job.m_LeftOut);
     if (!group && *type->fallbackKind && (!type->fallbackWhenAsked || error == kDV_PostScriptErrorTryPdf))
-      group = RunObjectImporter(type->fallbackKind, path, static_cast<uint64_t>(flags), 0, error);
+      group = RunObjectImporter(type->fallbackKind, path, static_cast<uint64_t>(flags), 0, error, &job.m_LeftOut);
   }
   if (group && filter == "*.svg")
   {
@@ -323,6 +323,13 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
     if (PlaceImportedGroup(group, (job.m_nFlags & 8) ? 16 : 80))
     {
       OnObjectsPlaced(group, 0);
+      // What the file holds that did not come in is said, never left out in silence.
+      if (!job.m_LeftOut.empty())
+      {
+        const std::string name = job.m_pPath ? job.m_pPath->GetFileName() : std::string();
+        const std::string text = name + " was " + DescribeImportLeftOut(job.m_LeftOut) + ".";
+        ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
+      }
       return;
     }
     delete group;

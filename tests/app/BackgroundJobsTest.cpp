@@ -175,12 +175,14 @@ protected:
   }
 
   // An SVG file of `count` squares side by side.
+  // Rows of 13 squares of 20 units, all inside the page while there are at most 169.
   std::string SvgOfSquares(const char* name, int count)
   {
     std::string text =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">";
     for (int i = 0; i < count; ++i)
-      text += "<rect x=\"" + std::to_string(10 + 30 * i) + "\" y=\"10\" width=\"20\" height=\"20\"/>";
+      text += "<rect x=\"" + std::to_string(10 + 30 * (i % 13)) + "\" y=\"" + std::to_string(10 + 30 * (i / 13)) +
+              "\" width=\"20\" height=\"20\"/>";
     text += "</svg>";
     const std::string file = m_dir.File(name);
     EXPECT_TRUE(vrimtest::WriteBytes(file, text));
@@ -648,6 +650,37 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_EQ(ObjectCount(), 1);
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 50);
+}
+
+// What the file holds that the import leaves out is said once the rest is on the page; a file
+// that comes in whole says nothing.
+TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
+{
+  const std::string file = m_dir.File("leftout.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(
+      file,
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">"
+      "<defs><path id=\"curve\" d=\"M10 100 C 100 10 200 10 300 100\"/><filter id=\"blur\">"
+      "<feGaussianBlur stdDeviation=\"2\"/></filter></defs>"
+      "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" filter=\"url(#blur)\"/>"
+      "<text font-size=\"20\"><textPath href=\"#curve\">Along</textPath></text>"
+      "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\">Again</textPath></text>"
+      "<rect x=\"100\" y=\"200\" width=\"40\" height=\"40\"/></svg>"));
+  {
+    apptest::AnsweredMessages messages;
+    ChooseForImport(file);
+    ASSERT_TRUE(Choose("mImp"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return !messages.Texts().empty(); }));
+    EXPECT_EQ(ObjectCount(), 1);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Vrim|leftout.svg was imported without: 2 texts on a path, 1 filter effect.");
+  }
+  apptest::AnsweredMessages messages;
+  ChooseForImport(SvgOfSquares("whole.svg", 3));
+  ASSERT_TRUE(Choose("mImp"));
+  uitest::Flush();
+  EXPECT_EQ(ObjectCount(), 2);
+  EXPECT_TRUE(messages.Texts().empty());
 }
 
 }  // namespace

@@ -17,4 +17,10 @@ std::string TextTestFontFile(const char* name);
 // The folder of the fixture (fonts/, cache/ and fonts.conf below it).
 const std::string& TextTestFontsRoot();
 
+// A second configuration, of families with several faces: DejaVu Sans in ExtraLight, Book,
+// Bold, Oblique and Bold Oblique, and URW Bookman Light and Demi, the Light face also as a Type 1
+// copy. Installed the same way; UseTextTestFonts goes back to the first. Empty when the system
+// fonts to copy are missing.
+const std::string& UseFaceTestFonts();
+
 }  // namespace vrimtest

@@ -64,7 +64,8 @@ std::vector<std::string> RegisteredPostscriptOperators(CDV_PostscriptVM_Operator
 const std::vector<std::string>& PostscriptSystemExtensionNames()
 {
   static const std::vector<std::string> kNames = {"rectfill", "rectstroke", "rectclip", "selectfont", "setcharwidth",
-                                                  "ISOLatin1Encoding",
+                                                  "ISOLatin1Encoding", "status", "findcmykcustomcolor",
+                                                  "setcustomcolor",
                                                   // Ghostscript's, which its example programs use.
                                                   ".min", ".max", "min", "max", "QUIET", "=string", "=only", "==only"};
   return kNames;

@@ -126,6 +126,17 @@ bool CDV_PostscriptVM_Object_Operator_FlushFile::Execute(CDV_PostscriptVM* vm)
     return DropOperands(vm, 1);
 }
 
+bool CDV_PostscriptVM_Object_Operator_Status::Execute(CDV_PostscriptVM* vm)
+{
+  TDV_PostscriptRef operand(vm->m_OperandStack.Pop());
+  if (!operand)
+    return FailOperator(vm, kErrorStackUnderflow);
+  if (operand->m_nKind != kPostscriptKindFile && operand->m_nKind != kPostscriptKindString)
+    return FailOperator(vm, kErrorType);
+  PushBool(vm, false);
+  return true;
+}
+
 bool CDV_PostscriptVM_Object_Operator_ResetFile::Execute(CDV_PostscriptVM* vm)
 {
     return DropOperands(vm, 1);
@@ -226,6 +237,7 @@ void InstallPostscriptFileOperators()
       DV_ENTRY("bytesavailable", BytesAvailable),
       DV_ENTRY("flush", Flush),
       DV_ENTRY("flushfile", FlushFile),
+      DV_ENTRY("status", Status),
       DV_ENTRY("resetfile", ResetFile),
       DV_ENTRY("run", Run),
       DV_ENTRY("currentfile", CurrentFile),

@@ -264,6 +264,46 @@ bool CDV_PostscriptVM_Object_Operator_SetCmykColor::Execute(CDV_PostscriptVM* vm
     });
 }
 
+bool CDV_PostscriptVM_Object_Operator_FindCmykCustomColor::Execute(CDV_PostscriptVM* vm)
+{
+  TDV_PostscriptRef name(PopOperand(vm));
+  if (!name)
+    return false;
+  double cmyk[4];
+  if (!PopNumbers(vm, 4, cmyk))
+    return false;
+  auto* array = new CDV_PostscriptVM_Object_Array(5);
+  for (int i = 0; i < 4; ++i)
+    array->SetElement(i, new CDV_PostscriptVM_Object_Real(cmyk[i]));
+  array->SetElement(4, name.release());
+  PushOperand(vm, array);
+  return true;
+}
+
+bool CDV_PostscriptVM_Object_Operator_SetCustomColor::Execute(CDV_PostscriptVM* vm)
+{
+  double tint = 0;
+  if (!PopNumbers(vm, 1, &tint))
+    return false;
+  TDV_PostscriptRef colour(PopOperand(vm));
+  if (!colour)
+    return false;
+  auto* array =
+      colour->m_nKind == kPostscriptKindArray ? static_cast<CDV_PostscriptVM_Object_Array*>(colour.get()) : nullptr;
+  if (!array || array->GetLength() < 4)
+    return FailOperator(vm, kErrorType);
+  double cmyk[4];
+  for (int i = 0; i < 4; ++i)
+  {
+    CDV_PostscriptVM_Object* component = array->GetElement(i);
+    cmyk[i] = (component ? component->GetReal() : 0.0) * tint;
+  }
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  gs->SetCmyk(true, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+  gs->SetCmyk(false, cmyk[0], cmyk[1], cmyk[2], cmyk[3]);
+  return true;
+}
+
 bool CDV_PostscriptVM_Object_Operator_CurrentCmykColor::Execute(CDV_PostscriptVM* vm)
 {
     double c, m, y, k;

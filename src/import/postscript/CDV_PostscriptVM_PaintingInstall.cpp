@@ -53,4 +53,9 @@ void InstallPostscriptPaintingOperators()
 #undef DV_ENTRY
     for (const auto& [name, factory] : kEntries)
         RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, name, factory);
+    // Spot colours of separating programs (system extensions, as Ghostscript has them).
+    RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "findcmykcustomcolor",
+                               &MakePostscriptOperator<CDV_PostscriptVM_Object_Operator_FindCmykCustomColor>);
+    RegisterPostscriptOperator(CDV_PostscriptVM_OperatorTable::kSystem, "setcustomcolor",
+                               &MakePostscriptOperator<CDV_PostscriptVM_Object_Operator_SetCustomColor>);
 }

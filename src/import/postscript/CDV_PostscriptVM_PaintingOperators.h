@@ -62,6 +62,11 @@ DV_POSTSCRIPT_OPERATOR(SetHsbColor);
 DV_POSTSCRIPT_OPERATOR(CurrentHsbColor);
 DV_POSTSCRIPT_OPERATOR(SetCmykColor);
 DV_POSTSCRIPT_OPERATOR(CurrentCmykColor);
+// Custom (spot) colours as separating programs name them: c m y k name findcmykcustomcolor gives
+// the array [c m y k name]; array tint setcustomcolor paints in the process colours times the
+// tint (1 full ink, 0 none).
+DV_POSTSCRIPT_OPERATOR(FindCmykCustomColor);
+DV_POSTSCRIPT_OPERATOR(SetCustomColor);
 DV_POSTSCRIPT_OPERATOR(SetColorSpace);
 DV_POSTSCRIPT_OPERATOR(CurrentColorSpace);
 DV_POSTSCRIPT_OPERATOR(SetColor);

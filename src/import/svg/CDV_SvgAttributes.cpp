@@ -387,9 +387,8 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
         out[0] = g[0];
         out[1] = g[1];
         out[2] = g[2];
-        // The two flags are 0 or 1: any number whose whole part is not 0 sets its flag.
-        out[3] = std::trunc(g[3]) != 0 ? 1 : 0;
-        out[4] = std::trunc(g[4]) != 0 ? 1 : 0;
+        out[3] = g[3];
+        out[4] = g[4];
         endX = g[5] + cx;
         endY = g[6] + cy;
         out[5] = endX;
@@ -401,6 +400,25 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
     }
     path.m_currentX = endX;
     path.m_currentY = endY;
+}
+
+// Reads an arc's group from the cursor: rx ry rotation, the large-arc and sweep flags, x y. A
+// flag is the one character 0 or 1 (optimisers write "a5 5 0 1010 0": the flags 1 and 0, x 10).
+// Answers as ReadSvgNumberList, a command letter where a flag stands as the end of the numbers;
+// any other character there is malformed.
+int ReadArcGroup(const char*& cursor, double* group)
+{
+  const int r = ReadSvgNumberList(cursor, 3, group);
+  if (r != kDV_SvgOk)
+    return r;
+  for (int i = 3; i < 5; ++i)
+  {
+    cursor = SkipCommasAndSpaces(cursor);
+    if (*cursor != '0' && *cursor != '1')
+      return !*cursor || std::isalpha(static_cast<unsigned char>(*cursor)) ? kDV_SvgNoMoreNumbers : kDV_SvgMalformed;
+    group[i] = *cursor++ == '1' ? 1 : 0;
+  }
+  return ReadSvgNumberList(cursor, 2, group + 5);
 }
 
 }  // namespace
@@ -431,7 +449,7 @@ int ParseSvgPathData(SvgPathData& path, const char* text)
     for (;;)
     {
       double group[7];
-      const int r = ReadSvgNumberList(p, size, group);
+      const int r = letter == 'A' || letter == 'a' ? ReadArcGroup(p, group) : ReadSvgNumberList(p, size, group);
       if (r == kDV_SvgMalformed)
         return r;
       if (r != kDV_SvgOk)

@@ -43,6 +43,12 @@ enum SvgElementKind : uint32_t
     kDV_SvgKindRun = 19,
 };
 
+// The relative font weights as the walk reports them: one step from the inherited weight.
+constexpr int kDV_SvgFontWeightBolder = -1;
+constexpr int kDV_SvgFontWeightLighter = -2;
+// The most steps one style record keeps.
+constexpr int kDV_SvgMaxFontWeightSteps = 30;
+
 // Bits of a style record's given-bits.
 constexpr int kDV_SvgBitColor = 1;
 constexpr int kDV_SvgBitDisplay = 8;
@@ -100,7 +106,11 @@ struct SvgStyleRecord
     std::string m_fontFamily;
     CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
     int m_nFontStyle = 0;
-    int m_nFontWeight = 400;
+    int m_nFontWeight = 400;  // 100 to 900; 0 for steps from the inherited weight
+    // bolder and lighter where the inherited weight is not known yet: the steps from it in
+    // order, step i in bit i (1 bolder, 0 lighter).
+    uint32_t m_nFontWeightSteps = 0;
+    int m_nFontWeightStepCount = 0;
     double m_dOpacity = 1.0;
     std::vector<double> m_dashes;
     CDV_SvgLength m_dashOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
@@ -117,6 +127,10 @@ struct SvgStyleRecord
     // The ids of the start, mid and end markers (looked up when the element is walked, so that
     // a marker may come later in the document); empty for none.
     std::string m_markers[3];
+    // Clip paths, masks and paints that refer to an element not read yet (it may come later in
+    // the document): the property's index and value, read again when the element is walked.
+    // Null when there are none.
+    std::shared_ptr<const std::vector<std::pair<int, std::string>>> m_pLateReferences;
 
     bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
     void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
@@ -153,6 +167,11 @@ struct SvgContainer
   uint8_t m_nAlign = kDV_SvgAlignNoViewBox;
   // A switch: only its first child that passes its conditions is shown.
   bool m_bSwitch = false;
+  // A clip path's clipPathUnits, a mask's maskContentUnits: 0 userSpaceOnUse, 1 objectBoundingBox.
+  int m_nContentUnits = 0;
+  // writing-mode given on the element (inherited by the texts in it): -1 not given, 0 left to
+  // right, 1 top to bottom.
+  int8_t m_nWritingMode = -1;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
@@ -236,6 +255,9 @@ struct SvgImageRef
     uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
     bool m_bDecoded = false;
     int m_nDecodeResult = 0;
+    // A picture that is an SVG document: the document as read (drawn as a nested viewport of
+    // the picture's place); null for a raster picture.
+    std::shared_ptr<SvgParseContext> m_pEmbedded;
 };
 
 // Marker part (kind 17): how the marker turns at a vertex and what its size is measured in;

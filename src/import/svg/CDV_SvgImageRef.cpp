@@ -140,26 +140,63 @@ int ReadSvgImageFile(const std::string& folder, const std::string& href, std::ve
     return 0;
 }
 
+namespace {
+
+// The document of a data URL of an SVG document from `from` (after "data:image/svg+xml"): its
+// parameters up to the comma, then base64 (";base64") or the text with its percent escapes.
+int ReadSvgDataText(const std::string& href, size_t from, std::vector<uint8_t>& bytes)
+{
+  const size_t comma = href.find(',', from);
+  if (comma == std::string::npos)
+    return 6;
+  const size_t base64 = href.find(";base64", from);
+  if (base64 != std::string::npos && base64 < comma)
+    return DecodeSvgBase64(href.c_str() + comma + 1, href.size() - comma - 1, bytes) ? 0 : 6;
+  const auto hex = [](char c) -> int {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+  };
+  bytes.clear();
+  for (size_t i = comma + 1; i < href.size(); ++i)
+  {
+    if (href[i] == '%' && i + 2 < href.size() && hex(href[i + 1]) >= 0 && hex(href[i + 2]) >= 0)
+    {
+      bytes.push_back(static_cast<uint8_t>(hex(href[i + 1]) * 16 + hex(href[i + 2])));
+      i += 2;
+    }
+    else
+      bytes.push_back(static_cast<uint8_t>(href[i]));
+  }
+  return 0;
+}
+
+}  // namespace
+
 int LoadSvgImageBytes(const std::string& folder, const std::string& href, std::vector<uint8_t>& bytes)
 {
-    const char* h = href.c_str();
-    size_t prefix = 0;
-    if (strncasecmp(h, "data:image/", 11) == 0)
-        prefix = 11;
-    else if (strncasecmp(h, "data:img/", 9) == 0)
-        prefix = 9;
-    if (prefix)
+  const char* h = href.c_str();
+  size_t prefix = 0;
+  if (strncasecmp(h, "data:image/", 11) == 0)
+    prefix = 11;
+  else if (strncasecmp(h, "data:img/", 9) == 0)
+    prefix = 9;
+  if (prefix)
+  {
+    // An SVG document: base64 or as text.
+    if (strncasecmp(h + prefix, "svg+xml", 7) == 0)
+      return ReadSvgDataText(href, prefix + 7, bytes);
+    static const char* const kTypes[] = {"jpeg;base64,", "png;base64,", "gif;base64,"};
+    for (const char* type : kTypes)
     {
-        static const char* const kTypes[] = {"jpeg;base64,", "png;base64,", "gif;base64,"};
-        for (const char* type : kTypes)
-        {
-            const size_t n = std::strlen(type);
-            if (strncasecmp(h + prefix, type, n) == 0)
-                return DecodeSvgBase64(h + prefix + n, href.size() - prefix - n, bytes) ? 0 : 6;
-        }
-        return 6;
+      const size_t n = std::strlen(type);
+      if (strncasecmp(h + prefix, type, n) == 0)
+        return DecodeSvgBase64(h + prefix + n, href.size() - prefix - n, bytes) ? 0 : 6;
     }
-    return ReadSvgImageFile(folder, href, bytes);
+    return 6;
+  }
+  return ReadSvgImageFile(folder, href, bytes);
 }
 
 namespace {

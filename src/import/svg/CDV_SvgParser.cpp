@@ -466,13 +466,29 @@ void ReadContainerAttributes(SvgElement& e, const char** attributes)
     e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }
 
+// writing-mode as given on the element (-1 when it is not given): 1 for the top-to-bottom modes
+// (tb, tb-rl, vertical-rl, vertical-lr), 0 for the others.
+int8_t ReadWritingMode(const char** attributes)
+{
+  std::string buffer;
+  const char* mode = FindTextProperty(attributes, "writing-mode", buffer);
+  if (!mode)
+    return -1;
+  return std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0 ? 1 : 0;
+}
+
 // The element's own attributes, read after the common ones.
 int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
   switch (row)
   {
+    case kRowG:
+    case kRowSwitch: e.m_container.m_nWritingMode = ReadWritingMode(attributes); return kDV_SvgOk;
     case kRowSvg:
-    case kRowSymbol: ReadContainerAttributes(e, attributes); return kDV_SvgOk;
+    case kRowSymbol:
+      ReadContainerAttributes(e, attributes);
+      e.m_container.m_nWritingMode = ReadWritingMode(attributes);
+      return kDV_SvgOk;
     case kRowUse: return ReadUseAttributes(ctx, e, attributes);
     case kRowPath: return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
     case kRowLinear:
@@ -541,7 +557,16 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         marker.m_nUnits = std::strcmp(units, "userSpaceOnUse") == 0 ? 1 : 0;
       return kDV_SvgOk;
     }
+    case kRowClipPath:
+      // A value that does not read is as none.
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "clipPathUnits"), e.m_container.m_nContentUnits, 0, false) !=
+          kDV_SvgOk)
+        e.m_container.m_nContentUnits = 0;
+      return kDV_SvgOk;
     case kRowMask: {
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskContentUnits"), e.m_container.m_nContentUnits, 0, false) !=
+          kDV_SvgOk)
+        e.m_container.m_nContentUnits = 0;
       static const char* const kNames[] = {"x", "y", "width", "height"};
       static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
       for (int i = 0; i < 4; ++i)
@@ -556,12 +581,17 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         return kDV_SvgMalformed;
       const char* href = FindSvgHref(attributes);
       e.Picture().m_href = href ? href : "";
+      // How a picture that is an SVG document fits its place (its viewBox into x, y, width,
+      // height); the picture always clips to the place.
+      ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
       return kDV_SvgOk;
     }
     case kRowText: {
-      std::string buffer;
-      if (const char* mode = FindTextProperty(attributes, "writing-mode", buffer))
-        e.m_textPart.m_bVertical = std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0;
+      // Its own writing-mode, else the nearest one an enclosing element gives.
+      int8_t mode = ReadWritingMode(attributes);
+      for (const SvgElement* up = e.m_pParent; mode < 0 && up; up = up->m_pParent)
+        mode = up->m_container.m_nWritingMode;
+      e.m_textPart.m_bVertical = mode == 1;
     }
       GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
       GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
@@ -808,7 +838,8 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
       if (!make(kDV_SvgKindCircle))
         return kDV_SvgNotHandled;
       lengths(created, {"cx", "cy"}, "0");
-      GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "100%");
+      // Without r a circle has no radius (and draws nothing).
+      GetSvgLengthAttribute(attributes, "r", created->m_lengths[2], "0");
       created->m_lengths[3] = created->m_lengths[2];
       return created->m_lengths[2].m_dValue < 0 ? kDV_SvgMalformed : kDV_SvgOk;
     case kRowEllipse: {
@@ -960,6 +991,16 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
       row = i;
       break;
     }
+  // Texts on a path and filter effects are left out of the import: counted for the user.
+  if (local && std::strcmp(local, "textPath") == 0)
+    ++ctx.m_nTextPaths;
+  if (row >= 0)
+  {
+    std::string buffer;
+    const char* filter = FindTextProperty(attributes, "filter", buffer);
+    if (filter && std::strcmp(filter, "none") != 0 && *filter)
+      ++ctx.m_nFilters;
+  }
   SvgParseContext::StackEntry entry{row, nullptr, nullptr, nullptr, nullptr};
   if (!ctx.m_stack.empty())
   {
@@ -1472,9 +1513,10 @@ void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) con
 
 // ---------------------------------------------------------------- walk
 
-void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
+void CDV_SvgParser::ReportStyle(SvgStyleRecord& s, bool definitions)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
+  ResolveSvgLateReferences(s);
   if (s.IsGiven(kDV_SvgBitColor))
     c->SetColor(s.m_color);
   if (s.IsGiven(kDV_SvgBitFillOpacity))
@@ -1491,8 +1533,11 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
     c->SetFontSizeLength(s.m_fontSize);
   if (s.IsGiven(kDV_SvgBitFontStyle))
     c->SetFontStyle(s.m_nFontStyle);
-  if (s.IsGiven(kDV_SvgBitFontWeight))
+  if (s.IsGiven(kDV_SvgBitFontWeight) && s.m_nFontWeight > 0)
     c->SetFontWeight(s.m_nFontWeight);
+  else if (s.IsGiven(kDV_SvgBitFontWeight))
+    for (int i = 0; i < s.m_nFontWeightStepCount; ++i)
+      c->SetFontWeight((s.m_nFontWeightSteps >> i) & 1 ? kDV_SvgFontWeightBolder : kDV_SvgFontWeightLighter);
   if (s.IsGiven(kDV_SvgBitOpacity))
     c->SetOpacity(s.m_dOpacity);
   if (s.IsGiven(kDV_SvgBitDashArray))
@@ -1514,30 +1559,73 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s)
   c->SetVisibility(s.IsGiven(kDV_SvgBitVisible) ? 1 : 0);
   if (s.IsGiven(kDV_SvgBitTextAnchor))
     c->SetTextAnchor(s.m_nTextAnchor);
-  // Clip and mask content.
+  if (definitions)
+    ReportClipAndMask(s);
+}
+
+void CDV_SvgParser::ReportClipAndMask(SvgStyleRecord& s)
+{
   if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
     ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
   if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
     ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
+namespace {
+
+bool IsShapeOrText(const SvgElement& e)
+{
+  switch (e.m_nKind)
+  {
+    case kDV_SvgKindPath:
+    case kDV_SvgKindCircle:
+    case kDV_SvgKindEllipse:
+    case kDV_SvgKindLine:
+    case kDV_SvgKindRect:
+    case kDV_SvgKindText: return true;
+    default: return false;
+  }
+}
+
+// What a clip path's content may hold: shapes, texts and uses of one of them. Groups, switches
+// and other containers (also through a use) clip nothing, as the renderers have it.
+bool IsClipPathChild(const SvgElement& e)
+{
+  if (e.m_nKind == kDV_SvgKindUse)
+    return e.m_container.m_children.size() == 1 && e.m_container.m_children[0] &&
+           IsShapeOrText(*e.m_container.m_children[0]);
+  return IsShapeOrText(e);
+}
+
+}  // namespace
+
 void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
   SvgElement* e = const_cast<SvgElement*>(&definition);
+  const bool own = e->m_nKind == kind;
   if (kind == kDV_SvgKindClipPath)
   {
     c->BeginClipPathDef(e->HasId() ? e->GetId() : "");
     // The content's clip rule is inherited from the clip path's own ancestors.
     const SvgStyleRecord* rule = InheritedStyle(*e, kDV_SvgBitClipRule);
     c->SetClipRule(rule ? rule->m_nClipRule : 0);
+    if (own)
+      c->SetClipPathSpace(e->m_container.m_nContentUnits, e->m_transform);
   }
   else
     c->BeginMaskDef(e->HasId() ? e->GetId() : "");
   // A definition already being walked is not entered again.
-  if (e->m_nKind == kind && m_active.insert(e).second)
+  if (own && m_active.insert(e).second)
   {
-    WalkChildren(e->m_container.m_children);
+    if (kind == kDV_SvgKindClipPath)
+    {
+      for (auto& child : e->m_container.m_children)
+        if (child && IsClipPathChild(*child))
+          WalkElement(*child);
+    }
+    else
+      WalkChildren(e->m_container.m_children);
     m_active.erase(e);
   }
   if (kind == kDV_SvgKindClipPath)
@@ -1730,6 +1818,36 @@ SvgElement* CDV_SvgParser::FindPatternContent(const SvgElement& pattern) const
   return nullptr;
 }
 
+namespace {
+
+// The bytes begin (after white space, a byte order mark, an XML declaration, comments or a
+// doctype) with an svg element.
+bool LooksLikeSvgDocument(const std::vector<uint8_t>& bytes)
+{
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), std::min<size_t>(bytes.size(), 4096));
+  size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (at < text.size())
+  {
+    at = text.find('<', at);
+    if (at == std::string_view::npos)
+      return false;
+    if (text.compare(at, 2, "<?") == 0 || text.compare(at, 2, "<!") == 0)
+    {
+      ++at;
+      continue;
+    }
+    // The first element's name, without a prefix.
+    const size_t end = text.find_first_of(" \t\r\n/>", at + 1);
+    std::string_view name = text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1);
+    if (const size_t colon = name.find(':'); colon != std::string_view::npos)
+      name = name.substr(colon + 1);
+    return name == "svg";
+  }
+  return false;
+}
+
+}  // namespace
+
 int CDV_SvgParser::WalkImage(SvgElement& e)
 {
     if (!e.Picture().m_bDecoded)
@@ -1738,6 +1856,23 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
         std::vector<uint8_t> bytes;
         const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
         int r = LoadSvgImageBytes(folder, e.Picture().m_href, bytes);
+        if (r == kDV_SvgOk && LooksLikeSvgDocument(bytes))
+        {
+          // An SVG document read as one of its own; its pictures are found beside it.
+          auto embedded = std::make_shared<SvgParseContext>(this);
+          embedded->m_folder = folder;
+          const std::string& href = e.Picture().m_href;
+          if (href.compare(0, 5, "data:") != 0)
+            if (const size_t slash = href.find_last_of('/'); slash != std::string::npos && !folder.empty())
+              embedded->m_folder = folder + "/" + href.substr(0, slash);
+          ReadMemoryInto(*embedded, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+          if (embedded->m_pRoot)
+            e.Picture().m_pEmbedded = std::move(embedded);
+          else
+            r = kDV_SvgMalformed;
+          e.Picture().m_nDecodeResult = r;
+          return r == kDV_SvgOk ? WalkEmbeddedSvg(e) : r;
+        }
         if (r == kDV_SvgOk)
             r = DecodeSvgImage(bytes, e.Picture().m_pixels, e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight);
         // Pictures of one document together stay under a pixel budget.
@@ -1753,6 +1888,8 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
     }
     if (e.Picture().m_nDecodeResult != kDV_SvgOk)
         return e.Picture().m_nDecodeResult;
+    if (e.Picture().m_pEmbedded)
+      return WalkEmbeddedSvg(e);
     CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
     if (width.m_dValue == 0 || height.m_dValue == 0)
     {
@@ -1764,6 +1901,65 @@ int CDV_SvgParser::WalkImage(SvgElement& e)
     m_pCallbacks->Image(e.Picture().m_pixels.data(), e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
                         height);
     return kDV_SvgOk;
+}
+
+int CDV_SvgParser::WalkEmbeddedSvg(SvgElement& e)
+{
+  // Pictures that are documents holding pictures that are documents end at a depth.
+  if (m_nEmbeddedDepth >= kDV_SvgMaxEmbeddedDepth)
+    return kDV_SvgOk;
+  SvgElement& root = *e.Picture().m_pEmbedded->m_pRoot;
+  SvgContainer& place = root.m_container;
+  // The document's own viewport, given back after the walk.
+  struct Viewport
+  {
+    CDV_SvgLength width, height, x, y;
+    double viewBox[4];
+    uint8_t align;
+  };
+  Viewport saved{place.m_width, place.m_height, place.m_x, place.m_y, {}, place.m_nAlign};
+  std::copy(place.m_viewBox, place.m_viewBox + 4, saved.viewBox);
+  // Without a width and height of its own the picture takes the document's size.
+  CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
+  if (width.m_dValue <= 0 || height.m_dValue <= 0)
+  {
+    width = saved.width;
+    height = saved.height;
+  }
+  if (width.m_nUnit == kDV_SvgUnitPercent || height.m_nUnit == kDV_SvgUnitPercent || !(width.m_dValue > 0) ||
+      !(height.m_dValue > 0))
+    return kDV_SvgOk;
+  // A document without a viewBox shows its own width by height (in user units) in the place.
+  uint8_t align = static_cast<uint8_t>(e.m_container.m_nAlign & 0x3F);
+  if (!root.HasViewBox())
+  {
+    const bool sized = saved.width.m_nUnit != kDV_SvgUnitPercent && saved.height.m_nUnit != kDV_SvgUnitPercent &&
+                       saved.width.m_dValue > 0 && saved.height.m_dValue > 0;
+    place.m_viewBox[0] = place.m_viewBox[1] = 0;
+    place.m_viewBox[2] = sized ? saved.width.m_dValue : width.m_dValue;
+    place.m_viewBox[3] = sized ? saved.height.m_dValue : height.m_dValue;
+  }
+  if ((align & 0x0F) == kDV_SvgAlignNoViewBox)
+    align = static_cast<uint8_t>(align | kDV_SvgAlignViewBoxOnly);
+  place.m_nAlign = static_cast<uint8_t>(align | kDV_SvgAlignClips);
+  place.m_x = e.m_lengths[0];
+  place.m_y = e.m_lengths[1];
+  place.m_width = width;
+  place.m_height = height;
+  // Walked as a viewport nested in the picture's place.
+  SvgElement* const parent = root.m_pParent;
+  root.m_pParent = &e;
+  ++m_nEmbeddedDepth;
+  const int result = WalkElement(root);
+  --m_nEmbeddedDepth;
+  root.m_pParent = parent;
+  place.m_width = saved.width;
+  place.m_height = saved.height;
+  place.m_x = saved.x;
+  place.m_y = saved.y;
+  place.m_nAlign = saved.align;
+  std::copy(saved.viewBox, saved.viewBox + 4, place.m_viewBox);
+  return result;
 }
 
 bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
@@ -1849,6 +2045,8 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   } guard(m_nWalkDepth);
 
   CDV_SvgCallbacks* c = m_pCallbacks;
+  // References to elements that came later in the document find them now.
+  ResolveSvgLateReferences(style);
   // Style-element rules read after the element apply now (those with attribute conditions only
   // to elements read after them; the class rules all again); its own `style` still wins.
   const SvgCssSheet* sheet = e.m_pContext ? e.m_pContext->m_pTextSheet.get() : nullptr;
@@ -1918,7 +2116,12 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
       break;
   }
   if (e.m_nKind == kDV_SvgKindSvg)
+  {
     c->SetViewportSize(e.m_container.m_width, e.m_container.m_height);
+    // The clip path and mask of an svg element are in the space it stands in, outside its
+    // viewBox.
+    ReportClipAndMask(style);
+  }
   // A nested svg places (and clips) its content also without a viewBox.
   const bool nestedSvg = e.m_nKind == kDV_SvgKindSvg && e.m_pParent;
   if ((e.m_nKind == kDV_SvgKindSvg || e.m_nKind == kDV_SvgKindGroup) && (e.HasViewBox() || nestedSvg))
@@ -1938,7 +2141,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
   }
   if (!transformSent && e.m_nKind != kDV_SvgKindDefs)
     c->PushTransform(m.a, m.b, m.c, m.d, m.e, m.f);
-  ReportStyle(style);
+  ReportStyle(style, e.m_nKind != kDV_SvgKindSvg);
   if (leaf && (clip || mask))
     c->BeginShape(id, style);
 
@@ -1988,8 +2191,10 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
             e.m_path = SvgPathData();
           break;
+        // A circle or ellipse without a positive radius draws nothing (as a rect without a
+        // positive size).
         case kDV_SvgKindCircle:
-          if (e.m_lengths[2].m_dValue != 0)
+          if (e.m_lengths[2].m_dValue > 0)
           {
             CDV_SvgLength rx = e.m_lengths[2];
             rx.m_nAxis = kDV_SvgAxisHorizontal;
@@ -1997,7 +2202,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           }
           break;
         case kDV_SvgKindEllipse:
-          if (e.m_lengths[2].m_dValue != 0 && e.m_lengths[3].m_dValue != 0)
+          if (e.m_lengths[2].m_dValue > 0 && e.m_lengths[3].m_dValue > 0)
             c->Ellipse(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]);
           break;
         case kDV_SvgKindLine: c->Line(e.m_lengths[0], e.m_lengths[1], e.m_lengths[2], e.m_lengths[3]); break;

@@ -20,6 +20,8 @@ class CDV_VrimSvgStyleSheet;
 
 // Limits on outside input.
 constexpr int kDV_SvgMaxElementDepth = 256;
+// How deep pictures that are SVG documents are drawn inside one another.
+constexpr int kDV_SvgMaxEmbeddedDepth = 4;
 constexpr int64_t kDV_SvgMaxElements = 1000000;
 constexpr int64_t kDV_SvgMaxUseCopies = 100000;
 constexpr int kDV_SvgMaxWalkDepth = 2048;
@@ -124,6 +126,10 @@ public:
     virtual void BeginClipped(const char* id) {}
     virtual void EndClipped() {}
     virtual void BeginClipPathDef(const char* id) {}
+    // The space of the clip path's content, after BeginClipPathDef: its clipPathUnits (0
+    // userSpaceOnUse, 1 objectBoundingBox: the unit square is the clipped element's box) and its
+    // transform, which acts first.
+    virtual void SetClipPathSpace(int units, const CDV_SvgMatrix& transform) {}
     virtual void EndClipPathDef() {}
     virtual void BeginMasked(const char* id) {}
     virtual void EndMasked() {}
@@ -172,6 +178,10 @@ struct SvgParseContext
   CDV_SvgSaxContext m_reader;
   std::vector<StackEntry> m_stack;
   bool m_bCharacterRunOpen = false;  // the last event was character data of a run
+  // What the document holds that the import leaves out: texts on a path (textPath elements) and
+  // elements drawn through a filter effect.
+  int64_t m_nTextPaths = 0;
+  int64_t m_nFilters = 0;
   // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
   // for each open element, how many were in scope before it.
   std::vector<std::pair<std::string, std::string>> m_namespaces;
@@ -240,7 +250,10 @@ public:
   int64_t& ElementBudget() { return m_nElementBudget; }
 
 private:
-  void ReportStyle(SvgStyleRecord& style);
+  // The style's properties, then (unless `definitions` is false) the content of its clip path
+  // and mask.
+  void ReportStyle(SvgStyleRecord& style, bool definitions = true);
+  void ReportClipAndMask(SvgStyleRecord& style);
   // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
   void ReportDefinition(const SvgElement& definition, int kind);
   void EmitPath(const SvgPathData& path);
@@ -250,6 +263,9 @@ private:
   void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);
   int WalkPattern(SvgElement& pattern);
   int WalkImage(SvgElement& image);
+  // A picture that is an SVG document: its root walked as a viewport nested in the picture's
+  // place (x, y, width, height and preserveAspectRatio), clipped to it.
+  int WalkEmbeddedSvg(SvgElement& image);
   void StartWalk();
   bool IsDoneAfterWalk(const SvgElement& e) const;
 
@@ -261,6 +277,7 @@ private:
   int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
   int64_t m_nElementBudget = kDV_SvgMaxElements;
   int m_nWalkDepth = 0;
+  int m_nEmbeddedDepth = 0;    // pictures that are SVG documents being walked, one in another
   int m_nDefinitionWalks = 0;  // pattern walks under way
   uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
   std::set<const SvgElement*> m_active;  // definitions being walked (no re-entry)

@@ -97,6 +97,9 @@ int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const
         return kDV_SvgOk;
     const std::string id(value + 5, static_cast<size_t>(close - value - 5));
     const SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
+    // An element not read yet is looked for again when the element is walked.
+    if (!e && style.m_pLateReferences)
+      return kDV_SvgOk;
     if (!e || e->m_nKind != kind)
         return kDV_SvgBadReference;
     field = e;
@@ -106,28 +109,47 @@ int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const
 
 int SetFontWeight(SvgStyleRecord& style, const char* value)
 {
-    long weight;
-    if (std::strcmp(value, "normal") == 0)
-        weight = 400;
-    else if (std::strcmp(value, "bold") == 0)
-        weight = 700;
-    else if (std::strcmp(value, "lighter") == 0)
-        weight = style.m_nFontWeight - 100;
-    else if (std::strcmp(value, "bolder") == 0)
-        weight = style.m_nFontWeight + 100;
+  const bool bolder = std::strcmp(value, "bolder") == 0;
+  if (bolder || std::strcmp(value, "lighter") == 0)
+  {
+    // One step from a weight the record holds (a span inside a span starts from the outer
+    // one's); else a step from the inherited weight, which the reader of the tree knows.
+    if (style.IsGiven(kDV_SvgBitFontWeight) && style.m_nFontWeight > 0)
+      style.m_nFontWeight = SvgRelativeFontWeight(style.m_nFontWeight, bolder);
     else
     {
-        double v = 0;
-        weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
+      if (!style.IsGiven(kDV_SvgBitFontWeight))
+      {
+        style.m_nFontWeightSteps = 0;
+        style.m_nFontWeightStepCount = 0;
+      }
+      if (style.m_nFontWeightStepCount < kDV_SvgMaxFontWeightSteps)
+        style.m_nFontWeightSteps |= (bolder ? 1u : 0u) << style.m_nFontWeightStepCount++;
+      style.m_nFontWeight = 0;
     }
-    // Compared as an unsigned number: a negative weight ends at the top.
-    if (weight < 0 || weight > 900)
-        weight = 900;
-    else if (weight < 100)
-        weight = 100;
-    style.m_nFontWeight = static_cast<int>(weight);
     style.SetGiven(kDV_SvgBitFontWeight);
     return kDV_SvgOk;
+  }
+  long weight;
+  if (std::strcmp(value, "normal") == 0)
+    weight = 400;
+  else if (std::strcmp(value, "bold") == 0)
+    weight = 700;
+  else
+  {
+    double v = 0;
+    weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
+    // Compared as an unsigned number: a negative weight ends at the top.
+    if (weight < 0 || weight > 900)
+      weight = 900;
+    else if (weight < 100)
+      weight = 100;
+  }
+  style.m_nFontWeight = static_cast<int>(weight);
+  style.m_nFontWeightSteps = 0;
+  style.m_nFontWeightStepCount = 0;
+  style.SetGiven(kDV_SvgBitFontWeight);
+  return kDV_SvgOk;
 }
 
 int SetDashArray(SvgStyleRecord& style, const char* value)
@@ -247,8 +269,36 @@ int SetMarker(SvgStyleRecord& style, int which, const char* value)
   return kDV_SvgOk;
 }
 
+// The properties that refer to other elements: clip-path, fill, mask, stroke.
+bool RefersToElements(int index)
+{
+  return index == 0 || index == 4 || index == 10 || index == 18;
+}
+
+// A value given for such a property takes the place of one waiting for its element; a url(#id)
+// whose element is not read yet waits to be read again when the element is walked.
+void KeepLateReference(SvgStyleRecord& s, int index, const char* v)
+{
+  const std::vector<std::pair<int, std::string>>* late = s.m_pLateReferences.get();
+  std::vector<std::pair<int, std::string>> kept;
+  if (late)
+    for (const auto& entry : *late)
+      if (entry.first != index)
+        kept.push_back(entry);
+  if (std::strncmp(v, "url(#", 5) == 0 && s.m_pContext)
+    if (const char* close = std::strchr(v, ')'))
+      if (!s.m_pContext->FindElement(std::string(v + 5, static_cast<size_t>(close - v - 5))))
+        kept.emplace_back(index, v);
+  if (kept.empty())
+    s.m_pLateReferences.reset();
+  else if (!late || kept.size() != late->size() || kept != *late)
+    s.m_pLateReferences = std::make_shared<const std::vector<std::pair<int, std::string>>>(std::move(kept));
+}
+
 int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
+  if (RefersToElements(index) && (s.m_pLateReferences || std::strncmp(v, "url(#", 5) == 0))
+    KeepLateReference(s, index, v);
   switch (index)
   {
     case 0: return SetReference(s.m_pClipPath, s, kDV_SvgBitClipPath, v, kDV_SvgKindClipPath);
@@ -378,6 +428,17 @@ const char* FindSvgHref(const char** attributes)
   return href ? href : FindSvgAttribute(attributes, "xlink:href");
 }
 
+void ResolveSvgLateReferences(SvgStyleRecord& style)
+{
+  if (!style.m_pLateReferences)
+    return;
+  const auto late = style.m_pLateReferences;
+  for (const auto& [index, value] : *late)
+    ApplyProperty(style, index, value.c_str());
+  // What still refers to nothing stays as the first reading left it.
+  style.m_pLateReferences.reset();
+}
+
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value)
 {
   const int index = PropertyIndex(name, std::strlen(name));
@@ -447,6 +508,13 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const c
     ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, false).c_str());
   ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
   return result;
+}
+
+int SvgRelativeFontWeight(int inherited, bool bolder)
+{
+  if (bolder)
+    return inherited < 350 ? 400 : inherited < 550 ? 700 : inherited < 900 ? 900 : inherited;
+  return inherited < 100 ? inherited : inherited < 550 ? 100 : inherited < 750 ? 400 : 700;
 }
 
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)

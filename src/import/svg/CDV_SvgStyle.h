@@ -23,6 +23,9 @@ const char* FindSvgHref(const char** attributes);
 // Reads one property value into the record (sets its given-bit): 0, 6 for a bad value, 7 for a
 // clip-path or mask naming no element of that kind. -1 when the name is no style property.
 int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* value);
+// Reads again the clip paths, masks and paints of the record that referred to elements not read
+// yet, now that the whole document is (when the element is walked).
+void ResolveSvgLateReferences(SvgStyleRecord& style);
 // The initial values of all 24 properties, in table order (the root element's record).
 void ApplySvgInitialStyle(SvgStyleRecord& style);
 // A `style` attribute value or a rule's declarations ("a:b;c:d"); bad values are ignored.
@@ -31,6 +34,8 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text);
 // far, then the `style` attribute, each overriding the one before. The code of the first failing
 // presentation attribute (the attributes after it are not read).
 int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag = nullptr);
+// The weight one step bolder or lighter than the inherited one, along 100, 400, 700 and 900.
+int SvgRelativeFontWeight(int inherited, bool bolder);
 // A fill or stroke value: none, inherit, url(#id) of a gradient or pattern, or a colour.
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text);
 

@@ -19,6 +19,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
@@ -75,6 +76,44 @@ uint32_t FillOf(CDV_VrimObject* o)
   CDV_Color c;
   o->GetFillColor(c);
   return c.ToARGB();
+}
+
+// The kinds of the objects of a drawing, depth first: 'i' a picture, 's' a shape (groups are
+// looked into; the clip path of a clipping group, its last child, is left out).
+std::string ObjectKinds(CDV_VrimObject* o)
+{
+  if (o->GetChildCount() == 0)
+    return dynamic_cast<CDV_VrimObjectImage*>(o) ? "i" : "s";
+  int clip = 0;
+  o->GetClip(clip);
+  std::string kinds;
+  for (int64_t i = 0; i < o->GetChildCount() - (clip == 1 ? 1 : 0); ++i)
+    kinds += ObjectKinds(o->GetChild(i));
+  return kinds;
+}
+
+// A picture cairo writes through a base-85 filter of the program text, which it flushes when
+// the file's status says it is still open, and the shapes drawn after it all come in.
+TEST(PsImporterFiles, ShapesAfterAPictureReadThroughAFilterComeIn)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("masked.eps");
+  ASSERT_TRUE(WriteEpsThroughCairo(file, 400, 200, [](cairo_t* cr) {
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    cairo_t* p = cairo_create(picture);
+    cairo_set_source_rgba(p, 0.8, 0.2, 0.2, 1.0);
+    cairo_arc(p, 8, 8, 7, 0, 2 * M_PI);
+    cairo_fill(p);
+    cairo_destroy(p);
+    cairo_set_source_surface(cr, picture, 20, 20);
+    cairo_paint(cr);
+    cairo_surface_destroy(picture);
+    DrawShapesThroughCairo(cr);
+  }));
+  CDV_VrimObjectImporterPs importer;
+  std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(CDV_Path(file), 0));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(ObjectKinds(group.get()), "isss");
 }
 
 TEST(PsImporterFiles, CairoEpsKeepsItsShapesSizesAndColours)

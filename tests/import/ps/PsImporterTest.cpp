@@ -207,6 +207,31 @@ TEST(PsImporter, FillAndStrokeTakeTheirColours)
   EXPECT_FALSE(stroked->GetOwnPathList().GetSubpath(0)->IsClosedOrEndsMeet());
 }
 
+// Spot colours as separating programs use them paint in their process colours times the tint
+// (as Ghostscript paints them), and what comes after them imports: each file comes in as its
+// twin written with setcmykcolor.
+TEST(PsImporter, CustomColoursPaintTheirProcessColoursTimesTheTint)
+{
+  const char* const spots =
+      "/Spot1 0 1 0.5 0 (Spot One) findcmykcustomcolor def /Spot2 0.2 0 0 0.4 (Spot Two) findcmykcustomcolor def "
+      "Spot1 0.5 setcustomcolor 0 0 50 50 R fill Spot2 1 setcustomcolor 60 0 50 50 R fill "
+      "Spot1 0 setcustomcolor 120 0 50 50 R fill 0 setgray 0 60 50 50 R fill";
+  const char* const process =
+      "0 0.5 0.25 0 setcmykcolor 0 0 50 50 R fill 0.2 0 0 0.4 setcmykcolor 60 0 50 50 R fill "
+      "0 0 0 0 setcmykcolor 120 0 50 50 R fill 0 setgray 0 60 50 50 R fill";
+  ImportResult a = ImportProgram(spots);
+  ImportResult b = ImportProgram(process);
+  ASSERT_TRUE(a.group);
+  ASSERT_TRUE(b.group);
+  EXPECT_FALSE(a.partial);
+  ASSERT_EQ(a.group->GetChildCount(), 4);
+  ASSERT_EQ(b.group->GetChildCount(), 4);
+  for (int64_t i = 0; i < 4; ++i)
+    EXPECT_EQ(FillOf(a.group->GetChild(i)), FillOf(b.group->GetChild(i))) << i;
+  EXPECT_NE(FillOf(a.group->GetChild(0)), FillOf(a.group->GetChild(1)));
+  EXPECT_EQ(FillOf(a.group->GetChild(3)), 0xFF000000u);
+}
+
 TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
 {
   ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath gsave fill grestore stroke");

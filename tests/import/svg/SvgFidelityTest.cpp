@@ -51,7 +51,7 @@ struct Sizes
 };
 Sizes g_sizes;
 
-SDV_SvgTextRun BoxRun(const char* utf8, const std::string&, int, double size, double)
+SDV_SvgTextRun BoxRun(const char* utf8, const SDV_SvgFontFace&, double size, double)
 {
     g_sizes.seen.push_back(size);
     SDV_SvgTextRun run;

@@ -2,15 +2,20 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Thread.h"
+#include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+#include "import/CDV_VrimObjectImporter.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
+#include "import/svg/CDV_SvgParser.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 
@@ -44,6 +49,78 @@ void SizeInInches(CDV_VrimObject* o, double& w, double& h)
 std::string Name(CDV_VrimObject* o)
 {
     return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+// Path data as optimisers write it (relative commands, numbers run together, arc flags without
+// separators) imports the same outlines as the same shapes written plainly.
+TEST(SvgImporter, MinifiedPathDataImportsTheShapesOfThePlainFile)
+{
+  const std::string minified = vrimtest::SeededSvgShapes(140, true);
+  const std::string plain = vrimtest::SeededSvgShapes(140, false);
+  ASSERT_NE(minified, plain);
+  Imported a = Import(minified, kDV_SvgImportKeepPosition);
+  Imported b = Import(plain, kDV_SvgImportKeepPosition);
+  ASSERT_NE(a.m_pResult, nullptr);
+  ASSERT_NE(b.m_pResult, nullptr);
+  ASSERT_EQ(a.m_pResult->GetChildCount(), 140);
+  ASSERT_EQ(b.m_pResult->GetChildCount(), 140);
+  for (int64_t i = 0; i < 140; ++i)
+  {
+    CDV_VrimObject* x = a.m_pResult->GetChild(i);
+    CDV_VrimObject* y = b.m_pResult->GetChild(i);
+    EXPECT_EQ(x->GetOwnPathList().GetSubpathCount(), y->GetOwnPathList().GetSubpathCount()) << "path " << i;
+    const CDV_Box2d p = x->GetBounds(), q = y->GetBounds();
+    // Both round the same shapes to three decimals (the minified one its relative steps).
+    EXPECT_NEAR(p.minX, q.minX, 0.01) << "path " << i;
+    EXPECT_NEAR(p.minY, q.minY, 0.01) << "path " << i;
+    EXPECT_NEAR(p.maxX, q.maxX, 0.01) << "path " << i;
+    EXPECT_NEAR(p.maxY, q.maxY, 0.01) << "path " << i;
+  }
+}
+
+// A clip path in box units is the unit square on the clipped element's box in the element's own
+// space: turned with it (the renderers' picture of this case differs).
+TEST(SvgImporter, AClipPathInBoxUnitsTakesTheBoxInTheElementsSpace)
+{
+  Imported r = Import(
+      "<svg width=\"400\" height=\"300\"><defs><clipPath id=\"half\" "
+      "clipPathUnits=\"objectBoundingBox\"><rect width=\".5\" height=\"1\"/></clipPath></defs>"
+      "<rect x=\"20\" y=\"10\" width=\"100\" height=\"50\" transform=\"translate(200 100) rotate(90)\" "
+      "clip-path=\"url(#half)\"/><rect width=\"1\" height=\"1\"/></svg>",
+      kDV_SvgImportKeepPosition | kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* clipped = r.m_pResult->GetChild(0);
+  ASSERT_EQ(clipped->m_nClip, 1);
+  ASSERT_GE(clipped->GetChildCount(), 2);
+  // The box is x 20 to 120, y 10 to 60 before the turn; its left half x 20 to 70 turns to
+  // x 140 to 190, y 120 to 170 on the page.
+  const CDV_Box2d clip = clipped->GetChild(clipped->GetChildCount() - 1)->GetBounds();
+  EXPECT_NEAR(clip.minX, 140, 1e-6);
+  EXPECT_NEAR(clip.maxX, 190, 1e-6);
+  EXPECT_NEAR(clip.minY, 120, 1e-6);
+  EXPECT_NEAR(clip.maxY, 170, 1e-6);
+  const CDV_Box2d shape = clipped->GetChild(0)->GetBounds();
+  EXPECT_NEAR(shape.minX, 140, 1e-6);
+  EXPECT_NEAR(shape.maxY, 220, 1e-6);
+}
+
+// An element whose clip path holds nothing that clips (a group, a use of a symbol, a use of
+// nothing) is left out: it shows nothing.
+TEST(SvgImporter, AClipPathWithoutShapesLeavesItsElementOut)
+{
+  Imported r = Import(
+      "<svg width=\"400\" height=\"300\"><defs><symbol id=\"s\"><rect width=\"9\" height=\"9\"/>"
+      "</symbol><clipPath id=\"g\"><g><rect width=\"400\" height=\"300\"/></g></clipPath>"
+      "<clipPath id=\"sym\"><use href=\"#s\"/></clipPath><clipPath id=\"none\"><use href=\"#x\"/>"
+      "</clipPath><clipPath id=\"ok\"><rect width=\"50\" height=\"50\"/></clipPath></defs>"
+      "<rect width=\"10\" height=\"10\" clip-path=\"url(#g)\"/><circle r=\"5\" clip-path=\"url(#sym)\"/>"
+      "<g clip-path=\"url(#none)\"><rect width=\"10\" height=\"10\"/></g>"
+      "<rect width=\"20\" height=\"20\" clip-path=\"url(#ok)\"/></svg>",
+      kDV_SvgImportKeepPosition | kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(r.m_pResult->GetChild(0)->m_nClip, 1);
 }
 
 TEST(SvgImporter, AStoppedWorkGivesNothing)
@@ -217,11 +294,14 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
         int64_t anchors;
         double minX;
     } cases[] = {
-        // Flags beyond an int count as set: the large arc of three quarters.
-        {"M10 0 A10 10 0 1e20 1 0 -10", 4, -10},
-        {"M10 0 A10 10 0 -3e9 7e15 0 -10", 4, -10},
-        // A flag below one counts as clear.
-        {"M10 0 A10 10 0 0.5 1 0 10", 2, 0},
+        // The large arc of three quarters, its flags written apart or run together.
+        {"M10 0 A10 10 0 1 1 0 -10", 4, -10},
+        {"M10 0 A10 10 0 110-10", 4, -10},
+        // A flag is the character 0 or 1: a number of any other size ends the path data, and
+        // what came before it stays.
+        {"M10 0 L20 0 A10 10 0 1e20 1 0 -10", 2, 10},
+        {"M10 0 L20 0 A10 10 0 -3e9 7e15 0 -10", 2, 10},
+        {"M10 0 L20 0 A10 10 0 0.5 1 0 10", 2, 10},
         // The end point so far off that the unit circle overflows: a straight line to it.
         {"M0 0 A1 1 45 0 1 1.5e308 1.5e308", 2, 0},
     };
@@ -246,6 +326,105 @@ TEST(SvgImporter, EmptyShapesAndGroupsVanish)
     EXPECT_EQ(Name(kept.m_pResult->GetChild(0)), "e");
     Imported keepEmpty = Import("<svg><path d=\"M0 0 L1 1\"/><g/></svg>", kDV_SvgImportKeepEmptyGroups);
     EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
+}
+
+// Shapes without a positive size draw nothing, as renderers have them: no filled area and no
+// line to cut.
+TEST(SvgImporter, ShapesWithoutAPositiveSizeDrawNothing)
+{
+  const char* const shapes[] = {
+      "<circle cx=\"5\" cy=\"5\"/>",
+      "<circle cx=\"5\" cy=\"5\" r=\"-3\"/>",
+      "<ellipse cx=\"5\" cy=\"5\" rx=\"-3\" ry=\"auto\"/>",
+      "<ellipse cx=\"5\" cy=\"5\" rx=\"0\" ry=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"-4\" height=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"4\" height=\"-3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"0\" height=\"3\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"4\"/>",
+      "<rect x=\"1\" y=\"1\" width=\"-4\" height=\"-3\" rx=\"1\"/>",
+  };
+  for (const char* shape : shapes)
+  {
+    Imported r = Import(
+        std::string("<svg width=\"40\" height=\"40\"><rect id=\"kept\" x=\"20\" y=\"20\" width=\"2\" height=\"2\"/>") +
+        shape + "</svg>");
+    ASSERT_NE(r.m_pResult, nullptr) << shape;
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << shape;
+    EXPECT_EQ(Name(r.m_pResult->GetChild(0)), "kept") << shape;
+  }
+}
+
+// What the import leaves out is counted for the user: texts on a path and elements drawn
+// through a filter effect (in an attribute or a style declaration; "none" is no filter).
+TEST(SvgImporter, WhatTheImportLeavesOutIsCounted)
+{
+  const struct
+  {
+    const char* body;
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {"<rect width=\"2\" height=\"2\"/>", {}},
+      {"<rect width=\"2\" height=\"2\" filter=\"none\"/>", {}},
+      {"<text><textPath href=\"#p\">A</textPath></text>", {"1 text on a path"}},
+      {"<text><textPath href=\"#p\">A</textPath><textPath href=\"#p\">B</textPath></text>"
+       "<rect width=\"2\" height=\"2\" filter=\"url(#f)\"/><g style=\"fill:red;filter:url(#f)\">"
+       "<circle r=\"3\" filter=\"url(#f)\"/></g>",
+       {"2 texts on a path", "3 filter effects"}},
+  };
+  for (const auto& c : cases)
+  {
+    const std::string text = std::string("<svg><path id=\"p\" d=\"M0 0 L9 9\"/>") + c.body + "</svg>";
+    CDV_VrimObjectImporterSvg importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFromMemory(text.data(), text.size(), 0));
+    ASSERT_NE(result, nullptr) << c.body;
+    EXPECT_EQ(importer.m_vLeftOut, c.leftOut) << c.body;
+  }
+  EXPECT_EQ(DescribeImportLeftOut({}), "");
+  EXPECT_EQ(DescribeImportLeftOut({"2 texts on a path", "1 filter effect"}),
+            "imported without: 2 texts on a path, 1 filter effect");
+}
+
+// The shapes of a drawing and all below it, not counting the clip paths of clipping groups
+// (their last children).
+int64_t CountShapes(CDV_VrimObject* o)
+{
+  if (o->GetChildCount() == 0)
+    return 1;
+  int clip = 0;
+  o->GetClip(clip);
+  const int64_t drawn = o->GetChildCount() - (clip == 1 ? 1 : 0);
+  int64_t n = 0;
+  for (int64_t i = 0; i < drawn; ++i)
+    n += CountShapes(o->GetChild(i));
+  return n;
+}
+
+// A picture that is an SVG file comes in as its shapes, found beside the file that refers to it;
+// a file that shows itself as a picture ends at a depth.
+TEST(SvgImporter, PicturesThatAreSvgFilesComeInAsTheirShapes)
+{
+  vrimtest::TempDir dir;
+  std::filesystem::create_directories(dir.File("parts"));
+  const std::string head = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">";
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(dir.File("parts/inner.svg"),
+                           head + "<rect width=\"40\" height=\"40\"/><circle cx=\"70\" cy=\"70\" r=\"20\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("outer.svg"), head + "<rect x=\"1\" width=\"5\" height=\"5\"/>"
+                                                                 "<image x=\"50\" y=\"50\" width=\"50\" height=\"50\" "
+                                                                 "href=\"parts/inner.svg\"/></svg>"));
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> outer(
+      importer.ImportFile(CDV_Path(dir.File("outer.svg")), kDV_SvgImportKeepPosition));
+  ASSERT_NE(outer, nullptr);
+  EXPECT_EQ(CountShapes(outer.get()), 3);
+
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("self.svg"),
+                                   head + "<rect width=\"10\" height=\"10\"/><image x=\"20\" "
+                                          "y=\"20\" width=\"50\" height=\"50\" href=\"self.svg\"/></svg>"));
+  CDV_VrimObjectImporterSvg again;
+  std::unique_ptr<CDV_VrimObject> self(again.ImportFile(CDV_Path(dir.File("self.svg")), kDV_SvgImportKeepPosition));
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(CountShapes(self.get()), 1 + kDV_SvgMaxEmbeddedDepth);
 }
 
 TEST(SvgImporter, FillsAndStrokes)
@@ -385,18 +564,18 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 namespace {
 
 // One-font stand-in of the text objects: a box 10 units per character wide and `size` high.
-CDV_VrimObject* BoxRun(const char* utf8, const std::string& family, int, double size)
+CDV_VrimObject* BoxRun(const char* utf8, const SDV_SvgFontFace& face, double size)
 {
-    if (family != "Mono")
-        return nullptr;
-    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
-    const double w = 10.0 * static_cast<double>(std::strlen(utf8));
-    CDV_VrimPathList& list = shape->GetOwnPathList();
-    list.MoveTo(2, 0, 0);
-    list.LineTo(w, 0);
-    list.LineTo(w, size);
-    list.EndSubpath(1);
-    return shape;
+  if (face.family != "Mono")
+    return nullptr;
+  CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+  const double w = 10.0 * static_cast<double>(std::strlen(utf8));
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.MoveTo(2, 0, 0);
+  list.LineTo(w, 0);
+  list.LineTo(w, size);
+  list.EndSubpath(1);
+  return shape;
 }
 
 TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
@@ -426,7 +605,7 @@ TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
 
 namespace {
 
-TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
+TEST(SvgImporter, AMaskedElementGetsAMaskingGroupOfItsOwnEndingInTheMask)
 {
     Imported r = Import("<svg><mask id=\"m\"><rect width=\"5\" height=\"5\"/></mask>"
                         "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
@@ -434,22 +613,22 @@ TEST(SvgImporter, AMaskedElementMakesItsParentAMaskingGroupEndingInTheMask)
     ASSERT_NE(r.m_pResult, nullptr);
     ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
     CDV_VrimObject* outer = r.m_pResult->GetChild(0);
+    // The siblings of the masked element are not masked.
     int clip = -1;
     outer->GetClip(clip);
-    EXPECT_EQ(clip, 2);
-    ASSERT_EQ(outer->GetChildCount(), 4);
+    EXPECT_EQ(clip, 0);
+    ASSERT_EQ(outer->GetChildCount(), 3);
     EXPECT_EQ(Name(outer->GetChild(0)), "a");
-    EXPECT_EQ(Name(outer->GetChild(1)), "b");
-    EXPECT_EQ(Name(outer->GetChild(2)), "<Mask>");
-    EXPECT_EQ(Name(outer->GetChild(3)), "c");
-    ASSERT_EQ(outer->GetChild(2)->GetChildCount(), 1);
-    EXPECT_EQ(Name(outer->GetChild(2)->GetChild(0)), "m <mask>");
-
-    // A clip path on the outermost element names nothing yet (ids resolve backwards): ignored.
-    Imported root = Import("<svg clip-path=\"url(#c)\"><clipPath id=\"c\"><rect width=\"1\" height=\"1\"/></clipPath>"
-                           "<path d=\"M0 0 L2 2\"/></svg>");
-    ASSERT_NE(root.m_pResult, nullptr);
-    EXPECT_EQ(root.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(Name(outer->GetChild(2)), "c");
+    CDV_VrimObject* masked = outer->GetChild(1);
+    EXPECT_EQ(Name(masked), "b<masked>");
+    masked->GetClip(clip);
+    EXPECT_EQ(clip, 2);
+    ASSERT_EQ(masked->GetChildCount(), 2);
+    EXPECT_EQ(Name(masked->GetChild(0)), "b");
+    EXPECT_EQ(Name(masked->GetChild(1)), "<Mask>");
+    ASSERT_EQ(masked->GetChild(1)->GetChildCount(), 1);
+    EXPECT_EQ(Name(masked->GetChild(1)->GetChild(0)), "m <mask>");
 }
 
 }  // namespace

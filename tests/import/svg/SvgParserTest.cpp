@@ -67,8 +67,8 @@ TEST(SvgParser, AForwardUseResolvesAndTheFirstOfTwoIdsWins)
 TEST(SvgParser, ElementErrorsStayWithTheElement)
 {
   // A polyline with an odd count draws nothing (as renderers show it) and loses transform,
-  // style and id; a circle with a negative radius stays without its attributes; later elements
-  // are all read.
+  // style and id; a circle with a negative radius draws nothing either and keeps no attributes;
+  // later elements are all read.
   std::string body = "<polyline id=\"q\" transform=\"translate(5)\" fill=\"red\" points=\"1 2 3 4 5\"/>";
   for (int i = 0; i < 800; ++i)
     body += "<circle r=\"-1\" fill=\"red\"/>";
@@ -81,7 +81,7 @@ TEST(SvgParser, ElementErrorsStayWithTheElement)
   {
     const std::string only = r.Only("BeginShape,PushTransform,MoveTo,LineTo,SetFill,Ellipse");
     const std::string prefix = std::string(kIdentity) + "|SetFill 1:000000|BeginShape -|" + kIdentity +
-                               "|BeginShape -|" + kIdentity + "|Ellipse 0u8,0u8,-1u8,-1u8|";
+                               "|BeginShape -|" + kIdentity + "|BeginShape -|" + kIdentity + "|BeginShape -|";
     EXPECT_EQ(only.substr(0, prefix.size()), prefix);
     EXPECT_NE(only.find("BeginShape last|" + std::string(kIdentity) + "|SetFill 1:0000FF"), std::string::npos);
     EXPECT_EQ(only.find("SetFill 1:FF0000"), std::string::npos);
@@ -178,6 +178,19 @@ TEST(SvgParser, PropertyValues)
     EXPECT_EQ(r.Only("SetDashArray"), "SetDashArray|SetDashArray 5 3 2 5 3 2");
     EXPECT_EQ(r.Only("SetOpacity"), "SetOpacity 1|SetOpacity 1|SetOpacity 1|SetOpacity 1|SetOpacity 1|"
                                     "SetOpacity 0.5|SetOpacity 1");
+}
+
+// bolder and lighter reach the walk as steps from the inherited weight, in order; a step from a
+// weight the outer span gives is taken at once.
+TEST(SvgParser, RelativeFontWeightsReachTheWalkAsSteps)
+{
+  const SvgRecorder r =
+      WalkSvgText(Svg("<g font-weight=\"bolder\"/><g style=\"font-weight:lighter\"/>"
+                      "<text>a<tspan font-weight=\"bolder\">b<tspan font-weight=\"lighter\">c</tspan></tspan>"
+                      "<tspan font-weight=\"300\">d<tspan font-weight=\"bolder\">e</tspan></tspan></text>"));
+  EXPECT_EQ(r.Only("SetFontWeight"),
+            "SetFontWeight 400|SetFontWeight -1|SetFontWeight -2|SetFontWeight -1|"
+            "SetFontWeight -1|SetFontWeight -2|SetFontWeight 300|SetFontWeight 400");
 }
 
 TEST(SvgParser, TextRunsAndAdjacentCharacterDataIsOneRun)

@@ -18,6 +18,9 @@ DV_POSTSCRIPT_OPERATOR(ReadLine);
 DV_POSTSCRIPT_OPERATOR(BytesAvailable);
 DV_POSTSCRIPT_OPERATOR(Flush);
 DV_POSTSCRIPT_OPERATOR(FlushFile);
+// file status: false (no file is open for the program to read past the data it was given);
+// string status: false (no file of that name).
+DV_POSTSCRIPT_OPERATOR(Status);
 DV_POSTSCRIPT_OPERATOR(ResetFile);
 DV_POSTSCRIPT_OPERATOR(Run);
 DV_POSTSCRIPT_OPERATOR(CurrentFile);

@@ -21,6 +21,7 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
@@ -79,7 +80,28 @@ struct SvgCase
   // The renderer's style sheet for the filled picture when it is not kOracleFillCss (a stroke
   // painted with a pattern is part of the filled area: the program fills its outline).
   const char* fillCss = nullptr;
+  // A margin (px) around the drawing in both pictures, so that what its viewport cuts away is
+  // seen to be cut away (the renderer draws the file as a nested svg of the same attributes on a
+  // larger page).
+  double margin = 0.0;
 };
+
+// The case of a root element and body on a page `margin` px larger on every side than the root's
+// width and height (px).
+SvgCase MarginCase(const char* name, double width, double height, const std::string& rootAttributes,
+                   const std::string& body, double margin = 60.0)
+{
+  SvgCase c{
+      name,
+      Svg("width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " + rootAttributes, body)};
+  c.renderedText =
+      Svg("width=\"" + std::to_string(width + 2 * margin) + "\" height=\"" + std::to_string(height + 2 * margin) + "\"",
+          "<g transform=\"translate(" + std::to_string(margin) + " " + std::to_string(margin) + ")\"><svg width=\"" +
+              std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" " + rootAttributes + ">" + body +
+              "</svg></g>");
+  c.margin = margin;
+  return c;
+}
 
 void PrintTo(const SvgCase& c, std::ostream* out)
 {
@@ -157,6 +179,63 @@ std::vector<SvgCase> MakeCases()
            "<g clip-path=\"url(#round)\"><rect x=\"20\" y=\"20\" width=\"100\" height=\"100\" fill=\"#c33\"/>"
            "<rect x=\"100\" y=\"100\" width=\"100\" height=\"100\" fill=\"#3c3\"/></g>"
            "<rect clip-path=\"url(#tri)\" x=\"200\" y=\"100\" width=\"200\" height=\"150\" fill=\"#33c\"/>")});
+  // Clip paths in the units of the clipped element's box: the unit square is its box (in its
+  // own space, scaled and moved with it), the clip path's own transform acting first.
+  cases.push_back(
+      {"clip_box_units",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><clipPath id=\"disc\" clipPathUnits=\"objectBoundingBox\"><circle cx=\".5\" cy=\".5\" "
+           "r=\".45\"/></clipPath><clipPath id=\"corner\" clipPathUnits=\"objectBoundingBox\" "
+           "transform=\"rotate(10)\"><rect width=\".6\" height=\".6\"/></clipPath>"
+           "<clipPath id=\"tri\" clipPathUnits=\"objectBoundingBox\"><path d=\"M0 0 H1 L.5 1 Z\"/></clipPath>"
+           "</defs><rect x=\"20\" y=\"20\" width=\"160\" height=\"100\" fill=\"#c33\" clip-path=\"url(#disc)\"/>"
+           "<g clip-path=\"url(#corner)\"><rect x=\"220\" y=\"20\" width=\"80\" height=\"60\" fill=\"#3c3\"/>"
+           "<circle cx=\"330\" cy=\"110\" r=\"40\" fill=\"#33c\"/></g>"
+           "<g transform=\"translate(30 150) scale(1.4 0.9)\"><rect width=\"110\" height=\"120\" fill=\"#cc3\" "
+           "clip-path=\"url(#tri)\"/></g>"
+           "<ellipse cx=\"300\" cy=\"230\" rx=\"70\" ry=\"40\" fill=\"#3cc\" clip-path=\"url(#disc)\" "
+           "transform=\"translate(-10 5) scale(1.1)\"/>")});
+  // A clip path whose content is no shape, text or use of one (a group, a switch, a use of a
+  // symbol or of nothing) clips everything away.
+  cases.push_back(
+      {"clip_without_shapes",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><symbol id=\"s\"><rect width=\"400\" height=\"300\"/></symbol><rect id=\"r\" x=\"200\" "
+           "y=\"150\" width=\"150\" height=\"100\"/>"
+           "<clipPath id=\"group\"><g><rect width=\"400\" height=\"300\"/></g></clipPath>"
+           "<clipPath id=\"switch\"><switch><rect width=\"400\" height=\"300\"/></switch></clipPath>"
+           "<clipPath id=\"symbol\"><use xlink:href=\"#s\"/></clipPath>"
+           "<clipPath id=\"nothing\"><use xlink:href=\"#none\"/></clipPath>"
+           "<clipPath id=\"shape\"><use xlink:href=\"#r\"/><use xlink:href=\"#none\"/></clipPath></defs>"
+           "<rect x=\"20\" y=\"20\" width=\"150\" height=\"100\" fill=\"#c33\" clip-path=\"url(#group)\"/>"
+           "<rect x=\"200\" y=\"20\" width=\"150\" height=\"100\" fill=\"#3c3\" clip-path=\"url(#switch)\"/>"
+           "<g clip-path=\"url(#symbol)\"><rect x=\"20\" y=\"150\" width=\"150\" height=\"100\" fill=\"#33c\"/>"
+           "</g><circle cx=\"100\" cy=\"200\" r=\"30\" fill=\"#cc3\" clip-path=\"url(#nothing)\"/>"
+           "<rect x=\"180\" y=\"130\" width=\"200\" height=\"150\" fill=\"#3cc\" clip-path=\"url(#shape)\"/>")});
+  // Clip paths, masks, gradients and patterns defined after the elements that use them (the
+  // attributes after such a reference count as well).
+  cases.push_back(
+      {"forward_references",
+       Svg("width=\"400\" height=\"300\"",
+           "<rect x=\"10\" y=\"10\" width=\"180\" height=\"130\" clip-path=\"url(#c)\" fill=\"#c33\"/>"
+           "<rect x=\"210\" y=\"10\" width=\"180\" height=\"130\" fill=\"url(#g)\"/>"
+           "<rect x=\"10\" y=\"160\" width=\"180\" height=\"130\" mask=\"url(#m)\" fill=\"#33c\"/>"
+           "<rect x=\"210\" y=\"160\" width=\"180\" height=\"130\" fill=\"url(#p)\" stroke=\"url(#g)\"/>"
+           "<defs><clipPath id=\"c\"><circle cx=\"100\" cy=\"75\" r=\"60\"/></clipPath>"
+           "<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#f00\"/><stop offset=\"1\" "
+           "stop-color=\"#00f\"/></linearGradient><mask id=\"m\"><circle cx=\"100\" cy=\"225\" r=\"60\" "
+           "fill=\"#fff\"/></mask><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
+           "<rect width=\"10\" height=\"10\" fill=\"#33c\"/></pattern></defs>"),
+       "", 192.0});
+  // Shapes without a positive size: nothing to fill and no line to cut.
+  cases.push_back({"shapes_without_size",
+                   Svg("width=\"400\" height=\"300\"",
+                       "<rect x=\"150\" y=\"100\" width=\"100\" height=\"80\" fill=\"#33c\" stroke=\"#000\"/>"
+                       "<circle cx=\"60\" cy=\"60\" stroke=\"#000\"/><circle cx=\"60\" cy=\"60\" r=\"-40\"/>"
+                       "<ellipse cx=\"340\" cy=\"60\" rx=\"0\" ry=\"30\" stroke=\"#000\"/>"
+                       "<rect x=\"200\" y=\"250\" width=\"-150\" height=\"40\"/>"
+                       "<rect x=\"250\" y=\"250\" width=\"120\" height=\"-40\"/>"
+                       "<rect x=\"30\" y=\"150\" width=\"0\" height=\"100\" stroke=\"#000\"/>")});
   // Clip rules: nonzero unless a clip path's content says evenodd (its own fill rule does not
   // count); the rule is inherited from the clipPath element.
   cases.push_back(
@@ -186,6 +265,23 @@ std::vector<SvgCase> MakeCases()
        Svg("width=\"300\" height=\"400\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMaxYMin slice\"", inBox)});
   cases.push_back({"aspect_root_none",
                    Svg("width=\"400\" height=\"300\" viewBox=\"0 0 100 100\" preserveAspectRatio=\"none\"", inBox)});
+  // The outermost viewport clips what reaches past it, as nested ones do: a viewBox that slices,
+  // one not at 0 0, a size without a viewBox; its clip path is in the space it stands in.
+  cases.push_back(MarginCase("root_viewport_slice", 300, 400,
+                             "viewBox=\"0 0 100 100\" preserveAspectRatio=\"xMidYMid slice\"",
+                             "<rect x=\"-50\" y=\"-50\" width=\"200\" height=\"200\" fill=\"#c33\"/>"
+                             "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#33c\"/>"));
+  cases.push_back(MarginCase("root_viewport_offset", 400, 300, "viewBox=\"50 40 200 150\"",
+                             "<rect width=\"400\" height=\"300\" fill=\"#c33\"/><circle cx=\"60\" cy=\"50\" r=\"30\" "
+                             "fill=\"#33c\"/><circle cx=\"260\" cy=\"200\" r=\"40\" fill=\"#3c3\"/>"));
+  cases.push_back(MarginCase("root_viewport_size", 300, 200, "",
+                             "<rect x=\"-20\" y=\"40\" width=\"360\" height=\"60\" fill=\"#c33\"/>"
+                             "<path d=\"M150 150 L350 150 L350 250 Z\" fill=\"#33c\"/>"
+                             "<rect x=\"20\" y=\"120\" width=\"60\" height=\"40\" fill=\"#3c3\"/>"));
+  cases.push_back(MarginCase("root_clip_path", 400, 300, "viewBox=\"0 0 200 150\" clip-path=\"url(#frame)\"",
+                             "<defs><clipPath id=\"frame\"><circle cx=\"200\" cy=\"150\" r=\"120\"/></clipPath></defs>"
+                             "<rect width=\"200\" height=\"150\" fill=\"#c33\"/><rect x=\"20\" y=\"20\" "
+                             "width=\"60\" height=\"40\" fill=\"#33c\"/>"));
   cases.push_back(
       {"aspect_nested",
        Svg("width=\"400\" height=\"300\"",
@@ -290,6 +386,10 @@ std::vector<SvgCase> MakeCases()
                            "<ellipse cx=\"100\" cy=\"250\" fill=\"#3cc\"/>"
                            "<ellipse cx=\"300\" cy=\"255\" rx=\"-40\" ry=\"30\" fill=\"#c3c\"/>"
                            "<ellipse cx=\"60\" cy=\"255\" rx=\"20\" ry=\"auto\" fill=\"#c33\"/>")});
+  // Path data as optimisers write it: relative commands, numbers run together, arc flags without
+  // separators ("a4 4 0 108 0"), implicit repeated commands; and the same shapes written plainly.
+  cases.push_back({"path_minified", vrimtest::SeededSvgShapes(70, true)});
+  cases.push_back({"path_plain", vrimtest::SeededSvgShapes(70, false)});
   // Gradients fill like plain colours.
   cases.push_back(
       {"gradients",
@@ -312,6 +412,42 @@ std::vector<SvgCase> MakeCases()
                PngDataUri(40, 30) +
                "\"/></g>"
                "<rect x=\"40\" y=\"200\" width=\"100\" height=\"60\" fill=\"#c33\"/>")});
+  // Pictures that are SVG documents (base64 and as escaped text): drawn as their shapes, fitted
+  // into the picture's place by its preserveAspectRatio; a document without a viewBox shows its
+  // own size; without a size of its own the picture takes the document's.
+  {
+    const std::string inner =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50\" height=\"50\" "
+        "viewBox=\"0 0 100 100\"><circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#33c\"/>"
+        "<rect x=\"10\" y=\"40\" width=\"80\" height=\"20\" fill=\"#c33\"/></svg>";
+    const std::string escaped =
+        "%3Csvg xmlns=%22http://www.w3.org/2000/svg%22 width=%2280%22 height=%2260%22%3E"
+        "%3Cpath d=%22M0 0 L80 0 L40 60 Z%22 fill=%22%233a3%22/%3E%3C/svg%3E";
+    cases.push_back(
+        {"images_svg",
+         Svg("width=\"400\" height=\"300\"",
+             "<image x=\"20\" y=\"20\" width=\"160\" height=\"120\" xlink:href=\"data:image/svg+xml;base64," +
+                 Base64EncodeToString(reinterpret_cast<const uint8_t*>(inner.data()), inner.size()) +
+                 "\"/><image x=\"200\" y=\"20\" width=\"180\" height=\"100\" preserveAspectRatio=\"xMinYMax "
+                 "meet\" href=\"data:image/svg+xml;base64," +
+                 Base64EncodeToString(reinterpret_cast<const uint8_t*>(inner.data()), inner.size()) +
+                 "\"/><image x=\"40\" y=\"170\" width=\"160\" height=\"120\" "
+                 "href=\"data:image/svg+xml;utf8," +
+                 escaped + "\"/><image x=\"260\" y=\"180\" href=\"data:image/svg+xml," + escaped + "\"/>")});
+    // The renderer draws a picture's own document without the style sheet that outlines the
+    // shapes: the cut lines are measured against the same shapes as nested viewports.
+    const std::string shapes =
+        "<circle cx=\"50\" cy=\"50\" r=\"45\" fill=\"#33c\"/><rect x=\"10\" y=\"40\" "
+        "width=\"80\" height=\"20\" fill=\"#c33\"/>";
+    const std::string triangle = "<path d=\"M0 0 L80 0 L40 60 Z\" fill=\"#3a3\"/>";
+    cases.back().cutText =
+        Svg("width=\"400\" height=\"300\"",
+            "<svg x=\"20\" y=\"20\" width=\"160\" height=\"120\" viewBox=\"0 0 100 100\">" + shapes +
+                "</svg><svg x=\"200\" y=\"20\" width=\"180\" height=\"100\" viewBox=\"0 0 100 100\" "
+                "preserveAspectRatio=\"xMinYMax meet\">" +
+                shapes + "</svg><svg x=\"40\" y=\"170\" width=\"160\" height=\"120\" viewBox=\"0 0 80 60\">" +
+                triangle + "</svg><svg x=\"260\" y=\"180\" width=\"80\" height=\"60\">" + triangle + "</svg>");
+  }
   // Filled subpaths without a closing command are filled as if closed, and cut around what the
   // fill covers: the cut lines are measured against the same file with the subpaths closed.
   // Open strokes stay open.
@@ -383,6 +519,14 @@ std::vector<SvgCase> MakeCases()
                                  "<text x=\"260\" y=\"60\" font-size=\"60\" style=\"writing-mode:vertical-rl\">"
                                  "Vertical</text><text x=\"400\" y=\"20\" font-size=\"60\" writing-mode=\"tb-rl\">"
                                  "\u65e5\u672c\u8a9e</text>")});
+  // writing-mode given on an enclosing group, a later span's dy in vertical text, text of size 0.
+  cases.push_back(
+      {"text_vertical_inherited",
+       textCase(520, 560,
+                "<g writing-mode=\"tb\"><text x=\"80\" y=\"30\" font-size=\"60\">Cut</text></g>"
+                "<g style=\"writing-mode:vertical-rl\"><g><text x=\"200\" y=\"30\" font-size=\"60\">Ab<tspan "
+                "dy=\"40\">cd</tspan></text></g></g><text x=\"300\" y=\"100\" font-size=\"0\">Hidden</text>"
+                "<text x=\"260\" y=\"400\" font-size=\"50\">Seen<tspan font-size=\"0\">gone</tspan>!</text>")});
   cases.push_back({"text_baseline_shift",
                    textCase(700, 200,
                             "<text x=\"20\" y=\"130\" font-size=\"80\">H<tspan baseline-shift=\"super\">2"
@@ -429,6 +573,46 @@ std::vector<SvgCase> MakeCases()
                             "<text x=\"20\" y=\"180\" font-size=\"60\" letter-spacing=\"-3\">Tight<tspan "
                             "letter-spacing=\"20\">er</tspan> one</text>"
                             "<text x=\"20\" y=\"270\" font-size=\"60\" word-spacing=\"30\">a b c</text>")});
+  // Weights 100 to 900 and the slants of families with several faces: each takes the face the
+  // font matching gives (the nearest weight, the slant first), as the renderer draws it.
+  const auto weights = [](const std::string& family, int size) {
+    std::string body = "<g font-family=\"" + family + "\" font-size=\"" + std::to_string(size) + "\">";
+    for (int w = 100; w <= 900; w += 100)
+    {
+      const std::string y = std::to_string(w / 100 * (size + 12));
+      body += "<text x=\"10\" y=\"" + y + "\" font-weight=\"" + std::to_string(w) + "\">Hag " + std::to_string(w) +
+              "</text><text x=\"330\" y=\"" + y + "\" font-weight=\"" + std::to_string(w) + "\" font-style=\"" +
+              (w % 200 == 0 ? "italic" : "oblique") + "\">Hag " + std::to_string(w) + "</text>";
+    }
+    return Svg("width=\"640\" height=\"" + std::to_string(10 * (size + 12)) + "\"", body + "</g>");
+  };
+  cases.push_back({"text_weights_dejavu", weights("DejaVu Sans", 40)});
+  cases.push_back({"text_weights_bookman", weights("URW Bookman", 40)});
+  cases.push_back({"text_weights_gothic", weights("URW Gothic", 40)});
+  // bolder and lighter step from the inherited weight; the font shorthand sets style and weight.
+  cases.push_back(
+      {"text_relative_weights",
+       Svg("width=\"640\" height=\"260\"",
+           "<g font-family=\"DejaVu Sans\" font-size=\"48\"><g font-weight=\"300\"><text x=\"10\" "
+           "y=\"60\">Ha<tspan font-weight=\"bolder\">Ha<tspan font-weight=\"bolder\">Ha</tspan></tspan></text>"
+           "</g><g font-weight=\"900\"><text x=\"10\" y=\"130\">Ha<tspan font-weight=\"lighter\">Ha<tspan "
+           "font-weight=\"lighter\">Ha</tspan></tspan></text></g>"
+           "<text x=\"10\" y=\"200\" style=\"font: italic bold 48px 'DejaVu Sans'\">Short Ha</text>"
+           "<text x=\"330\" y=\"200\" style=\"font-style: oblique; font-weight: 200\">Light Ha</text></g>")});
+  // Generic families and the names fontconfig knows as aliases resolve through it; an unknown
+  // family gives way to the next one of the list.
+  {
+    std::string body;
+    int y = 50;
+    for (const char* family : {"serif", "sans-serif", "monospace", "cursive", "Helvetica", "Times New Roman",
+                               "No Such Family, serif", "&apos;Courier New&apos;, monospace"})
+    {
+      body += "<text x=\"10\" y=\"" + std::to_string(y) + "\" font-family=\"" + family +
+              "\" font-size=\"40\">Hag Wq</text>";
+      y += 52;
+    }
+    cases.push_back({"text_generic_families", Svg("width=\"400\" height=\"440\"", body)});
+  }
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -641,6 +825,7 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
   ASSERT_NE(imported, nullptr) << c.name;
   SDV_OracleView view;
   view.pixelsPerInch = c.pixelsPerInch;
+  view.originX = view.originY = -c.margin / 96.0;
   const SDV_OracleRaster ourFill =
       DrawObjectPicture(imported.get(), EDV_OraclePicture::kFill, view, theirFill.width, theirFill.height);
   const SDV_OracleRaster ourCut =

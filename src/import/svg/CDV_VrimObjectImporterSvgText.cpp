@@ -1,0 +1,416 @@
+// The SVG importer's text: runs laid out by the text side's maker, placed at their pens by the
+// anchor, character by character where they have positions of their own, down a column in
+// vertical writing and along the lines of a frame in flowed text.
+#include "CDV_VrimObjectImporterSvg.h"
+
+#include "internal/CDV_SvgImportSupport.h"
+
+#include "document/CDV_ImportPictureFolder.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "import/CDV_ImportedTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+using namespace svgimport;
+
+namespace {
+
+FDV_SvgTextRunMaker g_textRunMaker;
+std::mutex g_textRunMutex;
+
+}  // namespace
+
+void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker)
+{
+  std::lock_guard<std::mutex> lock(g_textRunMutex);
+  g_textRunMaker = std::move(maker);
+}
+
+void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
+{
+  if (!measure)
+  {
+    SetSvgTextRunMaker(nullptr);
+    return;
+  }
+  SetSvgTextRunMaker([measure](const char* utf8, const SDV_SvgFontFace& face, double size, double letterSpacing) {
+    SDV_SvgTextRun run;
+    double upright[3] = {0.0, 0.0, 0.0};
+    run.object = measure(utf8, face.family, face.weight, face.style, size, run.advance, run.ascent, &run.descent,
+                         letterSpacing, upright);
+    run.SetUpright(upright);
+    return run;
+  });
+}
+
+void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
+{
+  if (!builder)
+  {
+    SetSvgTextRunMaker(nullptr);
+    return;
+  }
+  SetSvgTextRunMaker([builder](const char* utf8, const SDV_SvgFontFace& face, double size, double) {
+    SDV_SvgTextRun run;
+    run.object = builder(utf8, face, size);
+    if (run.object)
+    {
+      RefreshImportedBounds(run.object);
+      run.advance = std::max(0.0, run.object->GetBounds().maxX);
+    }
+    run.ascent = 0.8 * size;
+    return run;
+  });
+}
+
+void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
+{
+  PlaceTextRun(ToUserUnits(x), ToUserUnits(y), text);
+}
+
+void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const char* text)
+{
+  if (!text)
+    return;
+  if (placement.flowed)
+  {
+    FlowTextRun(placement, text);
+    return;
+  }
+  if (placement.startsText)
+  {
+    m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
+    m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
+    m_bTextEndsInSpace = false;
+    m_nTextCharacter = 0;
+  }
+  if (placement.x)
+    m_dPenX = ToUserUnits(*placement.x);
+  if (placement.y)
+    m_dPenY = ToUserUnits(*placement.y);
+  m_dPenX += ToUserUnits(placement.dx);
+  m_dPenY += ToUserUnits(placement.dy);
+  // White space at the start of a text, or where a run is put at a place of its own, is not
+  // drawn and moves nothing; a space after one that ended the run before is the same space.
+  // Preserved spaces all count.
+  if (!placement.preserveSpaces)
+  {
+    if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
+      while (*text == ' ')
+        ++text;
+    if (*text)
+      m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
+  }
+  else
+    m_bTextEndsInSpace = false;
+  const SvgImportStyle* s = TopStyle();
+  const double size = s ? s->m_dFontSize : 0.0;
+  m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
+  m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
+  if (placement.vertical)
+    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
+  else if (placement.runPositions || placement.textPositions)
+    PlacePositionedRun(placement, text);
+  else
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
+  m_dBaselineShift = 0.0;
+  m_dLetterSpacing = 0.0;
+  for (const char* p = text; *p; ++p)
+    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
+      ++m_nTextCharacter;
+}
+
+void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
+{
+  // Where each character starts in the text.
+  std::vector<size_t> starts;
+  for (size_t i = 0; text[i]; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+      starts.push_back(i);
+  const SvgCharPositions* own = placement.runPositions;
+  const SvgCharPositions* whole = placement.textPositions;
+  // The value of list i for the character k of the run: the span's own list first, then the
+  // text's by the character's place in the text. The first values have moved the pen already.
+  auto value = [&](int i, size_t k, CDV_SvgLength& out) {
+    if (own && k < own->m_lists[i].size())
+    {
+      out = own->m_lists[i][k];
+      return k > 0;
+    }
+    const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+    if (whole && g < whole->m_lists[i].size())
+    {
+      out = whole->m_lists[i][g];
+      return g > 0 && !(k == 0 && own && !own->m_lists[i].empty());
+    }
+    return false;
+  };
+  auto rotation = [&](size_t k) {
+    if (own && !own->m_rotate.empty())
+      return own->m_rotate[std::min(k, own->m_rotate.size() - 1)];
+    const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+    if (whole && !whole->m_rotate.empty())
+      return whole->m_rotate[std::min(g, whole->m_rotate.size() - 1)];
+    return 0.0;
+  };
+  auto placed = [&](size_t k) {
+    CDV_SvgLength unused;
+    return value(0, k, unused) || value(1, k, unused) || value(2, k, unused) || value(3, k, unused);
+  };
+  size_t k = 0;
+  while (k < starts.size())
+  {
+    const double turn = rotation(k);
+    // The piece runs to the next character with a place of its own; a turned character is a
+    // piece of its own.
+    size_t end = k + 1;
+    if (turn == 0.0)
+      while (end < starts.size() && rotation(end) == 0.0 && !placed(end))
+        ++end;
+    CDV_SvgLength v;
+    if (value(0, k, v))
+      m_dPenX = ToUserUnits(v);
+    if (value(1, k, v))
+      m_dPenY = ToUserUnits(v);
+    if (value(2, k, v))
+      m_dPenX += ToUserUnits(v);
+    if (value(3, k, v))
+      m_dPenY += ToUserUnits(v);
+    const size_t from = starts[k];
+    const size_t to = end < starts.size() ? starts[end] : std::strlen(text);
+    const std::string piece(text + from, to - from);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), true, turn);
+    k = end;
+  }
+}
+
+void CDV_VrimObjectImporterSvg::BeginTextRun()
+{
+  PushStyleCopy();
+}
+
+void CDV_VrimObjectImporterSvg::EndTextRun()
+{
+  PopStyle();
+}
+
+namespace {
+
+// Characters that stand upright in vertical writing: CJK ideographs, kana, hangul, full-width
+// forms; the others lie turned.
+bool VrimSvgCharacterIsUpright(uint32_t code)
+{
+  return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x2E80 && code <= 0x2FDF) ||
+         (code >= 0x3000 && code <= 0x303F && code != 0x3030) || (code >= 0x3040 && code <= 0x9FFF) ||
+         (code >= 0xAC00 && code <= 0xD7FF) || (code >= 0xF900 && code <= 0xFAFF) ||
+         (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) || (code >= 0xFFE0 && code <= 0xFFE6);
+}
+
+bool IsBlankText(const char* text)
+{
+  for (const char* p = text; *p; ++p)
+    if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+      return false;
+  return true;
+}
+
+}  // namespace
+
+SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
+{
+  const SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  FDV_SvgTextRunMaker maker;
+  {
+    std::lock_guard<std::mutex> lock(g_textRunMutex);
+    maker = g_textRunMaker;
+  }
+  // Text of size 0 draws nothing (and moves the pen by nothing).
+  if (!maker || !s || !text || !(s->m_dFontSize > 0))
+    return SDV_SvgTextRun();
+  SDV_SvgFontFace face;
+  face.family = s->m_fontFamily;
+  face.style = s->m_nFontStyle;
+  face.weight = s->m_nFontWeight;
+  return maker(text, face, s->m_dFontSize, m_dLetterSpacing);
+}
+
+void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
+{
+  const SvgImportStyle* s = TopStyle();
+  if (placement.startsText)
+    m_bFlowLine = false;
+  if (!s || IsBlankText(text))
+    return;
+  // Without a frame the text stands at its first line, unbroken.
+  const double frameX = placement.frame ? placement.frame[0] : 0.0;
+  const double frameY = placement.frame ? placement.frame[1] : 0.0;
+  const double right = placement.frame ? frameX + placement.frame[2] : HUGE_VAL;
+  const double lineHeight = 1.25 * s->m_dFontSize;
+  auto newLine = [&](double ascent) {
+    m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : frameY + ascent;
+    m_dPenX = frameX;
+    m_bFlowLine = true;
+  };
+  // The words of the run, one space apart.
+  std::vector<std::string> words;
+  std::string word;
+  for (const char* p = text;; ++p)
+  {
+    if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+    {
+      word += *p;
+      continue;
+    }
+    if (!word.empty())
+      words.push_back(word);
+    word.clear();
+    if (!*p)
+      break;
+  }
+  auto advanceOf = [&](const std::string& line, double* ascent) {
+    SDV_SvgTextRun run = MakeTextRun(line.c_str());
+    delete run.object;
+    if (ascent)
+      *ascent = run.ascent;
+    return run.advance;
+  };
+  if (placement.startsParagraph || !m_bFlowLine)
+  {
+    double ascent = 0.0;
+    advanceOf(words.front(), &ascent);
+    newLine(ascent);
+  }
+  std::string line;
+  for (const std::string& w : words)
+  {
+    const std::string trial = line.empty() ? w : line + " " + w;
+    const bool lineStart = line.empty() && m_dPenX == frameX;
+    if (lineStart || m_dPenX + advanceOf(trial, nullptr) <= right)
+    {
+      line = trial;
+      continue;
+    }
+    if (!line.empty())
+      PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+    newLine(0.0);
+    line = w;
+  }
+  if (!line.empty())
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+}
+
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank, double rotate)
+{
+  const SvgImportStyle* s = TopStyle();
+  if (!text || !*text || !s || !m_pCurrentGroup)
+    return x;
+  if (IsBlankText(text))
+  {
+    if (!keepBlank)
+      return x;
+    SDV_SvgTextRun blank = MakeTextRun(text);
+    delete blank.object;
+    return x + (std::isfinite(blank.advance) ? blank.advance : 0.0);
+  }
+  SDV_SvgTextRun laid = MakeTextRun(text);
+  CDV_VrimObject* run = laid.object;
+  if (!run)
+    return x;
+  if (m_pCurrentShape)
+    run->m_strName = m_pCurrentShape->m_strName;
+  const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
+  // The run's origin is its pen start on the baseline; the anchor moves it by its advance.
+  const double left = x - (s->m_nTextAnchor == 1 ? advance / 2 : s->m_nTextAnchor == 2 ? advance : 0.0);
+  // Turned (rotate, degrees clockwise) about the pen start.
+  const double a = rotate * M_PI / 180.0;
+  const double cosine = rotate == 0.0 ? 1.0 : std::cos(a), sine = rotate == 0.0 ? 0.0 : std::sin(a);
+  const Matrix place{cosine, sine, 0, -sine, cosine, 0, left, y, 1};
+  const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
+  if (IsFiniteMatrix(m))
+    run->ApplyMatrix(m.data(), 2);
+  m_pCurrentGroup->AddChild(run);
+  CDV_VrimObject* shape = m_pCurrentShape;
+  m_pCurrentShape = run;
+  ApplyStyle();
+  m_pCurrentShape = shape;
+  return left + advance;
+}
+
+double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text, bool keepBlank)
+{
+  const SvgImportStyle* s = TopStyle();
+  if (!text || !*text || !s || !m_pCurrentGroup || (IsBlankText(text) && !keepBlank))
+    return y;
+  // The text in pieces of upright characters and of turned ones.
+  struct Piece
+  {
+    std::string text;
+    bool upright = false;
+  };
+  std::vector<Piece> pieces;
+  for (const char* p = text; *p;)
+  {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    uint32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    int used = 1;
+    for (; used < length && (static_cast<unsigned char>(p[used]) & 0xC0) == 0x80; ++used)
+      code = (code << 6) | (static_cast<unsigned char>(p[used]) & 0x3F);
+    const bool upright = VrimSvgCharacterIsUpright(code);
+    if (pieces.empty() || pieces.back().upright != upright || upright)
+      pieces.push_back({std::string(), upright});
+    pieces.back().text.append(p, static_cast<size_t>(used));
+    p += used;
+  }
+  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  // Laid out first, so that the anchor can move the whole run.
+  struct Laid
+  {
+    CDV_VrimObject* object;
+    Matrix place;
+  };
+  std::vector<Laid> laid;
+  double pen = 0.0;
+  for (const Piece& piece : pieces)
+  {
+    SDV_SvgTextRun run = MakeTextRun(piece.text.c_str());
+    const double advance = std::isfinite(run.advance) ? run.advance : 0.0;
+    if (piece.upright)
+    {
+      // As the font places the character top to bottom; without that, one em down the column,
+      // centred on it, the baseline an ascent below the pen.
+      if (run.object)
+        laid.push_back({run.object, run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, pen + run.uprightY, 1}
+                                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
+      pen += run.upright ? run.uprightAdvance : s->m_dFontSize;
+      continue;
+    }
+    // Turned a quarter clockwise, the glyphs centred on the column (their central baseline
+    // half way between ascent and descent).
+    const double central = (run.ascent - run.descent) / 2;
+    if (run.object && !IsBlankText(piece.text.c_str()))
+      laid.push_back({run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, pen, 1}});
+    else
+      delete run.object;
+    pen += advance;
+  }
+  const double start = y - (s->m_nTextAnchor == 1 ? pen / 2 : s->m_nTextAnchor == 2 ? pen : 0.0);
+  for (Laid& l : laid)
+  {
+    l.place[7] += start;
+    const Matrix m = Multiply(l.place, outer);
+    if (IsFiniteMatrix(m))
+      l.object->ApplyMatrix(m.data(), 2);
+    if (m_pCurrentShape)
+      l.object->m_strName = m_pCurrentShape->m_strName;
+    m_pCurrentGroup->AddChild(l.object);
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = l.object;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+  }
+  return start + pen;
+}
