@@ -182,22 +182,33 @@ TEST(SerialLine, BytesReachTheMasterAndATimedWriteStopsWhenItIsNotRead)
   EXPECT_EQ(fd, -1);
 }
 
+// A line opened on the pty without flow control, closed (its settings restored) when it goes.
+struct OpenedLine
+{
+  explicit OpenedLine(PtyPair& pty)
+  {
+    TDV_SerialLineRequest request;
+    request.m_nFlowControl = 0;
+    fd = OpenSerialLine(pty.SlavePath().c_str(), request, nullptr, saved, false);
+  }
+  ~OpenedLine() { CloseSerialLine(fd, &saved); }
+  termios saved{};
+  int fd = -1;
+};
+
 // Bytes an earlier connection left in the line are gone once the line is opened: the first read
 // of the new connection waits for its own answer and gets nothing.
 TEST(SerialLine, OpeningDiscardsWhatAnEarlierConnectionLeft)
 {
   PtyPair pty;
   ASSERT_TRUE(pty.LeaveForTheNextReader("<Idle>\nok\n"));
-  TDV_SerialLineRequest request;
-  request.m_nFlowControl = 0;
-  termios saved{};
-  int fd = OpenSerialLine(pty.SlavePath().c_str(), request, nullptr, saved, false);
+  OpenedLine line(pty);
+  int& fd = line.fd;
   ASSERT_GE(fd, 0);
   char buffer[64];
   uint64_t received = 99;
   EXPECT_TRUE(SerialRead(fd, buffer, sizeof buffer, received, 100));
   EXPECT_EQ(received, 0u);
-  CloseSerialLine(fd, &saved);
 }
 
 // A line whose far side went away (the cable pulled, the machine switched off) fails every
@@ -206,10 +217,8 @@ TEST(SerialLine, OpeningDiscardsWhatAnEarlierConnectionLeft)
 TEST(SerialLine, ALineThatHungUpFailsAtOnceAsLost)
 {
   PtyPair pty;
-  TDV_SerialLineRequest request;
-  request.m_nFlowControl = 0;
-  termios saved{};
-  int fd = OpenSerialLine(pty.SlavePath().c_str(), request, nullptr, saved, false);
+  OpenedLine line(pty);
+  int& fd = line.fd;
   ASSERT_GE(fd, 0);
   uint64_t written = 0;
   ASSERT_TRUE(SerialWrite(fd, "IN;", 3, written, 1000));
@@ -231,7 +240,6 @@ TEST(SerialLine, ALineThatHungUpFailsAtOnceAsLost)
   EXPECT_EQ(errno, EIO);
   for (int64_t error : {ETIMEDOUT, EAGAIN, ECANCELED, 0})
     EXPECT_FALSE(IsLostLineError(error)) << error;
-  CloseSerialLine(fd, &saved);
 }
 
 // Once the thread's work is stopped (Cancel), a write ends before its first byte and a read ends
@@ -239,10 +247,8 @@ TEST(SerialLine, ALineThatHungUpFailsAtOnceAsLost)
 TEST(SerialLine, StoppedWorkEndsWritesAndReadsAtOnce)
 {
   PtyPair pty;
-  TDV_SerialLineRequest request;
-  request.m_nFlowControl = 0;
-  termios saved{};
-  int fd = OpenSerialLine(pty.SlavePath().c_str(), request, nullptr, saved, false);
+  OpenedLine line(pty);
+  int& fd = line.fd;
   ASSERT_GE(fd, 0);
   std::atomic<bool> stop{true};
   {
@@ -259,7 +265,6 @@ TEST(SerialLine, StoppedWorkEndsWritesAndReadsAtOnce)
     EXPECT_TRUE(IsWorkStopped());
   }
   EXPECT_FALSE(IsWorkStopped());
-  CloseSerialLine(fd, &saved);
 }
 
 }  // namespace serial_line_tests
