@@ -61,6 +61,7 @@ bool CDV_FileWriter::Open(const char* path, const CDV_FileTypeInfo* options, boo
   m_pFile = std::move(file);
   m_bReplace = replace;
   m_bFailed = false;
+  m_nError = 0;
   m_buffer.clear();
   return true;
 }
@@ -71,7 +72,11 @@ bool CDV_FileWriter::Close()
     return false;
   bool ok = !m_bFailed && Flush();
   if (ok)
+  {
     ok = m_pFile->Commit(m_bReplace);
+    if (!ok)
+      m_nError = m_pFile->GetError();
+  }
   else
     m_pFile->Abort();
   m_bFailed = !ok;
@@ -111,6 +116,9 @@ bool CDV_FileWriter::Flush()
   bool ok = m_pFile->Write(m_buffer.data(), m_buffer.size());
   m_buffer.clear();
   if (!ok)
+  {
     m_bFailed = true;
+    m_nError = m_pFile->GetError();
+  }
   return ok;
 }

@@ -36,6 +36,8 @@ public:
 
   bool IsOpen() const { return m_pFile != nullptr; }
   bool HasFailed() const { return m_bFailed; }
+  // The errno value of the failure that spoilt the write (or the close), 0 when none.
+  int GetError() const { return m_nError; }
   const CDV_FileTypeInfo& GetOptions() const { return m_options; }
 
   // Writes a NUL-terminated text unchanged (null writes nothing).
@@ -51,4 +53,5 @@ private:
   std::string m_buffer;
   bool m_bReplace = false;
   bool m_bFailed = false;
+  int m_nError = 0;
 };

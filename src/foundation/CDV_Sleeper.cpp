@@ -1,7 +1,9 @@
 #include "foundation/CDV_Sleeper.h"
 
+#include <poll.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -11,9 +13,72 @@ namespace {
 
 std::atomic<CDV_Sleeper*> g_sleeper{nullptr};
 
+thread_local const std::atomic<bool>* t_workStop = nullptr;
+
+uint64_t SteadyNowMs()
+{
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+}
+
 } // namespace
 
 CDV_Sleeper::~CDV_Sleeper() = default;
+
+short CDV_Sleeper::WaitForDescriptor(int fd, short events, uint64_t timeoutMs)
+{
+  if (fd < 0)
+    return POLLNVAL;
+  const uint64_t deadline = SteadyNowMs() + timeoutMs;
+  for (;;)
+  {
+    if (IsWorkStopped())
+      return 0;
+    const uint64_t now = SteadyNowMs();
+    const uint64_t left = now >= deadline ? 0 : deadline - now;
+    pollfd entry{fd, events, 0};
+    const int ready = poll(&entry, 1, static_cast<int>(std::min(left, kDV_StopCheckMs)));
+    if (ready > 0)
+      return entry.revents;
+    if (ready < 0 && errno != EINTR)
+      return POLLERR;
+    if (left == 0)
+      return 0;
+  }
+}
+
+CDV_WorkStopScope::CDV_WorkStopScope(const std::atomic<bool>* stop) : m_pOuter(t_workStop)
+{
+  t_workStop = stop;
+}
+
+CDV_WorkStopScope::~CDV_WorkStopScope()
+{
+  t_workStop = m_pOuter;
+}
+
+bool IsWorkStopped()
+{
+  return t_workStop != nullptr && t_workStop->load(std::memory_order_acquire);
+}
+
+void SleepUnlessStopped(uint64_t milliseconds)
+{
+  CDV_Sleeper& sleeper = GetSleeper();
+  if (t_workStop == nullptr)
+  {
+    if (milliseconds > 0)
+      sleeper.Sleep(milliseconds);
+    return;
+  }
+  while (milliseconds > 0 && !IsWorkStopped())
+  {
+    const uint64_t step = std::min(milliseconds, kDV_StopCheckMs);
+    sleeper.Sleep(step);
+    milliseconds -= step;
+  }
+}
 
 void CDV_SteadySleeper::Sleep(uint64_t milliseconds)
 {
@@ -27,9 +92,7 @@ void CDV_SteadySleeper::Sleep(uint64_t milliseconds)
 
 uint64_t CDV_SteadySleeper::NowMs()
 {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1000000;
+  return SteadyNowMs();
 }
 
 void CDV_VirtualSleeper::Sleep(uint64_t milliseconds)

@@ -5,6 +5,7 @@
 // clock: its pauses return at once and only move its time on.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,12 @@ public:
   virtual void Sleep(uint64_t milliseconds) = 0;
   // Milliseconds of a steady clock (never goes back; the origin is arbitrary).
   virtual uint64_t NowMs() = 0;
+  // Waits until the descriptor has one of the poll events (POLLIN, POLLOUT), or reports a
+  // hang-up or an error, for at most `timeoutMs`: the events that came (POLLHUP and POLLERR
+  // among them), 0 after the time-out or once the calling thread's work was stopped. Here the
+  // wait is real (poll on the steady clock, in steps short enough to see a stop); a virtual
+  // clock counts it in its own time.
+  virtual short WaitForDescriptor(int fd, short events, uint64_t timeoutMs);
 };
 
 // The real sleeper: nanosleep (resumed after signals) and CLOCK_MONOTONIC.
@@ -58,6 +65,28 @@ private:
 CDV_Sleeper& GetSleeper();
 // Installs a sleeper (kept alive by the caller while installed); null restores the real one.
 void SetSleeper(CDV_Sleeper* sleeper);
+
+// The stop flag of the work the calling thread does (a cut run's Cancel): while a scope is
+// alive, the waits of that thread (its pauses through SleepUnlessStopped, its waits on
+// descriptors) end early once the flag is set, so that Cancel ends a run at every moment.
+class CDV_WorkStopScope
+{
+public:
+  explicit CDV_WorkStopScope(const std::atomic<bool>* stop);
+  ~CDV_WorkStopScope();
+  CDV_WorkStopScope(const CDV_WorkStopScope&) = delete;
+  CDV_WorkStopScope& operator=(const CDV_WorkStopScope&) = delete;
+
+private:
+  const std::atomic<bool>* m_pOuter;
+};
+// Whether the calling thread's work was stopped (false without a scope).
+bool IsWorkStopped();
+// How often a stoppable wait looks at the stop flag (milliseconds).
+inline constexpr uint64_t kDV_StopCheckMs = 50;
+// Pauses through the sleeper in force; within a stop scope in steps of kDV_StopCheckMs that end
+// the pause once the work is stopped. Without a scope it is one pause of the whole length.
+void SleepUnlessStopped(uint64_t milliseconds);
 
 // Length of each of the two pauses of a worker behind a please-wait window.
 inline constexpr uint64_t kDV_WorkerPauseMs = 1000;

@@ -19,6 +19,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -329,8 +330,81 @@ std::vector<Box> CutBoxes(const std::vector<Outline>& outlines)
   return boxes;
 }
 
+// The clock of the runs, shared by the program and the machine on the line. The program's pauses
+// move it on by their length (and give the machine a moment of real time to run), and a wait of
+// the program for the line takes its whole length in this clock's time, in steps that each let the
+// line be looked at for a millisecond of real time: a wait for an answer that never comes ends
+// after its own length, and a machine that answers late does so in the same time as the program
+// waits. The time to a message is read on this clock, so that no test waits real seconds and a
+// loaded machine changes nothing.
+class LineClock : public CDV_Sleeper
+{
+public:
+  // Each millisecond of real time a wait looks at the line stands for this much of the clock.
+  static constexpr uint64_t kStepMs = 50;
+
+  void Sleep(uint64_t milliseconds) override
+  {
+    m_nNow += milliseconds;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::min<uint64_t>(milliseconds, 20) * 10));
+  }
+  uint64_t NowMs() override { return m_nNow.load(); }
+  short WaitForDescriptor(int fd, short events, uint64_t timeoutMs) override
+  {
+    for (uint64_t waited = 0;;)
+    {
+      if (IsWorkStopped())
+        return 0;
+      pollfd entry{fd, events, 0};
+      if (poll(&entry, 1, 1) == 1)
+        return entry.revents;
+      if (waited >= timeoutMs)
+        return 0;
+      const uint64_t step = std::min(kStepMs, timeoutMs - waited);
+      m_nNow += step;
+      waited += step;
+    }
+  }
+  // The machine's side: waits (a millisecond of real time at a time) until the clock has passed
+  // the time, or the stop flag is set.
+  void WaitUntil(uint64_t at, const std::atomic<bool>& stop)
+  {
+    while (NowMs() < at && !stop)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+private:
+  std::atomic<uint64_t> m_nNow{1000000};
+};
+
+LineClock& TheClock()
+{
+  static LineClock clock;
+  return clock;
+}
+
+// How the machine on the far side of the line behaves.
+struct Behaviour
+{
+  enum Kind
+  {
+    Answers,      // answers what the family's machine answers, at once
+    Garbage,      // answers every chunk with bytes that mean nothing in the protocol
+    Late,         // answers as the family's machine does, but `lateMs` after what it answers
+    ReadsSlowly,  // takes `chunk` bytes every `everyMs` of the clock, and answers them
+    Closes,       // the line goes away once `closeAfter` bytes came (the cable pulled)
+    Stale,        // says nothing, and the line holds `stale` from an earlier connection
+  };
+  Kind kind = Answers;
+  uint64_t lateMs = 0;
+  size_t chunk = 16;
+  uint64_t everyMs = 100;
+  size_t closeAfter = 0;
+  std::string stale;
+};
+
 // The machine on the far side of the line: reads all it is sent and answers what `answer` gives
-// for what it has read so far (nothing: it keeps silent).
+// for what it has read so far (nothing: it keeps silent), as its behaviour says.
 class Peer
 {
 public:
@@ -341,8 +415,11 @@ public:
     std::string now, later;
   };
   using Answer = std::function<Reply(const std::string& fresh)>;
-  Peer(vrimtest::PtyPair& pty, Answer answer) : m_Pty(pty), m_Answer(std::move(answer))
+  Peer(vrimtest::PtyPair& pty, Answer answer, Behaviour behaviour = {})
+      : m_Pty(pty), m_Answer(std::move(answer)), m_Behaviour(std::move(behaviour))
   {
+    if (m_Behaviour.kind == Behaviour::Stale)
+      EXPECT_TRUE(m_Pty.LeaveForTheNextReader(m_Behaviour.stale));
     m_Thread = std::thread([this] { Run(); });
   }
   ~Peer()
@@ -355,39 +432,96 @@ public:
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Received;
   }
+  bool LineClosed() const { return m_bClosed; }
+  // Everything the line holds once the program let it go, read at full speed (a machine goes on
+  // taking what its line holds): what arrived in all.
+  std::string ReceivedAll()
+  {
+    m_bHurry = true;
+    size_t last = Received().size();
+    for (int quiet = 0, rounds = 0; quiet < 100 && rounds < 5000 && !m_bClosed; ++rounds)
+    {
+      pollfd entry{m_Pty.Master(), POLLIN, 0};
+      const bool pending = poll(&entry, 1, 0) == 1 && (entry.revents & POLLIN) != 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const size_t now = Received().size();
+      quiet = pending || now != last ? 0 : quiet + 1;
+      last = now;
+    }
+    return Received();
+  }
 
 private:
+  struct Due
+  {
+    uint64_t at;
+    std::string text;
+  };
   void Run()
   {
-    std::string later;
-    auto due = std::chrono::steady_clock::now();
-    while (!m_bStop)
+    LineClock& clock = TheClock();
+    std::vector<Due> due;
+    uint64_t nextRead = 0;
+    while (!m_bStop && !m_bClosed)
     {
-      if (!later.empty() && std::chrono::steady_clock::now() >= due)
+      for (size_t i = 0; i < due.size();)
+        if (clock.NowMs() >= due[i].at)
+        {
+          Send(due[i].text);
+          due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        else
+          ++i;
+      size_t room = 4096;
+      if (m_Behaviour.kind == Behaviour::ReadsSlowly && !m_bHurry)
       {
-        Send(later);
-        later.clear();
+        if (clock.NowMs() < nextRead)
+        {
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          continue;
+        }
+        room = m_Behaviour.chunk;
       }
       pollfd entry{m_Pty.Master(), POLLIN, 0};
-      if (poll(&entry, 1, 20) != 1 || (entry.revents & POLLIN) == 0)
+      if (poll(&entry, 1, due.empty() ? 20 : 1) != 1 || (entry.revents & POLLIN) == 0)
         continue;
       char chunk[4096];
-      const ssize_t got = read(m_Pty.Master(), chunk, sizeof chunk);
+      const ssize_t got = read(m_Pty.Master(), chunk, room);
       if (got <= 0)
         continue;
+      nextRead = clock.NowMs() + m_Behaviour.everyMs;
+      const std::string fresh(chunk, size_t(got));
+      size_t total = 0;
       {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Received.append(chunk, size_t(got));
+        m_Received += fresh;
+        total = m_Received.size();
       }
-      if (!m_Answer)
-        continue;
-      const Reply reply = m_Answer(std::string(chunk, size_t(got)));
-      Send(reply.now);
-      if (!reply.later.empty())
+      if (m_Behaviour.kind == Behaviour::Closes && total >= m_Behaviour.closeAfter)
       {
-        later += reply.later;
-        due = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // The cable is pulled: both ends of the line go, and what was on its way is lost.
+        m_Pty.Close();
+        m_bClosed = true;
+        break;
       }
+      if (m_Behaviour.kind == Behaviour::Garbage)
+      {
+        Send("\x7f#?!%zz\r\n");
+        continue;
+      }
+      if (!m_Answer || m_Behaviour.kind == Behaviour::Stale)
+        continue;
+      const Reply reply = m_Answer(fresh);
+      const uint64_t late = m_Behaviour.kind == Behaviour::Late ? m_Behaviour.lateMs : 0;
+      if (!reply.now.empty())
+      {
+        if (late == 0)
+          Send(reply.now);
+        else
+          due.push_back({clock.NowMs() + late, reply.now});
+      }
+      if (!reply.later.empty())
+        due.push_back({clock.NowMs() + late + 1000, reply.later});
     }
   }
   void Send(const std::string& text)
@@ -398,9 +532,12 @@ private:
 
   vrimtest::PtyPair& m_Pty;
   Answer m_Answer;
+  Behaviour m_Behaviour;
   std::mutex m_Mutex;
   std::string m_Received;
   std::atomic<bool> m_bStop{false};
+  std::atomic<bool> m_bClosed{false};
+  std::atomic<bool> m_bHurry{false};
   std::thread m_Thread;
 };
 
@@ -470,6 +607,17 @@ Peer::Reply ZumbraAnswers(const std::string& fresh)
   return reply;
 }
 
+// A machine that answers each line with "ok" and nothing else (the status query, which has no line
+// end, goes unanswered).
+Peer::Reply OkPerLine(const std::string& fresh)
+{
+  Peer::Reply reply;
+  for (char c : fresh)
+    if (c == '\n')
+      reply.now += "ok\n";
+  return reply;
+}
+
 // The Ecraft machines answer every frame with two answers of 8 bytes; the sixth byte of the
 // second holds the machine's status in its high four bits, 0 when it is fine.
 Peer::Reply EcraftAnswers(const std::string& fresh)
@@ -500,20 +648,6 @@ Peer::Reply VevorSmartAnswers(const std::string& fresh)
   return reply;
 }
 
-// The clock of the runs: pauses return at once and move the time on, and the time a read of the
-// line spends waiting for a byte counts as well, so that a wait for an answer that never comes
-// ends after its own length of reads rather than after as many reads as it has pauses.
-class LineClock : public CDV_Sleeper
-{
-public:
-  void Sleep(uint64_t milliseconds) override { m_nSlept += milliseconds; }
-  uint64_t NowMs() override { return m_Steady.NowMs() + m_nSlept; }
-
-private:
-  CDV_SteadySleeper m_Steady;
-  std::atomic<uint64_t> m_nSlept{0};
-};
-
 // Keeps the texts of the messages shown (their informative text, else their main text); a question asked again is answered with
 // its escape button, so that a run that keeps asking ends.
 class LineAlerts : public CDVNS_AlertPresenter
@@ -524,9 +658,25 @@ public:
     const std::string text = alert.message.empty() ? alert.title : alert.message;
     const bool again = std::find(m_vMessages.begin(), m_vMessages.end(), text) != m_vMessages.end();
     m_vMessages.push_back(text);
+    m_vTimes.push_back(TheClock().NowMs());
     return again && alert.escapeButton >= 0 ? alert.escapeButton : 0;
   }
   std::vector<std::string> m_vMessages;
+  std::vector<uint64_t> m_vTimes;  // on the line's clock
+};
+
+// What a run through the cut window saw of its progress window, on the line's clock.
+struct RunWatch
+{
+  // Cancel is clicked once this holds while the progress window is up (null: never).
+  std::function<bool()> cancelWhen;
+  // The window is closed with its close button (as the window manager's ×) instead of Cancel.
+  bool closeWindow = false;
+  bool progressShown = false;
+  bool cancelEnabledAtFirstLook = false;
+  bool cancelClicked = false;
+  uint64_t cutAt = 0, cancelAt = 0, endedAt = 0;
+  std::vector<uint64_t> messageTimes;
 };
 
 class CutOverSerialLine : public apptest::DesignFixture
@@ -535,7 +685,7 @@ protected:
   void SetUp() override
   {
     DeleteAllCutterListsForTesting();
-    SetSleeper(&m_Clock);
+    SetSleeper(&TheClock());
     DesignFixture::SetUp();
   }
   void TearDown() override
@@ -549,7 +699,7 @@ protected:
   static void Type(const char* tag, const char* text) { uitest::EnterText(Tagged(tag), text); }
   // Ctrl+K, "Serial (COM)" with the line's path, no blade offset and no overcut, Cut; the progress
   // window is ended once the line may be let go. The messages shown on the way.
-  std::vector<std::string> CutOverTheLine(const std::string& path, bool tiles = false)
+  std::vector<std::string> CutOverTheLine(const std::string& path, bool tiles = false, RunWatch* watch = nullptr)
   {
     LineAlerts presenter;
     SetAlertPresenter(&presenter);
@@ -569,10 +719,46 @@ protected:
       Type("ePrt", path.c_str());
       Type("eBof", "0");
       Type("eOvr", "0");
+      if (watch)
+        watch->cutAt = TheClock().NowMs();
       cut = uitest::Click("bCut");
     });
     // A serial line keeps the connection until the user ends it in the progress window.
     const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
+    // The progress window as the user sees it: Cancel at the first look, Cancel clicked when the
+    // watch says, and when the window went.
+    QTimer progress;
+    progress.setInterval(1);
+    QObject::connect(&progress, &QTimer::timeout, [watch] {
+      if (!watch)
+        return;
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      const bool up = controller != nullptr && controller->GetClassName().toStdString() == kVrimProgressWindowClass;
+      if (up && !watch->progressShown)
+      {
+        watch->progressShown = true;
+        auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+        watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
+      }
+      if (up && watch->cancelWhen && !watch->cancelClicked && watch->cancelWhen())
+      {
+        watch->cancelAt = TheClock().NowMs();
+        if (watch->closeWindow)
+        {
+          // The window refuses to go while the send runs (close answers false): it ends once the
+          // send has stopped.
+          QWidget* window = uitest::ModalWindow();
+          if (window != nullptr)
+            window->close();
+          watch->cancelClicked = window != nullptr;
+        }
+        else
+          watch->cancelClicked = uitest::Click("not!");
+      }
+      if (!up && watch->progressShown && watch->endedAt == 0)
+        watch->endedAt = TheClock().NowMs();
+    });
+    progress.start();
     // A machine that was not found is told in a window of its own: its text noted, the window
     // closed.
     QTimer notFound;
@@ -588,17 +774,24 @@ protected:
     notFound.start();
     EXPECT_TRUE(Choose("zUvo"));
     // A machine that does not answer is waited for as long as the family waits: up to a minute.
-    const auto ended = [&] { return cut && GetInnermostModalController() == nullptr; };
+    const auto ended = [&] {
+      const bool gone = cut && GetInnermostModalController() == nullptr;
+      // The progress window may go between two ticks of the watch: the first look that finds
+      // nothing open is when it went.
+      if (gone && watch && watch->progressShown && watch->endedAt == 0)
+        watch->endedAt = TheClock().NowMs();
+      return gone;
+    };
     for (int i = 0; i < 3 && !ended(); ++i)
       uitest::RunUntil(ended);
     EXPECT_TRUE(ended());
     uitest::Flush();
     SetAlertPresenter(nullptr);
     EXPECT_TRUE(cut);
+    if (watch)
+      watch->messageTimes = presenter.m_vTimes;
     return presenter.m_vMessages;
   }
-
-  LineClock m_Clock;
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -663,9 +856,16 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   EXPECT_EQ(said, (std::vector<std::string>{f.said}));
 }
 
-const char* const kNoMat = "The cutter reports that no mat is loaded.";
-// Code 13, the Ecraft handshake's failure, in the device error table.
-const char* const kHandshakeFailed = "The material is too small for this design.";
+// The end of the messages that tell the user the cutter did not answer.
+#define CHECK_LINE \
+  " Check that the cutter is switched on and connected, and that its speed and flow control match the settings."
+// The Singer machine's mat query unanswered.
+const char* const kSingerNoAnswer =
+    "The cutter did not answer the mat query \";BD:36;\" within 10 s: the program waited for \"RCMD=36,\" with two "
+    "values above 0." CHECK_LINE;
+// The Ecraft handshake unanswered.
+const char* const kEcraftNoAnswer =
+    "The cutter did not answer the handshake within 3 s: the program waited for its two answers of 8 bytes." CHECK_LINE;
 
 INSTANTIATE_TEST_SUITE_P(
     Families, EveryFamily,
@@ -683,7 +883,7 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
         Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
-        Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kNoMat, false},
+        Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kSingerNoAnswer, false},
         Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
         Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
         Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
@@ -723,6 +923,326 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"HpglOfZephmarkSolo", "Zephmark SOLO", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
+// Machines and lines that misbehave, for every family that talks back and for the plain
+// languages: a machine that is silent, answers garbage, answers later than the family waits,
+// reads slowly, or loses its line in the middle of the job, and a line that holds the bytes of
+// an earlier connection. Each row is cut twice through the cut window. The first run goes to its
+// end: the message is the one that says what the machine or the line did not do (or "sent",
+// and then the design arrived whole), it comes within the family's stated wait on the line's
+// clock, nothing is said to be sent that did not leave, and a lost line says how many bytes had
+// left (never fewer than arrived). The second run is cancelled as soon as the machine has
+// something: Cancel was enabled at the first look at the progress window, and the run ended
+// within one second of the line's clock after the click.
+struct Misbehaviour
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  double unitsPerInch;
+  std::vector<Outline> (*read)(const std::string&);
+  Peer::Answer answer;
+  Behaviour behaviour;
+  const char* said;   // the message, or kLost for a lost line (the byte count read from it)
+  uint64_t withinMs;  // the family's stated wait: the message comes no later after Cut
+  // The family sends the whole job before it waits for the machine (the design then arrives
+  // although the machine never answers).
+  bool jobBeforeReply = false;
+  // The whole job fits in what the line holds: it has left before the progress window is first
+  // looked at, so there is no moment to cancel it in.
+  bool wholeJobInTheLine = false;
+};
+
+const char* const kLost = "(the line lost)";
+const std::string kLostStart = "The connection to the cutter was lost (Input/output error) after ";
+const std::string kLostEnd =
+    " bytes of the job had left. The cutter did not get the whole job: check its cable and that it is switched on, "
+    "then cut again.";
+
+const char* const kZumbraNoStatus =
+    "The cutter did not answer the status query \"?\" within 10 s: the program waited for its state, such as "
+    "\"<Idle>\"." CHECK_LINE;
+const char* const kZumbraNotHomed =
+    "The cutter did not answer the homing command \"HPX\" within 7 s: the program waited for \"RSP_OK:\", which ends "
+    "its homing." CHECK_LINE;
+const char* const kLikCutNoUnload =
+    "The cutter did not answer the mat unload \"SSSUPLOAD;\" within 25 s: the program waited for "
+    "\"SSSUPLOADFINISH;\", which says that the mat is out." CHECK_LINE;
+const char* const kLikCutNoPaper =
+    "The cutter did not answer the mat load \"SSSSTART:12192,12192;\" within 25 s: the program waited for "
+    "\"SSSPAPERERR:OK;\", which says that the paper is in." CHECK_LINE;
+const char* const kPazzlesNoAck =
+    "The cutter did not answer the end of the job within 10 s: the program waited for the acknowledgement 0x06, then "
+    "0x04 when the job is done." CHECK_LINE;
+const char* const kVevorNotLoaded =
+    "The cutter did not answer the load-status query \"TB42;\" within 120 s: the program waited for \"LOADSUCCESS\", "
+    "which says that the material is loaded." CHECK_LINE;
+
+Behaviour Silent()
+{
+  Behaviour b;
+  b.kind = Behaviour::Stale;  // nothing left in the line, and no answer
+  return b;
+}
+Behaviour Garbage()
+{
+  Behaviour b;
+  b.kind = Behaviour::Garbage;
+  return b;
+}
+Behaviour Late(uint64_t ms)
+{
+  Behaviour b;
+  b.kind = Behaviour::Late;
+  b.lateMs = ms;
+  return b;
+}
+Behaviour ReadsSlowly()
+{
+  Behaviour b;
+  b.kind = Behaviour::ReadsSlowly;
+  b.chunk = 32;
+  b.everyMs = 100;
+  return b;
+}
+Behaviour ClosesAfter(size_t bytes)
+{
+  Behaviour b;
+  b.kind = Behaviour::Closes;
+  b.closeAfter = bytes;
+  return b;
+}
+Behaviour StaleBytes(const std::string& bytes)
+{
+  Behaviour b;
+  b.kind = Behaviour::Stale;
+  b.stale = bytes;
+  return b;
+}
+
+class MisbehavingLine : public CutOverSerialLine, public ::testing::WithParamInterface<Misbehaviour>
+{
+protected:
+  void DrawDesign()
+  {
+    for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
+    {
+      const bool square = shape->GetBounds().maxX < 5 * 96;
+      shape->SetSize(square ? 2 : 1, square ? 2 : 1);
+      shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
+    }
+  }
+};
+
+TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
+{
+  const Misbehaviour& c = GetParam();
+  {
+    LineAlerts notes;
+    SetAlertPresenter(&notes);
+    AddCutterFromManager(c.brand, c.model);
+    SetAlertPresenter(nullptr);
+  }
+  DrawDesign();
+
+  // The run to its end.
+  std::vector<std::string> said;
+  std::string bytes;
+  RunWatch run;
+  {
+    vrimtest::PtyPair pty;
+    ASSERT_TRUE(pty.IsOpen());
+    Peer peer(pty, c.answer, c.behaviour);
+    said = CutOverTheLine(pty.SlavePath(), false, &run);
+    bytes = peer.ReceivedAll();
+  }
+  ASSERT_EQ(said.size(), 1u) << Joined(said) << bytes;
+  ASSERT_EQ(run.messageTimes.size(), 1u);
+  EXPECT_TRUE(run.cancelEnabledAtFirstLook);
+  EXPECT_LE(run.messageTimes[0] - run.cutAt, c.withinMs) << said[0];
+  const std::vector<Box> boxes = CutBoxes(c.read(bytes));
+  if (std::string(c.said) == kSent)
+  {
+    EXPECT_EQ(said[0], kSent);
+    EXPECT_EQ(boxes.size(), 2u) << bytes;
+  }
+  else if (std::string(c.said) == kLost)
+  {
+    // How many bytes had left the program: never fewer than the machine got before the line went.
+    ASSERT_EQ(said[0].rfind(kLostStart, 0), 0u) << said[0];
+    ASSERT_GT(said[0].size(), kLostStart.size() + kLostEnd.size()) << said[0];
+    ASSERT_EQ(said[0].substr(said[0].size() - kLostEnd.size()), kLostEnd) << said[0];
+    const std::string count = said[0].substr(kLostStart.size(), said[0].size() - kLostStart.size() - kLostEnd.size());
+    EXPECT_GE(std::strtoull(count.c_str(), nullptr, 10), bytes.size()) << said[0];
+    EXPECT_GE(bytes.size(), c.behaviour.closeAfter);
+  }
+  else
+  {
+    EXPECT_EQ(said[0], c.said);
+    // Nothing was cut: the machine never got past its handshake (or, where the job goes first,
+    // the job arrived whole before the wait for the machine's word).
+    EXPECT_EQ(boxes.size(), c.jobBeforeReply ? 2u : 0u) << bytes;
+  }
+
+  if (c.wholeJobInTheLine)
+    return;
+  // The run cancelled once the machine has its first bytes.
+  RunWatch cancelled;
+  {
+    vrimtest::PtyPair pty;
+    ASSERT_TRUE(pty.IsOpen());
+    Peer peer(pty, c.answer, c.behaviour);
+    cancelled.cancelWhen = [&peer] { return !peer.Received().empty(); };
+    said = CutOverTheLine(pty.SlavePath(), false, &cancelled);
+  }
+  EXPECT_TRUE(cancelled.cancelEnabledAtFirstLook);
+  ASSERT_TRUE(cancelled.cancelClicked) << Joined(said);
+  ASSERT_GT(cancelled.endedAt, 0u);
+  EXPECT_LE(cancelled.endedAt - cancelled.cancelAt, 1000u);
+  ASSERT_EQ(said.size(), 1u) << Joined(said);
+  // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
+  // is what the user is told.
+  if (c.behaviour.kind != Behaviour::Closes || said[0].rfind(kLostStart, 0) != 0)
+    EXPECT_EQ(said[0], "The cut was cancelled.");
+}
+
+// Closing the progress window with its close button is Cancel: the send ends within one second of
+// the line's clock, the window goes only then, and the user is told that the cut was cancelled
+// (no failure message turns up later). Two silent machines, closed mid-handshake.
+struct ClosedMidRun
+{
+  const char* name;
+  const char* brand;
+  Peer::Answer answer;
+};
+
+class ClosingTheProgressWindow : public CutOverSerialLine, public ::testing::WithParamInterface<ClosedMidRun>
+{
+};
+
+TEST_P(ClosingTheProgressWindow, CancelsTheSend)
+{
+  const ClosedMidRun& c = GetParam();
+  {
+    LineAlerts notes;
+    SetAlertPresenter(&notes);
+    AddCutterFromManager(c.brand, nullptr);
+    SetAlertPresenter(nullptr);
+  }
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  Peer peer(pty, c.answer, Silent());
+  RunWatch watch;
+  watch.closeWindow = true;
+  watch.cancelWhen = [&peer] { return !peer.Received().empty(); };
+  const std::vector<std::string> said = CutOverTheLine(pty.SlavePath(), false, &watch);
+  ASSERT_TRUE(watch.cancelClicked) << Joined(said);
+  ASSERT_GT(watch.endedAt, 0u);
+  EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
+  EXPECT_EQ(said, (std::vector<std::string>{"The cut was cancelled."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
+                         ::testing::Values(ClosedMidRun{"Zumbra", "ZUMBrA", ZumbraAnswers},
+                                           ClosedMidRun{"Singer", "Singer", SingerAnswers}),
+                         [](const ::testing::TestParamInfo<ClosedMidRun>& info) {
+                           return std::string(info.param.name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, MisbehavingLine,
+    ::testing::Values(
+        // The G-code machine: its status query, its homing, its acknowledgements.
+        Misbehaviour{"ZumbraSilent", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Silent(), kZumbraNoStatus,
+                     10500},
+        Misbehaviour{"ZumbraGarbage", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Garbage(), kZumbraNotHomed,
+                     2 * (10 * 300 + 2000 + 7000 + 1000)},
+        Misbehaviour{"ZumbraOnlyOkPerLine", "ZUMBrA", nullptr, 2540, ReadGcode, OkPerLine, {}, kZumbraNoStatus, 10500},
+        Misbehaviour{"ZumbraLate", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Late(12000), kZumbraNoStatus,
+                     10500},
+        Misbehaviour{"ZumbraReadsSlowly", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ReadsSlowly(), kSent,
+                     600000},
+        Misbehaviour{"ZumbraLineLost", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ClosesAfter(300), kLost,
+                     13000},
+        Misbehaviour{"ZumbraStaleAnswers", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers,
+                     StaleBytes("<Idle>\nok\nok\nRSP_OK:\nok\n"), kZumbraNoStatus, 10500},
+        // The Singer machines: the mat query.
+        Misbehaviour{"SingerSilent", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Silent(), kSingerNoAnswer,
+                     10500},
+        Misbehaviour{"SingerGarbage", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Garbage(), kSingerNoAnswer,
+                     10500},
+        Misbehaviour{"SingerLate", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Late(12000), kSingerNoAnswer,
+                     10500},
+        Misbehaviour{"SingerReadsSlowly", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ReadsSlowly(), kSent,
+                     600000},
+        Misbehaviour{"SingerLineLost", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ClosesAfter(300), kLost,
+                     13000},
+        Misbehaviour{"SingerStaleAnswers", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers,
+                     StaleBytes("RCMD=36,1,1;RCMD=13,1,1;RCMD=10,1,1;"), kSingerNoAnswer, 10500},
+        // The LikCut machines: the mat, the paper and the progress reports.
+        Misbehaviour{"LikCutSilent", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Silent(), kLikCutNoUnload,
+                     27000},
+        Misbehaviour{"LikCutGarbage", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Garbage(), kLikCutNoPaper,
+                     27000},
+        Misbehaviour{"LikCutLate", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Late(30000), kLikCutNoUnload,
+                     27000},
+        Misbehaviour{"LikCutReadsSlowly", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ReadsSlowly(), kSent,
+                     600000},
+        Misbehaviour{"LikCutLineLost", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ClosesAfter(300), kLost,
+                     13000},
+        Misbehaviour{"LikCutStaleAnswers", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers,
+                     StaleBytes("SSSUPLOADFINISH;SSSPAPERERR:OK;SSSSTART;"), kLikCutNoUnload, 27000},
+        // The Ecraft frames and their answers.
+        Misbehaviour{"EcraftSilent", "Craftwell eCraft", nullptr, 31.64 * 25.4, ReadEcraft, EcraftAnswers, Silent(),
+                     kEcraftNoAnswer, 10500},
+        Misbehaviour{"EcraftLate", "Craftwell eCraft", nullptr, 31.64 * 25.4, ReadEcraft, EcraftAnswers, Late(12000),
+                     kEcraftNoAnswer, 10500},
+        Misbehaviour{"EcraftLineLost", "Craftwell eCraft", nullptr, 31.64 * 25.4, ReadEcraft, EcraftAnswers,
+                     ClosesAfter(300), kLost, 13000},
+        Misbehaviour{"EcraftStaleAnswers", "Craftwell eCraft", nullptr, 31.64 * 25.4, ReadEcraft, EcraftAnswers,
+                     StaleBytes(std::string(32, '\0')), kEcraftNoAnswer, 10500},
+        // The Pazzles packets: the acknowledgement and the end of the job.
+        Misbehaviour{"PazzlesSilent", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Silent(),
+                     kPazzlesNoAck, 16000, true},
+        Misbehaviour{"PazzlesGarbage", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Garbage(),
+                     kPazzlesNoAck, 16000, true},
+        Misbehaviour{"PazzlesLate", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Late(12000),
+                     kPazzlesNoAck, 16000, true},
+        Misbehaviour{"PazzlesReadsSlowly", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
+                     ReadsSlowly(), kSent, 600000},
+        Misbehaviour{"PazzlesLineLost", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
+                     ClosesAfter(300), kLost, 13000},
+        Misbehaviour{"PazzlesStaleAnswers", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
+                     StaleBytes("\x06\x04"), kPazzlesNoAck, 16000, true},
+        // The Vevor Smart machines: the load-status poll.
+        Misbehaviour{"VevorSmartSilent", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Silent(),
+                     kVevorNotLoaded, 128000},
+        Misbehaviour{"VevorSmartGarbage", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Garbage(),
+                     kVevorNotLoaded, 128000},
+        Misbehaviour{"VevorSmartReadsSlowly", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ReadsSlowly(),
+                     kSent, 600000},
+        Misbehaviour{"VevorSmartLineLost", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ClosesAfter(300),
+                     kLost, 12000},
+        Misbehaviour{"VevorSmartStaleAnswers", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers,
+                     StaleBytes("LOADSUCCESS"), kVevorNotLoaded, 128000},
+        // The languages that do not talk back: the line lost in the middle of the job, and a machine
+        // that takes the bytes slowly.
+        Misbehaviour{"HpglLineLost", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
+                     12000},
+        Misbehaviour{"HpglReadsSlowly", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
+                     600000, false, true},
+        Misbehaviour{"CammGlLineLost", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ClosesAfter(300), kLost, 13000},
+        Misbehaviour{"CammGlReadsSlowly", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ReadsSlowly(), kSent, 600000,
+                     false, true},
+        Misbehaviour{"GpglLineLost", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ClosesAfter(300), kLost, 13000},
+        Misbehaviour{"GpglReadsSlowly", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ReadsSlowly(), kSent, 600000,
+                     false, true},
+        Misbehaviour{"DmplLineLost", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
+                     12000},
+        Misbehaviour{"DmplReadsSlowly", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
+                     600000, false, true}),
+    [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
+
 // The families whose machine sits behind a USB-serial adapter (their search opens a serial callout
 // device, an FTDI, CP210x or CDC serial chip) or whose search has a branch for serial lines, but
 // whose sub-model offered no "Serial (COM)": the window offers the line the user names as well.
@@ -744,9 +1264,9 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"LineNamedForCopam", "Copam", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"LineNamedForCotek", "Cotek", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"FramesOfCraftwellEcraft", "Craftwell eCraft", nullptr, 31.64 * 25.4, 0, ReadEcraft, EcraftAnswers},
-        // The handshake unanswered: the run stops with code 13, the failed handshake.
+        // The handshake unanswered: the run stops and says that the machine did not answer it.
         Family{"EcraftHandshakeUnanswered", "Craftwell eCraft", nullptr, 31.64 * 25.4, 0, ReadEcraft, nullptr,
-               kHandshakeFailed, false},
+               kEcraftNoAnswer, false},
         Family{"LineNamedForCreationPCut", "Creation PCut", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"LineNamedForCrocCut", "Croc-Cut", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"LineNamedForCUYI", "CUYI", nullptr, 1016, 0, ReadHpgl, nullptr},

@@ -108,4 +108,26 @@ TEST_F(ExportMessages, ACutSavedToAFileSaysWhereTheFileWent)
   EXPECT_NE(message.find(m_dir.Str()), std::string::npos) << message;
 }
 
+// Cut > Save to File onto a disk that fills: the run ends at the first block the disk refuses with
+// a message that names the file and the system's reason, the plot file of the time before stays as
+// it was and no half-written file is left beside it.
+TEST_F(ExportMessages, ACutSavedToAFullDiskSaysSoAndKeepsTheOldFile)
+{
+  vrimtest::ScopedFullFileSystem disk(1 << 20);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  ASSERT_TRUE(vrimtest::WriteBytes(disk.File("saved.plt"), "the last run"));
+  ASSERT_TRUE(disk.FillLeaving(0));
+  DrawShape(kDV_ToolShapeCircle, 1, 1, 3, 3);
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  CutToPlotFile([&] { return Choose("zUvo"); }, disk.Path().string(), "saved.plt");
+  ASSERT_TRUE(uitest::RunUntil([&] { return !m_presenter.m_vMessages.empty(); }));
+  EXPECT_EQ(
+      m_presenter.m_vMessages.back(),
+      "The plot file \"saved.plt\" could not be written: No space left on device. Nothing was saved, and the file "
+      "that was there before is kept.");
+  EXPECT_EQ(vrimtest::ReadBytes(disk.File("saved.plt")), "the last run");
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"filler", "saved.plt"}));
+}
+
 }  // namespace export_messages_test

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,19 @@ void PtyPair::Close()
   if (m_nMaster >= 0)
     close(m_nMaster);
   m_nSlaveKeep = m_nMaster = -1;
+}
+
+bool PtyPair::LeaveForTheNextReader(const std::string& bytes)
+{
+  if (m_nMaster < 0 || m_nSlaveKeep < 0)
+    return false;
+  termios raw{};
+  if (tcgetattr(m_nSlaveKeep, &raw) != 0)
+    return false;
+  cfmakeraw(&raw);
+  if (tcsetattr(m_nSlaveKeep, TCSANOW, &raw) != 0)
+    return false;
+  return write(m_nMaster, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
 }
 
 std::string PtyPair::ReadMaster(size_t count, int timeoutMs)

@@ -22,6 +22,9 @@ public:
   std::string ReadMaster(size_t count, int timeoutMs = 2000);
   // Closes both ends: the slave's path goes away, as a machine's port does when it is unplugged.
   void Close();
+  // Leaves the bytes in the line for whoever opens it next, as an earlier connection leaves
+  // them (the line is made raw first, so that they come back unchanged and are not echoed).
+  bool LeaveForTheNextReader(const std::string& bytes);
 
 private:
   int m_nMaster = -1;

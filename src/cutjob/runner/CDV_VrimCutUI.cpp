@@ -20,6 +20,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Resources.h"
+#include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Dialog.h"
 
@@ -1059,6 +1060,11 @@ void CDV_VrimCutUI::DoCutWork()
   m_Worker.m_pProgressObject = progress;
   bool result = false;
   CDV_VrimDevice* device = m_Worker.m_pDevice;
+  // Cancel is live from the first moment of the run, and every wait of this thread (pauses,
+  // reads and writes of the line) ends once it is pressed.
+  if (progress)
+    progress->SetCanCancel(true);
+  CDV_WorkStopScope stop(progress ? &progress->m_bCancelled : nullptr);
   if (device)
   {
     if (m_Worker.m_pRunRecord)
@@ -1068,6 +1074,12 @@ void CDV_VrimCutUI::DoCutWork()
       else
       {
         result = device->SendJob(m_Worker.m_pRunRecord, progress);
+        // "Sent" only once the bytes have left and the line held to the end; a send that failed
+        // because its line went says that, whatever code the device left.
+        if (result && !device->CheckLineAfterRun())
+          result = false;
+        if (!result)
+          device->CheckLineLost();
         // A run that built no path sent the machine nothing to cut, whatever the device made of
         // it: the user is told so instead of "sent".
         if (result && device->m_nPathsBuilt == 0)
@@ -1098,7 +1110,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     m_pWorkspace->SetProgress(nullptr);
     const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
     bool result = true;
-    if (code == kDV_EndCancel && status == 0)
+    if (IsUserCancel(code, status))
     {
       m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
       result = false;
@@ -1111,7 +1123,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     {
       if (status != 0)
         ++m_nErrors;
-      m_pWorkspace->ShowCutStatus(GetFamily(), status);
+      ShowFailure(status);
     }
     DeleteDevice();
     return result;
@@ -1121,7 +1133,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   if (m_pDevice)
     m_pDevice->SetLaserTrace(false);
   const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
-  if (code == kDV_EndCancel && status == 0)
+  if (IsUserCancel(code, status))
   {
     m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
     m_nNextJob = kVrimCutStopIndex;
@@ -1139,7 +1151,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   {
     if (status != 0)
       ++m_nErrors;
-    m_pWorkspace->ShowCutStatus(GetFamily(), status);
+    ShowFailure(status);
     m_nNextJob = kVrimCutStopIndex;
     NextJob();
     return true;
@@ -1216,6 +1228,27 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
   NextJob();
   return true;
+}
+
+bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
+{
+  if (code != kDV_EndCancel)
+    return false;
+  // What a cancelled send left in its code (a wait cut short, a handshake left half-way) is the
+  // cancel's doing; only a failure the device put in words before the cancel is told instead.
+  return status == 0 || m_pDevice == nullptr || !m_pDevice->HasRunFailed();
+}
+
+void CDV_VrimCutUI::ShowFailure(uint64_t status)
+{
+  // A device that said in words what did not happen (the disk, the line, the machine) is quoted;
+  // the others' codes have their messages.
+  if (m_pDevice && status != 0 && !m_pDevice->m_strFailure.empty())
+  {
+    m_pWorkspace->ShowMessageText(kVrimStringTitleApp, m_pDevice->m_strFailure, kVrimStyleError);
+    return;
+  }
+  m_pWorkspace->ShowCutStatus(GetFamily(), status);
 }
 
 bool CDV_VrimCutUI::OnMediaPrompt(int64_t code)

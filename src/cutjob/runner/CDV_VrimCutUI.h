@@ -234,6 +234,12 @@ public:
   // On the worker: the device send.
   virtual void DoCutWork();
   virtual bool OnRunFinished(int64_t code);
+  // A failed send's message: the device's own words when it gave some, else the message of its
+  // status code.
+  void ShowFailure(uint64_t status);
+  // The window ended with Cancel and the send failed for no reason of its own: the user is told
+  // that the cut was cancelled.
+  bool IsUserCancel(int64_t code, uint64_t status) const;
 
   // ---- dialog ends
   virtual bool OnCutDialogClosed(int64_t code);

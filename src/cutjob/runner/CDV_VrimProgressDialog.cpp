@@ -66,9 +66,33 @@ bool CDV_VrimProgressDialog::InitControls()
 bool CDV_VrimProgressDialog::OnInitDialog()
 {
   AttachControls();
+  // A run can be cancelled from its first moment, before the device says anything.
+  if (m_pRunner != nullptr)
+    m_bCanCancel = true;
   InitControls();
   StartWork();
   return true;
+}
+
+bool CDV_VrimProgressDialog::OnClose()
+{
+  // The window's close is Cancel: the window stays until the send has ended (the poll then ends
+  // it), so that nothing the send uses goes while it runs.
+  if (!m_bTimerRunning)
+    return CDV_Dialog::OnClose();
+  CancelRun();
+  return true;
+}
+
+void CDV_VrimProgressDialog::CancelRun()
+{
+  m_bCanCancel = false;
+  if (m_bControlsAttached)
+  {
+    m_buttonCancel.Enable(false);
+    m_buttonPause.Enable(false);
+  }
+  m_bCancelled = true;
 }
 
 bool CDV_VrimProgressDialog::StartWork()
@@ -125,12 +149,7 @@ int64_t CDV_VrimProgressDialog::OnCommand(int64_t id, int64_t*)
 {
   switch (id)
   {
-    case kVrimProgressCancelTag:
-      m_bCanCancel = false;
-      m_buttonCancel.Enable(false);
-      m_buttonPause.Enable(false);
-      m_bCancelled = true;
-      return 1;
+    case kVrimProgressCancelTag: CancelRun(); return 1;
     case kVrimProgressPauseTag:
     {
       if (!CanPause())
@@ -168,7 +187,9 @@ int64_t CDV_VrimProgressDialog::OnCommand(int64_t id, int64_t*)
 
 void CDV_VrimProgressDialog::OnTimer(int64_t timerId)
 {
-  if (timerId != kVrimProgressTimerId || !IsFinished())
+  // The poll runs from Reset until the window ends (the window is used again for the next run): a
+  // tick posted once it has ended is dropped.
+  if (timerId != kVrimProgressTimerId || !IsFinished() || !m_bTimerRunning)
     return;
   StopPoll();
   EndWithCode(IsCancelled() ? kDV_EndCancel : kDV_EndOK);
@@ -341,6 +362,9 @@ void CDV_VrimProgressDialog::SetPauseUnsupported()
 void CDV_VrimProgressDialog::SetFinished(bool finished)
 {
   m_bFinished = finished;
+  // A cancelled send ends the window as soon as it has stopped, not at the next tick.
+  if (finished && IsCancelled())
+    OnMain([](CDV_VrimProgressDialog& w) { w.OnTimer(kVrimProgressTimerId); });
 }
 
 void CDV_VrimProgressDialog::AcknowledgePause(bool value)

@@ -67,8 +67,12 @@ public:
   void DoWork(CDV_DialogWorkerThreadParams* params) override;
   // Waits, serving the main queue, until the window reports itself visible or has ended.
   void WaitUntilShown() override;
+  // The window's close button is Cancel; the window stays until the send has ended.
+  bool OnClose() override;
 
   virtual void EndWithCode(int64_t code);
+  // What Cancel (and the window's close) does: sets cancelled, Cancel and Pause off.
+  void CancelRun();
   // Starts the runner's send on the dialog worker (nothing without a runner).
   virtual bool StartWork();
   // Clears the flags of the interface, the position and the status, then restarts the timer.

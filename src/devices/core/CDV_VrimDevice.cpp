@@ -12,6 +12,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_VrimAppFolders.h"
 
@@ -154,6 +155,11 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_pProgress = progress;
   m_nLastError = kVrimDeviceOk;
   m_nPathsBuilt = -1;
+  m_bRunFailed = false;
+  m_strFailure.clear();
+  m_nLastWriteProgressMs = 0;
+  if (m_pPort)
+    m_pPort->ResetReport();
 }
 
 bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
@@ -459,9 +465,7 @@ void CDV_VrimDevice::ApplyOffsetsReal(double& x, double& y)
 
 void CDV_VrimDevice::SleepMs(uint64_t milliseconds)
 {
-  if (milliseconds == 0)
-    return;
-  GetSleeper().Sleep(milliseconds);
+  SleepUnlessStopped(milliseconds);
 }
 
 void CDV_VrimDevice::StartTimer()
@@ -529,7 +533,108 @@ void CDV_VrimDevice::SetSettingsStage(int64_t stage)
 
 bool CDV_VrimDevice::IsCancelled() const
 {
-  return m_pProgress && m_pProgress->IsCancelled();
+  if (m_bRunFailed)
+    return true;
+  if (m_pProgress && m_pProgress->IsCancelled())
+    return true;
+  return const_cast<CDV_VrimDevice*>(this)->CheckLineLost();
+}
+
+void CDV_VrimDevice::FailRun(uint64_t code, const std::string& text)
+{
+  if (m_bRunFailed)
+    return;
+  m_bRunFailed = true;
+  m_nLastError = code;
+  m_strFailure = text;
+  if (m_pLog)
+    m_pLog->Printf("Run failed: %s", text.c_str());
+}
+
+void CDV_VrimDevice::FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected)
+{
+  if (m_bRunFailed || (m_pProgress && m_pProgress->IsCancelled()))
+    return;
+  // A line that went away is the reason the machine said nothing.
+  if (CheckLineLost())
+    return;
+  const uint64_t seconds = (waitedMs + 999) / 1000;
+  FailRun(kVrimDeviceNoAnswer, FillLocalizedString(kVrimStringNoAnswer, {asked, std::to_string(seconds), expected}));
+}
+
+namespace {
+
+std::string ByteCount(uint64_t bytes)
+{
+  return std::to_string(bytes);
+}
+
+}  // namespace
+
+bool CDV_VrimDevice::CheckLineLost()
+{
+  if (m_bRunFailed)
+    return m_nLastError == kVrimDeviceLineLost;
+  if (!m_pProgress || !m_pPort)
+    return false;
+  const TDV_PortReport& report = m_pPort->GetReport();
+  if (!report.m_bConnectionLost)
+    return false;
+  // A line that goes once the user has cancelled is no news: the run was cancelled.
+  if (m_pProgress->IsCancelled())
+    return true;
+  FailRun(kVrimDeviceLineLost, FillLocalizedString(kVrimStringLineLost, {TransportErrorText(report.m_nLostError),
+                                                                         ByteCount(report.m_nBytesWritten)}));
+  return true;
+}
+
+bool CDV_VrimDevice::DrainLine()
+{
+  if (!m_pPort || m_bRunFailed)
+    return !m_bRunFailed;
+  if (m_pPort->Drain())
+    return true;
+  if (IsWorkStopped())
+    return true;  // cancelled: what is left does not matter any more
+  if (!CheckLineLost())
+    FailRun(kVrimDeviceLineLost,
+            FillLocalizedString(kVrimStringLineStalled, {std::to_string(kVrimLineStallMs / 1000),
+                                                         ByteCount(m_pPort->GetReport().m_nBytesWritten)}));
+  return false;
+}
+
+bool CDV_VrimDevice::CheckLineAfterRun()
+{
+  if (m_bRunFailed)
+    return false;
+  if (!m_pPort || (m_pProgress && m_pProgress->IsCancelled()))
+    return true;
+  if (CheckLineLost())
+    return false;
+  const TDV_PortReport& report = m_pPort->GetReport();
+  if (!report.m_bStalled)
+    return true;
+  FailRun(kVrimDeviceLineLost, FillLocalizedString(kVrimStringLineStalled, {std::to_string(kVrimLineStallMs / 1000),
+                                                                            ByteCount(report.m_nBytesWritten)}));
+  return false;
+}
+
+bool CDV_VrimDevice::NoteWriteProgress(uint64_t written)
+{
+  const uint64_t now = GetSleeper().NowMs();
+  if (written > 0 || m_nLastWriteProgressMs == 0)
+  {
+    m_nLastWriteProgressMs = now;
+    return !IsCancelled();
+  }
+  if (CheckLineLost())
+    return false;
+  if (now - m_nLastWriteProgressMs < kVrimLineStallMs)
+    return !IsCancelled();
+  FailRun(kVrimDeviceLineLost,
+          FillLocalizedString(kVrimStringLineStalled, {std::to_string(kVrimLineStallMs / 1000),
+                                                       ByteCount(m_pPort ? m_pPort->GetReport().m_nBytesWritten : 0)}));
+  return false;
 }
 
 void CDV_VrimDevice::SendHeader()

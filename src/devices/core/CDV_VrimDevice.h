@@ -51,7 +51,43 @@ enum : uint64_t
   kVrimDeviceMarksNotRead = 28,
   kVrimDeviceMarkSearchFailed = 29,
   kVrimDeviceNotReady = 30,
+  // The connection to the machine broke during the run, or the machine stopped taking bytes.
+  kVrimDeviceLineLost = 40,
+  // The machine did not give an answer the run waited for.
+  kVrimDeviceNoAnswer = 41,
+  // The plot file could not be written (the system's reason in the failure text).
+  kVrimDeviceFileNotWritten = 42,
 };
+
+// The texts of the failures that say what did not happen (localised string ids).
+enum : int
+{
+  kVrimStringLineLost = 3760,        // the reason, the bytes sent
+  kVrimStringLineStalled = 3761,     // the seconds, the bytes sent
+  kVrimStringFileNotWritten = 3762,  // the file name, the system's reason
+  kVrimStringNoAnswer = 3763,        // what was asked, the seconds waited, the answer expected
+  // What the families ask and wait for, as kVrimStringNoAnswer quotes them.
+  kVrimStringAskStatus = 3764,
+  kVrimStringExpectState = 3765,
+  kVrimStringAskHoming = 3766,  // the command
+  kVrimStringExpectHomed = 3767,
+  kVrimStringAskMat = 3768,           // the query
+  kVrimStringExpectMatValues = 3769,  // the reply's start
+  kVrimStringAskMatLoad = 3770,       // the command
+  kVrimStringExpectPaper = 3771,
+  kVrimStringAskHandshake = 3772,
+  kVrimStringExpectTwoAnswers = 3773,
+  kVrimStringAskJobEnd = 3774,
+  kVrimStringExpectJobDone = 3775,
+  kVrimStringAskLoadStatus = 3776,
+  kVrimStringExpectLoaded = 3777,
+  kVrimStringAskMatUnload = 3778,  // the command
+  kVrimStringExpectMatOut = 3779,
+};
+
+// How long a run lets the machine take no byte at all before it counts the line as stalled
+// (milliseconds).
+inline constexpr uint64_t kVrimLineStallMs = 10000;
 
 // Cut actions of `m_nCutAction`.
 enum : uint32_t
@@ -267,7 +303,29 @@ public:
   bool IsPrintAndCutMode() { return GetUseRegMarks(); }
   // Stores the value as the stage value of the cutter's current settings record.
   void SetSettingsStage(int64_t stage);
+  // The user cancelled the run, or the run failed (FailRun, or the port object found its line
+  // gone): every loop of a run ends when this turns true.
   bool IsCancelled() const;
+  // Ends the run with the code and the sentence that tells the user what did not happen (what
+  // the disk, the line or the machine did not do); the first failure of a run stays, and from
+  // then on IsCancelled answers true.
+  void FailRun(uint64_t code, const std::string& text);
+  bool HasRunFailed() const { return m_bRunFailed; }
+  // FailRun with the machine's silence: what was asked, how long the run waited and the answer
+  // it waited for (all as the user reads them).
+  void FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected);
+  // During a run (with a progress interface): whether the port object found the connection gone;
+  // the run then fails with the line lost, saying how many bytes had left.
+  bool CheckLineLost();
+  // The run's output has left the port (DrainLine's wait on the transport); false, with the run
+  // failed as the line lost or stalled, when it could not. True without a port.
+  bool DrainLine();
+  // After a run that reported success: the port's output left and its line held to the end
+  // (the port object drains when it closes); false, with the run failed, when it did not.
+  bool CheckLineAfterRun();
+  // Notes that the port took bytes (or none) just now: a port that takes nothing for
+  // kVrimLineStallMs fails the run as stalled. True while the run goes on.
+  bool NoteWriteProgress(uint64_t written);
   // Document, job, job list and progress of the run record; no tool, not sending, no failure.
   void TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   // The base preparation of every run; false ends the run.
@@ -319,6 +377,10 @@ public:
   // ---- job state
   uint32_t m_nCutAction = kVrimActionNone;
   uint64_t m_nLastError = 0;
+  // The failure of the run in words (empty: the code alone says it); see FailRun.
+  std::string m_strFailure;
+  bool m_bRunFailed = false;
+  uint64_t m_nLastWriteProgressMs = 0;
   // The paths with a cut segment that the run's build put into the command builder; -1 while
   // the device has built nothing through the cut order (set again for every run).
   int64_t m_nPathsBuilt = -1;

@@ -14,6 +14,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_String.h"
 
 CDV_VrimDeviceVevorSmart::CDV_VrimDeviceVevorSmart()
 {
@@ -113,6 +114,8 @@ bool CDV_VrimDeviceVevorSmart::WaitForLoad(uint64_t pauseMs, bool pauseAfter)
     if (GetSleeper().NowMs() - start >= kLoadLimitMs)
     {
       Cancel();
+      FailNoAnswer(CDV_String(kVrimStringAskLoadStatus).GetBuffer(), kLoadLimitMs,
+                   CDV_String(kVrimStringExpectLoaded).GetBuffer());
       return false;
     }
     SleepMs(pauseMs);

@@ -531,8 +531,9 @@ bool CDV_VrimDeviceGraphtec::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgre
   }
   if (progress)
   {
+    // The transfer stops at the next command once Cancel is pressed: Cancel stays live.
     progress->SetStatus(kVrimStatusTransferStarts);
-    progress->SetCanCancel(false);
+    progress->SetCanCancel(true);
     progress->SetCanPause(false);
   }
   SleepMs(1000);

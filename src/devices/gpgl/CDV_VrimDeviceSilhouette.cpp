@@ -657,8 +657,9 @@ bool CDV_VrimDeviceSilhouette::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProg
   m_pPrinterTransport = m_pPort && !m_pFile ? m_pPort->GetPrinterQueueTransport() : nullptr;
   if (progress)
   {
+    // The transfer stops at the next command once Cancel is pressed: Cancel stays live.
     progress->SetStatus(kVrimStatusTransferStarts);
-    progress->SetCanCancel(false);
+    progress->SetCanCancel(true);
     progress->SetCanPause(false);
   }
   if (m_pFile && m_RunStyle.m_bSearchIntoFile && m_bUseRegMarks)

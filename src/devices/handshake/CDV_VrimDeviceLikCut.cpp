@@ -10,7 +10,9 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/handshake/internal/CDV_VrimStatusSink.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_String.h"
 
 CDV_VrimDeviceLikCut::CDV_VrimDeviceLikCut()
 {
@@ -44,12 +46,25 @@ bool CDV_VrimDeviceLikCut::UnloadMat()
   m_strCommands = "SSSUPLOAD;";
   Flush();
   SleepMs(100);
+  m_bUnloadSilent = false;
   if (!IsFirstModel())
     return true;
   SleepMs(100);
   CDV_VrimReplyReader reader(*this, kReadSize);
   reader.ReadComplete(';', 500, kAnswerLimitMs);
+  m_bUnloadSilent = reader.m_strText.empty();
   return reader.m_strText == "SSSUPLOADFINISH;";
+}
+
+bool CDV_VrimDeviceLikCut::UnloadBeforeLoad()
+{
+  UnloadMat();
+  if (!m_bUnloadSilent || IsCancelled())
+    return !IsCancelled();
+  // Not a byte to the unload: the machine is not there to be asked for its paper.
+  FailNoAnswer(FillLocalizedString(kVrimStringAskMatUnload, {"SSSUPLOAD;"}), kAnswerLimitMs,
+               CDV_String(kVrimStringExpectMatOut).GetBuffer());
+  return false;
 }
 
 bool CDV_VrimDeviceLikCut::LoadMat()
@@ -61,10 +76,21 @@ bool CDV_VrimDeviceLikCut::LoadMat()
     m_pDocument->GetMatHeightAndWidth(&height, &width);
   m_strCommands.Format("SSSSTART:%lld,%lld;", static_cast<long long>(width * 1016.0),
                        static_cast<long long>(height * 1016.0));
+  const std::string command = m_strCommands.str();
   Flush();
   const int paper = WaitForPaper();
   if (paper == 0)
     return true;
+  if (paper == 1 && !m_bPaperAnswered)
+  {
+    // No paper report at all: the machine did not answer the load, whatever its paper is. It is
+    // told to give the mat back, but not waited for again.
+    m_strCommands = "SSSUPLOAD;";
+    Flush();
+    FailNoAnswer(FillLocalizedString(kVrimStringAskMatLoad, {command}), kAnswerLimitMs,
+                 CDV_String(kVrimStringExpectPaper).GetBuffer());
+    return false;
+  }
   UnloadMat();
   m_nLastError = paper == 2 ? kVrimDevicePaperLength : kVrimDeviceNoMat;
   return false;
@@ -75,11 +101,13 @@ int CDV_VrimDeviceLikCut::WaitForPaper()
   static const char kPrefix[] = "SSSPAPERERR:";
   const size_t prefixLength = std::strlen(kPrefix);
   CDV_VrimReplyReader reader(*this, kReadSize);
+  m_bPaperAnswered = false;
   for (;;)
   {
     SleepMs(100);
     if (!reader.ReadComplete(';', 500, kAnswerLimitMs))
       return 1;
+    m_bPaperAnswered = m_bPaperAnswered || reader.m_strText.find(kPrefix) != std::string::npos;
     // Judge every complete status; earlier text stays in front of what came later.
     for (;;)
     {
@@ -123,7 +151,8 @@ bool CDV_VrimDeviceLikCut::BuildHeader()
 {
   if (!m_bUseRegMarks)
   {
-    UnloadMat();
+    if (!UnloadBeforeLoad())
+      return false;
     if (!LoadMat())
       return false;
     WaitForStart();
@@ -158,6 +187,9 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
 {
   static const char kPrefix[] = "SSSRATE:";
   const size_t prefixLength = std::strlen(kPrefix);
+  // The job is on the machine only once its bytes have left the line.
+  if (!m_pPlotFile && !DrainLine())
+    return;
   if (m_pProgress)
   {
     m_pProgress->SetCanCancel(false);
@@ -267,7 +299,8 @@ constexpr const char* kMarkLabels[8] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X="
 
 bool CDV_VrimDeviceLikCut::SearchMarks(CDV_VrimRegMarksBase* marks)
 {
-  UnloadMat();
+  if (!UnloadBeforeLoad())
+    return false;
   if (!LoadMat())
     return false;
   WaitForStart();

@@ -48,6 +48,12 @@ public:
   bool IsFirstModel() { return GetSubModel() == 0; }
 
   CDV_VrimUsb_LikCut m_Port;
+  // The last wait for the paper got a paper report ("SSSPAPERERR:...").
+  bool m_bPaperAnswered = false;
+  // The last unload of the first model got no byte at all.
+  bool m_bUnloadSilent = false;
+  // The unload before a load; a first model that gives no byte to it fails the run (no answer).
+  bool UnloadBeforeLoad();
 
   static constexpr size_t kReadSize = 96;
   // 51 empty reads of 500 ms before the machine is taken as silent.

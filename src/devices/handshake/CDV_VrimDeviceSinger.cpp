@@ -8,6 +8,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
 
 void CDV_VrimDeviceSinger::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
 {
@@ -42,7 +43,13 @@ bool CDV_VrimDeviceSinger::BeginJob()
 {
   if (m_pPlotFile || IsMatLoaded())
     return true;
-  m_nLastError = kVrimDeviceNoMat;
+  // A machine that answered without a mat has none; one that gave no answer was not asked
+  // anything it heard.
+  if (m_bQueryAnswered || IsCancelled())
+    m_nLastError = kVrimDeviceNoMat;
+  else
+    FailNoAnswer(FillLocalizedString(kVrimStringAskMat, {";BD:36;"}), kVrimReplyIdleMs,
+                 FillLocalizedString(kVrimStringExpectMatValues, {"RCMD=36,"}));
   return false;
 }
 
@@ -128,6 +135,7 @@ bool CDV_VrimDeviceSinger::QueryValuePair(int n)
   const std::string reply = ReadAnswer();
   const std::string key = "RCMD=" + std::to_string(n) + ",";
   const size_t at = reply.find(key);
+  m_bQueryAnswered = at != std::string::npos;
   if (at == std::string::npos || reply.size() < at + key.size() + 4)
     return false;
   const size_t first = at + key.size();

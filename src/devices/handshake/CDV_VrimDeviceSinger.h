@@ -30,4 +30,6 @@ public:
   int64_t m_nSavedOriginX = 0;
   int64_t m_nSavedOriginY = 0;
   int64_t m_nToolTypeCode = 0;
+  // The last value query got the reply it asked for ("RCMD=<n>,..."), whatever its values.
+  bool m_bQueryAnswered = false;
 };

@@ -11,7 +11,9 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_String.h"
 
 namespace {
 
@@ -81,6 +83,7 @@ int CDV_VrimDeviceZumbra::QueryStatus()
   Flush();
   CDV_VrimReplyReader reader(*this, kReadSize);
   reader.ReadComplete('\n', kVrimReplyPollMs);
+  m_bStatusSilent = reader.m_strText.empty();
   if (reader.m_strText.find("<Idle") != std::string::npos)
     return 1;
   if (reader.m_strText.find("<Home") != std::string::npos)
@@ -138,15 +141,23 @@ bool CDV_VrimDeviceZumbra::WaitForHome()
   }
 }
 
-void CDV_VrimDeviceZumbra::PollUntilIdle(uint64_t pauseMs)
+bool CDV_VrimDeviceZumbra::PollUntilIdle(uint64_t pauseMs, bool mustAnswer)
 {
   for (int i = 0; i < 10 && !IsCancelled(); ++i)
   {
     if (QueryStatus() == 1)
       break;
+    // A machine that says nothing at all to its status query is not there to be waited for.
+    if (mustAnswer && m_bStatusSilent && !IsCancelled())
+    {
+      FailNoAnswer(CDV_String(kVrimStringAskStatus).GetBuffer(), kVrimReplyIdleMs,
+                   CDV_String(kVrimStringExpectState).GetBuffer());
+      return false;
+    }
     SleepMs(pauseMs);
   }
   SendReady();
+  return !IsCancelled();
 }
 
 bool CDV_VrimDeviceZumbra::SendCounted(const char* line)
@@ -166,7 +177,8 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
   const char* closing = nullptr;
   for (int attempt = 0; attempt < 2 && !closing && !IsCancelled(); ++attempt)
   {
-    PollUntilIdle(250);
+    if (!PollUntilIdle(250, true))
+      return false;
     m_nPendingAcks = 0;
     if (m_bUseRegMarks)
     {
@@ -196,7 +208,11 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
     }
   }
   if (!closing)
+  {
+    FailNoAnswer(FillLocalizedString(kVrimStringAskHoming, {m_bUseRegMarks ? "HAX" : "HPX"}), kHomingMs,
+                 CDV_String(kVrimStringExpectHomed).GetBuffer());
     return false;
+  }
   SendCounted(closing);
   return true;
 }
@@ -300,14 +316,11 @@ void CDV_VrimDeviceZumbra::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, i
     SendCounted("G21\n");
     SendCounted("G90\n");
   }
+  // The depth is kept for the next cut: the blade goes down at the first line after a move
+  // (FormatDraw), never where the head happens to stand (at home before the first move it would
+  // cut into the material outside the design).
   if (flags & 4)
-  {
     m_nPressure = pressure;
-    AppendDepth();
-    ++m_nPendingAcks;
-    Flush();
-    WaitForOk();
-  }
 }
 
 // ---------------------------------------------------------------- mat and marks
@@ -423,7 +436,7 @@ bool CDV_VrimDeviceZumbra::TestConnection(CDV_VrimDocument* document)
   m_nPacketSize = 5000;
   if (!OpenForTest(document))
     return false;
-  PollUntilIdle(100);
+  PollUntilIdle(100, false);
   m_strCommands += "HPX\n";
   ++m_nPendingAcks;
   Flush();

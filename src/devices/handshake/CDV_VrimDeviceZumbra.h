@@ -37,11 +37,16 @@ public:
   bool WaitForAnyReply();
   bool SendReady();
   bool WaitForHome();
-  void PollUntilIdle(uint64_t pauseMs);
+  // Up to ten status queries until the machine is idle, then the ready bytes. With `mustAnswer`
+  // a query the machine leaves without any answer fails the run (no answer to the status
+  // query); false when the run failed or was cancelled.
+  bool PollUntilIdle(uint64_t pauseMs, bool mustAnswer = false);
   // The second sub-model.
   bool IsIDrell() { return GetSubModel() == 1; }
 
   int64_t m_nPendingAcks = 0;
+  // The last status query got no byte at all.
+  bool m_bStatusSilent = false;
   CDV_VrimUsb_Zumbra m_Port;
 
   // Reads of the protocol and the time the homing may take.

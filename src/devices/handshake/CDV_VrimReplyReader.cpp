@@ -10,7 +10,7 @@
 
 bool IsDeviceStopped(const CDV_VrimDevice& device)
 {
-  if (device.m_pProgress && device.m_pProgress->IsCancelled())
+  if (device.IsCancelled())
     return true;
   auto* sink = static_cast<CDV_VrimStatusSink*>(device.m_pStatusSink);
   return sink && sink->IsCancelled();

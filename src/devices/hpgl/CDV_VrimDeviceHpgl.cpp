@@ -3,6 +3,7 @@
 #include "geometry/CDV_GeomHelpers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "devices/transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
 
 CDV_VrimDeviceHpgl::CDV_VrimDeviceHpgl() = default;
 
@@ -38,12 +40,14 @@ bool CDV_VrimDeviceHpgl::Close()
   return true;
 }
 
-bool CDV_VrimDeviceHpgl::ClosePlotFile()
+bool CDV_VrimDeviceHpgl::ClosePlotFile(int64_t* error)
 {
   bool placed = true;
   if (m_pPlotFile)
   {
     placed = m_pPlotFile->Close();
+    if (error)
+      *error = placed ? 0 : m_pPlotFile->GetLastError();
     m_pPlotFile.reset();
   }
   return placed;
@@ -164,6 +168,11 @@ void CDV_VrimDeviceHpgl::WriteSpan(size_t length, size_t& sent, bool& stop, int&
 {
   uint64_t written = WriteOut(sent, length);
   sent += written;
+  if (!NoteWriteProgress(written))
+  {
+    stop = true;
+    return;
+  }
   if (written < length)
   {
     if (m_pLog)
@@ -188,31 +197,64 @@ uint64_t CDV_VrimDeviceHpgl::WriteOut(size_t from, size_t length)
   return done ? std::min<uint64_t>(written, length) : 0;
 }
 
+void CDV_VrimDeviceHpgl::FailPlotFile(int64_t error)
+{
+  std::string name;
+  if (auto* file = dynamic_cast<CDV_VrimDevice_GenericFile*>(m_pPlotFile.get()))
+  {
+    name = CDV_Path(file->GetFilePath()).GetFileName();
+    if (error == 0)
+      error = file->GetLastError();
+  }
+  else if (m_pOutputFile)
+    name = m_pOutputFile->GetFileName();
+  if (m_pLog)
+    m_pLog->Printf("Plot File Not Written");
+  FailRun(kVrimDeviceFileNotWritten,
+          FillLocalizedString(kVrimStringFileNotWritten,
+                              {name, std::strerror(error != 0 ? static_cast<int>(error) : EIO)}));
+  // Nothing more goes to the file: the rest of the run ends at its next look at the cancel flag.
+  m_strCommands.clear();
+}
+
 void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
 {
   if (m_strCommands.empty())
     return;
+  // A plot file takes the commands as they come: whole, without packets or pauses. A write the
+  // file system refuses ends the run at once with its reason; nothing is offered again.
+  if (m_pPlotFile)
+  {
+    if (m_bRunFailed)
+    {
+      m_strCommands.clear();
+      return;
+    }
+    const uint64_t written = WriteOut(0, m_strCommands.size());
+    if (written == m_strCommands.size())
+      m_strCommands.clear();
+    else
+      FailPlotFile(0);
+    return;
+  }
   if (m_bPacedWrite)
   {
     WritePaced(force, second);
     return;
   }
-  // A plot file takes the commands as they come: whole, without packets, pauses or a look at
-  // the cancel button.
-  const bool toFile = m_pPlotFile != nullptr;
   const size_t packet = static_cast<size_t>(std::max<int64_t>(1, m_nPacketSize));
-  if (!force && !toFile && m_strCommands.size() < packet)
+  if (!force && m_strCommands.size() < packet)
     return;
   size_t sent = 0;
   int shortWrites = 0;
   int emptyWrites = 0;
-  if (!m_bWriteWhole && !toFile)
+  bool stop = false;
+  if (!m_bWriteWhole)
   {
-    bool stop = false;
     while (m_strCommands.size() - sent >= packet)
     {
       if (IsCancelled())
-        return;
+        break;
       WriteSpan(packet, sent, stop, shortWrites, emptyWrites);
       if (stop)
         break;
@@ -220,22 +262,22 @@ void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
     }
   }
   const size_t rest = m_strCommands.size() - sent;
-  if (rest > 0 && (force || m_bWriteWhole || toFile))
+  if (!stop && rest > 0 && (force || m_bWriteWhole) && !IsCancelled())
   {
-    if (!toFile && IsCancelled())
-      return;
     const uint64_t written = WriteOut(sent, rest);
     if (written == rest)
     {
       m_strCommands.clear();
-      if (m_bWriteWhole && !toFile)
+      NoteWriteProgress(written);
+      if (m_bWriteWhole)
         SleepMs(m_nPacketPauseMs);
       return;
     }
     if (m_pLog)
       m_pLog->Printf("Write Err: %d -> %d", static_cast<int>(rest), static_cast<int>(written));
     sent += written;
-    SleepMs(m_nPacketPauseMs);
+    if (NoteWriteProgress(written))
+      SleepMs(m_nPacketPauseMs);
   }
   m_strCommands.EraseFront(sent);
 }
@@ -254,6 +296,8 @@ void CDV_VrimDeviceHpgl::WritePaced(bool first, bool writeRest)
       written = 0;
     written = std::min<uint64_t>(written, chunk);
     m_nBytesWritten += written;
+    if (!NoteWriteProgress(written))
+      return;
     SleepMs(m_nPacedPauseMs);
     m_strCommands.EraseFront(written);
     // A port that takes nothing would keep this loop going for ever.
@@ -272,6 +316,7 @@ void CDV_VrimDeviceHpgl::WritePaced(bool first, bool writeRest)
     if (!m_pPort || !m_pPort->Write(m_strCommands.data(), rest, written))
       written = 0;
     m_strCommands.EraseFront(std::min<uint64_t>(written, rest));
+    NoteWriteProgress(written);
   }
   const double pause = static_cast<double>(m_nPacedBaseMs) + std::pow(m_dPacedGrowth, m_dPacedExponent);
   m_nPacedPauseMs = static_cast<uint64_t>(pause);
@@ -585,21 +630,42 @@ bool CDV_VrimDeviceHpgl::OpenPlotFile()
   // A run that writes nothing (no cut path) leaves no plot file.
   auto transport = std::make_unique<CDV_VrimDevice_GenericFile>(nullptr);
   if (!transport->OpenFile(file.GetPathString(), false))
+  {
+    FailRun(kVrimDeviceFileNotWritten,
+            FillLocalizedString(
+                kVrimStringFileNotWritten,
+                {file.GetFileName(),
+                 std::strerror(transport->GetLastError() != 0 ? static_cast<int>(transport->GetLastError()) : EIO)}));
     return false;
+  }
   m_pPlotFile = std::move(transport);
   return true;
 }
 
 void CDV_VrimDeviceHpgl::FinishRun()
 {
+  // A failed run has nothing left to finish; a cancelled one still pauses (the cut runner's stop
+  // ends that pause at once).
+  if (m_bRunFailed)
+    return;
   SleepMs(m_nEndPauseMs);
+  if (IsCancelled())
+    return;
   if (m_pPort && m_pPort->IsSerialLine() && m_pProgress && !m_pPlotFile)
   {
+    // The job is on the machine only once its bytes have left the line; a line that goes
+    // meanwhile, or stops taking them, ends the run with what had left.
+    if (!m_strCommands.empty() || !DrainLine())
+      return;
     m_pProgress->SetCanCancel(false);
     m_pProgress->SetCanKeepConnectionAlive(true);
     m_pProgress->SetStatus(kVrimStatusJobOnMachine);
-    while (!m_pProgress->IsDone() && !m_pProgress->IsCancelled())
+    while (!m_pProgress->IsDone() && !IsCancelled())
+    {
       SleepMs(500);
+      if (m_pPort->CheckHungUp())
+        CheckLineLost();
+    }
   }
 }
 
@@ -629,7 +695,8 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
       keptOutput = std::make_unique<CDV_Path>(*m_pOutputFile);
     if (!OpenPlotFile())
     {
-      m_nLastError = kVrimDeviceNothingToCut;
+      if (!m_bRunFailed)
+        m_nLastError = kVrimDeviceNothingToCut;
       return false;
     }
   }
@@ -698,7 +765,7 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
         {
           m_dSegmentArea.x0 = areaX0;
           m_dSegmentArea.x1 = areaX1;
-          for (m_nSegmentColumn = 0; m_nSegmentColumn < m_nSegmentColumns; ++m_nSegmentColumn)
+          for (m_nSegmentColumn = 0; m_nSegmentColumn < m_nSegmentColumns && !m_bRunFailed; ++m_nSegmentColumn)
           {
             if (m_bSegmented)
             {
@@ -757,27 +824,26 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
   FinishRun();
   // Bytes the port never took mean that the machine did not get the whole job; a plot file that
   // could not take them all (a full disk) or be put in place does not hold it either, and the
-  // old file stays.
-  const bool unsent = !m_strCommands.empty() && !m_pPlotFile && !IsCancelled();
+  // old file stays. The job counts as sent only once its bytes have left the port.
   const bool toPlotFile = m_pPlotFile != nullptr;
-  const bool placed = ClosePlotFile();
-  const bool notWritten = toPlotFile && (!m_strCommands.empty() || !placed);
-  if (unsent)
+  const bool userCancelled = m_pProgress && m_pProgress->IsCancelled();
+  const bool unsent = !toPlotFile && !m_strCommands.empty() && !IsCancelled();
+  if (!toPlotFile && !unsent && !userCancelled)
+    DrainLine();
+  int64_t closeError = 0;
+  const bool placed = ClosePlotFile(&closeError);
+  if (toPlotFile && !m_bRunFailed && (!m_strCommands.empty() || !placed))
+    FailPlotFile(closeError);
+  if (unsent && !m_bRunFailed)
   {
     if (m_pLog)
       m_pLog->Printf("Unsent Bytes: %d", static_cast<int>(m_strCommands.size()));
     m_nLastError = kVrimDeviceNotFound;
   }
-  if (notWritten)
-  {
-    if (m_pLog)
-      m_pLog->Printf("Plot File Not Written");
-    m_nLastError = kVrimDeviceNothingToCut;
-  }
   Close();
   if (keptOutput)
     SetOutputFile(keptOutput.get());
-  return !unsent && !notWritten;
+  return !unsent && !m_bRunFailed;
 }
 
 // ---------------------------------------------------------------- sending the command list
@@ -956,12 +1022,13 @@ void CDV_VrimDeviceHpgl::SendCutPath(const CDV_VrimCommandPoints& points, bool b
 
 bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
 {
-  m_nLastError = kVrimDeviceOk;
+  if (!m_bRunFailed)
+    m_nLastError = kVrimDeviceOk;
   m_nLastSentX = m_nLastSentY = 0;
   m_bSending = true;
   m_bPenUp = false;
   const int kind = m_pCutter ? m_pCutter->GetOriginKind() : 0;
-  auto cancelled = [&] { return progress && progress->IsCancelled(); };
+  auto cancelled = [&] { return IsCancelled() || (progress && progress->IsCancelled()); };
 
   if (m_pRemoteCommands)
   {
@@ -1218,7 +1285,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
   }
 
   AfterCut();
-  if (!(m_bUseRegMarks && m_bSegmented))
+  if (!(m_bUseRegMarks && m_bSegmented) && !m_bRunFailed)
     SleepMs(m_nEndPauseMs);
   return m_nLastError == kVrimDeviceOk;
 }

@@ -88,8 +88,12 @@ public:
   CDV_VrimHpglCommandList* GetCommandList() const;
   // Creates the plot file of save-to-file mode; false when it cannot be created.
   bool OpenPlotFile();
-  // Puts the plot file in place; false when it could not take every byte or be put in place.
-  bool ClosePlotFile();
+  // Puts the plot file in place; false when it could not take every byte or be put in place
+  // (the system's errno value then in `error`).
+  bool ClosePlotFile(int64_t* error = nullptr);
+  // The plot file could not be written: the run fails at once with the file's name and the
+  // system's reason (the transport's error when `error` is 0), and nothing more is written.
+  void FailPlotFile(int64_t error);
   // Copies the port object's network and printer-queue transports.
   void CopyTransports();
   // The end of a run: the end pause, the kept-connection wait and Close.

@@ -115,6 +115,8 @@ void CDV_VrimDeviceRoland::JogXMinus(int64_t step)
 bool CDV_VrimDeviceRoland::BuildHeader()
 {
   m_strCommands += "IN;PA0,0;";
+  // "IN;" sets the machine back: the blade offset is told again at the next cut action.
+  m_bBladeOffsetSent = false;
   return true;
 }
 
@@ -159,6 +161,8 @@ bool CDV_VrimDeviceRoland::BeginJob()
     text += line;
   }
   text += "@PJL ENTER LANGUAGE = CAMMGL3\n;";
+  // The reset forgets what the machine was told: every job (every tile) sends its own blade offset.
+  m_bBladeOffsetSent = false;
   m_strCommands.Assign(text.c_str());
   Flush();
   SleepMs(100);

@@ -1,6 +1,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 #include <atomic>
+#include <cerrno>
 #include <string>
 
 #include "cutters/CDV_VrimCutter.h"
@@ -12,6 +13,7 @@
 #include "devices/transport/CDV_SerialTransports.h"
 #include "devices/transport/CDV_TcpTransport.h"
 #include "devices/transport/CDV_TransportClock.h"
+#include "foundation/CDV_Sleeper.h"
 
 namespace {
 
@@ -131,6 +133,11 @@ bool CDV_VrimUsb_Base::Close()
 {
   int slot = GetActiveSlot();
   if (slot >= 0) {
+    // What was written leaves before the connection goes; a line that went meanwhile, or stopped
+    // taking bytes, is noted for the run to tell.
+    if (m_Report.m_bOpened && m_Report.m_nBytesWritten > 0 && m_Report.m_nWriteError == 0 &&
+        !m_Report.m_bConnectionLost && !IsWorkStopped())
+      Drain();
     m_pSlots[slot]->Close();
     ClearSlot(slot);
   }
@@ -143,11 +150,47 @@ bool CDV_VrimUsb_Base::Write(const void* data, uint64_t length, uint64_t& writte
   if (slot < 0)
     return false;
   written = 0;
-  const bool ok = m_pSlots[slot]->Write(data, length, written);
+  CDV_Device* transport = m_pSlots[slot];
+  const bool ok = transport->Write(data, length, written);
   m_Report.m_nBytesWritten += written;
   if (!ok && m_Report.m_nWriteError == 0)
-    m_Report.m_nWriteError = m_pSlots[slot]->GetLastError() != 0 ? m_pSlots[slot]->GetLastError() : -1;
+    m_Report.m_nWriteError = transport->GetLastError() != 0 ? transport->GetLastError() : -1;
+  if (!ok && transport->IsConnectionLost())
+    NoteLost(transport);
   return ok;
+}
+
+void CDV_VrimUsb_Base::NoteLost(CDV_Device* transport)
+{
+  if (m_Report.m_bConnectionLost)
+    return;
+  m_Report.m_bConnectionLost = true;
+  m_Report.m_nLostError = transport ? transport->GetLastError() : 0;
+  if (m_pLog)
+    m_pLog->Printf("Connection lost: %s", TransportErrorText(m_Report.m_nLostError).c_str());
+}
+
+bool CDV_VrimUsb_Base::Drain()
+{
+  const int slot = GetActiveSlot();
+  if (slot < 0)
+    return !m_Report.m_bConnectionLost;
+  CDV_Device* transport = m_pSlots[slot];
+  if (transport->Drain())
+    return !m_Report.m_bConnectionLost;
+  if (transport->GetLastError() == ETIMEDOUT)
+    m_Report.m_bStalled = true;
+  if (transport->IsConnectionLost())
+    NoteLost(transport);
+  return false;
+}
+
+bool CDV_VrimUsb_Base::CheckHungUp()
+{
+  const int slot = GetActiveSlot();
+  if (slot >= 0 && m_pSlots[slot]->IsHungUp())
+    NoteLost(m_pSlots[slot]);
+  return m_Report.m_bConnectionLost;
 }
 
 bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
@@ -156,8 +199,11 @@ bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
   if (slot < 0)
     return false;
   received = 0;
-  const bool ok = m_pSlots[slot]->Read(buffer, capacity, received);
+  CDV_Device* transport = m_pSlots[slot];
+  const bool ok = transport->Read(buffer, capacity, received);
   m_Report.m_nBytesRead += received;
+  if (!ok && transport->IsConnectionLost())
+    NoteLost(transport);
   return ok;
 }
 

@@ -86,6 +86,12 @@ struct TDV_PortReport
   int64_t m_nWriteError = 0;     // the transport's error of the first failed write
   uint64_t m_nBytesWritten = 0;
   uint64_t m_nBytesRead = 0;
+  // A write, read or drain found the connection gone (hung up, unplugged, failed), with the
+  // transport's error of that moment; it stays set until the report is reset.
+  bool m_bConnectionLost = false;
+  int64_t m_nLostError = 0;
+  // The output stopped moving (the machine took nothing for the transport's stall time).
+  bool m_bStalled = false;
 };
 
 class CDV_VrimUsb_Base
@@ -109,6 +115,12 @@ public:
   virtual bool HasTransport();
   // No transport, or the active one found the machine gone.
   virtual bool IsConnectionLost();
+  // Waits until what was written has left the active transport (DrainSerialLine on a serial
+  // line, the peer's acknowledgement on TCP); false, noted in the report, when the connection
+  // was lost meanwhile or the output stopped moving. True without a transport to wait for.
+  virtual bool Drain();
+  // Whether the active transport's far side hung up (noted in the report), without waiting.
+  virtual bool CheckHungUp();
   virtual bool SetCp210LineSettings(const TDV_LineSettings& settings);
   virtual bool SetTimeouts(uint64_t readTimeout, uint64_t writeTimeout);
   virtual void SleepMs(uint64_t milliseconds);
@@ -182,6 +194,8 @@ public:
   TDV_PortReport m_Report;
 
 protected:
+  // Notes in the report that the connection went away (once; the transport's error kept).
+  void NoteLost(CDV_Device* transport);
   // A new transport of the slot's kind (a registered provider first), or null.
   CDV_Device* NewTransport(int slot, CDV_VrimCutter* cutter);
   // Deletes the transport of a slot.

@@ -69,9 +69,9 @@ bool CDV_VrimUsb_TamberVantorCDC::Write(const void* data, uint64_t length, uint6
   return ok;
 }
 
-void CDV_VrimUsb_TamberVantorCDC::Drain()
+bool CDV_VrimUsb_TamberVantorCDC::Drain()
 {
-  DrainSerialLine(m_fd);
+  return DrainSerialLine(m_fd);
 }
 
 // ------------------------------------------------------------------ libusb connection
@@ -278,8 +278,9 @@ bool CDV_VrimUsb_TamberVantor::HasTransport()
   return m_pSerial || m_pLibUsb || m_pThird || CDV_VrimUsb_Base::HasTransport();
 }
 
-void CDV_VrimUsb_TamberVantor::Drain()
+bool CDV_VrimUsb_TamberVantor::Drain()
 {
   if (m_pSerial)
-    m_pSerial->Drain();
+    return m_pSerial->Drain();
+  return CDV_VrimUsb_Base::Drain();
 }

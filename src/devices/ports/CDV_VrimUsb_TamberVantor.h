@@ -13,8 +13,8 @@ public:
   bool Open(const TDV_LineSettings& settings) override;
   // One write of the whole block, then the output is drained.
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
-  // Waits until the output has left.
-  void Drain();
+  // Waits until the output has left; false when the line went or stopped taking bytes.
+  bool Drain() override;
 };
 
 // The Vantor's libusb connection, always to 03EB:6124.
@@ -49,8 +49,8 @@ public:
   bool HasTransport() override;
   // A saved usb port opens its own serial line with the record.
   bool ConnectUsbPort(const CDV_VrimDevicePort& record) override;
-  // Forwards a drain request to the serial line.
-  void Drain();
+  // Forwards a drain request to the serial line (true without one).
+  bool Drain() override;
 
   CDV_VrimUsb_TamberVantorCDC* m_pSerial = nullptr;
   CDV_VrimUsb_TamberVantorLibUsb* m_pLibUsb = nullptr;

@@ -11,7 +11,9 @@
 #include "devices/protocols/internal/CDV_ProtocolCutOrder.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
+#include "foundation/CDV_String.h"
 
 namespace {
 
@@ -312,11 +314,22 @@ bool CDV_VrimDeviceEcraft::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_bFileMode = m_pPort->GetActiveSlot() == kDV_SlotFile;
   if (progress)
     progress->SetStatus(kVrimStatusHandshake);
+  const uint64_t handshakeStart = GetSleeper().NowMs();
   if (!Handshake())
   {
+    // The machine's silence (or a line that went) is what the user is told, under the code of a
+    // failed handshake.
+    if (!IsCancelled() || HasRunFailed())
+    {
+      FailNoAnswer(CDV_String(kVrimStringAskHandshake).GetBuffer(), GetSleeper().NowMs() - handshakeStart,
+                   CDV_String(kVrimStringExpectTwoAnswers).GetBuffer());
+      if (m_nLastError == kVrimDeviceNoAnswer)
+        m_nLastError = kVrimDeviceHandshakeFailed;
+    }
     Close();
     m_bPortOpen = false;
-    m_nLastError = kVrimDeviceHandshakeFailed;
+    if (m_nLastError == kVrimDeviceOk)
+      m_nLastError = kVrimDeviceHandshakeFailed;
     return false;
   }
   if (progress)

@@ -11,6 +11,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_LineSettings.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_String.h"
 
 namespace {
 
@@ -405,8 +406,11 @@ bool CDV_VrimPazzlesPacketDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimP
   }
   SendCommands(progress);
   SubmitOutput();
+  // "Sent" once the bytes have left the port; a run that failed on the way says so.
+  if (!HasRunFailed() && !IsCancelled())
+    DrainLine();
   Close();
-  return true;
+  return !HasRunFailed();
 }
 
 void CDV_VrimPazzlesPacketDevice::SendRecord(CDV_VrimCommandBase* record, bool& moved)
@@ -515,8 +519,17 @@ bool CDV_VrimPazzlesPacketDevice::SendCommands(CDV_VrimProgress* progress)
   SendEndPacket();
   if (progress)
     progress->SetStatus(kVrimStatusTransferStarts);
-  WaitForAck();
-  WaitForDoneAgain(WaitForDone());
+  // The job has left; a machine that acknowledges none of it has not taken it.
+  // A machine that did not acknowledge it is not waited for twice more for its end.
+  const bool acknowledged = WaitForAck();
+  if (acknowledged || m_pNetTransport)
+    WaitForDoneAgain(WaitForDone());
   m_bSending = false;
-  return true;
+  if (!acknowledged && !m_pNetTransport && !IsCancelled())
+  {
+    FailNoAnswer(CDV_String(kVrimStringAskJobEnd).GetBuffer(), kReplyIdleMs,
+                 CDV_String(kVrimStringExpectJobDone).GetBuffer());
+    return false;
+  }
+  return !HasRunFailed();
 }

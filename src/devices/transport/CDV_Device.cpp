@@ -20,6 +20,16 @@ bool CDV_Device::IsConnectionLost()
   return false;
 }
 
+bool CDV_Device::Drain()
+{
+  return true;
+}
+
+bool CDV_Device::IsHungUp()
+{
+  return false;
+}
+
 bool CDV_Device::Reset()
 {
   return true;

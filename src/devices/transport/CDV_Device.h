@@ -39,8 +39,16 @@ public:
   // Receives at most `capacity` bytes; `received` tells how many arrived.
   virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received) = 0;
   // Whether the last operation found the machine gone (unplugged, switched off, link broken),
-  // as against a read that merely timed out. False here; the USB transports tell.
+  // as against a read that merely timed out. False here; the USB, serial and TCP transports
+  // tell.
   virtual bool IsConnectionLost();
+  // Waits until what was written has left (a serial line's output queue empty, a socket's data
+  // taken by the peer); false when the connection broke meanwhile (IsConnectionLost) or the
+  // output made no progress for the transport's stall time. True here: the USB transports'
+  // writes return once their transfer is done.
+  virtual bool Drain();
+  // Whether the far side hung up, looked at without waiting; false here.
+  virtual bool IsHungUp();
   // The log (not owned; null: no logging).
   virtual void SetLog(CDV_TransportLog* log);
   // Copies every field of the record; null clears the record and keeps its type.

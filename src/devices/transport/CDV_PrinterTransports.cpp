@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <string>
 
 #include "devices/transport/CDV_ChildProcess.h"
@@ -150,9 +152,14 @@ bool CDV_VrimDevice_GenericFile::Open(const TDV_LineSettings& settings)
 bool CDV_VrimDevice_GenericFile::OpenFile(const std::string& path, bool keepEmpty)
 {
   Close();
+  m_strPath = path;
+  m_nLastError = 0;
   auto file = std::make_unique<CDV_FileWriter>();
   if (!file->Open(path.c_str(), nullptr, true))
+  {
+    m_nLastError = errno != 0 ? errno : EIO;
     return false;
+  }
   m_pFile = std::move(file);
   m_bWriteFailed = false;
   m_bKeepEmpty = keepEmpty;
@@ -168,6 +175,7 @@ bool CDV_VrimDevice_GenericFile::Write(const void* data, uint64_t length, uint64
   if (length && !m_pFile->WriteBytes(static_cast<const char*>(data), length))
   {
     m_bWriteFailed = true;
+    m_nLastError = m_pFile->GetError() != 0 ? m_pFile->GetError() : EIO;
     return false;
   }
   written = length;
@@ -191,7 +199,11 @@ bool CDV_VrimDevice_GenericFile::Close()
       placed = !m_bWriteFailed;
     }
     else
+    {
       placed = m_pFile->Close();
+      if (!placed)
+        m_nLastError = m_pFile->GetError() != 0 ? m_pFile->GetError() : EIO;
+    }
   }
   m_pFile.reset();
   m_bWriteFailed = false;

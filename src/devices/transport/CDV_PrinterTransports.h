@@ -61,7 +61,11 @@ public:
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
   // Opens the transport onto the file at `path` (closing the one before); false when it cannot
   // be made. Without `keepEmpty` a transport that took no byte leaves no file when it closes.
+  // A failed write (or a file that cannot be put in place) leaves the system's errno value in
+  // m_nLastError.
   bool OpenFile(const std::string& path, bool keepEmpty);
+  // The file being written (the last one opened).
+  const std::string& GetFilePath() const { return m_strPath; }
 
   // The output file being written (null when closed): a new version beside the old one, the
   // commands gathered into blocks, put in place when the transport closes.
@@ -69,6 +73,7 @@ public:
   bool m_bWriteFailed = false;
   bool m_bKeepEmpty = true;
   bool m_bWritten = false;
+  std::string m_strPath;
 };
 
 // The name of the file transport's output on the desktop.

@@ -5,9 +5,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_TransportLog.h"
 #include "devices/transport/CDV_TransportClock.h"
 
@@ -28,8 +30,9 @@ constexpr SpeedEntry kSpeeds[] = {
     {576000, B576000}, {921600, B921600}, {1000000, B1000000},
 };
 
-constexpr int kDrainTries = 200;
 constexpr uint64_t kDrainStepMs = 10;
+// How long closing a line waits for output that does not move before it discards it.
+constexpr uint64_t kCloseDrainStallMs = 2000;
 
 void LogFailure(CDV_TransportLog* log, const char* what, int error)
 {
@@ -156,7 +159,16 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
   }
   int lines = SerialModemLinesFor(request.m_nFlowControl);
   ioctl(fd, TIOCMSET, &lines);
+  // What the line holds now was sent before this connection: it is no answer to anything the
+  // program is about to say.
+  FlushSerialInput(fd);
   return fd;
+}
+
+void FlushSerialInput(int fd)
+{
+  if (fd >= 0)
+    tcflush(fd, TCIFLUSH);
 }
 
 bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
@@ -164,39 +176,63 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
 {
   written = 0;
   if (fd < 0)
+  {
+    errno = EBADF;
     return false;
+  }
+  if (timeoutMs == 0)
+    timeoutMs = kSerialWriteStallMs;
   const char* bytes = static_cast<const char*>(data);
   int flags = fcntl(fd, F_GETFL);
-  bool timed = timeoutMs != 0 && flags >= 0;
-  if (timed)
+  if (flags >= 0)
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  CDV_Sleeper& clock = GetSleeper();
   bool ok = true;
-  uint64_t deadline = MonotonicMs() + timeoutMs;
+  int error = 0;
+  // The time without progress: the clock's, or the waits that ran out, whichever says more (a
+  // virtual clock need not move while a real wait runs).
+  uint64_t lastProgress = clock.NowMs();
+  uint64_t waited = 0;
   while (written < length) {
+    if (IsWorkStopped())
+    {
+      ok = false;
+      error = ECANCELED;
+      break;
+    }
     ssize_t count = write(fd, bytes + written, length - written);
     if (count > 0) {
       written += uint64_t(count);
-      deadline = MonotonicMs() + timeoutMs;
+      lastProgress = clock.NowMs();
+      waited = 0;
       continue;
     }
     if (count < 0 && errno == EINTR)
       continue;
-    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && timed) {
-      uint64_t now = MonotonicMs();
-      if (now >= deadline) {
-        ok = false;
-        errno = ETIMEDOUT;
-        break;
-      }
-      pollfd entry{fd, POLLOUT, 0};
-      poll(&entry, 1, int(deadline - now));
-      continue;
+    if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+    {
+      ok = false;
+      error = errno;
+      break;
     }
-    ok = false;
-    break;
+    const uint64_t idle = std::max(clock.NowMs() - lastProgress, waited);
+    if (idle >= timeoutMs)
+    {
+      ok = false;
+      error = ETIMEDOUT;
+      break;
+    }
+    const short events = clock.WaitForDescriptor(fd, POLLOUT, timeoutMs - idle);
+    if (events == 0)
+      waited = idle + (timeoutMs - idle);
+    if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (events & POLLOUT) == 0)
+    {
+      ok = false;
+      error = (events & POLLNVAL) ? EBADF : EIO;
+      break;
+    }
   }
-  const int error = errno;
-  if (timed)
+  if (flags >= 0)
     fcntl(fd, F_SETFL, flags);
   errno = error;
   return ok;
@@ -206,22 +242,22 @@ bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uin
 {
   received = 0;
   if (fd < 0)
+  {
+    errno = EBADF;
     return false;
+  }
   // A line without a read time-out waits as VMIN and VTIME say, which for a first byte is for
   // ever: a machine that never answers would hold the program. Such a read ends after the
   // default time-out with no bytes, as a line whose read interval ran out does.
   if (timeoutMs == 0)
     timeoutMs = kSerialReadDefaultTimeoutMs;
-  if (timeoutMs != 0) {
-    // A machine that says nothing ends the read after the time-out with no bytes, as a line
-    // whose read interval ran out does.
-    pollfd entry{fd, POLLIN, 0};
-    int ready;
-    do {
-      ready = poll(&entry, 1, int(timeoutMs > 0x7fffffff ? 0x7fffffff : timeoutMs));
-    } while (ready < 0 && errno == EINTR);
-    if (ready == 0)
-      return true;
+  const short events = GetSleeper().WaitForDescriptor(fd, POLLIN, timeoutMs);
+  if (events == 0)
+    return true;
+  if ((events & POLLIN) == 0)
+  {
+    errno = (events & POLLNVAL) ? EBADF : EIO;
+    return false;
   }
   ssize_t count;
   do {
@@ -229,30 +265,89 @@ bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uin
   } while (count < 0 && errno == EINTR);
   if (count < 0)
     return false;
+  // Readable with nothing to read is the end of the line: its far side hung up.
+  if (count == 0 && ((events & POLLHUP) != 0 || IsSerialLineHungUp(fd)))
+  {
+    errno = EIO;
+    return false;
+  }
   received = uint64_t(count);
   return true;
 }
 
-void DrainSerialLine(int fd)
+bool IsSerialLineHungUp(int fd)
 {
   if (fd < 0)
-    return;
-  // Waits for the output to leave, but not for ever: a machine that stopped taking bytes
-  // must not hold the program; what is left after two seconds is discarded.
-  for (int tries = 0; tries < kDrainTries; ++tries) {
+    return true;
+  pollfd entry{fd, POLLOUT, 0};
+  return poll(&entry, 1, 0) == 1 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+bool IsLostLineError(int64_t error)
+{
+  return error == EIO || error == ENXIO || error == ENODEV || error == EPIPE || error == EBADF || error == ENOTTY ||
+         error == ECONNRESET;
+}
+
+bool DrainSerialLine(int fd, uint64_t stallMs)
+{
+  if (fd < 0)
+  {
+    errno = EBADF;
+    return false;
+  }
+  // The line's queue empties as the machine takes the bytes; a machine that stopped taking
+  // them (or a line that went away) must not hold the program.
+  CDV_Sleeper& clock = GetSleeper();
+  uint64_t lastProgress = clock.NowMs();
+  int last = -1;
+  for (;;)
+  {
+    if (IsSerialLineHungUp(fd))
+    {
+      errno = EIO;
+      return false;
+    }
     int pending = 0;
     if (ioctl(fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
-      return;
+      break;
+    if (last < 0 || pending < last)
+      lastProgress = clock.NowMs();
+    last = pending;
+    if (clock.NowMs() - lastProgress >= stallMs)
+    {
+      errno = ETIMEDOUT;
+      return false;
+    }
+    if (IsWorkStopped())
+    {
+      errno = ECANCELED;
+      return false;
+    }
     SleepMs(kDrainStepMs);
   }
-  tcflush(fd, TCOFLUSH);
+  // What is left sits in the line's own buffer and leaves within a character time.
+  int rc;
+  do
+  {
+    rc = tcdrain(fd);
+  } while (rc != 0 && errno == EINTR);
+  if (IsSerialLineHungUp(fd))
+  {
+    errno = EIO;
+    return false;
+  }
+  return true;
 }
 
 void CloseSerialLine(int& fd, const termios* restore)
 {
   if (fd < 0)
     return;
-  DrainSerialLine(fd);
+  // What has not left once the line stops taking it is discarded, so that a machine that stopped
+  // reading does not hold the close.
+  if (!DrainSerialLine(fd, kCloseDrainStallMs))
+    tcflush(fd, TCOFLUSH);
   if (restore)
     tcsetattr(fd, TCSANOW, restore);
   close(fd);

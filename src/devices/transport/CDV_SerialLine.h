@@ -53,19 +53,36 @@ int64_t GetSerialSpeed(int fd);
 int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_TransportLog* log,
                    termios& saved, bool alwaysFlow, termios* applied = nullptr);
 
-// Writes the whole block, going on after partial writes and interruptions. With a time-out
-// (milliseconds, not 0) the write stops when the line takes nothing for that long (errno
-// ETIMEDOUT). `written` gets the bytes that left; true when all did.
+// How long a write waits while the line takes nothing, when the line names no time-out of its
+// own (milliseconds): a machine that stopped reading, or a line that went nowhere, ends the
+// write instead of holding the program.
+inline constexpr uint64_t kSerialWriteStallMs = 10000;
+// Writes the whole block, going on after partial writes and interruptions. The write stops when
+// the line takes nothing for `timeoutMs` (0: kSerialWriteStallMs; errno ETIMEDOUT), when the far
+// side hung up or the line failed (errno EIO or the write's own), or when the calling thread's
+// work was stopped (errno ECANCELED). The waits go through the sleeper in force. `written` gets
+// the bytes that left; true when all did.
 bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
                  uint64_t timeoutMs);
 // How long a read without a time-out of its own waits for a first byte (milliseconds).
 inline constexpr uint64_t kSerialReadDefaultTimeoutMs = 5000;
 // One read; `received` gets the count (0 on an error); true unless the read failed. A line with
 // nothing to read answers true with 0 bytes after the time-out (milliseconds; 0: the default
-// above) instead of waiting for the first byte for ever.
+// above), or at once when the calling thread's work was stopped, instead of waiting for the
+// first byte for ever. A line whose far side hung up fails (errno EIO).
 bool SerialRead(int fd, void* buffer, uint64_t capacity, uint64_t& received, uint64_t timeoutMs = 0);
-// Waits until the output has left, at most about two seconds, then discards what is left.
-void DrainSerialLine(int fd);
-// Drains the output, restores `restore` when given, closes and sets the descriptor to -1. A
-// descriptor below 0 is left alone.
+// Discards what arrived on the line and was not read yet (bytes an earlier connection left).
+void FlushSerialInput(int fd);
+// Waits until the output has left the line (its queue empty, then tcdrain). False when the far
+// side hung up (errno EIO), when the output made no progress for `stallMs` (errno ETIMEDOUT) or
+// when the calling thread's work was stopped (errno ECANCELED). The waits go through the sleeper
+// in force.
+bool DrainSerialLine(int fd, uint64_t stallMs = kSerialWriteStallMs);
+// Whether the far side of the line hung up (looked at without waiting).
+bool IsSerialLineHungUp(int fd);
+// Whether a line's error number means the line is gone (hung up, unplugged, failed), as against
+// a time-out or a refusal.
+bool IsLostLineError(int64_t error);
+// Drains the output (what cannot leave is discarded), restores `restore` when given, closes and
+// sets the descriptor to -1. A descriptor below 0 is left alone.
 void CloseSerialLine(int& fd, const termios* restore);

@@ -103,7 +103,32 @@ bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint
 
 bool CDV_VrimDevice_SerialCallout::Read(void* buffer, uint64_t capacity, uint64_t& received)
 {
-  return SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
+  const bool ok = SerialRead(m_fd, buffer, capacity, received, SerialReadTimeoutOf(m_LineSettings));
+  if (!ok)
+    m_nLastError = m_fd >= 0 ? errno : EBADF;
+  return ok;
+}
+
+bool CDV_VrimDevice_SerialCallout::IsConnectionLost()
+{
+  return m_fd < 0 || IsLostLineError(m_nLastError);
+}
+
+bool CDV_VrimDevice_SerialCallout::Drain()
+{
+  const uint64_t stall = SerialRequestOf(m_LineSettings).m_nWriteTimeout;
+  const bool ok = DrainSerialLine(m_fd, stall ? stall : kSerialWriteStallMs);
+  if (!ok)
+    m_nLastError = m_fd >= 0 ? errno : EBADF;
+  return ok;
+}
+
+bool CDV_VrimDevice_SerialCallout::IsHungUp()
+{
+  if (!IsSerialLineHungUp(m_fd))
+    return false;
+  m_nLastError = EIO;
+  return true;
 }
 
 CDV_VrimDevice_GenericComIO::CDV_VrimDevice_GenericComIO(CDV_VrimCutter* cutter)

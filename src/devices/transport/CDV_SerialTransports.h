@@ -40,6 +40,11 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // The line hung up or failed (its last error is one of a line that is gone).
+  bool IsConnectionLost() override;
+  // The output queue empties (DrainSerialLine with the line's write time-out as stall time).
+  bool Drain() override;
+  bool IsHungUp() override;
 
   bool IsLineOpen() const { return m_fd >= 0; }
 

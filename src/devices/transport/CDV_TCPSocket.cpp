@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 
 #include "devices/transport/CDV_TransportClock.h"
+#include "foundation/CDV_Sleeper.h"
 
 namespace {
 
@@ -137,6 +140,45 @@ bool CDV_TCPSocket::Read(void* buffer, uint64_t capacity, uint64_t& received)
   }
   received = uint64_t(count);
   return true;
+}
+
+bool CDV_TCPSocket::Drain(uint64_t stallMs)
+{
+  if (m_fd < 0)
+    return false;
+  CDV_Sleeper& clock = GetSleeper();
+  uint64_t lastProgress = clock.NowMs();
+  int last = -1;
+  for (;;)
+  {
+    int pending = 0;
+    if (ioctl(m_fd, SIOCOUTQ, &pending) != 0)
+      return true;  // a socket that cannot tell: the bytes are with the system
+    if (pending <= 0)
+      return true;
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error != 0)
+    {
+      m_Errno = error;
+      return false;
+    }
+    if (last < 0 || pending < last)
+      lastProgress = clock.NowMs();
+    last = pending;
+    if (clock.NowMs() - lastProgress >= stallMs || IsWorkStopped())
+    {
+      m_Errno = IsWorkStopped() ? ECANCELED : ETIMEDOUT;
+      return false;
+    }
+    SleepMs(10);
+  }
+}
+
+bool CDV_TCPSocket::IsConnectionBroken() const
+{
+  return m_fd < 0 || m_Errno == EPIPE || m_Errno == ECONNRESET || m_Errno == ECONNABORTED || m_Errno == ENOTCONN ||
+         m_Errno == EHOSTUNREACH || m_Errno == ENETUNREACH;
 }
 
 bool CDV_TCPSocket::Disconnect()

@@ -41,6 +41,11 @@ public:
   // count (0 at the end of the stream); false when nothing arrived in time, on an error or
   // without a connection (the count is then 0).
   bool Read(void* buffer, uint64_t capacity, uint64_t& received);
+  // Waits until the peer has taken everything sent (the socket's unacknowledged count is 0):
+  // false when the connection broke or nothing moved for `stallMs`.
+  bool Drain(uint64_t stallMs);
+  // Whether the last failure means the connection is gone (reset, closed, unreachable).
+  bool IsConnectionBroken() const;
   // Closes the connection; true.
   bool Disconnect();
   bool IsConnected() const { return m_fd >= 0; }

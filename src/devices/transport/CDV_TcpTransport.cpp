@@ -1,5 +1,6 @@
 #include "devices/transport/CDV_TcpTransport.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -68,6 +69,8 @@ bool CDV_VrimDevice_GenericTcp::Write(const void* data, uint64_t length, uint64_
   if (!m_pSocket)
     return false;
   bool ok = m_pSocket->Write(data, length, written);
+  if (!ok)
+    m_nLastError = m_pSocket->GetErrno() != 0 ? m_pSocket->GetErrno() : ETIMEDOUT;
   if (written != length && m_pLog)
     m_pLog->Printf("Write TCP Failed: %d, %d", int(length), int(written));
   return ok;
@@ -77,6 +80,21 @@ bool CDV_VrimDevice_GenericTcp::Read(void* buffer, uint64_t capacity, uint64_t& 
 {
   received = 0;
   return m_pSocket && m_pSocket->Read(buffer, capacity, received);
+}
+
+bool CDV_VrimDevice_GenericTcp::IsConnectionLost()
+{
+  return m_pSocket == nullptr || m_pSocket->IsConnectionBroken();
+}
+
+bool CDV_VrimDevice_GenericTcp::Drain()
+{
+  if (!m_pSocket)
+    return false;
+  const bool ok = m_pSocket->Drain(kSerialWriteStallMs);
+  if (!ok)
+    m_nLastError = m_pSocket->GetErrno();
+  return ok;
 }
 
 bool CDV_VrimDevice_GenericTcp::Configure(void* context, int64_t vendorId, int64_t productId,

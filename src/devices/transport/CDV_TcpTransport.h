@@ -17,6 +17,10 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // The connection broke (reset or closed by the machine).
+  bool IsConnectionLost() override;
+  // The machine has taken every byte sent (nothing moving for ten seconds fails).
+  bool Drain() override;
   // Stores the context as the cutter and answers FindAndOpen.
   virtual bool Configure(void* context, int64_t vendorId, int64_t productId, const char* text);
   // Replaces the socket by a new one for that host and port; true.

@@ -4,9 +4,7 @@
 
 void SleepMs(uint64_t milliseconds)
 {
-  if (milliseconds == 0)
-    return;
-  GetSleeper().Sleep(milliseconds);
+  SleepUnlessStopped(milliseconds);
 }
 
 void StartTiming(TDV_TimingRecord& record)

@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-// Sleeps the calling thread for `milliseconds` through the sleeper in force; 0 returns at once.
+// Sleeps the calling thread for `milliseconds` through the sleeper in force; 0 returns at once,
+// and so does the rest of the pause once the thread's work was stopped (SleepUnlessStopped).
 void SleepMs(uint64_t milliseconds);
 
 // A timing record: the sleeper's steady clock in milliseconds.

@@ -68,11 +68,17 @@ TEST(LikCut, SplitPaperReplyIsJudgedWhenItsSemicolonArrives)
   EXPECT_EQ(l.device.m_Capture.m_vWrites.back(), "SSSUPLOAD;");
 }
 
-TEST(LikCut, NoPaperAnswerMeansNoMat)
+// A machine that gives no paper report at all did not answer the load: the run says so, with the
+// command and the report it waited for, after the family's wait.
+TEST(LikCut, NoPaperAnswerSaysTheMachineDidNotAnswer)
 {
   LikCutFixture l;
   EXPECT_FALSE(l.device.LoadMat());
-  EXPECT_EQ(l.device.m_nLastError, kVrimDeviceNoMat);
+  EXPECT_EQ(l.device.m_nLastError, kVrimDeviceNoAnswer);
+  EXPECT_EQ(l.device.m_strFailure,
+            "The cutter did not answer the mat load \"SSSSTART:12192,12192;\" within 25 s: the program waited for "
+            "\"SSSPAPERERR:OK;\", which says that the paper is in. Check that the cutter is switched on and connected, "
+            "and that its speed and flow control match the settings.");
   EXPECT_LT(l.f.m_Clock.NowMs(), 120000u);
 }
 

@@ -201,11 +201,18 @@ TEST(Zumbra, SilentMachineEndsEveryWaitOnTheClock)
   ZumbraFixture z;
   EXPECT_FALSE(z.device.SearchMarks(nullptr));
   EXPECT_FALSE(z.device.IsMatLoaded());
+  const uint64_t start = z.f.m_Clock.NowMs();
   EXPECT_FALSE(z.device.BuildHeader());
-  // Two attempts, each with ten status queries of 10 s and 7 s of homing: bounded.
-  EXPECT_LT(z.f.m_Clock.NowMs(), 300000u);
+  // The first status query that gets no byte at all ends the header: no homing is asked of a
+  // machine that is not there, and the run says which answer it waited for.
+  EXPECT_LE(z.f.m_Clock.NowMs() - start, 10500u);
   const std::string sent = z.device.m_Capture.Taken();
-  EXPECT_EQ(std::count(sent.begin(), sent.end(), 'H'), 2);  // "HPX\n" twice
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), 'H'), 0) << sent;
+  EXPECT_EQ(z.device.m_nLastError, kVrimDeviceNoAnswer);
+  EXPECT_EQ(z.device.m_strFailure,
+            "The cutter did not answer the status query \"?\" within 10 s: the program waited for its state, such as "
+            "\"<Idle>\". Check that the cutter is switched on and connected, and that its speed and flow control "
+            "match the settings.");
 }
 
 TEST(Zumbra, CancelEndsTheAcknowledgementWait)
@@ -274,6 +281,20 @@ TEST(Zumbra, CutStreamOnAnAnsweringMachine)
                                ready;
   EXPECT_EQ(machine.Taken(), expected);
   device.m_pPort = &device.m_Capture;
+}
+
+// With the software's speed and depth the depth is kept for the next cut: setting it sends no depth
+// line, so the blade does not go down at home before the first move (it would cut outside the
+// design); it goes down where the first line starts.
+TEST(Zumbra, SoftwareDepthIsKeptForTheFirstCutAndNotSentAtHome)
+{
+  ZumbraFixture z;
+  z.f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
+  z.device.m_Capture.ScriptRead("ok\nok\nok\nok\n");
+  z.device.SetSpeedPressure(1, 20, 36, 0xffff);
+  const std::string sent = z.device.m_Capture.Taken();
+  EXPECT_EQ(sent, "TF 20000,7000\nG21\n?G90\n?");
+  EXPECT_EQ(z.device.m_nPressure, 36);
 }
 
 TEST(Zumbra, SaveToFileCountsEveryCommandAsAcknowledged)

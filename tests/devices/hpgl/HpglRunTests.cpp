@@ -2,7 +2,9 @@
 // codes and pauses, copies and cancellation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -236,30 +238,74 @@ TEST(HpglRun, SaveToFileWritesEveryPathOfALargeJob)
   EXPECT_TRUE(text == expected) << "the plot file differs from the job's " << kPaths << " paths";
 }
 
-// A plot file the disk cannot take whole fails the run, and the plot file of the run before stays
-// as it was.
-TEST(HpglRun, SaveToFileOnAFullDiskFailsAndKeepsTheOldFile)
+// A plot file the disk cannot take whole fails the run at once with the system's reason: no write
+// is offered again, no pause is made, the run stops at the next command, the half-written
+// temporary file is gone and the plot file of the run before stays as it was. Two ways a disk
+// refuses: a file system that fills (ENOSPC) and a file-size limit (EFBIG at once).
+struct FullDiskCase
 {
+  const char* name;
+  bool fillingFileSystem;
+  const char* reason;
+};
+
+class HpglRunFullDisk : public ::testing::TestWithParam<FullDiskCase>
+{
+};
+
+TEST_P(HpglRunFullDisk, FailsAtOnceWithTheReasonAndKeepsTheOldFile)
+{
+  const FullDiskCase& c = GetParam();
   RunFixture f;
-  ASSERT_TRUE(vrimtest::WriteBytes(f.m_Dir.File("job.plt"), "the last run"));
+  vrimtest::ScopedFullFileSystem disk(1 << 20);
+  if (c.fillingFileSystem && !disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const std::string folder = c.fillingFileSystem ? disk.Path().string() : f.m_Dir.Path().string();
+  ASSERT_TRUE(vrimtest::WriteBytes(folder + "/job.plt", "the last run"));
+  if (c.fillingFileSystem)
+    ASSERT_TRUE(disk.FillLeaving(16384));
   Device device(&f.m_Cutter);
+  constexpr int kPaths = 20000;
   device.m_Script = [](CDV_VrimHpglCommandList& list) {
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < kPaths; ++i)
       Put(list, MakePath({{i * 10.0, 0}, {i * 10.0 + 5, 5}}));
   };
-  CDV_Path out(f.m_Dir.File("job.txt"));
+  CDV_Path out(folder + "/job.txt");
   device.SetOutputFile(&out);
+  RecordingProgress progress;
   bool sent = true;
   {
-    vrimtest::ScopedFileSizeLimit limit(16384);
-    ASSERT_TRUE(limit.Set());
-    sent = device.SendJob(f.Run(), nullptr);
+    std::optional<vrimtest::ScopedFileSizeLimit> limit;
+    if (!c.fillingFileSystem)
+    {
+      limit.emplace(16384);
+      ASSERT_TRUE(limit->Set());
+    }
+    sent = device.SendJob(f.Run(), &progress);
   }
   EXPECT_FALSE(sent);
-  EXPECT_EQ(device.m_nLastError, static_cast<uint64_t>(kVrimDeviceNothingToCut));
-  EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("job.plt")), "the last run");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.m_Dir.Path()), {}), 1);
+  EXPECT_EQ(device.m_nLastError, static_cast<uint64_t>(kVrimDeviceFileNotWritten));
+  EXPECT_EQ(device.m_strFailure, std::string("The plot file \"job.plt\" could not be written: ") + c.reason +
+                                     ". Nothing was saved, and the file that was there before is kept.");
+  EXPECT_EQ(vrimtest::ReadBytes(folder + "/job.plt"), "the last run");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, c.fillingFileSystem ? (std::vector<std::string>{"filler", "job.plt"})
+                                       : (std::vector<std::string>{"job.plt"}));
+  // No retry and no pause after the refusal, and the run went no further than the block that
+  // failed (a few thousand of the twenty thousand paths).
+  EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
+  EXPECT_LT(progress.m_nSteps, kPaths / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, HpglRunFullDisk,
+                         ::testing::Values(FullDiskCase{"FileSystemThatFills", true, "No space left on device"},
+                                           FullDiskCase{"FileSizeLimit", false, "File too large"}),
+                         [](const ::testing::TestParamInfo<FullDiskCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // A run to a file whose job has no cut path fails as a run to the machine does, and leaves no
 // plot file behind.

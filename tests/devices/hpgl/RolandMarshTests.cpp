@@ -95,6 +95,26 @@ TEST(Roland, BladeOffsetSentOnceForTwoCutActions)
   EXPECT_EQ(device.m_nCutAction, 2u);
 }
 
+// Every job resets the machine (ESC E in its prologue, "IN;" in its header), so every job, each tile
+// of a tiled cut among them, tells the machine its blade offset again.
+TEST(Roland, EveryJobThatResetsTheMachineSendsTheBladeOffset)
+{
+  RunFixture f;
+  f.m_Cutter.m_Settings.GetCutTool(0)->m_dBladeOffset = 10.16;  // 0.254 mm
+  RolandUnderTest device(&f.m_Cutter);
+  for (int job = 0; job < 3; ++job)
+  {
+    ASSERT_TRUE(device.BeginJob());
+    device.SetActionCut();
+    device.SetActionCut();
+    EXPECT_EQ(device.m_strCommands.str(), "!ST1,254;") << job;
+    ASSERT_TRUE(device.BuildHeader());
+    device.SetActionCut();
+    EXPECT_EQ(device.m_strCommands.str(), "!ST1,254;IN;PA0,0;!ST1,254;") << job;
+    device.m_strCommands.clear();
+  }
+}
+
 TEST(Roland, TestConnection)
 {
   RunFixture f;

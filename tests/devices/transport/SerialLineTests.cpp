@@ -4,10 +4,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <thread>
 
 #include "devices/transport/TransportTestSupport.h"
 #include "devices/transport/CDV_SerialLine.h"
+#include "foundation/CDV_Sleeper.h"
 
 namespace serial_line_tests {
 
@@ -177,6 +180,91 @@ TEST(SerialLine, BytesReachTheMasterAndATimedWriteStopsWhenItIsNotRead)
   CloseSerialLine(fd, &saved);
   CloseSerialLine(fd, &saved);
   EXPECT_EQ(fd, -1);
+}
+
+// A line opened on the pty without flow control, closed (its settings restored) when it goes.
+struct OpenedLine
+{
+  explicit OpenedLine(PtyPair& pty)
+  {
+    TDV_SerialLineRequest request;
+    request.m_nFlowControl = 0;
+    fd = OpenSerialLine(pty.SlavePath().c_str(), request, nullptr, saved, false);
+  }
+  ~OpenedLine() { CloseSerialLine(fd, &saved); }
+  termios saved{};
+  int fd = -1;
+};
+
+// Bytes an earlier connection left in the line are gone once the line is opened: the first read
+// of the new connection waits for its own answer and gets nothing.
+TEST(SerialLine, OpeningDiscardsWhatAnEarlierConnectionLeft)
+{
+  PtyPair pty;
+  ASSERT_TRUE(pty.LeaveForTheNextReader("<Idle>\nok\n"));
+  OpenedLine line(pty);
+  int& fd = line.fd;
+  ASSERT_GE(fd, 0);
+  char buffer[64];
+  uint64_t received = 99;
+  EXPECT_TRUE(SerialRead(fd, buffer, sizeof buffer, received, 100));
+  EXPECT_EQ(received, 0u);
+}
+
+// A line whose far side went away (the cable pulled, the machine switched off) fails every
+// operation at once with an error that counts as a lost line, instead of waiting or reporting the
+// bytes as gone; drained output fails in the same way.
+TEST(SerialLine, ALineThatHungUpFailsAtOnceAsLost)
+{
+  PtyPair pty;
+  OpenedLine line(pty);
+  int& fd = line.fd;
+  ASSERT_GE(fd, 0);
+  uint64_t written = 0;
+  ASSERT_TRUE(SerialWrite(fd, "IN;", 3, written, 1000));
+  EXPECT_TRUE(DrainSerialLine(fd, 1000));
+  EXPECT_FALSE(IsSerialLineHungUp(fd));
+  pty.Close();
+
+  EXPECT_TRUE(IsSerialLineHungUp(fd));
+  errno = 0;
+  EXPECT_FALSE(SerialWrite(fd, "PU0,0;", 6, written, 1000));
+  EXPECT_TRUE(IsLostLineError(errno)) << errno;
+  char buffer[16];
+  uint64_t received = 0;
+  errno = 0;
+  EXPECT_FALSE(SerialRead(fd, buffer, sizeof buffer, received, 1000));
+  EXPECT_TRUE(IsLostLineError(errno)) << errno;
+  errno = 0;
+  EXPECT_FALSE(DrainSerialLine(fd, 1000));
+  EXPECT_EQ(errno, EIO);
+  for (int64_t error : {ETIMEDOUT, EAGAIN, ECANCELED, 0})
+    EXPECT_FALSE(IsLostLineError(error)) << error;
+}
+
+// Once the thread's work is stopped (Cancel), a write ends before its first byte and a read ends
+// at once with nothing, whatever their time-outs.
+TEST(SerialLine, StoppedWorkEndsWritesAndReadsAtOnce)
+{
+  PtyPair pty;
+  OpenedLine line(pty);
+  int& fd = line.fd;
+  ASSERT_GE(fd, 0);
+  std::atomic<bool> stop{true};
+  {
+    CDV_WorkStopScope scope(&stop);
+    uint64_t written = 99;
+    errno = 0;
+    EXPECT_FALSE(SerialWrite(fd, "PU0,0;", 6, written, 60000));
+    EXPECT_EQ(errno, ECANCELED);
+    EXPECT_EQ(written, 0u);
+    char buffer[16];
+    uint64_t received = 99;
+    EXPECT_TRUE(SerialRead(fd, buffer, sizeof buffer, received, 60000));
+    EXPECT_EQ(received, 0u);
+    EXPECT_TRUE(IsWorkStopped());
+  }
+  EXPECT_FALSE(IsWorkStopped());
 }
 
 }  // namespace serial_line_tests
