@@ -669,6 +669,11 @@ bool CDV_VrimPage::GroupSelected()
     DeselectAll();
     if (selected.empty() || !hooks.groupObjects)
         return false;
+    // The group takes its objects front first (its bottom child is the last one), whatever order
+    // they were selected in: they keep the order they lie in on the page.
+    RenumberObjects();
+    CDV_VrimObject::SortObjectPointers(selected);
+    std::reverse(selected.begin(), selected.end());
     CDV_VrimObject* group = hooks.groupObjects(selected);
     if (!group)
         return false;
