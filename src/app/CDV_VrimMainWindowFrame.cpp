@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens)
@@ -124,8 +125,13 @@ void InstallMainWindowBusyHook(QMainWindow* window)
       if (!part.isNull())
         part->setEnabled(true);
     state->disabled.clear();
-    if (!state->focus.isNull())
+    // The keys go back where they went before the job; when they went to a window of its own
+    // then (the file panel, the options window that started it) they go to the mat, never to
+    // whichever control comes first (the zoom box).
+    if (!state->focus.isNull() && state->focus->isEnabled() && state->focus->isVisible())
       state->focus->setFocus();
+    else if (auto* mat = guarded->findChild<CDVNS_VrimMatNSScrollView*>())
+      mat->TakeKeyFocus();
     state->focus = nullptr;
   };
   SetWorkspaceShellHooks(hooks);
