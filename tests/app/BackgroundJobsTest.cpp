@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -21,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AppLaunchFixture.h"
 #include "JobHold.h"
@@ -136,6 +138,7 @@ protected:
     bool matEnabled = true;
     int64_t objects = -1;
     bool stillTheJobsWindow = false;
+    std::vector<std::string> refusals;  // the messages the edits brought
   };
   void TryEditsOnTheMainWindow(DuringJob& seen)
   {
@@ -150,7 +153,9 @@ protected:
     for (const char* code : {"save", "cut ", "undV"})
       if (QAction* item = Item(code))
         item->trigger();
+    const size_t before = m_messages.Texts().size();
     uitest::Flush();
+    seen.refusals.assign(m_messages.Texts().begin() + static_cast<std::ptrdiff_t>(before), m_messages.Texts().end());
     seen.objects = ObjectCount();
     controller = uitest::ModalController();
     seen.stillTheJobsWindow = controller != nullptr && controller->GetClassName() == kDV_PleaseWaitControllerClass;
@@ -183,6 +188,9 @@ protected:
     EXPECT_FALSE(seen.matEnabled);
     EXPECT_EQ(seen.objects, objects);
     EXPECT_TRUE(seen.stillTheJobsWindow);
+    // The keys of the menu's items were answered once, with the refusal.
+    ASSERT_EQ(seen.refusals.size(), 1u);
+    EXPECT_NE(seen.refusals[0].find(kRefusal), std::string::npos) << seen.refusals[0];
   }
 
   // File > Export to `file` (its extension chooses the type), OK pressed in the options window,
@@ -201,6 +209,9 @@ protected:
     return ran && optionsShown;
   }
 
+  static constexpr const char* kRefusal = "Another task is still running. Please try again when it has finished.";
+  // Every message box of a test is answered (a key pressed during a job brings one) and kept.
+  apptest::AnsweredMessages m_messages;
   vrimtest::TempDir m_dir;
   CDV_VrimWorkspaceDialog5* m_workspace = nullptr;
   std::function<bool(void*, CDV_Path&)> m_savedChooser;
@@ -249,7 +260,6 @@ TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced
   const std::string saved = vrimtest::ReadBytes(project);
   Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
   ChooseForImport(SvgOfSquares("three.svg", 3));
-  apptest::AnsweredMessages messages;
   bool ran = false;
   const DuringJob seen = ChooseTryingEdits("mImp", kDV_JobImportFile, ran);
   ASSERT_TRUE(ran);
@@ -259,7 +269,8 @@ TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced
   ASSERT_EQ(ObjectCount(), 2);
   EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 3);
   EXPECT_EQ(vrimtest::ReadBytes(project), saved);
-  EXPECT_TRUE(messages.Texts().empty());
+  // Only Ctrl+S was answered, with the refusal.
+  EXPECT_EQ(m_messages.Texts(), seen.refusals);
   // The window takes input again.
   EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
   EXPECT_TRUE(MatView()->isEnabled());
@@ -328,7 +339,7 @@ TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsT
     SCOPED_TRACE(modified ? "modified" : "saved");
     m_workspace->SetDocumentModified(m_workspace->GetDocument(), modified);
     const std::string file = m_dir.File(modified ? "modified.svg" : "saved.svg");
-    apptest::AnsweredMessages messages;
+    const size_t before = m_messages.Texts().size();
     bool saveStarted = true, fileDuring = true;
     DuringJob seen;
     ASSERT_TRUE(ExportTryingEdits(file, seen, [&] {
@@ -340,9 +351,9 @@ TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsT
     ExpectEditsRefused(seen, 1);
     EXPECT_FALSE(fileDuring);
     EXPECT_FALSE(saveStarted);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("Another task is still running. Please try again when it has finished."),
-              std::string::npos);
+    // The keys and the save were each refused with the message.
+    ASSERT_EQ(m_messages.Texts().size(), before + 2);
+    EXPECT_NE(m_messages.Texts()[before + 1].find(kRefusal), std::string::npos);
     // The square is still there and selected, the file holds it as the export found it, the
     // project file was not written again and the document's state is what it was.
     ASSERT_EQ(ObjectCount(), 1);
@@ -419,7 +430,6 @@ TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
   const std::string file = m_dir.File("many.svg");
   ASSERT_TRUE(vrimtest::WriteBytes(file, text));
   ChooseForImport(file);
-  apptest::AnsweredMessages messages;
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_EQ(ObjectCount(), 1);
   CDV_VrimObject* group = Page()->GetRoot()->GetChild(0);
@@ -433,7 +443,7 @@ TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
     inOrder = (i % 400 == 0) ? !sameRow : (sameRow && after.minX > before.minX);
   }
   EXPECT_TRUE(inOrder);
-  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)
@@ -481,18 +491,18 @@ TEST_F(BackgroundJobs, AnExportThatCannotBeWrittenSaysSoOnceItsJobHasEnded)
 {
   Page()->AddObject(Square(96, 96, 96), 0, nullptr);
   const std::string file = m_dir.File("gone") + "/design.svg";
-  apptest::AnsweredMessages messages;
   size_t messagesDuring = 99;
   DuringJob seen;
-  ASSERT_TRUE(ExportTryingEdits(file, seen, [&] { messagesDuring = messages.Texts().size(); }));
+  ASSERT_TRUE(ExportTryingEdits(file, seen, [&] { messagesDuring = m_messages.Texts().size(); }));
   EXPECT_TRUE(seen.windowShown);
-  EXPECT_EQ(messagesDuring, 0u);
+  // Only the keys' refusal while the job ran; the failure is told once it has ended.
+  EXPECT_EQ(messagesDuring, 1u);
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("gone")));
-  uitest::RunUntil([&] { return !messages.Texts().empty(); });
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("The file \"design.svg\" could not be written: No such file or directory."),
+  uitest::RunUntil([&] { return m_messages.Texts().size() > 1; });
+  ASSERT_EQ(m_messages.Texts().size(), 2u);
+  EXPECT_NE(m_messages.Texts()[1].find("The file \"design.svg\" could not be written: No such file or directory."),
             std::string::npos)
-      << messages.Texts()[0];
+      << m_messages.Texts()[1];
   EXPECT_EQ(ObjectCount(), 1);
 }
 
@@ -559,7 +569,6 @@ TEST_F(BackgroundJobs, TheDesignLibraryWindowTakesNoInputDuringAJob)
 TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
 {
   ChooseForImport(SvgOfSquares("many.svg", 50));
-  apptest::AnsweredMessages messages;
   JobHold hold(kDV_JobImportFile);
   bool cancelOffered = false, upAfterCancel = false;
   WhenShown(kDV_PleaseWaitControllerClass, [&] {
@@ -580,7 +589,7 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   EXPECT_TRUE(cancelOffered);
   EXPECT_TRUE(upAfterCancel);
   EXPECT_EQ(ObjectCount(), 0);
-  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_TRUE(m_messages.Texts().empty());
   EXPECT_FALSE(m_workspace->IsDocumentModified(m_workspace->GetDocument()));
 
   // Not cancelled, the same file imports its fifty squares.

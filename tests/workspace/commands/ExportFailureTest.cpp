@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
@@ -127,6 +128,33 @@ TEST_F(ExportFailure, EveryTypeToAnUnwritablePlaceSaysWhyAndLeavesNothing)
               std::string("The file \"design.") + extension + "\" could not be written: Is a directory.");
     EXPECT_EQ(EntriesUnder(out), before) << taken;
     EXPECT_TRUE(fs::is_empty(taken)) << taken;
+  }
+}
+
+// A disk that fills while the file is written: every type says so with the system's own reason
+// at once, the file that was there keeps its bytes and no temporary file stays beside it.
+TEST_F(ExportFailure, EveryTypeOnAFullDiskSaysSoAndKeepsTheOldFile)
+{
+  vrimtest::ScopedFullFileSystem disk(512 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const char* const extensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
+  for (const char* extension : extensions)
+    ASSERT_TRUE(vrimtest::WriteBytes(disk.File(std::string("design.") + extension), "old"));
+  ASSERT_TRUE(disk.FillLeaving(0));
+  const std::vector<std::string> names = disk.Names();
+  for (const char* extension : extensions)
+  {
+    const std::string name = std::string("design.") + extension;
+    SCOPED_TRACE(name);
+    const size_t alerts = m_Alerts.GetAlerts().size();
+    ExportTo(disk.File(name));
+    ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
+    EXPECT_EQ(m_Alerts.GetAlerts().back().title, "Export");
+    EXPECT_EQ(m_Alerts.GetAlerts().back().message,
+              "The file \"" + name + "\" could not be written: No space left on device.");
+    EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
+    EXPECT_EQ(disk.Names(), names);
   }
 }
 
