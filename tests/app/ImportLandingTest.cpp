@@ -20,6 +20,7 @@
 
 #include "DesignFixture.h"
 #include "UiTestSupport.h"
+#include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimHandOverReader.h"
 #include "document/CDV_VrimControlObjectPreview.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -247,6 +248,25 @@ TEST_F(ImportLanding, ThePanelOffersPlotFilesByEveryNameAndARefusedFileSaysWhy)
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
   EXPECT_NE(m_presenter.m_vMessages[0].find("drawing.xyz"), std::string::npos) << m_presenter.m_vMessages[0];
   EXPECT_NE(m_presenter.m_vMessages[0].find("XYZ cannot be imported"), std::string::npos) << m_presenter.m_vMessages[0];
+}
+
+// A file whose name is no UTF-8 text (Latin-1 "caf\xe9", as an older disk names it) is imported
+// from the command line ("vrim --import café.svg" handed to the running program), named by its
+// bytes, beside an ordinary name.
+TEST_F(ImportLanding, AFileWhoseNameIsNotUtf8IsImportedFromTheCommandLine)
+{
+  const std::string latin1 = Square("caf\xe9.svg", 1.0);
+  const std::string plain = Square("plain.svg", 1.0);
+  const std::vector<SDV_OpenRequest> files =
+      CDVNS_VrimSingleInstance::ParseCommandLine({"--import", latin1, "--import", plain});
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].m_sPath, latin1);
+  EXPECT_TRUE(files[0].m_bImport);
+  m_delegate->OpenFiles(files);
+  EXPECT_TRUE(uitest::RunUntil([&] { return Objects() == 2; }));
+  uitest::Flush();
+  EXPECT_EQ(Objects(), 2);
+  EXPECT_TRUE(m_presenter.m_vMessages.empty()) << m_presenter.m_vMessages.front();
 }
 
 // The DXF window shows the drawing's size and its preview as it opens (it opened blank), and a
