@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "JobHold.h"
 #include "UiTestSupport.h"
 #include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimHandOverReader.h"
@@ -267,6 +268,43 @@ TEST_F(ImportLanding, AFileWhoseNameIsNotUtf8IsImportedFromTheCommandLine)
   uitest::Flush();
   EXPECT_EQ(Objects(), 2);
   EXPECT_TRUE(m_presenter.m_vMessages.empty()) << m_presenter.m_vMessages.front();
+}
+
+// A .dxf file that holds no drawing (garbage, or an empty one) opens no DXF window: the user is
+// told the file's name and why it was not imported, and nothing lands on the page.
+TEST_F(ImportLanding, ADxfWithoutADrawingSaysItsNameAndWhyWithoutAWindow)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"garbage.dxf", "this is not a drawing\n\x01\x02\x03 at all\n", "the DXF importer cannot read its content"},
+      {"empty.dxf", "", "it is empty"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string file = m_dir.File(c.name);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes));
+    bool windowShown = false;
+    apptest::WhenShownHere window(kDV_ImportDxfControllerClass, [&] {
+      windowShown = true;
+      uitest::Click("not!");
+    });
+    m_presenter.m_vMessages.clear();
+    m_panels.answers.push_back(file);
+    ASSERT_TRUE(Choose("mImp"));
+    uitest::Flush();
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(Objects(), 0);
+    ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
+    EXPECT_NE(m_presenter.m_vMessages[0].find(std::string("The file \"") + c.name +
+                                              "\" could not be imported: " + c.reason + "."),
+              std::string::npos)
+        << m_presenter.m_vMessages[0];
+  }
 }
 
 // The DXF window shows the drawing's size and its preview as it opens (it opened blank), and a
