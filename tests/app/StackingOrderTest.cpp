@@ -89,7 +89,7 @@ protected:
 }  // namespace
 
 // Ctrl+G makes a group whose children lie as the objects lay (A at the bottom, C at the top), and
-// Ctrl+Shift+G puts them back on the page in that order.
+// Ctrl+Shift+G puts them back on the page in that order, selected.
 TEST_F(StackingOrder, GroupAndUngroupKeepTheOrderOfThePage)
 {
   DrawThree();
@@ -105,6 +105,10 @@ TEST_F(StackingOrder, GroupAndUngroupKeepTheOrderOfThePage)
     ASSERT_EQ(Selection()->GetCount(), 1);
     Press(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Children(Page()->GetRoot()), Three());
+    // The ungrouped members are the selection, and the Position and Size panel shows them.
+    EXPECT_EQ(Selection()->GetCount(), 3);
+    for (CDV_VrimObject* object : Three())
+      EXPECT_TRUE(Selection()->Contains(object));
   }
 }
 
