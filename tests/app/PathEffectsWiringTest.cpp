@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
 #include <cmath>
@@ -27,7 +28,10 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "foundation/CDV_NumberText.h"
 #include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace path_effects_wiring_test {
@@ -284,6 +288,17 @@ TEST_F(PathEffectsWiring, OffsetAndKnockoutNameTheDocumentsUnitAndOffsetGrowsThe
     ExpectBox(Inches(square),
               {before.minX - c.grown, before.minY - c.grown, before.maxX + c.grown, before.maxY + c.grown}, 0.02,
               "offset");
+    // The grown object stays selected, and the Position and Size section shows its new width in
+    // the document's unit.
+    ASSERT_EQ(Selection()->GetCount(), 1);
+    EXPECT_TRUE(Selection()->Contains(square));
+    auto* width = qobject_cast<QLineEdit*>(SectionControl(Workspace()->GetProperties()->GetPosSizeSection(), "ePsw"));
+    ASSERT_NE(width, nullptr);
+    const std::string shown = width->text().toStdString();
+    const double perInch = c.units == 1 ? 25.4 : c.units == 2 ? 2.54 : 1.0;
+    EXPECT_NEAR(CStringToDouble(shown.c_str()), (before.maxX - before.minX + 2.0 * c.grown) * perInch, 0.02 * perInch)
+        << shown;
+    EXPECT_NE(shown.find(c.unitName), std::string::npos) << shown;
   }
 }
 
