@@ -318,6 +318,41 @@ bool RedNear(const QImage& image, QPoint at)
   return false;
 }
 
+// The Tiling window's overlap fields name the document's unit beside them, shown with the field
+// when its overlap is ticked.
+TEST_F(PathEffectsWiring, TheTilingOverlapsNameTheDocumentsUnit)
+{
+  DrawShape(kDV_ToolShapeRect, 1, 1, 5, 5);
+  const struct
+  {
+    int32_t units;
+    const char* name;
+  } cases[] = {{0, "in"}, {1, "mm"}, {2, "cm"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Workspace()->GetDocument()->m_nMatUnits = c.units;
+    std::string columns, rows;
+    bool shownWithTheField = false;
+    WhenShown(kVrimTilingWindowClass, [&] {
+      for (const char* check : {"cCov", "cRov"})
+        if (auto* box = qobject_cast<QAbstractButton*>(Tagged(check)); box && !box->isChecked())
+          box->click();
+      uitest::Flush();
+      columns = LabelText("sUco");
+      rows = LabelText("sUro");
+      QWidget* label = Tagged("sUco");
+      QWidget* field = Tagged("eCov");
+      shownWithTheField = label && field && label->isVisible() && field->isVisible();
+      uitest::Click("not!");
+    });
+    ASSERT_TRUE(Choose("mOTl"));
+    EXPECT_EQ(columns, c.name);
+    EXPECT_EQ(rows, c.name);
+    EXPECT_TRUE(shownWithTheField);
+  }
+}
+
 // Effects > Tiling with columns and rows typed in its window and OK: the page holds the tiles, the
 // mat shows them (red borders through the design), and the cut window that opens next cuts by them
 // ("Cut by tiles" ticked). There, unticking a tile in the tile list unticks "Check/uncheck all";
