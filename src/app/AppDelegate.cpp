@@ -206,7 +206,11 @@ void AppDelegate::LaunchCompletion()
   m_pWindow->setCentralWidget(view);
   m_WorkspaceViewController->SetMainWindow(m_pWindow);
   PlaceMainWindow(m_pWindow);
-  InstallMainWindowBusyHook(m_pWindow);
+  InstallMainWindowBusyHook(m_pWindow, [this] {
+    if (CDV_VrimWorkspaceDialog5* workspace =
+            m_WorkspaceViewController ? m_WorkspaceViewController->GetWorkspaceDialog() : nullptr)
+      workspace->RefuseSecondJob();
+  });
   RemoveLaunchSplash();
   m_bSplashShown = false;
   m_vLaunchSteps.push_back("splash hidden");

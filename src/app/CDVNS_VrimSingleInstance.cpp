@@ -2,12 +2,13 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -65,7 +66,11 @@ std::vector<SDV_OpenRequest> CDVNS_VrimSingleInstance::ParseCommandLine(const st
     if (argument.empty() || argument.rfind("-", 0) == 0)
       continue;
     SDV_OpenRequest request;
-    request.m_sPath = QFileInfo(QString::fromStdString(argument)).absoluteFilePath().toStdString();
+    // The name's bytes as the file system has them: a name that is no UTF-8 text (a Latin-1
+    // name from an older disk) still names its file.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(argument, error);
+    request.m_sPath = (error ? std::filesystem::path(argument) : absolute).lexically_normal().string();
     request.m_bImport = import;
     import = false;
     files.push_back(request);

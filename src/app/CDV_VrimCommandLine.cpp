@@ -3,7 +3,9 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "foundation/CDV_Build.h"
 
@@ -48,7 +50,69 @@ std::string UsageText(QCommandLineParser& parser)
   return text.toStdString();
 }
 
+// The toolkit's own options, which the application object takes from the command line (with one
+// dash or two): those that take the next argument as their value, and those that stand alone.
+const char* const kToolkitValueOptions[] = {"platform",
+                                            "platformpluginpath",
+                                            "platformtheme",
+                                            "plugin",
+                                            "qwindowgeometry",
+                                            "geometry",
+                                            "qwindowicon",
+                                            "icon",
+                                            "qwindowtitle",
+                                            "title",
+                                            "session",
+                                            "style",
+                                            "stylesheet",
+                                            "display",
+                                            "name",
+                                            "visual",
+                                            "ncols",
+                                            "qwindowscreen"};
+const char* const kToolkitFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "cmap"};
+
+bool IsOneOf(const std::string& name, const char* const* begin, const char* const* end)
+{
+  return std::find_if(begin, end, [&name](const char* known) { return name == known; }) != end;
+}
+
 }  // namespace
+
+std::string FindUnknownOption(const std::vector<std::string>& arguments)
+{
+  for (size_t i = 0; i < arguments.size(); ++i)
+  {
+    const std::string& argument = arguments[i];
+    if (argument == "--")
+      break;
+    if (argument.size() < 2 || argument[0] != '-')
+      continue;
+    // The program's own options take no value.
+    if (argument == "--help" || argument == "--version" || argument == "--import" || argument == "-h" ||
+        argument == "-v")
+      continue;
+    const size_t dashes = argument[1] == '-' ? 2 : 1;
+    const std::string name = argument.substr(dashes, argument.find('=') - dashes);
+    if (IsOneOf(name, std::begin(kToolkitFlagOptions), std::end(kToolkitFlagOptions)) ||
+        name.rfind("qmljsdebugger", 0) == 0)
+      continue;
+    if (IsOneOf(name, std::begin(kToolkitValueOptions), std::end(kToolkitValueOptions)))
+    {
+      if (argument.find('=') == std::string::npos)
+        ++i;  // its value
+      continue;
+    }
+    return argument;
+  }
+  return std::string();
+}
+
+int AnswerUnknownOption(const std::string& option)
+{
+  std::fprintf(stderr, "vrim: unknown option \"%s\".\n\n%s", option.c_str(), CommandLineUsage().c_str());
+  return 2;
+}
 
 bool AsksForUsageOrVersion(const std::vector<std::string>& arguments)
 {

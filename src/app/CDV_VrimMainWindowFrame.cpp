@@ -1,17 +1,27 @@
 #include "app/internal/CDV_VrimMainWindowFrame.h"
 
+#include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
+#include "ui/native/CDVNS_VrimMatNSView.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens)
@@ -83,19 +93,84 @@ void PlaceMainWindow(QWidget* window)
   SetWorkspaceShellHooks(hooks);
 }
 
-void InstallMainWindowBusyHook(QMainWindow* window)
+namespace {
+
+// The key sequences of the menu's items, submenus included.
+void CollectMenuKeys(const QList<QAction*>& actions, QList<QKeySequence>& keys)
+{
+  for (QAction* action : actions)
+  {
+    keys.append(action->shortcuts());
+    if (QMenu* menu = action->menu())
+      CollectMenuKeys(menu->actions(), keys);
+  }
+}
+
+// While a job runs, a key of one of the main menu's items (Save, Open, Quit, Undo...) pressed in
+// any of the program's windows is answered with the refusal instead of going nowhere: the menu
+// bar takes no input then, and the job's window is the active one. Presses while an answer is on
+// its way or shown are not answered again.
+class CDV_BusyMenuKeys : public QObject
+{
+public:
+  CDV_BusyMenuKeys(QMainWindow* window, std::function<void()> refuse) : m_refuse(std::move(refuse))
+  {
+    if (QMenuBar* bar = window->menuBar())
+      CollectMenuKeys(bar->actions(), m_keys);
+    qApp->installEventFilter(this);
+  }
+  ~CDV_BusyMenuKeys() override { qApp->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!m_keys.contains(QKeySequence(key->keyCombination())))
+      return QObject::eventFilter(watched, event);
+    // The override asks whether the widget takes the key itself: it does, so that no shortcut
+    // runs; the press that follows is answered.
+    if (event->type() == QEvent::ShortcutOverride)
+    {
+      event->accept();
+      return true;
+    }
+    if (!key->isAutoRepeat() && !m_bRefusing && m_refuse)
+    {
+      m_bRefusing = true;
+      QTimer::singleShot(0, this, [this] {
+        m_refuse();
+        m_bRefusing = false;
+      });
+    }
+    return true;
+  }
+
+private:
+  std::function<void()> m_refuse;
+  QList<QKeySequence> m_keys;
+  bool m_bRefusing = false;
+};
+
+}  // namespace
+
+void InstallMainWindowBusyHook(QMainWindow* window, std::function<void()> refuse)
 {
   struct BusyState
   {
     std::vector<QPointer<QWidget>> disabled;  // what the job turned off
     QPointer<QWidget> focus;
+    std::unique_ptr<CDV_BusyMenuKeys> menuKeys;
   };
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
-  hooks.mainWindowBusy = [guarded = QPointer<QMainWindow>(window), state = std::make_shared<BusyState>()](bool busy) {
+  hooks.mainWindowBusy = [guarded = QPointer<QMainWindow>(window), state = std::make_shared<BusyState>(),
+                          refuse = std::move(refuse)](bool busy) {
     if (guarded.isNull())
       return;
     if (busy)
     {
+      state->menuKeys = std::make_unique<CDV_BusyMenuKeys>(guarded.data(), refuse);
       QWidget* focus = QApplication::focusWidget();
       state->focus = focus != nullptr && focus->window() == guarded.data() ? focus : nullptr;
       // The window's own parts; its dialogs (windows of their own) stay live.
@@ -120,12 +195,18 @@ void InstallMainWindowBusyHook(QMainWindow* window)
       }
       return;
     }
+    state->menuKeys.reset();
     for (const QPointer<QWidget>& part : state->disabled)
       if (!part.isNull())
         part->setEnabled(true);
     state->disabled.clear();
-    if (!state->focus.isNull())
+    // The keys go back where they went before the job; when they went to a window of its own
+    // then (the file panel, the options window that started it) they go to the mat, never to
+    // whichever control comes first (the zoom box).
+    if (!state->focus.isNull() && state->focus->isEnabled() && state->focus->isVisible())
       state->focus->setFocus();
+    else if (auto* mat = guarded->findChild<CDVNS_VrimMatNSScrollView*>())
+      mat->TakeKeyFocus();
     state->focus = nullptr;
   };
   SetWorkspaceShellHooks(hooks);

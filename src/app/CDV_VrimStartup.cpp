@@ -751,6 +751,8 @@ int RunVrimApplication(int argc, char** argv)
   // The usage and the version are printed without a window, a hand-over or the run folder.
   if (AsksForUsageOrVersion(arguments))
     return AnswerUsageOrVersion(arguments);
+  if (const std::string unknown = FindUnknownOption(arguments); !unknown.empty())
+    return AnswerUnknownOption(unknown);
   const std::vector<SDV_OpenRequest> files = CDVNS_VrimSingleInstance::ParseCommandLine(arguments);
   QApplication app(argc, argv);
   QApplication::setApplicationName("vrim");

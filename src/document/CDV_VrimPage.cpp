@@ -669,6 +669,11 @@ bool CDV_VrimPage::GroupSelected()
     DeselectAll();
     if (selected.empty() || !hooks.groupObjects)
         return false;
+    // The group takes its objects front first (its bottom child is the last one), whatever order
+    // they were selected in: they keep the order they lie in on the page.
+    RenumberObjects();
+    CDV_VrimObject::SortObjectPointers(selected);
+    std::reverse(selected.begin(), selected.end());
     CDV_VrimObject* group = hooks.groupObjects(selected);
     if (!group)
         return false;
@@ -686,9 +691,26 @@ bool CDV_VrimPage::UngroupSelected()
     GetSelected(selected);
     DeselectAll();
     bool result = false;
-    if (hooks.ungroupObject)
-        for (CDV_VrimObject* object : selected)
-            result = hooks.ungroupObject(object) || result;
+    // What was ungrouped leaves its members selected where it lay (the objects that are new in its
+    // container); what was no group stays selected. The ungrouped object itself may be gone.
+    std::vector<CDV_VrimObject*> select;
+    for (CDV_VrimObject* object : selected)
+    {
+      CDV_VrimObject* container = object->GetParent();
+      const std::vector<CDV_VrimObject*> before = container ? container->m_vecChildren : std::vector<CDV_VrimObject*>();
+      if (!hooks.ungroupObject || !hooks.ungroupObject(object))
+      {
+        select.push_back(object);
+        continue;
+      }
+      result = true;
+      for (CDV_VrimObject* child : container->m_vecChildren)
+        if (std::find(before.begin(), before.end(), child) == before.end())
+          select.push_back(child);
+    }
+    if (m_pSelection && hooks.selectObject)
+      for (CDV_VrimObject* object : select)
+        hooks.selectObject(m_pSelection, object);
     return result;
 }
 

@@ -172,6 +172,8 @@ public:
     bool DuplicateObjects(const std::vector<CDV_VrimObject*>& list, CDV_VrimObject* object,
                           CDV_UndoAction* action);
     bool GroupSelected();
+    // Ungroups every selected group; the members are selected then, with the selected objects
+    // that were no group. Whether anything was ungrouped.
     bool UngroupSelected();
     void SelectAll(bool select);
     void DeselectAll();

@@ -2,6 +2,7 @@
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectCopy.h"
@@ -11,6 +12,7 @@
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/internal/CDV_VrimObjectSimplify.h"
 #include "effects/CDV_VrimObjectUtilsMerge.h"
+#include "effects/CDV_VrimObjectUtilsStrokePath.h"
 
 namespace {
 
@@ -96,12 +98,42 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::UnionOfObject(CDV_VrimObject* object)
     return ClipperUnionObjects(leaves, false);
 }
 
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::PaintedOutlineOf(CDV_VrimObject* container)
+{
+  if (!container || container->GetChildCount() == 0)
+    return nullptr;
+  std::vector<CDV_VrimObject*> parts = LeavesOf(container, 0xFFFF);
+  std::vector<std::unique_ptr<CDV_VrimObject>> lines;
+  for (CDV_VrimObject*& part : parts)
+  {
+    int fill = 0, stroke = 0;
+    double width = 0.0;
+    part->GetFillType(fill);
+    part->GetStrokeType(stroke);
+    part->GetStrokeWidth(width);
+    if (fill != 0 || stroke == 0 || width <= 0.0)
+      continue;
+    lines.emplace_back(CDV_VrimObjectUtilsStrokePath::StrokeOutlineOf(part));
+    part = lines.back().get();
+  }
+  parts.erase(std::remove(parts.begin(), parts.end(), nullptr), parts.end());
+  if (parts.empty())
+    return nullptr;
+  if (parts.size() == 1)
+    return parts[0]->NewShapeCopy(false, 0xFFFF);
+  return ClipperUnionObjects(parts, false);
+}
+
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombinedCutter(CDV_VrimObject* object, CDV_VrimObject*& made)
 {
     made = nullptr;
     if (!NeedsFusing(object))
         return object;
-    made = UnionOfObject(object);
+    // A container cuts by what its members paint: a frame drawn as a line by that line, not by
+    // the area inside it.
+    made = PaintedOutlineOf(object);
+    if (!made)
+      made = UnionOfObject(object);
     if (!made) {
         CDV_VrimObjectUtilsMerge merge;
         merge.AddInput(object, 0);
@@ -185,12 +217,23 @@ struct CDV_VrimObjectUtilsBoolOp::LeafForm
 
 bool CDV_VrimObjectUtilsBoolOp::GetTwoObjects(CDV_VrimObject*& front, CDV_VrimObject*& back)
 {
-    if (m_Leaves.size() != 2) {
-        m_bChanged = kVrimUtilsStatusWrongCount;
-        return false;
-    }
+  if (m_Leaves.size() == 2)
+  {
     GetFrontAndBack(front, back);
     return true;
+  }
+  // Two objects offered of which a folder gave several: each offered object stands as one (a
+  // folder in front cuts by its painted outline, the leaves of a folder behind are cut each).
+  if (m_Inputs.size() != 2 || m_Inputs[0] == m_Inputs[1] || m_Inputs[0]->IsAncestorOf(m_Inputs[1]) ||
+      m_Inputs[1]->IsAncestorOf(m_Inputs[0]))
+  {
+    m_bChanged = kVrimUtilsStatusWrongCount;
+    return false;
+  }
+  const bool secondInFront = m_Inputs[1]->m_nOrder > m_Inputs[0]->m_nOrder;
+  front = m_Inputs[secondInFront ? 1 : 0];
+  back = m_Inputs[secondInFront ? 0 : 1];
+  return true;
 }
 
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombineLeaves(CDV_VrimObject* target, CDV_VrimObject* other,

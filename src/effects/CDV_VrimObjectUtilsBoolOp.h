@@ -58,6 +58,11 @@ public:
     CDV_VrimObject* IntersectEachWithFront(int flags);
     // The union of the leaves of one object; null without two leaves.
     CDV_VrimObject* UnionOfObject(CDV_VrimObject* object);
+    // The one shape a container (a group, a folder, a text) stands for when it cuts or clips
+    // others: the union of what its leaves paint, each leaf drawn with a line and no fill by the
+    // outline of that line (as Stroke to Path makes it), every other leaf by its area. A new
+    // shape without a parent; null for an object without children or when nothing results.
+    static CDV_VrimObject* PaintedOutlineOf(CDV_VrimObject* container);
 
     CDV_VrimObject* m_pAnchor = nullptr;  // set by the operations
 
@@ -66,7 +71,8 @@ private:
     void GetFrontAndBack(CDV_VrimObject*& front, CDV_VrimObject*& back) const;
     // The combined cutter of an object; `made` receives it when it was made here.
     CDV_VrimObject* CombinedCutter(CDV_VrimObject* object, CDV_VrimObject*& made);
-    // The front and the back when exactly two objects were accepted (else status 3 and false).
+    // The front and the back when exactly two objects were accepted, or two were offered of
+    // which folders gave more (each offered object then stands as one); else status 3 and false.
     bool GetTwoObjects(CDV_VrimObject*& front, CDV_VrimObject*& back);
     // The two-object container forms: each leaf of `target` (the anchor) combined with the
     // combined cutter of `other`; kept pieces are refitted with 0x2 and collected in a container

@@ -1,5 +1,6 @@
 #include "effects/internal/CDV_VrimObjectUtilsKnockout.h"
 
+#include <memory>
 #include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
@@ -19,44 +20,45 @@ constexpr int64_t kInsetBackOrder = -999;
 // The outline of one object at the distance in document units; null when nothing results.
 CDV_VrimObject* OutlineOf(CDV_VrimObject* object, double distance)
 {
-    PathOffsetParams params;
-    InitPathOffsetParams(params);
-    params.m_dDistance = distance;
-    CDV_VrimObjectUtilsOffset offset;
-    offset.AddInput(object, 0);
-    CDV_VrimObject* outline = offset.OffsetObject(params);
-    if (outline && outline->GetSubpathCount() == 0) {
-        delete outline;
-        outline = nullptr;
-    }
-    return outline;
+  PathOffsetParams params;
+  InitPathOffsetParams(params);
+  params.m_dDistance = distance;
+  CDV_VrimObjectUtilsOffset offset;
+  offset.AddInput(object, 0);
+  CDV_VrimObject* outline = offset.OffsetObject(params);
+  if (outline && outline->GetSubpathCount() == 0)
+  {
+    delete outline;
+    outline = nullptr;
+  }
+  return outline;
 }
 
 // A folder result becomes a plain group holding its pieces.
 CDV_VrimObject* AsGroup(CDV_VrimObject* result)
 {
-    if (!result || result->m_nKind != kVrimKindFolder)
-        return result;
-    CDV_VrimObject* group = static_cast<CDV_VrimObjectGroupFolder*>(result)->ConvertToGroup();
-    delete result;
-    return group;
+  if (!result || result->m_nKind != kVrimKindFolder)
+    return result;
+  CDV_VrimObject* group = static_cast<CDV_VrimObjectGroupFolder*>(result)->ConvertToGroup();
+  delete result;
+  return group;
 }
 
 CDV_VrimObject* IntersectPair(CDV_VrimObject* a, CDV_VrimObject* b)
 {
-    CDV_VrimObjectUtilsBoolOp op;
-    op.AddInput(a, 0);
-    op.AddInput(b, 0);
-    return AsGroup(op.Intersect(kFrontFlags, 0.1));
+  CDV_VrimObjectUtilsBoolOp op;
+  op.AddInput(a, 0);
+  op.AddInput(b, 0);
+  return AsGroup(op.Intersect(kFrontFlags, 0.1));
 }
 
 // The front object's stroke, fill and states go onto the container and its pieces.
 void DressAsFront(CDV_VrimObject* front, CDV_VrimObject* container)
 {
-    front->CopyAttributesTo(container, kFrontAttributes);
-    for (CDV_VrimObject* piece : container->m_vecChildren)
-        front->CopyAttributesTo(piece, kFrontAttributes);
-    container->SetName(kKnockoutFrontName);
+  front->CopyAttributesTo(container, kFrontAttributes);
+  for (CDV_VrimObject* piece : container->m_vecChildren)
+    front->CopyAttributesTo(piece, kFrontAttributes);
+  container->SetName(kKnockoutFrontName);
 }
 
 }  // namespace
@@ -65,58 +67,73 @@ CDV_VrimObjectUtilsKnockout::~CDV_VrimObjectUtilsKnockout() = default;
 
 CDV_VrimObject* CDV_VrimObjectUtilsKnockout::Knockout(const CDV_VrimKnockoutSettings& settings)
 {
-    if (m_Inputs.size() < 2)
-        return nullptr;
-    CDV_VrimObject::SortObjectPointers(m_Inputs);
-    CDV_VrimObject* front = m_Inputs.back();
-    const std::vector<CDV_VrimObject*> backs(m_Inputs.begin(), m_Inputs.end() - 1);
-    const double scale = GetUnitsPerInch();
+  if (m_Inputs.size() < 2)
+    return nullptr;
+  CDV_VrimObject::SortObjectPointers(m_Inputs);
+  CDV_VrimObject* front = m_Inputs.back();
+  const std::vector<CDV_VrimObject*> backs(m_Inputs.begin(), m_Inputs.end() - 1);
+  const double scale = GetUnitsPerInch();
+  // A group or a folder in front knocks out what its members paint (a frame drawn as a line by
+  // that line), as one shape; its pieces keep the front object's look.
+  std::unique_ptr<CDV_VrimObject> painted(CDV_VrimObjectUtilsBoolOp::PaintedOutlineOf(front));
+  if (painted)
+    painted->m_nOrder = front->m_nOrder;
+  CDV_VrimObject* cutter = painted ? painted.get() : front;
 
-    CDV_VrimObjectGroupFolder* result = new CDV_VrimObjectGroupFolder();
-    result->SetName(kKnockoutFolderName);
+  CDV_VrimObjectGroupFolder* result = new CDV_VrimObjectGroupFolder();
+  result->SetName(kKnockoutFolderName);
 
-    CDV_VrimObject* widened = nullptr;
-    if (settings.m_dGap > 0) {
-        widened = OutlineOf(front, settings.m_dGap * scale);
-        if (widened)
-            widened->m_nOrder = kOutlineFrontOrder;
-    }
-    for (CDV_VrimObject* back : backs) {
-        CDV_VrimObjectUtilsBoolOp op;
-        op.AddInput(back, 0);
-        op.AddInput(widened ? widened : front, 0);
-        if (CDV_VrimObject* piece = op.SubtractFrontFromBack(kBackFlags, 0.1)) {
-            piece->SetName(kKnockoutBackName);
-            result->AddChild(piece);
-        }
-    }
-
-    CDV_VrimObject* united = nullptr;
+  CDV_VrimObject* widened = nullptr;
+  if (settings.m_dGap > 0)
+  {
+    widened = OutlineOf(cutter, settings.m_dGap * scale);
+    if (widened)
+      widened->m_nOrder = kOutlineFrontOrder;
+  }
+  for (CDV_VrimObject* back : backs)
+  {
+    CDV_VrimObjectUtilsBoolOp op;
+    op.AddInput(back, 0);
+    op.AddInput(widened ? widened : cutter, 0);
+    if (CDV_VrimObject* piece = op.SubtractFrontFromBack(kBackFlags, 0.1))
     {
-        CDV_VrimObjectUtilsBoolOp op;
-        op.AddInputs(backs, 0);
-        united = op.Union(kBoolOpSimplify, 0.1);
+      piece->SetName(kKnockoutBackName);
+      result->AddChild(piece);
     }
-    CDV_VrimObject* overlap = IntersectPair(united ? united : backs.front(), front);
-    if (overlap) {
-        if (settings.m_dGap < 0) {
-            CDV_VrimObject* inset = OutlineOf(front, settings.m_dGap * scale);
-            if (inset) {
-                inset->m_nOrder = kInsetBackOrder;
-                CDV_VrimObject* shrunk = IntersectPair(inset, overlap);
-                if (shrunk) {
-                    DressAsFront(front, shrunk);
-                    result->AddChild(shrunk);
-                }
-            }
-            delete inset;
-            delete overlap;
-        } else {
-            DressAsFront(front, overlap);
-            result->AddChild(overlap);
+  }
+
+  CDV_VrimObject* united = nullptr;
+  {
+    CDV_VrimObjectUtilsBoolOp op;
+    op.AddInputs(backs, 0);
+    united = op.Union(kBoolOpSimplify, 0.1);
+  }
+  CDV_VrimObject* overlap = IntersectPair(united ? united : backs.front(), cutter);
+  if (overlap)
+  {
+    if (settings.m_dGap < 0)
+    {
+      CDV_VrimObject* inset = OutlineOf(cutter, settings.m_dGap * scale);
+      if (inset)
+      {
+        inset->m_nOrder = kInsetBackOrder;
+        CDV_VrimObject* shrunk = IntersectPair(inset, overlap);
+        if (shrunk)
+        {
+          DressAsFront(front, shrunk);
+          result->AddChild(shrunk);
         }
+      }
+      delete inset;
+      delete overlap;
     }
-    delete united;
-    delete widened;
-    return result;
+    else
+    {
+      DressAsFront(front, overlap);
+      result->AddChild(overlap);
+    }
+  }
+  delete united;
+  delete widened;
+  return result;
 }

@@ -18,6 +18,10 @@ public:
     int64_t StrokeInputs();
     // False for null and for texts (left unchanged); containers pass it to their children.
     bool StrokeObject(CDV_VrimObject* object);
+    // The filled shape covering the area the stroke of one leaf paints, filled with the stroke
+    // colour and without a stroke, named "<name> (stroke)"; it has no parent and the leaf is left
+    // as it is. Null when the stroke paints nothing.
+    static CDV_VrimObject* StrokeOutlineOf(CDV_VrimObject* leaf);
 
     void* m_pReserved = nullptr;
 };

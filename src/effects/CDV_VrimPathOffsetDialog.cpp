@@ -1,5 +1,7 @@
 #include "effects/CDV_VrimPathOffsetDialog.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -282,11 +285,27 @@ bool CDV_VrimPathOffsetDialog::OnOK()
     BuildPreview(true);
     if (m_pWorkspace)
         m_pWorkspace->ClearOverlay(false);
+    // The objects offset stay selected: those that took their outline in place, and the groups
+    // that took a text's place (the objects on the page that are new).
+    CDV_VrimPage* page = m_pWorkspace ? m_pWorkspace->GetCurrentPage() : nullptr;
+    CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
+    const std::vector<CDV_VrimObject*> before = root ? root->m_vecChildren : std::vector<CDV_VrimObject*>();
+    std::vector<CDV_VrimObject*> offset;
     if (m_pSelection) {
-        CollectSelectedGroups(m_pSelection, 2);
-        m_pSelection->DeselectAll();
+      m_Offset.CollectTopLevelObjects(m_pSelection->GetObjects(), offset);
+      CollectSelectedGroups(m_pSelection, 2);
+      m_pSelection->DeselectAll();
     }
     m_Offset.ApplyPreview();
+    if (m_pSelection && root)
+    {
+      std::vector<CDV_VrimObject*> select;
+      for (CDV_VrimObject* child : root->m_vecChildren)
+        if (std::find(offset.begin(), offset.end(), child) != offset.end() ||
+            std::find(before.begin(), before.end(), child) == before.end())
+          select.push_back(child);
+      m_pSelection->AddObjects(select, true);
+    }
     if (m_pSettings) {
         m_pSettings->SetDouble(kSettingPathOffsetInch, m_dDistance);
         m_pSettings->SetDouble(kSettingPathOffsetMiter, m_dMiter);

@@ -1,11 +1,7 @@
 #include "export/CDV_VrimExportFailure.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
 
-#include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_MessageBox.h"
@@ -19,23 +15,14 @@ constexpr int kReasonNotMade = 10543;  // the exporter could not make its conten
 
 }  // namespace
 
-std::string ExportFailureReason(const CDV_Path& path)
+std::string ExportFailureReason(int error)
 {
-  const std::string target = path.GetPathString();
-  struct stat info;
-  if (!target.empty() && stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-    return std::strerror(EISDIR);
-  // A new file beside the target, made and dropped again, tells whether the place takes one.
-  CDV_FileReplacement probe;
-  if (!probe.Begin(target))
-    return std::strerror(probe.GetError() != 0 ? probe.GetError() : EIO);
-  probe.Abort();
-  return CDV_String(kReasonNotMade).GetBuffer();
+  return error != 0 ? std::string(std::strerror(error)) : std::string(CDV_String(kReasonNotMade).GetBuffer());
 }
 
-bool ReportExportFailure(void* owner, const CDV_Path& path)
+bool ReportExportFailure(void* owner, const CDV_Path& path, int error)
 {
   const std::string name = path.GetFileName();
-  const std::string reason = ExportFailureReason(path);
+  const std::string reason = ExportFailureReason(error);
   return ShowMessageBoxId(owner, kExportTitle, kExportFailed, name.c_str(), reason.c_str());
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The innermost failure scope of the thread.
+thread_local CDV_FileWriteFailure* t_pWriteFailure = nullptr;
+
 // The process's umask, read without changing it.
 mode_t CurrentUmask()
 {
@@ -67,6 +70,7 @@ bool CDV_FileReplacement::Begin(const std::string& target)
   if (target.empty() || target.back() == '/')
   {
     m_error = EINVAL;
+    CDV_FileWriteFailure::Note(m_error);
     return false;
   }
   std::string folder = FolderOf(target);
@@ -78,6 +82,7 @@ bool CDV_FileReplacement::Begin(const std::string& target)
   if (fd < 0)
   {
     m_error = errno;
+    CDV_FileWriteFailure::Note(m_error);
     return false;
   }
   mode_t mode = 0666 & ~CurrentUmask();
@@ -120,6 +125,7 @@ void CDV_FileReplacement::SetFailed(int error)
 {
   m_failed = true;
   m_error = error ? error : EIO;
+  CDV_FileWriteFailure::Note(m_error);
 }
 
 bool CDV_FileReplacement::Commit(bool replace)
@@ -160,6 +166,7 @@ bool CDV_FileReplacement::Commit(bool replace)
   if (rc != 0)
   {
     m_error = errno;
+    CDV_FileWriteFailure::Note(m_error);
     unlink(m_tempPath.c_str());
     m_tempPath.clear();
     return false;
@@ -181,4 +188,24 @@ void CDV_FileReplacement::Abort()
     unlink(m_tempPath.c_str());
     m_tempPath.clear();
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// CDV_FileWriteFailure
+// ---------------------------------------------------------------------------------------------
+
+CDV_FileWriteFailure::CDV_FileWriteFailure() : m_pOuter(t_pWriteFailure)
+{
+  t_pWriteFailure = this;
+}
+
+CDV_FileWriteFailure::~CDV_FileWriteFailure()
+{
+  t_pWriteFailure = m_pOuter;
+}
+
+void CDV_FileWriteFailure::Note(int error)
+{
+  if (error != 0 && t_pWriteFailure != nullptr && t_pWriteFailure->m_error == 0)
+    t_pWriteFailure->m_error = error;
 }

@@ -45,3 +45,27 @@ private:
   int m_error;
   bool m_failed;
 };
+
+// While it lives, the first failure of a file written on this thread is kept here, as the failed
+// call's errno: making the temporary file, a write, the flush to the disk or the rename into place
+// of a CDV_FileReplacement, or what a writer found before it began (a folder at the file's name).
+// A command that writes through several layers reads the cause once they answered false, so that
+// nothing has to be guessed afterwards. Scopes nest: the innermost one keeps the failure.
+class CDV_FileWriteFailure
+{
+public:
+  CDV_FileWriteFailure();
+  ~CDV_FileWriteFailure();
+  CDV_FileWriteFailure(const CDV_FileWriteFailure&) = delete;
+  CDV_FileWriteFailure& operator=(const CDV_FileWriteFailure&) = delete;
+
+  // The errno of the first failure since the scope began; 0 when none.
+  int GetError() const { return m_error; }
+  // Keeps the failure in the thread's innermost scope when that has none yet (0 is no failure;
+  // without a scope nothing is kept).
+  static void Note(int error);
+
+private:
+  CDV_FileWriteFailure* m_pOuter;
+  int m_error = 0;
+};

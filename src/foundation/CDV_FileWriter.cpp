@@ -3,6 +3,7 @@
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -44,7 +45,10 @@ bool CDV_FileWriter::Open(const char* path, const CDV_FileTypeInfo* options, boo
     return false;
   struct stat st;
   if (lstat(path, &st) == 0 && (S_ISDIR(st.st_mode) || !replace))
+  {
+    CDV_FileWriteFailure::Note(S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
     return false;
+  }
   auto file = std::make_unique<CDV_FileReplacement>();
   if (!file->Begin(path))
     return false;

@@ -339,8 +339,7 @@ CDV_Path& CDV_Path::operator=(const CDV_Path& other)
   m_cloudData.reset(other.m_cloudData ? other.m_cloudData->Clone() : nullptr);
   m_cloudKind = m_cloudData ? other.m_cloudKind : kDV_CloudLocal;
   m_cloudPath.reset(other.m_cloudPath ? new std::string(*other.m_cloudPath) : nullptr);
-  m_documentBlock.reset(
-      other.m_documentBlock ? new std::vector<unsigned char>(*other.m_documentBlock) : nullptr);
+  m_documentBlock.reset(other.m_documentBlock ? new std::vector<unsigned char>(*other.m_documentBlock) : nullptr);
   m_lastError = other.m_lastError;
   m_lastStatus = other.m_lastStatus;
   return *this;
@@ -610,12 +609,11 @@ bool CDV_Path::WriteFile(const void* bytes, size_t length, bool replace)
   if (m_path.empty() || (!bytes && length > 0))
     return Fail(EINVAL);
   struct stat st;
-  if (lstat(m_path.c_str(), &st) == 0)
+  if (lstat(m_path.c_str(), &st) == 0 && (!replace || S_ISDIR(st.st_mode)))
   {
-    if (!replace)
-      return Fail(EEXIST);
-    if (S_ISDIR(st.st_mode))
-      return Fail(EISDIR);
+    const int error = replace ? EISDIR : EEXIST;
+    CDV_FileWriteFailure::Note(error);
+    return Fail(error);
   }
   CDV_FileReplacement replacement;
   if (!replacement.Begin(m_path) || !replacement.Write(bytes, length) ||

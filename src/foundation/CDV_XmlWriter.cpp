@@ -7,6 +7,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,7 +173,10 @@ bool CDV_XmlWriter::Open(const char* path, const CDV_FileTypeInfo& options, bool
   const std::string target = ResolveTarget(path);
   struct stat st;
   if (stat(target.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || !replace))
+  {
+    CDV_FileWriteFailure::Note(S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
     return false;
+  }
 
   auto file = std::make_unique<CDV_FileReplacement>();
   if (!file->Begin(target))

@@ -106,6 +106,7 @@ void CDV_VrimWorkspaceJob::Reset()
   m_LeftOut.clear();
   m_bCancelled = false;
   m_ExportWrite = nullptr;
+  m_nWriteError = 0;
 }
 
 void SetWorkspaceJobWorkerHook(std::function<void(int64_t kind)> hook)
@@ -140,7 +141,7 @@ bool IsWorkspaceJobRunning()
   return g_runningJobs.load() > 0;
 }
 
-bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel)
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel, const std::string& message)
 {
   // Counted from before the thread starts until it has been joined.
   struct Running
@@ -174,6 +175,7 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCan
     CDV_PleaseWaitOptions options;
     options.owner = owner;
     options.canCancel = canCancel;
+    options.message = message;
     window.reset(GetDesktopServices().CreatePleaseWaitHud(options));
     std::lock_guard<std::mutex> lock(shared->mutex);
     if (shared->workEnded)

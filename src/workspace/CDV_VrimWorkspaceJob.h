@@ -53,6 +53,9 @@ public:
   bool m_bCancelled = false;
   // Export: writes the file from what it owns (the worker's part); whether it was written.
   std::function<bool()> m_ExportWrite;
+  // Save and export: the errno of the failed call when the file could not be written (0 when no
+  // call of the file system failed).
+  int m_nWriteError = 0;
 };
 
 // The name the SVG importer gives the group of the registration marks it found.
@@ -67,10 +70,12 @@ int64_t GetWorkspaceJobWindowDelay();
 
 // Runs `work` on a new thread and returns when it has ended (main thread; the main queue is
 // served meanwhile). The please-wait window of the desktop services, owned by `owner`, is shown
-// when the work outlasts the delay; with `canCancel` it offers Cancel, which the work sees
-// through IsWorkCancelled (foundation/CDV_Thread.h) and the window stays until the work has
-// stopped. False, and nothing run, when the thread cannot start.
-bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel = false);
+// when the work outlasts the delay, saying `message` (what runs: "Saving Poster…"); with
+// `canCancel` it offers Cancel, which the work sees through IsWorkCancelled
+// (foundation/CDV_Thread.h) and the window stays until the work has stopped. False, and nothing
+// run, when the thread cannot start.
+bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel = false,
+                     const std::string& message = std::string());
 
 // Whether RunWorkspaceJob is running a job now (main thread). While it does, the main thread
 // leaves alone what the job's worker reads: the mat, for one, does not build the registration

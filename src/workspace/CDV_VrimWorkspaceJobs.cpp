@@ -2,6 +2,8 @@
 // filter and reading an image, each as a work step on the worker thread and a completion step
 // on the main thread.
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPendingLineStyles.h"
@@ -16,6 +18,8 @@
 #include "import/CDV_VrimObjectImporter.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -23,6 +27,27 @@
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace {
+
+// The texts of the jobs' windows and of a save that failed.
+constexpr int kSavingText = 10546;     // Saving %s…
+constexpr int kImportingText = 10547;  // Importing %s…
+constexpr int kExportingText = 10548;  // Exporting %s…
+constexpr int kSaveFailed = 10544;     // The project could not be saved as "%s": %s. Your changes…
+constexpr int kSaveNotMade = 10545;    // its content could not be made
+
+// What the job's window says runs: the project's name for a save, the file's for an import, a
+// picture read or an export.
+std::string JobWindowText(const CDV_VrimWorkspaceJob& job)
+{
+  if (!job.m_pPath)
+    return std::string();
+  switch (job.m_nTaskKind)
+  {
+    case kDV_JobSaveProject: return FillLocalizedString(kSavingText, {job.m_pPath->GetFileName(2)});
+    case kDV_JobExport: return FillLocalizedString(kExportingText, {job.m_pPath->GetFileName()});
+    default: return FillLocalizedString(kImportingText, {job.m_pPath->GetFileName()});
+  }
+}
 
 // A plotter file lands where the other imports land (the placement point of the mat in sight,
 // flags 0x40 and 0x10, as the filter imports' completion places them): its coordinates count
@@ -109,7 +134,7 @@ bool CDV_VrimWorkspaceUI::RunJob(CDV_VrimWorkspaceJob& job)
         RunWorkspaceJobWorkerHook(job.m_nTaskKind);
         DoWork(&job);
       },
-      GetParentHandle(), canCancel);
+      GetParentHandle(), canCancel, JobWindowText(job));
   m_pRunningJob = nullptr;
   if (hooks.mainWindowBusy)
     hooks.mainWindowBusy(false);
@@ -163,10 +188,12 @@ void CDV_VrimWorkspaceUI::SaveWork(CDV_VrimWorkspaceJob& job)
   if (!job.m_pPath)
     return;
   CDV_VrimJurnWriter writer;
-  const bool written = writer.Write(*job.m_pPath, static_cast<CDV_VrimDocument*>(job.m_pContext),
-                                    static_cast<uint64_t>(job.m_nFlags));
+  CDV_FileWriteFailure failure;
+  const bool written =
+      writer.Write(*job.m_pPath, static_cast<CDV_VrimDocument*>(job.m_pContext), static_cast<uint64_t>(job.m_nFlags));
   const int64_t error = written ? 0 : writer.GetLastError();
   job.m_nResultCode = written ? 0 : (error != 0 ? error : kVrimJurnErrorNoVersion);
+  job.m_nWriteError = written ? 0 : failure.GetError();
 }
 
 void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
@@ -176,8 +203,11 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
     return;
   if (job.m_nResultCode != 0)
   {
-    // The document stays unsaved and keeps its file; the user is told what failed.
-    ShowMessageBoxId(this, 10000, 10506, job.m_pPath->GetFileName().c_str(), static_cast<long long>(job.m_nResultCode));
+    // The document stays unsaved and keeps its file; the user is told what failed, with the
+    // system's reason when a call of the file system failed.
+    const std::string reason =
+        job.m_nWriteError != 0 ? std::string(std::strerror(job.m_nWriteError)) : CDV_String(kSaveNotMade).GetBuffer();
+    ShowMessageBoxId(this, 10000, kSaveFailed, job.m_pPath->GetFileName().c_str(), reason.c_str());
     m_nLastAnswer = kDV_AnswerPending;
   }
   else
@@ -199,22 +229,25 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
 // Export
 // ---------------------------------------------------------------------------------------------
 
-bool CDV_VrimWorkspaceUI::RunExportJob(const std::function<bool()>& write)
+bool CDV_VrimWorkspaceUI::RunExportJob(const std::function<bool()>& write, const CDV_Path& path)
 {
+  m_nLastExportWriteError = 0;
   if (!write || RefuseSecondJob())
     return false;
-  CDV_VrimWorkspaceJob job;
-  job.m_nTaskKind = kDV_JobExport;
-  job.m_pWorker = this;
+  CDV_VrimWorkspaceJob job(kDV_JobExport, this, path);
   job.m_ExportWrite = write;
   job.m_nResultCode = -1;
   // What failed is told by the export command once the job has ended.
-  return RunJobToEnd(job) && job.m_nResultCode == 0;
+  const bool written = RunJobToEnd(job) && job.m_nResultCode == 0;
+  m_nLastExportWriteError = job.m_nWriteError;
+  return written;
 }
 
 void CDV_VrimWorkspaceUI::ExportWork(CDV_VrimWorkspaceJob& job)
 {
+  CDV_FileWriteFailure failure;
   job.m_nResultCode = job.m_ExportWrite && job.m_ExportWrite() ? 0 : 1;
+  job.m_nWriteError = job.m_nResultCode == 0 ? 0 : failure.GetError();
 }
 
 // ---------------------------------------------------------------------------------------------

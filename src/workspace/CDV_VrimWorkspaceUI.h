@@ -445,9 +445,12 @@ public:
   virtual bool RunExportWindow(CDV_Dialog* dialog, const char* controller);
   // The file of an export written as a background job (kind kDV_JobExport): `write` runs on the
   // worker and must work only on what it owns and on the document, which takes no edit while
-  // the job runs. Whether the file was written; false (and nothing run) while another job runs,
-  // which the user is told.
-  virtual bool RunExportJob(const std::function<bool()>& write);
+  // the job runs; `path` is the file, named in the job's window. Whether the file was written;
+  // false (and nothing run) while another job runs, which the user is told. A write that failed
+  // leaves the failed call's errno for GetLastExportWriteError.
+  virtual bool RunExportJob(const std::function<bool()>& write, const CDV_Path& path);
+  // The errno of the file system's call that failed in the last export job (0 when none did).
+  int GetLastExportWriteError() const { return m_nLastExportWriteError; }
   // A confirmed export window's write: prepared here (main thread), written by a job.
   bool RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> write);
   virtual void ShowWeeding();  // the weeding window (CDV_VrimWorkspaceWeedPierce.cpp)
@@ -966,6 +969,7 @@ protected:
   // no copy meanwhile (a save job's writer reads the document on its worker).
   CDV_VrimWorkspaceJob* m_pRunningJob = nullptr;
   int64_t m_nJobsRun = 0;
+  int m_nLastExportWriteError = 0;
   CDV_String m_WindowTitle;
   std::vector<const CDV_VrimDocument*> m_vModifiedDocuments;
   std::vector<CDV_Path> m_vRecoveredPaths;

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -21,8 +22,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "AppLaunchFixture.h"
+#include "JobHold.h"
 #include "app/CDV_VrimHandOverReader.h"
 #include "UiTestSupport.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
@@ -57,69 +60,8 @@ namespace background_jobs_test {
 
 namespace {
 
-// Holds the workspace's jobs of one kind at the start of their work until released.
-class JobHold
-{
-public:
-  explicit JobHold(int64_t kind)
-  {
-    SetWorkspaceJobWorkerHook([this, kind](int64_t running) {
-      if (running != kind)
-        return;
-      std::unique_lock<std::mutex> lock(m_mutex);
-      m_bHeld = true;
-      GetMainQueue().Wake();
-      // Bounded, so that a test whose window never comes ends instead of hanging.
-      m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_bReleased; });
-    });
-  }
-  ~JobHold()
-  {
-    Release();
-    SetWorkspaceJobWorkerHook({});
-  }
-  bool IsHeld()
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_bHeld;
-  }
-  void Release()
-  {
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      m_bReleased = true;
-    }
-    m_changed.notify_all();
-  }
-
-private:
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  bool m_bHeld = false;
-  bool m_bReleased = false;
-};
-
-// Runs an action once, inside the first modal window of a class, while this lives: a window that
-// never comes (a job that did not run as one) leaves nothing behind for later tests.
-class WhenShownHere
-{
-public:
-  WhenShownHere(const char* windowClass, std::function<void()> action)
-  {
-    m_timer.setInterval(5);
-    QObject::connect(&m_timer, &QTimer::timeout, [this, name = std::string(windowClass), action] {
-      CDVNS_WindowController* controller = GetInnermostModalController();
-      if (controller == nullptr || controller->GetClassName().toStdString() != name)
-        return;
-      m_timer.stop();
-      action();
-    });
-    m_timer.start();
-  }
-
-private:
-  QTimer m_timer;
-};
+using apptest::JobHold;
+using apptest::WhenShownHere;
 
 CDV_VrimObjectShape* Square(double x, double y, double size)
 {
@@ -198,6 +140,7 @@ protected:
     bool matEnabled = true;
     int64_t objects = -1;
     bool stillTheJobsWindow = false;
+    std::vector<std::string> refusals;  // the messages the edits brought
   };
   void TryEditsOnTheMainWindow(DuringJob& seen)
   {
@@ -212,7 +155,9 @@ protected:
     for (const char* code : {"save", "cut ", "undV"})
       if (QAction* item = Item(code))
         item->trigger();
+    const size_t before = m_messages.Texts().size();
     uitest::Flush();
+    seen.refusals.assign(m_messages.Texts().begin() + static_cast<std::ptrdiff_t>(before), m_messages.Texts().end());
     seen.objects = ObjectCount();
     controller = uitest::ModalController();
     seen.stillTheJobsWindow = controller != nullptr && controller->GetClassName() == kDV_PleaseWaitControllerClass;
@@ -245,6 +190,9 @@ protected:
     EXPECT_FALSE(seen.matEnabled);
     EXPECT_EQ(seen.objects, objects);
     EXPECT_TRUE(seen.stillTheJobsWindow);
+    // The keys of the menu's items were answered once, with the refusal.
+    ASSERT_EQ(seen.refusals.size(), 1u);
+    EXPECT_NE(seen.refusals[0].find(kRefusal), std::string::npos) << seen.refusals[0];
   }
 
   // File > Export to `file` (its extension chooses the type), OK pressed in the options window,
@@ -263,6 +211,9 @@ protected:
     return ran && optionsShown;
   }
 
+  static constexpr const char* kRefusal = "Another task is still running. Please try again when it has finished.";
+  // Every message box of a test is answered (a key pressed during a job brings one) and kept.
+  apptest::AnsweredMessages m_messages;
   vrimtest::TempDir m_dir;
   CDV_VrimWorkspaceDialog5* m_workspace = nullptr;
   std::function<bool(void*, CDV_Path&)> m_savedChooser;
@@ -311,7 +262,6 @@ TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced
   const std::string saved = vrimtest::ReadBytes(project);
   Page()->GetSelection()->AddObject(Page()->GetRoot()->GetChild(0), false, false);
   ChooseForImport(SvgOfSquares("three.svg", 3));
-  apptest::AnsweredMessages messages;
   bool ran = false;
   const DuringJob seen = ChooseTryingEdits("mImp", kDV_JobImportFile, ran);
   ASSERT_TRUE(ran);
@@ -321,7 +271,8 @@ TEST_F(BackgroundJobs, ASavePressedDuringAnImportDoesNothingAndTheImportIsPlaced
   ASSERT_EQ(ObjectCount(), 2);
   EXPECT_EQ(Page()->GetRoot()->GetChild(1)->GetChildCount(), 3);
   EXPECT_EQ(vrimtest::ReadBytes(project), saved);
-  EXPECT_TRUE(messages.Texts().empty());
+  // Only Ctrl+S was answered, with the refusal.
+  EXPECT_EQ(m_messages.Texts(), seen.refusals);
   // The window takes input again.
   EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
   EXPECT_TRUE(MatView()->isEnabled());
@@ -390,7 +341,7 @@ TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsT
     SCOPED_TRACE(modified ? "modified" : "saved");
     m_workspace->SetDocumentModified(m_workspace->GetDocument(), modified);
     const std::string file = m_dir.File(modified ? "modified.svg" : "saved.svg");
-    apptest::AnsweredMessages messages;
+    const size_t before = m_messages.Texts().size();
     bool saveStarted = true, fileDuring = true;
     DuringJob seen;
     ASSERT_TRUE(ExportTryingEdits(file, seen, [&] {
@@ -402,9 +353,9 @@ TEST_F(BackgroundJobs, EditsDuringAnExportDoNothingAndTheFileHoldsTheDocumentAsT
     ExpectEditsRefused(seen, 1);
     EXPECT_FALSE(fileDuring);
     EXPECT_FALSE(saveStarted);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("Another task is still running. Please try again when it has finished."),
-              std::string::npos);
+    // The keys and the save were each refused with the message.
+    ASSERT_EQ(m_messages.Texts().size(), before + 2);
+    EXPECT_NE(m_messages.Texts()[before + 1].find(kRefusal), std::string::npos);
     // The square is still there and selected, the file holds it as the export found it, the
     // project file was not written again and the document's state is what it was.
     ASSERT_EQ(ObjectCount(), 1);
@@ -481,7 +432,6 @@ TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
   const std::string file = m_dir.File("many.svg");
   ASSERT_TRUE(vrimtest::WriteBytes(file, text));
   ChooseForImport(file);
-  apptest::AnsweredMessages messages;
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_EQ(ObjectCount(), 1);
   CDV_VrimObject* group = Page()->GetRoot()->GetChild(0);
@@ -495,7 +445,7 @@ TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
     inOrder = (i % 400 == 0) ? !sameRow : (sameRow && after.minX > before.minX);
   }
   EXPECT_TRUE(inOrder);
-  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 TEST_F(BackgroundJobs, EveryExportTypeIsWrittenByItsJob)
@@ -543,18 +493,18 @@ TEST_F(BackgroundJobs, AnExportThatCannotBeWrittenSaysSoOnceItsJobHasEnded)
 {
   Page()->AddObject(Square(96, 96, 96), 0, nullptr);
   const std::string file = m_dir.File("gone") + "/design.svg";
-  apptest::AnsweredMessages messages;
   size_t messagesDuring = 99;
   DuringJob seen;
-  ASSERT_TRUE(ExportTryingEdits(file, seen, [&] { messagesDuring = messages.Texts().size(); }));
+  ASSERT_TRUE(ExportTryingEdits(file, seen, [&] { messagesDuring = m_messages.Texts().size(); }));
   EXPECT_TRUE(seen.windowShown);
-  EXPECT_EQ(messagesDuring, 0u);
+  // Only the keys' refusal while the job ran; the failure is told once it has ended.
+  EXPECT_EQ(messagesDuring, 1u);
   EXPECT_FALSE(std::filesystem::exists(m_dir.File("gone")));
-  uitest::RunUntil([&] { return !messages.Texts().empty(); });
-  ASSERT_EQ(messages.Texts().size(), 1u);
-  EXPECT_NE(messages.Texts()[0].find("The file \"design.svg\" could not be written: No such file or directory."),
+  uitest::RunUntil([&] { return m_messages.Texts().size() > 1; });
+  ASSERT_EQ(m_messages.Texts().size(), 2u);
+  EXPECT_NE(m_messages.Texts()[1].find("The file \"design.svg\" could not be written: No such file or directory."),
             std::string::npos)
-      << messages.Texts()[0];
+      << m_messages.Texts()[1];
   EXPECT_EQ(ObjectCount(), 1);
 }
 
@@ -621,7 +571,6 @@ TEST_F(BackgroundJobs, TheDesignLibraryWindowTakesNoInputDuringAJob)
 TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
 {
   ChooseForImport(SvgOfSquares("many.svg", 50));
-  apptest::AnsweredMessages messages;
   JobHold hold(kDV_JobImportFile);
   bool cancelOffered = false, upAfterCancel = false;
   WhenShown(kDV_PleaseWaitControllerClass, [&] {
@@ -642,7 +591,7 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   EXPECT_TRUE(cancelOffered);
   EXPECT_TRUE(upAfterCancel);
   EXPECT_EQ(ObjectCount(), 0);
-  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_TRUE(m_messages.Texts().empty());
   EXPECT_FALSE(m_workspace->IsDocumentModified(m_workspace->GetDocument()));
 
   // Not cancelled, the same file imports its fifty squares.

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "JobHold.h"
 #include "UiTestSupport.h"
+#include "app/CDVNS_VrimSingleInstance.h"
 #include "app/CDV_VrimHandOverReader.h"
 #include "document/CDV_VrimControlObjectPreview.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -247,6 +249,62 @@ TEST_F(ImportLanding, ThePanelOffersPlotFilesByEveryNameAndARefusedFileSaysWhy)
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
   EXPECT_NE(m_presenter.m_vMessages[0].find("drawing.xyz"), std::string::npos) << m_presenter.m_vMessages[0];
   EXPECT_NE(m_presenter.m_vMessages[0].find("XYZ cannot be imported"), std::string::npos) << m_presenter.m_vMessages[0];
+}
+
+// A file whose name is no UTF-8 text (Latin-1 "caf\xe9", as an older disk names it) is imported
+// from the command line ("vrim --import café.svg" handed to the running program), named by its
+// bytes, beside an ordinary name.
+TEST_F(ImportLanding, AFileWhoseNameIsNotUtf8IsImportedFromTheCommandLine)
+{
+  const std::string latin1 = Square("caf\xe9.svg", 1.0);
+  const std::string plain = Square("plain.svg", 1.0);
+  const std::vector<SDV_OpenRequest> files =
+      CDVNS_VrimSingleInstance::ParseCommandLine({"--import", latin1, "--import", plain});
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].m_sPath, latin1);
+  EXPECT_TRUE(files[0].m_bImport);
+  m_delegate->OpenFiles(files);
+  EXPECT_TRUE(uitest::RunUntil([&] { return Objects() == 2; }));
+  uitest::Flush();
+  EXPECT_EQ(Objects(), 2);
+  EXPECT_TRUE(m_presenter.m_vMessages.empty()) << m_presenter.m_vMessages.front();
+}
+
+// A .dxf file that holds no drawing (garbage, or an empty one) opens no DXF window: the user is
+// told the file's name and why it was not imported, and nothing lands on the page.
+TEST_F(ImportLanding, ADxfWithoutADrawingSaysItsNameAndWhyWithoutAWindow)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"garbage.dxf", "this is not a drawing\n\x01\x02\x03 at all\n", "the DXF importer cannot read its content"},
+      {"empty.dxf", "", "it is empty"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string file = m_dir.File(c.name);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes));
+    bool windowShown = false;
+    apptest::WhenShownHere window(kDV_ImportDxfControllerClass, [&] {
+      windowShown = true;
+      uitest::Click("not!");
+    });
+    m_presenter.m_vMessages.clear();
+    m_panels.answers.push_back(file);
+    ASSERT_TRUE(Choose("mImp"));
+    uitest::Flush();
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(Objects(), 0);
+    ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
+    EXPECT_NE(m_presenter.m_vMessages[0].find(std::string("The file \"") + c.name +
+                                              "\" could not be imported: " + c.reason + "."),
+              std::string::npos)
+        << m_presenter.m_vMessages[0];
+  }
 }
 
 // The DXF window shows the drawing's size and its preview as it opens (it opened blank), and a

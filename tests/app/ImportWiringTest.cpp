@@ -15,6 +15,7 @@
 #include "import/CDV_VrimObjectImporterPngCut.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
+#include "import/dxf/DxfFixtures.h"
 #include "import/cutfiles/CDV_VrimImportMtcDialog.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "support/TestSupport.h"
@@ -35,17 +36,23 @@ TEST(ImportWiring, TheTracerIsHandedToTheImporters)
 TEST(ImportWiring, TheDxfEntryOpensTheDxfWindow)
 {
   ASSERT_TRUE(static_cast<bool>(GetWorkspaceImportHooks().runDxfWindow));
+  vrimtest::TempDir dir;
+  const std::string part = dir.File("part.dxf");
+  const dxftest::Groups line = {{0, "LINE"}, {8, "0"},  {10, "0"}, {20, "0"},
+                                {30, "0"},   {11, "3"}, {21, "2"}, {31, "0"}};
+  ASSERT_TRUE(vrimtest::WriteBytes(part, dxftest::AsciiDrawing(line, {})));
   std::string units;
   bool cancelled = false;
   uitest::RunModal(
-      [] {
-        GetWorkspaceImportHooks().runDxfWindow(CDV_Path("/nonexistent/part.dxf"));
+      [&part] {
+        GetWorkspaceImportHooks().runDxfWindow(CDV_Path(part));
         return int64_t(0);
       },
       [&] {
         if (auto* list = qobject_cast<QComboBox*>(FindWidgetByTag(uitest::ModalWindow(), kDV_ImportDxfUnitsTag)))
           units = list->itemText(0).toStdString();
-        if (auto* cancel = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), kDV_EndCancel))) {
+        if (auto* cancel = qobject_cast<QAbstractButton*>(FindWidgetByTag(uitest::ModalWindow(), kDV_EndCancel)))
+        {
           cancel->click();
           cancelled = true;
         }

@@ -1,6 +1,6 @@
 // The Position and Size section and the status bar follow every change of the selection in the
-// running program at once: after Align, Ungroup, Undo and a switch of the units, without a
-// further click; with nothing selected the section takes no typing.
+// running program at once: after Align, Ungroup, Undo, typing ended with Escape and a switch of
+// the units, without a further click; with nothing selected the section takes no typing.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -18,6 +18,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "foundation/CDV_NumberText.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/CDV_VrimControlPropertiesPosition.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -116,9 +117,9 @@ TEST_F(LivePanels, AlignAndUndoShowInTheSectionAndTheStatusBarAtOnce)
   EXPECT_EQ(Status(), "2 objects: 2.00 x 3.00 in");
 }
 
-// Ungroup leaves nothing selected: the section's controls are off and a typed X moves nothing;
-// the status bar says nothing is selected.
-TEST_F(LivePanels, AfterUngroupTheSectionTakesNoTyping)
+// Ungroup leaves the members selected: the section's controls stay on and show the members'
+// span, the status bar counts them, and a typed X moves both.
+TEST_F(LivePanels, AfterUngroupTheSectionShowsTheMembers)
 {
   AddRectangle(1, 1, 2, 2);
   AddRectangle(3, 3, 5, 4);
@@ -129,10 +130,31 @@ TEST_F(LivePanels, AfterUngroupTheSectionTakesNoTyping)
   ASSERT_TRUE(Field("ePsx")->isEnabled());
   ASSERT_TRUE(Choose("mObu"));
   ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 2);
-  ASSERT_EQ(Selection()->GetCount(), 0);
+  ASSERT_EQ(Selection()->GetCount(), 2);
   for (const char* id : {"ePsx", "ePsy", "ePsw", "ePsh"})
-    EXPECT_FALSE(Field(id)->isEnabled()) << id;
-  EXPECT_EQ(Status(), "");
+    EXPECT_TRUE(Field(id)->isEnabled()) << id;
+  EXPECT_EQ(Text("ePsx"), "1.000 in");
+  EXPECT_EQ(Text("ePsw"), "4.000 in");
+  EXPECT_EQ(Text("ePsh"), "3.000 in");
+  EXPECT_EQ(Status(), "2 objects: 4.00 x 3.00 in");
+}
+
+// Text typed with the text tool and ended with Escape is selected: the section is on and
+// shows it at once (it stayed off until the next click).
+TEST_F(LivePanels, AfterEscapeFromTypingTheSectionShowsTheText)
+{
+  ShowPosSize();
+  CDV_VrimObject* text = TypeText(kDV_ToolText, 2.0, 2.0, "Vrim");
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  for (const char* id : {"ePsx", "ePsy", "ePsw", "ePsh"})
+    EXPECT_TRUE(Field(id)->isEnabled()) << id;
+  // The typed word's width, in inches, not the empty text's.
+  CDV_Box2d inches;
+  Selection()->GetBoundingBox(inches, 0);
+  ASSERT_GT(inches.maxX - inches.minX, 1.0);
+  EXPECT_EQ(Text("ePsw"), FormatCLocale("%.3f in", inches.maxX - inches.minX));
+  EXPECT_EQ(Text("ePsh"), FormatCLocale("%.3f in", inches.maxY - inches.minY));
 }
 
 // A click on the empty mat deselects: the section is off from then on, also for a section

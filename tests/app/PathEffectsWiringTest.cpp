@@ -10,6 +10,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTabWidget>
 
 #include <cmath>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #include "DesignFixture.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
+#include "support/TestSupport.h"
 #include "document/CDV_VrimPageOverlay.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
@@ -24,7 +28,10 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
+#include "foundation/CDV_NumberText.h"
 #include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace path_effects_wiring_test {
@@ -121,6 +128,108 @@ TEST_F(PathEffectsWiring, KnockoutKeepsTheShapeBehindTheFrontOne)
   }
 }
 
+// Whether the point (inches) lies inside one of the object's leaves: an odd number of its
+// closed subpaths around it (no tolerance at the edges).
+bool Inside(CDV_VrimObject* object, double x, double y)
+{
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (Inside(object->GetChild(i), x, y))
+      return true;
+  CDV_VrimPathList* list = object->GetChildCount() == 0 ? object->GetPathList(0xFFFF) : nullptr;
+  if (list == nullptr)
+    return false;
+  const double k = GetUnitsPerInch();
+  int around = 0;
+  for (int64_t s = 0; s < list->GetSubpathCount(); ++s)
+    if (const CDV_VrimSubpath* subpath = list->GetSubpath(s);
+        subpath->m_bClosed && subpath->PointInPolygon(x * k, y * k))
+      ++around;
+  return (around & 1) != 0;
+}
+
+// A point (inches) inside the object's leaves, found on a grid over its bounds a fiftieth of an
+// inch apart; false without one.
+bool PointInside(CDV_VrimObject* object, double& x, double& y)
+{
+  const CDV_Box2d box = Inches(object);
+  for (y = box.minY; y <= box.maxY; y += 0.02)
+    for (x = box.minX; x <= box.maxX; x += 0.02)
+      if (Inside(object, x, y))
+        return true;
+  return false;
+}
+
+// An imported design in front of a filled rectangle: a frame drawn as a line without a fill, a
+// filled circle inside it and a text. Effects > Knockout cuts the rectangle by what the design
+// draws, the frame's line, the circle and the letters, and not by the whole box inside the frame
+// (the design's folder gave neither "Back" nor "Front"); "Front" holds those parts.
+TEST_F(PathEffectsWiring, KnockoutOfAGroupInFrontCutsByTheLinesAndShapesItDraws)
+{
+  vrimtest::TempDir dir;
+  const std::string svg = dir.File("badge.svg");
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(svg,
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"3in\" viewBox=\"0 0 4 3\">"
+                           "<rect x=\"0.5\" y=\"0.5\" width=\"3\" height=\"2\" fill=\"none\" stroke=\"#000\"/>"
+                           "<circle cx=\"1.2\" cy=\"1.5\" r=\"0.3\" fill=\"#000\"/>"
+                           "<text x=\"2\" y=\"1.8\" font-family=\"DejaVu Sans\" font-size=\"0.8\">Hi</text></svg>"));
+  m_panels.answers.push_back(svg);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* design = Top();
+  ASSERT_EQ(design->GetChildCount(), 3);
+  // The file's point (x, y) lies at (ox + x, oy + y) on the page: the frame's line runs along the
+  // file's (0.5, 0.5)-(3.5, 2.5).
+  const CDV_Box2d frame = Inches(design->GetChild(0));
+  ASSERT_NEAR(frame.maxX - frame.minX, 3.0, 0.02);
+  const double ox = frame.minX - 0.5, oy = frame.minY - 0.5;
+  CDV_VrimObject* text = design->GetChild(2);
+  ASSERT_TRUE(text->IsText());
+  double letterX = 0, letterY = 0;
+  ASSERT_TRUE(PointInside(text, letterX, letterY));
+  // The rectangle behind the design, half an inch larger on every side, sent to the back.
+  DrawShape(kDV_ToolShapeRect, ox, oy, ox + 4.0, oy + 3.0);
+  Press(Qt::Key_BracketLeft, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Page()->GetRoot()->GetChild(1), design);
+  Press(Qt::Key_A, Qt::ControlModifier);
+  ASSERT_EQ(Selection()->GetCount(), 2);
+  // Update Preview shows the result on the mat before OK puts it on the page.
+  int64_t previewParts = -1;
+  WhenShown(kKnockoutWindowController, [&] {
+    uitest::Click("bPrv");
+    const std::vector<CDV_VrimObject*> shown = Page()->GetOverlay().GetObjects(2);
+    previewParts = shown.size() == 1 ? shown[0]->GetChildCount() : -1;
+    uitest::Click("ok  ");
+  });
+  ASSERT_TRUE(Choose("mOKn"));
+  EXPECT_EQ(previewParts, 2);
+
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* result = Top();
+  ASSERT_EQ(result->GetChildCount(), 2);
+  CDV_VrimObject* back = result->GetChild(0);
+  CDV_VrimObject* front = result->GetChild(1);
+  EXPECT_EQ(NameOf(back), "Back");
+  EXPECT_EQ(NameOf(front), "Front");
+  const struct
+  {
+    const char* where;
+    double x, y;
+    bool inBack, inFront;
+  } points[] = {
+      {"inside the frame, clear of everything", ox + 1.7, oy + 0.9, true, false},
+      {"on the frame's line", ox + 1.7, oy + 0.5, false, true},
+      {"the circle's centre", ox + 1.2, oy + 1.5, false, true},
+      {"in a letter", letterX, letterY, false, true},
+      {"outside the frame", ox + 0.2, oy + 1.5, true, false},
+  };
+  for (const auto& p : points)
+  {
+    EXPECT_EQ(Inside(back, p.x, p.y), p.inBack) << p.where;
+    EXPECT_EQ(Inside(front, p.x, p.y), p.inFront) << p.where;
+  }
+}
+
 // The length fields of Path > Offset ("eSiz") and Effects > Knockout ("eSpc") read in the
 // document's unit, named beside them; Offset's OK puts each object's outline in its place (the same
 // object, grown by the distance typed in that unit on every side).
@@ -179,6 +288,17 @@ TEST_F(PathEffectsWiring, OffsetAndKnockoutNameTheDocumentsUnitAndOffsetGrowsThe
     ExpectBox(Inches(square),
               {before.minX - c.grown, before.minY - c.grown, before.maxX + c.grown, before.maxY + c.grown}, 0.02,
               "offset");
+    // The grown object stays selected, and the Position and Size section shows its new width in
+    // the document's unit.
+    ASSERT_EQ(Selection()->GetCount(), 1);
+    EXPECT_TRUE(Selection()->Contains(square));
+    auto* width = qobject_cast<QLineEdit*>(SectionControl(Workspace()->GetProperties()->GetPosSizeSection(), "ePsw"));
+    ASSERT_NE(width, nullptr);
+    const std::string shown = width->text().toStdString();
+    const double perInch = c.units == 1 ? 25.4 : c.units == 2 ? 2.54 : 1.0;
+    EXPECT_NEAR(CStringToDouble(shown.c_str()), (before.maxX - before.minX + 2.0 * c.grown) * perInch, 0.02 * perInch)
+        << shown;
+    EXPECT_NE(shown.find(c.unitName), std::string::npos) << shown;
   }
 }
 
@@ -196,6 +316,41 @@ bool RedNear(const QImage& image, QPoint at)
         return true;
     }
   return false;
+}
+
+// The Tiling window's overlap fields name the document's unit beside them, shown with the field
+// when its overlap is ticked.
+TEST_F(PathEffectsWiring, TheTilingOverlapsNameTheDocumentsUnit)
+{
+  DrawShape(kDV_ToolShapeRect, 1, 1, 5, 5);
+  const struct
+  {
+    int32_t units;
+    const char* name;
+  } cases[] = {{0, "in"}, {1, "mm"}, {2, "cm"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Workspace()->GetDocument()->m_nMatUnits = c.units;
+    std::string columns, rows;
+    bool shownWithTheField = false;
+    WhenShown(kVrimTilingWindowClass, [&] {
+      for (const char* check : {"cCov", "cRov"})
+        if (auto* box = qobject_cast<QAbstractButton*>(Tagged(check)); box && !box->isChecked())
+          box->click();
+      uitest::Flush();
+      columns = LabelText("sUco");
+      rows = LabelText("sUro");
+      QWidget* label = Tagged("sUco");
+      QWidget* field = Tagged("eCov");
+      shownWithTheField = label && field && label->isVisible() && field->isVisible();
+      uitest::Click("not!");
+    });
+    ASSERT_TRUE(Choose("mOTl"));
+    EXPECT_EQ(columns, c.name);
+    EXPECT_EQ(rows, c.name);
+    EXPECT_TRUE(shownWithTheField);
+  }
 }
 
 // Effects > Tiling with columns and rows typed in its window and OK: the page holds the tiles, the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "effects/internal/CDV_VrimObjectUtilsKnockout.h"
 #include "EffectsTestSupport.h"
 
@@ -131,6 +132,78 @@ TEST(Knockout, ThreeObjectsGiveTwoBacksAndTheFrontOverlapsTheirUnion)
     for (int64_t i = 0; i < result->GetChild(2)->GetChildCount(); ++i)
         area += SumOfAreas(result->GetChild(2)->GetChild(i));
     EXPECT_NEAR(area, 5000.0, 1.0);
+}
+
+// Whether the point lies inside an odd number of the closed subpaths of one of the object's
+// leaves.
+bool Inside(CDV_VrimObject* object, double x, double y)
+{
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    if (Inside(child, x, y))
+      return true;
+  int around = 0;
+  for (const CDV_VrimSubpath* s : object->GetOwnPathList().m_vecSubpaths)
+    if (s->m_bClosed && s->PointInPolygon(x, y))
+      ++around;
+  return (around & 1) != 0;
+}
+
+// A group in front: a frame drawn with a 10-unit line and no fill, and a filled circle inside
+// it. The back square loses the frame's line and the circle, not the box inside the frame, and
+// the front keeps them; a frame without a line (a cut outline) still stands for its area.
+TEST(Knockout, AGroupInFrontKnocksOutTheLinesAndAreasItsMembersPaint)
+{
+  struct Case
+  {
+    const char* what;
+    int frameStroke;   // the frame's stroke type
+    bool clearInBack;  // the point inside the frame, clear of the circle
+  };
+  const Case cases[] = {{"frame drawn as a line", 1, true}, {"frame without a line", 0, false}};
+  for (const Case& c : cases)
+  {
+    CDV_VrimObjectShape* back = NewRect(0, 0, 300, 300);
+    back->SetFillType(1);
+    CDV_VrimObjectShape* frame = NewRect(50, 50, 250, 250);
+    frame->SetFillType(0);
+    frame->SetStrokeType(c.frameStroke);
+    frame->SetStrokeWidth(10.0);
+    CDV_VrimObjectShape* circle = NewCircle(100, 150, 20);
+    circle->SetFillType(1);
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(frame);
+    group->AddChild(circle);
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({back, group}));
+    back->m_nOrder = 1;
+    group->m_nOrder = 2;
+    frame->m_nOrder = 3;
+    circle->m_nOrder = 4;
+
+    CDV_VrimObjectUtilsKnockout knockout;
+    knockout.AddInputs({back, group}, 0);
+    std::unique_ptr<CDV_VrimObject> result(knockout.Knockout(CDV_VrimKnockoutSettings()));
+    ASSERT_NE(result, nullptr) << c.what;
+    ASSERT_EQ(result->GetChildCount(), 2) << c.what;
+    CDV_VrimObject* backPart = result->GetChild(0);
+    CDV_VrimObject* frontPart = result->GetChild(1);
+    EXPECT_EQ(NameOf(backPart), "Back") << c.what;
+    EXPECT_EQ(NameOf(frontPart), "Front") << c.what;
+    EXPECT_EQ(Inside(backPart, 180, 100), c.clearInBack) << c.what;
+    EXPECT_EQ(Inside(frontPart, 180, 100), !c.clearInBack) << c.what;
+    EXPECT_FALSE(Inside(backPart, 100, 150)) << c.what;
+    EXPECT_TRUE(Inside(frontPart, 100, 150)) << c.what;
+    // On the frame's line, and outside the frame.
+    EXPECT_FALSE(Inside(backPart, 150, 52)) << c.what;
+    EXPECT_TRUE(Inside(frontPart, 150, 52)) << c.what;
+    EXPECT_TRUE(Inside(backPart, 20, 150)) << c.what;
+    EXPECT_FALSE(Inside(frontPart, 20, 150)) << c.what;
+    if (c.frameStroke == 1)
+    {
+      // The line is 10 units wide: 7 units outside the frame's path it is gone.
+      EXPECT_TRUE(Inside(backPart, 150, 43)) << c.what;
+      EXPECT_TRUE(Inside(backPart, 150, 57)) << c.what;
+    }
+  }
 }
 
 TEST(Knockout, OneInputGivesNothing)

@@ -1,5 +1,5 @@
-// Why an export left no file: the place is tried again, and the system's reason or the
-// exporter's is given.
+// Why an export left no file: the errno of the call that failed while the file was written, kept
+// where it failed, or the exporter's own reason when no call of the file system failed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export/CDV_VrimExportFailure.h"
+#include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ExportFailureReason, ThePlaceGivesTheReason)
+TEST(ExportFailureReason, TheFailedCallGivesTheReason)
 {
   vrimtest::TempDir dir;
   ASSERT_TRUE(vrimtest::WriteBytes(dir.File("plain"), "x"));
@@ -29,13 +30,16 @@ TEST(ExportFailureReason, ThePlaceGivesTheReason)
       {dir.File("gone/a.png"), "No such file or directory"},
       {dir.File("plain/a.png"), "Not a directory"},
       {dir.File("folder"), "Is a directory"},
-      // The place takes a file: the exporter did not make one.
-      {dir.File("a.png"), "the exporter could not make its content"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExportFailureReason(CDV_Path(c.path)), c.reason) << c.path;
-  // Trying the place leaves nothing there.
-  EXPECT_FALSE(fs::exists(dir.File("a.png")));
+  {
+    CDV_FileWriteFailure failure;
+    EXPECT_FALSE(CDV_Path(c.path).WriteFile("png", 3, true)) << c.path;
+    EXPECT_EQ(ExportFailureReason(failure.GetError()), c.reason) << c.path;
+  }
+  // No call of the file system failed: the exporter did not make the file.
+  EXPECT_EQ(ExportFailureReason(0), "the exporter could not make its content");
+  // The failed writes left nothing there.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Str()), fs::directory_iterator()), 2);
 }
 

@@ -1,6 +1,7 @@
 // The XML, file-writer, binary-reader, colour and file-type members used by the higher libraries.
 #include "foundation/CDV_BitStream.h"
 #include "foundation/CDV_Color.h"
+#include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_FileWriter.h"
 #include "foundation/CDV_Path.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 #include <algorithm>
@@ -181,6 +184,75 @@ TEST(FileWriterMembers, AFileSystemThatFillsUpKeepsTheOldFileAndLeavesNothingBes
   EXPECT_TRUE(writer.HasFailed());
   EXPECT_EQ(vrimtest::ReadBytes(path), "old");
   EXPECT_EQ(disk.Names(), (std::vector<std::string>{"filler", "keep.txt"}));
+}
+
+// The failed call's own errno is kept for the scope that wrote: the disk that fills (through the
+// buffered writer, the XML writer and a whole-file write), a folder at the file's name; the first
+// failure is kept, an inner scope keeps its own, and a write without a failure leaves 0.
+TEST(FileWriterMembers, AFailedWriteLeavesTheCallsErrorInItsScope)
+{
+  vrimtest::ScopedFullFileSystem disk(256 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const std::string path = disk.File("keep.txt");
+  ASSERT_TRUE(vrimtest::WriteBytes(path, "old"));
+  std::filesystem::create_directories(disk.File("folder"));
+  ASSERT_TRUE(disk.FillLeaving(64 * 1024));
+  const std::string big(300000, 'x');
+  const struct
+  {
+    const char* what;
+    std::function<bool()> write;
+    int error;
+  } cases[] = {
+      {"buffered writer on a full disk",
+       [&] {
+         CDV_FileWriter writer;
+         return writer.Open(CDV_Path(path), nullptr, true) && writer.WriteBytes(big.data(), big.size()) &&
+                writer.Close();
+       },
+       ENOSPC},
+      {"XML writer on a full disk",
+       [&] {
+         CDV_XmlWriter writer;
+         CDV_FileTypeInfo options;
+         InitFileTypeInfo(options);
+         if (!writer.Open(CDV_Path(path), options, true))
+           return false;
+         writer.WriteString(big.c_str());
+         return writer.Close();
+       },
+       ENOSPC},
+      {"whole file on a full disk", [&] { return CDV_Path(path).WriteFile(big.data(), big.size(), true); }, ENOSPC},
+      {"a folder at the name", [&] { return CDV_Path(disk.File("folder")).WriteFile("x", 1, true); }, EISDIR},
+      {"a folder at the buffered writer's name",
+       [&] {
+         CDV_FileWriter writer;
+         return writer.Open(CDV_Path(disk.File("folder")), nullptr, true);
+       },
+       EISDIR},
+      {"a small file that fits", [&] { return CDV_Path(disk.File("small.txt")).WriteFile("x", 1, true); }, 0},
+  };
+  for (const auto& c : cases)
+  {
+    CDV_FileWriteFailure failure;
+    EXPECT_EQ(c.write(), c.error == 0) << c.what;
+    EXPECT_EQ(failure.GetError(), c.error) << c.what << ": " << std::strerror(failure.GetError());
+  }
+  EXPECT_EQ(vrimtest::ReadBytes(path), "old");
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"filler", "folder", "keep.txt", "small.txt"}));
+
+  // The first failure stays; an inner scope keeps its own and leaves the outer one as it was.
+  CDV_FileWriteFailure outer;
+  CDV_FileWriteFailure::Note(EISDIR);
+  {
+    CDV_FileWriteFailure inner;
+    CDV_FileWriteFailure::Note(ENOSPC);
+    CDV_FileWriteFailure::Note(EIO);
+    EXPECT_EQ(inner.GetError(), ENOSPC);
+  }
+  CDV_FileWriteFailure::Note(EIO);
+  EXPECT_EQ(outer.GetError(), EISDIR);
 }
 
 // ------------------------------------------------------------------ binary reader and stream

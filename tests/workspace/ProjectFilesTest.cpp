@@ -279,11 +279,6 @@ TEST_F(ProjectFilesTest, FailedSaveSaysSoKeepsTheDocumentAndTheCloseUndone)
   CDV_VrimDocument* document = NewDocumentWithSquares(1);
   ASSERT_TRUE(vrimtest::WriteBytes(m_dir.File("plain"), "a file, not a folder"));
   const std::string target = m_dir.File("plain/x.jurn6");
-  // What the writer reports for this target.
-  CDV_VrimJurnWriter probe;
-  ASSERT_FALSE(probe.Write(P(target), document, 1));
-  const long long error = probe.GetLastError();
-  ASSERT_NE(error, 0);
 
   m_services.m_answers = {kYes};  // save the changes first
   m_panel.answers.push_back(target);
@@ -291,9 +286,9 @@ TEST_F(ProjectFilesTest, FailedSaveSaysSoKeepsTheDocumentAndTheCloseUndone)
   ASSERT_EQ(m_services.m_alerts.size(), 2u);
   EXPECT_EQ(m_services.m_alerts[0].title, "Save changes?");
   EXPECT_EQ(m_services.m_alerts[1].title, "Vrim");
-  EXPECT_EQ(m_services.m_alerts[1].message, "The project could not be saved as \"x.jurn6\" (error " +
-                                                std::to_string(error) +
-                                                "). Your changes are still open and unsaved.");
+  // The reason is the one of the call that failed: its folder is a file.
+  EXPECT_EQ(m_services.m_alerts[1].message,
+            "The project could not be saved as \"x.jurn6\": Not a directory. Your changes are still open and unsaved.");
   EXPECT_EQ(DocumentCount(), 1);  // the close did not run
   EXPECT_EQ(m_workspace.GetDocument(), document);
   EXPECT_TRUE(m_workspace.IsDocumentModified(document));
@@ -332,13 +327,42 @@ TEST_F(ProjectFilesTest, FailedSaveInPlaceKeepsTheQuitUndone)
   EXPECT_EQ(m_panel.requests.size(), 1u);  // saved in place: no second panel
   ASSERT_EQ(m_services.m_alerts.size(), 2u);
   EXPECT_EQ(m_services.m_alerts[1].message,
-            "The project could not be saved as \"kept.jurn6\" (error 23). Your changes are still open and unsaved.");
+            "The project could not be saved as \"kept.jurn6\": its content could not be made. Your changes are "
+            "still open and unsaved.");
   EXPECT_EQ(m_workspace.m_nExits, 0);
   EXPECT_EQ(DocumentCount(), 1);
   EXPECT_TRUE(m_workspace.IsDocumentModified(document));
   EXPECT_EQ(m_workspace.GetLastAnswer(), 0x4E6F2121);
   EXPECT_EQ(m_workspace.GetPendingAction(), kDV_PendingQuit);
   EXPECT_EQ(vrimtest::ReadBytes(file), before);
+}
+
+// Save on a disk that fills while the project is written: the system's reason at once, the
+// project file keeps what it held and no temporary file stays beside it; the document stays
+// changed.
+TEST_F(ProjectFilesTest, SaveOnAFullDiskSaysSoAndKeepsTheOldFile)
+{
+  vrimtest::ScopedFullFileSystem disk(512 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  CDV_VrimDocument* document = NewDocumentWithSquares(200);
+  const std::string file = disk.File("poster.jurn6");
+  m_panel.answers.push_back(file);
+  m_workspace.SaveAs();
+  ASSERT_TRUE(m_services.m_alerts.empty());
+  const std::string before = vrimtest::ReadBytes(file);
+  ASSERT_FALSE(before.empty());
+  ASSERT_TRUE(disk.FillLeaving(0));
+  const std::vector<std::string> names = disk.Names();
+  m_workspace.SetDocumentModified(document, true);
+  m_workspace.OnCommand(DV_FourCC("save"));
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message,
+            "The project could not be saved as \"poster.jurn6\": No space left on "
+            "device. Your changes are still open and unsaved.");
+  EXPECT_EQ(vrimtest::ReadBytes(file), before);
+  EXPECT_EQ(disk.Names(), names);
+  EXPECT_TRUE(m_workspace.IsDocumentModified(document));
 }
 
 TEST_F(ProjectFilesTest, CloseAllAsksOncePerChangedDocumentUntilCancel)

@@ -7,6 +7,8 @@
 #include <QtCore/QList>
 #include <QtCore/QRect>
 
+#include <functional>
+
 class QMainWindow;
 class QWidget;
 struct SDV_SettingsRect;
@@ -30,6 +32,7 @@ void PlaceMainWindow(QWidget* window);
 
 // While a background job runs (the shell hook mainWindowBusy) the window's menu bar, content and
 // bars take no input, nor do the program's other open modeless windows (the design library);
-// afterwards those that took input before take it again, and the widget that had the key focus
-// has it back.
-void InstallMainWindowBusyHook(QMainWindow* window);
+// a key of a menu item pressed meanwhile runs `refuse` (which tells the user that the job has to
+// end first). Afterwards those that took input before take it again, and the widget that had the
+// key focus has it back, or the mat when the focus was in another window.
+void InstallMainWindowBusyHook(QMainWindow* window, std::function<void()> refuse);

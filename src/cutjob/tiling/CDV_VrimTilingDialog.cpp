@@ -84,6 +84,8 @@ bool CDV_VrimTilingDialog::AttachControls()
   AttachControl(kVrimTilingRowOverlapTag, &m_checkOverlapRows);
   AttachControl(kVrimTilingColOverlapValueTag, &m_editColumnsOverlap);
   AttachControl(kVrimTilingRowOverlapValueTag, &m_editRowsOverlap);
+  AttachControl(kVrimTilingColOverlapUnitTag, &m_staticColumnsOverlapUnit);
+  AttachControl(kVrimTilingRowOverlapUnitTag, &m_staticRowsOverlapUnit);
   return true;
 }
 
@@ -149,6 +151,9 @@ int32_t CDV_VrimTilingDialog::MatUnits() const
 void CDV_VrimTilingDialog::SetUnits(int32_t units)
 {
   double maximum = 100.0, step = 0.1;
+  const char* name = units == kVrimTilingUnitMillimetres ? "mm" : units == kVrimTilingUnitCentimetres ? "cm" : "in";
+  for (CDV_ControlStaticText* label : {&m_staticColumnsOverlapUnit, &m_staticRowsOverlapUnit})
+    label->SetText(name, false);
   switch (units)
   {
   case kVrimTilingUnitInches: break;
@@ -207,6 +212,7 @@ void CDV_VrimTilingDialog::ShowOverlap(bool columns)
   check.SetCheck(on);
   field.SetText(ThreeDecimals(inches * m_dUnitFactor).c_str(), false);
   field.Show(on);
+  (columns ? m_staticColumnsOverlapUnit : m_staticRowsOverlapUnit).Show(on);
 }
 
 void CDV_VrimTilingDialog::DataToControls()
@@ -316,11 +322,13 @@ int64_t CDV_VrimTilingDialog::OnCommand(int64_t id, int64_t* result)
   case kVrimTilingColOverlapTag:
     m_WorkingCopy.SetColOverlap(m_checkOverlapColumns.GetCheck() != 0);
     m_editColumnsOverlap.Show(m_WorkingCopy.m_bColOverlap != 0);
+    m_staticColumnsOverlapUnit.Show(m_WorkingCopy.m_bColOverlap != 0);
     RedrawOverlay();
     return 1;
   case kVrimTilingRowOverlapTag:
     m_WorkingCopy.SetRowOverlap(m_checkOverlapRows.GetCheck() != 0);
     m_editRowsOverlap.Show(m_WorkingCopy.m_bRowOverlap != 0);
+    m_staticRowsOverlapUnit.Show(m_WorkingCopy.m_bRowOverlap != 0);
     RedrawOverlay();
     return 1;
   case kVrimTilingResetTag:

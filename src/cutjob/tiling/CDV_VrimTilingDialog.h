@@ -41,6 +41,8 @@ constexpr int64_t kVrimTilingColOverlapTag = DV_FourCC("cCov");      // m_checkO
 constexpr int64_t kVrimTilingRowOverlapTag = DV_FourCC("cRov");      // m_checkOverlapRows
 constexpr int64_t kVrimTilingColOverlapValueTag = DV_FourCC("eCov");  // m_editColumnsOverlap
 constexpr int64_t kVrimTilingRowOverlapValueTag = DV_FourCC("eRov");  // m_editRowsOverlap
+constexpr int64_t kVrimTilingColOverlapUnitTag = DV_FourCC("sUco");   // m_staticColumnsOverlapUnit
+constexpr int64_t kVrimTilingRowOverlapUnitTag = DV_FourCC("sUro");   // m_staticRowsOverlapUnit
 
 // Display units of a value field.
 constexpr int32_t kVrimTilingUnitNone = -1;
@@ -104,6 +106,9 @@ public:
   CDV_ControlCheckBox m_checkOverlapRows;
   CDV_VrimTilingValueField m_editColumnsOverlap{this};
   CDV_VrimTilingValueField m_editRowsOverlap{this};
+  // The overlaps' unit ("in", "mm", "cm"), beside their fields.
+  CDV_ControlStaticText m_staticColumnsOverlapUnit;
+  CDV_ControlStaticText m_staticRowsOverlapUnit;
   CDV_VrimTilingValueField m_editColumns{this};
   CDV_VrimTilingValueField m_editRows{this};
   CDV_VrimControlTilePreview m_controlPreview;

@@ -1,8 +1,13 @@
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 
+#include <string>
+#include <utility>
+
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_String.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "import/dxf/CDV_VrimObjectImporterDxf.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_ProgressHUD.h"
@@ -44,6 +49,7 @@ CDV_VrimImportDxfDialog::CDV_VrimImportDxfDialog(CDV_VrimImportDxfOwner* owner, 
 CDV_VrimImportDxfDialog::~CDV_VrimImportDxfDialog()
 {
   ClearPreview();
+  delete m_pFirstDrawing;
 }
 
 void CDV_VrimImportDxfDialog::ClearPreview()
@@ -101,7 +107,9 @@ bool CDV_VrimImportDxfDialog::OnInitDialog()
   m_SizeText.ClearText();
   m_RatioSizeText.ClearText();
   m_AutoPreviewCheck.SetCheck(m_bAutoPreview);
-  if (m_bAutoPreview)
+  if (m_bAutoPreview && m_pFirstDrawing != nullptr)
+    ShowPreviewResult(std::exchange(m_pFirstDrawing, nullptr));
+  else if (m_bAutoPreview)
     BuildPreviewAtOnce();
   return true;
 }
@@ -233,7 +241,9 @@ void CDV_VrimImportDxfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       return;
     }
   }
-  ShowMessageBoxId(GetParentHandle(), kDV_ImportDxfFailedTitleId, kDV_ImportDxfFailedMessageId);
+  // Named with the reason, as a file that holds no drawing is before the window opens.
+  const std::string text = DescribeImportFailure(m_pPath, "*.dxf", 0, result != nullptr);
+  ShowMessageBox(GetParentHandle(), CDV_String(kDV_ImportDxfFailedTitleId).GetBuffer(), "%s", text.c_str());
 }
 
 void CDV_VrimImportDxfDialog::RefreshSizeTexts()
@@ -272,6 +282,25 @@ int64_t RunImportDxfDialog(CDV_VrimImportDxfOwner* owner, const CDV_Path& path)
 {
   DeclareImportDxfWindow();
   CDV_VrimImportDxfDialog dialog(owner, path);
+  // The drawing is read once before the window opens: a file without one (garbage, empty,
+  // missing) opens no window, whose choices could change nothing; its name and the reason are
+  // told instead. The drawing read becomes the window's first preview.
+  CDV_VrimObject* drawing = nullptr;
+  int64_t error = 0;
+  if (std::unique_ptr<CDV_VrimObjectImporterDxf> importer = dialog.CreateImporter())
+  {
+    CDV_VrimImportDxfDialog::ApplyUnits(*importer, CDV_VrimImportDxfDialog::GetUnitsChoice());
+    drawing = importer->ImportFile(path, kDV_ImportDxfPreviewFlags);
+    error = importer->GetError();
+  }
+  if (drawing == nullptr)
+  {
+    const std::string text = DescribeImportFailure(path, "*.dxf", error);
+    ShowMessageBox(owner ? owner->GetWindow() : nullptr, CDV_String(kDV_ImportDxfFailedTitleId).GetBuffer(), "%s",
+                   text.c_str());
+    return kDV_EndCancel;
+  }
+  dialog.m_pFirstDrawing = drawing;
   return dialog.DoModal(GetAppInstance(), kDV_ImportDxfControllerClass, owner ? owner->GetWindow() : nullptr,
                         kDV_ImportDxfDialogId, nullptr);
 }

@@ -115,6 +115,8 @@ public:
   CDV_VrimImportDxfOwner* m_pOwner;  // not owned
   CDV_Path m_pPath;
   CDV_VrimObject* m_pPreviewObject = nullptr;  // owned
+  // The drawing read before the window opened, shown as the first preview (owned until then).
+  CDV_VrimObject* m_pFirstDrawing = nullptr;
 
 private:
   void ClearPreview();
@@ -122,5 +124,6 @@ private:
 
 // Declares the window's controller class as a window controller served by its layout.
 bool DeclareImportDxfWindow();
-// Runs the window for a file; its end code.
+// Runs the window for a file; its end code. A file that holds no drawing opens no window: a
+// message names it with the reason, and the code is Cancel's.
 int64_t RunImportDxfDialog(CDV_VrimImportDxfOwner* owner, const CDV_Path& path);

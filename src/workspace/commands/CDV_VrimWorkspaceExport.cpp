@@ -138,7 +138,7 @@ bool CDV_VrimWorkspaceUI::RunExportWrite(std::unique_ptr<CDV_VrimExportWrite> wr
   if (write == nullptr || RefuseSecondJob() || !write->Prepare())
     return false;
   CDV_VrimExportWrite* prepared = write.get();
-  return RunExportJob([prepared] { return prepared->Write(); });
+  return RunExportJob([prepared] { return prepared->Write(); }, prepared->GetPath());
 }
 
 bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
@@ -146,6 +146,7 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
   // One job at a time: no window opens while another job runs.
   if (RefuseSecondJob())
     return true;
+  m_nLastExportWriteError = 0;
   CDV_VrimExportImageSettings settings = RememberedExportSettings();
   settings.m_OutputPath = choice.m_Path;
   settings.m_nOptionFlags = ExportWindowOptionFlags(choice.m_nCode);
@@ -205,7 +206,7 @@ bool CDV_VrimWorkspaceUI::ExportWithOptions(const CDV_VrimExportChoice& choice)
       break;
   }
   if (!written)
-    ReportExportFailure(GetOwner(), choice.m_Path);
+    ReportExportFailure(GetOwner(), choice.m_Path, m_nLastExportWriteError);
   return true;
 }
 
@@ -235,10 +236,12 @@ bool CDV_VrimWorkspaceUI::ExportPlt(const CDV_Path& path)
   m_bPltExportCancelled = !RunPltOptionsWindow(&options);
   if (m_bPltExportCancelled)
     return false;
-  return RunExportJob([document = GetDocument(), page, path, options]() mutable {
-    CDV_VrimObjectExporterPlt exporter;
-    return exporter.Export(document, page, path, &options);
-  });
+  return RunExportJob(
+      [document = GetDocument(), page, path, options]() mutable {
+        CDV_VrimObjectExporterPlt exporter;
+        return exporter.Export(document, page, path, &options);
+      },
+      path);
 }
 
 bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
@@ -248,10 +251,12 @@ bool CDV_VrimWorkspaceUI::ExportGCode(const CDV_Path& path)
     return false;
   CDV_VrimExportOptions options;
   InitDirectExportOptions(&options);
-  return RunExportJob([document = GetDocument(), page, path, options]() mutable {
-    CDV_VrimObjectExporterGCode exporter;
-    return exporter.Export(document, page, path, &options);
-  });
+  return RunExportJob(
+      [document = GetDocument(), page, path, options]() mutable {
+        CDV_VrimObjectExporterGCode exporter;
+        return exporter.Export(document, page, path, &options);
+      },
+      path);
 }
 
 bool CDV_VrimWorkspaceUI::ExportByExtension(const CDV_Path& path, bool selectionOnly, int64_t flags)

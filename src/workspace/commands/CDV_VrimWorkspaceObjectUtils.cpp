@@ -98,6 +98,9 @@ void CDV_VrimWorkspaceUI::OnPathOffset()
   CDV_VrimPathOffsetDialog* dialog = new CDV_VrimPathOffsetDialog(this, page->GetSelection(), &settings);
   dialog->DoModal(GetAppInstance(), kPathOffsetWindowController, GetOwner(), kPathOffsetDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
+  // The offset objects are the selection, at their new size: the panels show them.
+  if (CDV_VrimPage* current = GetCurrentPage())
+    OnSelectionChanged(current->GetSelection(), 0);
 }
 
 // The object-on-path command ("mOOp"): the window over the current page's selection.

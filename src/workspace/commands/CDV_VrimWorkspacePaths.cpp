@@ -328,6 +328,9 @@ void CDV_VrimWorkspaceUI::OnBreakApart()
 void CDV_VrimWorkspaceUI::OnMerge()
 {
   RunPathStep(*this, kMergeUndoId, kRenumber, [](CDV_VrimPage&, CDV_VrimSelection& selection) {
+    // The outlines follow the page's order, back to front, however the objects were selected:
+    // the shape takes the backmost one's place and look.
+    selection.SortByPageOrder();
     CDV_VrimObjectUtilsMerge merge;
     merge.AddInputs(TakeSelected(selection), 0);
     CDV_VrimObject* shape = merge.Merge(1);

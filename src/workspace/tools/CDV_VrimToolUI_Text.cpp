@@ -209,6 +209,10 @@ void CDV_VrimToolUI_Text::EndEdit()
     if (CDV_VrimSelection* selection = page->GetSelection())
       for (CDV_VrimObject* object : selection->GetObjects())
         hooks.endTextEditing(TextOf(object));
+  // The text was selected while it was empty, when the Position and Size section and the status
+  // bar had nothing to show: they show the typed text now.
+  if (owner)
+    owner->OnSelectionChanged();
 }
 
 bool CDV_VrimToolUI_Text::DeleteEmptyTexts()

@@ -290,9 +290,13 @@ TEST_F(ArrangeCommands, GroupAndUngroup)
   Run("mObu");
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 3);
   EXPECT_EQ(a->GetParent(), m_pPage->GetRoot());
-  EXPECT_EQ(m_pPage->GetSelection()->GetCount(), 0);
+  // The members are selected, as they lay in the group.
+  ASSERT_EQ(m_pPage->GetSelection()->GetCount(), 2);
+  EXPECT_TRUE(m_pPage->GetSelection()->Contains(a));
+  EXPECT_TRUE(m_pPage->GetSelection()->Contains(b));
   EXPECT_EQ(Steps(), 2);
   // Nothing selected: nothing to group, no step.
+  m_pPage->DeselectAll();
   Run("mObg");
   EXPECT_EQ(Steps(), 2);
 }

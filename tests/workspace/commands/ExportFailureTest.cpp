@@ -1,9 +1,15 @@
 // File > Export to a place where no file can be made: for every export type the user is told the
 // file's name and the reason, and nothing is left behind; to a good place the file is written
 // and nothing is said.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "CommandTestSupport.h"
 #include "UiTestSupport.h"
@@ -127,6 +133,89 @@ TEST_F(ExportFailure, EveryTypeToAnUnwritablePlaceSaysWhyAndLeavesNothing)
               std::string("The file \"design.") + extension + "\" could not be written: Is a directory.");
     EXPECT_EQ(EntriesUnder(out), before) << taken;
     EXPECT_TRUE(fs::is_empty(taken)) << taken;
+  }
+}
+
+// A disk that fills while the file is written: every type says so with the system's own reason
+// at once, the file that was there keeps its bytes and no temporary file stays beside it.
+TEST_F(ExportFailure, EveryTypeOnAFullDiskSaysSoAndKeepsTheOldFile)
+{
+  vrimtest::ScopedFullFileSystem disk(512 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const char* const extensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
+  for (const char* extension : extensions)
+    ASSERT_TRUE(vrimtest::WriteBytes(disk.File(std::string("design.") + extension), "old"));
+  ASSERT_TRUE(disk.FillLeaving(0));
+  const std::vector<std::string> names = disk.Names();
+  for (const char* extension : extensions)
+  {
+    const std::string name = std::string("design.") + extension;
+    SCOPED_TRACE(name);
+    const size_t alerts = m_Alerts.GetAlerts().size();
+    ExportTo(disk.File(name));
+    ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
+    EXPECT_EQ(m_Alerts.GetAlerts().back().title, "Export");
+    EXPECT_EQ(m_Alerts.GetAlerts().back().message,
+              "The file \"" + name + "\" could not be written: No space left on device.");
+    EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
+    EXPECT_EQ(disk.Names(), names);
+  }
+}
+
+// An old file that may not be replaced (made immutable): every type says so with the system's
+// reason, the file keeps its bytes and no temporary file stays beside it.
+TEST_F(ExportFailure, EveryTypeOverAnImmutableFileSaysSoAndKeepsIt)
+{
+  vrimtest::ScopedFullFileSystem disk(4 * 1024 * 1024);
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const char* const extensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
+  std::vector<int> immutable;
+  for (const char* extension : extensions)
+  {
+    const std::string file = disk.File(std::string("design.") + extension);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, "old"));
+    const int fd = open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0 || (flags |= FS_IMMUTABLE_FL, ioctl(fd, FS_IOC_SETFLAGS, &flags)) != 0)
+    {
+      close(fd);
+      GTEST_SKIP() << "the file system takes no immutable flag here";
+    }
+    immutable.push_back(fd);
+  }
+  // The flags come off again at the end, for the folder to go.
+  struct Release
+  {
+    std::vector<int>& fds;
+    ~Release()
+    {
+      for (int fd : fds)
+      {
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+        {
+          flags &= ~FS_IMMUTABLE_FL;
+          ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        close(fd);
+      }
+    }
+  } release{immutable};
+  const std::vector<std::string> names = disk.Names();
+  for (const char* extension : extensions)
+  {
+    const std::string name = std::string("design.") + extension;
+    SCOPED_TRACE(name);
+    const size_t alerts = m_Alerts.GetAlerts().size();
+    ExportTo(disk.File(name));
+    ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
+    EXPECT_EQ(m_Alerts.GetAlerts().back().message,
+              "The file \"" + name + "\" could not be written: Operation not permitted.");
+    EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
+    EXPECT_EQ(disk.Names(), names);
   }
 }
 

@@ -319,7 +319,7 @@ TEST_F(ImportDxfDialogTest, FailedImportOrPlacementShowsTheMessageAndStaysOpen)
     EXPECT_EQ(code, kDV_EndCancel);
     ASSERT_EQ(m_alerts.GetAlerts().size(), before + 1);
     EXPECT_EQ(m_alerts.GetAlerts().back().title + "|" + m_alerts.GetAlerts().back().message,
-              "Vrim|The file could not be imported.");
+              "Vrim|The file \"part.dxf\" could not be imported: it does not exist.");
     EXPECT_EQ(m_owner.m_Flags.size(), importFails ? 0u : 1u);
     EXPECT_EQ(m_owner.m_Placed, nullptr);
   }
