@@ -43,6 +43,7 @@
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace apptest {
@@ -80,6 +81,13 @@ inline void ForgetSavedPreferences()
   {
     std::error_code error;
     std::filesystem::remove_all(std::string(config) + "/" + kDV_VrimPrefsApplicationId, error);
+  }
+  // Each cutter's own settings (blade offset, overcut, its presets) are kept in the edition's data
+  // folder: a cutter added again starts from its model's defaults, not from the last test's.
+  if (const std::string edition = CDV_VrimWorkspaceUI::GetEditionDataFolder(); !edition.empty())
+  {
+    std::error_code error;
+    std::filesystem::remove_all(edition + "/Prefs", error);
   }
   CDV_PrefsManager::ResetAllForTesting();
 }
