@@ -29,6 +29,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "foundation/CDV_Path.h"
@@ -112,6 +113,9 @@ protected:
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
     ForgetSavedPreferences();
+    // A launch starts with no cutter in memory: the cutters an earlier test added are gone, as
+    // are the preferences that named them.
+    DeleteAllCutterListsForTesting();
     ApplicationSettings().Reset();
     // A launch starts with the style of new objects and of new text a program starts with (a font
     // chosen in the library in one test is no font of the next).
@@ -127,6 +131,7 @@ protected:
   void TearDown() override
   {
     m_delegate.reset();
+    DeleteAllCutterListsForTesting();
     uitest::Flush();
     SetWorkspaceShellHooks(m_savedHooks);
     CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(nullptr);

@@ -534,7 +534,6 @@ class CutOverSerialLine : public apptest::DesignFixture
 protected:
   void SetUp() override
   {
-    DeleteAllCutterListsForTesting();
     SetSleeper(&m_Clock);
     DesignFixture::SetUp();
   }
@@ -542,7 +541,6 @@ protected:
   {
     DesignFixture::TearDown();
     SetSleeper(nullptr);
-    DeleteAllCutterListsForTesting();
     // The window keeps "Cut tiles" for the next cut: the next run starts without.
     ApplicationSettings().SetBool("cuttiles", false);
   }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kNotFoundPrefix = "CDVNS_VrimCutterNotFound";
 
-class DeviceWindows : public apptest::FreshCuttersDesignFixture
+class DeviceWindows : public apptest::DesignFixture
 {
 protected:
   // Answers the first cutter-not-found window with OK and keeps its texts.
