@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -130,6 +131,11 @@ protected:
   }
   void TearDown() override
   {
+    // A window waited for that never showed (the test stopped early) is waited for no more: the
+    // next test's window of that class is not answered with this test's action and its variables.
+    for (const QPointer<QTimer>& wait : PendingWaits())
+      delete wait.data();
+    PendingWaits().clear();
     m_delegate.reset();
     DeleteAllCutterListsForTesting();
     uitest::Flush();
@@ -230,6 +236,7 @@ protected:
   static void WhenShown(const char* windowClass, std::function<void()> action)
   {
     auto* timer = new QTimer;
+    PendingWaits().emplace_back(timer);
     timer->setInterval(5);
     const std::string name = windowClass;
     QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
@@ -241,6 +248,12 @@ protected:
       action();
     });
     timer->start();
+  }
+  // The waits of WhenShown still polling; a wait that found its window is gone from it (null).
+  static std::vector<QPointer<QTimer>>& PendingWaits()
+  {
+    static std::vector<QPointer<QTimer>> waits;
+    return waits;
   }
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }
