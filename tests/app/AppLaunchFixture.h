@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -29,6 +30,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "foundation/CDV_Path.h"
@@ -43,6 +45,7 @@
 #include "ui/native/CDVNS_VrimToolViews.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace apptest {
@@ -81,6 +84,13 @@ inline void ForgetSavedPreferences()
     std::error_code error;
     std::filesystem::remove_all(std::string(config) + "/" + kDV_VrimPrefsApplicationId, error);
   }
+  // Each cutter's own settings (blade offset, overcut, its presets) are kept in the edition's data
+  // folder: a cutter added again starts from its model's defaults, not from the last test's.
+  if (const std::string edition = CDV_VrimWorkspaceUI::GetEditionDataFolder(); !edition.empty())
+  {
+    std::error_code error;
+    std::filesystem::remove_all(edition + "/Prefs", error);
+  }
   CDV_PrefsManager::ResetAllForTesting();
 }
 
@@ -104,6 +114,9 @@ protected:
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
     ForgetSavedPreferences();
+    // A launch starts with no cutter in memory: the cutters an earlier test added are gone, as
+    // are the preferences that named them.
+    DeleteAllCutterListsForTesting();
     ApplicationSettings().Reset();
     // A launch starts with the style of new objects and of new text a program starts with (a font
     // chosen in the library in one test is no font of the next).
@@ -118,7 +131,13 @@ protected:
   }
   void TearDown() override
   {
+    // A window waited for that never showed (the test stopped early) is waited for no more: the
+    // next test's window of that class is not answered with this test's action and its variables.
+    for (const QPointer<QTimer>& wait : PendingWaits())
+      delete wait.data();
+    PendingWaits().clear();
     m_delegate.reset();
+    DeleteAllCutterListsForTesting();
     uitest::Flush();
     SetWorkspaceShellHooks(m_savedHooks);
     CDVNS_VrimWorkspaceViewController::SetWorkspaceFactory(nullptr);
@@ -217,6 +236,7 @@ protected:
   static void WhenShown(const char* windowClass, std::function<void()> action)
   {
     auto* timer = new QTimer;
+    PendingWaits().emplace_back(timer);
     timer->setInterval(5);
     const std::string name = windowClass;
     QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
@@ -228,6 +248,12 @@ protected:
       action();
     });
     timer->start();
+  }
+  // The waits of WhenShown still polling; a wait that found its window is gone from it (null).
+  static std::vector<QPointer<QTimer>>& PendingWaits()
+  {
+    static std::vector<QPointer<QTimer>> waits;
+    return waits;
   }
   // Picks the entry of the list of that tag whose text starts with `prefix`.
   static bool ChooseEntry(const char* tag, const char* prefix) { return uitest::ChooseComboEntry(Tagged(tag), prefix); }

@@ -684,7 +684,6 @@ class CutOverSerialLine : public apptest::DesignFixture
 protected:
   void SetUp() override
   {
-    DeleteAllCutterListsForTesting();
     SetSleeper(&TheClock());
     DesignFixture::SetUp();
   }
@@ -692,7 +691,6 @@ protected:
   {
     DesignFixture::TearDown();
     SetSleeper(nullptr);
-    DeleteAllCutterListsForTesting();
     // The window keeps "Cut tiles" for the next cut: the next run starts without.
     ApplicationSettings().SetBool("cuttiles", false);
   }

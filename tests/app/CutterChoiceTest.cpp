@@ -25,16 +25,6 @@ namespace {
 class CutterChoice : public apptest::LaunchFixture
 {
 protected:
-  void SetUp() override
-  {
-    LaunchFixture::SetUp();
-    DeleteAllCutterListsForTesting();
-  }
-  void TearDown() override
-  {
-    LaunchFixture::TearDown();
-    DeleteAllCutterListsForTesting();
-  }
   // A start as a new process makes it: nothing kept in memory, the files on the disk.
   void Start()
   {
@@ -107,7 +97,8 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
   EXPECT_EQ(rows[1].rfind("Graphtec/CraftROBO \u2014 ", 0), 0u) << rows[1];
   EXPECT_EQ(CurrentCutter(), "Graphtec/CraftROBO");
   EXPECT_EQ(MenuText("zUvo"), "Cut with Graphtec/CraftROBO...");
-  EXPECT_EQ(CutterItems(), (std::vector<std::string>{"[ ] AM.CO.ZA", "[x] Graphtec/CraftROBO", "[ ] Silhouette CAMEO (1/2)"}));
+  EXPECT_EQ(CutterItems(),
+            (std::vector<std::string>{"[ ] AM.CO.ZA", "[x] Graphtec/CraftROBO", "[ ] Silhouette CAMEO (1/2)"}));
 
   // Cut opens the cut window of that cutter.
   std::string cutWindowCutter;
@@ -133,7 +124,8 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
   ASSERT_NE(silhouette, nullptr);
   silhouette->trigger();
   uitest::Flush();
-  EXPECT_EQ(CutterItems(), (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
+  EXPECT_EQ(CutterItems(),
+            (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
   Restart();
   EXPECT_EQ(CurrentCutter(), "Silhouette CAMEO (1/2)");
   // Each cutter comes back with the model chosen for it.
@@ -141,7 +133,8 @@ TEST_F(CutterChoice, TheSecondOfThreeCuttersIsChosenInTheManagerUsedByCutAndKept
   ASSERT_NE(list, nullptr);
   ASSERT_FALSE(list->m_vecCutters.empty());
   EXPECT_EQ(CutterManagerRowText(list->m_vecCutters[0]), "AM.CO.ZA \u2014 AM-Generic HPGL");
-  EXPECT_EQ(CutterItems(), (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
+  EXPECT_EQ(CutterItems(),
+            (std::vector<std::string>{"[ ] AM.CO.ZA", "[ ] Graphtec/CraftROBO", "[x] Silhouette CAMEO (1/2)"}));
 }
 
 }  // namespace

@@ -270,23 +270,6 @@ public:
   CDV_FilePanelFactory m_oldPanels;
 };
 
-// The same with no cutter lists kept from an earlier test, and none left for a later one (the
-// cutter manager adds to them).
-class FreshCuttersDesignFixture : public DesignFixture
-{
-public:
-  void SetUp() override
-  {
-    DeleteAllCutterListsForTesting();
-    DesignFixture::SetUp();
-  }
-  void TearDown() override
-  {
-    DesignFixture::TearDown();
-    DeleteAllCutterListsForTesting();
-  }
-};
-
 // The same with the program's message boxes recorded instead of shown.
 class AlertingDesignFixture : public DesignFixture
 {

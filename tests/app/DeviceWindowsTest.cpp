@@ -10,6 +10,7 @@
 #include <QtWidgets/QTextEdit>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,22 @@ namespace {
 
 constexpr const char* kNotFoundPrefix = "CDVNS_VrimCutterNotFound";
 
-class DeviceWindows : public apptest::FreshCuttersDesignFixture
+class DeviceWindows : public apptest::DesignFixture
 {
 protected:
-  // Answers the first cutter-not-found window with OK and keeps its texts.
-  void WhenNotFound(std::vector<std::string>& said)
+  // Answers the first cutter-not-found window with OK and keeps its texts. The answering ends
+  // with the returned timer: kept no longer than `said`, it never writes into a list that is
+  // gone (a window that shows late, in the next test, is not answered from this one).
+  [[nodiscard]] static std::unique_ptr<QTimer> WhenNotFound(std::vector<std::string>& said)
   {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, &said] {
+    QTimer* poll = timer.get();
+    QObject::connect(poll, &QTimer::timeout, [poll, &said] {
       CDVNS_WindowController* controller = GetInnermostModalController();
       if (controller == nullptr || controller->GetClassName().toStdString().rfind(kNotFoundPrefix, 0) != 0)
         return;
-      timer->stop();
-      timer->deleteLater();
+      poll->stop();
       std::string text;
       for (QLabel* label : controller->GetRootView()->findChildren<QLabel*>())
         text += label->text().toStdString();
@@ -46,6 +49,7 @@ protected:
       uitest::Click("ok  ");
     });
     timer->start();
+    return timer;
   }
   static std::string Readout()
   {
@@ -75,15 +79,14 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
   const std::vector<Case> cases = {
       {"KNK", "Maxx", "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
       {"KNK Force", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
-      {"KNK Zing Orbit", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true,
-       cut},
+      {"KNK Zing Orbit", nullptr, "zUvo", cut, "bOrg", "CDVNS_VrimHpglSetOriginWindowController", nullptr, true, cut},
       {"KNK Force", nullptr, "zUvo", cut, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController", nullptr, true, cut},
       {"VZK i-Drell", nullptr, "zUvo", cut, "bTct", "CDVNS_VrimCutterTestCutWindowController", "bCut", false, cut},
       {"Silhouette CAMEO 3", nullptr, "zUvo", cut, "bTct", nullptr, nullptr, false, nullptr},
       {"Galdro-DIY", nullptr, "zUvo", cut, "uDir", nullptr, nullptr, false, nullptr},
       {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, nullptr, wizard, "bNxt", true, nullptr},
-      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, "bCal", "CDVNS_VrimHpglCalibrateWindowController", "bNxt",
-       true, wizard},
+      {"AM.CO.ZA", "AM-Generic HPGL", "mP2c", wizard, "bCal", "CDVNS_VrimHpglCalibrateWindowController", "bNxt", true,
+       wizard},
   };
   for (const Case& c : cases)
   {
@@ -92,7 +95,7 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
     std::vector<std::string> said;
     std::string readoutBefore, readoutAfter;
     bool shown = false, padOn = true, done = false;
-    WhenNotFound(said);
+    const std::unique_ptr<QTimer> notFound = WhenNotFound(said);
     auto inWindow = [&] {
       shown = true;
       if (QWidget* pad = Tagged("uDir"))
@@ -138,7 +141,10 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
       }
     });
     ASSERT_TRUE(Choose(c.command));
-    ASSERT_TRUE(uitest::RunUntil([&] { return done; }));
+    // The window that says the cutter was not found may come after the window closed: it is
+    // waited for (at most half a minute), not assumed to have been.
+    uitest::RunUntil([&] { return done && !said.empty(); });
+    ASSERT_TRUE(done);
     uitest::Flush();
     EXPECT_TRUE(shown);
     ASSERT_EQ(said.size(), 1u);
@@ -168,7 +174,7 @@ TEST_F(DeviceWindows, ThePrintAndCutWizardWithoutItsCutterSaysWhy)
   apptest::RecordingPresenter presenter;
   SetAlertPresenter(&presenter);
   std::vector<std::string> said;
-  WhenNotFound(said);
+  const std::unique_ptr<QTimer> notFound = WhenNotFound(said);
   std::string readout, marks, afterNext, hint;
   std::vector<std::string> pressSaid;
   bool done = false;

@@ -26,10 +26,12 @@ namespace {
 
 // The attributes of an object that no geometric edit is about.
 const char* const kKeptAttributes[] = {
-    "fillType",  "fill.model",   "fill.red",       "fill.green",  "fill.blue",   "fill.alpha",  "stroke.model",
-    "stroke.red", "stroke.green", "stroke.blue",   "stroke.alpha", "fillAlpha",  "strokeAlpha", "strokeWidth",
-    "strokeCap", "strokeJoin",   "strokeMiter",    "cutAction",   "visible",     "locked",      "layerColour.red",
-    "pattern.picture", "pattern.width", "pattern.height", "pattern.rotate", "pattern.offsetType", "pattern.offset",
+    "fillType",           "fill.model",      "fill.red",      "fill.green",     "fill.blue",
+    "fill.alpha",         "stroke.model",    "stroke.red",    "stroke.green",   "stroke.blue",
+    "stroke.alpha",       "fillAlpha",       "strokeAlpha",   "strokeWidth",    "strokeCap",
+    "strokeJoin",         "strokeMiter",     "cutAction",     "visible",        "locked",
+    "layerColour.red",    "pattern.picture", "pattern.width", "pattern.height", "pattern.rotate",
+    "pattern.offsetType", "pattern.offset",
 };
 
 class UndoRecords : public apptest::DesignFixture
@@ -79,7 +81,8 @@ public:
                                              const std::string& page)
   {
     auto ownerOfId = [&](const records::Field& field) -> std::string {
-      if (field.key.rfind(page, 0) != 0 || field.key.size() < 3 || field.key.compare(field.key.size() - 3, 3, ".id") != 0)
+      if (field.key.rfind(page, 0) != 0 || field.key.size() < 3 ||
+          field.key.compare(field.key.size() - 3, 3, ".id") != 0)
         return std::string();
       const std::string owner = field.key.substr(0, field.key.size() - 3);
       return owner.find('.', page.size()) == std::string::npos ? owner : std::string();
@@ -172,15 +175,19 @@ TEST_F(UndoRecords, UndoGivesBackEveryRecordAndRedoTheEditWithTheAttributesKept)
       {"flip horizontally", command("mOth"), true},
       {"flip vertically", command("mOtv"), true},
       {"weld", command("mNun"), true,
-       [](UndoRecords& t, CDV_VrimObject* shape) { t.Select({shape, t.DressedShape(3, 2.5)}); }},
+       [](UndoRecords& t, CDV_VrimObject* shape) {
+         t.Select({shape, t.DressedShape(3, 2.5)});
+       }},
       {"another pattern",
        [](UndoRecords& t, CDV_VrimObject*) {
          const std::string picture = WritePicture(t.m_dir, "other.png", 12);
-         SetAppearancePatternHook([picture](CDV_VrimSectionsHost&, CDV_VrimPatternFill& chosen) {
-           return chosen.LoadFromFile(CDV_Path(picture.c_str()), nullptr);
-         });
+         // The library stands aside for one choice; the program's own way to it comes back.
+         VrimChoosePatternHook library =
+             SetAppearancePatternHook([picture](CDV_VrimSectionsHost&, CDV_VrimPatternFill& chosen) {
+               return chosen.LoadFromFile(CDV_Path(picture.c_str()), nullptr);
+             });
          t.Workspace()->GetProperties()->GetAppearanceSection()->ChoosePattern();
-         SetAppearancePatternHook(nullptr);
+         SetAppearancePatternHook(std::move(library));
        },
        false},
       {"lattice", window("mOLt"), true},

@@ -665,7 +665,7 @@ struct ButtonPress
 
 // The main window with a new project, no cutter lists kept from an earlier test, and a driver
 // that walks from a way in through the buttons of the windows it opens.
-class WindowsOfTheirOpeners : public apptest::FreshCuttersDesignFixture
+class WindowsOfTheirOpeners : public apptest::DesignFixture
 {
 protected:
   // Runs `open` (a way into the first window; it returns once that window's run is over) and, from

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "document/CDV_VrimCurrentStyle.h"
 #include "document/fills/CDV_VrimGradient.h"
@@ -78,7 +79,10 @@ bool ReadLength(CDV_ControlEditBox& field, double& value)
 
 }  // namespace
 
-void SetAppearancePatternHook(VrimChoosePatternHook hook) { PatternHook() = std::move(hook); }
+VrimChoosePatternHook SetAppearancePatternHook(VrimChoosePatternHook hook)
+{
+  return std::exchange(PatternHook(), std::move(hook));
+}
 
 // ---------------------------------------------------------------------------------------------
 // The stroke button

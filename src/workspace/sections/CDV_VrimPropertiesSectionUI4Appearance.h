@@ -47,9 +47,10 @@ private:
 };
 
 // The library of fill patterns, reached through the workspace: true with the chosen pattern
-// copied into `chosen`, false when cancelled. Unset, no pattern can be chosen.
+// copied into `chosen`, false when cancelled. Unset, no pattern can be chosen. Answers the hook
+// it replaces, so that a caller that stands in for a while can put it back.
 using VrimChoosePatternHook = std::function<bool(CDV_VrimSectionsHost& workspace, CDV_VrimPatternFill& chosen)>;
-void SetAppearancePatternHook(VrimChoosePatternHook hook);
+VrimChoosePatternHook SetAppearancePatternHook(VrimChoosePatternHook hook);
 
 class CDV_VrimPropertiesSectionUI4Appearance : public CDV_VrimPropertiesSectionUI4,
                                                public CDV_VrimFillButtonOwner,
