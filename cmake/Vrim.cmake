@@ -64,6 +64,13 @@ function(vrim_tests name)
   endif()
   target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${VRIM_UNITY})
+  # Besides each test in a process of its own, the program runs whole, as one process: a test that
+  # leaves something behind for the next (a setting, a hook, a window, a thread) fails there. (The
+  # oracle and large-size programs, a few long computations each, are not run twice.)
+  add_test(NAME whole.${target} COMMAND ${target})
+  # A high cost starts them first: the longest of them would otherwise end the run alone.
+  set_tests_properties(whole.${target} PROPERTIES LABELS whole ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800
+                                                  COST 10000)
   # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

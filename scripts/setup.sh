@@ -4,6 +4,12 @@
 # Usage: scripts/setup.sh [cmake --build arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each stage says how long it took (CI's log keeps the figures).
+stage_start=$SECONDS
+stage_done() {
+  echo "== stage $1: $((SECONDS - stage_start)) s"
+  stage_start=$SECONDS
+}
 
 mapfile -t wanted < <(grep -v '^\s*#' scripts/packages.txt | sed '/^\s*$/d')
 missing=()
@@ -26,9 +32,12 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
   fi
 fi
+stage_done install
 
 BUILD_DIR=${VRIM_BUILD_DIR:-build}
 GEN_ARGS=()
 [ -f "$BUILD_DIR/CMakeCache.txt" ] || GEN_ARGS=(-G Ninja)
 cmake -S . -B "$BUILD_DIR" "${GEN_ARGS[@]}" ${VRIM_CMAKE_ARGS:-}
+stage_done configure
 cmake --build "$BUILD_DIR" "$@"
+stage_done build

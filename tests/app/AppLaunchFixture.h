@@ -293,6 +293,23 @@ protected:
         }
     });
     answer.start();
+    // A cut window this helper does not know (another cutter's, a question before it) would wait
+    // for a user for ever: after a minute the test fails, naming it, and the windows are closed.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    stuck.setInterval(60000);
+    QObject::connect(&stuck, &QTimer::timeout, [&saved] {
+      if (saved)
+        return;
+      for (int i = 0; i < 5; ++i)
+        if (CDVNS_WindowController* controller = GetInnermostModalController())
+        {
+          ADD_FAILURE() << "the cut to a plot file stopped in " << controller->GetClassName().toStdString();
+          controller->close();
+          uitest::Flush();
+        }
+    });
+    stuck.start();
     const std::string file = folder + "/" + name;
     bool written = start() && uitest::RunUntil([&] { return std::filesystem::exists(file); });
     // The message that says so comes once the file is in place.

@@ -615,21 +615,17 @@ TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
       "<text font-size=\"20\"><textPath href=\"#curve\">Along</textPath></text>"
       "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\">Again</textPath></text>"
       "<rect x=\"100\" y=\"200\" width=\"40\" height=\"40\"/></svg>"));
-  {
-    apptest::AnsweredMessages messages;
-    ChooseForImport(file);
-    ASSERT_TRUE(Choose("mImp"));
-    ASSERT_TRUE(uitest::RunUntil([&] { return !messages.Texts().empty(); }));
-    EXPECT_EQ(ObjectCount(), 1);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0], "Vrim|leftout.svg was imported without: 2 texts on a path, 1 filter effect.");
-  }
-  apptest::AnsweredMessages messages;
+  ChooseForImport(file);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !m_messages.Texts().empty(); }));
+  EXPECT_EQ(ObjectCount(), 1);
+  ASSERT_EQ(m_messages.Texts().size(), 1u);
+  EXPECT_EQ(m_messages.Texts()[0], "Vrim|leftout.svg was imported without: 2 texts on a path, 1 filter effect.");
   ChooseForImport(SvgOfSquares("whole.svg", 3));
   ASSERT_TRUE(Choose("mImp"));
   uitest::Flush();
   EXPECT_EQ(ObjectCount(), 2);
-  EXPECT_TRUE(messages.Texts().empty());
+  EXPECT_EQ(m_messages.Texts().size(), 1u);
 }
 
 }  // namespace

@@ -270,6 +270,12 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   // The line goes away: the next test finds nothing there.
   const std::string slave = pty.SlavePath();
   pty.Close();
+  // Another process of a parallel run may take the freed number at once: then the line is there.
+  if (std::filesystem::exists(slave))
+  {
+    SetDesktopServices(previous);
+    GTEST_SKIP() << slave << " was taken again by another process; the missing line is not tried";
+  }
   WhenShown(kVrimCutSettingsWindowClass, [&] {
     missing = testConnection();
     Button("not!")->click();
