@@ -237,6 +237,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_pLastFont = nullptr;
   m_mapEmbeddedFonts.clear();
   m_mapFontPrograms.clear();
+  m_mapSubstitutes.clear();
   m_nTextCount = 0;
   m_bCompat = false;
   m_nClipCount = 0;

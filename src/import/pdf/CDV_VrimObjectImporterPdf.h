@@ -110,10 +110,15 @@ public:
   CDV_VrimFont* GetEmbeddedFont(const CDV_PDFParser_Font* font);
   // The shown strings of a font that embeds its program (TrueType, Type 1, CFF), or of a Type 3
   // font, as the outlines of its glyphs at their places (one shape a string), laid out by the
-  // font's widths; false (nothing made) for a font whose program cannot be read.
-  bool ShowTextAsOutlines(PdfTextState* state);
+  // font's widths; false (nothing made) for a font whose program cannot be read. With
+  // `substitute` the font's stand-in among the installed fonts draws a font without a program
+  // that can be read.
+  bool ShowTextAsOutlines(PdfTextState* state, bool substitute = false);
   // The embedded program of the font, opened once per import; null without one.
   CDV_PdfFontProgram* GetFontProgram(const CDV_PDFParser_Font* font);
+  // The installed font that stands in for the font (fontconfig's choice), opened once per
+  // import; null when there is none.
+  CDV_PdfFontProgram* GetSubstituteProgram(const CDV_PDFParser_Font* font);
   // A Type 3 glyph: its procedure run with the pen's matrix, in the text's colour.
   void DrawType3Glyph(PdfTextState* state, uint32_t code, double pen, double lineY, const CDV_Color& color);
 
@@ -135,6 +140,8 @@ public:
   // The embedded programs drawn as outlines, by their bytes' hash and length (null for one
   // FreeType could not open).
   std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapFontPrograms;
+  // The installed stand-ins, by file and face index (null for one FreeType could not open).
+  std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapSubstitutes;
   int64_t m_nTextCount = 0;
   double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
   std::string m_strFileName;

@@ -18,6 +18,7 @@
 #include "import/pdf/CDV_PDFParser_Font.h"
 #include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -105,13 +106,33 @@ CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParse
   return found->second.get();
 }
 
-bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
+CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetSubstituteProgram(const CDV_PDFParser_Font* pdfFont)
+{
+  std::string file;
+  int index = 0;
+  if (!pdfFont || !FindPdfSubstituteFont(*pdfFont, file, index))
+    return nullptr;
+  const std::string key = file + ":" + std::to_string(index);
+  auto found = m_mapSubstitutes.find(key);
+  if (found == m_mapSubstitutes.end())
+  {
+    auto program = std::make_shared<CDV_PdfFontProgram>();
+    if (!program->OpenSubstitute(file, index))
+      program.reset();
+    found = m_mapSubstitutes.emplace(key, std::move(program)).first;
+  }
+  return found->second.get();
+}
+
+bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool substitute)
 {
   const CDV_PDFParser_Font* font = state->m_pFont;
   if (!font)
     return false;
   const bool type3 = font->m_nFontKind == 4;
-  CDV_PdfFontProgram* program = type3 ? nullptr : GetFontProgram(font);
+  if (type3 && substitute)
+    return false;
+  CDV_PdfFontProgram* program = type3 ? nullptr : substitute ? GetSubstituteProgram(font) : GetFontProgram(font);
   if (!type3 && !program)
     return false;
   PdfGraphicsState* s = GetGraphicsState();
@@ -278,12 +299,15 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
   if (ShowTextAsOutlines(state))
     return;
 
-  // 1. The font.
+  // 1. The font: the installed font of the name keeps the text as text; a font that is not
+  // installed is drawn in its stand-in, as viewers draw it.
   CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();
   CDV_VrimFont* chosen = nullptr;
   int style = 0;
   if (pdfFont && fonts && !Text(pdfFont->m_strBaseName).empty())
     chosen = fonts->FindFontByPostScriptName(pdfFont->m_strBaseName, &style, 0);
+  if (!chosen && ShowTextAsOutlines(state, true))
+    return;
   if (!chosen)
   {
     style = 0;

@@ -7,6 +7,7 @@
 
 #include "PdfTestFiles.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
+#include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 
 namespace pdf_font_test {
 
@@ -273,3 +274,71 @@ TEST(PdfFont, Type0PredefinedCMapReplacesToUnicode)
 }  // namespace
 
 }  // namespace pdf_font_test
+
+namespace pdf_font_substitute_test {
+
+namespace {
+
+std::string BaseName(const std::string& path)
+{
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+TEST(PdfFontSubstitute, StandardNamesUnderTheirAliases)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"Helvetica", "Helvetica"},
+      {"ABCDEF+Arial,Bold", "Helvetica-Bold"},
+      {"Arial-BoldItalicMT", "Helvetica-BoldOblique"},
+      {"Times New Roman", "Times-Roman"},
+      {"TimesNewRomanPS-BoldItalicMT", "Times-BoldItalic"},
+      {"CourierNewPSMT", "Courier"},
+      {"SymbolMT,Italic", "Symbol"},
+      {"ZapfDingbats", "ZapfDingbats"},
+      {"Arial-Black", ""},
+      {"Calibri", ""},
+  };
+  for (const auto& [name, standard] : cases)
+    EXPECT_EQ(PdfStandardFontName(name), standard) << name;
+}
+
+TEST(PdfFontSubstitute, StandInsAsViewersChooseThem)
+{
+  struct Case
+  {
+    const char* font;  // the font dictionary (object 5) and its descriptor (object 6)
+    const char* file;  // the stand-in's file name
+  };
+  const Case cases[] = {
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", "NimbusSans-Regular.otf"},
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /Arial,Bold >>", "NimbusSans-Bold.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Times-BoldItalic >>", "NimbusRoman-BoldItalic.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>", "NimbusMonoPS-Regular.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>", "StandardSymbolsPS.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>", "D050000L.otf"},
+      // The descriptor's family names the font to look for.
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /ABCDEF+ArialMT /FontDescriptor 6 0 R >>",
+       "LiberationSans-Regular.ttf"},
+      // Every width the same: a font of one pitch.
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /VrimNoSuchFamily /FirstChar 32 /LastChar 34 "
+       "/Widths [600 600 600] >>",
+       "DejaVuSansMono.ttf"},
+  };
+  for (const Case& c : cases)
+  {
+    pdftest::Loaded doc(pdftest::Objects(
+        {{5, c.font}, {6, "<< /Type /FontDescriptor /FontName /ArialMT /FontFamily (Arial) /Flags 32 >>"}}));
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects())) << c.font;
+    std::string file;
+    int index = -1;
+    ASSERT_TRUE(FindPdfSubstituteFont(font, file, index)) << c.font;
+    EXPECT_EQ(BaseName(file), c.file) << c.font;
+    EXPECT_EQ(index, 0) << c.font;
+  }
+}
+
+}  // namespace
+
+}  // namespace pdf_font_substitute_test

@@ -1,0 +1,144 @@
+// Pages as other programs write them, imported and held against pdftocairo's pictures at the
+// same scale (PdfViewerOracle.h): text in fonts the file does not embed (Ghostscript's pdfwrite
+// without embedded fonts, and font dictionaries as office programs write them).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "../PdfTestFiles.h"
+#include "PdfViewerOracle.h"
+#include "support/TestSupport.h"
+#include "support/oracle/OracleRenderers.h"
+
+namespace pdf_viewer_oracle_test {
+
+using namespace pdfviewer;
+
+namespace {
+
+struct SDV_ViewerCase
+{
+  std::string name;
+  // Writes the file to import as `file`; false when its generator failed.
+  std::function<bool(const std::string& file)> make;
+  EDV_FillFile fill = EDV_FillFile::kTextAsClip;
+};
+
+// The standard fonts by their PostScript names, not embedded: Ghostscript writes them without
+// widths (the standard metrics hold), Symbol and ZapfDingbats with their own encodings.
+bool StandardFontsByGhostscript(const std::string& file)
+{
+  // Large letters: their outlines, not their antialiased edges, are what is compared.
+  const std::string program =
+      "%!PS\n"
+      "/Helvetica findfont 240 scalefont setfont 36 1000 moveto (Hey,) show\n"
+      "/Helvetica-BoldOblique findfont 220 scalefont setfont 700 1000 moveto (AVW) show\n"
+      "/Times-Roman findfont 240 scalefont setfont 36 720 moveto (Tifm) show\n"
+      "/Times-BoldItalic findfont 220 scalefont setfont 700 720 moveto (Jqk) show\n"
+      "/Courier findfont 220 scalefont setfont 36 450 moveto (Co2) show\n"
+      "/Symbol findfont 240 scalefont setfont 700 450 moveto (abgW) show\n"
+      "/ZapfDingbats findfont 240 scalefont setfont 36 180 moveto (356nH) show\n"
+      "showpage\n";
+  return RunPs2Pdf(program, file,
+                   {"-dEmbedAllFonts=false", "-dDEVICEWIDTHPOINTS=1300", "-dDEVICEHEIGHTPOINTS=1240", "-dFIXEDMEDIA"});
+}
+
+// Fonts as an office program writes them when it does not embed: a TrueType Arial in bold by
+// its style suffix with WinAnsi widths, Times New Roman by its PostScript name, a Courier New
+// whose widths the file gives wider than the font's own (the line keeps the file's length), and
+// a family that is not installed, italic by its descriptor's flags.
+bool OfficeFonts(const std::string& file)
+{
+  const std::string content =
+      "BT /F1 180 Tf 36 880 Td (Arial B) Tj ET\n"
+      "BT /F2 200 Tf 36 620 Td (Times) Tj ET\n"
+      "BT /F3 160 Tf 640 620 Td (Wide) Tj ET\n"
+      "BT /F4 160 Tf 36 360 Td (Unknown) Tj ET\n"
+      "BT /F1 200 Tf 36 100 Td [(W) 120 (A) -200 (V)] TJ ET\n";
+  pdftest::Writer w =
+      pdftest::OnePage(content, "<< /Font << /F1 5 0 R /F2 6 0 R /F3 7 0 R /F4 8 0 R >> >>", "[0 0 1260 1100]");
+  // Arial Bold's advances (thousandths) for the codes 32 to 126.
+  const std::string arialBold =
+      "[278 333 474 556 556 889 722 238 333 333 389 584 278 333 278 278 556 556 556 556 556 556 556 556 556 556 333 "
+      "333 584 584 584 611 975 722 722 722 722 667 611 778 722 278 556 722 611 833 722 778 667 778 722 667 611 722 "
+      "667 944 667 667 611 333 278 333 584 556 333 556 611 556 611 556 333 611 611 278 278 556 278 889 611 611 611 "
+      "611 389 556 333 611 556 778 556 556 500 389 280 389 584]";
+  // Times Roman's.
+  const std::string times =
+      "[250 333 408 500 500 833 778 180 333 333 500 564 250 333 250 278 500 500 500 500 500 500 500 500 500 500 278 "
+      "278 564 564 564 444 921 722 667 667 722 611 556 722 722 333 389 722 611 889 722 722 556 722 667 556 611 722 "
+      "722 944 722 722 611 333 278 333 469 500 333 444 500 444 500 444 333 500 500 278 278 500 278 778 500 500 500 "
+      "500 333 389 278 500 500 722 500 500 444 480 200 480 541]";
+  // A TrueType font of WinAnsi codes 32 to 126 that is not embedded, with its descriptor.
+  const auto font = [&](int n, int descriptor, const std::string& name, const std::string& widths,
+                        const std::string& metrics) {
+    w.Object(n, "<< /Type /Font /Subtype /TrueType /BaseFont /" + name + " /FirstChar 32 /LastChar 126 /Widths " +
+                    widths + " /Encoding /WinAnsiEncoding /FontDescriptor " + std::to_string(descriptor) + " 0 R >>");
+    w.Object(descriptor, "<< /Type /FontDescriptor /FontName /" + name + " " + metrics + " >>");
+  };
+  const auto even = [](const char* width) {
+    std::string out = "[";
+    for (int c = 32; c <= 126; ++c)
+      out += std::string(width) + " ";
+    return out + "]";
+  };
+  font(5, 9, "Arial,Bold", arialBold,
+       "/Flags 32 /FontBBox [-628 -376 2000 1010] /ItalicAngle 0 /Ascent 905 /Descent -212 /CapHeight 716 "
+       "/StemV 153 /FontWeight 700");
+  font(6, 10, "TimesNewRomanPSMT", times,
+       "/Flags 34 /FontBBox [-568 -216 2046 891] /ItalicAngle 0 /Ascent 891 /Descent -216 /CapHeight 662 /StemV 82");
+  font(7, 11, "CourierNewPSMT", even("720"),
+       "/Flags 35 /FontBBox [-21 -680 638 1021] /ItalicAngle 0 /Ascent 833 /Descent -300 /CapHeight 571 /StemV 109");
+  font(8, 12, "VrimNoSuchFamily", even("600"),
+       "/Flags 96 /FontBBox [0 -200 1000 900] /ItalicAngle -12 /Ascent 900 /Descent -200 /CapHeight 700 /StemV 80");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+std::vector<SDV_ViewerCase> MakeViewerCases()
+{
+  return {
+      {"standard_fonts_gs", &StandardFontsByGhostscript},
+      {"office_fonts", &OfficeFonts},
+  };
+}
+
+class PdfViewerOracle : public ::testing::TestWithParam<SDV_ViewerCase>
+{
+};
+
+TEST_P(PdfViewerOracle, ImportsAsPdftocairoDrawsIt)
+{
+  const SDV_ViewerCase& c = GetParam();
+  vrimtest::TempDir dir;
+  const std::string file = dir.File(c.name + ".pdf");
+  ASSERT_TRUE(c.make(file)) << "the generator failed";
+  std::string fill = file;
+  if (c.fill == EDV_FillFile::kTextAsClip)
+  {
+    fill = dir.File(c.name + "-fill.pdf");
+    std::string error;
+    ASSERT_TRUE(WriteTextAsClipCopy(file, fill, error)) << error;
+  }
+  if (const char* keep = std::getenv("VRIM_PDF_KEEP"))
+  {
+    vrimtest::WriteBytes(std::string(keep) + "/" + c.name + ".pdf", vrimtest::ReadBytes(file));
+    vrimtest::WriteBytes(std::string(keep) + "/" + c.name + "-fill.pdf", vrimtest::ReadBytes(fill));
+  }
+  const SDV_ViewerResult result = CompareWithPdftocairo(file, fill, "pdf-viewer-" + c.name);
+  if (result.missing)
+    GTEST_SKIP() << "pdftocairo is not installed";
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  std::cout << c.name << ": " << result.scores.Describe() << "\n";
+  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, PdfViewerOracle, ::testing::ValuesIn(MakeViewerCases()),
+                         [](const ::testing::TestParamInfo<SDV_ViewerCase>& info) { return info.param.name; });
+
+}  // namespace
+
+}  // namespace pdf_viewer_oracle_test
