@@ -36,6 +36,7 @@ public:
   PdfPageInterpreter* m_pOwner = nullptr;
   int64_t m_nFormType = 1;
   double m_bbox[4] = {0.0, 0.0, 0.0, 0.0};  // as in the file: left, bottom, right, top
+  bool m_bHasBBox = false;                  // the BBox holds four numbers: it clips the content
   double* m_pMatrix = nullptr;               // owned 3x3, rows (a b 0) (c d 0) (e f 1), or null
   char* m_pContent = nullptr;                // owned
   int32_t m_nContentLength = 0;

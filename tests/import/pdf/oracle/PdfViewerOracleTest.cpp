@@ -98,11 +98,34 @@ bool OfficeFonts(const std::string& file)
   return vrimtest::WriteBytes(file, w.Build());
 }
 
+// Forms whose content reaches far past their BBox, which clips it: one that fills a strip a
+// hundred times the page's width (the import must be no wider than what shows), one turned by
+// its matrix, and one that paints a shading with sh (a shading fills the clip, here the BBox).
+// No two fills overlap, so that the outline of the filled picture is every fill's outline.
+bool FormBoxes(const std::string& file)
+{
+  pdftest::Writer w = pdftest::OnePage(
+      "q 1 0 0 1 36 36 cm /Strip Do Q q 1 0 0 1 300 40 cm /Turned Do Q\n"
+      "q 1 0 0 1 36 200 cm /Shaded Do Q\n",
+      "<< /XObject << /Strip 5 0 R /Turned 6 0 R /Shaded 7 0 R >> >>", "[0 0 480 360]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 200 120]",
+           "0 0 1 rg 80 20 48000 30 re f 1 0 0 rg 20 -5000 40 10000 re f 0 g 100 60 m 150 110 l 250 60 l h f");
+  w.Stream(6, "<< /Type /XObject /Subtype /Form /BBox [0 0 120 80] /Matrix [0.866 0.5 -0.5 0.866 60 0]",
+           "0.2 0.6 0.2 rg -500 10 520 20 re f 1 1 0 rg 30 30 m 90 30 l 60 200 l h f");
+  w.Stream(7, "<< /Type /XObject /Subtype /Form /BBox [0 0 160 120] /Resources << /Shading << /Sh 8 0 R >> >>",
+           "/Sh sh");
+  w.Object(8,
+           "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 160 0] /Extend [true true] "
+           "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
       {"standard_fonts_gs", &StandardFontsByGhostscript},
       {"office_fonts", &OfficeFonts},
+      {"form_boxes", &FormBoxes, EDV_FillFile::kAsIs},
   };
 }
 
