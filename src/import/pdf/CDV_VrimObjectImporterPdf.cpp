@@ -1031,11 +1031,23 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
   if (W <= 0 || H <= 0)
     return;
+  PdfGraphicsState* s = GetGraphicsState();
+  if (record->m_bImageMask && picture.GetBitsPerPixel() == 32)
+  {
+    // A stencil paints in the fill colour (black under a pattern).
+    const uint32_t c = s->m_nFillKind == 1 ? s->m_nFillColor : 0xFF000000u;
+    uint8_t* px = picture.GetPixels();
+    for (int64_t i = 0; i < static_cast<int64_t>(W * H); ++i)
+    {
+      px[i * 4] = static_cast<uint8_t>(c & 0xFF);
+      px[i * 4 + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+      px[i * 4 + 2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+    }
+  }
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
   image->SetName("img");
   // The pixel box onto the unit square (y turned over), then the CTM.
-  PdfGraphicsState* s = GetGraphicsState();
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
   const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};

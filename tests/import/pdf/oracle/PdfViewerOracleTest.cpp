@@ -1,8 +1,11 @@
 // Pages as other programs write them, imported and held against pdftocairo's pictures at the
 // same scale (PdfViewerOracle.h): text in fonts the file does not embed (Ghostscript's pdfwrite
-// without embedded fonts, and font dictionaries as office programs write them).
+// without embedded fonts, and font dictionaries as office programs write them), forms that
+// reach past their box, and scanned pictures in JBIG2, CCITT fax and JPEG 2000.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -10,7 +13,9 @@
 #include <vector>
 
 #include "../PdfTestFiles.h"
+#include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
+#include "support/RunCommand.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleRenderers.h"
 
@@ -26,6 +31,8 @@ struct SDV_ViewerCase
   // Writes the file to import as `file`; false when its generator failed.
   std::function<bool(const std::string& file)> make;
   EDV_FillFile fill = EDV_FillFile::kTextAsClip;
+  // A page of pictures: they have no cut lines, so the filled areas and the size are compared.
+  bool pictures = false;
 };
 
 // The standard fonts by their PostScript names, not embedded: Ghostscript writes them without
@@ -120,12 +127,61 @@ bool FormBoxes(const std::string& file)
   return vrimtest::WriteBytes(file, w.Build());
 }
 
+// Scanned pages: the same bitmap as a JBIG2 stencil painted in a colour (the filter gives black
+// as 0, which a stencil paints), and as a CCITT group 4 stencil whose BlackIs1 and Decode
+// [1 0] paint the black too. Stencils are compared by the shapes they paint.
+bool ScannedPictures(const std::string& file)
+{
+  constexpr int kW = 240, kH = 160;
+  const std::string bits = pdftest::ScanBitmap(kW, kH);
+  const std::string g4 = pdftest::Group4(bits, kW, kH, file + ".tif");
+  if (g4.empty())
+    return false;
+  const std::string jbig2 = pdftest::Jbig2Page(g4, kW, kH);
+  // The square at the top left lays the pictures on each other (pictures have no cut lines).
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 10 380 10 10 re f q 0.8 0 0.2 rg 240 0 0 160 36 200 cm /Stencil Do Q\n"
+      "q 240 0 0 160 300 200 cm /Fax Do Q\n",
+      "<< /XObject << /Stencil 5 0 R /Fax 6 0 R >> >>", "[0 0 600 400]");
+  const std::string dims = " /Width " + std::to_string(kW) + " /Height " + std::to_string(kH);
+  w.Stream(5, "<< /Type /XObject /Subtype /Image" + dims + " /ImageMask true /BitsPerComponent 1 /Filter /JBIG2Decode",
+           jbig2);
+  w.Stream(6,
+           "<< /Type /XObject /Subtype /Image" + dims +
+               " /ImageMask true /BitsPerComponent 1 "
+               "/Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " +
+               std::to_string(kW) + " /Rows " + std::to_string(kH) + " /BlackIs1 true >> /Decode [1 0]",
+           g4);
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// A JPEG 2000 picture with an alpha channel, written by openjpeg's opj_compress: the dictionary
+// names no colour space, and no SMaskInData, so the alpha channel is not used (as poppler and
+// the PDF reference have it; with SMaskInData 1 poppler draws garbage: the unit tests hold the
+// alpha channel then).
+bool Jpeg2000Picture(const std::string& file)
+{
+  constexpr int kW = 200, kH = 120;
+  const std::string jp2 = pdftest::Jpeg2000(pdftest::ScanRgba(kW, kH), kW, kH, file);
+  if (jp2.empty())
+    return false;
+  pdftest::Writer w = pdftest::OnePage("0 g 10 240 10 10 re f q 300 0 0 180 36 36 cm /Jpx Do Q\n",
+                                       "<< /XObject << /Jpx 5 0 R >> >>", "[0 0 400 260]");
+  w.Stream(5,
+           "<< /Type /XObject /Subtype /Image /Width " + std::to_string(kW) + " /Height " + std::to_string(kH) +
+               " /Filter /JPXDecode",
+           jp2);
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
       {"standard_fonts_gs", &StandardFontsByGhostscript},
       {"office_fonts", &OfficeFonts},
       {"form_boxes", &FormBoxes, EDV_FillFile::kAsIs},
+      {"scanned_pictures", &ScannedPictures, EDV_FillFile::kAsIs, true},
+      {"jpeg2000_picture", &Jpeg2000Picture, EDV_FillFile::kAsIs, true},
   };
 }
 
@@ -156,7 +212,11 @@ TEST_P(PdfViewerOracle, ImportsAsPdftocairoDrawsIt)
     GTEST_SKIP() << "pdftocairo is not installed";
   ASSERT_TRUE(result.error.empty()) << result.error;
   std::cout << c.name << ": " << result.scores.Describe() << "\n";
-  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+  if (c.pictures)
+    EXPECT_TRUE(result.scores.fillIoU >= vrimoracle::kOracleMinFillIoU && result.scores.sizeRight)
+        << result.scores.Describe();
+  else
+    EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, PdfViewerOracle, ::testing::ValuesIn(MakeViewerCases()),
