@@ -204,5 +204,6 @@ bool ApplyPdfExtGState(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* extGS
 CDV_PDFParser_Pattern* LoadPdfPattern(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* pattern);
 // Frees a tiling pattern record.
 void DeletePdfPattern(CDV_PDFParser_Pattern* pattern);
-// Do on a form XObject: reads it and runs its content. False when it was skipped.
-bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* form);
+// Do on a form XObject: reads it and runs its content (with `appearance`, an annotation's
+// appearance stream, which may lack its Subtype). False when it was skipped.
+bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* form, bool appearance = false);

@@ -192,7 +192,7 @@ bool CDV_PDFParser_XObject::Classify(PdfObject* xobject, PdfVecObjects* objects,
     delete pair.m_pImage;
     pair.m_pImage = new CDV_PDFParser_Image(m_pContext);
   }
-  else if (subtype == "Form")
+  else if (subtype == "Form" || (subtype.empty() && m_bAppearance && xobject->HasStream()))
   {
     m_nKind = 2;
     delete pair.m_pForm;
@@ -262,11 +262,12 @@ const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(co
   return form ? &form->m_mapColorSpaces : nullptr;
 }
 
-bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
+bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form, bool appearance)
 {
   PdfVecObjects* objects = interpreter.GetObjects();
   CDV_PDFParser_XObjectPair pair;
   CDV_PDFParser_XObject classifier(&interpreter);
+  classifier.m_bAppearance = appearance;
   if (!classifier.Classify(form, objects, pair) || !pair.m_pForm)
     return false;
   CDV_PDFParser_Form& record = *pair.m_pForm;

@@ -77,6 +77,9 @@ public:
   bool Classify(PoDoFo::PdfObject* xobject, PoDoFo::PdfVecObjects* objects, CDV_PDFParser_XObjectPair& pair);
 
   PdfPageInterpreter* m_pContext = nullptr;
+  // An annotation's appearance: a stream without a Subtype is a form too (many programs write
+  // appearance streams so, and viewers draw them).
+  bool m_bAppearance = false;
   CDV_PDFParser_ColorSpace* m_pColorSpace = nullptr;  // owned, non-stroking, never parsed
   int32_t m_nIsXObject = 0;
   int32_t m_nKind = 0;  // 1 image, 2 form

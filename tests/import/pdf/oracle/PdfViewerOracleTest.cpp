@@ -1,7 +1,8 @@
 // Pages as other programs write them, imported and held against pdftocairo's pictures at the
 // same scale (PdfViewerOracle.h): text in fonts the file does not embed (Ghostscript's pdfwrite
 // without embedded fonts, and font dictionaries as office programs write them), forms that
-// reach past their box, and scanned pictures in JBIG2, CCITT fax and JPEG 2000.
+// reach past their box, scanned pictures in JBIG2, CCITT fax and JPEG 2000, annotations by their
+// appearance streams, and text fields that have none.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,6 +175,66 @@ bool Jpeg2000Picture(const std::string& file)
   return vrimtest::WriteBytes(file, w.Build());
 }
 
+// Annotations as programs write them: appearance streams without Type or Subtype, a Highlight
+// that multiplies its colour onto the page, a Stamp whose appearance paints a picture, a check
+// box whose AS picks its state, and a hidden and a NoView one that draw nothing.
+bool AnnotationAppearances(const std::string& file)
+{
+  pdftest::Writer w = pdftest::OnePage("0 0 1 rg 36 36 72 72 re f 0 g 10 390 10 10 re f\n", "<< >>", "[0 0 500 400]",
+                                       "/Annots [5 0 R 6 0 R 7 0 R 8 0 R 9 0 R 10 0 R]");
+  w.Object(5, "<< /Type /Annot /Subtype /FreeText /Rect [140 40 300 100] /DA (/Helv 12 Tf 0 g) /AP << /N 11 0 R >> >>");
+  w.Object(6,
+           "<< /Type /Annot /Subtype /Highlight /Rect [30 90 200 130] /C [1 1 0] "
+           "/QuadPoints [30 130 200 130 30 90 200 90] /AP << /N 12 0 R >> >>");
+  w.Object(7, "<< /Type /Annot /Subtype /Stamp /Rect [320 40 460 140] /AP << /N 13 0 R >> >>");
+  w.Object(8,
+           "<< /Type /Annot /Subtype /Widget /FT /Btn /Rect [40 200 100 260] /AS /Yes "
+           "/AP << /N << /Yes 15 0 R /Off 16 0 R >> >> >>");
+  w.Object(9, "<< /Type /Annot /Subtype /Square /F 2 /Rect [200 200 260 260] /AP << /N 16 0 R >> >>");
+  w.Object(10, "<< /Type /Annot /Subtype /Square /F 32 /Rect [300 200 360 260] /AP << /N 16 0 R >> >>");
+  w.Stream(11, "<< /BBox [0 0 160 60]", "0.9 0.5 0.1 rg 0 0 160 60 re f 1 g 10 10 140 40 re f 0 g 20 20 60 20 re f");
+  w.Stream(12, "<< /BBox [30 90 200 130] /Resources << /ExtGState << /G0 << /BM /Multiply >> >> >>",
+           "/G0 gs 1 1 0 rg 30 90 m 200 90 l 200 130 l 30 130 l h f");
+  std::string pixels;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 28; ++x)
+    {
+      pixels += static_cast<char>(x * 9);
+      pixels += static_cast<char>(y * 12);
+      pixels += static_cast<char>(128);
+    }
+  w.Stream(13, "<< /Type /XObject /BBox [0 0 140 100] /Resources << /XObject << /Im 14 0 R >> >>",
+           "q 120 0 0 80 10 10 cm /Im Do Q");
+  w.Stream(14, "<< /Type /XObject /Subtype /Image /Width 28 /Height 20 /ColorSpace /DeviceRGB /BitsPerComponent 8",
+           pixels, true);
+  w.Stream(15, "<< /BBox [0 0 60 60]", "0 0.5 0 rg 5 30 m 25 5 l 55 55 l 25 15 l h f");
+  w.Stream(16, "<< /BBox [0 0 60 60]", "1 0 0 rg 0 0 60 60 re f");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// Form fields as a form program leaves them when it asks the viewer to draw them: text fields
+// with values and no appearance streams, their font Helvetica (not embedded) from the form's
+// default resources, one with its size in its DA, one whose DA size 0 fits the field, one
+// inheriting its type, value and DA from its parent field; parentheses in a value are escaped in
+// the look's content. Large letters: their shapes, not a
+// rasteriser's hinting, are compared.
+bool TextFieldsWithoutAppearances(const std::string& file)
+{
+  pdftest::Writer w =
+      pdftest::OnePage("0 g 10 1090 10 10 re f\n", "<< >>", "[0 0 1300 1100]", "/Annots [5 0 R 6 0 R 8 0 R]");
+  w.Object(1,
+           "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R 6 0 R 7 0 R] /NeedAppearances true "
+           "/DR << /Font << /Helv 9 0 R >> >> /DA (/Helv 0 Tf 0 g) >> >>");
+  w.Object(5,
+           "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Hi \\(AV\\)) /DA (/Helv 240 Tf 0 0 1 rg) "
+           "/Rect [30 760 1270 1060] /P 3 0 R >>");
+  w.Object(6, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (fit) /V (Fit) /Rect [30 420 1000 700] /P 3 0 R >>");
+  w.Object(7, "<< /FT /Tx /T (parent) /V (Kq) /DA (/Helv 240 Tf 0.6 0 0 rg) /Kids [8 0 R] >>");
+  w.Object(8, "<< /Type /Annot /Subtype /Widget /Parent 7 0 R /Rect [30 40 1000 360] /P 3 0 R >>");
+  w.Object(9, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
@@ -182,6 +243,8 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"form_boxes", &FormBoxes, EDV_FillFile::kAsIs},
       {"scanned_pictures", &ScannedPictures, EDV_FillFile::kAsIs, true},
       {"jpeg2000_picture", &Jpeg2000Picture, EDV_FillFile::kAsIs, true},
+      {"annotation_appearances", &AnnotationAppearances, EDV_FillFile::kAsIs, true},
+      {"text_fields", &TextFieldsWithoutAppearances, EDV_FillFile::kAsIs},
   };
 }
 
