@@ -345,6 +345,7 @@ CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
 {
   for (PdfGraphicsState* state : m_vecStates)
     delete state;
+  delete m_pTextClip;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFile(const CDV_Path& path, uint64_t flags)
@@ -488,9 +489,12 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
     opened = interpreter.m_nOpenResult;
     m_pInterpreter = nullptr;
   });
-  // A path left open at the end of the page is kept as drawn.
+  // A path left open at the end of the page is kept as drawn; a text clip never ended clips
+  // nothing more.
   if (m_pPath)
     FinishPath();
+  delete m_pTextClip;
+  m_pTextClip = nullptr;
 
   SimplifyClips(group);
   Normalise(rotation);

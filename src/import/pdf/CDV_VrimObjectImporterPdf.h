@@ -133,6 +133,7 @@ public:
   CDV_VrimObjectShape* m_pPath = nullptr;
   CDV_VrimObject* m_pPageGroup = nullptr;
   CDV_VrimObject* m_pTextGroup = nullptr;
+  CDV_VrimObjectShape* m_pTextClip = nullptr;  // owned: the glyphs of modes 4-7 until ET
   void* m_pLastFont = nullptr;
   // The fonts embedded in the document, opened from memory once per import, by the key of
   // their program (null for a program FreeType could not open).

@@ -17,6 +17,7 @@
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
 #include "import/pdf/CDV_PDFParser_Text.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
 #include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
@@ -80,11 +81,24 @@ void CDV_VrimObjectImporterPdf::BeginText()
 {
   m_pTextGroup = nullptr;
   m_nTextCount = 0;
+  delete m_pTextClip;
+  m_pTextClip = nullptr;
 }
 
 void CDV_VrimObjectImporterPdf::EndText()
 {
   m_pTextGroup = nullptr;
+  // Text shown in modes 4 to 7 adds its glyphs to a clip that holds from the end of the text
+  // object on (until the state is restored).
+  if (CDV_VrimObjectShape* clip = m_pTextClip)
+  {
+    m_pTextClip = nullptr;
+    CDV_VrimObjectShape* pending = m_pPath;
+    m_pPath = clip;
+    BeginClipGroup();
+    EndPathNoPaint();
+    m_pPath = pending;
+  }
 }
 
 CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParser_Font* pdfFont)
@@ -143,10 +157,11 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
   const double lineY = state->m_dLineY - state->m_dStarOffset + state->m_dRise;
   double pen = state->m_dAdvance * 96.0 + lineX;
 
-  // Colours by render mode: 3 and 7 paint nothing.
+  // Colours by render mode: 3 and 7 paint nothing; 4 to 7 add the glyphs to the clip.
   const int64_t mode = state->m_nRenderMode;
   const bool fill = mode == 0 || mode == 2 || mode == 4 || mode == 6;
   const bool stroke = mode == 1 || mode == 2 || mode == 5 || mode == 6;
+  const bool clip = mode >= 4 && mode <= 7;
   const CDV_Color fillColor = ColourFor(state->m_colorState.m_pFillSpace, s->m_nFillColor);
   const CDV_Color strokeColor = ColourFor(state->m_colorState.m_pStrokeSpace, s->m_nStrokeColor);
 
@@ -179,7 +194,7 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
       {
         double advance = 0.0;
         const uint32_t glyph = program->GlyphOfCode(*font, code);
-        if (program->Outline(glyph, outline, advance) && (fill || stroke))
+        if (program->Outline(glyph, outline, advance) && (fill || stroke || clip))
         {
           // The glyph's points in user space; a glyph placed at no finite point is left out.
           std::vector<std::array<double, 6>> placed(outline.size());
@@ -218,6 +233,21 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
   {
     m_pPath = nullptr;
     shape->GetOwnPathList().EndSubpath(2);
+    if (clip)
+    {
+      if (!m_pTextClip)
+      {
+        m_pTextClip = new CDV_VrimObjectShape();
+        m_pTextClip->SetFillRule(1);
+      }
+      m_pTextClip->GetOwnPathList().AppendCopy(&shape->GetOwnPathList(), 0);
+      if (mode == 7)
+      {
+        delete shape;
+        m_pPath = pending;
+        return true;
+      }
+    }
     shape->SetFillRule(1);
     shape->SetFillType(fill ? 1 : 0);
     if (fill)
@@ -272,6 +302,12 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     SetFillColor(red, green, blue);
     std::vector<PdfTextState*> texts;
     texts.swap(m_pInterpreter->m_vecTextStates);
+    // The font's own resources, where it has them, serve its glyph procedures; else those in
+    // force where the text is shown (the page's or the form's).
+    PoDoFo::PdfObject* resources = font->m_pType3Resources;
+    const bool own = resources && resources->IsDictionary();
+    if (own)
+      m_pInterpreter->m_pResources->PushResources(resources);
     try
     {
       RunPdfContentBytes(*m_pInterpreter, content, PdfOffsetRecord());
@@ -280,6 +316,8 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     {
       // A glyph procedure that cannot be read draws what it drew.
     }
+    if (own)
+      m_pInterpreter->m_pResources->PopResources();
     texts.swap(m_pInterpreter->m_vecTextStates);
     for (PdfTextState* inner : texts)
       delete inner;

@@ -32,8 +32,9 @@ struct SDV_ViewerCase
   // Writes the file to import as `file`; false when its generator failed.
   std::function<bool(const std::string& file)> make;
   EDV_FillFile fill = EDV_FillFile::kTextAsClip;
-  // A page of pictures: they have no cut lines, so the filled areas and the size are compared.
-  bool pictures = false;
+  // Only the filled areas and the size are compared: pictures have no cut lines, and a clip
+  // group's cut lines are its shapes' own outlines within the clip, not the clip's edge.
+  bool fillsOnly = false;
 };
 
 // The standard fonts by their PostScript names, not embedded: Ghostscript writes them without
@@ -235,6 +236,66 @@ bool TextFieldsWithoutAppearances(const std::string& file)
   return vrimtest::WriteBytes(file, w.Build());
 }
 
+// A Type 3 font whose glyph procedures paint forms from the font's own resources, shown inside a
+// form XObject (whose resources lack those forms), beside glyphs that fill paths themselves.
+bool Type3InAForm(const std::string& file)
+{
+  pdftest::Writer w = pdftest::OnePage("0 g 10 390 10 10 re f q 1 0 0 1 40 40 cm /Fm Do Q\n",
+                                       "<< /XObject << /Fm 5 0 R >> >>", "[0 0 600 400]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 540 320] /Resources << /Font << /T3 6 0 R >> >>",
+           "0.1 0.3 0.8 rg BT /T3 150 Tf 10 40 Td (abca) Tj ET");
+  w.Object(6,
+           "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+           "/CharProcs << /square 7 0 R /ring 8 0 R /tri 9 0 R >> /Encoding << /Type /Encoding "
+           "/Differences [97 /square /ring /tri] >> /FirstChar 97 /LastChar 99 /Widths [900 1000 800] "
+           "/Resources << /XObject << /Sq 10 0 R /Ring 11 0 R >> >> >>");
+  w.Stream(7, "<<", "900 0 0 0 800 800 d1 /Sq Do");
+  w.Stream(8, "<<", "1000 0 0 0 900 900 d1 q 1 0 0 1 50 50 cm /Ring Do Q");
+  w.Stream(9, "<<", "800 0 0 0 700 900 d1 0 0 m 700 0 l 350 900 l h f");
+  w.Stream(10, "<< /Type /XObject /Subtype /Form /BBox [0 0 800 800]", "0 0 800 800 re f");
+  w.Stream(11, "<< /Type /XObject /Subtype /Form /BBox [0 0 800 800]",
+           "400 0 m 620 0 800 180 800 400 c 800 620 620 800 400 800 c 180 800 0 620 0 400 c 0 180 180 0 400 0 c h "
+           "400 200 m 290 200 200 290 200 400 c 200 510 290 600 400 600 c 510 600 600 510 600 400 c 600 290 510 200 "
+           "400 200 c h f*");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// Text as a clip: Helvetica (not embedded) in mode 7 clips the stripes drawn after it, in mode 4
+// it is filled and clips too; the clip holds until the state is restored, so the last square is
+// whole. (Strokes are left out: the filled pictures are compared.)
+bool TextAsClipModes(const std::string& file)
+{
+  std::string stripes;
+  for (int i = 0; i < 12; ++i)
+    stripes += std::to_string(i * 100) + " 0 50 1000 re ";
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 10 990 10 10 re f\n"
+      "q BT /F1 300 Tf 7 Tr 40 600 Td (AVO) Tj ET 0.8 0 0 rg " +
+          stripes +
+          "f Q\n"
+          "q 0 0 1 rg BT /F1 300 Tf 4 Tr 40 200 Td (Wk) Tj ET 0 0.6 0 rg 0 150 1200 120 re f Q\n"
+          "0.5 g 900 600 200 200 re f\n",
+      "<< /Font << /F1 5 0 R >> >>", "[0 0 1200 1000]");
+  w.Object(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// Text in fonts Ghostscript embeds (Type 1C subsets of the URW designs), drawn inside a form
+// that a PostScript form dictionary makes (pdfwrite writes it as a Form XObject).
+bool EmbeddedFontsInAFormByGhostscript(const std::string& file)
+{
+  const std::string program =
+      "%!PS\n"
+      "/F << /FormType 1 /BBox [0 0 1200 700] /Matrix [1 0 0 1 0 0] /PaintProc { pop\n"
+      "  /Helvetica-Bold findfont 180 scalefont setfont 36 240 moveto (Form) show\n"
+      "  /Times-Italic findfont 180 scalefont setfont 36 40 moveto (Aqw) show } >> def\n"
+      "F execform 0 480 translate F execform\n"
+      "showpage\n";
+  return RunPs2Pdf(program, file,
+                   {"-dEmbedAllFonts=true", "-dSubsetFonts=true", "-dDEVICEWIDTHPOINTS=1200",
+                    "-dDEVICEHEIGHTPOINTS=1000", "-dFIXEDMEDIA"});
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
@@ -245,6 +306,9 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"jpeg2000_picture", &Jpeg2000Picture, EDV_FillFile::kAsIs, true},
       {"annotation_appearances", &AnnotationAppearances, EDV_FillFile::kAsIs, true},
       {"text_fields", &TextFieldsWithoutAppearances, EDV_FillFile::kAsIs},
+      {"type3_in_a_form", &Type3InAForm, EDV_FillFile::kAsIs},
+      {"text_as_clip", &TextAsClipModes, EDV_FillFile::kAsIs, true},
+      {"embedded_fonts_in_a_form_gs", &EmbeddedFontsInAFormByGhostscript},
   };
 }
 
@@ -275,7 +339,7 @@ TEST_P(PdfViewerOracle, ImportsAsPdftocairoDrawsIt)
     GTEST_SKIP() << "pdftocairo is not installed";
   ASSERT_TRUE(result.error.empty()) << result.error;
   std::cout << c.name << ": " << result.scores.Describe() << "\n";
-  if (c.pictures)
+  if (c.fillsOnly)
     EXPECT_TRUE(result.scores.fillIoU >= vrimoracle::kOracleMinFillIoU && result.scores.sizeRight)
         << result.scores.Describe();
   else
