@@ -19,6 +19,7 @@
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
 #include "import/pdf/internal/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfRepair.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
@@ -912,6 +913,43 @@ int HeaderOffset(const char* bytes, size_t length)
   return -1;
 }
 
+// Whether "%PDF-" is among the first 1024 bytes, where viewers look for it.
+bool HasLateHeader(const std::string& bytes)
+{
+  return bytes.substr(0, 1024).find("%PDF-") != std::string::npos;
+}
+
+// Loads the document from `bytes`; when PoDoFo refuses them for any reason but a password, the
+// document as qpdf repairs it in memory (`repaired` holds its bytes as long as the document
+// lives). False, and `result` says why, when neither reads it.
+bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t offset, std::string& repaired,
+                    PdfOpenResult& result)
+{
+  try
+  {
+    document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
+    return true;
+  }
+  catch (const PdfError& error)
+  {
+    result = LoadFailure(error);
+    if (result == PdfOpenResult::NeedsPassword)
+      return false;
+  }
+  if (!RepairPdfInMemory(bytes, repaired))
+    return false;
+  try
+  {
+    document.LoadFromBuffer(repaired.data(), static_cast<long>(repaired.size()));
+    return true;
+  }
+  catch (const PdfError& error)
+  {
+    result = LoadFailure(error);
+    return false;
+  }
+}
+
 }  // namespace
 
 int CountPdfPages(const char* path)
@@ -923,7 +961,14 @@ int CountPdfPages(const char* path)
     QuietPdfLibrary();
     CDV_PdfCryptoScope crypto;
     PdfMemDocument document;
-    document.Load(path);
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string repaired;
+    const int offset = HeaderOffset(bytes.data(), bytes.size());
+    PdfOpenResult result = PdfOpenResult::Unreadable;
+    if ((offset < 0 && !HasLateHeader(bytes)) ||
+        !LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, result))
+      return 0;
     // /Count is the file's word: the pages that can really be had count.
     const int count = document.GetPageCount();
     int real = 0;
@@ -953,51 +998,34 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
   std::ifstream file(path, std::ios::binary);
   if (!file)
     return false;
-  char head[16] = {};
-  file.read(head, sizeof head);
-  const int offset = HeaderOffset(head, static_cast<size_t>(file.gcount()));
-  if (offset < 0)
+  // The bytes and their repaired copy outlive the document, which may read them late.
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  std::string repaired;
+  const int offset = HeaderOffset(bytes.data(), bytes.size());
+  if (offset < 0 && !HasLateHeader(bytes))
     return false;
-  std::string bytes;  // outlives the document, which may read it late
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  try
-  {
-    if (offset == 0)
-      document.Load(path);
-    else
-    {
-      file.clear();
-      file.seekg(0);
-      bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-      document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
-    }
-  }
-  catch (const PdfError& error)
-  {
-    in.m_nOpenResult = LoadFailure(error);
+  if (!LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
     return false;
-  }
   return RunPage(in, document, pageIndex);
 }
 
 bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t length, int64_t pageIndex)
 {
   in.m_nOpenResult = PdfOpenResult::Unreadable;
-  if (!bytes || HeaderOffset(bytes, length) != 0)
+  if (!bytes)
+    return false;
+  const std::string data(bytes, length);
+  std::string repaired;
+  const int offset = HeaderOffset(data.data(), data.size());
+  if (offset < 0 && !HasLateHeader(data))
     return false;
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  try
-  {
-    document.LoadFromBuffer(bytes, static_cast<long>(length));
-  }
-  catch (const PdfError& error)
-  {
-    in.m_nOpenResult = LoadFailure(error);
+  if (!LoadWithRepair(document, data, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
     return false;
-  }
   return RunPage(in, document, pageIndex);
 }

@@ -327,7 +327,7 @@ TEST(PdfImporter, FromFileAndFirstPage)
   ASSERT_TRUE(group);
   EXPECT_EQ(group->GetChildCount(), 1);
   EXPECT_EQ(NameOf(group.get()), "drawing.pdf");
-  EXPECT_EQ(importer.GetPageCount(CDV_Path(file.c_str())), 0);  // leading junk: counted by path
+  EXPECT_EQ(importer.GetPageCount(CDV_Path(file.c_str())), 1);  // counted past the leading junk too
 }
 
 }  // namespace

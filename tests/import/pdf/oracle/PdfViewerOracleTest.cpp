@@ -296,6 +296,39 @@ bool EmbeddedFontsInAFormByGhostscript(const std::string& file)
                     "-dDEVICEHEIGHTPOINTS=1000", "-dFIXEDMEDIA"});
 }
 
+// A page of fills, damaged as files come damaged, each way viewers still show: PoDoFo refuses
+// them, qpdf's repair in memory reads them.
+std::string PageToDamage()
+{
+  return pdftest::OnePage(
+             "0 g 10 390 10 10 re f 1 0 0 rg 40 40 200 120 re f 0 0 1 rg 300 60 m 560 60 l 430 340 l h f "
+             "0 0.6 0 rg 60 200 m 60 330 200 330 200 200 c h f",
+             "<< >>", "[0 0 600 400]")
+      .Build();
+}
+
+// Its cross-reference table removed (the trailer and startxref stay, pointing at nothing).
+bool DamagedWithoutXref(const std::string& file)
+{
+  std::string pdf = PageToDamage();
+  const size_t xref = pdf.find("xref\n"), trailer = pdf.find("trailer");
+  if (xref == std::string::npos || trailer == std::string::npos)
+    return false;
+  pdf.erase(xref, trailer - xref);
+  return vrimtest::WriteBytes(file, pdf);
+}
+
+// A comment put in after the header: every offset of the table is wrong by its length.
+bool DamagedOffsets(const std::string& file)
+{
+  std::string pdf = PageToDamage();
+  const size_t line = pdf.find('\n');
+  if (line == std::string::npos)
+    return false;
+  pdf.insert(line + 1, "% " + std::string(300, 'x') + "\n");
+  return vrimtest::WriteBytes(file, pdf);
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
@@ -309,6 +342,8 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"type3_in_a_form", &Type3InAForm, EDV_FillFile::kAsIs},
       {"text_as_clip", &TextAsClipModes, EDV_FillFile::kAsIs, true},
       {"embedded_fonts_in_a_form_gs", &EmbeddedFontsInAFormByGhostscript},
+      {"damaged_without_xref", &DamagedWithoutXref, EDV_FillFile::kAsIs},
+      {"damaged_offsets", &DamagedOffsets, EDV_FillFile::kAsIs},
   };
 }
 
