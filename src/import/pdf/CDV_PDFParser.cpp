@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_NumberText.h"
@@ -919,9 +920,83 @@ bool HasLateHeader(const std::string& bytes)
   return bytes.substr(0, 1024).find("%PDF-") != std::string::npos;
 }
 
+// The text of an /Encrypt entry's dictionary that starts at `at` (just past the key): inline, or
+// the object it refers to up to its endobj; empty when it cannot be found.
+std::string EncryptDictionaryText(const std::string& bytes, size_t at)
+{
+  while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+    ++at;
+  if (bytes.compare(at, 2, "<<") == 0)
+  {
+    int depth = 0;
+    for (size_t i = at; i + 1 < bytes.size(); ++i)
+    {
+      if (bytes.compare(i, 2, "<<") == 0)
+        ++depth, ++i;
+      else if (bytes.compare(i, 2, ">>") == 0 && --depth == 0)
+        return bytes.substr(at, i + 2 - at);
+      else if (bytes.compare(i, 2, ">>") == 0)
+        ++i;
+    }
+    return {};
+  }
+  size_t end = at;
+  while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ' '))
+    ++end;
+  if (end >= bytes.size() || bytes[end] != 'R')
+    return {};
+  std::string reference = bytes.substr(at, end - at);
+  while (!reference.empty() && reference.back() == ' ')
+    reference.pop_back();
+  for (size_t found = bytes.find(reference + " obj"); found != std::string::npos;
+       found = bytes.find(reference + " obj", found + 1))
+    if (found == 0 || !std::isdigit(static_cast<unsigned char>(bytes[found - 1])))
+    {
+      const size_t stop = bytes.find("endobj", found);
+      return stop == std::string::npos ? std::string() : bytes.substr(found, stop - found);
+    }
+  return {};
+}
+
+// A copy of the file without its encryption when the encryption covers nothing a page shows:
+// streams and strings both by the Identity crypt filter (V 4 or 5, where that is also what no
+// StmF or StrF means), as in files encrypted only for their attachments (AuthEvent EFOpen),
+// which viewers open without asking for a password. The copy renames the /Encrypt entries
+// (same length, so no offset moves); false for any other encryption.
+bool WithoutAttachmentEncryption(const std::string& bytes, std::string& copy)
+{
+  copy.clear();
+  std::vector<size_t> keys;
+  for (size_t at = bytes.find("/Encrypt"); at != std::string::npos; at = bytes.find("/Encrypt", at + 8))
+  {
+    const char next = at + 8 < bytes.size() ? bytes[at + 8] : '\0';
+    if (!std::isspace(static_cast<unsigned char>(next)) && next != '<')
+      continue;  // another name (EncryptMetadata)
+    std::string dictionary = EncryptDictionaryText(bytes, at + 8);
+    dictionary.erase(
+        std::remove_if(dictionary.begin(), dictionary.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        dictionary.end());
+    const bool modern = dictionary.find("/V4") != std::string::npos || dictionary.find("/V5") != std::string::npos;
+    const auto identity = [&](const char* key) {
+      const size_t k = dictionary.find(key);
+      return k == std::string::npos || dictionary.compare(k + std::strlen(key), 9, "/Identity") == 0;
+    };
+    if (dictionary.empty() || !modern || !identity("/StmF") || !identity("/StrF"))
+      return false;
+    keys.push_back(at);
+  }
+  if (keys.empty())
+    return false;
+  copy = bytes;
+  for (const size_t at : keys)
+    copy[at + 1] = 'X';
+  return true;
+}
+
 // Loads the document from `bytes`; when PoDoFo refuses them for any reason but a password, the
 // document as qpdf repairs it in memory (`repaired` holds its bytes as long as the document
-// lives). False, and `result` says why, when neither reads it.
+// lives); when it asks for a password that guards only attachments, the document without that
+// encryption. False, and `result` says why, when none of these reads it.
 bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t offset, std::string& repaired,
                     PdfOpenResult& result)
 {
@@ -934,7 +1009,19 @@ bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t o
   {
     result = LoadFailure(error);
     if (result == PdfOpenResult::NeedsPassword)
-      return false;
+    {
+      if (!WithoutAttachmentEncryption(bytes, repaired))
+        return false;
+      try
+      {
+        document.LoadFromBuffer(repaired.data() + offset, static_cast<long>(repaired.size() - offset));
+        return true;
+      }
+      catch (const PdfError&)
+      {
+        return false;
+      }
+    }
   }
   if (!RepairPdfInMemory(bytes, repaired))
     return false;

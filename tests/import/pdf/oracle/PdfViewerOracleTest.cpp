@@ -329,6 +329,20 @@ bool DamagedOffsets(const std::string& file)
   return vrimtest::WriteBytes(file, pdf);
 }
 
+// A file encrypted for its attachments alone (AuthEvent EFOpen, Identity stream and string
+// filters, a user password the page does not need): poppler shows it without asking.
+bool EncryptedForAttachments(const std::string& file)
+{
+  pdftest::Writer w =
+      pdftest::OnePage("0 g 10 390 10 10 re f 0.8 0.2 0 rg 60 60 300 200 re f", "<< >>", "[0 0 600 400]");
+  w.Object(9,
+           "<< /Filter /Standard /V 4 /R 4 /Length 128 /CF << /StdCF << /AuthEvent /EFOpen /CFM /AESV2 "
+           "/Length 16 >> >> /StmF /Identity /StrF /Identity /EFF /StdCF /O <" +
+               std::string(64, 'A') + "> /U <" + std::string(64, 'B') + "> /P -4 >>");
+  w.Trailer("/Encrypt 9 0 R /ID [<0123456789ABCDEF0123456789ABCDEF> <0123456789ABCDEF0123456789ABCDEF>]");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
@@ -344,6 +358,7 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"embedded_fonts_in_a_form_gs", &EmbeddedFontsInAFormByGhostscript},
       {"damaged_without_xref", &DamagedWithoutXref, EDV_FillFile::kAsIs},
       {"damaged_offsets", &DamagedOffsets, EDV_FillFile::kAsIs},
+      {"encrypted_for_attachments", &EncryptedForAttachments, EDV_FillFile::kAsIs},
   };
 }
 
