@@ -852,6 +852,7 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
 bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
 {
   in.m_pDocument = &document;
+  in.m_mapLoadedFonts.clear();
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
   in.m_nOperatorCount = 0;
@@ -896,6 +897,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   }
   in.m_pPage = nullptr;
   in.m_pDocument = nullptr;
+  in.m_mapLoadedFonts.clear();  // they refer to the document
   return result;
 }
 
@@ -912,6 +914,23 @@ int HeaderOffset(const char* bytes, size_t length)
     if (std::memcmp(bytes + i, "%PDF-", 5) == 0)
       return static_cast<int>(i);
   return -1;
+}
+
+// The whole file (empty when it cannot be read).
+std::string ReadWholeFile(const char* path)
+{
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::string bytes;
+  if (!file)
+    return bytes;
+  const std::streamoff size = file.tellg();
+  if (size <= 0)
+    return bytes;
+  bytes.resize(static_cast<size_t>(size));
+  file.seekg(0);
+  file.read(bytes.data(), size);
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
 }
 
 // Whether "%PDF-" is among the first 1024 bytes, where viewers look for it.
@@ -1048,8 +1067,7 @@ int CountPdfPages(const char* path)
     QuietPdfLibrary();
     CDV_PdfCryptoScope crypto;
     PdfMemDocument document;
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string bytes = ReadWholeFile(path);
     std::string repaired;
     const int offset = HeaderOffset(bytes.data(), bytes.size());
     PdfOpenResult result = PdfOpenResult::Unreadable;
@@ -1082,11 +1100,10 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
   in.m_nOpenResult = PdfOpenResult::Unreadable;
   if (!path)
     return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    return false;
   // The bytes and their repaired copy outlive the document, which may read them late.
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string bytes = ReadWholeFile(path);
+  if (bytes.empty())
+    return false;
   std::string repaired;
   const int offset = HeaderOffset(bytes.data(), bytes.size());
   if (offset < 0 && !HasLateHeader(bytes))

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class PdfVecObjects;
 
 class CDV_PDFParser_ColorSpace;
 class CDV_PDFParser_ColorStateStack;
+class CDV_PDFParser_Font;
 class CDV_PDFParser_Form;
 class CDV_PDFParser_Gradient;
 class CDV_PDFParser_Image;
@@ -151,6 +153,9 @@ struct PdfPageInterpreter
   PoDoFo::PdfObject* m_pLastFont = nullptr;                  // the font dictionary of the last Tf
   int64_t m_nLastFontSize = 12;
   std::vector<PdfFontEntry*> m_vecFontEntries;  // owned: fonts set by Tf outside a text object
+  // The fonts of the page as read, by their dictionary: Tf takes a copy of the one read before
+  // instead of decoding the font program again.
+  std::map<const PoDoFo::PdfObject*, std::shared_ptr<CDV_PDFParser_Font>> m_mapLoadedFonts;
   int64_t m_nXObjectDepth = 0;
   int64_t m_nFormDepth = 0;
   double m_dRotation = 0.0;                     // the page's /Rotate, degrees

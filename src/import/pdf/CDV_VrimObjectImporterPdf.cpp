@@ -456,6 +456,8 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_mapEmbeddedFonts.clear();
   m_mapFontPrograms.clear();
   m_mapSubstitutes.clear();
+  m_mapSubstituteFiles.clear();
+  m_mapProgramsByData.clear();
   m_nTextCount = 0;
   m_bCompat = false;
   m_nClipCount = 0;

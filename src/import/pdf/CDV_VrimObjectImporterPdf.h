@@ -141,8 +141,14 @@ public:
   // The embedded programs drawn as outlines, by their bytes' hash and length (null for one
   // FreeType could not open).
   std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapFontPrograms;
+  // The same programs by the address of the bytes the fonts of the run share, which the entry
+  // holds (so that no other bytes come to that address).
+  std::map<const uint8_t*, std::pair<std::shared_ptr<uint8_t[]>, std::shared_ptr<CDV_PdfFontProgram>>>
+      m_mapProgramsByData;
   // The installed stand-ins, by file and face index (null for one FreeType could not open).
   std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapSubstitutes;
+  // fontconfig's choice for each font dictionary of the run (an empty file: none).
+  std::map<const void*, std::pair<std::string, int>> m_mapSubstituteFiles;
   int64_t m_nTextCount = 0;
   double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
   std::string m_strFileName;

@@ -106,6 +106,12 @@ CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParse
   const CDV_PDFParser_FontDescriptor* descriptor = pdfFont ? pdfFont->m_pDescriptor : nullptr;
   if (!descriptor || !descriptor->m_pFontData || descriptor->m_nFontDataLength <= 0)
     return nullptr;
+  // Shown text of one font finds its program by the bytes it shares with the font read first
+  // (held here, so that their address names them alone); other copies of the same program by
+  // their contents.
+  const auto shared = m_mapProgramsByData.find(descriptor->m_pFontData);
+  if (shared != m_mapProgramsByData.end() && shared->second.first == descriptor->m_fontData)
+    return shared->second.second.get();
   const std::string_view bytes(reinterpret_cast<const char*>(descriptor->m_pFontData),
                                static_cast<size_t>(descriptor->m_nFontDataLength));
   const std::string key = std::to_string(std::hash<std::string_view>()(bytes)) + ":" + std::to_string(bytes.size());
@@ -117,21 +123,36 @@ CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParse
       program.reset();
     found = m_mapFontPrograms.emplace(key, std::move(program)).first;
   }
+  if (descriptor->m_fontData)
+    m_mapProgramsByData[descriptor->m_pFontData] = {descriptor->m_fontData, found->second};
   return found->second.get();
 }
 
 CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetSubstituteProgram(const CDV_PDFParser_Font* pdfFont)
 {
-  std::string file;
-  int index = 0;
-  if (!pdfFont || !FindPdfSubstituteFont(*pdfFont, file, index))
+  if (!pdfFont)
     return nullptr;
-  const std::string key = file + ":" + std::to_string(index);
+  // fontconfig is asked once for each font dictionary of the run (each time for a font read
+  // from none).
+  std::pair<std::string, int> match;
+  const auto chosen = pdfFont->m_pSource ? m_mapSubstituteFiles.find(pdfFont->m_pSource) : m_mapSubstituteFiles.end();
+  if (chosen != m_mapSubstituteFiles.end())
+    match = chosen->second;
+  else
+  {
+    if (!FindPdfSubstituteFont(*pdfFont, match.first, match.second))
+      match.first.clear();
+    if (pdfFont->m_pSource)
+      m_mapSubstituteFiles.emplace(pdfFont->m_pSource, match);
+  }
+  if (match.first.empty())
+    return nullptr;
+  const std::string key = match.first + ":" + std::to_string(match.second);
   auto found = m_mapSubstitutes.find(key);
   if (found == m_mapSubstitutes.end())
   {
     auto program = std::make_shared<CDV_PdfFontProgram>();
-    if (!program->OpenSubstitute(file, index))
+    if (!program->OpenSubstitute(match.first, match.second))
       program.reset();
     found = m_mapSubstitutes.emplace(key, std::move(program)).first;
   }

@@ -3,10 +3,13 @@
 
 #include <podofo/podofo.h>
 
+#include <set>
 #include <string>
 
 #include "PdfTestFiles.h"
+#include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 
 namespace pdf_font_test {
@@ -340,5 +343,45 @@ TEST(PdfFontSubstitute, StandInsAsViewersChooseThem)
 }
 
 }  // namespace
+
+// A font is read once a page: every text object and Tf of the same font dictionary shows with
+// the bytes of the one font program read first (a program of megabytes is not decoded and
+// copied again for each of them), another dictionary with its own.
+TEST(PdfFontReading, AFontProgramIsReadOnceAPage)
+{
+  std::string content;
+  for (int i = 0; i < 30; ++i)
+    content +=
+        std::string("BT /") + (i % 3 == 2 ? "F2" : "F1") + " 12 Tf 10 " + std::to_string(i * 3) + " Td (ab) Tj ET\n";
+  content += "/F1 10 Tf BT (c) Tj ET\n";
+  pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R /F2 8 0 R >> >>");
+  const std::string program(4000, 'p');
+  for (const int font : {5, 8})
+  {
+    w.Object(font, "<< /Type /Font /Subtype /TrueType /BaseFont /Any /FirstChar 32 /LastChar 126 /FontDescriptor " +
+                       std::to_string(font + 1) + " 0 R >>");
+    w.Object(font + 1,
+             "<< /Type /FontDescriptor /FontName /Any /Flags 32 /FontFile2 " + std::to_string(font + 2) + " 0 R >>");
+    w.Stream(font + 2, "<<", program, true);
+  }
+  const std::string bytes = w.Build();
+  PdfPageInterpreter in;
+  struct Seen
+  {
+    std::vector<const uint8_t*> programs;
+  } seen;
+  in.m_sink.m_pUser = &seen;
+  in.m_sink.OnShowText = [](void* u, PdfTextState* state) {
+    const CDV_PDFParser_FontDescriptor* d = state->m_pFont ? state->m_pFont->m_pDescriptor : nullptr;
+    static_cast<Seen*>(u)->programs.push_back(d ? d->m_pFontData : nullptr);
+  };
+  ASSERT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+  ASSERT_EQ(seen.programs.size(), 31u);
+  const std::set<const uint8_t*> distinct(seen.programs.begin(), seen.programs.end());
+  EXPECT_EQ(distinct.size(), 2u);
+  EXPECT_EQ(distinct.count(nullptr), 0u);
+  EXPECT_NE(seen.programs[0], seen.programs[2]);
+  EXPECT_EQ(seen.programs[0], seen.programs[30]);
+}
 
 }  // namespace pdf_font_substitute_test
