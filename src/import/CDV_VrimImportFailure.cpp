@@ -30,6 +30,10 @@ constexpr int kReasonNothing = 10538;        // it holds nothing that can be imp
 constexpr int kReasonUnsupported = 10539;    // the %s importer cannot read its content
 constexpr int kReasonNotPlaced = 10540;      // its content could not be placed on the page
 constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
+constexpr int kImportedWithout = 10544;      // The file "%s" was imported without %s.
+constexpr int kLeftOutPictures = 10545;      // %s pictures in a format that cannot be read
+constexpr int kLeftOutPicture = 10546;       // 1 picture in a format that cannot be read
+constexpr int kLeftOutAfterLimits = 10547;   // what the page draws after its limits of size and time
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -166,6 +170,23 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
 }
 
 }  // namespace
+
+std::string DescribeImportLeftOut(const CDV_Path& path, const std::string& leftOut)
+{
+  return Fill(kImportedWithout, {path.GetFileName(), leftOut});
+}
+
+std::string DescribePdfLeftOut(int64_t unreadPictures, bool stoppedByLimits)
+{
+  std::string text;
+  if (unreadPictures == 1)
+    text = Fill(kLeftOutPicture);
+  else if (unreadPictures > 1)
+    text = Fill(kLeftOutPictures, {std::to_string(unreadPictures)});
+  if (stoppedByLimits)
+    text += (text.empty() ? "" : ", ") + Fill(kLeftOutAfterLimits);
+  return text;
+}
 
 std::string DescribeImportFailure(const CDV_Path& path, const std::string& filter, int64_t error, bool read,
                                   bool supported)

@@ -15,3 +15,12 @@ class CDV_Path;
 // files of the filter's kind.
 std::string DescribeImportFailure(const CDV_Path& path, const std::string& filter, int64_t error, bool read = false,
                                   bool supported = true);
+
+// The message for an import that brought the file in but left out what `leftOut` names (as an
+// importer's m_strLeftOut says it).
+std::string DescribeImportLeftOut(const CDV_Path& path, const std::string& leftOut);
+
+// The parts of a PDF page that an import could not draw, as m_strLeftOut says them: the number
+// of pictures it could not read, and whether the page's limits of size or time ended it early.
+// Empty when nothing was left out.
+std::string DescribePdfLeftOut(int64_t unreadPictures, bool stoppedByLimits);

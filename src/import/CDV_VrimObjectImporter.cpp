@@ -293,9 +293,11 @@ int ImportFailureMessage(int64_t error)
 }
 
 CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
-                                  int64_t& error)
+                                  int64_t& error, std::string* leftOut)
 {
   error = -1;
+  if (leftOut)
+    leftOut->clear();
   SDV_ImporterRecord record;
   if (!FindRecord(kind, record))
     return nullptr;
@@ -307,6 +309,8 @@ CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path,
     CDV_VrimObject* group = record.entry == EDV_ImporterEntry::Page ? importer->ImportPage(path, extra, flags)
                                                                      : importer->ImportFile(path, flags);
     error = group ? 0 : importer->m_nError;
+    if (group && leftOut)
+      *leftOut = importer->m_strLeftOut;
     return group;
   }
   catch (...)

@@ -43,6 +43,9 @@ public:
   int64_t GetError() const { return m_nError; }
 
   int64_t m_nError = 0;     // error code of the last import; 0 when none
+  // What the last import left out of what it brought in, as the user is told it ("2 pictures in
+  // a format that cannot be read"); empty when it left nothing out.
+  std::string m_strLeftOut;
   double m_dScale = 72.0;   // document units per file unit, set by each importer as it starts
   CDV_Path m_SourcePath;    // the file being imported
   uint64_t m_nImportFlags = 0;  // the flags of the running import (never shared with m_nError)
@@ -77,7 +80,8 @@ std::vector<std::string> GetObjectImporterKinds();
 // A new importer of the kind; null when none is registered.
 std::unique_ptr<CDV_VrimObjectImporter> CreateObjectImporter(const std::string& kind);
 // Constructs the importer of the kind, runs its registered entry once and deletes it. The
-// importer's error goes to `error` (0 on success, -1 when no importer of the kind exists). The
-// caller owns the answer; null on failure. Nothing thrown inside an importer leaves here.
-CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags,
-                                  int64_t extra, int64_t& error);
+// importer's error goes to `error` (0 on success, -1 when no importer of the kind exists), what
+// it left out to `leftOut` when given. The caller owns the answer; null on failure. Nothing
+// thrown inside an importer leaves here.
+CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
+                                  int64_t& error, std::string* leftOut = nullptr);

@@ -104,6 +104,7 @@ void CDV_VrimWorkspaceJob::Reset()
   m_Filter.clear();
   m_bFileMarks = false;
   m_bCancelled = false;
+  m_strLeftOut.clear();
   m_ExportWrite = nullptr;
 }
 

@@ -47,6 +47,8 @@ public:
   double m_FileMarkMargins[4] = {0.0, 0.0, 0.0, 0.0};
   // Import and picture read: the user pressed the window's Cancel; the work's result is dropped.
   bool m_bCancelled = false;
+  // Import: what the importer left out of what it brought in (told once it is placed).
+  std::string m_strLeftOut;
   // Export: writes the file from what it owns (the worker's part); whether it was written.
   std::function<bool()> m_ExportWrite;
 };

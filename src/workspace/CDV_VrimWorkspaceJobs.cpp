@@ -253,9 +253,9 @@ void CDV_VrimWorkspaceUI::ImportFileWork(CDV_VrimWorkspaceJob& job)
   // The importer kind of the filter's row, and the kind tried after it.
   if (const SDV_ImportType* type = FindImportTypeByFilter(filter); type && *type->kind)
   {
-    group = RunObjectImporter(type->kind, path, static_cast<uint64_t>(flags), 0, error);
+    group = RunObjectImporter(type->kind, path, static_cast<uint64_t>(flags), 0, error, &job.m_strLeftOut);
     if (!group && *type->fallbackKind && (!type->fallbackWhenAsked || error == kDV_PostScriptErrorTryPdf))
-      group = RunObjectImporter(type->fallbackKind, path, static_cast<uint64_t>(flags), 0, error);
+      group = RunObjectImporter(type->fallbackKind, path, static_cast<uint64_t>(flags), 0, error, &job.m_strLeftOut);
   }
   if (group && filter == "*.svg")
   {
@@ -323,6 +323,12 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
     if (PlaceImportedGroup(group, (job.m_nFlags & 8) ? 16 : 80))
     {
       OnObjectsPlaced(group, 0);
+      // What shows came in; the user is told what did not.
+      if (!job.m_strLeftOut.empty())
+      {
+        const std::string text = DescribeImportLeftOut(job.m_pPath ? *job.m_pPath : CDV_Path(), job.m_strLeftOut);
+        ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
+      }
       return;
     }
     delete group;

@@ -521,6 +521,39 @@ TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
   }
 }
 
+// An import that brings the file in but leaves something out places what it read and says what
+// it left out; one that left nothing out says nothing.
+TEST_F(ProjectFilesTest, AnImportThatLeftSomethingOutSaysWhat)
+{
+  const struct
+  {
+    const char* leftOut;
+    const char* message;
+  } rows[] = {{"2 pictures in a format that cannot be read",
+               "The file \"scan.pdf\" was imported without 2 pictures in a format that cannot be read."},
+              {"", nullptr}};
+  for (const auto& row : rows)
+  {
+    while (m_workspace.GetDocument())
+      m_workspace.CloseDocument();
+    NewDocumentWithSquares(0);
+    m_services.m_alerts.clear();
+    vrimtest::ScopedObjectImporter pdf(
+        "pdf",
+        [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+          auto* group = new CDV_VrimObjectGroup();
+          group->AddChild(Square(0, 0, 5));
+          return group;
+        },
+        row.leftOut);
+    EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File("scan.pdf")), "*.pdf", 0));
+    EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), 1);
+    ASSERT_EQ(m_services.m_alerts.size(), row.message ? 1u : 0u);
+    if (row.message)
+      EXPECT_EQ(m_services.m_alerts[0].message, row.message);
+  }
+}
+
 TEST_F(ProjectFilesTest, PagedFilterImportsReadTheFirstPageAndKeepTheFlags)
 {
   NewDocumentWithSquares(0);

@@ -130,7 +130,8 @@ void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
   if (kind == "Image")
   {
     CDV_PDFParser_Image image(&in);
-    image.Parse(dictionary, dictionary, objects, false);
+    if (!image.Parse(dictionary, dictionary, objects, false))
+      ++in.m_nUnreadPictures;
   }
   else if (kind == "Form")
   {
@@ -859,6 +860,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   in.m_nTokenCount = 0;
   in.m_nDecodedBytes = 0;
   in.m_bStopped = false;
+  in.m_nUnreadPictures = 0;
   in.m_deadline = std::chrono::steady_clock::now() +
                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                       std::chrono::duration<double>(in.m_limits.m_dSeconds));

@@ -170,6 +170,7 @@ struct PdfPageInterpreter
   std::set<const PoDoFo::PdfObject*> m_setInProgress;
   std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
   bool m_bStopped = false;  // a limit ended the run
+  int64_t m_nUnreadPictures = 0;  // image XObjects drawn that gave no picture (damaged, unknown format)
   // How the document opened (set by OpenPdfPage and OpenPdfPageFromBuffer).
   PdfOpenResult m_nOpenResult = PdfOpenResult::NotTried;
 };

@@ -22,6 +22,7 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
 #include "image/CDV_Image.h"
@@ -452,6 +453,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
                                                      const std::string* bytes, int64_t page, uint64_t flags)
 {
   m_nImportFlags = flags;
+  m_strLeftOut.clear();
   m_pLastFont = nullptr;
   m_mapEmbeddedFonts.clear();
   m_mapFontPrograms.clear();
@@ -489,6 +491,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
       OpenPdfPage(interpreter, file.c_str(), page);
     rotation = interpreter.m_dRotation;
     opened = interpreter.m_nOpenResult;
+    m_strLeftOut = DescribePdfLeftOut(interpreter.m_nUnreadPictures, interpreter.m_bStopped);
     m_pInterpreter = nullptr;
   });
   // A path left open at the end of the page is kept as drawn; a text clip never ended clips

@@ -317,6 +317,41 @@ TEST(PdfImporter, APageThatGivesNothingSaysWhy)
   EXPECT_EQ(ImportFailureMessage(0), 3096);
 }
 
+// A page that imports but could not be drawn whole says what was left out: pictures that cannot
+// be read are counted, a page cut short by its limits says so, and the rest comes in.
+TEST(PdfImporter, WhatAPageLeftOutIsNamed)
+{
+  const struct
+  {
+    const char* name;
+    const char* content;
+    uint64_t maxOperators;
+    const char* leftOut;
+  } cases[] = {
+      {"whole", "0 0 10 10 re f /Ok Do", 0, ""},
+      {"one picture", "0 0 10 10 re f /Bad1 Do /Ok Do", 0, "1 picture in a format that cannot be read"},
+      {"three pictures", "/Bad1 Do 0 0 10 10 re f /Bad2 Do /Bad1 Do", 0, "3 pictures in a format that cannot be read"},
+      {"limits", "0 0 10 10 re f 20 0 10 10 re f 40 0 10 10 re f 60 0 10 10 re f", 6,
+       "what the page draws after its limits of size and time"},
+      {"both", "/Bad1 Do 0 0 10 10 re f 20 0 10 10 re f 40 0 10 10 re f 60 0 10 10 re f", 7,
+       "1 picture in a format that cannot be read, what the page draws after its limits of size and time"},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage(c.content, "<< /XObject << /Ok 5 0 R /Bad1 6 0 R /Bad2 7 0 R >> >>");
+    w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8", "a");
+    w.Stream(6, "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceGray /Filter /JPXDecode", "not JPEG 2000");
+    w.Stream(7, "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceGray /Filter /JBIG2Decode", "not JBIG2");
+    CDV_VrimObjectImporterPdf importer;
+    if (c.maxOperators)
+      importer.m_limits.m_nMaxOperators = c.maxOperators;
+    std::unique_ptr<CDV_VrimObject> group(importer.ImportFromMemory(w.Build(), 0, 0));
+    ASSERT_TRUE(group) << c.name;
+    EXPECT_GE(group->GetChildCount(), 1) << c.name;
+    EXPECT_EQ(importer.m_strLeftOut, c.leftOut) << c.name;
+  }
+}
+
 TEST(PdfImporter, FromFileAndFirstPage)
 {
   vrimtest::TempDir dir;
