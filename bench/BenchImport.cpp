@@ -525,18 +525,23 @@ std::string MakeTextPdf(int pages)
   const std::string font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   static const char* const kWords[] = {"cutting", "vinyl",   "plotter", "design", "Letters", "AVW",
                                        "kerning", "outline", "weeding", "blade",  "offset",  "Quartz"};
+  const std::string trueType = std::string("<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 ") +
+                               "/LastChar 126 /Encoding /WinAnsiEncoding /FontDescriptor 6 0 R >>";
+  const std::string descriptor =
+      std::string("<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] ") +
+      "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 9 0 R >>";
+  const std::string cidFont =
+      std::string("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo << /Registry (Adobe) ") +
+      "/Ordering (Identity) /Supplement 0 >> /FontDescriptor 6 0 R /CIDToGIDMap /Identity /DW 600 >>";
   std::vector<std::string> objects = {
       "<< /Type /Catalog /Pages 2 0 R >>",
       "",
       "<< /Font << /F1 4 0 R /F2 5 0 R /F3 7 0 R >> >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-      "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 /LastChar 126 /Encoding "
-      "/WinAnsiEncoding /FontDescriptor 6 0 R >>",
-      "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] /ItalicAngle 0 "
-      "/Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 9 0 R >>",
+      trueType,
+      descriptor,
       "<< /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding /Identity-H /DescendantFonts [8 0 R] >>",
-      "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo << /Registry (Adobe) /Ordering "
-      "(Identity) /Supplement 0 >> /FontDescriptor 6 0 R /CIDToGIDMap /Identity /DW 600 >>",
+      cidFont,
       "<< /Length " + std::to_string(font.size()) + " >>\nstream\n" + font + "\nendstream"};
   std::string kids;
   char buffer[128];
