@@ -673,7 +673,8 @@ TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
     ASSERT_TRUE(uitest::RunUntil([&] { return !messages.Texts().empty(); }));
     EXPECT_EQ(ObjectCount(), 1);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0], "Vrim|leftout.svg was imported without: 2 texts on a path, 1 filter effect.");
+    EXPECT_EQ(messages.Texts()[0],
+              "Vrim|The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect.");
   }
   apptest::AnsweredMessages messages;
   ChooseForImport(SvgOfSquares("whole.svg", 3));
